@@ -226,6 +226,7 @@ private:
 
     // A carbon with no charge, label or radical and four bonds in the molecule it came from.
     bool IsPlainCarbon(int atom) const;
+    bool IsBenzeneRingCarbon(int atom) const;
     // The atom lies in a benzene ring of plain carbons that is not bonded to another one.
     bool IsAtomInPhenyl(int atom, const vrSet& excluded, int depth) const;
     // "chlorobenzyl" with "4-" in front: the substituted phenyl on the attachment atom named

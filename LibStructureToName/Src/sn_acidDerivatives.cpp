@@ -882,9 +882,11 @@ bool SplitCitedPrefix(const std::string& text, std::vector<std::string>& locants
     locants.clear();
     while (at < text.size()) {
         size_t end = at;
-        if (text.compare(at, italicN.size(), italicN) == 0)
-            end = at + italicN.size();
-        else
+        if (text.compare(at, italicN.size(), italicN) == 0) {
+            // A primed N locant of a second amide nitrogen ("N,N'-dimethyl").
+            for (end = at + italicN.size(); end < text.size() && text[end] == '\'';)
+                ++end;
+        } else
             while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end])))
                 ++end;
         if (end == at || end >= text.size())

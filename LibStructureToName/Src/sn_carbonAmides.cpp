@@ -63,6 +63,32 @@ const char* ChalcogenWord(int element)
     }
 }
 
+// HN=N-C(=X)-NH2, the dehydro form of semicarbazide (and of aminoguanidine): a carboxamide,
+// carbothioamide or carboximidamide of diazene, uncharged; the locant as the namer writes it on
+// hydrazine ("hydrazine-1-carboxylate"). Throws for the other chalcogens, whose amide words the
+// reader lacks.
+bool NameDiazeneCarboxamide(const vrMolecule& mol, int carbon, int chalcogen, int nitrogens, int doubleNitrogen,
+                            int charge, std::string& name)
+{
+    if (charge != 0)
+        return false;
+    std::string word;
+    if (nitrogens == 2 && chalcogen >= 0 && doubleNitrogen < 0) {
+        if (SNBondOrder(mol, SNFindBond(mol, carbon, chalcogen)) != 2)
+            return false;
+        const int element = ElementOf(mol, chalcogen);
+        if (element != 8 && element != 16)
+            ThrowSNUnsupported(kAzoOnAmideNitrogen);
+        word = element == 8 ? "carboxamide" : "carbothioamide";
+    } else if (nitrogens == 3 && chalcogen < 0 && doubleNitrogen >= 0) {
+        word = "carboximidamide";
+    } else {
+        return false;
+    }
+    name = "diazene-1-" + word;
+    return true;
+}
+
 bool NameUnsubstituted(const vrMolecule& prepared, std::string& name)
 {
     const vrMolecule& mol = prepared;
@@ -85,16 +111,19 @@ bool NameUnsubstituted(const vrMolecule& prepared, std::string& name)
     }
     if (carbon < 0 || (heavy != 4 && heavy != 5) || vrNatch(mol, carbon) != 3 || mol.GetAtom(carbon)->GetCharge() != 0)
         return false;
-    int nitrogens = 0, doubleNitrogen = -1, chalcogen = -1, charge = 0, hydrazine = -1;
+    int nitrogens = 0, doubleNitrogen = -1, chalcogen = -1, charge = 0, hydrazine = -1, hydrazineOrder = 0;
+    int bondOrders = 0;
     for (int k = 0; k < 3; ++k) {
         const int x = vrAatch(mol, carbon, k);
         const int order = SNBondOrder(mol, vrBatch(mol, carbon, k));
         const int element = ElementOf(mol, x);
+        bondOrders += order;
         if (element == 7) {
             ++nitrogens;
             if (order == 2)
                 doubleNitrogen = x;
-            // The only heavy atom past the centre may be the hydrazine nitrogen of semicarbazide.
+            // The only heavy atom past the centre may be the hydrazine nitrogen of semicarbazide
+            // (or the diazene nitrogen of its dehydro form).
             for (int j = 0; j < vrNatch(mol, x); ++j) {
                 const int y = vrAatch(mol, x, j);
                 if (y == carbon || ElementOf(mol, y) == 1)
@@ -102,6 +131,7 @@ bool NameUnsubstituted(const vrMolecule& prepared, std::string& name)
                 if (ElementOf(mol, y) != 7 || hydrazine >= 0 || order != 1 || vrNatch(mol, y) != 1)
                     return false;
                 hydrazine = y;
+                hydrazineOrder = SNBondOrder(mol, vrBatch(mol, x, j));
             }
         } else if (ChalcogenWord(element) && chalcogen < 0 && vrNatch(mol, x) == 1) {
             chalcogen = x;
@@ -109,6 +139,10 @@ bool NameUnsubstituted(const vrMolecule& prepared, std::string& name)
             return false;
         }
     }
+    // Every retained name here has a centre without hydrogen and one double bond at it
+    // (HC(NH2)2OH is no isourea, HC(NH2)3 no guanidine).
+    if (bondOrders != 4)
+        return false;
     for (int a = 0; a < mol.GetNA(); ++a)
         charge += mol.GetAtom(a)->GetCharge();
     // Every atom keeps its standard valence; the one allowed charge sits where the retained
@@ -119,10 +153,12 @@ bool NameUnsubstituted(const vrMolecule& prepared, std::string& name)
         if ((element == 7 && valence != 3) || (element != 7 && element != 1 && element != 6 && valence != 2))
             return false;
     }
+    if (heavy == 5 && hydrazineOrder == 2)
+        return NameDiazeneCarboxamide(mol, carbon, chalcogen, nitrogens, doubleNitrogen, charge, name);
     if (heavy == 5) {
-        // Semicarbazide: H2N-NH-C(=X)-NH2, uncharged.
-        if (hydrazine < 0 || nitrogens != 2 || chalcogen < 0 || charge != 0 || doubleNitrogen >= 0 ||
-            mol.GetAtom(hydrazine)->GetCharge() != 0)
+        // Semicarbazide: H2N-NH-C(=X)-NH2, uncharged; its hydrazine is N-N single.
+        if (hydrazine < 0 || hydrazineOrder != 1 || nitrogens != 2 || chalcogen < 0 || charge != 0 ||
+            doubleNitrogen >= 0 || mol.GetAtom(hydrazine)->GetCharge() != 0)
             return false;
         const bool iso = SNBondOrder(mol, SNFindBond(mol, carbon, chalcogen)) == 1;
         name = std::string(iso ? "iso" : "") + ChalcogenWord(ElementOf(mol, chalcogen)) + "semicarbazide";
@@ -187,8 +223,8 @@ bool SNRingNitrogenAcylCarbon(const vrMolecule& mol, int c);
 // heteroatom (acids, esters, acyl groups, which would make the molecule an amide of another
 // acid or a senior parent) but a ketone's or a nitrile's, no charges but a nitro group's, no
 // second amide centre. A ring's own C=N, as in pyridine, belongs to the ring's name and ranks
-// below the amide. With `ringOxo`, a ring carbon's oxo group (a lactam's, named as the ring's
-// ketone) is its oxo prefix as well.
+// below the amide. With `ringOxo`, a ring carbon's oxo or thioxo group (a lactam's, named as the
+// ring's ketone or thione) is its oxo or thioxo prefix as well.
 bool IsJuniorGroup(const vrMolecule& mol, const vrSet& atoms, int hydrazoneNitrogen = -1, bool ringOxo = false)
 {
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
@@ -205,8 +241,8 @@ bool IsJuniorGroup(const vrMolecule& mol, const vrSet& atoms, int hydrazoneNitro
                 continue;
             if (x == hydrazoneNitrogen || IsOxoOrCyanoBond(mol, a, x))
                 continue;
-            if (ringOxo && vrIsAtomInRing(mol, a) && ElementOf(mol, x) == 8 && vrNatch(mol, x) == 1 &&
-                mol.GetAtom(x)->GetCharge() == 0)
+            if (ringOxo && vrIsAtomInRing(mol, a) && (ElementOf(mol, x) == 8 || ElementOf(mol, x) == 16) &&
+                vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0)
                 continue;
             // The carbonyl of a ring nitrogen is named as a ketone, the ring's acyl prefix
             // ("4-(piperidine-1-carbonyl)phenyl"), below the urea.
@@ -344,6 +380,29 @@ bool HydrazoneCarboxamidoBesideAcid(const vrMolecule& mol, int c)
         const vrSet atoms = vrPath_AA(mol, group, barrier);
         return HasCarboxylicAcid(mol, atoms) || HasCarboxyOrEster(mol, atoms);
     }
+    return false;
+}
+
+// Whether the semicarbazide on the centre c keeps its nitrogens 1 and 2 bare (hydrogens only)
+// while the one group on its nitrogen 4 holds a free carboxylic acid, an ester, an amide or an
+// amidine, each of which outranks it: the semicarbazide is that group's
+// ((hydrazinecarbonyl)amino) prefix.
+bool BareSemicarbazideBesideSeniorGroup(const vrMolecule& mol, int c, const vrSet& core, int n1, int n2, int n4)
+{
+    if (snatoms::HeavyNeighbourCount(mol, n1) != 1 || snatoms::HeavyNeighbourCount(mol, n2) != 2 ||
+        snatoms::HeavyNeighbourCount(mol, n4) != 2)
+        return false;
+    const int group = vrOtherAtom(mol, n4, c, nullptr);
+    if (group < 0 || ElementOf(mol, group) != 6 || core.IsMem(group))
+        return false;
+    vrSet barrier;
+    barrier.SetMem(n4);
+    const vrSet atoms = vrPath_AA(mol, group, barrier);
+    if (HasCarboxylicAcid(mol, atoms) || HasCarboxyOrEster(mol, atoms))
+        return true;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+        if ((IsAcylCarbon(mol, a) && !SNRingNitrogenAcylCarbon(mol, a)) || SNIsAcyclicAmidineCarbon(mol, a))
+            return true;
     return false;
 }
 
@@ -1399,7 +1458,8 @@ int NameSemicarbazideOn(const vrMolecule& mol, int c, SemicarbazideCandidate& ou
         core.SetMem(a);
     // A free acid, an ester or an amide in the carbonyl compound of a semicarbazone outranks
     // it: the semicarbazide is its (2-carbamoylhydrazinylidene) prefix.
-    if (SemicarbazoneBesideSeniorGroup(mol, core, n1) || HydrazoneCarboxamidoBesideAcid(mol, c))
+    if (SemicarbazoneBesideSeniorGroup(mol, core, n1) || HydrazoneCarboxamidoBesideAcid(mol, c) ||
+        BareSemicarbazideBesideSeniorGroup(mol, c, core, n1, n2, n4))
         return -1;
     bool carbamoylWords = false;
     const std::vector<Prefix> prefixes = HydrazideNitrogenGroups(mol, core, {n1, n2, n4}, {n1}, n1, &carbamoylWords);
@@ -1864,10 +1924,12 @@ namespace {
 
 // A urea or thiourea with one nitrogen in a ring: the carboxamide or carbothioamide of that ring
 // nitrogen ("pyrrolidine-1-carboxamide", "N-cyclohexylmorpholine-4-carboxamide",
-// "N-phenylpiperidine-1-carbothioamide"). The ring's locant
+// "N-phenylpiperidine-1-carbothioamide"); two such centres are NameRingDicarboxamide's. The ring's locant
 // comes from its nitroso copy, which the assembly numbers the same way; a ring with groups of
 // its own is named from its amine copy, or from its substituent copy where a ring group outranks
 // the amine.
+bool NameRingDicarboxamide(const vrMolecule& mol, std::string& name);
+
 bool NameRingCarboxamide(const vrMolecule& mol, std::string& name)
 {
     int centre = -1, ringN = -1, amideN = -1, oxo = -1;
@@ -1876,7 +1938,7 @@ bool NameRingCarboxamide(const vrMolecule& mol, std::string& name)
         if (!SNRingCarboxamidoCentre(mol, c, -1, &o, &ring, &open))
             continue;
         if (centre >= 0)
-            return false;
+            return NameRingDicarboxamide(mol, name);
         centre = c;
         ringN = ring;
         amideN = open;
@@ -1964,6 +2026,104 @@ bool NameRingCarboxamide(const vrMolecule& mol, std::string& name)
         prefixes += (prefixes.empty() ? "" : "-") + SNNLocantedWord(key.second, count);
     const bool locantLed = !prefixes.empty() && std::isdigit(static_cast<unsigned char>(bareName[0]));
     name = prefixes + (locantLed ? "-" : "") + bareName + "-" + locant + suffix;
+    return true;
+}
+
+// Two alike ureas on the ring nitrogens of one parent, each amide nitrogen holding hydrogen or
+// the same plain groups (carbon, halogens, ring heteroatoms): the ring's dicarboxamide, chosen
+// and numbered as its dicarboxylic acid copy is, the second amide nitrogen's groups with primed
+// locants ("N,N,N',N',2-pentamethylpiperazine-1,4-dicarboxamide"; the reader takes no N1 and N4
+// beside ring nitrogens 1 and 4).
+bool NameRingDicarboxamide(const vrMolecule& mol, std::string& name)
+{
+    if (!mol.GetProperties().empty() || mol.HasNonStoichiometryMoleculeProperty() ||
+        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+        return false;
+    std::vector<int> centres, amideNs;
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        int o = -1, ring = -1, open = -1;
+        if (!SNRingCarboxamidoCentre(mol, c, -1, &o, &ring, &open))
+            continue;
+        if (ElementOf(mol, o) != 8 || centres.size() == 2)
+            return false;
+        centres.push_back(c);
+        amideNs.push_back(open);
+    }
+    if (centres.size() != 2)
+        return false;
+    vrSet stop;
+    stop.SetMem(centres[0]);
+    stop.SetMem(centres[1]);
+    vrSet sides[2];
+    for (int i = 0; i < 2; ++i) {
+        sides[i] = vrPath_AA(mol, amideNs[i], stop);
+        for (int a = sides[i].NextMem(-1); a >= 0; a = sides[i].NextMem(a)) {
+            const int e = ElementOf(mol, a);
+            if (a != amideNs[i] &&
+                (mol.GetAtom(a)->GetCharge() != 0 ||
+                 !(e == 6 || e == 9 || e == 17 || e == 35 || e == 53 ||
+                   (vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a)))))
+                return false;
+        }
+    }
+    if (sides[0].Intersects(sides[1]) || sides[0].IsMem(centres[1]) || sides[1].IsMem(centres[0]))
+        return false;
+    // The groups of each amide nitrogen, which must be alike.
+    SNNamedObject root(mol, &mol, nullptr);
+    std::map<std::pair<std::string, std::string>, int> counts[2];
+    for (int i = 0; i < 2; ++i)
+        for (int k = 0; k < vrNatch(mol, amideNs[i]); ++k) {
+            const int x = vrAatch(mol, amideNs[i], k);
+            if (x == centres[i] || ElementOf(mol, x) == 1)
+                continue;
+            vrSet barrier;
+            barrier.SetMem(amideNs[i]);
+            std::unique_ptr<SNParentSubstituent> group(
+                SNParentHydride::BuildSubstituentFromAtom(&root, x, barrier, SNFindBond(mol, amideNs[i], x)));
+            const std::string groupName = group ? group->GetStructureName() : std::string();
+            if (groupName.empty() || groupName[0] == '%')
+                return false;
+            const bool enclose = groupName.find_first_of("0123456789-(),[]' ") != std::string::npos;
+            ++counts[i][{SNLettersOfCompoundPrefix(groupName), enclose ? "(" + groupName + ")" : groupName}];
+        }
+    if (counts[0] != counts[1])
+        return false;
+    // The acid copy: each amide nitrogen an oxygen, its groups left out.
+    vrSet kept;
+    kept.FillRange(0, mol.GetNA() - 1);
+    for (int i = 0; i < 2; ++i) {
+        kept -= sides[i];
+        kept.SetMem(amideNs[i]);
+    }
+    const SNElementChanges hydroxy{{amideNs[0], 8}, {amideNs[1], 8}};
+    const std::string acid = SNNameChangedCopy(mol, kept, hydroxy, true);
+    static const std::string acidEnding = "dicarboxylic acid";
+    if (!snatoms::EndsWith(acid, acidEnding) || acid.find_first_of("%") != std::string::npos ||
+        acid.find(' ') != acid.size() - 5)
+        return false;
+    const std::string word = acid.substr(0, acid.size() - acidEnding.size()) + "dicarboxamide";
+    SNCitedPrefixes cited;
+    {
+        const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, kept, hydroxy);
+        const SNStereoCopies free(nullptr);
+        SNNamedObject named(*copy, copy.get(), nullptr);
+        named.GetStructureName(false, nullptr, nullptr, nullptr);
+        cited = named.GetCitedPrefixes();
+    }
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (const auto& [key, count] : counts[0]) {
+        std::string text = SNNLocantedWord(key.second, 2 * count);
+        size_t at = 0;
+        for (int i = 0; i < 2 * count; ++i, at += 8) {
+            at = text.find("<i>N</i>", at);
+            if (at == std::string::npos)
+                return false;
+            if (i >= count)
+                text.insert(at++ + 8, "'");
+        }
+        entries.emplace_back(key.first, text);
+    }
+    name = SNCiteWithNPrefixes(cited, word, entries);
     return true;
 }
 
@@ -2760,6 +2920,19 @@ bool SeniorGroupBesideCarbonAmide(const vrMolecule& mol, bool carboxylic)
         if (ElementOf(mol, a) == 7 && mol.GetAtom(a)->GetCharge() == 1 && !vrIsAtomInRing(mol, a) &&
             vrValence(mol, a) == 4 && vrNatch(mol, a) + vrNumImplicitHydrogens(mol, a) == 4)
             return true;
+    // So does a ring's onium nitrogen without hydrogen that is no N-oxide
+    // ("5-(carbamoylimino)-3-methyl-4,5-dihydro-1,2,3-oxadiazol-3-ium").
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        if (ElementOf(mol, a) != 7 || mol.GetAtom(a)->GetCharge() != 1 || !vrIsAtomInRing(mol, a) ||
+            vrValence(mol, a) != 4 || vrNumImplicitHydrogens(mol, a) != 0)
+            continue;
+        bool plain = true;
+        for (int k = 0; k < vrNatch(mol, a); ++k)
+            plain =
+                plain && ElementOf(mol, vrAatch(mol, a, k)) != 1 && mol.GetAtom(vrAatch(mol, a, k))->GetCharge() >= 0;
+        if (plain)
+            return true;
+    }
     SNNamedObject root(mol, &mol, nullptr);
     SNNamedObjectFinder finder(&root, false);
     SNGroupMatches acids;

@@ -1781,6 +1781,87 @@ bool IsUreaCarbonOfPrefix(const vrMolecule& mol, int c, int chalcogen = 8, int f
     return oxo == 1 && nitrogens == 2 && sulfonylNitrogens == 1;
 }
 
+// The two nitrogens of an open-chain uncharged carbon O=C(N)N, each on a single bond, outside
+// rings, uncharged with three bonds; false for any other carbon.
+bool OpenUreaNitrogens(const vrMolecule& mol, int c, int& first, int& second)
+{
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
+        return false;
+    const vrSet heavy = HeavyNeighbours(mol, c);
+    if (heavy.Count() != 3)
+        return false;
+    int oxo = 0;
+    std::vector<int> nitrogens;
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        if (ElementOf(mol, x) == 8 && Order(mol, c, x) == 2 && vrNatch(mol, x) == 1 &&
+            mol.GetAtom(x)->GetCharge() == 0) {
+            ++oxo;
+            continue;
+        }
+        if (ElementOf(mol, x) != 7 || Order(mol, c, x) != 1 || vrIsAtomInRing(mol, x) ||
+            mol.GetAtom(x)->GetCharge() != 0 || vrValence(mol, x) != 3)
+            return false;
+        nitrogens.push_back(x);
+    }
+    if (oxo != 1 || nitrogens.size() != 2)
+        return false;
+    first = nitrogens[0];
+    second = nitrogens[1];
+    return true;
+}
+
+// The kind of a nitrogen of a urea carbon c by its other groups: 1 with carbon groups on single
+// bonds only (an amino end), 2 with one carbon on a double bond and nothing else (an imine end),
+// 3 with one bare NH2 and nothing else (a hydrazine end), 0 for any other.
+int UreaNitrogenEnd(const vrMolecule& mol, int c, int n)
+{
+    const vrSet around = HeavyNeighbours(mol, n);
+    int singleCarbons = 0, doubleCarbons = 0, bareNitrogens = 0;
+    for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y)) {
+        if (y == c)
+            continue;
+        if (ElementOf(mol, y) == 6)
+            ++(Order(mol, n, y) == 2 ? doubleCarbons : singleCarbons);
+        else if (ElementOf(mol, y) == 7 && Order(mol, n, y) == 1 && HeavyNeighbours(mol, y).Count() == 1 &&
+                 mol.GetAtom(y)->GetCharge() == 0 && vrValence(mol, y) == 3)
+            ++bareNitrogens;
+        else
+            return 0;
+    }
+    const int others = around.Count() - 1;
+    if (doubleCarbons == 0 && bareNitrogens == 0 && singleCarbons == others)
+        return 1;
+    if (doubleCarbons == 1 && others == 1)
+        return 2;
+    return bareNitrogens == 1 && others == 1 ? 3 : 0;
+}
+
+// Whether the urea carbon's two nitrogens are of the two kinds of UreaNitrogenEnd, in either order.
+bool IsUreaCarbonWithEnds(const vrMolecule& mol, int c, int one, int other)
+{
+    int n1 = -1, n2 = -1;
+    if (!OpenUreaNitrogens(mol, c, n1, n2))
+        return false;
+    const int e1 = UreaNitrogenEnd(mol, c, n1), e2 = UreaNitrogenEnd(mol, c, n2);
+    return (e1 == one && e2 == other) || (e1 == other && e2 == one);
+}
+
+// A urea carbon on an imine nitrogen of the parent, O=C(N)-N=C, its other nitrogen holding
+// hydrogen or carbon groups on single bonds: beside a senior group the carbamoyl group of an
+// imino prefix ("(carbamoylimino)", "((phenylcarbamoyl)imino)").
+bool IsUreaCarbonOnImino(const vrMolecule& mol, int c) { return IsUreaCarbonWithEnds(mol, c, 1, 2); }
+
+// A semicarbazide's carbon O=C(NH-NH2)-N on an open-chain amine nitrogen whose other groups are
+// carbons on single bonds (at least one), its hydrazine end bare.
+bool IsBareSemicarbazideCarbonOnAmine(const vrMolecule& mol, int c)
+{
+    int n1 = -1, n2 = -1;
+    if (!IsUreaCarbonWithEnds(mol, c, 1, 3) || !OpenUreaNitrogens(mol, c, n1, n2))
+        return false;
+    const int amino = UreaNitrogenEnd(mol, c, n1) == 1 ? n1 : n2;
+    return HeavyNeighbours(mol, amino).Count() >= 2;
+}
+
 }  // namespace
 
 bool SNIsCarbamoylPrefixBesideAcid(const vrMolecule& mol, int carbon, int nitrogen);
@@ -3995,8 +4076,15 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                         ThrowSNUnsupported(kUnsupportedGroupPrefix);
                 continue;
             }
-            // A urea beside a senior group is cited as carbamoylamino.
-            if (IsUreaCarbonOfPrefix(mol, a) || IsUreaCarbonOfPrefix(mol, a, 16))
+            // A urea beside a senior group is cited as carbamoylamino, on an imine nitrogen as
+            // carbamoylimino.
+            const bool oneOxo = carbonyls == 1 && oxygens == 1 && halogens == 0 && sulfurs == 0;
+            if (IsUreaCarbonOfPrefix(mol, a) || IsUreaCarbonOfPrefix(mol, a, 16) ||
+                (oneOxo && IsUreaCarbonOnImino(mol, a)))
+                continue;
+            // A bare semicarbazide on an amino nitrogen beside a group senior to hydrazides:
+            // "((hydrazinecarbonyl)amino)".
+            if (oneOxo && IsBareSemicarbazideCarbonOnAmine(mol, a) && HasGroupSeniorToHydrazide(mol))
                 continue;
             // On a ring nitrogen, its other nitrogen open-chain, it is the ring's carbamoyl prefix
             // beside a free acid or ester ("1-(dimethylcarbamoyl)piperidine-4-carboxylic acid"); the
@@ -4841,6 +4929,11 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                 groupName = "carbamimidoyl";
             } else if (CarbamimidoylChainWord(this, mol, x, at, groupName)) {
                 enclose = groupName != "carbamimidoyl";
+            } else if (IsBareSemicarbazideCarbonOnAmine(m_parent->GetMolecule(),
+                                                        GetSubToMoleculeAtoms()[static_cast<size_t>(x)])) {
+                // A bare semicarbazide's carbonyl: "((hydrazinecarbonyl)amino)".
+                groupName = "hydrazinecarbonyl";
+                enclose = true;
             } else {
                 std::unique_ptr<SNParentSubstituent> built(
                     SNParentHydride::BuildSubstituentFromAtom(this, x, barrier, SNFindBond(mol, at, x)));
@@ -5528,6 +5621,18 @@ bool HasGroupSeniorToHydrazide(const vrMolecule& mol)
                 ++others;
         }
         if (senior == 1 && others == 0 && oxo == (e == 6 ? 1 : 2))
+            return true;
+    }
+    // An onium cation without hydrogen on its nitrogen (a quaternary ammonium, an N-substituted
+    // pyridinium) outranks the hydrazide: "1-(2-hydrazinyl-2-oxoethyl)pyridin-1-ium".
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        if (ElementOf(mol, a) != 7 || mol.GetAtom(a)->GetCharge() != 1 || vrValence(mol, a) != 4 ||
+            HydrogenCount(mol, a) != 0 || snatoms::IsChargedNitroAtom(mol, a))
+            continue;
+        bool oxide = false;
+        for (int k = 0; k < vrNatch(mol, a); ++k)
+            oxide = oxide || mol.GetAtom(vrAatch(mol, a, k))->GetCharge() < 0;
+        if (!oxide)
             return true;
     }
     return false;

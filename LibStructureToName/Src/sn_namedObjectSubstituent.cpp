@@ -1195,6 +1195,16 @@ bool SNNamedObjectSubstituent::IsPlainCarbon(int atom) const
     return vrValence(m_parent->GetMolecule(), toParent[static_cast<size_t>(atom)]) == 4;
 }
 
+// A benzene ring's carbon has three attached atoms, hydrogens counted, in the whole molecule: a
+// ring of six carbons with a cumulated one (C6H3 drawn with C=C=C) is no phenyl, whatever its
+// bonds' delocalisation says.
+bool SNNamedObjectSubstituent::IsBenzeneRingCarbon(int atom) const
+{
+    const vrMolecule& whole = m_parent->GetMolecule();
+    const int a = GetSubToMoleculeAtoms()[static_cast<size_t>(atom)];
+    return vrNatch(whole, a) + vrNumImplicitHydrogens(whole, a) == 3;
+}
+
 bool SNNamedObjectSubstituent::IsAtomInPhenyl(int atom, const vrSet& excluded, int depth) const
 {
     const vrMolecule& mol = GetMolecule();
@@ -1212,7 +1222,7 @@ bool SNNamedObjectSubstituent::IsAtomInPhenyl(int atom, const vrSet& excluded, i
     if (blockBonds.Count() != 6)
         return false;
     for (int a = blockAtoms.NextMem(-1); a >= 0; a = blockAtoms.NextMem(a))
-        if (!IsPlainCarbon(a))
+        if (!IsPlainCarbon(a) || !IsBenzeneRingCarbon(a))
             return false;
     for (int b = blockBonds.NextMem(-1); b >= 0; b = blockBonds.NextMem(b))
         if (!vrIsBondDeloc(mol, b))
@@ -1286,7 +1296,10 @@ bool SNNamedObjectSubstituent::GetTrivialSubstituentName(std::string& substituen
     int aromatic = 0;
     bool allSingle = true;
     for (int bond = 0; bond < bonds; ++bond) {
-        aromatic += vrIsBondDeloc(mol, bond) ? 1 : 0;
+        aromatic += vrIsBondDeloc(mol, bond) && IsBenzeneRingCarbon(mol.GetBond(bond)->GetAtom1()) &&
+                IsBenzeneRingCarbon(mol.GetBond(bond)->GetAtom2())
+            ? 1
+            : 0;
         allSingle = allSingle && SNBondOrder(mol, bond) == 1;
     }
     auto set = [&](const char* name, const char* leading) {

@@ -576,6 +576,20 @@ bool OnSaturatedRingOnly(const vrMolecule& mol, int atom)
     return true;
 }
 
+// Whether the ring carbon has an uncharged ring nitrogen, oxygen or sulfur beside it on a ring
+// bond.
+bool IsRingYlideneBesideRingHeteroatom(const vrMolecule& mol, int g)
+{
+    for (int k = 0; k < vrNatch(mol, g); ++k) {
+        const int y = vrAatch(mol, g, k);
+        const int e = ElementOf(mol, y);
+        if ((e == 7 || e == 8 || e == 16) && vrIsBondInRing(mol, vrBatch(mol, g, k)) &&
+            mol.GetAtom(y)->GetCharge() == 0)
+            return true;
+    }
+    return false;
+}
+
 int HydrazideOuterNitrogen(const vrMolecule& mol, int c)
 {
     if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
@@ -612,16 +626,22 @@ int HydrazideOuterNitrogen(const vrMolecule& mol, int c)
         return -1;
     // Groups on the outer nitrogen (N'): carbon groups, or one chain ylidene (a hydrazone), none of
     // them an acyl group.
-    int doubles = 0;
+    int doubles = 0, hydroxy = 0;
     for (int k = 0; k < vrNatch(mol, outer); ++k) {
         const int g = vrAatch(mol, outer, k);
         const int order = SNBondOrder(mol, vrBatch(mol, outer, k));
         if (g == inner || ElementOf(mol, g) == 1)
             continue;
+        // One hydroxy group, which the amide copy cites as its N-hydroxy prefix ("N'-hydroxy-N'-methyl").
+        if (ElementOf(mol, g) == 8 && order == 1 && vrNatch(mol, g) == 1 && mol.GetAtom(g)->GetCharge() == 0 &&
+            HydrogenCount(mol, g) == 1 && ++hydroxy == 1)
+            continue;
         // A ring ylidene only on a ring of single bonds, whose ylidene word extends its yl word
-        // ("cyclohexylidene").
+        // ("cyclohexylidene"), or beside a ring heteroatom, whose ring's hydro prefixes the ylidene
+        // word carries ("3-methyl-2,3-dihydro-1,3-benzothiazol-2-ylidene").
         if (ElementOf(mol, g) != 6 || mol.GetAtom(g)->GetCharge() != 0 || order > 2 ||
-            (order == 2 && vrIsAtomInRing(mol, g) && !OnSaturatedRingOnly(mol, g)))
+            (order == 2 && vrIsAtomInRing(mol, g) && !OnSaturatedRingOnly(mol, g) &&
+             !IsRingYlideneBesideRingHeteroatom(mol, g)))
             return -1;
         doubles += order == 2 ? 1 : 0;
         for (int j = 0; j < vrNatch(mol, g); ++j) {
@@ -981,6 +1001,19 @@ std::string SNHydrazideNameFromAmideCopy(const vrMolecule& mol, const vrSet& kep
 
 namespace {
 
+// A nitrogen cation with four bonds and no hydrogen (a quaternary ammonium or a ring's
+// N-substituted onium nitrogen) that is no atom of the hydrazide on `carbon`.
+bool SNIsOniumCationOutsideHydrazide(const vrMolecule& mol, int a, int carbon)
+{
+    if (ElementOf(mol, a) != 7 || mol.GetAtom(a)->GetCharge() != 1 || vrValence(mol, a) != 4 ||
+        vrNumImplicitHydrogens(mol, a) != 0)
+        return false;
+    for (int k = 0; k < vrNatch(mol, a); ++k)
+        if (vrAatch(mol, a, k) == carbon || ElementOf(mol, vrAatch(mol, a, k)) == 1)
+            return false;
+    return true;
+}
+
 // The hydrazide's name, and with `cited` the entries of its prefix as the named object of its
 // amide copy cited them (none where groups on its outer nitrogen are moved into that copy).
 bool NameHydrazide(const vrMolecule& prepared, std::string& name, SNCitedPrefixes* cited)
@@ -1004,8 +1037,12 @@ bool NameHydrazide(const vrMolecule& prepared, std::string& name, SNCitedPrefixe
     if (found > 1)
         return SNNameAcylHydrazonesOnOneLink(mol, name) || NameMultipleHydrazide(mol, name);
     for (int a = 0; a < mol.GetNA(); ++a)
-        if (mol.GetAtom(a)->GetCharge() != 0 && !SNInChargeSeparatedGroup(mol, a))
+        if (mol.GetAtom(a)->GetCharge() != 0 && !SNInChargeSeparatedGroup(mol, a)) {
+            // An onium cation outranks the hydrazide, its 2-hydrazinyl-2-oxoethyl prefix.
+            if (SNIsOniumCationOutsideHydrazide(mol, a, carbon))
+                return false;
             ThrowSNUnsupported(kUnsupportedThioAnalogue);
+        }
     // Beside a senior acid, ester or amide the hydrazide is not the principal group: its carbon
     // is an oxo group with a hydrazinyl prefix ("6-hydrazinyl-6-oxohexanoic acid"), which the
     // substitutive roads name.
@@ -1054,27 +1091,45 @@ bool SNNameHydrazide(const vrMolecule& prepared, std::string& name) { return Nam
 
 // An open-chain urea, thiourea or guanidine carbon, C(=X)(N)N with nitrogens outside rings
 // holding no heteroatom: an amide of carbonic acid, junior to an amidine beside it, whose
-// carbamoylamino or carbamimidoylamino prefix it is.
+// carbamoylamino or carbamimidoylamino prefix it is. A urea or thiourea may hold one hydrazine
+// nitrogen or one sulfonyl group on a nitrogen (a semicarbazide, a sulfonylurea), cited as
+// "(hydrazinecarbonyl)amino" or "((methanesulfonyl)carbamoyl)amino".
 static bool IsOpenCarbonicAmideCarbon(const vrMolecule& mol, int c)
 {
     if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0 || vrNatch(mol, c) != 3)
         return false;
-    int doubles = 0;
+    int doubles = 0, chalcogens = 0, heteroGroups = 0;
     for (int k = 0; k < 3; ++k) {
         const int n = vrAatch(mol, c, k);
         if ((ElementOf(mol, n) == 8 || ElementOf(mol, n) == 16) && SNBondOrder(mol, vrBatch(mol, c, k)) == 2 &&
             vrNatch(mol, n) == 1) {
             ++doubles;
+            ++chalcogens;
             continue;
         }
         if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0)
             return false;
         doubles += SNBondOrder(mol, vrBatch(mol, c, k)) == 2 ? 1 : 0;
-        for (int j = 0; j < vrNatch(mol, n); ++j)
-            if (const int e = ElementOf(mol, vrAatch(mol, n, j)); e != 1 && e != 6)
+        for (int j = 0; j < vrNatch(mol, n); ++j) {
+            const int y = vrAatch(mol, n, j);
+            const int e = ElementOf(mol, y);
+            if (e == 1 || e == 6)
+                continue;
+            vrSet oxo;
+            const bool hydrazine = e == 7 && SNBondOrder(mol, vrBatch(mol, n, j)) == 1 && !vrIsAtomInRing(mol, y) &&
+                mol.GetAtom(y)->GetCharge() == 0 && vrValence(mol, y) == 3 && [&] {
+                    for (int i = 0; i < vrNatch(mol, y); ++i)
+                        if (const int z = vrAatch(mol, y, i); z != n && ElementOf(mol, z) != 1 &&
+                            (ElementOf(mol, z) != 6 || SNBondOrder(mol, vrBatch(mol, y, i)) != 1))
+                            return false;
+                    return true;
+                }();
+            if (!hydrazine && !(e == 16 && snatoms::IsSulfonylOnNitrogen(mol, y, n, oxo)))
                 return false;
+            ++heteroGroups;
+        }
     }
-    return doubles == 1;
+    return doubles == 1 && (heteroGroups == 0 || (heteroGroups == 1 && chalcogens == 1));
 }
 
 bool SNIsAcyclicAmidineCarbon(const vrMolecule& mol, int c) { return AcyclicAmidineNitrogens(mol, c).first >= 0; }
@@ -1180,6 +1235,19 @@ std::pair<int, int> NGroupedAmidineNitrogens(const vrMolecule& mol, int c)
 
 std::vector<int> DiacylChainAtoms(const vrMolecule& mol, int c, int n);
 
+// The retained "benzamide" of an amide copy as the carboxamide of benzene, numbered alike (the
+// amide's ring carbon is 1 in both), so that the imino infix can go in: "benzenecarboxamide",
+// "4-chlorobenzene-1-carboxamide". Any other name is returned as it is.
+std::string SystematicBenzamide(const std::string& amide)
+{
+    static const std::string benzamide = "benzamide";
+    if (amide == benzamide)
+        return "benzenecarboxamide";
+    if (!EndsWith(amide, benzamide))
+        return amide;
+    return amide.substr(0, amide.size() - benzamide.size()) + "benzene-1-carboxamide";
+}
+
 // The ring system of the ring atom on the acyl or amidine carbon c, away from its nitrogen n:
 // 1 with the system's atoms, 0 where c holds no ring atom, -1 where the ring perception gives it
 // no ring block.
@@ -1222,7 +1290,8 @@ bool AmidineWordPrefixed(const vrMolecule& mol, int carbon, int imino, int amino
     kept.SetMem(amino);
     std::string bare;
     try {
-        bare = WithAmideSuffix(SNNameChangedCopy(mol, kept, {{imino, 8}}, false), "carboximidamide", "imidamide");
+        bare = WithAmideSuffix(SystematicBenzamide(SNNameChangedCopy(mol, kept, {{imino, 8}}, false)),
+                               "carboximidamide", "imidamide");
     } catch (const SNException&) {
         return false;
     }
@@ -1265,9 +1334,7 @@ bool NameNGroupedAmidine(const vrMolecule& mol, int carbon, int imino, int amino
     vrSet kept;
     kept.FillRange(0, mol.GetNA() - 1);
     kept -= groups;
-    std::string amide = SNNameChangedCopy(mol, kept, {{imino, 8}}, false);
-    if (EndsWith(amide, "benzamide") && amide.size() == std::string("benzamide").size())
-        amide = "benzenecarboxamide";
+    std::string amide = SystematicBenzamide(SNNameChangedCopy(mol, kept, {{imino, 8}}, false));
     // A copy with prefixes of its own: the nitrogens' groups join them in one order
     // ("2-(4-fluorophenyl)-N'-hydroxy-2-phenyl-N-methylethanimidamide").
     bool prefixed = false;

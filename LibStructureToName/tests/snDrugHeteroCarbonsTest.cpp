@@ -139,10 +139,12 @@ TEST_F(SNDrugHeteroCarbonsTest, AmidinesWithGroupsOnBothNitrogensJoinTheAmideCop
         {"CN(C)C(=NO)C1CCC(C)CC1", "<i>N</i>'-hydroxy-<i>N</i>,<i>N</i>,4-trimethylcyclohexane-1-carboximidamide"},
         {"CN(C)C(=NO)c1ccc2ccccc2c1", "<i>N</i>'-hydroxy-<i>N</i>,<i>N</i>-dimethylnaphthalene-2-carboximidamide"},
         {"CNC(=NO)c1ccncc1Cl", "3-chloro-<i>N</i>'-hydroxy-<i>N</i>-methylpyridine-4-carboximidamide"},
+        // A benzene parent's copy with prefixes, "4-chlorobenzamide", as benzene's carboxamide.
+        {"CN(C)C(=NC)c1ccc(Cl)cc1", "4-chloro-<i>N</i>,<i>N</i>,<i>N</i>'-trimethylbenzene-1-carboximidamide"},
+        {"CC(CCCN(C)C)NC(=Nc1ccnc2cc(Cl)ccc12)c1ccc(Cl)cc1",
+         "4-chloro-<i>N</i>'-(7-chloroquinolin-4-yl)-<i>N</i>-(5-(dimethylamino)pentan-2-yl)benzene-1-carboximidamide"},
     };
     ExpectNamesReadBack(cases);
-    // A benzene parent's copy with prefixes is not split here.
-    EXPECT_EQ(Name("CN(C)C(=NC)c1ccc(Cl)cc1"), Refused("a thio acid, hydrazide or amidine in this arrangement"));
 }
 
 TEST_F(SNDrugHeteroCarbonsTest, IminoPrefixesOnRingNitrogensCiteTheRingsGroup)
@@ -326,7 +328,7 @@ TEST_F(SNDrugHeteroCarbonsTest, RefusalsNameTheGroupThatHasNoPrefix)
 {
     const std::pair<const char*, const char*> cases[] = {
         {"CN(C)C=NNC(=O)c1ccccc1Cl", "an amidrazone (hydrazonamide) carbon in this position"},
-        {"CC1CN(C(=O)N(C)C)CCN1C(=O)N(C)C", "a urea carbon in this position"},
+        {"CNC(=O)N1CCN(C(=O)NCC)CC1", "a urea carbon in this position"},
         {"CN(S(=O)(=O)c1ccc(F)cc1)S(=O)(=O)c1ccc2ccccc2c1", "a nitrogen with two sulfonyl groups here"},
         {"O=C1c2ccccc2C(=O)N1C(=NS(=O)(=O)c1ccccc1)c1ccccc1", "a sulfonyl group on an imine or amidine nitrogen here"},
         {"CC(C)SN=Cc1ccccc1", "a sulfenamide, sulfinamide or sulfinylamine nitrogen here"},

@@ -291,10 +291,12 @@ TEST_F(SNNitrogenRichGroupsTest, SemicarbazidesNumberTheirNitrogensOneTwoAndFour
     Expect(cases);
     ExpectReadBack({"NC(=O)NNC(=O)C", "NC(=S)NNC(=O)c1ccccc1", "CNC(=S)NNC(=O)c1ccccc1O",
                     "NC(=S)NNC(=O)c1ccc(cc1)[N+](=O)[O-]", "CC(=O)CC(C)(C)NNC(N)=S", "CC(C)=NNC(=O)NCC(C)=O"});
-    // An acyl group elsewhere, or a charged ring on a nitrogen, needs another parent.
-    for (const char* smiles : {"NC(=O)N(C(C)=O)N", "NC(=O)NN=Cc1cccc[n+]1C"})
-        EXPECT_EQ(Name(smiles), Refused("a urea, thiourea, guanidine or semicarbazide with these substituents"))
-            << smiles;
+    // An acyl group elsewhere needs another parent; a ring's onium cation is the parent, the
+    // semicarbazone its prefix.
+    EXPECT_EQ(Name("NC(=O)N(C(C)=O)N"),
+              Refused("a urea, thiourea, guanidine or semicarbazide with these substituents"));
+    EXPECT_EQ(Name("NC(=O)NN=Cc1cccc[n+]1C"), "2-((2-carbamoylhydrazinylidene)methyl)-1-methylpyridin-1-ium");
+    ExpectReadBack({"NC(=O)NN=Cc1cccc[n+]1C"});
 }
 
 TEST_F(SNNitrogenRichGroupsTest, CarbamoylAndHydrazinecarbonylGroupsOnUreasAndSemicarbazides)

@@ -1,0 +1,97 @@
+// Ureas on two ring nitrogens of one parent or on an imine nitrogen beside a senior group,
+// hydrazides beside an onium cation, and hydrazides with a hydroxy group or a heterocycle's
+// ylidene on their outer nitrogen.
+
+#include "snTestKit.h"
+
+namespace {
+
+class SNRingUreasAndOniumHydrazidesTest : public snkit::AssembledNames { };
+
+// Two alike ureas on ring nitrogens: the ring's dicarboxamide, numbered as its dicarboxylic acid,
+// the second amide nitrogen's groups primed; unlike ones are refused.
+TEST_F(SNRingUreasAndOniumHydrazidesTest, AlikeUreasOnTwoRingNitrogensAreTheRingsDicarboxamide)
+{
+    const snkit::NameCase cases[] = {
+        {"NC(=O)N1CCN(C(N)=O)CC1", "piperazine-1,4-dicarboxamide"},
+        {"CC1CN(C(=O)N(C)C)CCN1C(=O)N(C)C",
+         "<i>N</i>,<i>N</i>,<i>N</i>',<i>N</i>',2-pentamethylpiperazine-1,4-dicarboxamide"},
+        {"C[C@H]1CN(C(=O)N(C)C)CCN1C(=O)N(C)C",
+         "(<i>S</i>)-<i>N</i>,<i>N</i>,<i>N</i>',<i>N</i>',2-pentamethylpiperazine-1,4-dicarboxamide"},
+        {"O=C(Nc1ccccc1)N1CCN(C(=O)Nc2ccccc2)CC1", "<i>N</i>,<i>N</i>'-diphenylpiperazine-1,4-dicarboxamide"},
+        {"CCNC(=O)N1CCCN(C(=O)NCC)C1", "<i>N</i>,<i>N</i>'-diethyl-1,3-diazinane-1,3-dicarboxamide"},
+    };
+    ExpectNamesReadBack(cases);
+    EXPECT_EQ(Name("CNC(=O)N1CCN(C(=O)NCC)CC1"), snkit::Refused("a urea carbon in this position"));
+}
+
+// A ring thione beside the ring nitrogen's carboxamide is the ring's thioxo prefix, as its oxo is.
+TEST_F(SNRingUreasAndOniumHydrazidesTest, RingThionesBesideARingCarboxamideAreThioxoPrefixes)
+{
+    const snkit::NameCase cases[] = {
+        {"Clc1cc2c(cc1)NC(=S)N2C(=O)NC(C)(C)C",
+         "<i>N</i>-(<i>tert</i>-butyl)-6-chloro-2-thioxo-2,3-dihydro-1<i>H</i>-benzimidazole-1-carboxamide"},
+        {"S=C1CCCN1C(=O)NC", "<i>N</i>-methyl-2-thioxopyrrolidine-1-carboxamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+// An onium cation outranks a hydrazide: the acyl hydrazine is the cation's prefix.
+TEST_F(SNRingUreasAndOniumHydrazidesTest, HydrazidesBesideAnOniumCationAreItsPrefixes)
+{
+    const snkit::NameCase cases[] = {
+        {"[n+]1(ccccc1)CC(=O)NN", "1-(2-hydrazinyl-2-oxoethyl)pyridin-1-ium"},
+        {"[Cl-].[n+]1(ccccc1)CC(=O)NN", "1-(2-hydrazinyl-2-oxoethyl)pyridin-1-ium chloride"},
+        {"[n+]1(ccccc1)CC(=O)NN=Cc2sccc2", "1-(2-oxo-2-(2-((thiophen-2-yl)methylene)hydrazinyl)ethyl)pyridin-1-ium"},
+        {"[n+]1(ccccc1)CC(=O)NNC(C)=O", "1-(2-(2-acetylhydrazinyl)-2-oxoethyl)pyridin-1-ium"},
+        {"C[N+](C)(C)CC(=O)NN=CC",
+         "2-(2-ethylidenehydrazinyl)-<i>N</i>,<i>N</i>,<i>N</i>-trimethyl-2-oxoethan-1-aminium"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+// A urea on an imine nitrogen beside a senior cation or acid is the carbamoylimino prefix.
+TEST_F(SNRingUreasAndOniumHydrazidesTest, UreasOnAnImineNitrogenBesideASeniorGroupAreCarbamoylimino)
+{
+    const snkit::NameCase cases[] = {
+        {"C[N+]1=NOC(=NC(N)=O)C1", "5-(carbamoylimino)-3-methyl-4,5-dihydro-1,2,3-oxadiazol-3-ium"},
+        {"[N+]2(=NOC(=NC(=O)Nc1cc(ccc1)C(F)(F)F)C2)C(Cc3ccccc3)C",
+         "3-(1-phenylpropan-2-yl)-5-(((3-(trifluoromethyl)phenyl)carbamoyl)imino)-4,5-dihydro-1,2,3-oxadiazol-3-ium"},
+        {"OC(=O)C(=NC(=O)Nc1ccccc1)C", "2-((phenylcarbamoyl)imino)propanoic acid"},
+    };
+    ExpectNamesReadBack(cases);
+    // Without a senior group the urea is the parent.
+    EXPECT_EQ(Name("CC(C)=NC(N)=O"), "(propan-2-ylidene)urea");
+}
+
+// A semicarbazide or a sulfonylurea beside an amidine, an amide or an acid, which outrank it, is
+// the senior group's prefix, not a methanone of the general road.
+TEST_F(SNRingUreasAndOniumHydrazidesTest, SemicarbazidesAndSulfonylureasBesideASeniorGroupArePrefixes)
+{
+    const snkit::NameCase cases[] = {
+        {"NC(=N)CCNC(=O)NN", "3-((hydrazinecarbonyl)amino)propanimidamide"},
+        {"NC(=N)CCNC(=O)NS(=O)(=O)C", "3-(((methanesulfonyl)carbamoyl)amino)propanimidamide"},
+        {"NC(=N)c1ccc(NC(=O)NN)cc1", "4-((hydrazinecarbonyl)amino)benzene-1-carboximidamide"},
+        {"OC(=O)c1ccc(NC(=O)NN)cc1", "4-((hydrazinecarbonyl)amino)benzoic acid"},
+        {"NC(=O)CCNC(=O)NN", "3-((hydrazinecarbonyl)amino)propanamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+// A hydroxy group or a heterocycle's ylidene on the outer nitrogen is an N'-prefix.
+TEST_F(SNRingUreasAndOniumHydrazidesTest, HydroxyAndHeterocyclicYlideneGroupsOnTheOuterNitrogen)
+{
+    const snkit::NameCase cases[] = {
+        {"CC(=O)NNO", "<i>N</i>'-hydroxyacetohydrazide"},
+        {"O=C(NN(O)C)c1ccccc1", "<i>N</i>'-hydroxy-<i>N</i>'-methylbenzohydrazide"},
+        {"CC(=O)NN(O)C1N(C)C(=O)N(Cc2ccccc2)C1(C)C",
+         "<i>N</i>'-(1-benzyl-3,5,5-trimethyl-2-oxoimidazolidin-4-yl)-<i>N</i>'-hydroxyacetohydrazide"},
+        // A ring ylidene beside a ring heteroatom, its ring's hydro prefixes in its word.
+        {"CCCCOc1ccc(C(=O)NN=c2sc3ccccc3n2C)cc1",
+         "4-butoxy-<i>N</i>'-(3-methyl-2,3-dihydro-1,3-benzothiazol-2-ylidene)benzohydrazide"},
+        {"CC(=O)NN=C1SC=CN1C", "<i>N</i>'-(3-methyl-2,3-dihydrothiazol-2-ylidene)acetohydrazide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+}  // namespace
