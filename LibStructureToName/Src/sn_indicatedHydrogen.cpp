@@ -81,6 +81,17 @@ vrSet IonicCentresOf(const SNParentHydrideRing& parent)
     return centres;
 }
 
+// The negatively charged ones: the anion is named from the hydride that holds the hydron it gave
+// up, so its centre is a hydrogen-carrying position of that hydride.
+vrSet AnionCentresOf(const vrMolecule& mol, const vrSet& ionic)
+{
+    vrSet anions;
+    for (int a = ionic.NextMem(-1); a >= 0; a = ionic.NextMem(a))
+        if (mol.GetAtom(a)->GetCharge() < 0)
+            anions.SetMem(a);
+    return anions;
+}
+
 }  // namespace
 
 void SNHydrideNumberingChoice::FigureOutIndicatedHydrogens(const SNParentHydrideRing* parent)
@@ -91,6 +102,7 @@ void SNHydrideNumberingChoice::FigureOutIndicatedHydrogens(const SNParentHydride
     const ParentView view = ViewOf(*parent, this);
     const vrSet ionic = IonicCentresOf(*parent);
     const vrMolecule& mol = view.mol;
+    const vrSet anions = AnionCentresOf(mol, ionic);
     const vrRingInfo* rings = vrGetRingInfo(mol);
     const vrSet principal = parent->GetAllPrincipalAtoms();
     const SNParentOwner* owner = parent->GetOwner();
@@ -198,8 +210,10 @@ void SNHydrideNumberingChoice::FigureOutIndicatedHydrogens(const SNParentHydride
                         a += order;
                 }
             }
-            const bool chargeHeld =
-                ionic.IsMem(v) && s < GetHeteroatomStandardBondingNumber(mol.GetAtom(v)->GetElement());
+            // An anion's centre carries its hydride's hydrogen: cited with the other saturated
+            // places (3-oxo-2,3-dihydro...-2-ide), never as hydrogen added for the ending.
+            const bool chargeHeld = ionic.IsMem(v) && !anions.IsMem(v) &&
+                s < GetHeteroatomStandardBondingNumber(mol.GetAtom(v)->GetElement());
             (s + a == vrValence(mol, v) && (a > 0 || chargeHeld) ? added : carrying).SetMem(v);
         }
         const int n = candidates.Count(), mAdded = added.Count();
@@ -239,7 +253,9 @@ void SNHydrideNumberingChoice::AssignIndicatedHydrogens(const SNParentHydrideRin
     const vrMolecule& mol = view.mol;
     const vrRingInfo* rings = vrGetRingInfo(mol);
     const vrSet& blocks = parent->GetRingBlocks();
-    const bool ionic = IonicCentresOf(*parent).Count() > 0;
+    const vrSet ionicCentres = IonicCentresOf(*parent);
+    const bool ionic = ionicCentres.Count() > 0;
+    const vrSet anions = AnionCentresOf(mol, ionicCentres);
     const auto& unsaturated = parent->GetUnsaturatedBonds();
     const auto doubles = unsaturated.find(2);
     // Cumulated double bonds leave the parent without indicated hydrogen.
@@ -272,8 +288,10 @@ void SNHydrideNumberingChoice::AssignIndicatedHydrogens(const SNParentHydrideRin
         const vrSet& candidates = indicatedHydrogenCandidates[k];
         const vrSet& added = addedHydrogenCandidates[k];
         const vrSet& carrying = hydrogenCarryingCandidates[k];
-        // An ionic parent's added-hydrogen positions stay at their standard bonding number.
-        const vrSet* standard = ionic ? &added : nullptr;
+        // An ionic parent's added-hydrogen positions and anion centres stay at their standard
+        // bonding number: the mancude hydride has a double bond where the anion is.
+        const vrSet standardAtoms = added + (anions & candidates);
+        const vrSet* standard = ionic ? &standardAtoms : nullptr;
         const int t = parent->GetDoubleBondsMaxCount(q, b, ac, standard);
         const int t2 =
             added.Count() > 0 ? parent->GetDoubleBondsMaxCount(q, b - vrAlpha_AB(mol, added), ac - added, nullptr) : -1;

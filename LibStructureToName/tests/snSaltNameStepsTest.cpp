@@ -335,6 +335,12 @@ TEST_F(SNSaltNameStepsTest, RingNitrogenAnionsTakeTheRingsNameWithIde)
         {"[K+].O=C1CCC(=O)[N-]1", "potassium 2,5-dioxopyrrolidin-1-ide"},
         {"[K+].O=C1[N-]C(=O)c2ccccc12", "potassium 1,3-dioxoisoindolin-2-ide"},
         {"[Na+].O=C1[N-]C(=O)C(N1)(c1ccccc1)c1ccccc1", "sodium 2,5-dioxo-4,4-diphenylimidazolidin-1-ide"},
+        // In a partly hydrogenated ring the anion's place is cited with the other saturated
+        // places, as the hydride's NH it gave up.
+        {"[Na+].O=C1[N-]S(=O)(=O)c2ccccc12", "sodium 3-oxo-2,3-dihydrobenzo[<i>d</i>]isothiazol-2-ide 1,1-dioxide"},
+        {"[Na+].O=c1[n-]c(=O)c2ccccc2[nH]1", "sodium 2,4-dioxo-1,2,3,4-tetrahydroquinazolin-3-ide"},
+        {"[Na+].CC1=CC(=O)[N-]C(=O)N1", "sodium 4-methyl-2,6-dioxo-1,2,3,6-tetrahydropyrimidin-1-ide"},
+        {"[Na+].Cn1c(=O)c2[n-]cnc2n(C)c1=O", "sodium 1,3-dimethyl-2,6-dioxo-2,3,6,7-tetrahydro-1<i>H</i>-purin-7-ide"},
         {"[K+].c1ccc(cc1)-c1nn[n-]n1", "potassium 5-phenyl-2<i>H</i>-tetrazol-2-ide"},
         {"[Li+].CC(C)[N-]C(C)C", "lithium diisopropylazanide"},
     };
@@ -344,9 +350,7 @@ TEST_F(SNSaltNameStepsTest, RingNitrogenAnionsTakeTheRingsNameWithIde)
                     "[K+].O=C1CCC(=O)[N-]1", "[K+].O=C1[N-]C(=O)c2ccccc12", "[Na+].O=C1[N-]S(=O)(=O)c2ccccc12",
                     "[Na+].O=c1[n-]c(=O)c2ccccc2[nH]1", "[Na+].O=C1[N-]C(=O)C(N1)(c1ccccc1)c1ccccc1",
                     "[K+].c1ccc(cc1)-c1nn[n-]n1", "[Na+].COc1ccc2[n-]c(nc2c1)S(=O)Cc1ncc(C)c(OC)c1C",
-                    "C[n+]1ccc(cc1)-c1nnn[n-]1"});
-    // Hydro prefixes that leave the anion's place out would miscount the ring's hydrogen.
-    EXPECT_EQ(Name("[Na+].CC1=CC(=O)[N-]C(=O)N1"), snkit::Refused("an anionic nitrogen in a partly hydrogenated ring"));
+                    "C[n+]1ccc(cc1)-c1nnn[n-]1", "[Na+].CC1=CC(=O)[N-]C(=O)N1", "[Na+].Cn1c(=O)c2[n-]cnc2n(C)c1=O"});
 }
 
 TEST_F(SNSaltNameStepsTest, BaseCountedTwiceBesideOneAcidTakesTheHalfCount)
