@@ -13,6 +13,7 @@
 #include "sn_exception.h"
 #include "sn_numerals.h"
 #include "sn_parentHydride.h"
+#include "sn_parentHydrideRing.h"
 #include "sn_parentHydrideSpiro.h"
 #include "sn_querygroup.h"
 #include "sn_structname.h"
@@ -45,27 +46,8 @@ struct Ring {
     std::vector<int> cycle;  // atoms in ring order
 };
 
-// One numbering of a component: its locant per atom and its periphery in letter order (the
-// bond from periphery[i] to periphery[i + 1] carries letter i).
-struct ComponentNumbering {
-    std::map<int, SNLocant> locants;
-    std::vector<int> periphery;
-};
-
-struct Component {
-    vrSet rings;  // ring indices of the block
-    vrSet atoms;
-    vrSet bonds;
-    std::vector<int> ringSizes;
-    bool carbocycle = false;
-    bool hantzschWidman = false;  // a generated name, multiplied with "bis"
-    bool benzoHeterocycle = false;  // a benzene ring and a heteroring named as one ("[1]benzofuran")
-    int rowLength = 1;  // rings in the longest horizontal row
-    int tableRank = -1;  // the first preferred fusion parent it is, for systems of several rings
-    std::string name;  // as base component, without indicated hydrogen
-    std::string prefix;  // as attached component
-    std::vector<ComponentNumbering> numberings;
-};
+using Component = COMPONENT_CANDIDATE;
+using ComponentNumbering = SNComponentNumbering;
 
 bool IsVowel(char c) { return c != '\0' && std::strchr("aeiouy", c) != nullptr; }
 
@@ -258,57 +240,100 @@ int HeteroCount(const vrMolecule& mol, const vrSet& atoms)
     return n;
 }
 
-// 1 when a is the senior base component, -1 when b is, 0 when neither: a heterocycle, the senior
-// heteroatom (nitrogen first), more rings, larger rings, more heteroatoms, a greater variety,
-// senior heteroatoms, more rings in a row, lower heteroatom locants, lower locants of the senior
-// heteroatoms.
-int CompareSeniority(const vrMolecule& mol, const Component& a, const Component& b)
+}  // namespace
+
+COMPONENT_CANDIDATE::COMPONENT_CANDIDATE(const SNParentHydrideRing* ringParent)
+    : ringParent(ringParent)
 {
+    if (!ringParent)
+        return;
+    molecule = &ringParent->GetMolecule();
+    vrSet systemAtoms;
+    ringParent->GetAllChainAtoms(systemAtoms);
+    *this = COMPONENT_CANDIDATE(*molecule, systemAtoms);
+    this->ringParent = ringParent;
+}
+
+COMPONENT_CANDIDATE::COMPONENT_CANDIDATE(const vrMolecule& mol, const vrSet& systemAtoms)
+    : molecule(&mol)
+{
+    const vrRingInfo* info = vrGetRingInfo(mol);
+    ringSizes.assign(static_cast<size_t>(info->GetNumRings()), 0);
+    for (int r = 0; r < info->GetNumRings(); ++r) {
+        vrSet one;
+        one.SetMem(r);
+        const vrSet ringAtoms = info->GetAtoms(one);
+        if (ringAtoms.Intersects(systemAtoms))
+            ringSizes[static_cast<size_t>(r)] = ringAtoms.Count();
+    }
+}
+
+// The criteria in order: the table of preferred fusion parents, the benzo-heterocycle rules,
+// then a heterocycle, the senior heteroatom (nitrogen first), more rings, larger rings, more
+// heteroatoms, a greater variety, senior heteroatoms, more rings in a row, lower heteroatom
+// locants, lower locants of the senior heteroatoms.
+int COMPONENT_CANDIDATE::CompareAsParent(const COMPONENT_CANDIDATE* pa, const COMPONENT_CANDIDATE* pb)
+{
+    const COMPONENT_CANDIDATE& a = *pa;
+    const COMPONENT_CANDIDATE& b = *pb;
+    const vrMolecule& mol = *a.molecule;
     // The table of preferred fusion parents decides between systems it lists.
-    if (a.tableRank >= 0 && b.tableRank >= 0)
-        return a.tableRank == b.tableRank ? 0 : a.tableRank < b.tableRank ? 1 : -1;
+    if (a.parentQueryIndex >= 0 && b.parentQueryIndex >= 0)
+        return a.parentQueryIndex == b.parentQueryIndex ? 2 : a.parentQueryIndex < b.parentQueryIndex ? 1 : 0;
     // A benzo-heterocycle yields to a polycyclic component it overlaps, and ranks above carbocycles.
-    if (a.benzoHeterocycle != b.benzoHeterocycle && a.rings.Intersects(b.rings) && a.rings.Count() > 1 &&
+    if (a.isBenzoHeterocycle != b.isBenzoHeterocycle && a.rings.Intersects(b.rings) && a.rings.Count() > 1 &&
         b.rings.Count() > 1)
-        return a.benzoHeterocycle ? -1 : 1;
+        return a.isBenzoHeterocycle ? 0 : 1;
     if (!StructName::Instance()->Config().fusionNameStyle) {
-        if (a.benzoHeterocycle && HeteroCount(mol, b.atoms) == 0)
+        if (a.isBenzoHeterocycle && HeteroCount(mol, b.atoms) == 0)
             return 1;
-        if (b.benzoHeterocycle && HeteroCount(mol, a.atoms) == 0)
-            return -1;
+        if (b.isBenzoHeterocycle && HeteroCount(mol, a.atoms) == 0)
+            return 0;
     }
     const std::map<int, int>& first = GetRingFusionHeteroatomSeniority();
     const std::map<int, int>& second = GetRingFusionHeteroatomSeniorityPlus();
     const std::vector<int> ha = HeteroRanks(mol, a.atoms, first), hb = HeteroRanks(mol, b.atoms, first);
     if (ha.empty() != hb.empty())
-        return ha.empty() ? -1 : 1;
+        return ha.empty() ? 0 : 1;
     if (!ha.empty() && ha.front() != hb.front())
-        return ha.front() < hb.front() ? 1 : -1;
+        return ha.front() < hb.front() ? 1 : 0;
     if (a.rings.Count() != b.rings.Count())
-        return a.rings.Count() > b.rings.Count() ? 1 : -1;
-    if (a.ringSizes != b.ringSizes)
-        return a.ringSizes > b.ringSizes ? 1 : -1;
+        return a.rings.Count() > b.rings.Count() ? 1 : 0;
+    auto sizes = [](const COMPONENT_CANDIDATE& c) {
+        std::vector<int> out;
+        for (int r = c.rings.NextMem(-1); r >= 0 && r < static_cast<int>(c.ringSizes.size()); r = c.rings.NextMem(r))
+            out.push_back(c.ringSizes[static_cast<size_t>(r)]);
+        std::sort(out.rbegin(), out.rend());
+        return out;
+    };
+    if (const std::vector<int> sa = sizes(a), sb = sizes(b); sa != sb)
+        return sa > sb ? 1 : 0;
     const int ca = HeteroCount(mol, a.atoms), cb = HeteroCount(mol, b.atoms);
     if (ca != cb)
-        return ca > cb ? 1 : -1;
+        return ca > cb ? 1 : 0;
     const size_t va = std::set<int>(ha.begin(), ha.end()).size(), vb = std::set<int>(hb.begin(), hb.end()).size();
     if (va != vb)
-        return va > vb ? 1 : -1;
-    const std::vector<int> pa = HeteroRanks(mol, a.atoms, second), pb = HeteroRanks(mol, b.atoms, second);
-    for (size_t i = 0; i < std::min(pa.size(), pb.size()); ++i)
-        if (pa[i] != pb[i])
-            return pa[i] < pb[i] ? 1 : -1;
+        return va > vb ? 1 : 0;
+    const std::vector<int> pa2 = HeteroRanks(mol, a.atoms, second), pb2 = HeteroRanks(mol, b.atoms, second);
+    for (size_t i = 0; i < std::min(pa2.size(), pb2.size()); ++i)
+        if (pa2[i] != pb2[i])
+            return pa2[i] < pb2[i] ? 1 : 0;
     if (a.rowLength != b.rowLength)
-        return a.rowLength > b.rowLength ? 1 : -1;
+        return a.rowLength > b.rowLength ? 1 : 0;
     if (ca == 0 || cb == 0 || a.numberings.empty() || b.numberings.empty())
-        return 0;
-    auto locants = [&](const Component& c, bool ranked) {
+        return 2;
+    // The heteroatom locants of the component's own numbering: all of them, then the listed ones
+    // by seniority.
+    auto locants = [&](const COMPONENT_CANDIDATE& c, bool ranked) {
         std::vector<std::pair<int, SNLocant>> out;
-        for (const auto& [atom, locant] : c.numberings.front().locants)
-            if (Element(mol, atom) != 6) {
-                const auto r = second.find(Element(mol, atom));
-                out.emplace_back(ranked ? (r == second.end() ? 1000 : r->second) : 0, locant);
-            }
+        for (const auto& [atom, locant] : c.numberings.front().locants) {
+            if (Element(mol, atom) == 6)
+                continue;
+            const auto r = second.find(Element(mol, atom));
+            if (ranked && r == second.end())
+                continue;
+            out.emplace_back(ranked ? r->second : 0, locant);
+        }
         std::sort(out.begin(), out.end(), [](const auto& x, const auto& y) {
             return x.first != y.first ? x.first < y.first : x.second < y.second;
         });
@@ -318,13 +343,69 @@ int CompareSeniority(const vrMolecule& mol, const Component& a, const Component&
         const auto la = locants(a, ranked), lb = locants(b, ranked);
         for (size_t i = 0; i < std::min(la.size(), lb.size()); ++i) {
             if (la[i].first != lb[i].first)
-                return la[i].first < lb[i].first ? 1 : -1;
+                return la[i].first < lb[i].first ? 1 : 0;
             if (!(la[i].second == lb[i].second))
-                return la[i].second < lb[i].second ? 1 : -1;
+                return la[i].second < lb[i].second ? 1 : 0;
         }
     }
-    return 0;
+    return 2;
 }
+
+bool COMPONENT_CANDIDATE::operator==(const COMPONENT_CANDIDATE& other) const
+{
+    return rings == other.rings || (parentQueryIndex == other.parentQueryIndex && CompareAsParent(this, &other) == 2);
+}
+
+bool ComponentVector_Sort::operator()(const std::vector<const COMPONENT_CANDIDATE*>& a,
+                                      const std::vector<const COMPONENT_CANDIDATE*>& b) const
+{
+    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
+        if (COMPONENT_CANDIDATE::CompareAsParent(a[i], b[i]) == 1)
+            return true;
+        if (COMPONENT_CANDIDATE::CompareAsParent(b[i], a[i]) == 1)
+            return false;
+    }
+    return false;
+}
+
+SNLocant SNFusionLetterLocant(int letterIndex, int primes)
+{
+    // a .. z, then aa, bb ... as the lettering of long peripheries continues.
+    const char c = static_cast<char>('a' + letterIndex % 26);
+    return SNLocant(
+        -1, std::string(static_cast<size_t>(letterIndex / 26 + 1), c) + std::string(static_cast<size_t>(primes), '\''));
+}
+
+namespace {
+
+// A letter locant's place along the periphery and its primes; -1 for a number.
+std::pair<int, int> LetterPlace(const SNLocant& locant)
+{
+    if (locant.number != -1 || locant.appendage.empty() ||
+        !std::islower(static_cast<unsigned char>(locant.appendage[0])))
+        return {-1, 0};
+    const std::string& text = locant.appendage;
+    const size_t letters = text.find('\'');
+    const size_t run = letters == std::string::npos ? text.size() : letters;
+    return {static_cast<int>(run - 1) * 26 + (text[0] - 'a'), static_cast<int>(text.size() - run)};
+}
+
+}  // namespace
+
+bool SNFusionLocantLess(const SNLocant& a, const SNLocant& b)
+{
+    const std::pair<int, int> pa = LetterPlace(a), pb = LetterPlace(b);
+    if (pa != pb)
+        return pa < pb;
+    return pa.first < 0 && a < b;
+}
+
+bool SNFusionLocantListLess(const std::vector<SNLocant>& a, const std::vector<SNLocant>& b)
+{
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), SNFusionLocantLess);
+}
+
+namespace {
 
 // The position of the first preferred fusion parent whose structure is the component's, -1 for
 // none.
@@ -358,51 +439,12 @@ std::string LettersOnly(const std::string& text)
     return out;
 }
 
-std::string Letter(int index)
-{
-    // a .. z, then aa, bb ... as the lettering of long peripheries continues.
-    const char c = static_cast<char>('a' + index % 26);
-    return std::string(static_cast<size_t>(index / 26 + 1), c);
-}
-
-// One locant of a descriptor: a number of the component's own numbering, or a peripheral bond
-// letter of the base component (letter index, primed for the second of several bases).
-struct FusionLocant {
-    int letter = -1;
-    int primes = 0;
-    SNLocant number;
-
-    bool operator<(const FusionLocant& other) const
-    {
-        if (letter != other.letter)
-            return letter < other.letter;
-        if (primes != other.primes)
-            return primes < other.primes;
-        return number < other.number;
-    }
-    bool operator==(const FusionLocant& other) const
-    {
-        return letter == other.letter && primes == other.primes && number == other.number;
-    }
-};
-
-using LocantList = std::vector<FusionLocant>;
-
-// The locants of one fusion between a lower and an attached component: the lower side (letters
-// of a base, else numbers) and the attached side, both in the order of the fusion path.
-struct LocantPair {
-    LocantList lower;
-    LocantList attached;
-};
+using LocantList = std::vector<SNLocant>;
+using LocantPair = SNFusionLocantPair;  // the attached side first, the lower side second
 
 // One attached component of a solution with its descriptor pairs (several for a component fused
 // to several base components).
-struct Entry {
-    const Component* component = nullptr;
-    const Component* lower = nullptr;
-    int order = 0;
-    std::vector<LocantPair> pairs;
-};
+using Entry = FUSIONLOCANTS;
 
 // A complete assignment of components to orders with the numbering of each component.
 struct Solution {
@@ -413,15 +455,14 @@ struct Solution {
     std::string name;
 };
 
-std::string LocantText(const FusionLocant& locant, int extraPrimes)
+std::string LocantText(const SNLocant& locant, int extraPrimes)
 {
-    const std::string primes(static_cast<size_t>(locant.primes + extraPrimes), '\'');
-    return (locant.letter >= 0 ? Letter(locant.letter) : locant.number.Get()) + primes;
+    return locant.Get() + std::string(static_cast<size_t>(extraPrimes), '\'');
 }
 
-std::vector<FusionLocant> Sorted(std::vector<FusionLocant> list)
+LocantList Sorted(LocantList list)
 {
-    std::sort(list.begin(), list.end());
+    std::sort(list.begin(), list.end(), SNFusionLocantLess);
     return list;
 }
 
@@ -430,34 +471,34 @@ std::vector<FusionLocant> Sorted(std::vector<FusionLocant> list)
 std::string DescriptorText(const Entry& entry, int primeOffset)
 {
     std::string text;
-    if (entry.order == 1) {
-        for (size_t i = 0; i < entry.pairs.size(); ++i) {
-            const LocantPair& pair = entry.pairs[i];
-            if (i > 0 && (!pair.lower.empty() || !pair.attached.empty()))
+    if (entry.attachmentOrder == 1) {
+        for (size_t i = 0; i < entry.locants.size(); ++i) {
+            const LocantPair& pair = entry.locants[i];
+            if (i > 0 && (!pair.second.empty() || !pair.first.empty()))
                 text += ":";
             std::string numbers;
-            for (const FusionLocant& locant : pair.attached)
+            for (const SNLocant& locant : pair.first)
                 numbers += (numbers.empty() ? "" : ",") + LocantText(locant, primeOffset);
-            if (!pair.attached.empty() && !pair.lower.empty())
+            if (!pair.first.empty() && !pair.second.empty())
                 numbers += "-";
             text += numbers;
             std::string letters;
-            for (const FusionLocant& locant : pair.lower)
+            for (const SNLocant& locant : pair.second)
                 letters += LocantText(locant, 0);
             if (!letters.empty())
                 text += "<i>" + letters + "</i>";
         }
         return text;
     }
-    const LocantPair& pair = entry.pairs.front();
+    const LocantPair& pair = entry.locants.front();
     std::string numbers;
-    for (const FusionLocant& locant : pair.attached)
-        numbers += (numbers.empty() ? "" : ",") + LocantText(locant, entry.order + primeOffset - 1);
+    for (const SNLocant& locant : pair.first)
+        numbers += (numbers.empty() ? "" : ",") + LocantText(locant, entry.attachmentOrder + primeOffset - 1);
     if (!numbers.empty())
         numbers += ":";
     std::string lower;
-    for (const FusionLocant& locant : pair.lower)
-        lower += (lower.empty() ? "" : ",") + LocantText(locant, std::max(0, entry.order - 2));
+    for (const SNLocant& locant : pair.second)
+        lower += (lower.empty() ? "" : ",") + LocantText(locant, std::max(0, entry.attachmentOrder - 2));
     return numbers + lower;
 }
 
@@ -576,8 +617,10 @@ public:
         , rings(rings)
         , components(components)
     {
-        for (const Ring& ring : rings)
-            allBonds += ring.bonds;
+        for (size_t place = 0; place < rings.size(); ++place) {
+            allBonds += rings[place].bonds;
+            placeOf[rings[place].index] = place;
+        }
     }
 
     // The best solution over every layout the search tries; false when none covers the system.
@@ -591,10 +634,16 @@ private:
     const std::vector<Ring>& rings;
     const std::vector<Component>& components;
     vrSet allBonds;
+    std::map<int, size_t> placeOf;  // ring perception index -> place in rings
     std::vector<Solution> results;
     long long work = 0;
 
-    int Senior(const Component* a, const Component* b) const { return CompareSeniority(mol, *a, *b); }
+    // 1 when a is the senior base component, -1 when b is, 0 when neither.
+    static int Senior(const Component* a, const Component* b)
+    {
+        const int r = Component::CompareAsParent(a, b);
+        return r == 1 ? 1 : r == 0 ? -1 : 0;
+    }
     bool Fused(const Component* a, const Component* b) const { return (a->bonds & b->bonds).Count() > 0; }
     vrSet AdjacentRings(const vrSet& of) const;
     bool Covers(const std::vector<std::vector<const Component*>>& levels) const;
@@ -609,10 +658,12 @@ private:
 vrSet FusionSearch::AdjacentRings(const vrSet& of) const
 {
     vrSet out;
-    for (int r = of.NextMem(-1); r >= 0; r = of.NextMem(r))
-        for (size_t s = 0; s < rings.size(); ++s)
-            if (static_cast<int>(s) != r && (rings[s].bonds & rings[static_cast<size_t>(r)].bonds).Count() > 0)
-                out.SetMem(static_cast<int>(s));
+    for (int r = of.NextMem(-1); r >= 0; r = of.NextMem(r)) {
+        const Ring& ring = rings[placeOf.at(r)];
+        for (const Ring& other : rings)
+            if (other.index != r && (other.bonds & ring.bonds).Count() > 0)
+                out.SetMem(other.index);
+    }
     return out - of;
 }
 
@@ -696,18 +747,10 @@ void FusionSearch::FindAllAttached(int order, std::vector<std::vector<const Comp
                 apart = !Fused(combination[i], combination[j]);
         if (!apart || combination.empty())
             continue;
-        std::stable_sort(combination.begin(), combination.end(),
-                         [&](const Component* a, const Component* b) { return Senior(a, b) > 0; });
+        std::stable_sort(combination.begin(), combination.end(), Component_Sort());
         found.push_back(combination);
     }
-    auto vectorSenior = [&](const std::vector<const Component*>& a, const std::vector<const Component*>& b) {
-        for (size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
-            const int r = Senior(a[i], b[i]);
-            if (r != 0)
-                return r > 0;
-        }
-        return false;
-    };
+    const ComponentVector_Sort vectorSenior;
     std::stable_sort(found.begin(), found.end(), vectorSenior);
     for (size_t i = 0; i < found.size(); ++i) {
         // Only the run of coverings as senior as the first.
@@ -729,7 +772,7 @@ bool FusionSearch::Describe(Solution& s) const
     for (size_t order = 1; order < s.levels.size(); ++order)
         for (const Component* x : s.levels[order])
             for (const Component* y : s.levels[order])
-                if (x < y && x->prefix == y->prefix && s.lowerOf.at(x) == s.lowerOf.at(y) &&
+                if (x < y && x->prefixName == y->prefixName && s.lowerOf.at(x) == s.lowerOf.at(y) &&
                     x->atoms.Intersects(y->atoms) && !Fused(x, y))
                     return false;
     const bool multiParent = s.levels.front().size() > 1;
@@ -737,9 +780,8 @@ bool FusionSearch::Describe(Solution& s) const
     s.entries.assign(static_cast<size_t>(levelCount - 1), {});
     for (int order = 1; order < levelCount; ++order) {
         for (const Component* b : s.levels[static_cast<size_t>(order)]) {
-            Entry entry;
-            entry.component = b;
-            entry.order = order;
+            Entry entry({}, b);
+            entry.attachmentOrder = order;
             const ComponentNumbering& nb = b->numberings[static_cast<size_t>(s.numbering.at(b))];
             // A component touching the rest only where it is fused below is terminal.
             bool terminal = true;
@@ -780,16 +822,13 @@ bool FusionSearch::Describe(Solution& s) const
                     for (int j = 0; j <= k; ++j)
                         path.push_back(na.periphery[static_cast<size_t>((start + j) % n)]);
                     // A lone carbocycle fused to nothing but this component cites no letter.
-                    bool alone = a->carbocycle && a->rings.Count() == 1 && !multiParent;
+                    bool alone = a->isCarbocyclicMonocycle && a->rings.Count() == 1 && !multiParent;
                     for (const Component& c : components)
                         if (c.rings.Count() == 1 && !c.rings.Intersects(a->rings) && !c.rings.Intersects(b->rings) &&
                             Fused(&c, a))
                             alone = false;
                     for (int j = 0; j < k && !alone; ++j) {
-                        FusionLocant l;
-                        l.letter = (start + j) % n;
-                        l.primes = static_cast<int>(li);
-                        pair.lower.push_back(l);
+                        pair.second.push_back(SNFusionLetterLocant((start + j) % n, static_cast<int>(li)));
                     }
                 } else {
                     // From the end with the lower locant of the lower component.
@@ -824,46 +863,39 @@ bool FusionSearch::Describe(Solution& s) const
                     for (size_t j = 0; j < path.size(); ++j) {
                         const SNLocant& locant = na.locants.at(path[j]);
                         if (locant.IsNumeric() || j == 0 || j + 1 == path.size()) {
-                            FusionLocant l;
-                            l.number = locant;
-                            pair.lower.push_back(l);
+                            pair.second.push_back(locant);
                         }
                     }
                 }
                 // The numbers of a terminal benzo or annulene ring are never cited; along a path
                 // of several bonds only the ends and numeric locants are.
-                if (!(b->carbocycle && b->rings.Count() == 1 && !(order == 1 && multiParent) && (highest || terminal)))
+                if (!(b->isCarbocyclicMonocycle && b->rings.Count() == 1 && !(order == 1 && multiParent) &&
+                      (highest || terminal)))
                     for (size_t j = 0; j < path.size(); ++j) {
                         const SNLocant& locant = nb.locants.at(path[j]);
                         if (locant.IsNumeric() || j == 0 || j + 1 == path.size()) {
-                            FusionLocant l;
-                            l.number = locant;
-                            pair.attached.push_back(l);
+                            pair.first.push_back(locant);
                         }
                     }
-                entry.pairs.push_back(std::move(pair));
+                entry.locants.push_back(std::move(pair));
             }
             // Against several bases the pairs stand in order of their numbers; the letters of
             // the second and later bases are primed in that order.
-            if (entry.pairs.size() > 1) {
-                std::stable_sort(entry.pairs.begin(), entry.pairs.end(), [](const LocantPair& x, const LocantPair& y) {
-                    if (x.attached != y.attached)
-                        return x.attached < y.attached;
-                    return x.lower < y.lower;
-                });
-                for (size_t i = 0; i < entry.pairs.size(); ++i)
-                    for (FusionLocant& l : entry.pairs[i].lower)
-                        l.primes = static_cast<int>(i);
+            if (entry.locants.size() > 1) {
+                std::stable_sort(entry.locants.begin(), entry.locants.end(), SORT_LOCANTS_FOR_MULTIPARENT());
+                for (size_t i = 0; i < entry.locants.size(); ++i)
+                    for (SNLocant& l : entry.locants[i].second)
+                        l = SNFusionLetterLocant(LetterPlace(l).first, static_cast<int>(i));
             }
-            entry.lower = lowers.front();
+            entry.attachedTo = lowers.front();
             s.entries[static_cast<size_t>(order - 1)].push_back(std::move(entry));
         }
     }
     // Entries rank in the order of citation: alphabetical prefixes, then lower letters.
     for (auto& level : s.entries)
         std::stable_sort(level.begin(), level.end(), [](const Entry& x, const Entry& y) {
-            const std::string a = LettersOnly(x.component->prefix), b = LettersOnly(y.component->prefix);
-            return a != b ? a < b : x.pairs.front().lower < y.pairs.front().lower;
+            const std::string a = LettersOnly(x.component->prefixName), b = LettersOnly(y.component->prefixName);
+            return a != b ? a < b : SNFusionLocantListLess(x.locants.front().second, y.locants.front().second);
         });
     s.name = WriteName(s);
     return true;
@@ -879,7 +911,7 @@ bool FusionSearch::Better(const Solution& a, const Solution& b) const
     // furan) is not preferred outright; of several identical bases any one counts.
     auto holds = [](const Component* two, const Solution& other) {
         for (const Component* five : other.levels.front())
-            if (two->rings.Count() == 2 && !(five->carbocycle && five->rings.Count() == 1) &&
+            if (two->rings.Count() == 2 && !(five->isCarbocyclicMonocycle && five->rings.Count() == 1) &&
                 five->atoms.Count() == 5 && (two->rings & five->rings) == five->rings)
                 return true;
         return false;
@@ -937,7 +969,7 @@ bool FusionSearch::Better(const Solution& a, const Solution& b) const
             for (const auto& level : s.entries) {
                 std::map<std::pair<const Component*, std::string>, size_t> count;
                 for (const Entry& e : level)
-                    ++count[{e.lower, e.component->prefix}];
+                    ++count[{e.attachedTo, e.component->prefixName}];
                 for (const auto& [key, n] : count)
                     if (n > 1)
                         sizes.push_back(n);
@@ -953,36 +985,35 @@ bool FusionSearch::Better(const Solution& a, const Solution& b) const
     }
     for (size_t o = 0; o < std::min(a.entries.size(), b.entries.size()); ++o) {
         auto sa = a.levels[o + 1], sb = b.levels[o + 1];
-        auto bySeniority = [&](const Component* x, const Component* y) { return Senior(x, y) > 0; };
-        std::stable_sort(sa.begin(), sa.end(), bySeniority);
-        std::stable_sort(sb.begin(), sb.end(), bySeniority);
+        std::stable_sort(sa.begin(), sa.end(), Component_Sort());
+        std::stable_sort(sb.begin(), sb.end(), Component_Sort());
         for (size_t k = 0; k < std::min(sa.size(), sb.size()); ++k)
-            if (const int r = Senior(sa[k], sb[k]); r != 0)
-                return r > 0;
+            if (const int r = Component::CompareAsParent(sa[k], sb[k]); r != 2)
+                return r == 1;
         if (sa.size() != sb.size())
             return sa.size() > sb.size();
         const auto& ea = a.entries[o];
         const auto& eb = b.entries[o];
         for (size_t k = 0; k < std::min(ea.size(), eb.size()); ++k) {
             LocantList a1, a2, b1, b2;
-            for (const LocantPair& p : ea[k].pairs) {
-                a1.insert(a1.end(), p.lower.begin(), p.lower.end());
-                a2.insert(a2.end(), p.attached.begin(), p.attached.end());
+            for (const LocantPair& p : ea[k].locants) {
+                a1.insert(a1.end(), p.second.begin(), p.second.end());
+                a2.insert(a2.end(), p.first.begin(), p.first.end());
             }
-            for (const LocantPair& p : eb[k].pairs) {
-                b1.insert(b1.end(), p.lower.begin(), p.lower.end());
-                b2.insert(b2.end(), p.attached.begin(), p.attached.end());
+            for (const LocantPair& p : eb[k].locants) {
+                b1.insert(b1.end(), p.second.begin(), p.second.end());
+                b2.insert(b2.end(), p.first.begin(), p.first.end());
             }
             if (a2.empty() != b2.empty())
                 return a2.empty();
             if (Sorted(a1) != Sorted(b1))
-                return Sorted(a1) < Sorted(b1);
+                return SNFusionLocantListLess(Sorted(a1), Sorted(b1));
             if (a1 != b1)
-                return a1 < b1;
+                return SNFusionLocantListLess(a1, b1);
             if (Sorted(a2) != Sorted(b2))
-                return Sorted(a2) < Sorted(b2);
+                return SNFusionLocantListLess(Sorted(a2), Sorted(b2));
             if (a2 != b2)
-                return a2 < b2;
+                return SNFusionLocantListLess(a2, b2);
         }
     }
     if (a.entries.size() != b.entries.size())
@@ -997,7 +1028,7 @@ std::string FusionSearch::WriteName(const Solution& s) const
     std::map<const Component*, std::vector<const Entry*>> attachedTo;
     for (const auto& level : s.entries)
         for (const Entry& e : level)
-            attachedTo[e.lower].push_back(&e);
+            attachedTo[e.attachedTo].push_back(&e);
     std::function<std::string(const Component*, int)> subtree = [&](const Component* lower, int order) {
         auto found = attachedTo.find(lower);
         if (found == attachedTo.end())
@@ -1010,32 +1041,35 @@ std::string FusionSearch::WriteName(const Solution& s) const
             bool joined = false;
             for (auto& [text, members] : groups)
                 if (!carries && attachedTo.count(members.front()->component) == 0 &&
-                    members.front()->component->prefix == e->component->prefix) {
+                    members.front()->component->prefixName == e->component->prefixName) {
                     members.push_back(e);
                     joined = true;
                 }
             if (!joined)
-                groups.push_back({subtree(e->component, order + 1) + e->component->prefix, {e}});
+                groups.push_back({subtree(e->component, order + 1) + e->component->prefixName, {e}});
         }
         for (auto& [text, members] : groups)
             std::stable_sort(members.begin(), members.end(), [](const Entry* x, const Entry* y) {
-                return x->pairs.front().lower < y->pairs.front().lower;
+                return SNFusionLocantListLess(x->locants.front().second, y->locants.front().second);
             });
         std::stable_sort(groups.begin(), groups.end(), [](const auto& x, const auto& y) {
             const std::string a = LettersOnly(x.first), b = LettersOnly(y.first);
-            return a != b ? a < b : x.second.front()->pairs.front().lower < y.second.front()->pairs.front().lower;
+            return a != b ? a < b
+                          : SNFusionLocantListLess(x.second.front()->locants.front().second,
+                                                   y.second.front()->locants.front().second);
         });
         std::string text;
         for (const auto& [own, members] : groups) {
             const Entry& head = *members.front();
-            const std::string body = own.substr(0, own.size() - head.component->prefix.size());
+            const std::string body = own.substr(0, own.size() - head.component->prefixName.size());
             std::string descriptor = DescriptorText(head, 0);
-            const LocantPair& first = head.pairs.front();
-            const bool both = !first.lower.empty() && !first.attached.empty();
-            const std::string separator = both ? (head.order == 1 ? ":" : ";") : (head.order == 1 ? "," : ":");
+            const LocantPair& first = head.locants.front();
+            const bool both = !first.second.empty() && !first.first.empty();
+            const std::string separator =
+                both ? (head.attachmentOrder == 1 ? ":" : ";") : (head.attachmentOrder == 1 ? "," : ":");
             for (size_t i = 1; i < members.size(); ++i)
                 descriptor += separator + DescriptorText(*members[i], static_cast<int>(i));
-            text += body + Multiplied(*head.component, head.component->prefix, static_cast<int>(members.size()));
+            text += body + Multiplied(*head.component, head.component->prefixName, static_cast<int>(members.size()));
             if (!descriptor.empty())
                 text += "[" + descriptor + "]";
         }
@@ -1044,9 +1078,10 @@ std::string FusionSearch::WriteName(const Solution& s) const
     const auto& bases = s.levels.front();
     std::string text;
     if (bases.size() == 1)
-        return subtree(bases.front(), 1) + bases.front()->name;
+        return subtree(bases.front(), 1) + bases.front()->componentName;
     // Several identical base components share the first-order component between them.
-    return subtree(bases.front(), 1) + Multiplied(*bases.front(), bases.front()->name, static_cast<int>(bases.size()));
+    return subtree(bases.front(), 1) +
+        Multiplied(*bases.front(), bases.front()->componentName, static_cast<int>(bases.size()));
 }
 
 void FusionSearch::Build(const std::vector<std::vector<const Component*>>& levels)
@@ -1068,7 +1103,8 @@ void FusionSearch::Build(const std::vector<std::vector<const Component*>>& level
     std::vector<size_t> choices;
     for (size_t i = 0; i < all.size(); ++i) {
         const Component* c = all[i];
-        bool terminal = c->carbocycle && c->rings.Count() == 1 && i >= levels.front().size() && !multiParent;
+        bool terminal =
+            c->isCarbocyclicMonocycle && c->rings.Count() == 1 && i >= levels.front().size() && !multiParent;
         for (const Component* d : all)
             if (d != c && Fused(c, d) && (!s.lowerOf.count(c) || s.lowerOf.at(c) != d))
                 terminal = false;
@@ -1099,13 +1135,12 @@ void FusionSearch::Build(const std::vector<std::vector<const Component*>>& level
 void FusionSearch::Search(const std::vector<const Component*>& candidates)
 {
     std::vector<const Component*> sorted = candidates;
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [&](const Component* a, const Component* b) { return Senior(a, b) > 0; });
+    std::stable_sort(sorted.begin(), sorted.end(), Component_Sort());
     const int ringCount = static_cast<int>(rings.size());
     const size_t before = results.size();
     for (size_t start = 0; start < sorted.size() && results.size() == before;) {
         size_t end = start + 1;
-        while (end < sorted.size() && Senior(sorted[start], sorted[end]) == 0)
+        while (end < sorted.size() && Component::CompareAsParent(sorted[start], sorted[end]) == 2)
             ++end;
         const std::vector<const Component*> group(sorted.begin() + static_cast<std::ptrdiff_t>(start),
                                                   sorted.begin() + static_cast<std::ptrdiff_t>(end));
@@ -1153,7 +1188,7 @@ std::vector<const Component*> FusionSearch::WithBenzoHeterocycle(const std::vect
     vrSet covered;
     for (const Component* c : list) {
         if (c->rings.Count() > 1 && c->rings.Intersects(h->rings)) {
-            if (c->benzoHeterocycle)
+            if (c->isBenzoHeterocycle)
                 return {};
             continue;
         }
@@ -1171,7 +1206,7 @@ bool FusionSearch::Run(Solution& best)
 {
     std::vector<const Component*> ordinary, benzoHeterocycles;
     for (const Component& c : components)
-        (c.benzoHeterocycle ? benzoHeterocycles : ordinary).push_back(&c);
+        (c.isBenzoHeterocycle ? benzoHeterocycles : ordinary).push_back(&c);
     Search(ordinary);
     // Each benzo-heterocycle is tried in place of the rings it covers, in the solutions found or,
     // without any, in the whole list; all solutions are ranked together.
@@ -1575,15 +1610,15 @@ SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms)
         return result;
     }
 
-    auto makeComponent = [&](const vrSet& ringIndices) {
-        Component c;
-        c.rings = ringIndices;
-        for (int r = ringIndices.NextMem(-1); r >= 0; r = ringIndices.NextMem(r)) {
+    // A candidate of some of the block's rings (given by their places in the list of rings).
+    const Component blank(mol, atoms);
+    auto makeComponent = [&](const vrSet& ringPlaces) {
+        Component c = blank;
+        for (int r = ringPlaces.NextMem(-1); r >= 0; r = ringPlaces.NextMem(r)) {
+            c.rings.SetMem(rings[static_cast<size_t>(r)].index);
             c.atoms += rings[static_cast<size_t>(r)].atoms;
             c.bonds += rings[static_cast<size_t>(r)].bonds;
-            c.ringSizes.push_back(rings[static_cast<size_t>(r)].atoms.Count());
         }
-        std::sort(c.ringSizes.rbegin(), c.ringSizes.rend());
         return c;
     };
 
@@ -1595,11 +1630,12 @@ SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms)
         Component c = makeComponent(one);
         const Ring& ring = rings[static_cast<size_t>(r)];
         c.numberings = MonocycleNumberings(mol, ring.cycle);
-        c.carbocycle = true;
+        c.isCarbocyclicMonocycle = true;
         for (int a : ring.cycle)
-            c.carbocycle = c.carbocycle && Element(mol, a) == 6;
-        c.name = MonocycleName(mol, c.numberings.front().periphery, c.hantzschWidman);
-        c.prefix = c.carbocycle ? CarbocyclePrefix(static_cast<int>(ring.cycle.size())) : SNFusionPrefix(c.name);
+            c.isCarbocyclicMonocycle = c.isCarbocyclicMonocycle && Element(mol, a) == 6;
+        c.componentName = MonocycleName(mol, c.numberings.front().periphery, c.hantzschWidman);
+        c.prefixName = c.isCarbocyclicMonocycle ? CarbocyclePrefix(static_cast<int>(ring.cycle.size()))
+                                                : SNFusionPrefix(c.componentName);
         components.push_back(std::move(c));
     }
     std::set<std::vector<int>> seen;
@@ -1642,9 +1678,9 @@ SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms)
                     FusionParentRank(mol, c.atoms) < 0) {
                     const std::string benzoName = BenzoName(mol, *benzoHetero, one.atoms & two.atoms);
                     const size_t dash = benzoName.find('-');
-                    c.benzoHeterocycle = true;
-                    c.name = "[" + benzoName.substr(0, dash) + "]" + benzoName.substr(dash + 1);
-                    c.prefix = SNFusionPrefix(c.name);
+                    c.isBenzoHeterocycle = true;
+                    c.componentName = "[" + benzoName.substr(0, dash) + "]" + benzoName.substr(dash + 1);
+                    c.prefixName = SNFusionPrefix(c.componentName);
                     SNFusedSystemName own;
                     NumberSystem(mol, c.atoms, {one, two}, own);
                     for (const std::vector<int>& sequence : own.numberings) {
@@ -1660,16 +1696,16 @@ SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms)
                 // Benzofurans serve as components of their own, beside their two rings.
                 if (!match.system && grown.Count() == 2 && !fusionStyle) {
                     match = SNMatchRetainedFusedSystem(mol, c.atoms, false);
-                    c.benzoHeterocycle = match.system && match.name.find("benzofuran") != std::string::npos;
-                    if (!c.benzoHeterocycle)
+                    c.isBenzoHeterocycle = match.system && match.name.find("benzofuran") != std::string::npos;
+                    if (!c.isBenzoHeterocycle)
                         match = SNRetainedFusionMatch();
                 }
                 if (!match.system)
                     continue;
                 // "1,5-naphthyridine" is cited as "[1,5]naphthyridine" inside a fusion name.
                 const std::string name = SNSpiroComponentText(match.name);
-                c.name = name;
-                c.prefix = SNFusionPrefix(name);
+                c.componentName = name;
+                c.prefixName = SNFusionPrefix(name);
                 vrSet ringIndices, peripheryAtoms, peripheryBonds;
                 for (int s = grown.NextMem(-1); s >= 0; s = grown.NextMem(s))
                     ringIndices.SetMem(rings[static_cast<size_t>(s)].index);
@@ -1677,8 +1713,8 @@ SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms)
                 vrGetLongestChainOfRings(mol, ringIndices, peripheryAtoms, peripheryBonds, chains);
                 for (const auto& chain : chains)
                     c.rowLength = std::max(c.rowLength, static_cast<int>(chain.size()) + 1);
-                if (!c.benzoHeterocycle)
-                    c.tableRank = FusionParentRank(mol, c.atoms);
+                if (!c.isBenzoHeterocycle)
+                    c.parentQueryIndex = FusionParentRank(mol, c.atoms);
                 for (const std::vector<int>& mapping : match.mappings) {
                     ComponentNumbering numbering;
                     numbering.periphery = mapping;
