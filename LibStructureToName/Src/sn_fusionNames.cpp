@@ -29,6 +29,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <ranges>
 #include <set>
 
 namespace {
@@ -447,13 +448,33 @@ using LocantPair = SNFusionLocantPair;  // the attached side first, the lower si
 using Entry = FUSIONLOCANTS;
 
 // A complete assignment of components to orders with the numbering of each component.
-struct Solution {
-    std::vector<std::vector<const Component*>> levels;
-    std::map<const Component*, const Component*> lowerOf;
+// 1 when a is the senior base component, -1 when b is, 0 when neither.
+int Senior(const Component* a, const Component* b)
+{
+    const int r = Component::CompareAsParent(a, b);
+    return r == 1 ? 1 : r == 0 ? -1 : 0;
+}
+
+// One complete solution: the components order by order with the numbering of each, and the
+// descriptors they cite.
+struct BEST_FUSION_LOCANTS {
+    // One list per order: the base components' entries (without locants) at 0, then the
+    // attached components' entries in citation order.
+    std::vector<std::vector<FUSIONLOCANTS>> levels;
+    std::map<const Component*, int> componentOrders;
+    std::map<const Component*, const Component*> attachmentMaps;  // component -> the one below it
+    // The components order by order as the search placed them, the bases first.
+    std::vector<std::vector<const Component*>> components;
     std::map<const Component*, int> numbering;  // index into the component's numberings
-    std::vector<std::vector<Entry>> entries;  // per order from 1, in citation order
     std::string name;
+
+    // Whether this solution gives the preferred name: the senior base, then fewer orders and more
+    // components at an order, then senior attached components order by order, then their fusion
+    // locants.
+    bool operator<(const BEST_FUSION_LOCANTS& other) const;
 };
+
+std::string ConstructName(const BEST_FUSION_LOCANTS& best);
 
 std::string LocantText(const SNLocant& locant, int extraPrimes)
 {
@@ -468,7 +489,7 @@ LocantList Sorted(LocantList list)
 
 // The descriptor text of one component without brackets: "3,2-<i>b</i>", "1',2':1,2",
 // "1,2-<i>b</i>:4,5-<i>b'</i>".
-std::string DescriptorText(const Entry& entry, int primeOffset)
+std::string GenerateTextForLocants(const Entry& entry, int primeOffset)
 {
     std::string text;
     if (entry.attachmentOrder == 1) {
@@ -624,10 +645,12 @@ public:
     }
 
     // The best solution over every layout the search tries; false when none covers the system.
-    bool Run(Solution& best);
+    // Every solution the search finds over the layouts it tries (at most one per assignment of
+    // components to orders); false when none covers the system.
+    bool FindBestFusionLocants(std::vector<BEST_FUSION_LOCANTS>& out);
     void Search(const std::vector<const Component*>& candidates);
-    std::vector<const Component*> WithBenzoHeterocycle(const std::vector<const Component*>& list,
-                                                       const Component* h) const;
+    std::vector<const Component*> ReplaceBenzoringsWithBenzohets(const std::vector<const Component*>& list,
+                                                                 const Component* h) const;
 
 private:
     const vrMolecule& mol;
@@ -635,24 +658,19 @@ private:
     const std::vector<Component>& components;
     vrSet allBonds;
     std::map<int, size_t> placeOf;  // ring perception index -> place in rings
-    std::vector<Solution> results;
+    std::vector<BEST_FUSION_LOCANTS> results;
     long long work = 0;
 
-    // 1 when a is the senior base component, -1 when b is, 0 when neither.
-    static int Senior(const Component* a, const Component* b)
-    {
-        const int r = Component::CompareAsParent(a, b);
-        return r == 1 ? 1 : r == 0 ? -1 : 0;
-    }
     bool Fused(const Component* a, const Component* b) const { return (a->bonds & b->bonds).Count() > 0; }
     vrSet AdjacentRings(const vrSet& of) const;
     bool Covers(const std::vector<std::vector<const Component*>>& levels) const;
-    void FindAllAttached(int order, std::vector<std::vector<const Component*>>& levels,
-                         const std::vector<const Component*>& candidates);
-    void Build(const std::vector<std::vector<const Component*>>& levels);
-    bool Describe(Solution& s) const;
-    bool Better(const Solution& a, const Solution& b) const;
-    std::string WriteName(const Solution& s) const;
+    void FindAllAttachedComponents(int order, std::vector<std::vector<const Component*>>& levels,
+                                   const std::vector<const Component*>& candidates);
+    void BuildAllLocantsCombinations(const std::vector<std::vector<const Component*>>& levels);
+    bool FindFusionLocants(const Component& a, const ComponentNumbering& na, const Component& b,
+                           const ComponentNumbering& nb, int order, bool multiParent, bool citesNoNumbers,
+                           int basePlace, LocantPair& pair) const;
+    bool LocantsOfCombination(BEST_FUSION_LOCANTS& s) const;
 };
 
 vrSet FusionSearch::AdjacentRings(const vrSet& of) const
@@ -678,8 +696,8 @@ bool FusionSearch::Covers(const std::vector<std::vector<const Component*>>& leve
 
 // Order by order: the rings next to the last order are covered by components fused to exactly
 // one component of that order; only the most senior coverings are followed.
-void FusionSearch::FindAllAttached(int order, std::vector<std::vector<const Component*>>& levels,
-                                   const std::vector<const Component*>& candidates)
+void FusionSearch::FindAllAttachedComponents(int order, std::vector<std::vector<const Component*>>& levels,
+                                             const std::vector<const Component*>& candidates)
 {
     if (++work > 200000)
         ThrowSNException(1240);
@@ -712,7 +730,7 @@ void FusionSearch::FindAllAttached(int order, std::vector<std::vector<const Comp
     }
     if (fused.empty()) {
         if (Covers(levels))
-            Build(levels);
+            BuildAllLocantsCombinations(levels);
         return;
     }
     const vrSet targets = AdjacentRings(lastRings) - earlierRings;
@@ -757,126 +775,140 @@ void FusionSearch::FindAllAttached(int order, std::vector<std::vector<const Comp
         if (i > 0 && (vectorSenior(found.front(), found[i]) || found[i].size() != found.front().size()))
             break;
         levels.push_back(found[i]);
-        FindAllAttached(order + 1, levels, later);
+        FindAllAttachedComponents(order + 1, levels, later);
         levels.pop_back();
     }
 }
 
+// The locants of the fusion of the attached component b to the lower component a under their
+// numberings (the letters primed for the basePlace-th of several bases); false when the fusion
+// bonds are not where a descriptor can cite them.
+bool FusionSearch::FindFusionLocants(const Component& a, const ComponentNumbering& na, const Component& b,
+                                     const ComponentNumbering& nb, int order, bool multiParent, bool citesNoNumbers,
+                                     int basePlace, LocantPair& pair) const
+{
+    const vrSet shared = a.bonds & b.bonds;
+    // The fusion atoms along the shared bonds, which must form one path.
+    std::vector<int> path;
+    if (order == 1) {
+        // The path runs in the direction of the base's lettering.
+        const int n = static_cast<int>(na.periphery.size());
+        const int k = shared.Count();
+        int start = -1;
+        for (int i = 0; i < n && start < 0; ++i) {
+            bool all = true;
+            for (int j = 0; j < k && all; ++j) {
+                const int bond = SNFindBond(mol, na.periphery[static_cast<size_t>((i + j) % n)],
+                                            na.periphery[static_cast<size_t>((i + j + 1) % n)]);
+                all = bond >= 0 && shared.IsMem(bond);
+            }
+            if (all)
+                start = i;
+        }
+        if (start < 0)
+            return false;
+        for (int j = 0; j <= k; ++j)
+            path.push_back(na.periphery[static_cast<size_t>((start + j) % n)]);
+        // A lone carbocycle fused to nothing but this component cites no letter.
+        bool alone = a.isCarbocyclicMonocycle && a.rings.Count() == 1 && !multiParent;
+        for (const Component& c : components)
+            if (c.rings.Count() == 1 && !c.rings.Intersects(a.rings) && !c.rings.Intersects(b.rings) && Fused(&c, &a))
+                alone = false;
+        for (int j = 0; j < k && !alone; ++j) {
+            pair.second.push_back(SNFusionLetterLocant((start + j) % n, basePlace));
+        }
+    } else {
+        // From the end with the lower locant of the lower component.
+        std::vector<int> ends;
+        vrSet pathAtoms;
+        for (int bond = shared.NextMem(-1); bond >= 0; bond = shared.NextMem(bond))
+            for (int x : {mol.GetBond(bond)->GetAtom1(), mol.GetBond(bond)->GetAtom2()})
+                pathAtoms.SetMem(x);
+        for (int x = pathAtoms.NextMem(-1); x >= 0; x = pathAtoms.NextMem(x)) {
+            int on = 0;
+            for (int bond = shared.NextMem(-1); bond >= 0; bond = shared.NextMem(bond))
+                on += mol.GetBond(bond)->GetAtom1() == x || mol.GetBond(bond)->GetAtom2() == x ? 1 : 0;
+            if (on == 1)
+                ends.push_back(x);
+        }
+        if (ends.size() != 2)
+            return false;
+        int x = na.locants.at(ends[1]) < na.locants.at(ends[0]) ? ends[1] : ends[0];
+        for (int previous = -1; x >= 0;) {
+            path.push_back(x);
+            int next = -1;
+            const vrSet around = vrAlpha_AA(mol, x) & pathAtoms;
+            for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
+                if (y != previous && shared.IsMem(SNFindBond(mol, x, y)) &&
+                    std::find(path.begin(), path.end(), y) == path.end())
+                    next = y;
+            previous = x;
+            x = next;
+        }
+        if (static_cast<int>(path.size()) != shared.Count() + 1)
+            return false;
+        for (size_t j = 0; j < path.size(); ++j) {
+            const SNLocant& locant = na.locants.at(path[j]);
+            if (locant.IsNumeric() || j == 0 || j + 1 == path.size()) {
+                pair.second.push_back(locant);
+            }
+        }
+    }
+    // Along a path of several bonds only the ends and numeric locants are cited.
+    if (!citesNoNumbers)
+        for (size_t j = 0; j < path.size(); ++j) {
+            const SNLocant& locant = nb.locants.at(path[j]);
+            if (locant.IsNumeric() || j == 0 || j + 1 == path.size()) {
+                pair.first.push_back(locant);
+            }
+        }
+    return true;
+}
+
 // Fills the descriptor pairs of every attached component for the numbering the solution holds;
 // false when a fusion bond is not where a descriptor can cite it.
-bool FusionSearch::Describe(Solution& s) const
+bool FusionSearch::LocantsOfCombination(BEST_FUSION_LOCANTS& s) const
 {
     // Alike components fused to one lower component on bonds that meet at an atom, and not to
     // each other, would be cited by one multiplied prefix on two letters that share that atom
     // (benzo rings on bonds b and c of one furan are no "dibenzo[b,c]furan").
-    for (size_t order = 1; order < s.levels.size(); ++order)
-        for (const Component* x : s.levels[order])
-            for (const Component* y : s.levels[order])
-                if (x < y && x->prefixName == y->prefixName && s.lowerOf.at(x) == s.lowerOf.at(y) &&
+    for (size_t order = 1; order < s.components.size(); ++order)
+        for (const Component* x : s.components[order])
+            for (const Component* y : s.components[order])
+                if (x < y && x->prefixName == y->prefixName && s.attachmentMaps.at(x) == s.attachmentMaps.at(y) &&
                     x->atoms.Intersects(y->atoms) && !Fused(x, y))
                     return false;
-    const bool multiParent = s.levels.front().size() > 1;
-    const int levelCount = static_cast<int>(s.levels.size());
-    s.entries.assign(static_cast<size_t>(levelCount - 1), {});
+    const bool multiParent = s.components.front().size() > 1;
+    const int levelCount = static_cast<int>(s.components.size());
+    s.levels.assign(static_cast<size_t>(levelCount), {});
+    for (const Component* base : s.components.front())
+        s.levels.front().emplace_back(std::vector<SNFusionLocantPair>(), base);
     for (int order = 1; order < levelCount; ++order) {
-        for (const Component* b : s.levels[static_cast<size_t>(order)]) {
+        for (const Component* b : s.components[static_cast<size_t>(order)]) {
             Entry entry({}, b);
             entry.attachmentOrder = order;
             const ComponentNumbering& nb = b->numberings[static_cast<size_t>(s.numbering.at(b))];
             // A component touching the rest only where it is fused below is terminal.
             bool terminal = true;
-            for (const auto& level : s.levels)
+            for (const auto& level : s.components)
                 for (const Component* c : level)
-                    if (c != b && c != s.lowerOf.at(b) && Fused(b, c) && !(order == 1 && multiParent))
+                    if (c != b && c != s.attachmentMaps.at(b) && Fused(b, c) && !(order == 1 && multiParent))
                         terminal = false;
             const bool highest = order == levelCount - 1;
+            // The numbers of a terminal benzo or annulene ring are never cited.
+            const bool citesNoNumbers = b->isCarbocyclicMonocycle && b->rings.Count() == 1 &&
+                !(order == 1 && multiParent) && (highest || terminal);
             std::vector<const Component*> lowers;
             if (order == 1 && multiParent)
-                lowers = s.levels.front();
+                lowers = s.components.front();
             else
-                lowers = {s.lowerOf.at(b)};
+                lowers = {s.attachmentMaps.at(b)};
             for (size_t li = 0; li < lowers.size(); ++li) {
                 const Component* a = lowers[li];
                 const ComponentNumbering& na = a->numberings[static_cast<size_t>(s.numbering.at(a))];
-                const vrSet shared = a->bonds & b->bonds;
-                // The fusion atoms along the shared bonds, which must form one path.
-                std::vector<int> path;
                 LocantPair pair;
-                if (order == 1) {
-                    // The path runs in the direction of the base's lettering.
-                    const int n = static_cast<int>(na.periphery.size());
-                    const int k = shared.Count();
-                    int start = -1;
-                    for (int i = 0; i < n && start < 0; ++i) {
-                        bool all = true;
-                        for (int j = 0; j < k && all; ++j) {
-                            const int bond = SNFindBond(mol, na.periphery[static_cast<size_t>((i + j) % n)],
-                                                        na.periphery[static_cast<size_t>((i + j + 1) % n)]);
-                            all = bond >= 0 && shared.IsMem(bond);
-                        }
-                        if (all)
-                            start = i;
-                    }
-                    if (start < 0)
-                        return false;
-                    for (int j = 0; j <= k; ++j)
-                        path.push_back(na.periphery[static_cast<size_t>((start + j) % n)]);
-                    // A lone carbocycle fused to nothing but this component cites no letter.
-                    bool alone = a->isCarbocyclicMonocycle && a->rings.Count() == 1 && !multiParent;
-                    for (const Component& c : components)
-                        if (c.rings.Count() == 1 && !c.rings.Intersects(a->rings) && !c.rings.Intersects(b->rings) &&
-                            Fused(&c, a))
-                            alone = false;
-                    for (int j = 0; j < k && !alone; ++j) {
-                        pair.second.push_back(SNFusionLetterLocant((start + j) % n, static_cast<int>(li)));
-                    }
-                } else {
-                    // From the end with the lower locant of the lower component.
-                    std::vector<int> ends;
-                    vrSet pathAtoms;
-                    for (int bond = shared.NextMem(-1); bond >= 0; bond = shared.NextMem(bond))
-                        for (int x : {mol.GetBond(bond)->GetAtom1(), mol.GetBond(bond)->GetAtom2()})
-                            pathAtoms.SetMem(x);
-                    for (int x = pathAtoms.NextMem(-1); x >= 0; x = pathAtoms.NextMem(x)) {
-                        int on = 0;
-                        for (int bond = shared.NextMem(-1); bond >= 0; bond = shared.NextMem(bond))
-                            on += mol.GetBond(bond)->GetAtom1() == x || mol.GetBond(bond)->GetAtom2() == x ? 1 : 0;
-                        if (on == 1)
-                            ends.push_back(x);
-                    }
-                    if (ends.size() != 2)
-                        return false;
-                    int x = na.locants.at(ends[1]) < na.locants.at(ends[0]) ? ends[1] : ends[0];
-                    for (int previous = -1; x >= 0;) {
-                        path.push_back(x);
-                        int next = -1;
-                        const vrSet around = vrAlpha_AA(mol, x) & pathAtoms;
-                        for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
-                            if (y != previous && shared.IsMem(SNFindBond(mol, x, y)) &&
-                                std::find(path.begin(), path.end(), y) == path.end())
-                                next = y;
-                        previous = x;
-                        x = next;
-                    }
-                    if (static_cast<int>(path.size()) != shared.Count() + 1)
-                        return false;
-                    for (size_t j = 0; j < path.size(); ++j) {
-                        const SNLocant& locant = na.locants.at(path[j]);
-                        if (locant.IsNumeric() || j == 0 || j + 1 == path.size()) {
-                            pair.second.push_back(locant);
-                        }
-                    }
-                }
-                // The numbers of a terminal benzo or annulene ring are never cited; along a path
-                // of several bonds only the ends and numeric locants are.
-                if (!(b->isCarbocyclicMonocycle && b->rings.Count() == 1 && !(order == 1 && multiParent) &&
-                      (highest || terminal)))
-                    for (size_t j = 0; j < path.size(); ++j) {
-                        const SNLocant& locant = nb.locants.at(path[j]);
-                        if (locant.IsNumeric() || j == 0 || j + 1 == path.size()) {
-                            pair.first.push_back(locant);
-                        }
-                    }
+                if (!FindFusionLocants(*a, na, *b, nb, order, multiParent, citesNoNumbers, static_cast<int>(li), pair))
+                    return false;
                 entry.locants.push_back(std::move(pair));
             }
             // Against several bases the pairs stand in order of their numbers; the letters of
@@ -888,29 +920,30 @@ bool FusionSearch::Describe(Solution& s) const
                         l = SNFusionLetterLocant(LetterPlace(l).first, static_cast<int>(i));
             }
             entry.attachedTo = lowers.front();
-            s.entries[static_cast<size_t>(order - 1)].push_back(std::move(entry));
+            s.levels[static_cast<size_t>(order)].push_back(std::move(entry));
         }
     }
     // Entries rank in the order of citation: alphabetical prefixes, then lower letters.
-    for (auto& level : s.entries)
+    for (auto& level : s.levels | std::views::drop(1))
         std::stable_sort(level.begin(), level.end(), [](const Entry& x, const Entry& y) {
             const std::string a = LettersOnly(x.component->prefixName), b = LettersOnly(y.component->prefixName);
             return a != b ? a < b : SNFusionLocantListLess(x.locants.front().second, y.locants.front().second);
         });
-    s.name = WriteName(s);
+    s.name = ConstructName(s);
     return true;
 }
 
 // The preferred of two solutions: the senior base, then fewer orders and more components at an
 // order, then senior attached components order by order, then their fusion locants.
-bool FusionSearch::Better(const Solution& a, const Solution& b) const
+bool BEST_FUSION_LOCANTS::operator<(const BEST_FUSION_LOCANTS& b) const
 {
-    const Component* baseA = a.levels.front().front();
-    const Component* baseB = b.levels.front().front();
+    const BEST_FUSION_LOCANTS& a = *this;
+    const Component* baseA = a.components.front().front();
+    const Component* baseB = b.components.front().front();
     // A senior two-ring base holding the other's five-membered base (a benzofuran against a
     // furan) is not preferred outright; of several identical bases any one counts.
-    auto holds = [](const Component* two, const Solution& other) {
-        for (const Component* five : other.levels.front())
+    auto holds = [](const Component* two, const BEST_FUSION_LOCANTS& other) {
+        for (const Component* five : other.components.front())
             if (two->rings.Count() == 2 && !(five->isCarbocyclicMonocycle && five->rings.Count() == 1) &&
                 five->atoms.Count() == 5 && (two->rings & five->rings) == five->rings)
                 return true;
@@ -926,7 +959,7 @@ bool FusionSearch::Better(const Solution& a, const Solution& b) const
         return false;
     }
     if (baseA != baseB) {
-        const size_t na = a.levels.size(), nb = b.levels.size();
+        const size_t na = a.components.size(), nb = b.components.size();
         if (na == 2 && nb > 2)
             return true;
         if (na > 2 && nb == 2)
@@ -940,12 +973,12 @@ bool FusionSearch::Better(const Solution& a, const Solution& b) const
         const vrSet leftoverBA = baseB->rings - baseA->rings, leftoverAB = baseA->rings - baseB->rings;
         bool leftoverMatched = false;
         for (size_t i = 0; i < std::min(na, nb); ++i) {
-            const size_t ca = a.levels[i].size(), cb = b.levels[i].size();
+            const size_t ca = a.components[i].size(), cb = b.components[i].size();
             if (ca > cb) {
                 if (r >= 0)
                     return true;
                 if (ca - cb == 1) {
-                    if (hasRings(a.levels[i], leftoverBA))
+                    if (hasRings(a.components[i], leftoverBA))
                         leftoverMatched = true;
                     else if (!leftoverMatched)
                         return true;
@@ -954,7 +987,7 @@ bool FusionSearch::Better(const Solution& a, const Solution& b) const
                 if (!containFlag)
                     return false;
                 if (cb - ca == 1) {
-                    if (hasRings(b.levels[i], leftoverAB))
+                    if (hasRings(b.components[i], leftoverAB))
                         leftoverMatched = true;
                     else if (!leftoverMatched)
                         return false;
@@ -964,9 +997,9 @@ bool FusionSearch::Better(const Solution& a, const Solution& b) const
         if (na != nb)
             return na < nb;
         // Larger groups of identical attached components first.
-        auto groups = [](const Solution& s) {
+        auto groups = [](const BEST_FUSION_LOCANTS& s) {
             std::vector<size_t> sizes;
-            for (const auto& level : s.entries) {
+            for (const auto& level : s.levels | std::views::drop(1)) {
                 std::map<std::pair<const Component*, std::string>, size_t> count;
                 for (const Entry& e : level)
                     ++count[{e.attachedTo, e.component->prefixName}];
@@ -983,8 +1016,8 @@ bool FusionSearch::Better(const Solution& a, const Solution& b) const
         if (leftoverMatched)
             return containFlag;
     }
-    for (size_t o = 0; o < std::min(a.entries.size(), b.entries.size()); ++o) {
-        auto sa = a.levels[o + 1], sb = b.levels[o + 1];
+    for (size_t o = 1; o < std::min(a.levels.size(), b.levels.size()); ++o) {
+        auto sa = a.components[o], sb = b.components[o];
         std::stable_sort(sa.begin(), sa.end(), Component_Sort());
         std::stable_sort(sb.begin(), sb.end(), Component_Sort());
         for (size_t k = 0; k < std::min(sa.size(), sb.size()); ++k)
@@ -992,8 +1025,8 @@ bool FusionSearch::Better(const Solution& a, const Solution& b) const
                 return r == 1;
         if (sa.size() != sb.size())
             return sa.size() > sb.size();
-        const auto& ea = a.entries[o];
-        const auto& eb = b.entries[o];
+        const auto& ea = a.levels[o];
+        const auto& eb = b.levels[o];
         for (size_t k = 0; k < std::min(ea.size(), eb.size()); ++k) {
             LocantList a1, a2, b1, b2;
             for (const LocantPair& p : ea[k].locants) {
@@ -1016,17 +1049,17 @@ bool FusionSearch::Better(const Solution& a, const Solution& b) const
                 return SNFusionLocantListLess(a2, b2);
         }
     }
-    if (a.entries.size() != b.entries.size())
-        return a.entries.size() < b.entries.size();
+    if (a.levels.size() != b.levels.size())
+        return a.levels.size() < b.levels.size();
     return a.name < b.name;
 }
 
 // Prefixes in alphabetical order, each after the prefixes attached to it; identical components
 // on one lower component, none carrying further components, are cited once with a multiplier.
-std::string FusionSearch::WriteName(const Solution& s) const
+std::string ConstructName(const BEST_FUSION_LOCANTS& s)
 {
     std::map<const Component*, std::vector<const Entry*>> attachedTo;
-    for (const auto& level : s.entries)
+    for (const auto& level : s.levels | std::views::drop(1))
         for (const Entry& e : level)
             attachedTo[e.attachedTo].push_back(&e);
     std::function<std::string(const Component*, int)> subtree = [&](const Component* lower, int order) {
@@ -1062,20 +1095,20 @@ std::string FusionSearch::WriteName(const Solution& s) const
         for (const auto& [own, members] : groups) {
             const Entry& head = *members.front();
             const std::string body = own.substr(0, own.size() - head.component->prefixName.size());
-            std::string descriptor = DescriptorText(head, 0);
+            std::string descriptor = GenerateTextForLocants(head, 0);
             const LocantPair& first = head.locants.front();
             const bool both = !first.second.empty() && !first.first.empty();
             const std::string separator =
                 both ? (head.attachmentOrder == 1 ? ":" : ";") : (head.attachmentOrder == 1 ? "," : ":");
             for (size_t i = 1; i < members.size(); ++i)
-                descriptor += separator + DescriptorText(*members[i], static_cast<int>(i));
+                descriptor += separator + GenerateTextForLocants(*members[i], static_cast<int>(i));
             text += body + Multiplied(*head.component, head.component->prefixName, static_cast<int>(members.size()));
             if (!descriptor.empty())
                 text += "[" + descriptor + "]";
         }
         return text;
     };
-    const auto& bases = s.levels.front();
+    const auto& bases = s.components.front();
     std::string text;
     if (bases.size() == 1)
         return subtree(bases.front(), 1) + bases.front()->componentName;
@@ -1084,16 +1117,19 @@ std::string FusionSearch::WriteName(const Solution& s) const
         Multiplied(*bases.front(), bases.front()->componentName, static_cast<int>(bases.size()));
 }
 
-void FusionSearch::Build(const std::vector<std::vector<const Component*>>& levels)
+void FusionSearch::BuildAllLocantsCombinations(const std::vector<std::vector<const Component*>>& levels)
 {
-    Solution s;
-    s.levels = levels;
+    BEST_FUSION_LOCANTS s;
+    s.components = levels;
     const bool multiParent = levels.front().size() > 1;
+    for (size_t k = 0; k < levels.size(); ++k)
+        for (const Component* c : levels[k])
+            s.componentOrders[c] = static_cast<int>(k);
     for (size_t k = 1; k < levels.size(); ++k)
         for (const Component* c : levels[k])
             for (const Component* l : levels[k - 1])
-                if (Fused(c, l) && !s.lowerOf.count(c))
-                    s.lowerOf[c] = l;
+                if (Fused(c, l) && !s.attachmentMaps.count(c))
+                    s.attachmentMaps[c] = l;
     // Every combination of the components' numberings; a terminal carbocycle cites none of its
     // numbers, so one numbering of it serves.
     std::vector<const Component*> all;
@@ -1106,19 +1142,19 @@ void FusionSearch::Build(const std::vector<std::vector<const Component*>>& level
         bool terminal =
             c->isCarbocyclicMonocycle && c->rings.Count() == 1 && i >= levels.front().size() && !multiParent;
         for (const Component* d : all)
-            if (d != c && Fused(c, d) && (!s.lowerOf.count(c) || s.lowerOf.at(c) != d))
+            if (d != c && Fused(c, d) && (!s.attachmentMaps.count(c) || s.attachmentMaps.at(c) != d))
                 terminal = false;
         choices.push_back(terminal ? 1 : c->numberings.size());
     }
     std::vector<size_t> index(all.size(), 0);
     bool have = false;
-    Solution best;
+    BEST_FUSION_LOCANTS best;
     for (;;) {
         if (++work > 2000000)
             ThrowSNException(1240);
         for (size_t i = 0; i < all.size(); ++i)
             s.numbering[all[i]] = static_cast<int>(index[i]);
-        if (Describe(s) && (!have || Better(s, best))) {
+        if (LocantsOfCombination(s) && (!have || s < best)) {
             best = s;
             have = true;
         }
@@ -1159,7 +1195,7 @@ void FusionSearch::Search(const std::vector<const Component*>& candidates)
                     for (const Component* g : group)
                         all = all && Fused(c, g);
                     if (all)
-                        Build({group, {c}});
+                        BuildAllLocantsCombinations({group, {c}});
                 }
         }
         if (results.size() == before)
@@ -1171,7 +1207,7 @@ void FusionSearch::Search(const std::vector<const Component*>& candidates)
                         others.push_back(c);
                 if (base->rings.Count() == ringCount)
                     continue;
-                FindAllAttached(1, levels, others);
+                FindAllAttachedComponents(1, levels, others);
             }
         start = end;
     }
@@ -1179,8 +1215,8 @@ void FusionSearch::Search(const std::vector<const Component*>& candidates)
 
 // The list with the benzo-heterocycle in place of the polycyclic components it overlaps; empty
 // when that cannot cover the system.
-std::vector<const Component*> FusionSearch::WithBenzoHeterocycle(const std::vector<const Component*>& list,
-                                                                 const Component* h) const
+std::vector<const Component*> FusionSearch::ReplaceBenzoringsWithBenzohets(const std::vector<const Component*>& list,
+                                                                           const Component* h) const
 {
     std::vector<const Component*> out;
     if (std::find(list.begin(), list.end(), h) != list.end())
@@ -1202,7 +1238,7 @@ std::vector<const Component*> FusionSearch::WithBenzoHeterocycle(const std::vect
     return out;
 }
 
-bool FusionSearch::Run(Solution& best)
+bool FusionSearch::FindBestFusionLocants(std::vector<BEST_FUSION_LOCANTS>& out)
 {
     std::vector<const Component*> ordinary, benzoHeterocycles;
     for (const Component& c : components)
@@ -1210,19 +1246,19 @@ bool FusionSearch::Run(Solution& best)
     Search(ordinary);
     // Each benzo-heterocycle is tried in place of the rings it covers, in the solutions found or,
     // without any, in the whole list; all solutions are ranked together.
-    const std::vector<Solution> first = results;
+    const std::vector<BEST_FUSION_LOCANTS> first = results;
     for (const Component* h : benzoHeterocycles) {
         if (first.empty()) {
-            const std::vector<const Component*> list = WithBenzoHeterocycle(ordinary, h);
+            const std::vector<const Component*> list = ReplaceBenzoringsWithBenzohets(ordinary, h);
             if (!list.empty())
                 Search(list);
             continue;
         }
-        for (const Solution& s : first) {
+        for (const BEST_FUSION_LOCANTS& s : first) {
             std::vector<const Component*> used;
-            for (const auto& level : s.levels)
+            for (const auto& level : s.components)
                 used.insert(used.end(), level.begin(), level.end());
-            std::vector<const Component*> list = WithBenzoHeterocycle(used, h);
+            std::vector<const Component*> list = ReplaceBenzoringsWithBenzohets(used, h);
             if (list.empty())
                 continue;
             // The other candidates stay available for the rings the benzo-heterocycle leaves.
@@ -1233,13 +1269,9 @@ bool FusionSearch::Run(Solution& best)
             Search(list);
         }
     }
-    if (results.empty())
-        return false;
-    best = results.front();
-    for (const Solution& s : results)
-        if (Better(s, best))
-            best = s;
-    return true;
+    out = std::move(results);
+    results.clear();
+    return !out.empty();
 }
 
 // The candidate peripheral numberings of the block by the orientation and numbering rules of
@@ -1730,11 +1762,11 @@ SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms)
     // A heterocyclic system that no fusion of named components covers still has a replacement
     // name (its carbon skeleton with "aza" or "oxa" prefixes); a carbocycle has no such way out,
     // and a time-out is passed on whatever the system.
-    Solution best;
+    std::vector<BEST_FUSION_LOCANTS> solutions;
     FusionSearch search(mol, rings, components);
     bool found = false;
     try {
-        found = search.Run(best);
+        found = search.FindBestFusionLocants(solutions);
     } catch (const SNException& e) {
         if (e.m_code == 1240 || HeteroCount(mol, atoms) == 0)
             throw;
@@ -1744,7 +1776,8 @@ SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms)
             ThrowSNException(1137);
         return ReplacementName(mol, atoms);
     }
-    const std::string bestName = best.name;
+    // The preferred solution is the one named (the first of several that rank alike).
+    const std::string bestName = std::min_element(solutions.begin(), solutions.end())->name;
 
     SNFusedSystemName result;
     result.name = bestName;
