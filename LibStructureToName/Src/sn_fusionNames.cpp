@@ -408,6 +408,19 @@ bool SNFusionLocantListLess(const std::vector<SNLocant>& a, const std::vector<SN
 
 namespace {
 
+// The rings in the longest horizontal row of the given rings: one more than the longest chain of
+// rings the ring perception lists, 1 when it lists none.
+int GetMaxMembersInHzRow(const vrMolecule& mol, const vrSet& ringIndices)
+{
+    vrSet peripheryAtoms, peripheryBonds;
+    std::vector<std::vector<int>> chains;
+    vrGetLongestChainOfRings(mol, ringIndices, peripheryAtoms, peripheryBonds, chains);
+    int most = 1;
+    for (const auto& chain : chains)
+        most = std::max(most, static_cast<int>(chain.size()) + 1);
+    return most;
+}
+
 // The position of the first preferred fusion parent whose structure is the component's, -1 for
 // none.
 int FusionParentRank(const vrMolecule& mol, const vrSet& atoms)
@@ -1711,6 +1724,7 @@ SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms)
                     const std::string benzoName = BenzoName(mol, *benzoHetero, one.atoms & two.atoms);
                     const size_t dash = benzoName.find('-');
                     c.isBenzoHeterocycle = true;
+                    c.rowLength = GetMaxMembersInHzRow(mol, c.rings);
                     c.componentName = "[" + benzoName.substr(0, dash) + "]" + benzoName.substr(dash + 1);
                     c.prefixName = SNFusionPrefix(c.componentName);
                     SNFusedSystemName own;
@@ -1738,13 +1752,7 @@ SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms)
                 const std::string name = SNSpiroComponentText(match.name);
                 c.componentName = name;
                 c.prefixName = SNFusionPrefix(name);
-                vrSet ringIndices, peripheryAtoms, peripheryBonds;
-                for (int s = grown.NextMem(-1); s >= 0; s = grown.NextMem(s))
-                    ringIndices.SetMem(rings[static_cast<size_t>(s)].index);
-                std::vector<std::vector<int>> chains;
-                vrGetLongestChainOfRings(mol, ringIndices, peripheryAtoms, peripheryBonds, chains);
-                for (const auto& chain : chains)
-                    c.rowLength = std::max(c.rowLength, static_cast<int>(chain.size()) + 1);
+                c.rowLength = GetMaxMembersInHzRow(mol, c.rings);
                 if (!c.isBenzoHeterocycle)
                     c.parentQueryIndex = FusionParentRank(mol, c.atoms);
                 for (const std::vector<int>& mapping : match.mappings) {
