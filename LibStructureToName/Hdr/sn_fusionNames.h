@@ -7,12 +7,130 @@
 #include "sn_locant.h"
 #include "vrSet.h"
 
+#include <list>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 class vrMolecule;
 class vrRingInfo;
+class vrSetArray;
+class SNNamedObjectSubset;
+class SNParentHydrideFusedRing;
+class SNParentHydrideRing;
+
+// The locants of one fusion: the attached component's own numbers (first) and the locants of
+// the component it is fused to (second: peripheral bond letters of a base, numbers of a
+// lower-order component), both in the order of the fusion path.
+using SNFusionLocantPair = std::pair<std::vector<SNLocant>, std::vector<SNLocant>>;
+
+// A peripheral bond letter of a base component as a locant: "b", "c'" (the second of several
+// bases), "aa" past the 26th bond.
+SNLocant SNFusionLetterLocant(int letterIndex, int primes);
+// Fusion locant order: numbers before letters, numbers by locant order, letters by their place
+// along the base's periphery and then by their primes (a' before b).
+bool SNFusionLocantLess(const SNLocant& a, const SNLocant& b);
+bool SNFusionLocantListLess(const std::vector<SNLocant>& a, const std::vector<SNLocant>& b);
+
+class COMPONENT_CANDIDATE;
+
+// A fusion descriptor: the pairs cited for one attached component, with the component they
+// belong to; the search adds what the descriptor text needs (the component it is fused to and
+// its order of attachment).
+struct FUSIONLOCANTS {
+    FUSIONLOCANTS(std::vector<SNFusionLocantPair> locants, const COMPONENT_CANDIDATE* component)
+        : locants(std::move(locants))
+        , component(component)
+    {
+    }
+    std::vector<SNFusionLocantPair> locants;
+    const COMPONENT_CANDIDATE* component = nullptr;
+    const COMPONENT_CANDIDATE* attachedTo = nullptr;
+    int attachmentOrder = 0;
+};
+
+// One numbering of a component: its locant per molecule atom and its periphery in letter order
+// (the bond from periphery[i] to periphery[i + 1] carries letter i).
+struct SNComponentNumbering {
+    std::map<int, SNLocant> locants;
+    std::vector<int> periphery;
+};
+
+// A set of rings of a fused system that may serve as a component of its fusion name (a single
+// ring, a retained fused system, a benzo-heterocycle).
+class COMPONENT_CANDIDATE {
+public:
+    // The candidate of a ring parent's system; ringSizes holds the size of every ring that meets
+    // the parent's atoms (all zero without a parent).
+    explicit COMPONENT_CANDIDATE(const SNParentHydrideRing* ringParent);
+    // The same for a ring system given by its atoms, where no parent object stands behind it.
+    COMPONENT_CANDIDATE(const vrMolecule& mol, const vrSet& systemAtoms);
+    virtual ~COMPONENT_CANDIDATE() = default;
+    COMPONENT_CANDIDATE(const COMPONENT_CANDIDATE&) = default;
+    COMPONENT_CANDIDATE& operator=(const COMPONENT_CANDIDATE&) = default;
+
+    // 1 when a is the senior base component, 0 when b is, 2 when neither is.
+    static int CompareAsParent(const COMPONENT_CANDIDATE* a, const COMPONENT_CANDIDATE* b);
+    // Equal ring sets, or the same fusion parent (or none) and equally senior.
+    bool operator==(const COMPONENT_CANDIDATE& other) const;
+
+    // The pairs cited for this component; a candidate serves many trial names at once, so the
+    // search keeps each trial's descriptors in its own records (fusionDescriptors stays empty).
+    std::vector<SNFusionLocantPair> fusionLocants;
+    std::vector<SNFusionLocantPair> secondFusionLocants;
+    std::vector<int> atomMapA, atomMapB, bondMapA, bondMapB;
+    SNParentHydrideFusedRing* fusedParent = nullptr;
+    vrSet rings;  // ring perception indices
+    SNNamedObjectSubset* namedObject = nullptr;  // not owned
+    int parentQueryIndex = -1;  // the preferred fusion parent it is, -1 for none
+    vrSetArray* bondSets = nullptr;
+    std::string componentName;  // as base component, without indicated hydrogen
+    std::string prefixName;  // as attached component
+    std::string citedPrefix;
+    bool isCarbocyclicMonocycle = false;
+    bool isBenzoHeterocycle = false;  // a benzene ring and a heteroring named as one
+    std::list<FUSIONLOCANTS> fusionDescriptors;
+    std::list<FUSIONLOCANTS> otherDescriptors;
+    int attachmentOrder = 0;
+    int multiplicity = 1;
+    const SNParentHydrideRing* ringParent = nullptr;
+    std::vector<int> ringSizes;  // by ring index: atoms of each ring that meets the system
+    bool initialized = false;
+    const COMPONENT_CANDIDATE* lastAttachedTo = nullptr;
+
+    // What the search works with besides: the molecule, the component's atoms and bonds, whether
+    // its name is a generated one (multiplied with "bis"), the rings in its longest horizontal
+    // row, and its numberings (the first is the one its heteroatom locants are read from).
+    const vrMolecule* molecule = nullptr;
+    vrSet atoms;
+    vrSet bonds;
+    bool hantzschWidman = false;
+    int rowLength = 1;
+    std::vector<SNComponentNumbering> numberings;
+};
+
+// Senior first: a before b when their ring sets differ and a is the senior base component.
+struct Component_Sort {
+    bool operator()(const COMPONENT_CANDIDATE* a, const COMPONENT_CANDIDATE* b) const
+    {
+        return a->rings != b->rings && COMPONENT_CANDIDATE::CompareAsParent(a, b) == 1;
+    }
+};
+// Lists of components position by position: the first position where one is senior decides.
+struct ComponentVector_Sort {
+    bool operator()(const std::vector<const COMPONENT_CANDIDATE*>& a,
+                    const std::vector<const COMPONENT_CANDIDATE*>& b) const;
+};
+// The pairs of one component fused to several base components: first lists, then second lists.
+struct SORT_LOCANTS_FOR_MULTIPARENT {
+    bool operator()(const SNFusionLocantPair& a, const SNFusionLocantPair& b) const
+    {
+        if (a.first != b.first)
+            return SNFusionLocantListLess(a.first, b.first);
+        return SNFusionLocantListLess(a.second, b.second);
+    }
+};
 
 // A fused system laid out position by position: its periphery in numbering order, then its
 // interior atoms (the other bonds close the rings), an element and a locant per position.

@@ -13,6 +13,7 @@
 #include "sn_exception.h"
 #include "sn_numerals.h"
 #include "sn_parentHydride.h"
+#include "sn_parentHydrideRing.h"
 #include "sn_parentHydrideSpiro.h"
 #include "sn_querygroup.h"
 #include "sn_structname.h"
@@ -28,6 +29,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <ranges>
 #include <set>
 
 namespace {
@@ -45,27 +47,8 @@ struct Ring {
     std::vector<int> cycle;  // atoms in ring order
 };
 
-// One numbering of a component: its locant per atom and its periphery in letter order (the
-// bond from periphery[i] to periphery[i + 1] carries letter i).
-struct ComponentNumbering {
-    std::map<int, SNLocant> locants;
-    std::vector<int> periphery;
-};
-
-struct Component {
-    vrSet rings;  // ring indices of the block
-    vrSet atoms;
-    vrSet bonds;
-    std::vector<int> ringSizes;
-    bool carbocycle = false;
-    bool hantzschWidman = false;  // a generated name, multiplied with "bis"
-    bool benzoHeterocycle = false;  // a benzene ring and a heteroring named as one ("[1]benzofuran")
-    int rowLength = 1;  // rings in the longest horizontal row
-    int tableRank = -1;  // the first preferred fusion parent it is, for systems of several rings
-    std::string name;  // as base component, without indicated hydrogen
-    std::string prefix;  // as attached component
-    std::vector<ComponentNumbering> numberings;
-};
+using Component = COMPONENT_CANDIDATE;
+using ComponentNumbering = SNComponentNumbering;
 
 bool IsVowel(char c) { return c != '\0' && std::strchr("aeiouy", c) != nullptr; }
 
@@ -258,57 +241,100 @@ int HeteroCount(const vrMolecule& mol, const vrSet& atoms)
     return n;
 }
 
-// 1 when a is the senior base component, -1 when b is, 0 when neither: a heterocycle, the senior
-// heteroatom (nitrogen first), more rings, larger rings, more heteroatoms, a greater variety,
-// senior heteroatoms, more rings in a row, lower heteroatom locants, lower locants of the senior
-// heteroatoms.
-int CompareSeniority(const vrMolecule& mol, const Component& a, const Component& b)
+}  // namespace
+
+COMPONENT_CANDIDATE::COMPONENT_CANDIDATE(const SNParentHydrideRing* ringParent)
+    : ringParent(ringParent)
 {
+    if (!ringParent)
+        return;
+    molecule = &ringParent->GetMolecule();
+    vrSet systemAtoms;
+    ringParent->GetAllChainAtoms(systemAtoms);
+    *this = COMPONENT_CANDIDATE(*molecule, systemAtoms);
+    this->ringParent = ringParent;
+}
+
+COMPONENT_CANDIDATE::COMPONENT_CANDIDATE(const vrMolecule& mol, const vrSet& systemAtoms)
+    : molecule(&mol)
+{
+    const vrRingInfo* info = vrGetRingInfo(mol);
+    ringSizes.assign(static_cast<size_t>(info->GetNumRings()), 0);
+    for (int r = 0; r < info->GetNumRings(); ++r) {
+        vrSet one;
+        one.SetMem(r);
+        const vrSet ringAtoms = info->GetAtoms(one);
+        if (ringAtoms.Intersects(systemAtoms))
+            ringSizes[static_cast<size_t>(r)] = ringAtoms.Count();
+    }
+}
+
+// The criteria in order: the table of preferred fusion parents, the benzo-heterocycle rules,
+// then a heterocycle, the senior heteroatom (nitrogen first), more rings, larger rings, more
+// heteroatoms, a greater variety, senior heteroatoms, more rings in a row, lower heteroatom
+// locants, lower locants of the senior heteroatoms.
+int COMPONENT_CANDIDATE::CompareAsParent(const COMPONENT_CANDIDATE* pa, const COMPONENT_CANDIDATE* pb)
+{
+    const COMPONENT_CANDIDATE& a = *pa;
+    const COMPONENT_CANDIDATE& b = *pb;
+    const vrMolecule& mol = *a.molecule;
     // The table of preferred fusion parents decides between systems it lists.
-    if (a.tableRank >= 0 && b.tableRank >= 0)
-        return a.tableRank == b.tableRank ? 0 : a.tableRank < b.tableRank ? 1 : -1;
+    if (a.parentQueryIndex >= 0 && b.parentQueryIndex >= 0)
+        return a.parentQueryIndex == b.parentQueryIndex ? 2 : a.parentQueryIndex < b.parentQueryIndex ? 1 : 0;
     // A benzo-heterocycle yields to a polycyclic component it overlaps, and ranks above carbocycles.
-    if (a.benzoHeterocycle != b.benzoHeterocycle && a.rings.Intersects(b.rings) && a.rings.Count() > 1 &&
+    if (a.isBenzoHeterocycle != b.isBenzoHeterocycle && a.rings.Intersects(b.rings) && a.rings.Count() > 1 &&
         b.rings.Count() > 1)
-        return a.benzoHeterocycle ? -1 : 1;
+        return a.isBenzoHeterocycle ? 0 : 1;
     if (!StructName::Instance()->Config().fusionNameStyle) {
-        if (a.benzoHeterocycle && HeteroCount(mol, b.atoms) == 0)
+        if (a.isBenzoHeterocycle && HeteroCount(mol, b.atoms) == 0)
             return 1;
-        if (b.benzoHeterocycle && HeteroCount(mol, a.atoms) == 0)
-            return -1;
+        if (b.isBenzoHeterocycle && HeteroCount(mol, a.atoms) == 0)
+            return 0;
     }
     const std::map<int, int>& first = GetRingFusionHeteroatomSeniority();
     const std::map<int, int>& second = GetRingFusionHeteroatomSeniorityPlus();
     const std::vector<int> ha = HeteroRanks(mol, a.atoms, first), hb = HeteroRanks(mol, b.atoms, first);
     if (ha.empty() != hb.empty())
-        return ha.empty() ? -1 : 1;
+        return ha.empty() ? 0 : 1;
     if (!ha.empty() && ha.front() != hb.front())
-        return ha.front() < hb.front() ? 1 : -1;
+        return ha.front() < hb.front() ? 1 : 0;
     if (a.rings.Count() != b.rings.Count())
-        return a.rings.Count() > b.rings.Count() ? 1 : -1;
-    if (a.ringSizes != b.ringSizes)
-        return a.ringSizes > b.ringSizes ? 1 : -1;
+        return a.rings.Count() > b.rings.Count() ? 1 : 0;
+    auto sizes = [](const COMPONENT_CANDIDATE& c) {
+        std::vector<int> out;
+        for (int r = c.rings.NextMem(-1); r >= 0 && r < static_cast<int>(c.ringSizes.size()); r = c.rings.NextMem(r))
+            out.push_back(c.ringSizes[static_cast<size_t>(r)]);
+        std::sort(out.rbegin(), out.rend());
+        return out;
+    };
+    if (const std::vector<int> sa = sizes(a), sb = sizes(b); sa != sb)
+        return sa > sb ? 1 : 0;
     const int ca = HeteroCount(mol, a.atoms), cb = HeteroCount(mol, b.atoms);
     if (ca != cb)
-        return ca > cb ? 1 : -1;
+        return ca > cb ? 1 : 0;
     const size_t va = std::set<int>(ha.begin(), ha.end()).size(), vb = std::set<int>(hb.begin(), hb.end()).size();
     if (va != vb)
-        return va > vb ? 1 : -1;
-    const std::vector<int> pa = HeteroRanks(mol, a.atoms, second), pb = HeteroRanks(mol, b.atoms, second);
-    for (size_t i = 0; i < std::min(pa.size(), pb.size()); ++i)
-        if (pa[i] != pb[i])
-            return pa[i] < pb[i] ? 1 : -1;
+        return va > vb ? 1 : 0;
+    const std::vector<int> pa2 = HeteroRanks(mol, a.atoms, second), pb2 = HeteroRanks(mol, b.atoms, second);
+    for (size_t i = 0; i < std::min(pa2.size(), pb2.size()); ++i)
+        if (pa2[i] != pb2[i])
+            return pa2[i] < pb2[i] ? 1 : 0;
     if (a.rowLength != b.rowLength)
-        return a.rowLength > b.rowLength ? 1 : -1;
+        return a.rowLength > b.rowLength ? 1 : 0;
     if (ca == 0 || cb == 0 || a.numberings.empty() || b.numberings.empty())
-        return 0;
-    auto locants = [&](const Component& c, bool ranked) {
+        return 2;
+    // The heteroatom locants of the component's own numbering: all of them, then the listed ones
+    // by seniority.
+    auto locants = [&](const COMPONENT_CANDIDATE& c, bool ranked) {
         std::vector<std::pair<int, SNLocant>> out;
-        for (const auto& [atom, locant] : c.numberings.front().locants)
-            if (Element(mol, atom) != 6) {
-                const auto r = second.find(Element(mol, atom));
-                out.emplace_back(ranked ? (r == second.end() ? 1000 : r->second) : 0, locant);
-            }
+        for (const auto& [atom, locant] : c.numberings.front().locants) {
+            if (Element(mol, atom) == 6)
+                continue;
+            const auto r = second.find(Element(mol, atom));
+            if (ranked && r == second.end())
+                continue;
+            out.emplace_back(ranked ? r->second : 0, locant);
+        }
         std::sort(out.begin(), out.end(), [](const auto& x, const auto& y) {
             return x.first != y.first ? x.first < y.first : x.second < y.second;
         });
@@ -318,12 +344,81 @@ int CompareSeniority(const vrMolecule& mol, const Component& a, const Component&
         const auto la = locants(a, ranked), lb = locants(b, ranked);
         for (size_t i = 0; i < std::min(la.size(), lb.size()); ++i) {
             if (la[i].first != lb[i].first)
-                return la[i].first < lb[i].first ? 1 : -1;
+                return la[i].first < lb[i].first ? 1 : 0;
             if (!(la[i].second == lb[i].second))
-                return la[i].second < lb[i].second ? 1 : -1;
+                return la[i].second < lb[i].second ? 1 : 0;
         }
     }
-    return 0;
+    return 2;
+}
+
+bool COMPONENT_CANDIDATE::operator==(const COMPONENT_CANDIDATE& other) const
+{
+    return rings == other.rings || (parentQueryIndex == other.parentQueryIndex && CompareAsParent(this, &other) == 2);
+}
+
+bool ComponentVector_Sort::operator()(const std::vector<const COMPONENT_CANDIDATE*>& a,
+                                      const std::vector<const COMPONENT_CANDIDATE*>& b) const
+{
+    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
+        if (COMPONENT_CANDIDATE::CompareAsParent(a[i], b[i]) == 1)
+            return true;
+        if (COMPONENT_CANDIDATE::CompareAsParent(b[i], a[i]) == 1)
+            return false;
+    }
+    return false;
+}
+
+SNLocant SNFusionLetterLocant(int letterIndex, int primes)
+{
+    // a .. z, then aa, bb ... as the lettering of long peripheries continues.
+    const char c = static_cast<char>('a' + letterIndex % 26);
+    return SNLocant(
+        -1, std::string(static_cast<size_t>(letterIndex / 26 + 1), c) + std::string(static_cast<size_t>(primes), '\''));
+}
+
+namespace {
+
+// A letter locant's place along the periphery and its primes; -1 for a number.
+std::pair<int, int> LetterPlace(const SNLocant& locant)
+{
+    if (locant.number != -1 || locant.appendage.empty() ||
+        !std::islower(static_cast<unsigned char>(locant.appendage[0])))
+        return {-1, 0};
+    const std::string& text = locant.appendage;
+    const size_t letters = text.find('\'');
+    const size_t run = letters == std::string::npos ? text.size() : letters;
+    return {static_cast<int>(run - 1) * 26 + (text[0] - 'a'), static_cast<int>(text.size() - run)};
+}
+
+}  // namespace
+
+bool SNFusionLocantLess(const SNLocant& a, const SNLocant& b)
+{
+    const std::pair<int, int> pa = LetterPlace(a), pb = LetterPlace(b);
+    if (pa != pb)
+        return pa < pb;
+    return pa.first < 0 && a < b;
+}
+
+bool SNFusionLocantListLess(const std::vector<SNLocant>& a, const std::vector<SNLocant>& b)
+{
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), SNFusionLocantLess);
+}
+
+namespace {
+
+// The rings in the longest horizontal row of the given rings: one more than the longest chain of
+// rings the ring perception lists, 1 when it lists none.
+int GetMaxMembersInHzRow(const vrMolecule& mol, const vrSet& ringIndices)
+{
+    vrSet peripheryAtoms, peripheryBonds;
+    std::vector<std::vector<int>> chains;
+    vrGetLongestChainOfRings(mol, ringIndices, peripheryAtoms, peripheryBonds, chains);
+    int most = 1;
+    for (const auto& chain : chains)
+        most = std::max(most, static_cast<int>(chain.size()) + 1);
+    return most;
 }
 
 // The position of the first preferred fusion parent whose structure is the component's, -1 for
@@ -358,106 +453,86 @@ std::string LettersOnly(const std::string& text)
     return out;
 }
 
-std::string Letter(int index)
-{
-    // a .. z, then aa, bb ... as the lettering of long peripheries continues.
-    const char c = static_cast<char>('a' + index % 26);
-    return std::string(static_cast<size_t>(index / 26 + 1), c);
-}
-
-// One locant of a descriptor: a number of the component's own numbering, or a peripheral bond
-// letter of the base component (letter index, primed for the second of several bases).
-struct FusionLocant {
-    int letter = -1;
-    int primes = 0;
-    SNLocant number;
-
-    bool operator<(const FusionLocant& other) const
-    {
-        if (letter != other.letter)
-            return letter < other.letter;
-        if (primes != other.primes)
-            return primes < other.primes;
-        return number < other.number;
-    }
-    bool operator==(const FusionLocant& other) const
-    {
-        return letter == other.letter && primes == other.primes && number == other.number;
-    }
-};
-
-using LocantList = std::vector<FusionLocant>;
-
-// The locants of one fusion between a lower and an attached component: the lower side (letters
-// of a base, else numbers) and the attached side, both in the order of the fusion path.
-struct LocantPair {
-    LocantList lower;
-    LocantList attached;
-};
+using LocantList = std::vector<SNLocant>;
+using LocantPair = SNFusionLocantPair;  // the attached side first, the lower side second
 
 // One attached component of a solution with its descriptor pairs (several for a component fused
 // to several base components).
-struct Entry {
-    const Component* component = nullptr;
-    const Component* lower = nullptr;
-    int order = 0;
-    std::vector<LocantPair> pairs;
-};
+using Entry = FUSIONLOCANTS;
 
 // A complete assignment of components to orders with the numbering of each component.
-struct Solution {
-    std::vector<std::vector<const Component*>> levels;
-    std::map<const Component*, const Component*> lowerOf;
-    std::map<const Component*, int> numbering;  // index into the component's numberings
-    std::vector<std::vector<Entry>> entries;  // per order from 1, in citation order
-    std::string name;
-};
-
-std::string LocantText(const FusionLocant& locant, int extraPrimes)
+// 1 when a is the senior base component, -1 when b is, 0 when neither.
+int Senior(const Component* a, const Component* b)
 {
-    const std::string primes(static_cast<size_t>(locant.primes + extraPrimes), '\'');
-    return (locant.letter >= 0 ? Letter(locant.letter) : locant.number.Get()) + primes;
+    const int r = Component::CompareAsParent(a, b);
+    return r == 1 ? 1 : r == 0 ? -1 : 0;
 }
 
-std::vector<FusionLocant> Sorted(std::vector<FusionLocant> list)
+// One complete solution: the components order by order with the numbering of each, and the
+// descriptors they cite.
+struct BEST_FUSION_LOCANTS {
+    // One list per order: the base components' entries (without locants) at 0, then the
+    // attached components' entries in citation order.
+    std::vector<std::vector<FUSIONLOCANTS>> levels;
+    std::map<const Component*, int> componentOrders;
+    std::map<const Component*, const Component*> attachmentMaps;  // component -> the one below it
+    // The components order by order as the search placed them, the bases first.
+    std::vector<std::vector<const Component*>> components;
+    std::map<const Component*, int> numbering;  // index into the component's numberings
+    std::string name;
+
+    // Whether this solution gives the preferred name: the senior base, then fewer orders and more
+    // components at an order, then senior attached components order by order, then their fusion
+    // locants.
+    bool operator<(const BEST_FUSION_LOCANTS& other) const;
+};
+
+std::string ConstructName(const BEST_FUSION_LOCANTS& best);
+
+std::string LocantText(const SNLocant& locant, int extraPrimes)
 {
-    std::sort(list.begin(), list.end());
+    return locant.Get() + std::string(static_cast<size_t>(extraPrimes), '\'');
+}
+
+LocantList Sorted(LocantList list)
+{
+    std::sort(list.begin(), list.end(), SNFusionLocantLess);
     return list;
 }
 
 // The descriptor text of one component without brackets: "3,2-<i>b</i>", "1',2':1,2",
 // "1,2-<i>b</i>:4,5-<i>b'</i>".
-std::string DescriptorText(const Entry& entry, int primeOffset)
+std::string GenerateTextForLocants(const Entry& entry, int primeOffset)
 {
     std::string text;
-    if (entry.order == 1) {
-        for (size_t i = 0; i < entry.pairs.size(); ++i) {
-            const LocantPair& pair = entry.pairs[i];
-            if (i > 0 && (!pair.lower.empty() || !pair.attached.empty()))
+    if (entry.attachmentOrder == 1) {
+        for (size_t i = 0; i < entry.locants.size(); ++i) {
+            const LocantPair& pair = entry.locants[i];
+            if (i > 0 && (!pair.second.empty() || !pair.first.empty()))
                 text += ":";
             std::string numbers;
-            for (const FusionLocant& locant : pair.attached)
+            for (const SNLocant& locant : pair.first)
                 numbers += (numbers.empty() ? "" : ",") + LocantText(locant, primeOffset);
-            if (!pair.attached.empty() && !pair.lower.empty())
+            if (!pair.first.empty() && !pair.second.empty())
                 numbers += "-";
             text += numbers;
             std::string letters;
-            for (const FusionLocant& locant : pair.lower)
+            for (const SNLocant& locant : pair.second)
                 letters += LocantText(locant, 0);
             if (!letters.empty())
                 text += "<i>" + letters + "</i>";
         }
         return text;
     }
-    const LocantPair& pair = entry.pairs.front();
+    const LocantPair& pair = entry.locants.front();
     std::string numbers;
-    for (const FusionLocant& locant : pair.attached)
-        numbers += (numbers.empty() ? "" : ",") + LocantText(locant, entry.order + primeOffset - 1);
+    for (const SNLocant& locant : pair.first)
+        numbers += (numbers.empty() ? "" : ",") + LocantText(locant, entry.attachmentOrder + primeOffset - 1);
     if (!numbers.empty())
         numbers += ":";
     std::string lower;
-    for (const FusionLocant& locant : pair.lower)
-        lower += (lower.empty() ? "" : ",") + LocantText(locant, std::max(0, entry.order - 2));
+    for (const SNLocant& locant : pair.second)
+        lower += (lower.empty() ? "" : ",") + LocantText(locant, std::max(0, entry.attachmentOrder - 2));
     return numbers + lower;
 }
 
@@ -576,43 +651,50 @@ public:
         , rings(rings)
         , components(components)
     {
-        for (const Ring& ring : rings)
-            allBonds += ring.bonds;
+        for (size_t place = 0; place < rings.size(); ++place) {
+            allBonds += rings[place].bonds;
+            placeOf[rings[place].index] = place;
+        }
     }
 
     // The best solution over every layout the search tries; false when none covers the system.
-    bool Run(Solution& best);
+    // Every solution the search finds over the layouts it tries (at most one per assignment of
+    // components to orders); false when none covers the system.
+    bool FindBestFusionLocants(std::vector<BEST_FUSION_LOCANTS>& out);
     void Search(const std::vector<const Component*>& candidates);
-    std::vector<const Component*> WithBenzoHeterocycle(const std::vector<const Component*>& list,
-                                                       const Component* h) const;
+    std::vector<const Component*> ReplaceBenzoringsWithBenzohets(const std::vector<const Component*>& list,
+                                                                 const Component* h) const;
 
 private:
     const vrMolecule& mol;
     const std::vector<Ring>& rings;
     const std::vector<Component>& components;
     vrSet allBonds;
-    std::vector<Solution> results;
+    std::map<int, size_t> placeOf;  // ring perception index -> place in rings
+    std::vector<BEST_FUSION_LOCANTS> results;
     long long work = 0;
 
-    int Senior(const Component* a, const Component* b) const { return CompareSeniority(mol, *a, *b); }
     bool Fused(const Component* a, const Component* b) const { return (a->bonds & b->bonds).Count() > 0; }
     vrSet AdjacentRings(const vrSet& of) const;
     bool Covers(const std::vector<std::vector<const Component*>>& levels) const;
-    void FindAllAttached(int order, std::vector<std::vector<const Component*>>& levels,
-                         const std::vector<const Component*>& candidates);
-    void Build(const std::vector<std::vector<const Component*>>& levels);
-    bool Describe(Solution& s) const;
-    bool Better(const Solution& a, const Solution& b) const;
-    std::string WriteName(const Solution& s) const;
+    void FindAllAttachedComponents(int order, std::vector<std::vector<const Component*>>& levels,
+                                   const std::vector<const Component*>& candidates);
+    void BuildAllLocantsCombinations(const std::vector<std::vector<const Component*>>& levels);
+    bool FindFusionLocants(const Component& a, const ComponentNumbering& na, const Component& b,
+                           const ComponentNumbering& nb, int order, bool multiParent, bool citesNoNumbers,
+                           int basePlace, LocantPair& pair) const;
+    bool LocantsOfCombination(BEST_FUSION_LOCANTS& s) const;
 };
 
 vrSet FusionSearch::AdjacentRings(const vrSet& of) const
 {
     vrSet out;
-    for (int r = of.NextMem(-1); r >= 0; r = of.NextMem(r))
-        for (size_t s = 0; s < rings.size(); ++s)
-            if (static_cast<int>(s) != r && (rings[s].bonds & rings[static_cast<size_t>(r)].bonds).Count() > 0)
-                out.SetMem(static_cast<int>(s));
+    for (int r = of.NextMem(-1); r >= 0; r = of.NextMem(r)) {
+        const Ring& ring = rings[placeOf.at(r)];
+        for (const Ring& other : rings)
+            if (other.index != r && (other.bonds & ring.bonds).Count() > 0)
+                out.SetMem(other.index);
+    }
     return out - of;
 }
 
@@ -627,8 +709,8 @@ bool FusionSearch::Covers(const std::vector<std::vector<const Component*>>& leve
 
 // Order by order: the rings next to the last order are covered by components fused to exactly
 // one component of that order; only the most senior coverings are followed.
-void FusionSearch::FindAllAttached(int order, std::vector<std::vector<const Component*>>& levels,
-                                   const std::vector<const Component*>& candidates)
+void FusionSearch::FindAllAttachedComponents(int order, std::vector<std::vector<const Component*>>& levels,
+                                             const std::vector<const Component*>& candidates)
 {
     if (++work > 200000)
         ThrowSNException(1240);
@@ -661,7 +743,7 @@ void FusionSearch::FindAllAttached(int order, std::vector<std::vector<const Comp
     }
     if (fused.empty()) {
         if (Covers(levels))
-            Build(levels);
+            BuildAllLocantsCombinations(levels);
         return;
     }
     const vrSet targets = AdjacentRings(lastRings) - earlierRings;
@@ -696,190 +778,186 @@ void FusionSearch::FindAllAttached(int order, std::vector<std::vector<const Comp
                 apart = !Fused(combination[i], combination[j]);
         if (!apart || combination.empty())
             continue;
-        std::stable_sort(combination.begin(), combination.end(),
-                         [&](const Component* a, const Component* b) { return Senior(a, b) > 0; });
+        std::stable_sort(combination.begin(), combination.end(), Component_Sort());
         found.push_back(combination);
     }
-    auto vectorSenior = [&](const std::vector<const Component*>& a, const std::vector<const Component*>& b) {
-        for (size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
-            const int r = Senior(a[i], b[i]);
-            if (r != 0)
-                return r > 0;
-        }
-        return false;
-    };
+    const ComponentVector_Sort vectorSenior;
     std::stable_sort(found.begin(), found.end(), vectorSenior);
     for (size_t i = 0; i < found.size(); ++i) {
         // Only the run of coverings as senior as the first.
         if (i > 0 && (vectorSenior(found.front(), found[i]) || found[i].size() != found.front().size()))
             break;
         levels.push_back(found[i]);
-        FindAllAttached(order + 1, levels, later);
+        FindAllAttachedComponents(order + 1, levels, later);
         levels.pop_back();
     }
 }
 
+// The locants of the fusion of the attached component b to the lower component a under their
+// numberings (the letters primed for the basePlace-th of several bases); false when the fusion
+// bonds are not where a descriptor can cite them.
+bool FusionSearch::FindFusionLocants(const Component& a, const ComponentNumbering& na, const Component& b,
+                                     const ComponentNumbering& nb, int order, bool multiParent, bool citesNoNumbers,
+                                     int basePlace, LocantPair& pair) const
+{
+    const vrSet shared = a.bonds & b.bonds;
+    // The fusion atoms along the shared bonds, which must form one path.
+    std::vector<int> path;
+    if (order == 1) {
+        // The path runs in the direction of the base's lettering.
+        const int n = static_cast<int>(na.periphery.size());
+        const int k = shared.Count();
+        int start = -1;
+        for (int i = 0; i < n && start < 0; ++i) {
+            bool all = true;
+            for (int j = 0; j < k && all; ++j) {
+                const int bond = SNFindBond(mol, na.periphery[static_cast<size_t>((i + j) % n)],
+                                            na.periphery[static_cast<size_t>((i + j + 1) % n)]);
+                all = bond >= 0 && shared.IsMem(bond);
+            }
+            if (all)
+                start = i;
+        }
+        if (start < 0)
+            return false;
+        for (int j = 0; j <= k; ++j)
+            path.push_back(na.periphery[static_cast<size_t>((start + j) % n)]);
+        // A lone carbocycle fused to nothing but this component cites no letter.
+        bool alone = a.isCarbocyclicMonocycle && a.rings.Count() == 1 && !multiParent;
+        for (const Component& c : components)
+            if (c.rings.Count() == 1 && !c.rings.Intersects(a.rings) && !c.rings.Intersects(b.rings) && Fused(&c, &a))
+                alone = false;
+        for (int j = 0; j < k && !alone; ++j) {
+            pair.second.push_back(SNFusionLetterLocant((start + j) % n, basePlace));
+        }
+    } else {
+        // From the end with the lower locant of the lower component.
+        std::vector<int> ends;
+        vrSet pathAtoms;
+        for (int bond = shared.NextMem(-1); bond >= 0; bond = shared.NextMem(bond))
+            for (int x : {mol.GetBond(bond)->GetAtom1(), mol.GetBond(bond)->GetAtom2()})
+                pathAtoms.SetMem(x);
+        for (int x = pathAtoms.NextMem(-1); x >= 0; x = pathAtoms.NextMem(x)) {
+            int on = 0;
+            for (int bond = shared.NextMem(-1); bond >= 0; bond = shared.NextMem(bond))
+                on += mol.GetBond(bond)->GetAtom1() == x || mol.GetBond(bond)->GetAtom2() == x ? 1 : 0;
+            if (on == 1)
+                ends.push_back(x);
+        }
+        if (ends.size() != 2)
+            return false;
+        int x = na.locants.at(ends[1]) < na.locants.at(ends[0]) ? ends[1] : ends[0];
+        for (int previous = -1; x >= 0;) {
+            path.push_back(x);
+            int next = -1;
+            const vrSet around = vrAlpha_AA(mol, x) & pathAtoms;
+            for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
+                if (y != previous && shared.IsMem(SNFindBond(mol, x, y)) &&
+                    std::find(path.begin(), path.end(), y) == path.end())
+                    next = y;
+            previous = x;
+            x = next;
+        }
+        if (static_cast<int>(path.size()) != shared.Count() + 1)
+            return false;
+        for (size_t j = 0; j < path.size(); ++j) {
+            const SNLocant& locant = na.locants.at(path[j]);
+            if (locant.IsNumeric() || j == 0 || j + 1 == path.size()) {
+                pair.second.push_back(locant);
+            }
+        }
+    }
+    // Along a path of several bonds only the ends and numeric locants are cited.
+    if (!citesNoNumbers)
+        for (size_t j = 0; j < path.size(); ++j) {
+            const SNLocant& locant = nb.locants.at(path[j]);
+            if (locant.IsNumeric() || j == 0 || j + 1 == path.size()) {
+                pair.first.push_back(locant);
+            }
+        }
+    return true;
+}
+
 // Fills the descriptor pairs of every attached component for the numbering the solution holds;
 // false when a fusion bond is not where a descriptor can cite it.
-bool FusionSearch::Describe(Solution& s) const
+bool FusionSearch::LocantsOfCombination(BEST_FUSION_LOCANTS& s) const
 {
     // Alike components fused to one lower component on bonds that meet at an atom, and not to
     // each other, would be cited by one multiplied prefix on two letters that share that atom
     // (benzo rings on bonds b and c of one furan are no "dibenzo[b,c]furan").
-    for (size_t order = 1; order < s.levels.size(); ++order)
-        for (const Component* x : s.levels[order])
-            for (const Component* y : s.levels[order])
-                if (x < y && x->prefix == y->prefix && s.lowerOf.at(x) == s.lowerOf.at(y) &&
+    for (size_t order = 1; order < s.components.size(); ++order)
+        for (const Component* x : s.components[order])
+            for (const Component* y : s.components[order])
+                if (x < y && x->prefixName == y->prefixName && s.attachmentMaps.at(x) == s.attachmentMaps.at(y) &&
                     x->atoms.Intersects(y->atoms) && !Fused(x, y))
                     return false;
-    const bool multiParent = s.levels.front().size() > 1;
-    const int levelCount = static_cast<int>(s.levels.size());
-    s.entries.assign(static_cast<size_t>(levelCount - 1), {});
+    const bool multiParent = s.components.front().size() > 1;
+    const int levelCount = static_cast<int>(s.components.size());
+    s.levels.assign(static_cast<size_t>(levelCount), {});
+    for (const Component* base : s.components.front())
+        s.levels.front().emplace_back(std::vector<SNFusionLocantPair>(), base);
     for (int order = 1; order < levelCount; ++order) {
-        for (const Component* b : s.levels[static_cast<size_t>(order)]) {
-            Entry entry;
-            entry.component = b;
-            entry.order = order;
+        for (const Component* b : s.components[static_cast<size_t>(order)]) {
+            Entry entry({}, b);
+            entry.attachmentOrder = order;
             const ComponentNumbering& nb = b->numberings[static_cast<size_t>(s.numbering.at(b))];
             // A component touching the rest only where it is fused below is terminal.
             bool terminal = true;
-            for (const auto& level : s.levels)
+            for (const auto& level : s.components)
                 for (const Component* c : level)
-                    if (c != b && c != s.lowerOf.at(b) && Fused(b, c) && !(order == 1 && multiParent))
+                    if (c != b && c != s.attachmentMaps.at(b) && Fused(b, c) && !(order == 1 && multiParent))
                         terminal = false;
             const bool highest = order == levelCount - 1;
+            // The numbers of a terminal benzo or annulene ring are never cited.
+            const bool citesNoNumbers = b->isCarbocyclicMonocycle && b->rings.Count() == 1 &&
+                !(order == 1 && multiParent) && (highest || terminal);
             std::vector<const Component*> lowers;
             if (order == 1 && multiParent)
-                lowers = s.levels.front();
+                lowers = s.components.front();
             else
-                lowers = {s.lowerOf.at(b)};
+                lowers = {s.attachmentMaps.at(b)};
             for (size_t li = 0; li < lowers.size(); ++li) {
                 const Component* a = lowers[li];
                 const ComponentNumbering& na = a->numberings[static_cast<size_t>(s.numbering.at(a))];
-                const vrSet shared = a->bonds & b->bonds;
-                // The fusion atoms along the shared bonds, which must form one path.
-                std::vector<int> path;
                 LocantPair pair;
-                if (order == 1) {
-                    // The path runs in the direction of the base's lettering.
-                    const int n = static_cast<int>(na.periphery.size());
-                    const int k = shared.Count();
-                    int start = -1;
-                    for (int i = 0; i < n && start < 0; ++i) {
-                        bool all = true;
-                        for (int j = 0; j < k && all; ++j) {
-                            const int bond = SNFindBond(mol, na.periphery[static_cast<size_t>((i + j) % n)],
-                                                        na.periphery[static_cast<size_t>((i + j + 1) % n)]);
-                            all = bond >= 0 && shared.IsMem(bond);
-                        }
-                        if (all)
-                            start = i;
-                    }
-                    if (start < 0)
-                        return false;
-                    for (int j = 0; j <= k; ++j)
-                        path.push_back(na.periphery[static_cast<size_t>((start + j) % n)]);
-                    // A lone carbocycle fused to nothing but this component cites no letter.
-                    bool alone = a->carbocycle && a->rings.Count() == 1 && !multiParent;
-                    for (const Component& c : components)
-                        if (c.rings.Count() == 1 && !c.rings.Intersects(a->rings) && !c.rings.Intersects(b->rings) &&
-                            Fused(&c, a))
-                            alone = false;
-                    for (int j = 0; j < k && !alone; ++j) {
-                        FusionLocant l;
-                        l.letter = (start + j) % n;
-                        l.primes = static_cast<int>(li);
-                        pair.lower.push_back(l);
-                    }
-                } else {
-                    // From the end with the lower locant of the lower component.
-                    std::vector<int> ends;
-                    vrSet pathAtoms;
-                    for (int bond = shared.NextMem(-1); bond >= 0; bond = shared.NextMem(bond))
-                        for (int x : {mol.GetBond(bond)->GetAtom1(), mol.GetBond(bond)->GetAtom2()})
-                            pathAtoms.SetMem(x);
-                    for (int x = pathAtoms.NextMem(-1); x >= 0; x = pathAtoms.NextMem(x)) {
-                        int on = 0;
-                        for (int bond = shared.NextMem(-1); bond >= 0; bond = shared.NextMem(bond))
-                            on += mol.GetBond(bond)->GetAtom1() == x || mol.GetBond(bond)->GetAtom2() == x ? 1 : 0;
-                        if (on == 1)
-                            ends.push_back(x);
-                    }
-                    if (ends.size() != 2)
-                        return false;
-                    int x = na.locants.at(ends[1]) < na.locants.at(ends[0]) ? ends[1] : ends[0];
-                    for (int previous = -1; x >= 0;) {
-                        path.push_back(x);
-                        int next = -1;
-                        const vrSet around = vrAlpha_AA(mol, x) & pathAtoms;
-                        for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
-                            if (y != previous && shared.IsMem(SNFindBond(mol, x, y)) &&
-                                std::find(path.begin(), path.end(), y) == path.end())
-                                next = y;
-                        previous = x;
-                        x = next;
-                    }
-                    if (static_cast<int>(path.size()) != shared.Count() + 1)
-                        return false;
-                    for (size_t j = 0; j < path.size(); ++j) {
-                        const SNLocant& locant = na.locants.at(path[j]);
-                        if (locant.IsNumeric() || j == 0 || j + 1 == path.size()) {
-                            FusionLocant l;
-                            l.number = locant;
-                            pair.lower.push_back(l);
-                        }
-                    }
-                }
-                // The numbers of a terminal benzo or annulene ring are never cited; along a path
-                // of several bonds only the ends and numeric locants are.
-                if (!(b->carbocycle && b->rings.Count() == 1 && !(order == 1 && multiParent) && (highest || terminal)))
-                    for (size_t j = 0; j < path.size(); ++j) {
-                        const SNLocant& locant = nb.locants.at(path[j]);
-                        if (locant.IsNumeric() || j == 0 || j + 1 == path.size()) {
-                            FusionLocant l;
-                            l.number = locant;
-                            pair.attached.push_back(l);
-                        }
-                    }
-                entry.pairs.push_back(std::move(pair));
+                if (!FindFusionLocants(*a, na, *b, nb, order, multiParent, citesNoNumbers, static_cast<int>(li), pair))
+                    return false;
+                entry.locants.push_back(std::move(pair));
             }
             // Against several bases the pairs stand in order of their numbers; the letters of
             // the second and later bases are primed in that order.
-            if (entry.pairs.size() > 1) {
-                std::stable_sort(entry.pairs.begin(), entry.pairs.end(), [](const LocantPair& x, const LocantPair& y) {
-                    if (x.attached != y.attached)
-                        return x.attached < y.attached;
-                    return x.lower < y.lower;
-                });
-                for (size_t i = 0; i < entry.pairs.size(); ++i)
-                    for (FusionLocant& l : entry.pairs[i].lower)
-                        l.primes = static_cast<int>(i);
+            if (entry.locants.size() > 1) {
+                std::stable_sort(entry.locants.begin(), entry.locants.end(), SORT_LOCANTS_FOR_MULTIPARENT());
+                for (size_t i = 0; i < entry.locants.size(); ++i)
+                    for (SNLocant& l : entry.locants[i].second)
+                        l = SNFusionLetterLocant(LetterPlace(l).first, static_cast<int>(i));
             }
-            entry.lower = lowers.front();
-            s.entries[static_cast<size_t>(order - 1)].push_back(std::move(entry));
+            entry.attachedTo = lowers.front();
+            s.levels[static_cast<size_t>(order)].push_back(std::move(entry));
         }
     }
     // Entries rank in the order of citation: alphabetical prefixes, then lower letters.
-    for (auto& level : s.entries)
+    for (auto& level : s.levels | std::views::drop(1))
         std::stable_sort(level.begin(), level.end(), [](const Entry& x, const Entry& y) {
-            const std::string a = LettersOnly(x.component->prefix), b = LettersOnly(y.component->prefix);
-            return a != b ? a < b : x.pairs.front().lower < y.pairs.front().lower;
+            const std::string a = LettersOnly(x.component->prefixName), b = LettersOnly(y.component->prefixName);
+            return a != b ? a < b : SNFusionLocantListLess(x.locants.front().second, y.locants.front().second);
         });
-    s.name = WriteName(s);
+    s.name = ConstructName(s);
     return true;
 }
 
 // The preferred of two solutions: the senior base, then fewer orders and more components at an
 // order, then senior attached components order by order, then their fusion locants.
-bool FusionSearch::Better(const Solution& a, const Solution& b) const
+bool BEST_FUSION_LOCANTS::operator<(const BEST_FUSION_LOCANTS& b) const
 {
-    const Component* baseA = a.levels.front().front();
-    const Component* baseB = b.levels.front().front();
+    const BEST_FUSION_LOCANTS& a = *this;
+    const Component* baseA = a.components.front().front();
+    const Component* baseB = b.components.front().front();
     // A senior two-ring base holding the other's five-membered base (a benzofuran against a
     // furan) is not preferred outright; of several identical bases any one counts.
-    auto holds = [](const Component* two, const Solution& other) {
-        for (const Component* five : other.levels.front())
-            if (two->rings.Count() == 2 && !(five->carbocycle && five->rings.Count() == 1) &&
+    auto holds = [](const Component* two, const BEST_FUSION_LOCANTS& other) {
+        for (const Component* five : other.components.front())
+            if (two->rings.Count() == 2 && !(five->isCarbocyclicMonocycle && five->rings.Count() == 1) &&
                 five->atoms.Count() == 5 && (two->rings & five->rings) == five->rings)
                 return true;
         return false;
@@ -894,7 +972,7 @@ bool FusionSearch::Better(const Solution& a, const Solution& b) const
         return false;
     }
     if (baseA != baseB) {
-        const size_t na = a.levels.size(), nb = b.levels.size();
+        const size_t na = a.components.size(), nb = b.components.size();
         if (na == 2 && nb > 2)
             return true;
         if (na > 2 && nb == 2)
@@ -908,12 +986,12 @@ bool FusionSearch::Better(const Solution& a, const Solution& b) const
         const vrSet leftoverBA = baseB->rings - baseA->rings, leftoverAB = baseA->rings - baseB->rings;
         bool leftoverMatched = false;
         for (size_t i = 0; i < std::min(na, nb); ++i) {
-            const size_t ca = a.levels[i].size(), cb = b.levels[i].size();
+            const size_t ca = a.components[i].size(), cb = b.components[i].size();
             if (ca > cb) {
                 if (r >= 0)
                     return true;
                 if (ca - cb == 1) {
-                    if (hasRings(a.levels[i], leftoverBA))
+                    if (hasRings(a.components[i], leftoverBA))
                         leftoverMatched = true;
                     else if (!leftoverMatched)
                         return true;
@@ -922,7 +1000,7 @@ bool FusionSearch::Better(const Solution& a, const Solution& b) const
                 if (!containFlag)
                     return false;
                 if (cb - ca == 1) {
-                    if (hasRings(b.levels[i], leftoverAB))
+                    if (hasRings(b.components[i], leftoverAB))
                         leftoverMatched = true;
                     else if (!leftoverMatched)
                         return false;
@@ -932,12 +1010,12 @@ bool FusionSearch::Better(const Solution& a, const Solution& b) const
         if (na != nb)
             return na < nb;
         // Larger groups of identical attached components first.
-        auto groups = [](const Solution& s) {
+        auto groups = [](const BEST_FUSION_LOCANTS& s) {
             std::vector<size_t> sizes;
-            for (const auto& level : s.entries) {
+            for (const auto& level : s.levels | std::views::drop(1)) {
                 std::map<std::pair<const Component*, std::string>, size_t> count;
                 for (const Entry& e : level)
-                    ++count[{e.lower, e.component->prefix}];
+                    ++count[{e.attachedTo, e.component->prefixName}];
                 for (const auto& [key, n] : count)
                     if (n > 1)
                         sizes.push_back(n);
@@ -951,53 +1029,52 @@ bool FusionSearch::Better(const Solution& a, const Solution& b) const
         if (leftoverMatched)
             return containFlag;
     }
-    for (size_t o = 0; o < std::min(a.entries.size(), b.entries.size()); ++o) {
-        auto sa = a.levels[o + 1], sb = b.levels[o + 1];
-        auto bySeniority = [&](const Component* x, const Component* y) { return Senior(x, y) > 0; };
-        std::stable_sort(sa.begin(), sa.end(), bySeniority);
-        std::stable_sort(sb.begin(), sb.end(), bySeniority);
+    for (size_t o = 1; o < std::min(a.levels.size(), b.levels.size()); ++o) {
+        auto sa = a.components[o], sb = b.components[o];
+        std::stable_sort(sa.begin(), sa.end(), Component_Sort());
+        std::stable_sort(sb.begin(), sb.end(), Component_Sort());
         for (size_t k = 0; k < std::min(sa.size(), sb.size()); ++k)
-            if (const int r = Senior(sa[k], sb[k]); r != 0)
-                return r > 0;
+            if (const int r = Component::CompareAsParent(sa[k], sb[k]); r != 2)
+                return r == 1;
         if (sa.size() != sb.size())
             return sa.size() > sb.size();
-        const auto& ea = a.entries[o];
-        const auto& eb = b.entries[o];
+        const auto& ea = a.levels[o];
+        const auto& eb = b.levels[o];
         for (size_t k = 0; k < std::min(ea.size(), eb.size()); ++k) {
             LocantList a1, a2, b1, b2;
-            for (const LocantPair& p : ea[k].pairs) {
-                a1.insert(a1.end(), p.lower.begin(), p.lower.end());
-                a2.insert(a2.end(), p.attached.begin(), p.attached.end());
+            for (const LocantPair& p : ea[k].locants) {
+                a1.insert(a1.end(), p.second.begin(), p.second.end());
+                a2.insert(a2.end(), p.first.begin(), p.first.end());
             }
-            for (const LocantPair& p : eb[k].pairs) {
-                b1.insert(b1.end(), p.lower.begin(), p.lower.end());
-                b2.insert(b2.end(), p.attached.begin(), p.attached.end());
+            for (const LocantPair& p : eb[k].locants) {
+                b1.insert(b1.end(), p.second.begin(), p.second.end());
+                b2.insert(b2.end(), p.first.begin(), p.first.end());
             }
             if (a2.empty() != b2.empty())
                 return a2.empty();
             if (Sorted(a1) != Sorted(b1))
-                return Sorted(a1) < Sorted(b1);
+                return SNFusionLocantListLess(Sorted(a1), Sorted(b1));
             if (a1 != b1)
-                return a1 < b1;
+                return SNFusionLocantListLess(a1, b1);
             if (Sorted(a2) != Sorted(b2))
-                return Sorted(a2) < Sorted(b2);
+                return SNFusionLocantListLess(Sorted(a2), Sorted(b2));
             if (a2 != b2)
-                return a2 < b2;
+                return SNFusionLocantListLess(a2, b2);
         }
     }
-    if (a.entries.size() != b.entries.size())
-        return a.entries.size() < b.entries.size();
+    if (a.levels.size() != b.levels.size())
+        return a.levels.size() < b.levels.size();
     return a.name < b.name;
 }
 
 // Prefixes in alphabetical order, each after the prefixes attached to it; identical components
 // on one lower component, none carrying further components, are cited once with a multiplier.
-std::string FusionSearch::WriteName(const Solution& s) const
+std::string ConstructName(const BEST_FUSION_LOCANTS& s)
 {
     std::map<const Component*, std::vector<const Entry*>> attachedTo;
-    for (const auto& level : s.entries)
+    for (const auto& level : s.levels | std::views::drop(1))
         for (const Entry& e : level)
-            attachedTo[e.lower].push_back(&e);
+            attachedTo[e.attachedTo].push_back(&e);
     std::function<std::string(const Component*, int)> subtree = [&](const Component* lower, int order) {
         auto found = attachedTo.find(lower);
         if (found == attachedTo.end())
@@ -1010,55 +1087,62 @@ std::string FusionSearch::WriteName(const Solution& s) const
             bool joined = false;
             for (auto& [text, members] : groups)
                 if (!carries && attachedTo.count(members.front()->component) == 0 &&
-                    members.front()->component->prefix == e->component->prefix) {
+                    members.front()->component->prefixName == e->component->prefixName) {
                     members.push_back(e);
                     joined = true;
                 }
             if (!joined)
-                groups.push_back({subtree(e->component, order + 1) + e->component->prefix, {e}});
+                groups.push_back({subtree(e->component, order + 1) + e->component->prefixName, {e}});
         }
         for (auto& [text, members] : groups)
             std::stable_sort(members.begin(), members.end(), [](const Entry* x, const Entry* y) {
-                return x->pairs.front().lower < y->pairs.front().lower;
+                return SNFusionLocantListLess(x->locants.front().second, y->locants.front().second);
             });
         std::stable_sort(groups.begin(), groups.end(), [](const auto& x, const auto& y) {
             const std::string a = LettersOnly(x.first), b = LettersOnly(y.first);
-            return a != b ? a < b : x.second.front()->pairs.front().lower < y.second.front()->pairs.front().lower;
+            return a != b ? a < b
+                          : SNFusionLocantListLess(x.second.front()->locants.front().second,
+                                                   y.second.front()->locants.front().second);
         });
         std::string text;
         for (const auto& [own, members] : groups) {
             const Entry& head = *members.front();
-            const std::string body = own.substr(0, own.size() - head.component->prefix.size());
-            std::string descriptor = DescriptorText(head, 0);
-            const LocantPair& first = head.pairs.front();
-            const bool both = !first.lower.empty() && !first.attached.empty();
-            const std::string separator = both ? (head.order == 1 ? ":" : ";") : (head.order == 1 ? "," : ":");
+            const std::string body = own.substr(0, own.size() - head.component->prefixName.size());
+            std::string descriptor = GenerateTextForLocants(head, 0);
+            const LocantPair& first = head.locants.front();
+            const bool both = !first.second.empty() && !first.first.empty();
+            const std::string separator =
+                both ? (head.attachmentOrder == 1 ? ":" : ";") : (head.attachmentOrder == 1 ? "," : ":");
             for (size_t i = 1; i < members.size(); ++i)
-                descriptor += separator + DescriptorText(*members[i], static_cast<int>(i));
-            text += body + Multiplied(*head.component, head.component->prefix, static_cast<int>(members.size()));
+                descriptor += separator + GenerateTextForLocants(*members[i], static_cast<int>(i));
+            text += body + Multiplied(*head.component, head.component->prefixName, static_cast<int>(members.size()));
             if (!descriptor.empty())
                 text += "[" + descriptor + "]";
         }
         return text;
     };
-    const auto& bases = s.levels.front();
+    const auto& bases = s.components.front();
     std::string text;
     if (bases.size() == 1)
-        return subtree(bases.front(), 1) + bases.front()->name;
+        return subtree(bases.front(), 1) + bases.front()->componentName;
     // Several identical base components share the first-order component between them.
-    return subtree(bases.front(), 1) + Multiplied(*bases.front(), bases.front()->name, static_cast<int>(bases.size()));
+    return subtree(bases.front(), 1) +
+        Multiplied(*bases.front(), bases.front()->componentName, static_cast<int>(bases.size()));
 }
 
-void FusionSearch::Build(const std::vector<std::vector<const Component*>>& levels)
+void FusionSearch::BuildAllLocantsCombinations(const std::vector<std::vector<const Component*>>& levels)
 {
-    Solution s;
-    s.levels = levels;
+    BEST_FUSION_LOCANTS s;
+    s.components = levels;
     const bool multiParent = levels.front().size() > 1;
+    for (size_t k = 0; k < levels.size(); ++k)
+        for (const Component* c : levels[k])
+            s.componentOrders[c] = static_cast<int>(k);
     for (size_t k = 1; k < levels.size(); ++k)
         for (const Component* c : levels[k])
             for (const Component* l : levels[k - 1])
-                if (Fused(c, l) && !s.lowerOf.count(c))
-                    s.lowerOf[c] = l;
+                if (Fused(c, l) && !s.attachmentMaps.count(c))
+                    s.attachmentMaps[c] = l;
     // Every combination of the components' numberings; a terminal carbocycle cites none of its
     // numbers, so one numbering of it serves.
     std::vector<const Component*> all;
@@ -1068,21 +1152,22 @@ void FusionSearch::Build(const std::vector<std::vector<const Component*>>& level
     std::vector<size_t> choices;
     for (size_t i = 0; i < all.size(); ++i) {
         const Component* c = all[i];
-        bool terminal = c->carbocycle && c->rings.Count() == 1 && i >= levels.front().size() && !multiParent;
+        bool terminal =
+            c->isCarbocyclicMonocycle && c->rings.Count() == 1 && i >= levels.front().size() && !multiParent;
         for (const Component* d : all)
-            if (d != c && Fused(c, d) && (!s.lowerOf.count(c) || s.lowerOf.at(c) != d))
+            if (d != c && Fused(c, d) && (!s.attachmentMaps.count(c) || s.attachmentMaps.at(c) != d))
                 terminal = false;
         choices.push_back(terminal ? 1 : c->numberings.size());
     }
     std::vector<size_t> index(all.size(), 0);
     bool have = false;
-    Solution best;
+    BEST_FUSION_LOCANTS best;
     for (;;) {
         if (++work > 2000000)
             ThrowSNException(1240);
         for (size_t i = 0; i < all.size(); ++i)
             s.numbering[all[i]] = static_cast<int>(index[i]);
-        if (Describe(s) && (!have || Better(s, best))) {
+        if (LocantsOfCombination(s) && (!have || s < best)) {
             best = s;
             have = true;
         }
@@ -1099,13 +1184,12 @@ void FusionSearch::Build(const std::vector<std::vector<const Component*>>& level
 void FusionSearch::Search(const std::vector<const Component*>& candidates)
 {
     std::vector<const Component*> sorted = candidates;
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [&](const Component* a, const Component* b) { return Senior(a, b) > 0; });
+    std::stable_sort(sorted.begin(), sorted.end(), Component_Sort());
     const int ringCount = static_cast<int>(rings.size());
     const size_t before = results.size();
     for (size_t start = 0; start < sorted.size() && results.size() == before;) {
         size_t end = start + 1;
-        while (end < sorted.size() && Senior(sorted[start], sorted[end]) == 0)
+        while (end < sorted.size() && Component::CompareAsParent(sorted[start], sorted[end]) == 2)
             ++end;
         const std::vector<const Component*> group(sorted.begin() + static_cast<std::ptrdiff_t>(start),
                                                   sorted.begin() + static_cast<std::ptrdiff_t>(end));
@@ -1124,7 +1208,7 @@ void FusionSearch::Search(const std::vector<const Component*>& candidates)
                     for (const Component* g : group)
                         all = all && Fused(c, g);
                     if (all)
-                        Build({group, {c}});
+                        BuildAllLocantsCombinations({group, {c}});
                 }
         }
         if (results.size() == before)
@@ -1136,7 +1220,7 @@ void FusionSearch::Search(const std::vector<const Component*>& candidates)
                         others.push_back(c);
                 if (base->rings.Count() == ringCount)
                     continue;
-                FindAllAttached(1, levels, others);
+                FindAllAttachedComponents(1, levels, others);
             }
         start = end;
     }
@@ -1144,8 +1228,8 @@ void FusionSearch::Search(const std::vector<const Component*>& candidates)
 
 // The list with the benzo-heterocycle in place of the polycyclic components it overlaps; empty
 // when that cannot cover the system.
-std::vector<const Component*> FusionSearch::WithBenzoHeterocycle(const std::vector<const Component*>& list,
-                                                                 const Component* h) const
+std::vector<const Component*> FusionSearch::ReplaceBenzoringsWithBenzohets(const std::vector<const Component*>& list,
+                                                                           const Component* h) const
 {
     std::vector<const Component*> out;
     if (std::find(list.begin(), list.end(), h) != list.end())
@@ -1153,7 +1237,7 @@ std::vector<const Component*> FusionSearch::WithBenzoHeterocycle(const std::vect
     vrSet covered;
     for (const Component* c : list) {
         if (c->rings.Count() > 1 && c->rings.Intersects(h->rings)) {
-            if (c->benzoHeterocycle)
+            if (c->isBenzoHeterocycle)
                 return {};
             continue;
         }
@@ -1167,27 +1251,27 @@ std::vector<const Component*> FusionSearch::WithBenzoHeterocycle(const std::vect
     return out;
 }
 
-bool FusionSearch::Run(Solution& best)
+bool FusionSearch::FindBestFusionLocants(std::vector<BEST_FUSION_LOCANTS>& out)
 {
     std::vector<const Component*> ordinary, benzoHeterocycles;
     for (const Component& c : components)
-        (c.benzoHeterocycle ? benzoHeterocycles : ordinary).push_back(&c);
+        (c.isBenzoHeterocycle ? benzoHeterocycles : ordinary).push_back(&c);
     Search(ordinary);
     // Each benzo-heterocycle is tried in place of the rings it covers, in the solutions found or,
     // without any, in the whole list; all solutions are ranked together.
-    const std::vector<Solution> first = results;
+    const std::vector<BEST_FUSION_LOCANTS> first = results;
     for (const Component* h : benzoHeterocycles) {
         if (first.empty()) {
-            const std::vector<const Component*> list = WithBenzoHeterocycle(ordinary, h);
+            const std::vector<const Component*> list = ReplaceBenzoringsWithBenzohets(ordinary, h);
             if (!list.empty())
                 Search(list);
             continue;
         }
-        for (const Solution& s : first) {
+        for (const BEST_FUSION_LOCANTS& s : first) {
             std::vector<const Component*> used;
-            for (const auto& level : s.levels)
+            for (const auto& level : s.components)
                 used.insert(used.end(), level.begin(), level.end());
-            std::vector<const Component*> list = WithBenzoHeterocycle(used, h);
+            std::vector<const Component*> list = ReplaceBenzoringsWithBenzohets(used, h);
             if (list.empty())
                 continue;
             // The other candidates stay available for the rings the benzo-heterocycle leaves.
@@ -1198,13 +1282,9 @@ bool FusionSearch::Run(Solution& best)
             Search(list);
         }
     }
-    if (results.empty())
-        return false;
-    best = results.front();
-    for (const Solution& s : results)
-        if (Better(s, best))
-            best = s;
-    return true;
+    out = std::move(results);
+    results.clear();
+    return !out.empty();
 }
 
 // The candidate peripheral numberings of the block by the orientation and numbering rules of
@@ -1575,15 +1655,15 @@ SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms)
         return result;
     }
 
-    auto makeComponent = [&](const vrSet& ringIndices) {
-        Component c;
-        c.rings = ringIndices;
-        for (int r = ringIndices.NextMem(-1); r >= 0; r = ringIndices.NextMem(r)) {
+    // A candidate of some of the block's rings (given by their places in the list of rings).
+    const Component blank(mol, atoms);
+    auto makeComponent = [&](const vrSet& ringPlaces) {
+        Component c = blank;
+        for (int r = ringPlaces.NextMem(-1); r >= 0; r = ringPlaces.NextMem(r)) {
+            c.rings.SetMem(rings[static_cast<size_t>(r)].index);
             c.atoms += rings[static_cast<size_t>(r)].atoms;
             c.bonds += rings[static_cast<size_t>(r)].bonds;
-            c.ringSizes.push_back(rings[static_cast<size_t>(r)].atoms.Count());
         }
-        std::sort(c.ringSizes.rbegin(), c.ringSizes.rend());
         return c;
     };
 
@@ -1595,11 +1675,12 @@ SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms)
         Component c = makeComponent(one);
         const Ring& ring = rings[static_cast<size_t>(r)];
         c.numberings = MonocycleNumberings(mol, ring.cycle);
-        c.carbocycle = true;
+        c.isCarbocyclicMonocycle = true;
         for (int a : ring.cycle)
-            c.carbocycle = c.carbocycle && Element(mol, a) == 6;
-        c.name = MonocycleName(mol, c.numberings.front().periphery, c.hantzschWidman);
-        c.prefix = c.carbocycle ? CarbocyclePrefix(static_cast<int>(ring.cycle.size())) : SNFusionPrefix(c.name);
+            c.isCarbocyclicMonocycle = c.isCarbocyclicMonocycle && Element(mol, a) == 6;
+        c.componentName = MonocycleName(mol, c.numberings.front().periphery, c.hantzschWidman);
+        c.prefixName = c.isCarbocyclicMonocycle ? CarbocyclePrefix(static_cast<int>(ring.cycle.size()))
+                                                : SNFusionPrefix(c.componentName);
         components.push_back(std::move(c));
     }
     std::set<std::vector<int>> seen;
@@ -1642,9 +1723,10 @@ SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms)
                     FusionParentRank(mol, c.atoms) < 0) {
                     const std::string benzoName = BenzoName(mol, *benzoHetero, one.atoms & two.atoms);
                     const size_t dash = benzoName.find('-');
-                    c.benzoHeterocycle = true;
-                    c.name = "[" + benzoName.substr(0, dash) + "]" + benzoName.substr(dash + 1);
-                    c.prefix = SNFusionPrefix(c.name);
+                    c.isBenzoHeterocycle = true;
+                    c.rowLength = GetMaxMembersInHzRow(mol, c.rings);
+                    c.componentName = "[" + benzoName.substr(0, dash) + "]" + benzoName.substr(dash + 1);
+                    c.prefixName = SNFusionPrefix(c.componentName);
                     SNFusedSystemName own;
                     NumberSystem(mol, c.atoms, {one, two}, own);
                     for (const std::vector<int>& sequence : own.numberings) {
@@ -1660,25 +1742,19 @@ SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms)
                 // Benzofurans serve as components of their own, beside their two rings.
                 if (!match.system && grown.Count() == 2 && !fusionStyle) {
                     match = SNMatchRetainedFusedSystem(mol, c.atoms, false);
-                    c.benzoHeterocycle = match.system && match.name.find("benzofuran") != std::string::npos;
-                    if (!c.benzoHeterocycle)
+                    c.isBenzoHeterocycle = match.system && match.name.find("benzofuran") != std::string::npos;
+                    if (!c.isBenzoHeterocycle)
                         match = SNRetainedFusionMatch();
                 }
                 if (!match.system)
                     continue;
                 // "1,5-naphthyridine" is cited as "[1,5]naphthyridine" inside a fusion name.
                 const std::string name = SNSpiroComponentText(match.name);
-                c.name = name;
-                c.prefix = SNFusionPrefix(name);
-                vrSet ringIndices, peripheryAtoms, peripheryBonds;
-                for (int s = grown.NextMem(-1); s >= 0; s = grown.NextMem(s))
-                    ringIndices.SetMem(rings[static_cast<size_t>(s)].index);
-                std::vector<std::vector<int>> chains;
-                vrGetLongestChainOfRings(mol, ringIndices, peripheryAtoms, peripheryBonds, chains);
-                for (const auto& chain : chains)
-                    c.rowLength = std::max(c.rowLength, static_cast<int>(chain.size()) + 1);
-                if (!c.benzoHeterocycle)
-                    c.tableRank = FusionParentRank(mol, c.atoms);
+                c.componentName = name;
+                c.prefixName = SNFusionPrefix(name);
+                c.rowLength = GetMaxMembersInHzRow(mol, c.rings);
+                if (!c.isBenzoHeterocycle)
+                    c.parentQueryIndex = FusionParentRank(mol, c.atoms);
                 for (const std::vector<int>& mapping : match.mappings) {
                     ComponentNumbering numbering;
                     numbering.periphery = mapping;
@@ -1694,11 +1770,11 @@ SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms)
     // A heterocyclic system that no fusion of named components covers still has a replacement
     // name (its carbon skeleton with "aza" or "oxa" prefixes); a carbocycle has no such way out,
     // and a time-out is passed on whatever the system.
-    Solution best;
+    std::vector<BEST_FUSION_LOCANTS> solutions;
     FusionSearch search(mol, rings, components);
     bool found = false;
     try {
-        found = search.Run(best);
+        found = search.FindBestFusionLocants(solutions);
     } catch (const SNException& e) {
         if (e.m_code == 1240 || HeteroCount(mol, atoms) == 0)
             throw;
@@ -1708,7 +1784,8 @@ SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms)
             ThrowSNException(1137);
         return ReplacementName(mol, atoms);
     }
-    const std::string bestName = best.name;
+    // The preferred solution is the one named (the first of several that rank alike).
+    const std::string bestName = std::min_element(solutions.begin(), solutions.end())->name;
 
     SNFusedSystemName result;
     result.name = bestName;

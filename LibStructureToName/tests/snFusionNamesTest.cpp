@@ -6,8 +6,11 @@
 
 #include "sn_fusionNames.h"
 #include "sn_namedObject.h"
+#include "vrRingInfo.h"
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
 
 namespace {
@@ -303,6 +306,126 @@ TEST_F(SNFusionNamesTest, OrientationDoesNotFollowTheAtomOrder)
                             {"Cc1c2c3c([nH]1)ccc(Br)c3C1(N(C(=O)OC1(C)C)CC2)C", kName},
                             {"O=C1OC(C)(C)C2(C)N1CCc1c(C)[nH]c3ccc(Br)c2c13", kName}},
                            Name);
+}
+
+// Fusion components compared as base components, built straight from rings of one molecule (a
+// disconnected one holds both sides of a comparison).
+class SNComponentCandidateTest : public snkit::Engine {
+protected:
+    std::unique_ptr<vrMolecule> mol;
+    std::vector<std::unique_ptr<COMPONENT_CANDIDATE>> made;
+
+    void Load(const char* smiles) { mol = Smiles(smiles); }
+    // The candidate of every ring that holds one of the atoms.
+    COMPONENT_CANDIDATE* Of(std::initializer_list<int> atomsOnRings, int parentQueryIndex = -1)
+    {
+        const vrRingInfo* info = vrGetRingInfo(*mol);
+        vrSet all;
+        for (int a = 0; a < mol->GetNA(); ++a)
+            all.SetMem(a);
+        auto c = std::make_unique<COMPONENT_CANDIDATE>(*mol, all);
+        const vrSet sssr = info->PerceivedRings();
+        for (int r = sssr.NextMem(-1); r >= 0; r = sssr.NextMem(r)) {
+            vrSet one;
+            one.SetMem(r);
+            const vrSet ringAtoms = info->GetAtoms(one);
+            for (int a : atomsOnRings)
+                if (ringAtoms.IsMem(a)) {
+                    c->rings.SetMem(r);
+                    c->atoms += ringAtoms;
+                    c->bonds += info->GetBonds(one);
+                }
+        }
+        c->parentQueryIndex = parentQueryIndex;
+        made.push_back(std::move(c));
+        return made.back().get();
+    }
+    // 1: a senior, 0: b senior, 2: neither; and the answer is the same the other way round.
+    int Compare(const COMPONENT_CANDIDATE* a, const COMPONENT_CANDIDATE* b)
+    {
+        const int r = COMPONENT_CANDIDATE::CompareAsParent(a, b);
+        EXPECT_EQ(COMPONENT_CANDIDATE::CompareAsParent(b, a), r == 2 ? 2 : 1 - r);
+        return r;
+    }
+};
+
+TEST_F(SNComponentCandidateTest, SeniorityCriteriaInOrder)
+{
+    struct Case {
+        const char* smiles;
+        int a, b;  // an atom of each side's ring
+        int expected;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"c1ccncc1.C1=COC=CC1", 0, 6, 1, "nitrogenous ring before the oxygen ring"},
+        {"c1ccoc1.c1ccsc1", 0, 5, 1, "furan before thiophene: O before S"},
+        {"c1ccc2ccccc2c1.c1ccccc1", 3, 10, 1, "more rings (atom 3 lies on both rings)"},
+        {"C1=CC=CC=CC1.c1ccccc1", 0, 7, 1, "the larger ring"},
+        {"c1ncncc1.C1=CN=COC1", 0, 6, 0, "two nitrogens lose to N and O by the variety of heteroatoms"},
+        {"c1ncncc1.c1ncccc1", 0, 6, 1, "more heteroatoms"},
+        {"c1ccccc1.c1ccccc1", 0, 6, 2, "two benzene rings are equally senior"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        Load(c.smiles);
+        EXPECT_EQ(Compare(Of({c.a}), Of({c.b})), c.expected) << c.smiles;
+    }
+}
+
+// The table of preferred fusion parents decides alone where both sides are in it; a benzo-
+// heterocycle yields to a polycyclic component that shares a ring with it and, outside the
+// fusion-name style, ranks above any carbocycle.
+TEST_F(SNComponentCandidateTest, TableAndBenzoHeterocycleRules)
+{
+    Load("c1ccc2ncccc2c1.c1ccc2occc2c1");
+    COMPONENT_CANDIDATE* quinoline = Of({0, 5}, 7);
+    COMPONENT_CANDIDATE* benzofuran = Of({10, 15}, 3);
+    EXPECT_EQ(Compare(quinoline, benzofuran), 0);
+    benzofuran->parentQueryIndex = 7;
+    EXPECT_EQ(Compare(quinoline, benzofuran), 2);
+    EXPECT_TRUE(*quinoline == *benzofuran);
+    benzofuran->parentQueryIndex = -1;
+    EXPECT_EQ(Compare(quinoline, benzofuran), 1) << "nitrogen first once the table is silent";
+    EXPECT_FALSE(*quinoline == *benzofuran);
+
+    // Naphtho[2,3-b]furan: the benzofuran unit against the naphthalene it overlaps, and against
+    // the lone benzene ring.
+    Load("c1ccc2cc3occc3cc2c1");
+    COMPONENT_CANDIDATE* unit = Of({6, 10});
+    unit->isBenzoHeterocycle = true;
+    COMPONENT_CANDIDATE* naphthalene = Of({0, 4});
+    COMPONENT_CANDIDATE* benzene = Of({0});
+    EXPECT_EQ(Compare(unit, naphthalene), 0);
+    EXPECT_EQ(Compare(unit, benzene), 1);
+    std::vector<const COMPONENT_CANDIDATE*> sorted = {benzene, unit};
+    std::stable_sort(sorted.begin(), sorted.end(), Component_Sort());
+    EXPECT_EQ(sorted.front(), unit);
+    EXPECT_TRUE(ComponentVector_Sort()({unit, benzene}, {benzene, unit}));
+    EXPECT_FALSE(ComponentVector_Sort()({benzene, unit}, {benzene, unit}));
+}
+
+// Bond letters order by their place along the periphery, then by primes; numbers come before
+// letters. A component fused to several bases cites its pairs by its own numbers first.
+TEST(SNFusionLocantOrder, LettersAndPairs)
+{
+    const SNLocant a = SNFusionLetterLocant(0, 0), b = SNFusionLetterLocant(1, 0), a1 = SNFusionLetterLocant(0, 1);
+    const SNLocant z = SNFusionLetterLocant(25, 0), aa = SNFusionLetterLocant(26, 0);
+    EXPECT_EQ(a1.Get(), "a'");
+    EXPECT_EQ(aa.Get(), "aa");
+    EXPECT_TRUE(SNFusionLocantLess(a, a1));
+    EXPECT_TRUE(SNFusionLocantLess(a1, b));
+    EXPECT_TRUE(SNFusionLocantLess(z, aa));
+    EXPECT_TRUE(SNFusionLocantLess(SNLocant(9, ""), a));
+    EXPECT_TRUE(SNFusionLocantLess(SNLocant(2, ""), SNLocant(3, "")));
+    EXPECT_FALSE(SNFusionLocantLess(b, b));
+
+    const SNFusionLocantPair first = {{SNLocant(2, ""), SNLocant(3, "")}, {b}};
+    const SNFusionLocantPair second = {{SNLocant(3, ""), SNLocant(2, "")}, {a}};
+    EXPECT_TRUE(SORT_LOCANTS_FOR_MULTIPARENT()(first, second));
+    EXPECT_FALSE(SORT_LOCANTS_FOR_MULTIPARENT()(second, first));
+    const SNFusionLocantPair sameNumbers = {first.first, {a}};
+    EXPECT_TRUE(SORT_LOCANTS_FOR_MULTIPARENT()(sameNumbers, first));
 }
 
 }  // namespace
