@@ -544,6 +544,18 @@ struct AmidiniumFlip {
     int cation, partner, doubleBond, singleBond;
 };
 
+// Whether p, bonded to the ring carbon c of the cation n through ring bond cp, is an uncharged
+// three-bonded nitrogen with only single bonds, which can carry the charge instead.
+bool IsAmidinePartner(const vrMolecule& mol, int n, int p, int cp)
+{
+    if (p == n || ElementOf(mol, p) != 7 || ChargeOf(mol, p) != 0 || !vrIsBondInRing(mol, cp) || vrValence(mol, p) != 3)
+        return false;
+    for (int i = 0; i < vrNatch(mol, p); ++i)
+        if (SNBondOrder(mol, vrBatch(mol, p, i)) != 1)
+            return false;
+    return true;
+}
+
 std::vector<AmidiniumFlip> AmidiniumFlips(const vrMolecule& mol)
 {
     std::vector<AmidiniumFlip> flips;
@@ -557,13 +569,7 @@ std::vector<AmidiniumFlip> AmidiniumFlips(const vrMolecule& mol)
                 continue;
             for (int j = 0; j < vrNatch(mol, c); ++j) {
                 const int p = vrAatch(mol, c, j), cp = vrBatch(mol, c, j);
-                if (p == n || ElementOf(mol, p) != 7 || ChargeOf(mol, p) != 0 || !vrIsBondInRing(mol, cp) ||
-                    vrValence(mol, p) != 3 || used.IsMem(p) || used.IsMem(c))
-                    continue;
-                bool singles = true;
-                for (int i = 0; i < vrNatch(mol, p); ++i)
-                    singles = singles && SNBondOrder(mol, vrBatch(mol, p, i)) == 1;
-                if (!singles)
+                if (used.IsMem(p) || used.IsMem(c) || !IsAmidinePartner(mol, n, p, cp))
                     continue;
                 flips.push_back({n, p, cn, cp});
                 used.SetMem(n);
@@ -665,16 +671,8 @@ std::vector<std::unique_ptr<vrMolecule>> OtherKekuleForms(const vrMolecule& mol)
                 if (!bonds.IsMem(vrBatch(mol, n, k)) || SNBondOrder(mol, vrBatch(mol, n, k)) != 1 ||
                     ElementOf(mol, c) != 6)
                     continue;
-                for (int j = 0; j < vrNatch(mol, c) && !partner; ++j) {
-                    const int p = vrAatch(mol, c, j);
-                    if (p == n || ElementOf(mol, p) != 7 || ChargeOf(mol, p) != 0 ||
-                        !vrIsBondInRing(mol, vrBatch(mol, c, j)) || vrValence(mol, p) != 3)
-                        continue;
-                    bool singles = true;
-                    for (int i = 0; i < vrNatch(mol, p); ++i)
-                        singles = singles && SNBondOrder(mol, vrBatch(mol, p, i)) == 1;
-                    partner = singles;
-                }
+                for (int j = 0; j < vrNatch(mol, c) && !partner; ++j)
+                    partner = IsAmidinePartner(mol, n, vrAatch(mol, c, j), vrBatch(mol, c, j));
             }
             if (!partner)
                 continue;
