@@ -22,6 +22,7 @@
 #include "vrFragInfo.h"
 #include "vrMolToSmiles.h"
 #include "vrMolecule.h"
+#include "vrRingInfo.h"
 
 #include <algorithm>
 #include <cctype>
@@ -543,6 +544,18 @@ struct AmidiniumFlip {
     int cation, partner, doubleBond, singleBond;
 };
 
+// Whether p, bonded to the ring carbon c of the cation n through ring bond cp, is an uncharged
+// three-bonded nitrogen with only single bonds, which can carry the charge instead.
+bool IsAmidinePartner(const vrMolecule& mol, int n, int p, int cp)
+{
+    if (p == n || ElementOf(mol, p) != 7 || ChargeOf(mol, p) != 0 || !vrIsBondInRing(mol, cp) || vrValence(mol, p) != 3)
+        return false;
+    for (int i = 0; i < vrNatch(mol, p); ++i)
+        if (SNBondOrder(mol, vrBatch(mol, p, i)) != 1)
+            return false;
+    return true;
+}
+
 std::vector<AmidiniumFlip> AmidiniumFlips(const vrMolecule& mol)
 {
     std::vector<AmidiniumFlip> flips;
@@ -556,13 +569,7 @@ std::vector<AmidiniumFlip> AmidiniumFlips(const vrMolecule& mol)
                 continue;
             for (int j = 0; j < vrNatch(mol, c); ++j) {
                 const int p = vrAatch(mol, c, j), cp = vrBatch(mol, c, j);
-                if (p == n || ElementOf(mol, p) != 7 || ChargeOf(mol, p) != 0 || !vrIsBondInRing(mol, cp) ||
-                    vrValence(mol, p) != 3 || used.IsMem(p) || used.IsMem(c))
-                    continue;
-                bool singles = true;
-                for (int i = 0; i < vrNatch(mol, p); ++i)
-                    singles = singles && SNBondOrder(mol, vrBatch(mol, p, i)) == 1;
-                if (!singles)
+                if (used.IsMem(p) || used.IsMem(c) || !IsAmidinePartner(mol, n, p, cp))
                     continue;
                 flips.push_back({n, p, cn, cp});
                 used.SetMem(n);
@@ -622,13 +629,71 @@ std::vector<SNLocant> ChargeEndingLocants(const std::string& name)
 
 }  // namespace
 
-std::vector<std::unique_ptr<vrMolecule>> SNAmidiniumForms(const vrMolecule& mol)
+namespace {
+
+// The ring cation drawn in its ring's other Kekule form, where that form gives it its double bond
+// to a carbon that carries an uncharged three-bonded ring nitrogen: the cation of an aromatic
+// ring may be drawn either way, and its drawing must not decide whether the charge can move to
+// that nitrogen ("[n+]" of a pyrido[1,2-a]pyrimidinium drawn with its double bond to C6 or to
+// C9a). The ring whose bonds alternate, all of them turned over, is that other form.
+std::vector<std::unique_ptr<vrMolecule>> OtherKekuleForms(const vrMolecule& mol)
 {
     std::vector<std::unique_ptr<vrMolecule>> forms;
+    const vrRingInfo* rings = vrGetRingInfo(mol);
+    const vrSet& perceived = rings->PerceivedRings();
+    vrSet turned;
+    for (int n = 0; n < mol.GetNA(); ++n) {
+        if (ElementOf(mol, n) != 7 || ChargeOf(mol, n) != 1 || !vrIsAtomInRing(mol, n) || vrValence(mol, n) != 4)
+            continue;
+        for (int r = perceived.NextMem(-1); r >= 0; r = perceived.NextMem(r)) {
+            const vrSet& atoms = rings->GetRing(r).atoms;
+            const vrSet& bonds = rings->GetRing(r).bonds;
+            if (turned.IsMem(r) || !atoms.IsMem(n) || atoms.Count() % 2 != 0)
+                continue;
+            // Alternating: every ring atom has exactly one double bond in the ring.
+            bool alternating = true;
+            for (int a = atoms.NextMem(-1); a >= 0 && alternating; a = atoms.NextMem(a)) {
+                int doubles = 0;
+                for (int k = 0; k < vrNatch(mol, a); ++k) {
+                    const int b = vrBatch(mol, a, k);
+                    if (bonds.IsMem(b))
+                        doubles += SNBondOrder(mol, b) == 2 ? 1 : (SNBondOrder(mol, b) == 1 ? 0 : 2);
+                }
+                alternating = doubles == 1;
+            }
+            if (!alternating)
+                continue;
+            // The cation's single ring bond leads to a carbon with a nitrogen that could take the
+            // charge once the double bond lies there.
+            bool partner = false;
+            for (int k = 0; k < vrNatch(mol, n) && !partner; ++k) {
+                const int c = vrAatch(mol, n, k);
+                if (!bonds.IsMem(vrBatch(mol, n, k)) || SNBondOrder(mol, vrBatch(mol, n, k)) != 1 ||
+                    ElementOf(mol, c) != 6)
+                    continue;
+                for (int j = 0; j < vrNatch(mol, c) && !partner; ++j)
+                    partner = IsAmidinePartner(mol, n, vrAatch(mol, c, j), vrBatch(mol, c, j));
+            }
+            if (!partner)
+                continue;
+            auto form = std::make_unique<vrMolecule>(mol);
+            for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b))
+                form->GetBond(b)->SetCode(SNBondOrder(mol, b) == 2 ? vrBondCodes::Single : vrBondCodes::Double);
+            form->Modified();
+            forms.push_back(std::move(form));
+            turned.SetMem(r);
+        }
+    }
+    return forms;
+}
+
+// The drawings of the molecule with one or more of its amidinium units flipped.
+void AddFlippedForms(const vrMolecule& mol, std::vector<std::unique_ptr<vrMolecule>>& forms)
+{
     const std::vector<AmidiniumFlip> flips = AmidiniumFlips(mol);
     // Every choice of flipped units; more than a few units in one molecule are left as drawn.
     if (flips.empty() || flips.size() > 4)
-        return forms;
+        return;
     for (unsigned mask = 1; mask < (1u << flips.size()); ++mask) {
         auto form = std::make_unique<vrMolecule>(mol);
         for (size_t f = 0; f < flips.size(); ++f) {
@@ -643,6 +708,17 @@ std::vector<std::unique_ptr<vrMolecule>> SNAmidiniumForms(const vrMolecule& mol)
         form->Modified();
         forms.push_back(std::move(form));
     }
+}
+
+}  // namespace
+
+std::vector<std::unique_ptr<vrMolecule>> SNAmidiniumForms(const vrMolecule& mol)
+{
+    std::vector<std::unique_ptr<vrMolecule>> forms;
+    AddFlippedForms(mol, forms);
+    // The other Kekule form alone is the drawn cation again; only its flips are new drawings.
+    for (const auto& other : OtherKekuleForms(mol))
+        AddFlippedForms(*other, forms);
     return forms;
 }
 

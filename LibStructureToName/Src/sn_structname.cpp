@@ -19,6 +19,7 @@
 #include "vrCodes.h"
 #include "vrCommonStereoAnalysis.h"
 #include "vrGlobals.h"
+#include "vrKekule.h"
 #include "vrMolecule.h"
 #include "vrNormalizationInfo.h"
 #include "vrNormalize.h"
@@ -236,6 +237,34 @@ bool SNHasUnpairedValence(const vrMolecule& mol, int a)
         return false;
     const vrVal* val = mol.GetValenceInfo();
     return val->ValenceInUse(a) < val->ExpectedValence(a);
+}
+
+// Delocalized bonds get their single and double bonds here, before the normalisation, with
+// every atom keeping the charge it was drawn with: the normalisation's own assignment may move a
+// ring cation to another atom of its system ("[n+]" drawn on an N-phenyl nitrogen coming out on
+// the ring-fusion nitrogen), and which atom that is then depends on the order the atoms are
+// drawn in. A system that has no assignment with its charges as drawn is left to the
+// normalisation.
+void AssignDelocalizedBondsKeepingCharges(vrMolecule& mol)
+{
+    bool delocalized = false;
+    for (int b = 0; b < mol.GetNB() && !delocalized; ++b)
+        delocalized = mol.GetBond(b)->GetCode() == vrBondCodes::Deloc;
+    if (!delocalized)
+        return;
+    const vrVal& val = *mol.GetValenceInfo();
+    std::vector<std::pair<int, int>> recorded;
+    const vrSet& nonStandard = val.AtomsWithNonStandardValence();
+    for (int a = nonStandard.NextMem(-1); a >= 0; a = nonStandard.NextMem(a))
+        recorded.emplace_back(a, val.NumImplicitHydrogens(a));
+    vrDekekInfo request(mol, kvrDekek_Default | kvrDekek_DoNotMigrateCharges, nullptr, false);
+    vrDekekulize(request);
+    if (!request.m_solvedAny)
+        return;
+    mol.Modified();
+    const vrVal& now = *mol.GetValenceInfo();
+    for (auto [a, h] : recorded)
+        now.SetValenceOverrideForImplicitHydrogenCount(&mol, a, h);
 }
 
 // A ring holding charges of both signs on its own atoms has no name here: a mesoionic ring (a
@@ -659,6 +688,7 @@ std::string StructName::GetName(const vrMolecule& source) const
         ThrowSNException(1210);
 
     RefuseMesoionicRings(mol);
+    AssignDelocalizedBondsKeepingCharges(mol);
     vrNormalizationInfo request(mol, vrSet(), 0);
     request.DisableRule(45);
     request.DisableRule(42);

@@ -4,11 +4,13 @@ orders (random SMILES of the same molecule, made by RDKit) of each molecule with
 and lists the molecules whose names differ between orders. Not run by CI (it takes minutes).
 
     check_order_invariance.py MEASURE_NAMES LEXICON INPUT [-k K] [--seed S] [--only TEXT]
-                              [--from-table] [--jobs N]
+                              [--from-table] [--jobs N] [--kekule]
 
 INPUT is a SMILES file (SMILES first on each line) or, with --from-table, a measure_names table
 (its named rows only). --only TEXT keeps the molecules whose name (tables) or SMILES (files)
-holds TEXT, e.g. "[" for fused names. Each varying molecule is listed with its names and a
+holds TEXT, e.g. "[" for fused names. --kekule adds each order once more with its aromatic rings
+drawn as alternating single and double bonds (the Kekule form that order gives), so that a name
+that depends on where the drawing puts the double bonds of a benzene ring shows too. Each varying molecule is listed with its names and a
 kind: "stereo" (only the leading stereo descriptors differ), "locants" (the names differ in
 their numbers only, e.g. a fused system numbered two ways or double bonds placed two ways),
 "words" (other letters differ) or "refused" (some orders are named, others refused).
@@ -47,13 +49,33 @@ def read_molecules(path, from_table, only):
     return molecules
 
 
-def random_orders(smiles, k, rng_seed):
-    """The SMILES as given and up to k other atom orders of it, the same on every run."""
+def kekule_form(smiles):
+    """The SMILES with its aromatic bonds written as single and double bonds, atoms in the same
+    order; None when it has no aromatic bond or cannot be kekulized."""
+    mol = Chem.MolFromSmiles(smiles)
+    if mol is None or not any(b.GetIsAromatic() for b in mol.GetBonds()):
+        return None
+    try:
+        Chem.Kekulize(mol, clearAromaticFlags=True)
+    except Exception:
+        return None
+    return Chem.MolToSmiles(mol, canonical=False, kekuleSmiles=True)
+
+
+def random_orders(smiles, k, rng_seed, kekule=False):
+    """The SMILES as given and up to k other atom orders of it, the same on every run; with
+    kekule, each order is followed by its Kekule form."""
     mol = Chem.MolFromSmiles(smiles)
     if mol is None:
         return []
     orders = [smiles]
     canonical = Chem.MolToSmiles(mol)
+    # RDKit writes the configuration of a three-bonded centre (a sulfoxide, a bridgehead
+    # nitrogen) in some random orders so that other readers take it inverted: such a molecule is
+    # only tried in its own order.
+    if any(a.GetChiralTag() != Chem.ChiralType.CHI_UNSPECIFIED and a.GetDegree() == 3 and a.GetTotalNumHs() == 0
+           for a in mol.GetAtoms()):
+        k = 0
     for other in Chem.MolToRandomSmilesVect(mol, 4 * k, randomSeed=rng_seed):
         if len(orders) > k:
             break
@@ -62,6 +84,15 @@ def random_orders(smiles, k, rng_seed):
         again = Chem.MolFromSmiles(other)
         if other not in orders and again is not None and Chem.MolToSmiles(again) == canonical:
             orders.append(other)
+    if kekule:
+        drawn = []
+        for order in orders:
+            drawn.append(order)
+            form = kekule_form(order)
+            again = Chem.MolFromSmiles(form) if form else None
+            if form and form not in drawn and again is not None and Chem.MolToSmiles(again) == canonical:
+                drawn.append(form)
+        orders = drawn
     return orders
 
 
@@ -109,13 +140,14 @@ def main():
     parser.add_argument("--only")
     parser.add_argument("--from-table", action="store_true")
     parser.add_argument("--jobs", type=int, default=2)
+    parser.add_argument("--kekule", action="store_true")
     args = parser.parse_args()
     RDLogger.DisableLog("rdApp.*")
 
     molecules = read_molecules(args.input, args.from_table, args.only)
     flat, owner = [], []
     for index, smiles in enumerate(molecules):
-        for order in random_orders(smiles, args.k, args.seed):
+        for order in random_orders(smiles, args.k, args.seed, args.kekule):
             flat.append(order)
             owner.append(index)
     names = run_names(args.measure, args.lexicon, flat, args.jobs)
