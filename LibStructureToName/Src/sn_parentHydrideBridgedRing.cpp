@@ -233,11 +233,12 @@ void SNParentHydrideBridgedRing::AnnexMainRingInBridgedSystem()
     std::sort(mainRingCandidates.begin(), mainRingCandidates.end(), MAINRING_CANDIDATE::BEST_MAINRING());
     if (mainRingCandidates.empty())
         ThrowSNException(1151);
+    // Every ring of the largest size stays: a ring that leaves a branched bridge outside may
+    // still be divided more evenly by its main bridge (tetracyclo[4.3.1.0<sup>3,9</sup>...],
+    // not [6.1.1...]), and the descriptors decide.
     const MAINRING_CANDIDATE first = mainRingCandidates.front();
     mainRingCandidates.erase(std::find_if(mainRingCandidates.begin(), mainRingCandidates.end(),
-                                          [&](const MAINRING_CANDIDATE& c) {
-                                              return c.size != first.size || c.branching != first.branching;
-                                          }),
+                                          [&](const MAINRING_CANDIDATE& c) { return c.size != first.size; }),
                              mainRingCandidates.end());
     for (size_t p = 0; p < mainRingCandidates.size(); ++p)
         bridgeCombinations[static_cast<int>(p)] = FindBridgeCombinations(
@@ -315,8 +316,39 @@ SNParentHydrideBridgedRing::FindBridgeCombinations(const vrRingInfo::vrRing& mai
         }
     }
 
-    std::vector<std::vector<BRIDGE_INFO>> running;
+    // A branched bridge is reached as several paths with different bridgeheads: the groups whose
+    // bridges share atoms are one group, so that one path leads and the rest hang on it.
+    std::vector<std::vector<BRIDGE_INFO>> merged;
+    std::vector<vrSet> mergedAtoms;
     for (auto& [heads, group] : groups) {
+        vrSet atoms;
+        for (const BRIDGE_INFO& bridge : group)
+            atoms += bridge.atoms;
+        size_t into = merged.size();
+        for (size_t m = 0; m < merged.size(); ++m)
+            if (mergedAtoms[m].Intersects(atoms)) {
+                if (into == merged.size()) {
+                    into = m;
+                    continue;
+                }
+                // Joins two earlier groups as well.
+                merged[into].insert(merged[into].end(), merged[m].begin(), merged[m].end());
+                mergedAtoms[into] += mergedAtoms[m];
+                merged[m].clear();
+                mergedAtoms[m] = vrSet();
+            }
+        if (into == merged.size()) {
+            merged.push_back(std::move(group));
+            mergedAtoms.push_back(atoms);
+        } else {
+            merged[into].insert(merged[into].end(), group.begin(), group.end());
+            mergedAtoms[into] += atoms;
+        }
+    }
+    std::vector<std::vector<BRIDGE_INFO>> running;
+    for (std::vector<BRIDGE_INFO>& group : merged) {
+        if (group.empty())
+            continue;
         std::sort(group.begin(), group.end(), BRIDGE_INFO::BEST_MAINBRIDGE());
         vrSet allBonds;
         for (const BRIDGE_INFO& bridge : group)
@@ -340,19 +372,30 @@ SNParentHydrideBridgedRing::FindBridgeCombinations(const vrRingInfo::vrRing& mai
                 const vrSet extra = other.bonds - lead.bonds;
                 if (extra.Intersects(covered))
                     continue;
-                const vrSet extraAtoms = vrAlpha_BA(mol, extra);
-                BRIDGE_INFO dependent;
-                dependent.isDependent = true;
-                dependent.bonds = extra;
-                for (int atom : other.path)
-                    if (extraAtoms.IsMem(atom))
-                        dependent.path.push_back(atom);
-                if (dependent.path.empty())
-                    continue;
-                dependent.bridgeheads.SetMem(dependent.path.front());
-                dependent.bridgeheads.SetMem(dependent.path.back());
-                dependent.atoms = extraAtoms - dependent.bridgeheads;
-                combination.push_back(std::move(dependent));
+                // The new bonds hang on the bridges taken; where they pass an atom of those
+                // (a branched bridge), each run between such atoms is a bridge of its own.
+                const vrSet known = vrAlpha_BA(mol, covered) + other.bridgeheads;
+                std::vector<int> run;
+                for (size_t k = 0; k + 1 < other.path.size(); ++k) {
+                    const int bond = vrFindBond(mol, other.path[k], other.path[k + 1]);
+                    if (bond < 0 || !extra.IsMem(bond))
+                        continue;
+                    if (run.empty())
+                        run.push_back(other.path[k]);
+                    run.push_back(other.path[k + 1]);
+                    if (!known.IsMem(run.back()))
+                        continue;
+                    BRIDGE_INFO dependent;
+                    dependent.isDependent = true;
+                    dependent.path = run;
+                    vrSet runAtoms;
+                    GetSetFromChain(mol, run, runAtoms, dependent.bonds);
+                    dependent.bridgeheads.SetMem(run.front());
+                    dependent.bridgeheads.SetMem(run.back());
+                    dependent.atoms = runAtoms - dependent.bridgeheads;
+                    combination.push_back(std::move(dependent));
+                    run.clear();
+                }
                 covered += extra;
             }
             if (covered == allBonds)

@@ -53,6 +53,9 @@ TEST_F(SNBridgedRingTest, DescriptorsAndNumberingsOfTheBestMainRingAndBridges)
         // A bond across the ring is a main bridge of no atoms.
         {"C1CCC2CCCCC2C1", "bicyclo[4.4.0]", 4, 10},
         {"C1C2CC3CC1CC(C2)C3", "tricyclo[3.3.1.1<sup>3,7</sup>]", 0, 8},
+        // A centre joined to four atoms of the ring: one path through it is the main bridge, the
+        // others hang on it; the ring it divides most evenly wins over rings that avoid it.
+        {"C1CC2CC3CC4CC1C234", "tetracyclo[4.3.1.0<sup>3,10</sup>.0<sup>8,10</sup>]", 0, 9},
         {"C1CC2CC3CCC2C3C1", "tricyclo[4.4.0.0<sup>2,8</sup>]", 0, 10},  // the even split is the main bridge
     };
     for (const Case& c : cases) {
