@@ -20,7 +20,7 @@ public:
 
     // A ring of the system that may serve as main ring.
     struct MAINRING_CANDIDATE {
-        int ring = -1;  // in the ring information's list
+        int ring = -1;  // in the ring information's list while the system was analysed
         int size = 0;
         int ringHeteroatoms = 0;
         int multipleBonds = 0;

@@ -206,13 +206,14 @@ void SNParentHydrideBridgedRing::AnnexMainRingInBridgedSystem()
             if (!vrAlpha_BB(mol, containing.bonds - contained.bonds).Intersects(contained.bonds))
                 marked[oneHolds ? i : j] = true;
         }
-    std::vector<vrRingInfo::vrRing> candidateRings;
+    // The rings by their index; composite rings made here are dropped again below.
+    std::map<int, vrRingInfo::vrRing> candidateRings;
     for (size_t i = 0; i < all.size(); ++i) {
         const vrRingInfo::vrRing& ring = rings->GetRing(all[i]);
         if (marked[i] || !systemAtoms.Contains(ring.atoms))
             continue;
         MAINRING_CANDIDATE candidate;
-        candidate.ring = static_cast<int>(candidateRings.size());
+        candidate.ring = all[i];
         candidate.size = ring.Size();
         candidate.ringHeteroatoms = (ring.atoms & systemHeteroatoms).Count();
         for (int b = ring.bonds.NextMem(-1); b >= 0; b = ring.bonds.NextMem(b))
@@ -225,7 +226,7 @@ void SNParentHydrideBridgedRing::AnnexMainRingInBridgedSystem()
             if (neighbours >= 3)
                 candidate.branching += neighbours - 2;
         }
-        candidateRings.push_back(ring);
+        candidateRings.emplace(all[i], ring);
         mainRingCandidates.push_back(candidate);
     }
     if (!hadComposites)
@@ -241,8 +242,8 @@ void SNParentHydrideBridgedRing::AnnexMainRingInBridgedSystem()
                                           [&](const MAINRING_CANDIDATE& c) { return c.size != first.size; }),
                              mainRingCandidates.end());
     for (size_t p = 0; p < mainRingCandidates.size(); ++p)
-        bridgeCombinations[static_cast<int>(p)] = FindBridgeCombinations(
-            candidateRings[static_cast<size_t>(mainRingCandidates[p].ring)], systemAtoms, systemBonds);
+        bridgeCombinations[static_cast<int>(p)] =
+            FindBridgeCombinations(candidateRings.at(mainRingCandidates[p].ring), systemAtoms, systemBonds);
 }
 
 std::vector<std::vector<SNParentHydrideBridgedRing::BRIDGE_INFO>>
