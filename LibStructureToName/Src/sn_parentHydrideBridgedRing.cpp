@@ -25,9 +25,7 @@ namespace {
 std::vector<int> Members(const vrSet& s)
 {
     std::vector<int> out;
-    out.reserve(static_cast<size_t>(s.Count()));
-    for (int i = s.NextMem(-1); i >= 0; i = s.NextMem(i))
-        out.push_back(i);
+    vrSetToVector(s, out);
     return out;
 }
 
@@ -460,23 +458,20 @@ void SNParentHydrideBridgedRing::GetPossibleChains() const
                 const std::vector<int>& one = main.branch1Path;
                 const std::vector<int>& two = main.branch2Path;
                 const int h1 = one.front(), h2 = one.back();
+                // Around the main ring from either bridgehead, the longer segment first.
                 std::vector<std::vector<int>> starts;
-                if (one.size() >= two.size()) {
-                    std::vector<int> order(one.begin(), one.end());
-                    order.insert(order.end(), two.begin() + 1, two.end() - 1);
+                const auto around = [&](const std::vector<int>& first, const std::vector<int>& second) {
+                    std::vector<int> order(first.begin(), first.end());
+                    order.insert(order.end(), second.begin() + 1, second.end() - 1);
                     starts.push_back(order);
-                    order.assign(one.rbegin(), one.rend());
-                    order.insert(order.end(), two.rbegin() + 1, two.rend() - 1);
+                    order.assign(first.rbegin(), first.rend());
+                    order.insert(order.end(), second.rbegin() + 1, second.rend() - 1);
                     starts.push_back(order);
-                }
-                if (two.size() >= one.size()) {
-                    std::vector<int> order(two.begin(), two.end());
-                    order.insert(order.end(), one.begin() + 1, one.end() - 1);
-                    starts.push_back(order);
-                    order.assign(two.rbegin(), two.rend());
-                    order.insert(order.end(), one.rbegin() + 1, one.rend() - 1);
-                    starts.push_back(order);
-                }
+                };
+                if (one.size() >= two.size())
+                    around(one, two);
+                if (two.size() >= one.size())
+                    around(two, one);
                 for (std::vector<int>& order : starts) {
                     if (!main.bridgeheads.IsMem(order.front()))
                         continue;
