@@ -5,7 +5,9 @@
 // of the best descriptor are kept for the lowest-locant rules to choose from.
 
 #include "sn_parentHydrideRing.h"
+#include "vrRingInfo.h"
 
+#include <list>
 #include <map>
 #include <memory>
 #include <string>
@@ -16,22 +18,70 @@ public:
     SNParentHydrideBridgedRing(const SNParentOwner* owner, const vrSet& atoms, molecularBaseType kind);
     SNParentHydrideBridgedRing(const SNParentOwner* owner, const SNAtomSequences& sequences, molecularBaseType kind);
 
+    // A ring of the system that may serve as main ring.
+    struct MAINRING_CANDIDATE {
+        int ring = -1;  // in the ring information's list while the system was analysed
+        int size = 0;
+        int ringHeteroatoms = 0;
+        int multipleBonds = 0;
+        // Over the system atoms outside the ring with three or more system neighbours: the
+        // neighbours beyond two.
+        int branching = 0;
+        // Larger ring first, then less branching outside it, more heteroatoms, more multiple bonds.
+        struct BEST_MAINRING {
+            bool operator()(const MAINRING_CANDIDATE& a, const MAINRING_CANDIDATE& b) const;
+        };
+    };
+
+    // A bridge across a main ring candidate.
+    struct BRIDGE_INFO {
+        bool isMain = false;  // on working copies only
+        bool isDependent = false;  // leaves and rejoins another bridge
+        vrSet atoms;  // bridgeheads excluded
+        vrSet bonds;  // those to the bridgeheads included
+        vrSet bridgeheads;
+        vrSet branch1Atoms;  // interior atoms of the main ring segments between the bridgeheads
+        vrSet branch2Atoms;
+        int asymmetry = 1000000;  // how unevenly the bridge divides the main ring
+        int lowLocant = 0;  // bridgehead locants in the numbering at hand (unnumbered: kUnnumbered)
+        int highLocant = 0;
+        std::vector<int> branch1Path;  // lowest-index bridgehead to the other, both included
+        std::vector<int> branch2Path;  // highest-index bridgehead back to the lowest-index one
+        std::vector<int> path;  // bridgehead to bridgehead, both included
+        // Same size, asymmetry and dependence (whether main is not compared).
+        bool operator==(const BRIDGE_INFO& other) const;
+        // Independent first, then larger, then dividing the main ring more evenly.
+        struct BEST_MAINBRIDGE {
+            bool operator()(const BRIDGE_INFO& a, const BRIDGE_INFO& b) const;
+        };
+        // The main bridge first, then independent, larger, lower bridgehead locants.
+        struct SORT_SECONDARY_BRIDGES {
+            bool operator()(const BRIDGE_INFO& a, const BRIDGE_INFO& b) const;
+        };
+    };
+    static constexpr int kUnnumbered = 1 << 30;
+
     // The von Baeyer descriptor of one numbering; lower sorts first.
-    struct Descriptor {
+    struct BRIDGED_RING {
         int rings = 0;
         int largerBranch = 0;
         int smallerBranch = 0;
         int mainBridge = 0;
-        std::vector<int> secondarySizes;
+        std::vector<int> secondarySizes;  // in citation order
         std::vector<std::pair<int, int>> secondaryLocants;
-        bool operator<(const Descriptor& other) const;
-        bool operator==(const Descriptor& other) const;
+        const SNHydrideNumberingChoice* choice = nullptr;
+        bool operator<(const BRIDGED_RING& other) const;
+        bool operator==(const BRIDGED_RING& other) const;
     };
 
     void UpdateChainData() override;
     bool UseIndicatedHydrogen() const override { return false; }
+    using SNParentHydrideRing::GetBridgeAtoms;
     using SNParentHydrideRing::GetBridgeheadAtoms;
+    using SNParentHydrideRing::GetBridgeSegments;
+    const vrSet& GetBridgeAtoms() const override { return bridgeAtoms; }
     const vrSet& GetBridgeheadAtoms() const override { return bridgeheadAtoms; }
+    const std::map<int, vrSet>& GetBridgeSegments() const override { return bridgeSegmentMap; }
     // The ring-count prefix and bracketed descriptor: "bicyclo[2.2.1]".
     const std::string& GetName(bool&, bool&, std::string&, std::string&, std::string&) override;
     void GetPossibleChains() const override;
@@ -40,8 +90,27 @@ public:
     // drawing's before the numberings are made).
     const std::map<int, vrSet>& GetUnsaturatedBonds() const override;
 
+    const std::vector<MAINRING_CANDIDATE>& GetMainRingCandidates() const { return mainRingCandidates; }
+    const std::map<int, std::vector<std::vector<BRIDGE_INFO>>>& GetBridgeCombinations() const
+    {
+        return bridgeCombinations;
+    }
+
 private:
+    // The main ring candidates of the system and, for each, the ways its bridges can be chosen.
+    void AnnexMainRingInBridgedSystem();
+    // The bridges across one main ring candidate, grouped into their possible combinations.
+    std::vector<std::vector<BRIDGE_INFO>> FindBridgeCombinations(const vrRingInfo::vrRing& mainRing,
+                                                                 const vrSet& systemAtoms,
+                                                                 const vrSet& systemBonds) const;
+
+    vrSet bridgeAtoms;  // a von Baeyer system names no bridge atoms apart
     vrSet bridgeheadAtoms;
+    std::map<int, vrSet> bridgeSegmentMap;
+    std::vector<MAINRING_CANDIDATE> mainRingCandidates;
+    // The numbering traces main bridge paths into these.
+    mutable std::map<int, std::vector<std::vector<BRIDGE_INFO>>> bridgeCombinations;
+    mutable std::list<BRIDGED_RING> bridgedRings;
     // The double bonds of each Kekule form of the benzene-like rings, the drawing's first, and
     // the bonds of those rings; one form when they allow no other.
     mutable std::vector<vrSet> kekuleForms;
@@ -51,11 +120,20 @@ private:
     mutable std::vector<int> formOrder;  // the numbering formBonds was found for
     mutable bool formBondsFound = false;
     void FindKekuleForms() const;
-    mutable std::vector<std::vector<int>> bestOrders;
-    mutable Descriptor best;
-    mutable bool analysed = false;
-    void Analyse() const;
 };
+
+// The simple paths from the start atom through the first bond over the allowed bonds, each ending
+// at the first bond that touches a stop atom or where it cannot go on; a path that runs into
+// itself ends in -1. With no current path each search starts a new path in the list.
+void FindPathB(const vrMolecule& mol, int start, int bond, const vrSet& stops, const vrSet& allowed, vrSet& visited,
+               std::vector<std::vector<int>>* paths, std::vector<int>* current);
+// Bit 0: the rings form one ortho-fused system (no two share more than one bond, and rings
+// sharing one bond join them all).
+int GetFRSProperties(const vrRingInfo& rings, const vrSet& ringSet);
+// The longest bridge of the element alone that is a simple bridge; 0 for an element not listed.
+int GetMaximumSimpleHeteroatomBridgeLength(int element);
+// Adds the sequence's atoms and the bonds between consecutive atoms to the sets.
+void GetSetFromChain(const vrMolecule& mol, const std::vector<int>& chain, vrSet& atoms, vrSet& bonds);
 
 // Whether the atoms hold two rings of five or more atoms that share exactly one bond: a fused
 // system that a bridged fused name would bridge. Without one, a bridged system takes a von

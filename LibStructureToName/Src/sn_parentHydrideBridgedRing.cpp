@@ -1,9 +1,9 @@
-// Von Baeyer numbering. The main ring is a largest cycle of the system and the main bridge a
-// largest path across it; the remaining bonds split into secondary bridges in every possible
-// way. Each split and each start of the numbering (a main bridgehead, the longer segment first,
-// the main bridge from the end next to atom 1, independent secondary bridges from the highest
-// bridgeheads down, dependent ones in citation order, each from its higher-numbered end) gives a
-// descriptor, and the numberings of the best one are kept.
+// Von Baeyer numbering. The main ring candidates are the largest rings of the system with the
+// fewest branched atoms outside them; the bridges across each are found from its bridgeheads and
+// grouped by the bridgeheads they join, and the groups give the possible sets of bridges. Every
+// main bridge of a set that may be chosen, and each start of the numbering (a main bridgehead,
+// the longer segment first), gives a numbering and its descriptor; those of the best descriptor
+// are kept for the lowest-locant rules.
 
 #include "sn_parentHydrideBridgedRing.h"
 
@@ -22,231 +22,101 @@
 
 namespace {
 
-// Enumeration work beyond which a system is too complex to name here.
-constexpr long kBridgedWorkLimit = 2000000;
-
-struct Graph {
-    std::vector<int> atoms;  // molecule atom of each node
-    std::vector<std::vector<int>> next;  // neighbour nodes
-    std::map<std::pair<int, int>, int> edgeId;  // node pair (low, high) to edge
-    int edges = 0;
-    long work = 0;
-
-    int Edge(int a, int b) const { return edgeId.at({std::min(a, b), std::max(a, b)}); }
-    void Tick()
-    {
-        if (++work > kBridgedWorkLimit)
-            ThrowSNException(1240);
-    }
-};
-
-using Path = std::vector<int>;  // nodes, ends included
-
-// Every simple cycle of the largest size, each once, as a node sequence.
-std::vector<Path> LargestCycles(Graph& g)
+std::vector<int> Members(const vrSet& s)
 {
-    const int n = static_cast<int>(g.atoms.size());
-    std::vector<Path> best;
-    std::set<std::vector<bool>> seen;
-    Path path;
-    std::vector<bool> on(static_cast<size_t>(n), false);
-    size_t longest = 0;
-    auto walk = [&](auto&& self, int start, int at) -> void {
-        g.Tick();
-        for (int to : g.next[static_cast<size_t>(at)]) {
-            if (to == start && path.size() >= 3) {
-                if (path.size() < longest)
-                    continue;
-                std::vector<bool> edges(static_cast<size_t>(g.edges), false);
-                for (size_t i = 0; i < path.size(); ++i)
-                    edges[static_cast<size_t>(g.Edge(path[i], path[(i + 1) % path.size()]))] = true;
-                if (path.size() > longest) {
-                    longest = path.size();
-                    best.clear();
-                    seen.clear();
-                }
-                if (seen.insert(edges).second)
-                    best.push_back(path);
-                continue;
-            }
-            if (to < start || on[static_cast<size_t>(to)])
-                continue;
-            on[static_cast<size_t>(to)] = true;
-            path.push_back(to);
-            self(self, start, to);
-            path.pop_back();
-            on[static_cast<size_t>(to)] = false;
-        }
-    };
-    for (int s = 0; s < n; ++s) {
-        path = {s};
-        on[static_cast<size_t>(s)] = true;
-        walk(walk, s, s);
-        on[static_cast<size_t>(s)] = false;
-    }
-    return best;
+    std::vector<int> out;
+    vrSetToVector(s, out);
+    return out;
 }
 
-// Paths over unused edges from an included node through nodes not included to an included node
-// (a single unused edge between two included nodes is a bridge of no atoms).
-std::vector<Path> Bridges(Graph& g, const std::vector<bool>& included, const std::vector<bool>& usedEdges)
+int Lowest(const vrSet& s) { return s.NextMem(-1); }
+
+int Highest(const vrSet& s)
 {
-    std::vector<Path> found;
-    const int n = static_cast<int>(g.atoms.size());
-    Path path;
-    std::vector<bool> on(static_cast<size_t>(n), false);
-    auto walk = [&](auto&& self, int at) -> void {
-        g.Tick();
-        for (int to : g.next[static_cast<size_t>(at)]) {
-            if (usedEdges[static_cast<size_t>(g.Edge(at, to))] || on[static_cast<size_t>(to)])
-                continue;
-            if (included[static_cast<size_t>(to)]) {
-                // Each bridge once: from its lower end.
-                if (to > path.front() || (to == path.front() && path.size() > 2)) {
-                    path.push_back(to);
-                    found.push_back(path);
-                    path.pop_back();
-                }
-                continue;
-            }
-            on[static_cast<size_t>(to)] = true;
-            path.push_back(to);
-            self(self, to);
-            path.pop_back();
-            on[static_cast<size_t>(to)] = false;
-        }
-    };
-    for (int s = 0; s < n; ++s)
-        if (included[static_cast<size_t>(s)]) {
-            path = {s};
-            on[static_cast<size_t>(s)] = true;
-            walk(walk, s);
-            on[static_cast<size_t>(s)] = false;
-        }
-    return found;
+    int last = -1;
+    for (int i = s.NextMem(-1); i >= 0; i = s.NextMem(i))
+        last = i;
+    return last;
 }
 
-// Every way of covering the remaining edges with bridges, each split once.
-void Splits(Graph& g, std::vector<bool>& included, std::vector<bool>& usedEdges, int remaining,
-            std::vector<Path>& chosen, std::set<std::set<std::vector<int>>>& seen, std::vector<std::vector<Path>>& out)
+// Position of each numbered atom, 1 first.
+using Positions = std::map<int, int>;
+
+int PositionOf(const Positions& at, int atom)
 {
-    g.Tick();
-    if (remaining == 0) {
-        std::set<std::vector<int>> key(chosen.begin(), chosen.end());
-        if (seen.insert(key).second)
-            out.push_back(chosen);
-        return;
-    }
-    for (const Path& bridge : Bridges(g, included, usedEdges)) {
-        std::vector<int> newly;
-        for (size_t i = 1; i + 1 < bridge.size(); ++i)
-            newly.push_back(bridge[i]);
-        for (int v : newly)
-            included[static_cast<size_t>(v)] = true;
-        for (size_t i = 0; i + 1 < bridge.size(); ++i)
-            usedEdges[static_cast<size_t>(g.Edge(bridge[i], bridge[i + 1]))] = true;
-        chosen.push_back(bridge);
-        Splits(g, included, usedEdges, remaining - static_cast<int>(bridge.size()) + 1, chosen, seen, out);
-        chosen.pop_back();
-        for (size_t i = 0; i + 1 < bridge.size(); ++i)
-            usedEdges[static_cast<size_t>(g.Edge(bridge[i], bridge[i + 1]))] = false;
-        for (int v : newly)
-            included[static_cast<size_t>(v)] = false;
-    }
+    const auto found = at.find(atom);
+    return found == at.end() ? SNParentHydrideBridgedRing::kUnnumbered : found->second;
 }
 
-struct NumberedBridgedRing {
-    SNParentHydrideBridgedRing::Descriptor descriptor;
-    std::vector<int> order;  // nodes in locant order
-};
-
-// Numbers the secondary bridges after the main ring and main bridge, each from the end next to its
-// higher locant: the independent bridges first, the one on the highest bridgeheads first (as a
-// reader numbers "pentacyclo[19.3.1.1^3,7.1^9,13.1^15,19]": 26 bridges 15 and 19), then the
-// dependent ones in citation order (larger, then lower bridgehead locants). The descriptor cites
-// the independent bridges larger first, then by lower bridgehead locants. Bridges that tie are
-// tried in each order.
-void NumberSecondary(Graph& g, std::vector<int>& locant, std::vector<int>& order, const std::vector<Path>& bridges,
-                     std::vector<bool>& done, const std::vector<bool>& mainNodes,
-                     SNParentHydrideBridgedRing::Descriptor& descriptor, std::vector<NumberedBridgedRing>& out)
+void SetLocants(SNParentHydrideBridgedRing::BRIDGE_INFO& bridge, const Positions& at)
 {
-    g.Tick();
-    struct MainBridgeKey {
-        bool dependent;
-        int size;
-        int low, high;
-    };
-    int bestIndex = -1;
-    MainBridgeKey bestKey{};
-    std::vector<int> tied;
-    for (size_t i = 0; i < bridges.size(); ++i) {
-        if (done[i])
+    const int one = PositionOf(at, Lowest(bridge.bridgeheads));
+    const int two = PositionOf(at, Highest(bridge.bridgeheads));
+    bridge.lowLocant = std::min(one, two);
+    bridge.highLocant = std::max(one, two);
+}
+
+// Appends the bridge's atoms from the end that equals `from`, skipping its bridgeheads.
+void AppendBridge(const SNParentHydrideBridgedRing::BRIDGE_INFO& bridge, int from, std::vector<int>& order,
+                  Positions& at)
+{
+    const std::vector<int>& path = bridge.path;
+    const bool forward = !path.empty() && path.front() == from;
+    for (size_t k = 0; k < path.size(); ++k) {
+        const int atom = forward ? path[k] : path[path.size() - 1 - k];
+        if (bridge.bridgeheads.IsMem(atom) || at.count(atom))
             continue;
-        const Path& b = bridges[i];
-        const int l1 = locant[static_cast<size_t>(b.front())], l2 = locant[static_cast<size_t>(b.back())];
-        if (l1 == 0 || l2 == 0)
-            continue;
-        const MainBridgeKey key{!mainNodes[static_cast<size_t>(b.front())] || !mainNodes[static_cast<size_t>(b.back())],
-                                static_cast<int>(b.size()) - 2, std::min(l1, l2), std::max(l1, l2)};
-        const auto tuple = [](const MainBridgeKey& k) {
-            return k.dependent ? std::make_tuple(true, -k.size, k.low, k.high)
-                               : std::make_tuple(false, -k.high, -k.low, -k.size);
-        };
-        if (bestIndex < 0 || tuple(key) < tuple(bestKey)) {
-            bestIndex = static_cast<int>(i);
-            bestKey = key;
-            tied = {bestIndex};
-        } else if (tuple(key) == tuple(bestKey)) {
-            tied.push_back(static_cast<int>(i));
-        }
-    }
-    if (bestIndex < 0) {
-        if (std::find(done.begin(), done.end(), false) != done.end())
-            ThrowSNException(1097);
-        // Every independent bridge was numbered before any dependent one, so they lead the list.
-        size_t independent = 0;
-        for (const Path& b : bridges)
-            independent +=
-                mainNodes[static_cast<size_t>(b.front())] && mainNodes[static_cast<size_t>(b.back())] ? 1 : 0;
-        SNParentHydrideBridgedRing::Descriptor cited = descriptor;
-        std::vector<std::pair<int, std::pair<int, int>>> leading;
-        for (size_t k = 0; k < independent; ++k)
-            leading.emplace_back(cited.secondarySizes[k], cited.secondaryLocants[k]);
-        std::stable_sort(leading.begin(), leading.end(), [](const auto& a, const auto& b) {
-            return a.first != b.first ? a.first > b.first : a.second < b.second;
-        });
-        for (size_t k = 0; k < independent; ++k) {
-            cited.secondarySizes[k] = leading[k].first;
-            cited.secondaryLocants[k] = leading[k].second;
-        }
-        out.push_back({cited, order});
-        return;
-    }
-    for (int i : tied) {
-        const Path& b = bridges[static_cast<size_t>(i)];
-        const bool forward = locant[static_cast<size_t>(b.front())] > locant[static_cast<size_t>(b.back())];
-        const size_t before = order.size();
-        for (size_t k = 1; k + 1 < b.size(); ++k) {
-            const int v = forward ? b[k] : b[b.size() - 1 - k];
-            order.push_back(v);
-            locant[static_cast<size_t>(v)] = static_cast<int>(order.size());
-        }
-        done[static_cast<size_t>(i)] = true;
-        descriptor.secondarySizes.push_back(bestKey.size);
-        descriptor.secondaryLocants.emplace_back(bestKey.low, bestKey.high);
-        NumberSecondary(g, locant, order, bridges, done, mainNodes, descriptor, out);
-        descriptor.secondarySizes.pop_back();
-        descriptor.secondaryLocants.pop_back();
-        done[static_cast<size_t>(i)] = false;
-        for (size_t k = before; k < order.size(); ++k)
-            locant[static_cast<size_t>(order[k])] = 0;
-        order.resize(before);
+        order.push_back(atom);
+        at[atom] = static_cast<int>(order.size());
     }
 }
 
 }  // namespace
 
-bool SNParentHydrideBridgedRing::Descriptor::operator<(const Descriptor& o) const
+// ---- Orders ----
+
+bool SNParentHydrideBridgedRing::MAINRING_CANDIDATE::BEST_MAINRING::operator()(const MAINRING_CANDIDATE& a,
+                                                                               const MAINRING_CANDIDATE& b) const
+{
+    if (a.size != b.size)
+        return a.size > b.size;
+    if (a.branching != b.branching)
+        return a.branching < b.branching;
+    if (a.ringHeteroatoms != b.ringHeteroatoms)
+        return a.ringHeteroatoms > b.ringHeteroatoms;
+    return a.multipleBonds > b.multipleBonds;
+}
+
+bool SNParentHydrideBridgedRing::BRIDGE_INFO::operator==(const BRIDGE_INFO& o) const
+{
+    return atoms.Count() == o.atoms.Count() && asymmetry == o.asymmetry && isDependent == o.isDependent;
+}
+
+bool SNParentHydrideBridgedRing::BRIDGE_INFO::BEST_MAINBRIDGE::operator()(const BRIDGE_INFO& a,
+                                                                          const BRIDGE_INFO& b) const
+{
+    if (a.isDependent != b.isDependent)
+        return !a.isDependent;
+    if (a.atoms.Count() != b.atoms.Count())
+        return a.atoms.Count() > b.atoms.Count();
+    return a.asymmetry < b.asymmetry;
+}
+
+bool SNParentHydrideBridgedRing::BRIDGE_INFO::SORT_SECONDARY_BRIDGES::operator()(const BRIDGE_INFO& a,
+                                                                                 const BRIDGE_INFO& b) const
+{
+    if (a.isMain != b.isMain)
+        return a.isMain;
+    if (a.isDependent != b.isDependent)
+        return !a.isDependent;
+    if (a.atoms.Count() != b.atoms.Count())
+        return a.atoms.Count() > b.atoms.Count();
+    if (a.lowLocant != b.lowLocant)
+        return a.lowLocant < b.lowLocant;
+    return a.highLocant < b.highLocant;
+}
+
+bool SNParentHydrideBridgedRing::BRIDGED_RING::operator<(const BRIDGED_RING& o) const
 {
     if (mainBridge != o.mainBridge)
         return mainBridge > o.mainBridge;
@@ -264,10 +134,15 @@ bool SNParentHydrideBridgedRing::Descriptor::operator<(const Descriptor& o) cons
     return false;
 }
 
-bool SNParentHydrideBridgedRing::Descriptor::operator==(const Descriptor& o) const
+bool SNParentHydrideBridgedRing::BRIDGED_RING::operator==(const BRIDGED_RING& o) const
 {
-    return !(*this < o) && !(o < *this);
+    if (mainBridge != o.mainBridge || rings != o.rings || largerBranch != o.largerBranch ||
+        secondarySizes.size() != o.secondarySizes.size())
+        return false;
+    return secondarySizes == o.secondarySizes && secondaryLocants == o.secondaryLocants;
 }
+
+// ---- Construction and ring analysis ----
 
 SNParentHydrideBridgedRing::SNParentHydrideBridgedRing(const SNParentOwner* owner, const vrSet& atoms,
                                                        molecularBaseType kind)
@@ -285,156 +160,430 @@ void SNParentHydrideBridgedRing::UpdateChainData()
 {
     SNParentHydrideRing::UpdateChainData();
     skeletalReplacement = heteroatoms.Count() > 0 && heteroatoms != chainAtoms;
-    bridgeheadAtoms = vrSet();
-    for (int a = chainAtoms.NextMem(-1); a >= 0; a = chainAtoms.NextMem(a))
-        if ((vrAlpha_AA(*molecule, a) & chainAtoms).Count() > 2)
-            bridgeheadAtoms.SetMem(a);
+    AnnexMainRingInBridgedSystem();
 }
 
-void SNParentHydrideBridgedRing::Analyse() const
+void SNParentHydrideBridgedRing::AnnexMainRingInBridgedSystem()
 {
-    if (analysed)
-        return;
     const vrMolecule& mol = *molecule;
-    Graph g;
-    std::map<int, int> node;
-    for (int a = chainAtoms.NextMem(-1); a >= 0; a = chainAtoms.NextMem(a)) {
-        node[a] = static_cast<int>(g.atoms.size());
-        g.atoms.push_back(a);
-    }
-    g.next.resize(g.atoms.size());
-    for (int b = chainBonds.NextMem(-1); b >= 0; b = chainBonds.NextMem(b)) {
-        const vrBond* bond = mol.GetBond(b);
-        const auto one = node.find(bond->GetAtom1()), two = node.find(bond->GetAtom2());
-        if (one == node.end() || two == node.end())
-            continue;
-        g.next[static_cast<size_t>(one->second)].push_back(two->second);
-        g.next[static_cast<size_t>(two->second)].push_back(one->second);
-        g.edgeId[{std::min(one->second, two->second), std::max(one->second, two->second)}] = g.edges++;
-    }
-    const int n = static_cast<int>(g.atoms.size());
-    const int rings = g.edges - n + 1;
-    if (rings < 2)
+    const vrRingInfo* rings = vrGetRingInfo(mol);
+    bridgeheadAtoms = vrSet();
+    mainRingCandidates.clear();
+    bridgeCombinations.clear();
+    const int block = GetRingBlocks().NextMem(-1);
+    if (block < 0)
         ThrowSNException(1151);
+    const vrSet systemBonds = chainBonds & rings->GetRBlocksBonds(block);
+    const vrSet systemAtoms = chainAtoms & rings->GetRBlocksAtoms(block);
+    vrSet systemHeteroatoms;
+    for (int a = systemAtoms.NextMem(-1); a >= 0; a = systemAtoms.NextMem(a))
+        if (mol.GetAtom(a)->GetElement() != 6)
+            systemHeteroatoms.SetMem(a);
 
-    std::vector<NumberedBridgedRing> numbered;
-    for (const Path& ring : LargestCycles(g)) {
-        std::vector<bool> inRing(static_cast<size_t>(n), false), ringEdges(static_cast<size_t>(g.edges), false);
-        for (size_t i = 0; i < ring.size(); ++i) {
-            inRing[static_cast<size_t>(ring[i])] = true;
-            ringEdges[static_cast<size_t>(g.Edge(ring[i], ring[(i + 1) % ring.size()]))] = true;
+    // A benzene ring of the system is no refusal: its von Baeyer name with the double bonds of its
+    // Kekule form of lowest locants (tricyclo[8.2.2.2<sup>4,7</sup>]hexadeca-...-hexaene) is the
+    // name of a cyclophane group and of a system that no fused name bridges.
+    bridgeheadAtoms = systemAtoms & (rings->BridgeheadAtoms() + rings->FusionAtoms());
+
+    // Main ring candidates: every ring of the block, composite ones included, each bond set once.
+    const bool hadComposites = !rings->CompositeRings().IsEmpty();
+    bool timedOut = false;
+    rings->GenerateCompositeRings(100000, &timedOut, 500, false);
+    const std::vector<int> all = Members(rings->GetRBlocksRings(block, vrRingInfo::kAllRings));
+    std::vector<bool> marked(all.size(), false);
+    for (size_t i = 0; i < all.size(); ++i)
+        for (size_t j = i + 1; j < all.size(); ++j) {
+            const vrRingInfo::vrRing& one = rings->GetRing(all[i]);
+            const vrRingInfo::vrRing& two = rings->GetRing(all[j]);
+            const bool oneHolds = one.bonds.Count() >= two.bonds.Count() && one.bonds.Contains(two.bonds);
+            const bool twoHolds = !oneHolds && two.bonds.Count() > one.bonds.Count() && two.bonds.Contains(one.bonds);
+            if (!oneHolds && !twoHolds)
+                continue;
+            const vrRingInfo::vrRing& containing = oneHolds ? one : two;
+            const vrRingInfo::vrRing& contained = oneHolds ? two : one;
+            if (!vrAlpha_BB(mol, containing.bonds - contained.bonds).Intersects(contained.bonds))
+                marked[oneHolds ? i : j] = true;
         }
-        const std::vector<Path> mains = Bridges(g, inRing, ringEdges);
-        if (mains.empty())
+    // The rings by their index; composite rings made here are dropped again below.
+    std::map<int, vrRingInfo::vrRing> candidateRings;
+    for (size_t i = 0; i < all.size(); ++i) {
+        const vrRingInfo::vrRing& ring = rings->GetRing(all[i]);
+        if (marked[i] || !systemAtoms.Contains(ring.atoms))
+            continue;
+        MAINRING_CANDIDATE candidate;
+        candidate.ring = all[i];
+        candidate.size = ring.Size();
+        candidate.ringHeteroatoms = (ring.atoms & systemHeteroatoms).Count();
+        for (int b = ring.bonds.NextMem(-1); b >= 0; b = ring.bonds.NextMem(b))
+            candidate.multipleBonds += SNBondOrder(mol, b) > 1 ? 1 : 0;
+        const vrSet outside = systemAtoms - ring.atoms;
+        for (int a = outside.NextMem(-1); a >= 0; a = outside.NextMem(a)) {
+            const int neighbours = (vrAlpha_AA(mol, a) & systemAtoms).Count();
+            if (neighbours <= 1)
+                ThrowSNException(1153);
+            if (neighbours >= 3)
+                candidate.branching += neighbours - 2;
+        }
+        candidateRings.emplace(all[i], ring);
+        mainRingCandidates.push_back(candidate);
+    }
+    if (!hadComposites)
+        rings->RemoveCompositeRings();
+    std::sort(mainRingCandidates.begin(), mainRingCandidates.end(), MAINRING_CANDIDATE::BEST_MAINRING());
+    if (mainRingCandidates.empty())
+        ThrowSNException(1151);
+    // Every ring of the largest size stays: a ring that leaves a branched bridge outside may
+    // still be divided more evenly by its main bridge (tetracyclo[4.3.1.0<sup>3,9</sup>...],
+    // not [6.1.1...]), and the descriptors decide.
+    const MAINRING_CANDIDATE first = mainRingCandidates.front();
+    mainRingCandidates.erase(std::find_if(mainRingCandidates.begin(), mainRingCandidates.end(),
+                                          [&](const MAINRING_CANDIDATE& c) { return c.size != first.size; }),
+                             mainRingCandidates.end());
+    for (size_t p = 0; p < mainRingCandidates.size(); ++p)
+        bridgeCombinations[static_cast<int>(p)] =
+            FindBridgeCombinations(candidateRings.at(mainRingCandidates[p].ring), systemAtoms, systemBonds);
+}
+
+std::vector<std::vector<SNParentHydrideBridgedRing::BRIDGE_INFO>>
+SNParentHydrideBridgedRing::FindBridgeCombinations(const vrRingInfo::vrRing& mainRing, const vrSet& systemAtoms,
+                                                   const vrSet& systemBonds) const
+{
+    const vrMolecule& mol = *molecule;
+    const vrSet& mainAtoms = mainRing.atoms;
+    const vrSet& mainBonds = mainRing.bonds;
+    const vrSet outside = systemBonds - mainBonds;
+    const vrSet ringBridgeheads = mainAtoms & bridgeheadAtoms;
+    vrSet consumed;
+    std::set<std::vector<int>> recorded;  // atom sets of the bridges found
+    std::map<std::vector<int>, std::vector<BRIDGE_INFO>> groups;  // by bridgeheads
+    for (int b = ringBridgeheads.NextMem(-1); b >= 0; b = ringBridgeheads.NextMem(b)) {
+        const vrSet leaving = (vrAlpha_AB(mol, b) & outside) - consumed;
+        vrSet stops = ringBridgeheads;
+        stops.SetMem(b, false);
+        for (int bond = leaving.NextMem(-1); bond >= 0; bond = leaving.NextMem(bond)) {
+            std::vector<std::vector<int>> paths;
+            vrSet visited;
+            FindPathB(mol, b, bond, stops, outside, visited, &paths, nullptr);
+            paths.erase(std::remove_if(paths.begin(), paths.end(),
+                                       [](const std::vector<int>& path) {
+                                           return std::find(path.begin(), path.end(), -1) != path.end();
+                                       }),
+                        paths.end());
+            for (std::vector<int>& path : paths)
+                if (path.size() > 2 && !ringBridgeheads.IsMem(path.back()) &&
+                    vrFindBond(mol, path.front(), path.back()) >= 0)
+                    path.push_back(path.front());
+            if (paths.empty())
+                ThrowSNException(1153);
+            if (paths.size() == 1 && paths.front().front() != paths.front().back() &&
+                outside.Count() != static_cast<int>(paths.front().size()))
+                consumed += visited;
+            for (const std::vector<int>& path : paths) {
+                BRIDGE_INFO bridge;
+                bridge.path = path;
+                vrSet pathAtoms;
+                GetSetFromChain(mol, path, pathAtoms, bridge.bonds);
+                if (!recorded.insert(Members(pathAtoms)).second)
+                    continue;
+                bridge.bridgeheads = pathAtoms & ringBridgeheads;
+                bridge.atoms = pathAtoms - bridge.bridgeheads;
+                const int h1 = Lowest(bridge.bridgeheads), h2 = Highest(bridge.bridgeheads);
+                if (h1 < 0)
+                    ThrowSNException(1153);
+                vrSet stops1 = bridge.bridgeheads, stops2 = bridge.bridgeheads;
+                stops1.SetMem(h1, false);
+                stops2.SetMem(h2, false);
+                vrSet branch1Bonds, branch2Bonds;
+                std::vector<std::vector<int>> found;
+                const vrSet at1 = vrAlpha_AB(mol, h1) & mainBonds;
+                if (!at1.IsEmpty())
+                    FindPathB(mol, h1, Lowest(at1), stops1, mainBonds, branch1Bonds, &found, nullptr);
+                if (!found.empty())
+                    bridge.branch1Path = found.front();
+                found.clear();
+                const vrSet at2 = (vrAlpha_AB(mol, h2) & mainBonds) - branch1Bonds;
+                if (!at2.IsEmpty())
+                    FindPathB(mol, h2, Lowest(at2), stops2, mainBonds, branch2Bonds, &found, nullptr);
+                if (!found.empty())
+                    bridge.branch2Path = found.front();
+                bridge.branch1Atoms = (vrAlpha_BA(mol, branch1Bonds) & systemAtoms) - bridge.bridgeheads;
+                bridge.branch2Atoms = mainAtoms - bridge.branch1Atoms - bridge.bridgeheads;
+                bridge.asymmetry = std::abs(mainAtoms.Count() % 2 -
+                                            std::abs(bridge.branch1Atoms.Count() - bridge.branch2Atoms.Count()));
+                groups[Members(bridge.bridgeheads)].push_back(std::move(bridge));
+            }
+        }
+    }
+
+    // A branched bridge is reached as several paths with different bridgeheads: the groups whose
+    // bridges share atoms are one group, so that one path leads and the rest hang on it.
+    std::vector<std::vector<BRIDGE_INFO>> merged;
+    std::vector<vrSet> mergedAtoms;
+    for (auto& [heads, group] : groups) {
+        vrSet atoms;
+        for (const BRIDGE_INFO& bridge : group)
+            atoms += bridge.atoms;
+        size_t into = merged.size();
+        for (size_t m = 0; m < merged.size(); ++m)
+            if (mergedAtoms[m].Intersects(atoms)) {
+                if (into == merged.size()) {
+                    into = m;
+                    continue;
+                }
+                // Joins two earlier groups as well.
+                merged[into].insert(merged[into].end(), merged[m].begin(), merged[m].end());
+                mergedAtoms[into] += mergedAtoms[m];
+                merged[m].clear();
+                mergedAtoms[m] = vrSet();
+            }
+        if (into == merged.size()) {
+            merged.push_back(std::move(group));
+            mergedAtoms.push_back(atoms);
+        } else {
+            merged[into].insert(merged[into].end(), group.begin(), group.end());
+            mergedAtoms[into] += atoms;
+        }
+    }
+    std::vector<std::vector<BRIDGE_INFO>> running;
+    for (std::vector<BRIDGE_INFO>& group : merged) {
+        if (group.empty())
+            continue;
+        std::sort(group.begin(), group.end(), BRIDGE_INFO::BEST_MAINBRIDGE());
+        vrSet allBonds;
+        for (const BRIDGE_INFO& bridge : group)
+            allBonds += bridge.bonds;
+        std::vector<std::vector<BRIDGE_INFO>> alternatives;
+        for (size_t l = 0; l < group.size() && group[l].atoms.Count() == group.front().atoms.Count(); ++l) {
+            const BRIDGE_INFO& lead = group[l];
+            std::vector<BRIDGE_INFO> combination{lead};
+            vrSet covered = lead.bonds;
+            for (size_t o = 0; o < group.size(); ++o) {
+                if (o == l)
+                    continue;
+                const BRIDGE_INFO& other = group[o];
+                if (!other.atoms.Intersects(lead.atoms)) {
+                    if (!other.bonds.Intersects(covered)) {
+                        combination.push_back(other);
+                        covered += other.bonds;
+                    }
+                    continue;
+                }
+                const vrSet extra = other.bonds - lead.bonds;
+                if (extra.Intersects(covered))
+                    continue;
+                // The new bonds hang on the bridges taken; where they pass an atom of those
+                // (a branched bridge), each run between such atoms is a bridge of its own.
+                const vrSet known = vrAlpha_BA(mol, covered) + other.bridgeheads;
+                std::vector<int> run;
+                for (size_t k = 0; k + 1 < other.path.size(); ++k) {
+                    const int bond = vrFindBond(mol, other.path[k], other.path[k + 1]);
+                    if (bond < 0 || !extra.IsMem(bond))
+                        continue;
+                    if (run.empty())
+                        run.push_back(other.path[k]);
+                    run.push_back(other.path[k + 1]);
+                    if (!known.IsMem(run.back()))
+                        continue;
+                    BRIDGE_INFO dependent;
+                    dependent.isDependent = true;
+                    dependent.path = run;
+                    vrSet runAtoms;
+                    GetSetFromChain(mol, run, runAtoms, dependent.bonds);
+                    dependent.bridgeheads.SetMem(run.front());
+                    dependent.bridgeheads.SetMem(run.back());
+                    dependent.atoms = runAtoms - dependent.bridgeheads;
+                    combination.push_back(std::move(dependent));
+                    run.clear();
+                }
+                covered += extra;
+            }
+            if (covered == allBonds)
+                alternatives.push_back(std::move(combination));
+        }
+        if (alternatives.empty())
+            continue;
+        if (running.empty()) {
+            running = std::move(alternatives);
+            continue;
+        }
+        const size_t existing = running.size();
+        for (size_t k = 0; k < existing; ++k) {
+            for (size_t a = 1; a < alternatives.size(); ++a) {
+                std::vector<BRIDGE_INFO> joined = running[k];
+                joined.insert(joined.end(), alternatives[a].begin(), alternatives[a].end());
+                running.push_back(std::move(joined));
+            }
+            running[k].insert(running[k].end(), alternatives.front().begin(), alternatives.front().end());
+        }
+    }
+    // Bridges found from different bridgeheads may share bonds (a branched bridge reached from
+    // each of its ends): such a set does not describe the system.
+    running.erase(std::remove_if(running.begin(), running.end(),
+                                 [&](const std::vector<BRIDGE_INFO>& combination) {
+                                     vrSet covered;
+                                     int count = 0;
+                                     for (const BRIDGE_INFO& bridge : combination) {
+                                         covered += bridge.bonds;
+                                         count += bridge.bonds.Count();
+                                     }
+                                     return count != covered.Count() || !(covered == outside);
+                                 }),
+                  running.end());
+    if (running.empty())
+        running.emplace_back();
+    return running;
+}
+
+// ---- Numberings and name ----
+
+void SNParentHydrideBridgedRing::GetPossibleChains() const
+{
+    const vrMolecule& mol = *molecule;
+    numberingChoices.clear();
+    bridgedRings.clear();
+    for (size_t p = 0; p < mainRingCandidates.size(); ++p) {
+        const auto found = bridgeCombinations.find(static_cast<int>(p));
+        if (found == bridgeCombinations.end())
             ThrowSNException(1153);
-        for (const Path& main : mains) {
-            // The two segments of the main ring between the main bridgeheads.
-            const int h1 = main.front(), h2 = main.back();
-            const size_t p1 = static_cast<size_t>(std::find(ring.begin(), ring.end(), h1) - ring.begin());
-            const size_t p2 = static_cast<size_t>(std::find(ring.begin(), ring.end(), h2) - ring.begin());
-            const size_t size = ring.size();
-            Path segA, segB;  // interior atoms from h1 to h2 one way and the other
-            for (size_t k = (p1 + 1) % size; k != p2; k = (k + 1) % size)
-                segA.push_back(ring[k]);
-            for (size_t k = (p1 + size - 1) % size; k != p2; k = (k + size - 1) % size)
-                segB.push_back(ring[k]);
-            Descriptor base;
-            base.rings = rings;
-            base.mainBridge = static_cast<int>(main.size()) - 2;
-            base.largerBranch = static_cast<int>(std::max(segA.size(), segB.size()));
-            base.smallerBranch = static_cast<int>(std::min(segA.size(), segB.size()));
-
-            std::vector<bool> included = inRing, used = ringEdges;
-            for (size_t i = 0; i + 1 < main.size(); ++i) {
-                included[static_cast<size_t>(main[i])] = true;
-                used[static_cast<size_t>(g.Edge(main[i], main[i + 1]))] = true;
-            }
-            const std::vector<bool> mainNodes = included;
-            int remaining = 0;
-            for (bool u : used)
-                remaining += u ? 0 : 1;
-            std::vector<std::vector<Path>> splits;
-            std::vector<Path> chosen;
-            std::set<std::set<std::vector<int>>> seen;
-            Splits(g, included, used, remaining, chosen, seen, splits);
-
-            // Start at either main bridgehead, the longer segment first (either when equal).
-            std::vector<std::vector<int>> starts;
-            auto start = [&](int from, const Path& first, int to, const Path& second, bool reversed) {
-                std::vector<int> order{from};
-                auto add = [&](const Path& seg, bool back) {
-                    if (back)
-                        order.insert(order.end(), seg.rbegin(), seg.rend());
-                    else
-                        order.insert(order.end(), seg.begin(), seg.end());
+        for (std::vector<BRIDGE_INFO>& combination : found->second) {
+            if (combination.empty())
+                continue;
+            std::sort(combination.begin(), combination.end(), BRIDGE_INFO::BEST_MAINBRIDGE());
+            for (size_t l = 0; l < combination.size() && combination[l] == combination.front(); ++l) {
+                BRIDGE_INFO& main = combination[l];
+                if (main.isDependent || main.branch1Path.size() < 2 || main.branch2Path.size() < 2)
+                    continue;
+                std::vector<BRIDGE_INFO> working = combination;
+                working[l].isMain = true;
+                const std::vector<int>& one = main.branch1Path;
+                const std::vector<int>& two = main.branch2Path;
+                const int h1 = one.front(), h2 = one.back();
+                // Around the main ring from either bridgehead, the longer segment first.
+                std::vector<std::vector<int>> starts;
+                const auto around = [&](const std::vector<int>& first, const std::vector<int>& second) {
+                    std::vector<int> order(first.begin(), first.end());
+                    order.insert(order.end(), second.begin() + 1, second.end() - 1);
+                    starts.push_back(order);
+                    order.assign(first.rbegin(), first.rend());
+                    order.insert(order.end(), second.rbegin() + 1, second.rend() - 1);
+                    starts.push_back(order);
                 };
-                add(first, reversed);
-                order.push_back(to);
-                add(second, !reversed);
-                starts.push_back(order);
-            };
-            if (segA.size() >= segB.size()) {
-                start(h1, segA, h2, segB, false);
-                start(h2, segA, h1, segB, true);
-            }
-            if (segB.size() >= segA.size()) {
-                start(h1, segB, h2, segA, false);
-                start(h2, segB, h1, segA, true);
-            }
-            for (std::vector<int> order : starts) {
-                // The main bridge from the end next to atom 1.
-                const bool fromFront = order.front() == main.front();
-                for (size_t k = 1; k + 1 < main.size(); ++k)
-                    order.push_back(fromFront ? main[k] : main[main.size() - 1 - k]);
-                std::vector<int> locant(static_cast<size_t>(n), 0);
-                for (size_t i = 0; i < order.size(); ++i)
-                    locant[static_cast<size_t>(order[i])] = static_cast<int>(i + 1);
-                for (const std::vector<Path>& split : splits) {
-                    std::vector<bool> done(split.size(), false);
-                    Descriptor descriptor = base;
-                    std::vector<int> working = order;
-                    NumberSecondary(g, locant, working, split, done, mainNodes, descriptor, numbered);
+                if (one.size() >= two.size())
+                    around(one, two);
+                if (two.size() >= one.size())
+                    around(two, one);
+                for (std::vector<int>& order : starts) {
+                    if (!main.bridgeheads.IsMem(order.front()))
+                        continue;
+                    if (main.path.empty()) {
+                        std::vector<int> traced{order.front()};
+                        vrSet taken;
+                        taken.SetMem(order.front());
+                        for (;;) {
+                            const vrSet next = (vrAlpha_AA(mol, traced.back()) & main.atoms) - taken;
+                            if (next.Count() > 1)
+                                ThrowSNException(1097);
+                            if (next.IsEmpty())
+                                break;
+                            traced.push_back(Lowest(next));
+                            taken.SetMem(traced.back());
+                        }
+                        traced.push_back(order.front() == h1 ? h2 : h1);
+                        main.path = traced;
+                        working[l].path = traced;
+                    }
+                    Positions at;
+                    for (size_t i = 0; i < order.size(); ++i)
+                        at[order[i]] = static_cast<int>(i + 1);
+                    AppendBridge(working[l], order.front(), order, at);
+                    for (BRIDGE_INFO& bridge : working)
+                        SetLocants(bridge, at);
+                    std::vector<BRIDGE_INFO> sorted = working;
+                    std::sort(sorted.begin(), sorted.end(), BRIDGE_INFO::SORT_SECONDARY_BRIDGES());
+                    // Secondary bridge atoms: the independent bridges first, the one on the
+                    // highest-numbered bridgehead first, then the dependent ones in citation
+                    // order; each from the end next to its higher-numbered bridgehead.
+                    std::vector<bool> done(sorted.size(), false);
+                    done[0] = true;
+                    for (size_t count = 1; count < sorted.size(); ++count) {
+                        size_t pick = 0;
+                        for (size_t k = 1; k < sorted.size(); ++k) {
+                            if (done[k])
+                                continue;
+                            SetLocants(sorted[k], at);
+                            if (pick == 0) {
+                                pick = k;
+                                continue;
+                            }
+                            const BRIDGE_INFO& a = sorted[k];
+                            const BRIDGE_INFO& b = sorted[pick];
+                            if (a.isDependent != b.isDependent)
+                                pick = a.isDependent ? pick : k;
+                            else if (!a.isDependent)
+                                pick = std::make_tuple(a.highLocant, a.lowLocant, a.atoms.Count()) >
+                                        std::make_tuple(b.highLocant, b.lowLocant, b.atoms.Count())
+                                    ? k
+                                    : pick;
+                            else
+                                pick = std::make_tuple(-a.atoms.Count(), a.lowLocant, a.highLocant) <
+                                        std::make_tuple(-b.atoms.Count(), b.lowLocant, b.highLocant)
+                                    ? k
+                                    : pick;
+                        }
+                        BRIDGE_INFO& next = sorted[pick];
+                        const int low = Lowest(next.bridgeheads), high = Highest(next.bridgeheads);
+                        const int start = PositionOf(at, low) >= PositionOf(at, high) ? low : high;
+                        AppendBridge(next, start, order, at);
+                        done[pick] = true;
+                    }
+                    for (BRIDGE_INFO& bridge : sorted)
+                        SetLocants(bridge, at);
+                    std::stable_sort(sorted.begin() + 1, sorted.end(), BRIDGE_INFO::SORT_SECONDARY_BRIDGES());
+                    numberingChoices.emplace_back(order);
+                    BRIDGED_RING record;
+                    record.rings = static_cast<int>(sorted.size()) + 1;
+                    record.mainBridge = sorted.front().atoms.Count();
+                    record.largerBranch =
+                        std::max(sorted.front().branch1Atoms.Count(), sorted.front().branch2Atoms.Count());
+                    record.smallerBranch =
+                        std::min(sorted.front().branch1Atoms.Count(), sorted.front().branch2Atoms.Count());
+                    for (size_t k = 1; k < sorted.size(); ++k) {
+                        record.secondarySizes.push_back(sorted[k].atoms.Count());
+                        record.secondaryLocants.emplace_back(sorted[k].lowLocant, sorted[k].highLocant);
+                    }
+                    record.choice = &numberingChoices.back();
+                    bridgedRings.push_back(std::move(record));
                 }
             }
         }
     }
-    if (numbered.empty())
-        ThrowSNException(1097);
-    std::stable_sort(numbered.begin(), numbered.end(), [](const NumberedBridgedRing& a, const NumberedBridgedRing& b) {
-        return a.descriptor < b.descriptor;
-    });
-    best = numbered.front().descriptor;
-    bestOrders.clear();
-    std::set<std::vector<int>> kept;
-    for (const NumberedBridgedRing& candidate : numbered) {
-        if (!(candidate.descriptor == best))
+    bridgedRings.sort();
+    if (IsRingAssembly() && GetNumRingBlocks() > 1) {
+        numberingChoices.clear();
+        GetPossibleRingAssemblyChains();
+        return;
+    }
+    // A large ring threaded with benzene rings (a calixarene) keeps its von Baeyer name here: the
+    // phane name is not made for it.
+    SNNumberingChoices kept;
+    std::set<std::vector<int>> orders;
+    for (const BRIDGED_RING& record : bridgedRings) {
+        if (!(record == bridgedRings.front()))
             break;
-        std::vector<int> atoms;
-        for (int v : candidate.order)
-            atoms.push_back(g.atoms[static_cast<size_t>(v)]);
-        if (kept.insert(atoms).second)
-            bestOrders.push_back(atoms);
+        if (orders.insert(record.choice->GetAtomOrder()).second)
+            kept.emplace_back(record.choice->GetAtomOrder());
     }
-    analysed = true;
-}
-
-void SNParentHydrideBridgedRing::GetPossibleChains() const
-{
-    Analyse();
-    numberingChoices.clear();
-    for (const std::vector<int>& order : bestOrders) {
-        SNLocantMap locants;
-        for (size_t i = 0; i < order.size(); ++i)
-            locants[order[i]] = SNLocant(static_cast<int>(i) + 1, "");
-        numberingChoices.emplace_back(locants, order, nullptr);
-    }
+    numberingChoices = std::move(kept);
 }
 
 const std::string& SNParentHydrideBridgedRing::GetName(bool&, bool&, std::string&, std::string&, std::string&)
 {
     if (!name.empty())
         return name;
-    Analyse();
+    GenerateNumberingChoices();
+    if (bridgedRings.empty())
+        ThrowSNException(1097);
+    const BRIDGED_RING& best = bridgedRings.front();
     std::string descriptor = std::to_string(best.largerBranch) + "." + std::to_string(best.smallerBranch) + "." +
         std::to_string(best.mainBridge);
     for (size_t i = 0; i < best.secondarySizes.size(); ++i)
@@ -534,6 +683,107 @@ const std::map<int, vrSet>& SNParentHydrideBridgedRing::GetUnsaturatedBonds() co
     const auto triples = unsaturatedBonds.find(3);
     formBonds[2] = triples == unsaturatedBonds.end() ? chosen : chosen - triples->second;
     return formBonds;
+}
+
+// ---- Free functions ----
+
+void FindPathB(const vrMolecule& mol, int start, int bond, const vrSet& stops, const vrSet& allowed, vrSet& visited,
+               std::vector<std::vector<int>>* paths, std::vector<int>* current)
+{
+    if (!paths || !allowed.IsMem(bond) || visited.IsMem(bond))
+        return;
+    if (!current) {
+        paths->emplace_back();
+        current = &paths->back();
+    }
+    const vrBond* b = mol.GetBond(bond);
+    if (current->empty()) {
+        current->push_back(start);
+        current->push_back(b->GetAtom1() == start ? b->GetAtom2() : b->GetAtom1());
+    } else {
+        auto touched = [&](int atom) { return vrAlpha_AB(mol, atom).Intersects(visited); };
+        const int a1 = b->GetAtom1();
+        const int a2 = b->GetAtom2();
+        current->push_back(!touched(a1) ? a1 : (!touched(a2) ? a2 : -1));
+    }
+    const int last = current->back();
+    if (last < 0)
+        return;
+    visited.SetMem(bond);
+    const vrSet next = (vrAlpha_AB(mol, last) & allowed) - visited;
+    if (stops.IsMem(b->GetAtom1()) || stops.IsMem(b->GetAtom2()) || next.Count() == 0)
+        return;
+    const vrSet remembered = visited;
+    const std::vector<int> atoms = next.Count() > 1 ? *current : std::vector<int>();
+    const int first = next.NextMem(-1);
+    // The list may grow below: the current path is held by its place, not its address.
+    const size_t place = static_cast<size_t>(current - paths->data());
+    const bool inList = place < paths->size();
+    FindPathB(mol, start, first, stops, allowed, visited, paths, inList ? &(*paths)[place] : current);
+    for (int further = next.NextMem(first); further >= 0; further = next.NextMem(further)) {
+        std::vector<std::vector<int>> branch{atoms};
+        vrSet fresh = remembered;
+        FindPathB(mol, start, further, stops, allowed, fresh, &branch, &branch.front());
+        for (std::vector<int>& path : branch)
+            paths->push_back(std::move(path));
+        visited += fresh;
+    }
+}
+
+int GetFRSProperties(const vrRingInfo& rings, const vrSet& ringSet)
+{
+    const std::vector<int> list = Members(ringSet);
+    if (list.empty())
+        return 0;
+    if (list.size() == 1)
+        return 3;
+    std::vector<std::vector<size_t>> neighbours(list.size());
+    for (size_t i = 0; i < list.size(); ++i)
+        for (size_t j = i + 1; j < list.size(); ++j) {
+            const vrSet shared = rings.GetRing(list[i]).bonds & rings.GetRing(list[j]).bonds;
+            if (shared.Count() > 1)
+                return 0;
+            if (shared.Count() == 1 &&
+                (rings.GetBondsRings(Lowest(shared), vrRingInfo::kSSSR) & ringSet).Count() == 2) {
+                neighbours[i].push_back(j);
+                neighbours[j].push_back(i);
+            }
+        }
+    std::vector<bool> reached(list.size(), false);
+    std::vector<size_t> stack{0};
+    reached[0] = true;
+    while (!stack.empty()) {
+        const size_t at = stack.back();
+        stack.pop_back();
+        for (size_t to : neighbours[at])
+            if (!reached[to]) {
+                reached[to] = true;
+                stack.push_back(to);
+            }
+    }
+    return std::find(reached.begin(), reached.end(), false) == reached.end() ? 1 : 0;
+}
+
+int GetMaximumSimpleHeteroatomBridgeLength(int element)
+{
+    static const std::map<int, int> simpleHeterotomBridges{{6, 1000000}, {8, 3},  {7, 3},  {16, 2}, {15, 1},
+                                                           {5, 1},       {34, 1}, {52, 1}, {14, 1}, {50, 1}};
+    const auto found = simpleHeterotomBridges.find(element);
+    return found == simpleHeterotomBridges.end() ? 0 : found->second;
+}
+
+void GetSetFromChain(const vrMolecule& mol, const std::vector<int>& chain, vrSet& atoms, vrSet& bonds)
+{
+    for (size_t i = 0; i < chain.size(); ++i) {
+        if (chain[i] < 0)
+            continue;
+        atoms.SetMem(chain[i]);
+        if (i + 1 < chain.size() && chain[i + 1] >= 0) {
+            const int bond = vrFindBond(mol, chain[i], chain[i + 1]);
+            if (bond >= 0)
+                bonds.SetMem(bond);
+        }
+    }
 }
 
 bool HasOrthoFusedPair(const vrMolecule& mol, const vrSet& atoms)

@@ -2,6 +2,8 @@
 // phane name ("1,4(1,4)-dibenzenacyclohexaphane", "2,5-dioxa-1,4(1,4)-dibenzenacyclohexaphane").
 #include "sn_parentHydridePhane.h"
 
+#include "sn_parentHydrideBridgedRing.h"
+
 #include "sn_exception.h"
 #include "sn_namedObject.h"
 #include "sn_namedObjectSubstituent.h"
@@ -625,57 +627,6 @@ void SNParentHydridePhane::GetPossiblePorphyrinChains() const
     }
 }
 
-namespace {
-
-// The simple paths from the start atom through the first bond over the allowed bonds, each ending
-// at the first bond that touches a stop atom or where it cannot go on; a path that runs into
-// itself ends in -1.
-void FindPathB(const vrMolecule& mol, int start, int bond, const vrSet& stops, const vrSet& allowed, vrSet& visited,
-               std::vector<std::vector<int>>& paths, std::vector<int>* current)
-{
-    if (!allowed.IsMem(bond) || visited.IsMem(bond))
-        return;
-    if (!current) {
-        paths.emplace_back();
-        current = &paths.back();
-    }
-    const vrBond* b = mol.GetBond(bond);
-    if (current->empty()) {
-        current->push_back(start);
-        current->push_back(b->GetAtom1() == start ? b->GetAtom2() : b->GetAtom1());
-    } else {
-        auto touched = [&](int atom) { return vrAlpha_AB(mol, atom).Intersects(visited); };
-        const int a1 = b->GetAtom1();
-        const int a2 = b->GetAtom2();
-        current->push_back(!touched(a1) ? a1 : (!touched(a2) ? a2 : -1));
-    }
-    const int last = current->back();
-    if (last < 0)
-        return;
-    visited.SetMem(bond);
-    const vrSet next = (vrAlpha_AB(mol, last) & allowed) - visited;
-    if (stops.IsMem(b->GetAtom1()) || stops.IsMem(b->GetAtom2()) || next.Count() == 0)
-        return;
-    const vrSet remembered = visited;
-    const std::vector<int> atoms = next.Count() > 1 ? *current : std::vector<int>();
-    const int first = next.NextMem(-1);
-    FindPathB(mol, start, first, stops, allowed, visited, paths, current);
-    for (int further = next.NextMem(first); further >= 0; further = next.NextMem(further)) {
-        paths.push_back(atoms);
-        const size_t mine = paths.size() - 1;
-        vrSet fresh = remembered;
-        std::vector<std::vector<int>> branch;
-        branch.push_back(paths[mine]);
-        FindPathB(mol, start, further, stops, allowed, fresh, branch, &branch.front());
-        paths[mine] = branch.front();
-        for (size_t k = 1; k < branch.size(); ++k)
-            paths.push_back(branch[k]);
-        visited += fresh;
-    }
-}
-
-}  // namespace
-
 void SNParentHydridePhane::GetPossiblePhthalocyanineChains() const
 {
     const vrMolecule& mol = *molecule;
@@ -715,7 +666,7 @@ void SNParentHydridePhane::GetPossiblePhthalocyanineChains() const
             continue;
         std::vector<std::vector<int>> paths;
         vrSet visited;
-        FindPathB(mol, f, firstBond, vrAlpha_AA(mol, f) & fusion, allowed, visited, paths, nullptr);
+        FindPathB(mol, f, firstBond, vrAlpha_AA(mol, f) & fusion, allowed, visited, &paths, nullptr);
         for (const std::vector<int>& path : paths) {
             if (path.empty() || path.back() < 0)
                 continue;
