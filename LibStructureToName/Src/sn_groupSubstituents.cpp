@@ -3586,7 +3586,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
     for (int a = 0; a < mol.GetNA(); ++a)
         ThiocyanateHead(mol, a, &sulfonylPrefixes);
     // Where the finder files carboxylic esters, their oxygens are the ester group's.
-    const vrSet filedEsterOxygens = SNEsterGroupsFiled::On() ? SNCarboxylicEsterOxygens(mol) : vrSet();
+    const vrSet filedEsterOxygens =
+        SNEsterGroupsFiled::On() ? SNCarboxylicEsterOxygens(mol) + SNOximeEsterOxygens(mol) : vrSet();
     // Where the finder files carboxamides, their acyl carbons are the amide group's; where it
     // files sulfonamides, their sulfurs with the oxo oxygens and the nitrogen.
     vrSet filedAmideAtoms;

@@ -149,6 +149,25 @@ TEST_F(SNEsterAssemblyTest, EstersOfOneGroupOrOneWordTakeTheAssemblyRoad)
         {"COC(=O)C1=CN(NC(=O)C2=CC=CN=C2Cl)C(=O)C2=CC=CC=C12",
          "methyl 2-((2-chloropyridine-3-carbonyl)amino)-1-oxo-1,2-dihydroisoquinoline-4-carboxylate"},
     });
+    // An O-acyl oxime: the acid's ester, the ylideneamino group its word; with the C=N
+    // descriptor at that word.
+    ExpectOneEsterAssemblyNames({
+        {"CC(C)=NOC(C)=O", "(propan-2-ylidene)amino acetate"},
+        {"CC(=O)ON=C(C)C1=CC=CC=C1", "(1-phenylethylidene)amino acetate"},
+        {"C1CCCCC1=NOC(=O)C1=CC=CC=C1", "cyclohexylideneamino benzoate"},
+    });
+    {
+        auto stereo = Smiles("CC(C)(C)/C(C)=N/OC(=O)C1=CC=CC=C1");
+        ASSERT_TRUE(SNNameOneEsterByAssembly(*stereo, name, true));
+        EXPECT_EQ(name, "(<i>E</i>)-(3,3-dimethylbutan-2-ylidene)amino benzoate");
+        EXPECT_EQ(StructureToName_GetName(*stereo), name);
+    }
+    // Nor are the O-acyl oximes the assembly has no word for yet: an amidoxime's, an oxime of
+    // an unsaturated ring's, and the oxime's carbonate (another acid).
+    for (const char* smiles : {"NC(=NOC(C)=O)C1CCCCC1", "CC1=CC(=NOC(C)=O)CC(C)(C)C1", "CCOC(=O)ON=C(C)C"}) {
+        auto mol = Smiles(smiles);
+        EXPECT_FALSE(SNNameOneEsterByAssembly(*mol, name)) << smiles;
+    }
     // Esters the assembly refuses (a peroxy ester, an ester beside an anhydride) keep the older
     // roads.
     // So do an amino acid's ester with a bare amino group ("ethyl glycinate") or a stereocentre
