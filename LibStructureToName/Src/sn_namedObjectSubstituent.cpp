@@ -1698,8 +1698,9 @@ SNParentHydride* SNNamedObjectSubstituent::ChooseMultivalentChain()
     for (int a = attachment.NextMem(-1); a >= 0; a = attachment.NextMem(a)) {
         if (mol.GetAtom(a)->GetElement() != 6 || vrIsAtomInRing(mol, a)) {
             // Free valences on rings (no ring holds them all): alike rings the finder multiplies
-            // about a centre name the link as alike chains do ("carbonylbis(4,1-phenylene)").
-            if (!polyol && attachment.Count() == GetFreeValenceCount() && ringAttachments())
+            // about a centre name the link as alike chains do ("carbonylbis(4,1-phenylene)"),
+            // the esters' alcohol word among them ("carbonylbis(4,1-phenylene) diacetate").
+            if (attachment.Count() == GetFreeValenceCount() && ringAttachments())
                 FindersLinkChain(*this, attachment, &m_multipliedChains, true);
             if (mol.GetAtom(a)->GetElement() != 6)
                 ThrowSNUnsupported("a multivalent group with a free valence on " +

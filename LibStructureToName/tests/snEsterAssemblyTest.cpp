@@ -217,6 +217,9 @@ TEST_F(SNEsterAssemblyTest, APolyolIsOneWordOnEveryEsterOxygen)
         {"CC(=O)OCC(COC(C)=O)OC(C)=O", "propane-1,2,3-triyl triacetate"},
         // Acids numbered each from its own acid carbon; a word with prefixes takes "bis".
         {"CCC(CC)C(=O)OCCCCOC(=O)C(CC)CC", "butane-1,4-diyl bis(2-ethylbutanoate)"},
+        // Alike ring units the finder multiplies about a centre: the word is the multiplied link.
+        {"CC(=O)OC1=CC=C(C=C1)C(=O)C1=CC=C(OC(C)=O)C=C1", "carbonylbis(4,1-phenylene) diacetate"},
+        {"CC(=O)OC1=CC=C(C=C1)OC1=CC=C(OC(C)=O)C=C1", "oxybis(4,1-phenylene) diacetate"},
         // Ring acids, whose units the whole molecule would see as alike rings.
         {"O=C(OCOC(=O)C1=CC=CC=C1)C1=CC=CC=C1", "methylene dibenzoate"},
         {"CC(=O)OC1=CC=CC(OC(C)=O)=C1", "1,3-phenylene diacetate"},
