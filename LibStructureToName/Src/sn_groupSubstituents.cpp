@@ -4155,6 +4155,15 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
             if (freeAcid && carbonyls == 1 && oxygens == 1 && nitrogens == 1 && halogens == 0 && sulfurs == 0 &&
                 IsImidicEsterCarbonOnChain(mol, a))
                 continue;
+            // An amidoxime's carbon whose oxime is a filed ester's alcohol part: its amino and
+            // ylideneamino groups make the ester's word ("(amino(phenyl)methylidene)amino acetate").
+            if (carbonyls == 1 && oxygens == 0 && nitrogens == 2 && halogens == 0 && sulfurs == 0 && [&] {
+                    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+                        if (ElementOf(mol, x) == 7 && Order(mol, a, x) == 2)
+                            return vrAlpha_AA(mol, x).Intersects(filedEsterOxygens);
+                    return false;
+                }())
+                continue;
             if ((oxygens + nitrogens > 1 && !ethers) || (carbonyls > 0 && halogens > 0)) {
                 // A diazo ester drawn as its diazonium enolate, C(-O-)=C-N#N+: the structure
                 // to name is the neutral diazo compound, C=[N+]=[N-].

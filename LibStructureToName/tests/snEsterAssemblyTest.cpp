@@ -155,6 +155,9 @@ TEST_F(SNEsterAssemblyTest, EstersOfOneGroupOrOneWordTakeTheAssemblyRoad)
         {"CC(C)=NOC(C)=O", "(propan-2-ylidene)amino acetate"},
         {"CC(=O)ON=C(C)C1=CC=CC=C1", "(1-phenylethylidene)amino acetate"},
         {"C1CCCCC1=NOC(=O)C1=CC=CC=C1", "cyclohexylideneamino benzoate"},
+        // An amidoxime's: its amino group is a prefix of the ylidene.
+        {"NC(=NOC(C)=O)C1CCCCC1", "(amino(cyclohexyl)methylene)amino acetate"},
+        {"CN(C)C(=NOC(C)=O)C1=CC=CC=C1", "((dimethylamino)(phenyl)methylene)amino acetate"},
     });
     {
         auto stereo = Smiles("CC(C)(C)/C(C)=N/OC(=O)C1=CC=CC=C1");
@@ -162,9 +165,9 @@ TEST_F(SNEsterAssemblyTest, EstersOfOneGroupOrOneWordTakeTheAssemblyRoad)
         EXPECT_EQ(name, "(<i>E</i>)-(3,3-dimethylbutan-2-ylidene)amino benzoate");
         EXPECT_EQ(StructureToName_GetName(*stereo), name);
     }
-    // Nor are the O-acyl oximes the assembly has no word for yet: an amidoxime's, an oxime of
-    // an unsaturated ring's, and the oxime's carbonate (another acid).
-    for (const char* smiles : {"NC(=NOC(C)=O)C1CCCCC1", "CC1=CC(=NOC(C)=O)CC(C)(C)C1", "CCOC(=O)ON=C(C)C"}) {
+    // Nor are the O-acyl oximes the assembly has no word for yet: an oxime of an unsaturated
+    // ring's, and the oxime's carbonate (another acid).
+    for (const char* smiles : {"CC1=CC(=NOC(C)=O)CC(C)(C)C1", "CCOC(=O)ON=C(C)C"}) {
         auto mol = Smiles(smiles);
         EXPECT_FALSE(SNNameOneEsterByAssembly(*mol, name)) << smiles;
     }
