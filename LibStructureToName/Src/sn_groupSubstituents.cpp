@@ -3784,6 +3784,9 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 IsIminooxyNitrogen(mol, a) || IsDiazoNitrogen(mol, a) || SNIsDiazoniumNitrogen(mol, a) ||
                 ((SNIsAcylAminoPrefixNitrogen(mol, a) || snatoms::IsNitrooxyNitrogen(mol, a)) && freeAcid))
                 continue;
+            // The oxime nitrogen of a filed O-acyl oxime: the ester's ylideneamino word.
+            if (heavy.Intersects(filedEsterOxygens))
+                continue;
             // The hydroxyimino prefix on a ring with multiple bonds, whose position it saturates as
             // an oxo prefix does ("3-(hydroxyimino)-2-oxoindolin-1-yl").
             if (thiolIsPrefix &&
@@ -4155,9 +4158,10 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
             if (freeAcid && carbonyls == 1 && oxygens == 1 && nitrogens == 1 && halogens == 0 && sulfurs == 0 &&
                 IsImidicEsterCarbonOnChain(mol, a))
                 continue;
-            // An amidoxime's carbon whose oxime is a filed ester's alcohol part: its amino and
-            // ylideneamino groups make the ester's word ("(amino(phenyl)methylidene)amino acetate").
-            if (carbonyls == 1 && oxygens == 0 && nitrogens == 2 && halogens == 0 && sulfurs == 0 && [&] {
+            // An amidoxime's or imidate's carbon whose oxime is a filed ester's alcohol part: its
+            // amino or alkoxy group and the ylideneamino group make the ester's word
+            // ("(amino(phenyl)methylene)amino acetate", "(1-ethoxyethylidene)amino acetate").
+            if (carbonyls == 1 && oxygens + nitrogens == 2 && nitrogens >= 1 && halogens == 0 && sulfurs == 0 && [&] {
                     for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
                         if (ElementOf(mol, x) == 7 && Order(mol, a, x) == 2)
                             return vrAlpha_AA(mol, x).Intersects(filedEsterOxygens);

@@ -158,6 +158,9 @@ TEST_F(SNEsterAssemblyTest, EstersOfOneGroupOrOneWordTakeTheAssemblyRoad)
         // An amidoxime's: its amino group is a prefix of the ylidene.
         {"NC(=NOC(C)=O)C1CCCCC1", "(amino(cyclohexyl)methylene)amino acetate"},
         {"CN(C)C(=NOC(C)=O)C1=CC=CC=C1", "((dimethylamino)(phenyl)methylene)amino acetate"},
+        // An imidate's, and an oxime of an unsaturated ring's.
+        {"CCOC(C)=NOC(C)=O", "(1-ethoxyethylidene)amino acetate"},
+        {"CC1=CC(=NOC(C)=O)CC(C)(C)C1", "(3,5,5-trimethylcyclohex-2-en-1-ylidene)amino acetate"},
     });
     {
         auto stereo = Smiles("CC(C)(C)/C(C)=N/OC(=O)C1=CC=CC=C1");
@@ -165,12 +168,8 @@ TEST_F(SNEsterAssemblyTest, EstersOfOneGroupOrOneWordTakeTheAssemblyRoad)
         EXPECT_EQ(name, "(<i>E</i>)-(3,3-dimethylbutan-2-ylidene)amino benzoate");
         EXPECT_EQ(StructureToName_GetName(*stereo), name);
     }
-    // Nor are the O-acyl oximes the assembly has no word for yet: an oxime of an unsaturated
-    // ring's, and the oxime's carbonate (another acid).
-    for (const char* smiles : {"CC1=CC(=NOC(C)=O)CC(C)(C)C1", "CCOC(=O)ON=C(C)C"}) {
-        auto mol = Smiles(smiles);
-        EXPECT_FALSE(SNNameOneEsterByAssembly(*mol, name)) << smiles;
-    }
+    // The oxime's carbonate is another acid's ester.
+    EXPECT_FALSE(SNNameOneEsterByAssembly(*Smiles("CCOC(=O)ON=C(C)C"), name));
     // Esters the assembly refuses (a peroxy ester, an ester beside an anhydride) keep the older
     // roads.
     // So do an amino acid's ester with a bare amino group ("ethyl glycinate") or a stereocentre
