@@ -243,6 +243,13 @@ TEST_F(SNEsterAssemblyTest, APolyolIsOneWordOnEveryEsterOxygen)
         auto mol = Smiles(smiles);
         EXPECT_FALSE(SNNamePolyolEsterByAssembly(*mol, name)) << smiles;
     }
+    // Alike chain units about a ring centre, the centre's descriptors in the word.
+    auto ringCentre = Smiles("CC(=O)OC[C@@H]1[C@H](COC(C)=O)[C@@H](C)C=C[C@H]1C");
+    ASSERT_TRUE(SNNameOneEsterByAssembly(*ringCentre, name, true));
+    EXPECT_EQ(name,
+              "((1<i>R</i>,2<i>S</i>,3<i>R</i>,6<i>S</i>)-3,6-dimethylcyclohex-4-ene-1,2-diyl)bis(methylene) "
+              "diacetate");
+    EXPECT_EQ(StructureToName_GetName(*ringCentre), name);
 }
 
 // An open-chain polyol that no one multivalent word names: of its alike esters one names the
