@@ -3522,12 +3522,18 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
             seniorToHydrazide = HasGroupSeniorToHydrazide(mol) ? 1 : 0;
         return seniorToHydrazide == 1;
     };
+    // Where the finder files carboxylic esters, their oxygens are the ester group's.
+    const vrSet filedEsterOxygens =
+        SNEsterGroupsFiled::On() ? SNCarboxylicEsterOxygens(mol) + SNOximeEsterOxygens(mol) : vrSet();
     // An ammonium or ring cation is senior to esters, which are then its acyloxy or alkoxy prefixes.
     bool cation = HoldsNitrogenCation(mol);
     // A free carboxylic acid outranks esters the same way.
     cation = cation || freeAcid;
     // The ester oxygen of a carboxy carbon beside such a cation: one carbon on its far side that
     // is no acyl carbon (an anhydride is another class).
+    // A filed carboxylic ester outranks the carbamates on an open-chain amine or carbon beside it:
+    // their alkoxycarbonyl or carbamoyl prefixes ("methyl 2-((tert-butoxycarbonyl)amino)propanoate").
+    const bool seniorEster = !filedEsterOxygens.IsEmpty();
     auto esterPrefix = [&](int carboxy, int oxygen) {
         if (!cation || HeavyNeighbours(mol, oxygen).Count() != 2 || vrValence(mol, oxygen) != 2)
             return false;
@@ -3585,9 +3591,6 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
     // Thiocyanato and isothiocyanato groups are always prefixes.
     for (int a = 0; a < mol.GetNA(); ++a)
         ThiocyanateHead(mol, a, &sulfonylPrefixes);
-    // Where the finder files carboxylic esters, their oxygens are the ester group's.
-    const vrSet filedEsterOxygens =
-        SNEsterGroupsFiled::On() ? SNCarboxylicEsterOxygens(mol) + SNOximeEsterOxygens(mol) : vrSet();
     // Where the finder files carboxamides, their acyl carbons are the amide group's; where it
     // files sulfonamides, their sulfurs with the oxo oxygens and the nitrogen.
     vrSet filedAmideAtoms;
@@ -4029,11 +4032,13 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 }())
                 continue;
             // So is a carbamate on a carbon, as a (carbamoyl)oxy prefix ("2-((phenylcarbamoyl)oxy)ethyl").
-            if (freeAcid && carbonyls == 1 && oxygens == 2 && nitrogens == 1 && SNIsCarbamoyloxyCarbon(mol, a))
+            if ((freeAcid || seniorEster) && carbonyls == 1 && oxygens == 2 && nitrogens == 1 &&
+                SNIsCarbamoyloxyCarbon(mol, a))
                 continue;
             // An acylamino group beside a senior acid is cited as an amido prefix; so is a
             // carbamate beside a cation ("4-((ethoxycarbonyl)amino)anilinium").
-            if (carbonyls == 1 && oxygens == 2 && nitrogens == 1 && SNIsCarbamatePrefixBesideAcid(mol, a, !cation))
+            if (carbonyls == 1 && oxygens == 2 && nitrogens == 1 &&
+                SNIsCarbamatePrefixBesideAcid(mol, a, !cation && !seniorEster))
                 continue;
             if (carbonyls == 1 && oxygens == 1 && nitrogens == 1 && halogens == 0 && sulfurs == 0 && [&] {
                     for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))

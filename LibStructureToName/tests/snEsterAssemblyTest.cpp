@@ -168,6 +168,17 @@ TEST_F(SNEsterAssemblyTest, EstersOfOneGroupOrOneWordTakeTheAssemblyRoad)
         EXPECT_EQ(name, "(<i>E</i>)-(3,3-dimethylbutan-2-ylidene)amino benzoate");
         EXPECT_EQ(StructureToName_GetName(*stereo), name);
     }
+    // Carbamates on an open-chain amine or carbon beside the ester, which outranks them: its
+    // alkoxycarbonyl and carbamoyl prefixes.
+    ExpectOneEsterAssemblyNames({
+        {"CC(C)(C)OC(=O)NC(C)C(=O)OC", "methyl 2-((<i>tert</i>-butoxycarbonyl)amino)propanoate"},
+        {"CC(=O)OCCOC(=O)NC1=CC=CC=C1", "2-((phenylcarbamoyl)oxy)ethyl acetate"},
+    });
+    // On a ring nitrogen the carbamate is filed as the ring's carboxylate, another parent: the
+    // older road names the carboxylic ester.
+    EXPECT_FALSE(SNNameOneEsterByAssembly(*Smiles("CCOC(=O)N1CCN(CC1)C(C)C(=O)OC"), name));
+    EXPECT_EQ(StructureToName_GetName(*Smiles("CCOC(=O)N1CCN(CC1)C(C)C(=O)OC")),
+              "methyl 2-(4-(ethoxycarbonyl)piperazin-1-yl)propanoate");
     // The oxime's carbonate is another acid's ester.
     EXPECT_FALSE(SNNameOneEsterByAssembly(*Smiles("CCOC(=O)ON=C(C)C"), name));
     // Esters the assembly refuses (a peroxy ester, an ester beside an anhydride) keep the older
