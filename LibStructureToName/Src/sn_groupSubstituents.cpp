@@ -3963,7 +3963,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 continue;
             // A urea or thiourea with one nitrogen in a ring on the NH of a group beside a free
             // acid: the ring's amido prefix ("2-(piperidine-1-carboxamido)benzoic acid").
-            if (freeAcid && SNRingCarboxamidoCentre(mol, a, 1))
+            if ((freeAcid || seniorEster) && SNRingCarboxamidoCentre(mol, a, 1))
                 continue;
             // So is a semicarbazone's centre on that NH: "(2-benzylidenehydrazine-1-carbothioamido)".
             if (freeAcid && (SNHydrazoneCarboxamidoCentre(mol, a, 1) || OnHydrazoneCarboxamidoCentre(mol, a)))

@@ -173,6 +173,8 @@ TEST_F(SNEsterAssemblyTest, EstersOfOneGroupOrOneWordTakeTheAssemblyRoad)
     ExpectOneEsterAssemblyNames({
         {"CC(C)(C)OC(=O)NC(C)C(=O)OC", "methyl 2-((<i>tert</i>-butoxycarbonyl)amino)propanoate"},
         {"CC(=O)OCCOC(=O)NC1=CC=CC=C1", "2-((phenylcarbamoyl)oxy)ethyl acetate"},
+        // So does a thiourea of one ring nitrogen on an amine of the ester's parent: its amido prefix.
+        {"S=C(N1CCCCC1)NC1=CC=CC=C1C(=O)OC", "methyl 2-(piperidine-1-carbothioamido)benzoate"},
     });
     // On a ring nitrogen the carbamate is filed as the ring's carboxylate, another parent: the
     // older road names the carboxylic ester.
