@@ -4020,9 +4020,10 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                     return false;
                 }())
                 continue;
-            // An open-chain carbonate diester beside a senior carboxylic acid is cited as an
-            // (alkoxycarbonyl)oxy prefix ("2-((methoxycarbonyl)oxy)propanoic acid").
-            if (freeAcid && carbonyls == 1 && oxygens == 3 && heavy.Count() == 3 && !vrIsAtomInRing(mol, a) && [&] {
+            // An open-chain carbonate diester beside a senior carboxylic acid or ester is cited as
+            // an (alkoxycarbonyl)oxy prefix ("2-((methoxycarbonyl)oxy)propanoic acid").
+            if ((freeAcid || seniorEster) && carbonyls == 1 && oxygens == 3 && heavy.Count() == 3 &&
+                !vrIsAtomInRing(mol, a) && [&] {
                     for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
                         if (Order(mol, a, x) == 1 &&
                             (vrIsAtomInRing(mol, x) || HeavyNeighbours(mol, x).Count() != 2 ||

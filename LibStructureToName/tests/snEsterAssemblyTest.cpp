@@ -169,10 +169,12 @@ TEST_F(SNEsterAssemblyTest, EstersOfOneGroupOrOneWordTakeTheAssemblyRoad)
         EXPECT_EQ(StructureToName_GetName(*stereo), name);
     }
     // Carbamates on an open-chain amine or carbon beside the ester, which outranks them: its
-    // alkoxycarbonyl and carbamoyl prefixes.
+    // alkoxycarbonyl and carbamoyl prefixes; carbonates and ring-nitrogen thioureas likewise.
     ExpectOneEsterAssemblyNames({
         {"CC(C)(C)OC(=O)NC(C)C(=O)OC", "methyl 2-((<i>tert</i>-butoxycarbonyl)amino)propanoate"},
         {"CC(=O)OCCOC(=O)NC1=CC=CC=C1", "2-((phenylcarbamoyl)oxy)ethyl acetate"},
+        // A carbonate diester beside it: its (alkoxycarbonyl)oxy prefix.
+        {"COC(=O)C(C)OC(=O)OCC", "methyl 2-((ethoxycarbonyl)oxy)propanoate"},
         // So does a thiourea of one ring nitrogen on an amine of the ester's parent: its amido prefix.
         {"S=C(N1CCCCC1)NC1=CC=CC=C1C(=O)OC", "methyl 2-(piperidine-1-carbothioamido)benzoate"},
     });
