@@ -189,6 +189,9 @@ private:
 // `pairs` when given.
 vrSet SNCarboxylicEsterOxygens(const vrMolecule& mol, int* groups = nullptr,
                                std::vector<std::pair<int, int>>* pairs = nullptr);
+// The oxygens of the O-acyl oximes among the carboxylic esters (the oxo and the one on the
+// oxime's nitrogen); with `groups`, how many such esters.
+vrSet SNOximeEsterOxygens(const vrMolecule& mol, int* groups = nullptr);
 
 // The acyl carbons of the molecule's carboxamides on open-chain carbons: an oxo oxygen, one
 // open-chain nitrogen bonded to carbons or hydrogen only, and a carbon or hydrogen arm; their

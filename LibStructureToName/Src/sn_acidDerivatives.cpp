@@ -4294,12 +4294,59 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
     return !carryStereo && NameRingPartWhereOlderRoadRefuses(prepared, name);
 }
 
+namespace {
+
+}  // namespace
+
+vrSet SNOximeEsterOxygens(const vrMolecule& mol, int* groups)
+{
+    // An open-chain acyl carbon with its oxo oxygen, a carbon or hydrogen arm and one oxygen to
+    // an oxime's nitrogen.
+    vrSet oxygens;
+    int count = 0;
+    for (int o = 0; o < mol.GetNA(); ++o) {
+        if (ElementOf(mol, o) != 8 || vrNatch(mol, o) != 2 || ChargeOf(mol, o) != 0)
+            continue;
+        for (int k = 0; k < 2; ++k) {
+            const int c = vrAatch(mol, o, k), n = vrAatch(mol, o, 1 - k);
+            int arms = 0, others = 0;
+            for (int j = 0; j < vrNatch(mol, c); ++j)
+                if (const int x = vrAatch(mol, c, j); ElementOf(mol, x) != 1 && ElementOf(mol, x) != 6 && x != o)
+                    ++others;
+            const int oxo = IsOximeEsterNitrogen(mol, n, o) ? AcylOxo(mol, c, arms) : -1;
+            if (oxo >= 0 && arms == 1 && others == 1) {
+                oxygens.SetMem(o);
+                oxygens.SetMem(oxo);
+                ++count;
+                break;
+            }
+        }
+    }
+    if (groups)
+        *groups = count;
+    return oxygens;
+}
+
+namespace {
+
+// The carboxylic esters the assembly's ester road takes: those of carbon alcohol parts, and the
+// O-acyl oximes.
+int AssemblyEsterCount(const vrMolecule& mol)
+{
+    int found = 0, oximes = 0;
+    SNCarboxylicEsterOxygens(mol, &found);
+    SNOximeEsterOxygens(mol, &oximes);
+    return found + oximes;
+}
+
+}  // namespace
+
 bool SNNameEsterByAssembly(const vrMolecule& prepared, std::string& name, int* esterGroups, int maxGroups,
                            int* onParent, int* words, bool allOnParent, bool stereoInWordsOnly)
 {
     // Most molecules hold no ester: the finder is not asked.
-    int found = 0;
-    if (SNCarboxylicEsterOxygens(prepared, &found).Count() == 0 || (maxGroups > 0 && found > maxGroups))
+    const int found = AssemblyEsterCount(prepared);
+    if (found == 0 || (maxGroups > 0 && found > maxGroups))
         return false;
     const SNEsterGroupsFiled filed;
     SNNamedObject root(prepared, &prepared, nullptr);
@@ -4941,8 +4988,8 @@ bool SNNameOneEsterByAssembly(const vrMolecule& prepared, std::string& name, boo
 {
     try {
         // Most molecules hold no ester.
-        int esters = 0;
-        if (SNCarboxylicEsterOxygens(prepared, &esters).Count() == 0) {
+        const int esters = AssemblyEsterCount(prepared);
+        if (esters == 0) {
             name.clear();
             return false;
         }

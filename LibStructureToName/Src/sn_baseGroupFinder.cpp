@@ -420,6 +420,19 @@ struct AcidArm {
     std::vector<int> atoms;
 };
 
+// Whether a carboxylic acid's single-bonded oxygen arm ends at an oxime's nitrogen (open-chain,
+// uncharged, its other bond a double bond to carbon): the O-acyl oxime is that acid's ester, its
+// alcohol part the ylideneamino group ("(propan-2-ylidene)amino acetate").
+bool IsOximeEsterArm(const vrMolecule& mol, const AcidArm& arm, int far)
+{
+    if (arm.text != "-O" || arm.atoms.size() != 1 || GroupAtomElement(mol, far) != 7 || vrIsAtomInRing(mol, far) ||
+        ChargeOf(mol, far) != 0 || vrNatch(mol, far) != 2)
+        return false;
+    const int o = arm.atoms.front();
+    const int c = vrAatch(mol, far, vrAatch(mol, far, 0) == o ? 1 : 0);
+    return GroupAtomElement(mol, c) == 6 && BondOrder(mol, far, c) == 2;
+}
+
 // What the acid pass asks of the finder's named object.
 struct AcidContext {
     const vrMolecule* mol = nullptr;
@@ -1256,7 +1269,8 @@ void SNNamedObjectFinder::GetAcidMatches(const vrMolecule& mol, SNGroupMatches& 
                 }
                 const int ef = GroupAtomElement(mol, far);
                 if (p.anionic == 0 && chalcogenArm && !IsCarbonGroup(ef) && !vrIsAtomInRing(mol, far) &&
-                    OutermostValence(far) == GetHeteroatomStandardBondingNumber(ef)) {
+                    OutermostValence(far) == GetHeteroatomStandardBondingNumber(ef) &&
+                    !(p.element == 6 && IsOximeEsterArm(mol, arm, far))) {
                     if (p.element == 6) {
                         p.valid = false;
                         continue;

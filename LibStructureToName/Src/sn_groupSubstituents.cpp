@@ -3603,12 +3603,18 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
             seniorToHydrazide = HasGroupSeniorToHydrazide(mol) ? 1 : 0;
         return seniorToHydrazide == 1;
     };
+    // Where the finder files carboxylic esters, their oxygens are the ester group's.
+    const vrSet filedEsterOxygens =
+        SNEsterGroupsFiled::On() ? SNCarboxylicEsterOxygens(mol) + SNOximeEsterOxygens(mol) : vrSet();
     // An ammonium or ring cation is senior to esters, which are then its acyloxy or alkoxy prefixes.
     bool cation = HoldsNitrogenCation(mol);
     // A free carboxylic acid outranks esters the same way.
     cation = cation || freeAcid;
     // The ester oxygen of a carboxy carbon beside such a cation: one carbon on its far side that
     // is no acyl carbon (an anhydride is another class).
+    // A filed carboxylic ester outranks the carbamates on an open-chain amine or carbon beside it:
+    // their alkoxycarbonyl or carbamoyl prefixes ("methyl 2-((tert-butoxycarbonyl)amino)propanoate").
+    const bool seniorEster = !filedEsterOxygens.IsEmpty();
     auto esterPrefix = [&](int carboxy, int oxygen) {
         if (!cation || HeavyNeighbours(mol, oxygen).Count() != 2 || vrValence(mol, oxygen) != 2)
             return false;
@@ -3666,8 +3672,6 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
     // Thiocyanato and isothiocyanato groups are always prefixes.
     for (int a = 0; a < mol.GetNA(); ++a)
         ThiocyanateHead(mol, a, &sulfonylPrefixes);
-    // Where the finder files carboxylic esters, their oxygens are the ester group's.
-    const vrSet filedEsterOxygens = SNEsterGroupsFiled::On() ? SNCarboxylicEsterOxygens(mol) : vrSet();
     // Where the finder files carboxamides, their acyl carbons are the amide group's; where it
     // files sulfonamides, their sulfurs with the oxo oxygens and the nitrogen.
     vrSet filedAmideAtoms;
@@ -3864,6 +3868,9 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 IsIminooxyNitrogen(mol, a) || IsDiazoNitrogen(mol, a) || SNIsDiazoniumNitrogen(mol, a) ||
                 ((SNIsAcylAminoPrefixNitrogen(mol, a) || snatoms::IsNitrooxyNitrogen(mol, a)) && freeAcid))
                 continue;
+            // The oxime nitrogen of a filed O-acyl oxime: the ester's ylideneamino word.
+            if (heavy.Intersects(filedEsterOxygens))
+                continue;
             // The hydroxyimino prefix on a ring with multiple bonds, whose position it saturates as
             // an oxo prefix does ("3-(hydroxyimino)-2-oxoindolin-1-yl").
             if (thiolIsPrefix &&
@@ -4037,7 +4044,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 continue;
             // A urea or thiourea with one nitrogen in a ring on the NH of a group beside a free
             // acid: the ring's amido prefix ("2-(piperidine-1-carboxamido)benzoic acid").
-            if (freeAcid && SNRingCarboxamidoCentre(mol, a, 1))
+            if ((freeAcid || seniorEster) && SNRingCarboxamidoCentre(mol, a, 1))
                 continue;
             // So is a semicarbazone's centre on that NH: "(2-benzylidenehydrazine-1-carbothioamido)".
             if (freeAcid && (SNHydrazoneCarboxamidoCentre(mol, a, 1) || OnHydrazoneCarboxamidoCentre(mol, a)))
@@ -4101,9 +4108,10 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                     return false;
                 }())
                 continue;
-            // An open-chain carbonate diester beside a senior carboxylic acid is cited as an
-            // (alkoxycarbonyl)oxy prefix ("2-((methoxycarbonyl)oxy)propanoic acid").
-            if (freeAcid && carbonyls == 1 && oxygens == 3 && heavy.Count() == 3 && !vrIsAtomInRing(mol, a) && [&] {
+            // An open-chain carbonate diester beside a senior carboxylic acid or ester is cited as
+            // an (alkoxycarbonyl)oxy prefix ("2-((methoxycarbonyl)oxy)propanoic acid").
+            if ((freeAcid || seniorEster) && carbonyls == 1 && oxygens == 3 && heavy.Count() == 3 &&
+                !vrIsAtomInRing(mol, a) && [&] {
                     for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
                         if (Order(mol, a, x) == 1 &&
                             (vrIsAtomInRing(mol, x) || HeavyNeighbours(mol, x).Count() != 2 ||
@@ -4113,11 +4121,13 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 }())
                 continue;
             // So is a carbamate on a carbon, as a (carbamoyl)oxy prefix ("2-((phenylcarbamoyl)oxy)ethyl").
-            if (freeAcid && carbonyls == 1 && oxygens == 2 && nitrogens == 1 && SNIsCarbamoyloxyCarbon(mol, a))
+            if ((freeAcid || seniorEster) && carbonyls == 1 && oxygens == 2 && nitrogens == 1 &&
+                SNIsCarbamoyloxyCarbon(mol, a))
                 continue;
             // An acylamino group beside a senior acid is cited as an amido prefix; so is a
             // carbamate beside a cation ("4-((ethoxycarbonyl)amino)anilinium").
-            if (carbonyls == 1 && oxygens == 2 && nitrogens == 1 && SNIsCarbamatePrefixBesideAcid(mol, a, !cation))
+            if (carbonyls == 1 && oxygens == 2 && nitrogens == 1 &&
+                SNIsCarbamatePrefixBesideAcid(mol, a, !cation && !seniorEster))
                 continue;
             if (carbonyls == 1 && oxygens == 1 && nitrogens == 1 && halogens == 0 && sulfurs == 0 && [&] {
                     for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
@@ -4241,6 +4251,16 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
             // and imino prefixes ("3-ethoxy-3-iminopropanoic acid").
             if (freeAcid && carbonyls == 1 && oxygens == 1 && nitrogens == 1 && halogens == 0 && sulfurs == 0 &&
                 IsImidicEsterCarbonOnChain(mol, a))
+                continue;
+            // An amidoxime's or imidate's carbon whose oxime is a filed ester's alcohol part: its
+            // amino or alkoxy group and the ylideneamino group make the ester's word
+            // ("(amino(phenyl)methylene)amino acetate", "(1-ethoxyethylidene)amino acetate").
+            if (carbonyls == 1 && oxygens + nitrogens == 2 && nitrogens >= 1 && halogens == 0 && sulfurs == 0 && [&] {
+                    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+                        if (ElementOf(mol, x) == 7 && Order(mol, a, x) == 2)
+                            return vrAlpha_AA(mol, x).Intersects(filedEsterOxygens);
+                    return false;
+                }())
                 continue;
             if ((oxygens + nitrogens > 1 && !ethers) || (carbonyls > 0 && halogens > 0)) {
                 // A diazo ester drawn as its diazonium enolate, C(-O-)=C-N#N+: the structure

@@ -1696,11 +1696,19 @@ SNParentHydride* SNNamedObjectSubstituent::ChooseMultivalentChain()
     if (SNParentHydride* siloxane = ChooseSiloxaneLink())
         return siloxane;
     // The base-group finder chooses the chain, which is numbered as it is named. Its multiplied
-    // units name the link, but for the polyol of groups cited out front (esters), whose words
-    // are the ester names' own.
+    // units name the link; for the polyol of groups cited out front (esters) only about a ring
+    // centre ("(cyclohexane-1,2-diyl)bis(methylene) diacetate") and where the road has multiplied
+    // parents on: an open-chain polyol's alike esters name one of them, the others its prefixes
+    // ("2-(2-(acetyloxy)ethoxy)ethyl acetate").
     const SNParentHydride& parent = m_parent->GetParentBaseChain();
     const bool polyol = parent.GetPrincipalGroup() && parent.GetPrincipalGroup()->SubstituentNamesOutFront() &&
         parent.GetAllPrincipalAtoms().Intersects(GetParentAttachmentAtoms());
+    const bool unitsOnPolyol = polyol && SNFinderMultipliedChainsOn() && [&] {
+        for (int a = 0; a < mol.GetNA(); ++a)
+            if (vrIsAtomInRing(mol, a))
+                return true;
+        return false;
+    }();
     m_multipliedChains.clear();
     const auto ringAttachments = [&] {
         for (int a = attachment.NextMem(-1); a >= 0; a = attachment.NextMem(a))
@@ -1711,8 +1719,9 @@ SNParentHydride* SNNamedObjectSubstituent::ChooseMultivalentChain()
     for (int a = attachment.NextMem(-1); a >= 0; a = attachment.NextMem(a)) {
         if (mol.GetAtom(a)->GetElement() != 6 || vrIsAtomInRing(mol, a)) {
             // Free valences on rings (no ring holds them all): alike rings the finder multiplies
-            // about a centre name the link as alike chains do ("carbonylbis(4,1-phenylene)").
-            if (!polyol && attachment.Count() == GetFreeValenceCount() && ringAttachments())
+            // about a centre name the link as alike chains do ("carbonylbis(4,1-phenylene)"),
+            // the esters' alcohol word among them ("carbonylbis(4,1-phenylene) diacetate").
+            if (attachment.Count() == GetFreeValenceCount() && ringAttachments())
                 FindersLinkChain(*this, attachment, &m_multipliedChains, true);
             if (mol.GetAtom(a)->GetElement() != 6)
                 ThrowSNUnsupported("a multivalent group with a free valence on " +
@@ -1727,7 +1736,7 @@ SNParentHydride* SNNamedObjectSubstituent::ChooseMultivalentChain()
             if (const int bond = SNFindBond(parentMol, inParent, p); bond >= 0 && SNBondOrder(parentMol, bond) != 1)
                 ThrowSNUnsupported("a multivalent chain bonded to its parent by a multiple bond");
     }
-    const vrSet chain = FindersLinkChain(*this, attachment, polyol ? nullptr : &m_multipliedChains);
+    const vrSet chain = FindersLinkChain(*this, attachment, polyol && !unitsOnPolyol ? nullptr : &m_multipliedChains);
     if (chain.Count() == 0)
         ThrowSNUnsupported("a multivalent group whose free valences no one chain joins");
     return ChooseAmong({chain}, attachment.NextMem(-1), false);

@@ -149,6 +149,42 @@ TEST_F(SNEsterAssemblyTest, EstersOfOneGroupOrOneWordTakeTheAssemblyRoad)
         {"COC(=O)C1=CN(NC(=O)C2=CC=CN=C2Cl)C(=O)C2=CC=CC=C12",
          "methyl 2-((2-chloropyridine-3-carbonyl)amino)-1-oxo-1,2-dihydroisoquinoline-4-carboxylate"},
     });
+    // An O-acyl oxime: the acid's ester, the ylideneamino group its word; with the C=N
+    // descriptor at that word.
+    ExpectOneEsterAssemblyNames({
+        {"CC(C)=NOC(C)=O", "(propan-2-ylidene)amino acetate"},
+        {"CC(=O)ON=C(C)C1=CC=CC=C1", "(1-phenylethylidene)amino acetate"},
+        {"C1CCCCC1=NOC(=O)C1=CC=CC=C1", "cyclohexylideneamino benzoate"},
+        // An amidoxime's: its amino group is a prefix of the ylidene.
+        {"NC(=NOC(C)=O)C1CCCCC1", "(amino(cyclohexyl)methylene)amino acetate"},
+        {"CN(C)C(=NOC(C)=O)C1=CC=CC=C1", "((dimethylamino)(phenyl)methylene)amino acetate"},
+        // An imidate's, and an oxime of an unsaturated ring's.
+        {"CCOC(C)=NOC(C)=O", "(1-ethoxyethylidene)amino acetate"},
+        {"CC1=CC(=NOC(C)=O)CC(C)(C)C1", "(3,5,5-trimethylcyclohex-2-en-1-ylidene)amino acetate"},
+    });
+    {
+        auto stereo = Smiles("CC(C)(C)/C(C)=N/OC(=O)C1=CC=CC=C1");
+        ASSERT_TRUE(SNNameOneEsterByAssembly(*stereo, name, true));
+        EXPECT_EQ(name, "(<i>E</i>)-(3,3-dimethylbutan-2-ylidene)amino benzoate");
+        EXPECT_EQ(StructureToName_GetName(*stereo), name);
+    }
+    // Carbamates on an open-chain amine or carbon beside the ester, which outranks them: its
+    // alkoxycarbonyl and carbamoyl prefixes; carbonates and ring-nitrogen thioureas likewise.
+    ExpectOneEsterAssemblyNames({
+        {"CC(C)(C)OC(=O)NC(C)C(=O)OC", "methyl 2-((<i>tert</i>-butoxycarbonyl)amino)propanoate"},
+        {"CC(=O)OCCOC(=O)NC1=CC=CC=C1", "2-((phenylcarbamoyl)oxy)ethyl acetate"},
+        // A carbonate diester beside it: its (alkoxycarbonyl)oxy prefix.
+        {"COC(=O)C(C)OC(=O)OCC", "methyl 2-((ethoxycarbonyl)oxy)propanoate"},
+        // So does a thiourea of one ring nitrogen on an amine of the ester's parent: its amido prefix.
+        {"S=C(N1CCCCC1)NC1=CC=CC=C1C(=O)OC", "methyl 2-(piperidine-1-carbothioamido)benzoate"},
+    });
+    // On a ring nitrogen the carbamate is filed as the ring's carboxylate, another parent: the
+    // older road names the carboxylic ester.
+    EXPECT_FALSE(SNNameOneEsterByAssembly(*Smiles("CCOC(=O)N1CCN(CC1)C(C)C(=O)OC"), name));
+    EXPECT_EQ(StructureToName_GetName(*Smiles("CCOC(=O)N1CCN(CC1)C(C)C(=O)OC")),
+              "methyl 2-(4-(ethoxycarbonyl)piperazin-1-yl)propanoate");
+    // The oxime's carbonate is another acid's ester.
+    EXPECT_FALSE(SNNameOneEsterByAssembly(*Smiles("CCOC(=O)ON=C(C)C"), name));
     // Esters the assembly refuses (a peroxy ester, an ester beside an anhydride) keep the older
     // roads.
     // So do an amino acid's ester with a bare amino group ("ethyl glycinate") or a stereocentre
@@ -211,6 +247,9 @@ TEST_F(SNEsterAssemblyTest, APolyolIsOneWordOnEveryEsterOxygen)
         {"CC(=O)OCC(COC(C)=O)OC(C)=O", "propane-1,2,3-triyl triacetate"},
         // Acids numbered each from its own acid carbon; a word with prefixes takes "bis".
         {"CCC(CC)C(=O)OCCCCOC(=O)C(CC)CC", "butane-1,4-diyl bis(2-ethylbutanoate)"},
+        // Alike ring units the finder multiplies about a centre: the word is the multiplied link.
+        {"CC(=O)OC1=CC=C(C=C1)C(=O)C1=CC=C(OC(C)=O)C=C1", "carbonylbis(4,1-phenylene) diacetate"},
+        {"CC(=O)OC1=CC=C(C=C1)OC1=CC=C(OC(C)=O)C=C1", "oxybis(4,1-phenylene) diacetate"},
         // Ring acids, whose units the whole molecule would see as alike rings.
         {"O=C(OCOC(=O)C1=CC=CC=C1)C1=CC=CC=C1", "methylene dibenzoate"},
         {"CC(=O)OC1=CC=CC(OC(C)=O)=C1", "1,3-phenylene diacetate"},
@@ -232,6 +271,13 @@ TEST_F(SNEsterAssemblyTest, APolyolIsOneWordOnEveryEsterOxygen)
         auto mol = Smiles(smiles);
         EXPECT_FALSE(SNNamePolyolEsterByAssembly(*mol, name)) << smiles;
     }
+    // Alike chain units about a ring centre, the centre's descriptors in the word.
+    auto ringCentre = Smiles("CC(=O)OC[C@@H]1[C@H](COC(C)=O)[C@@H](C)C=C[C@H]1C");
+    ASSERT_TRUE(SNNameOneEsterByAssembly(*ringCentre, name, true));
+    EXPECT_EQ(name,
+              "((1<i>R</i>,2<i>S</i>,3<i>R</i>,6<i>S</i>)-3,6-dimethylcyclohex-4-ene-1,2-diyl)bis(methylene) "
+              "diacetate");
+    EXPECT_EQ(StructureToName_GetName(*ringCentre), name);
 }
 
 // An open-chain polyol that no one multivalent word names: of its alike esters one names the

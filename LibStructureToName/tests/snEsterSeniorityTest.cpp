@@ -94,18 +94,23 @@ TEST_F(SNEsterSeniorityTest, OlderRoadKeepsWhatTheAssemblyWouldNameOtherwise)
 {
     // An acid of two ester groups through an ether outranks the lactates, though no one chain of
     // it carries more; a ring polyol's tolyl word, where the polyol word writes the preferred
-    // methylphenyl; carbonates between the esters, which the assembly has no prefix for; two acids
-    // that tie, where the older road names the ester of the plain alkyl group.
+    // methylphenyl; two acids that tie, where the older road names the ester of the plain alkyl
+    // group.
     const Case cases[] = {
         {"CCCCCCCCOC(=O)CCOC(=O)C(C)O", "octyl 3-((2-hydroxypropanoyl)oxy)propanoate"},
         {"CCCCOC(=O)C(C)OC(=O)COCC(=O)OC(C)C(=O)OCCCC",
          "1-butoxy-1-oxopropan-2-yl 2-(2-((1-butoxy-1-oxopropan-2-yl)oxy)-2-oxoethoxy)ethanoate"},
         {"CC(=O)OCC1OC(OC2=CC=CC=C2C)C(OC(C)=O)C(OC(C)=O)C1OC(C)=O",
          "2-((acetyloxy)methyl)-6-(2-methylphenoxy)oxane-3,4,5-triyl triacetate"},
+    };
+    ExpectEsterRoad(cases, false);
+    // Carbonates between the esters are the assembly's (alkoxycarbonyl)oxy prefixes, the name
+    // the older road gave.
+    const Case carbonates[] = {
         {"COC(=O)C(C)OC(=O)OCCOCCOC(=O)OC(C)C(=O)OC",
          "methyl 2-(((2-(2-((((1-methoxy-1-oxopropan-2-yl)oxy)carbonyl)oxy)ethoxy)ethoxy)carbonyl)oxy)propanoate"},
     };
-    ExpectEsterRoad(cases, false);
+    ExpectEsterRoad(carbonates, true);
 }
 
 }  // namespace
