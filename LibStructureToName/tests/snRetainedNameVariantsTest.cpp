@@ -6,6 +6,8 @@
 
 namespace {
 
+using snkit::Smiles;
+
 class SNRetainedNameVariantsTest : public snkit::AssembledNames {
 protected:
     // Each molecule is either refused or named with a name the reader reads back to it.

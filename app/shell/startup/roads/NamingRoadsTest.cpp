@@ -232,7 +232,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // under p, after chloro.
         {"lambdaphosphanyl.smi", "OC(=O)c1cc(Cl)ccc1[PH4]", "5-chloro-2-(l5-phosphanyl)benzoic acid"},
         {"cyclicamp.smi", "Nc1ncnc2c1ncn2[C@@H]1O[C@@H]2COP(=O)(O)O[C@H]2[C@H]1O",
-         "(4aR,6R,7R,7aS)-6-(6-amino-9H-purin-9-yl)hexahydrofuro[3,2-d][1,3,2]dioxaphosphinine-2,7-diol 2-oxide"},
+         "(4aR,6R,7R,7aS)-6-(6-amino-9H-purin-9-yl)tetrahydro-2H,4H-furo[3,2-d][1,3,2]dioxaphosphinine-2,7-diol "
+         "2-oxide"},
         // A phosphorus the oxygen makes a centre cites its descriptor among the ring's.
         {"phosphoruscentre.smi", "O=[P@]1(c2ccccc2)Nc2ccccc2N[C@@H]1c1ccccc1",
          "(2S,3S)-2,3-diphenyl-1,2,3,4-tetrahydrobenzo[e][1,4,2]diazaphosphinine 2-oxide"},
@@ -1019,7 +1020,7 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "ethyl 3-((6-chloropyridine-2-carbonyl)(methanesulfonyl)amino)benzoate"},
         // A fused system drawn in an atom order that once turned its numbering round.
         {"orderedfusion.smi", "C1c2c([nH]c3c2c(c(cc3)Br)C2(C)N(C(=O)OC2(C)C)C1)C",
-         "1-bromo-5,11,11,11a-tetramethyl-6,7,11,11a-tetrahydrooxazolo[3',4':1,2]azepino[5,4,3-cd]indol-9(4H)-one"},
+         "1-bromo-5,11,11,11a-tetramethyl-6,7,11,11a-tetrahydro-4H,9H-oxazolo[3',4':1,2]azepino[5,4,3-cd]indol-9-one"},
         // A phosphorus centre beside a carbon centre: its descriptor before the acid part.
         {"stereophosphinate.smi", "CCO[P@](=O)(c1ccccc1)[C@H](O)c1ccc(F)cc1",
          "ethyl (R)-((S)-(4-fluorophenyl)(hydroxy)methyl)(phenyl)phosphinate"},
@@ -1348,7 +1349,7 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
 
         // A bridged ring nitrogen takes no hydro prefix: the bridged parent's indicated hydrogen.
         {"bridgednitrogen.smi", "COc1cc2c(cc1OC)C13CCN4CC5=CCOC6CC(=O)N2C1C6C5CC43",
-         "10,11-dimethoxy-2,4a,4a1,5,5a,7,8,14,15,15a-decahydro-8a1H-4,6-methanoindolo[3,2,1-ij]oxepino[2,3,4-de]"
+         "10,11-dimethoxy-2,4a,4a1,5,5a,7,8,8a1,15,15a-decahydro-14H-4,6-methanoindolo[3,2,1-ij]oxepino[2,3,4-de]"
          "pyrrolo[2,3-h]quinolin-14-one"},
         {"bridgedacridine.smi", "c1ccc2c(c1)C1c3ccccc3N2c2ccccc21", "9H-9,10-[1,2]benzenoacridine"},
         // A bridged parent whose mancude form needs two indicated hydrogens cites both.
@@ -1358,7 +1359,7 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"flatwordsorder.smi", "CC(C)(C)c1ccc(OCC(=O)NN2C(=O)[C@H]3[C@H](C2=O)[C@@H]2CC[C@@H]3O2)cc1",
          "2-(4-tert-butylphenoxy)-N-((3aS,4S,7S,7aS)-1,3-dioxooctahydro-1H-4,7-epoxyisoindol-2-yl)ethanamide"},
         // Two rings on bonds b and c of one furan are cited from the benzofuran, not "dibenzo[b,c]".
-        {"furanbc.smi", "O1CC2CCCCC23CCCCC13", "dodecahydrobenzo[c][1]benzofuran"},
+        {"furanbc.smi", "O1CC2CCCCC23CCCCC13", "decahydro-1H-benzo[c][1]benzofuran"},
         // A hexenediyne bridge our reader would not read back is refused.
         {"enediynebridge.smi", "N#CCC12OCC3CCCC4C#C/C=C\\C#CC1(O)CCCC432",
          "A name could not be generated for this structure."},
@@ -1851,8 +1852,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "(2R,3S)-3-acetamido-N-((((S)-3-acetamidobutanoyl)amino)methyl)-2-hydroxybutanamide"},
         {"tiedesterparents.smi",
          "CCOC(=O)CC[C@@]1(C)O[C@@H]2[C@@H](O1)[C@@H](OC(C)=O)O[C@@H]1CO[C@](C)(CCC(=O)OCC)O[C@@H]21",
-         "ethyl 3-((2S,3aR,4R,5aR,8S,9aR,9bS)-4-(acetyloxy)-2-(3-ethoxy-3-oxopropyl)-2,8-dimethyloctahydro"
-         "[1,3]dioxolo[4',5':4,5]pyrano[3,2-d][1,3]dioxin-8-yl)propanoate"},
+         "ethyl 3-((2S,3aR,4R,5aR,8S,9aR,9bS)-4-(acetyloxy)-2-(3-ethoxy-3-oxopropyl)-2,8-dimethylhexahydro"
+         "-2H,8H-[1,3]dioxolo[4',5':4,5]pyrano[3,2-d][1,3]dioxin-8-yl)propanoate"},
         // Alike units on a link whose double bonds have unlike descriptors: one multiplied parent.
         {"unlikelinkbonds.smi", "c1ccccc1/C=C/C=C\\c1ccccc1", "1,1'-((1Z,3E)-buta-1,3-diene-1,4-diyl)dibenzene"},
         // Residue amides that no peptide name takes: named as drawn flat, with their descriptors.
