@@ -29,8 +29,8 @@
 #include <cstring>
 #include <functional>
 #include <map>
-#include <ranges>
 #include <set>
+#include <span>
 
 namespace {
 
@@ -878,6 +878,14 @@ bool FusionSearch::FindFusionLocants(const Component& a, const ComponentNumberin
     return true;
 }
 
+// The attached components' levels, the base's (level 0) left out. A span, not a ranges adaptor:
+// clang with this standard library rejects views over these vectors.
+template <class Levels>
+auto AttachedLevels(Levels& levels)
+{
+    return std::span(levels.data() + (levels.empty() ? 0 : 1), levels.empty() ? 0 : levels.size() - 1);
+}
+
 // Fills the descriptor pairs of every attached component for the numbering the solution holds;
 // false when a fusion bond is not where a descriptor can cite it.
 bool FusionSearch::LocantsOfCombination(BEST_FUSION_LOCANTS& s) const
@@ -937,7 +945,7 @@ bool FusionSearch::LocantsOfCombination(BEST_FUSION_LOCANTS& s) const
         }
     }
     // Entries rank in the order of citation: alphabetical prefixes, then lower letters.
-    for (auto& level : s.levels | std::views::drop(1))
+    for (auto& level : AttachedLevels(s.levels))
         std::stable_sort(level.begin(), level.end(), [](const Entry& x, const Entry& y) {
             const std::string a = LettersOnly(x.component->prefixName), b = LettersOnly(y.component->prefixName);
             return a != b ? a < b : SNFusionLocantListLess(x.locants.front().second, y.locants.front().second);
@@ -1012,7 +1020,7 @@ bool BEST_FUSION_LOCANTS::operator<(const BEST_FUSION_LOCANTS& b) const
         // Larger groups of identical attached components first.
         auto groups = [](const BEST_FUSION_LOCANTS& s) {
             std::vector<size_t> sizes;
-            for (const auto& level : s.levels | std::views::drop(1)) {
+            for (const auto& level : AttachedLevels(s.levels)) {
                 std::map<std::pair<const Component*, std::string>, size_t> count;
                 for (const Entry& e : level)
                     ++count[{e.attachedTo, e.component->prefixName}];
@@ -1072,7 +1080,7 @@ bool BEST_FUSION_LOCANTS::operator<(const BEST_FUSION_LOCANTS& b) const
 std::string ConstructName(const BEST_FUSION_LOCANTS& s)
 {
     std::map<const Component*, std::vector<const Entry*>> attachedTo;
-    for (const auto& level : s.levels | std::views::drop(1))
+    for (const auto& level : AttachedLevels(s.levels))
         for (const Entry& e : level)
             attachedTo[e.attachedTo].push_back(&e);
     std::function<std::string(const Component*, int)> subtree = [&](const Component* lower, int order) {
