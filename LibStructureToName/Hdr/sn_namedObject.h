@@ -151,6 +151,8 @@ public:
     bool IsCompoundPrefix() const;
 
     virtual void Initialize();
+    // Chooses the base chain, once: nothing happens when the object is initialized or has one.
+    void IsolateBaseGroup();
     bool IsInitialized() const { return m_initialized; }
     // The full name has been built (and with it the names below it): counts of its atoms hold.
     bool IsNamed() const { return !m_fullName.empty(); }
@@ -259,6 +261,15 @@ public:
                                                              const SNSubTreeAtoms& subTreeAtoms) const;
     // Parent atom to bond order where multiply attached substituents meet the base chain.
     virtual void GetMultiplicativeSubstituentBaseAtoms(std::map<int, int>& baseAtoms) const;
+    // Bond order to locant to the elements of the joining atoms, one entry per joining bond.
+    using SNBaseMap = std::map<int, std::map<SNLocant, std::vector<int>>>;
+    // The bonds that join the object to the rest of the structure: a substituent's bonds to its
+    // parent (keyed by the group's locant where it joins through principal atoms), a parent's
+    // bonds to its principal atoms. The multiplicative map takes the joint of a multiplied
+    // parent's units. Throws 1060 for a parent with no atom bonded to one principal atom.
+    void GetBaseMap(SNBaseMap& bondMap, SNBaseMap& multiplicativeMap) const;
+    // The added hydrogen cited with the suffix ("(1<i>H</i>)"); kept once computed.
+    std::string GetIndicatedHydrogenSuffix();
     // The isotope descriptor cited beside the base name's stem or suffix (sn_isotopes.cpp): the
     // labelled atoms of the parent's atoms and principal groups with the hydrogens on them; kept
     // once it is not empty. A structure whose labelled hydrogens, taken off, leave a molecule with
@@ -625,6 +636,7 @@ protected:
     std::string m_lambdaPrefix;
     std::string m_indicatedHydrogenPrefix;
     bool m_indicatedHydrogenPrefixOn = true;
+    std::string m_indicatedHydrogenSuffix;
     // The whole text in front of the stem as the base name begins with it: those texts, or what a
     // fused, bridged fused or spiro-union stem put there whole (a fused stem's texts are set apart
     // from it afterwards), or the locants of a ring's hydro prefixes ("2,3-" of

@@ -226,6 +226,9 @@ private:
 
     // A carbon with no charge, label or radical and four bonds in the molecule it came from.
     bool IsPlainCarbon(int atom) const;
+    // The plain carbons among the substituent's atoms; its aromatic bonds between ring carbons.
+    int NumPlainCarbons() const;
+    int NumAromaticBonds() const;
     bool IsBenzeneRingCarbon(int atom) const;
     // The atom lies in a benzene ring of plain carbons that is not bonded to another one.
     bool IsAtomInPhenyl(int atom, const vrSet& excluded, int depth) const;

@@ -4,4 +4,4 @@
 // The ring-fusion parent entries, ending at an entry beginning with "!".
 const char* const* SNFusionParentTable();
 // The retained-name table, one name a line, ending at an empty line.
-const char* const* SNTrivialNameTable();
+extern const char* const sn_trivial_names[];

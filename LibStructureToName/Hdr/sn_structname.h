@@ -143,10 +143,13 @@ private:
     vrSet m_hwB;
     vrSet m_hwC;
     vrSet m_hwAll;
-    std::map<std::string, SNQueryCallback> m_callbacks;
-    std::map<std::string, SNQueryAtomBuilder> m_atomBuilders;
+    // The query filters and the query-atom builders by the names the query texts use.
+    std::map<std::string, SNQueryCallback> filterCallbacks;
+    std::map<std::string, SNQueryAtomBuilder> queryAtomBuilders;
     QueryList m_fusionParents;
-    std::map<trivialNameType, SNTrivialNameGenerator> m_trivialNameGenerators;
-    SNTrivialNameGenerator m_acidOnlyTrivialNames;
-    QueryList m_trivialNameQueries;
+    // The retained names by kind; the acid stems alone (no amino acids); the queries of every
+    // loaded line, which the generators' entries copy.
+    std::map<trivialNameType, SNTrivialNameGenerator> trivialNameGenerators;
+    SNTrivialNameGenerator acidOnlyTrivialNames;
+    QueryList trivialNameQueries;
 };

@@ -93,9 +93,9 @@ private:
     // The target atoms (bonds) that the query atoms (bonds) of the set map to.
     vrSet MapQuerySet(const vrSet& query, const AbasHitMap::Map& queryToTarget) const;
 
-    std::unique_ptr<vrSet> m_baseGroupAtoms;
-    std::unique_ptr<vrSet> m_ignoredAtomStereo;
-    std::unique_ptr<vrSet> m_ignoredBondStereo;
-    std::unique_ptr<vrSet> m_substitutedPositions;
-    std::unique_ptr<SNFixedABASLocants> m_locants;
+    std::unique_ptr<vrSet> baseGroupAtoms;
+    std::unique_ptr<vrSet> ignoredAtomStereo;
+    std::unique_ptr<vrSet> ignoredBondStereo;
+    std::unique_ptr<vrSet> substitutedPositions;
+    std::unique_ptr<SNFixedABASLocants> locants;
 };

@@ -924,15 +924,22 @@ void SNNamedObject::Initialize()
             return;
         }
     }
-    // A chain chosen anew is proved anew (only the finder's road proves it while choosing).
-    m_provedMultipliedChain = nullptr;
-    m_baseChain.reset(ChooseBaseChain());
+    IsolateBaseGroup();
     if (m_baseChain)
         m_baseAtoms = m_baseChain->GetChainAtoms();
     m_initialized = true;
     NameByPrincipalOxime();
     if (BaseChainProbeSlot() && !IsSubstituent())
         BaseChainProbeSlot()(*this, m_baseChain.get());
+}
+
+void SNNamedObject::IsolateBaseGroup()
+{
+    if (m_initialized || m_baseChain)
+        return;
+    // A chain chosen anew is proved anew (only the finder's road proves it while choosing).
+    m_provedMultipliedChain = nullptr;
+    m_baseChain.reset(ChooseBaseChain());
 }
 
 void SNNamedObject::NameByPrincipalOxime()
@@ -1409,6 +1416,131 @@ void SNNamedObject::GetMultiplicativeSubstituentBaseAtoms(std::map<int, int>& ba
                 if (const int base = named->GetCorrespondingParentBase(d); chainAtoms.IsMem(base))
                     baseAtoms[base] = named->GetBaseBondOrder(d);
         }
+}
+
+void SNNamedObject::GetBaseMap(SNBaseMap& bondMap, SNBaseMap& multiplicativeMap) const
+{
+    const SNParentHydride& parent = GetParentBaseChain();
+    const vrMolecule& mol = GetMolecule();
+    const vrSet principal = parent.GetAllPrincipalAtoms();
+    auto element = [&](int atom) { return mol.GetAtom(atom)->GetElement(); };
+    auto locantOf = [&](int atom) {
+        return parent.IsRingAssembly() ? GetAtomLocant(atom) : parent.GetParentAtomLocant(atom, true);
+    };
+    const bool twoBlocks = parent.IsRingAssembly() && parent.GetNumRingAssemblyBlocks() == 2;
+    const vrRingInfo* rings = parent.IsRingAssembly() ? vrGetRingInfo(mol) : nullptr;
+    auto blockOf = [&](bool last, bool bonds) {
+        const vrSet& blocks = parent.GetRingBlocks();
+        int block = blocks.NextMem(-1);
+        for (int k = block; last && k >= 0; k = blocks.NextMem(k))
+            block = k;
+        if (block < 0)
+            return vrSet();
+        return bonds ? rings->GetRBlocksBonds(block) : rings->GetRBlocksAtoms(block);
+    };
+
+    if (!IsSubstituent()) {
+        vrSet ends = principal;
+        vrSet from = GetAtoms();
+        if (parent.IsRingAssembly()) {
+            from = blockOf(false, false);
+            if (twoBlocks)
+                ends = blockOf(true, false);
+        }
+        std::vector<std::pair<int, int>> pairs;
+        for (int a = from.NextMem(-1); a >= 0; a = from.NextMem(a))
+            if (const vrSet bonded = vrAlpha_AA(mol, a) & ends; bonded.Count() == 1)
+                pairs.emplace_back(a, bonded.NextMem(-1));
+        if (pairs.empty())
+            ThrowSNException(1060);
+        for (const auto& [a, b] : pairs) {
+            const int order = SNBondOrder(mol, SNFindBond(mol, a, b));
+            SNLocant key = parent.GetParentAtomLocant(a, true);
+            if (order > 1 && parent.IsRingAssembly())
+                if (const SNLocant other = parent.GetParentAtomLocant(b, true); other < key)
+                    key = other;
+            bondMap[order][key].push_back(element(a));
+        }
+        return;
+    }
+
+    const vrSet joining = GetAttachmentAtoms() & (parent.GetChainAtoms() + principal);
+    if (!parent.GetDuplicateChains().empty()) {
+        // Only the first joint of the multiplied units is cited with the suffix.
+        std::map<int, int> bases;
+        GetMultiplicativeSubstituentBaseAtoms(bases);
+        if (!bases.empty()) {
+            const auto [atom, order] = *bases.begin();
+            multiplicativeMap[order][parent.GetParentAtomLocant(atom, true)].push_back(element(atom));
+        }
+    }
+    // The bonds from the atom's image in the parent to the parent's attachment atoms.
+    const auto* self = dynamic_cast<const SNNamedObjectSubstituent*>(this);
+    auto bondsToParent = [&](int atom) {
+        if (!self)
+            return 1;
+        const vrMolecule& parentMol = GetParent()->GetMolecule();
+        return (vrAlpha_AA(parentMol, self->GetMapFromSubToParentAtoms()[static_cast<size_t>(atom)]) &
+                GetParentAttachmentAtoms())
+            .Count();
+    };
+    if (principal.Contains(joining)) {
+        const auto* group = dynamic_cast<const SNFunctionalGroup*>(parent.GetPrincipalGroup());
+        if (!group)
+            return;
+        for (const SNFunctionalGroupMatch& match : group->GetFunctionalMatches()) {
+            const vrSet atoms = match.memberAtoms & joining;
+            for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+                std::vector<int>& elements = bondMap[GetBaseBondOrder(a)][locantOf(match.attachmentAtom)];
+                elements.insert(elements.end(), static_cast<size_t>(bondsToParent(a)), element(a));
+            }
+        }
+        return;
+    }
+    for (int a = joining.NextMem(-1); a >= 0; a = joining.NextMem(a)) {
+        std::vector<int>& elements = bondMap[GetBaseBondOrder(a)][locantOf(a)];
+        elements.insert(elements.end(), static_cast<size_t>(bondsToParent(a)), element(a));
+    }
+    if (!twoBlocks)
+        return;
+    // A multiple bond between the two rings of the assembly is cited with the suffix too.
+    const vrSet between = parent.GetChainBonds() - blockOf(false, true) - blockOf(true, true);
+    if (between.Count() != 1)
+        return;
+    const int bond = between.NextMem(-1);
+    const int order = SNBondOrder(mol, bond);
+    if (order <= 1)
+        return;
+    const int a1 = std::min(mol.GetBond(bond)->GetAtom1(), mol.GetBond(bond)->GetAtom2());
+    const int a2 = std::max(mol.GetBond(bond)->GetAtom1(), mol.GetBond(bond)->GetAtom2());
+    const SNLocant l1 = GetAtomLocant(a1);
+    const SNLocant l2 = GetAtomLocant(a2);
+    const bool second = l2 < l1;
+    bondMap[order][second ? l2 : l1].push_back(element(second ? a2 : a1));
+}
+
+std::string SNNamedObject::GetIndicatedHydrogenSuffix()
+{
+    if (!m_indicatedHydrogenSuffix.empty())
+        return m_indicatedHydrogenSuffix;
+    SNParentHydride& parent = GetParentBaseChain();
+    if (!parent.UseIndicatedHydrogen())
+        return m_indicatedHydrogenSuffix;
+    parent.AssignIndicatedHydrogens();
+    const vrSet& atoms = parent.GetSuffixIndicatedHydrogenAtoms();
+    if (atoms.Count() == 0)
+        return m_indicatedHydrogenSuffix;
+    // The duplicated units of a multiplied parent carry primes.
+    const bool primed = !parent.GetDuplicateChains().empty();
+    std::vector<SNLocant> locants;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+        locants.push_back(primed ? parent.GetParentAtomLocant(a, true) : GetAtomLocant(a));
+    std::stable_sort(locants.begin(), locants.end());
+    std::string text;
+    for (const SNLocant& locant : locants)
+        text += (text.empty() ? "" : ",") + locant.Get() + "<i>H</i>";
+    m_indicatedHydrogenSuffix = "(" + text + ")";
+    return m_indicatedHydrogenSuffix;
 }
 
 std::vector<vrSet> SNNamedObject::GetMonocycles(const vrMolecule& mol, const SNParentOwner* owner)
@@ -2025,6 +2157,7 @@ void SNNamedObject::ClearBaseFront()
     m_lambdaPrefix.clear();
     m_indicatedHydrogenPrefix.clear();
     m_indicatedHydrogenPrefixOn = true;
+    m_indicatedHydrogenSuffix.clear();
     m_baseFront.clear();
     m_frontTakenByKey.clear();
 }

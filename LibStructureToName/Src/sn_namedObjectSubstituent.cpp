@@ -1195,6 +1195,28 @@ bool SNNamedObjectSubstituent::IsPlainCarbon(int atom) const
     return vrValence(m_parent->GetMolecule(), toParent[static_cast<size_t>(atom)]) == 4;
 }
 
+int SNNamedObjectSubstituent::NumPlainCarbons() const
+{
+    int plain = 0;
+    for (int a = 0; a < GetMolecule().GetNA(); ++a)
+        plain += IsPlainCarbon(a) ? 1 : 0;
+    return plain;
+}
+
+// Delocalised bonds between benzene-ring carbons only: a cumulated six-ring drawn aromatic does
+// not make a benzyl or tolyl.
+int SNNamedObjectSubstituent::NumAromaticBonds() const
+{
+    const vrMolecule& mol = GetMolecule();
+    int aromatic = 0;
+    for (int bond = 0; bond < mol.GetNB(); ++bond)
+        aromatic += vrIsBondDeloc(mol, bond) && IsBenzeneRingCarbon(mol.GetBond(bond)->GetAtom1()) &&
+                IsBenzeneRingCarbon(mol.GetBond(bond)->GetAtom2())
+            ? 1
+            : 0;
+    return aromatic;
+}
+
 // A benzene ring's carbon has three attached atoms, hydrogens counted, in the whole molecule: a
 // ring of six carbons with a cumulated one (C6H3 drawn with C=C=C) is no phenyl, whatever its
 // bonds' delocalisation says.
@@ -1290,18 +1312,11 @@ bool SNNamedObjectSubstituent::GetTrivialSubstituentName(std::string& substituen
     const int bonds = mol.GetNB();
     const int k = vrNatch(mol, first);
     const int b = GetBaseBondOrder(first);
-    int plain = 0;
-    for (int a = 0; a < n; ++a)
-        plain += IsPlainCarbon(a) ? 1 : 0;
-    int aromatic = 0;
+    const int plain = NumPlainCarbons();
+    const int aromatic = NumAromaticBonds();
     bool allSingle = true;
-    for (int bond = 0; bond < bonds; ++bond) {
-        aromatic += vrIsBondDeloc(mol, bond) && IsBenzeneRingCarbon(mol.GetBond(bond)->GetAtom1()) &&
-                IsBenzeneRingCarbon(mol.GetBond(bond)->GetAtom2())
-            ? 1
-            : 0;
+    for (int bond = 0; bond < bonds; ++bond)
         allSingle = allSingle && SNBondOrder(mol, bond) == 1;
-    }
     auto set = [&](const char* name, const char* leading) {
         substituentName = name;
         if (leading)
@@ -1833,14 +1848,20 @@ std::string SNNamedObjectSubstituent::GetBondingSuffix()
     if (attachment.Count() != 1)
         ThrowSNUnsupported(kUnsupportedSubstituent);
     const int attach = attachment.NextMem(-1);
-    const int order = GetBaseBondOrder(attach);
+    // The joining bond as the base map lists it; an atom outside the parent's atoms and groups
+    // is joined where it stands.
+    SNBaseMap bonds, multiplied;
+    GetBaseMap(bonds, multiplied);
+    const bool listed =
+        bonds.size() == 1 && bonds.begin()->second.size() == 1 && bonds.begin()->second.begin()->second.size() == 1;
+    const int order = listed ? bonds.begin()->first : GetBaseBondOrder(attach);
     if (order != 1 && order != 2)
         ThrowSNUnsupported(kUnsupportedSubstituent);
     // One carbon on a double bond is "methylene"; longer chains and other atoms are ylidenes
     // ("triphenyl-lambda5-phosphanylidene").
     const bool carbon = GetMolecule().GetAtom(attach)->GetElement() == 6;
     const std::string ending = order == 1 ? "yl" : GetNumAtoms() == 1 && carbon ? "ylene" : "ylidene";
-    const SNLocant locant = GetAtomLocant(attach);
+    const SNLocant locant = listed ? bonds.begin()->second.begin()->first : GetAtomLocant(attach);
     // The free valence at locant 1 of a saturated chain or carbocycle (or of a two-atom chain)
     // is cited without a locant; a heteroring, or a parent with multiple bonds, cites it.
     const SNParentHydride& parent = GetParentBaseChain();
@@ -1848,5 +1869,5 @@ std::string SNNamedObjectSubstituent::GetBondingSuffix()
     const bool chain = parent.GetBaseType() == baseTypeHydrocarbon || parent.GetBaseType() == baseTypeHeterochain;
     if (GetNumAtoms() == 1 || (locant == 1 && chain && (saturated || GetNumAtoms() == 2)))
         return ending;
-    return "-" + locant.Get() + "-" + ending;
+    return "-" + locant.Get() + GetIndicatedHydrogenSuffix() + "-" + ending;
 }

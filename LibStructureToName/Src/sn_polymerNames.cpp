@@ -51,11 +51,11 @@ int NewGroup(Hierarchy& h, const vrSet& atoms, int depth)
     return index;
 }
 
-std::string HierarchyText(Hierarchy& h, const vrMoleculePropertyList& properties, int depth)
+std::string GetPolymerHierarchyName(Hierarchy& h, const vrMoleculePropertyList& properties, int depth)
 {
     if (properties.size() == 1 && properties[0]->GetType() == vrMoleculeProperty::kMonomer &&
         !properties[0]->GetNested().empty())
-        return HierarchyText(h, properties[0]->GetNested(), depth + 1);
+        return GetPolymerHierarchyName(h, properties[0]->GetNested(), depth + 1);
     std::string text;
     for (const auto& property : properties) {
         const vrMoleculeProperty::PropertyType type = property->GetType();
@@ -84,7 +84,7 @@ std::string HierarchyText(Hierarchy& h, const vrMoleculePropertyList& properties
                 gathered += nested->GetAtoms();
             for (const auto& nested : property->GetNested())
                 if (!nested->GetNested().empty())
-                    add(HierarchyText(h, nested->GetNested(), depth + 1));
+                    add(GetPolymerHierarchyName(h, nested->GetNested(), depth + 1));
             for (const auto& nested : property->GetNested()) {
                 if (!nested->GetNested().empty())
                     continue;
@@ -113,15 +113,9 @@ size_t FindPlaceholder(const std::string& text, const std::string& token)
     return std::string::npos;
 }
 
-struct Component {
-    std::string name;
-    size_t position = 0;
-    int value = 0;
-};
-
 }  // namespace
 
-void SNRemovePolymerPlaceholders(std::string& text)
+void GetRidOfPercentSign(std::string& text)
 {
     for (size_t at = text.find('%'); at != std::string::npos; at = text.find('%')) {
         size_t end = at + 1;
@@ -145,6 +139,16 @@ void SNRemovePolymerPlaceholders(std::string& text)
         if (!removed)
             text.erase(at, token.size());
     }
+}
+
+bool Component_Sort_By_Name::operator()(const POLYMER_COMPONENT& a, const POLYMER_COMPONENT& b) const
+{
+    return a.value != b.value ? a.value < b.value : b.name < a.name;
+}
+
+bool Component_Sort_By_Pos::operator()(const POLYMER_COMPONENT& a, const POLYMER_COMPONENT& b) const
+{
+    return a.position > b.position;
 }
 
 std::string SNNamePolymer(const vrMolecule& mol, const std::function<std::string(const vrMolecule&)>& name)
@@ -172,7 +176,7 @@ std::string SNNamePolymer(const vrMolecule& mol, const std::function<std::string
     Hierarchy h{mol, {}, {}, {}, {}};
     for (int f = 0; f < fragments; ++f)
         h.fragmentAtoms.push_back(vrGetAtomsInFrag(mol, f));
-    std::string text = HierarchyText(h, properties, 0);
+    std::string text = GetPolymerHierarchyName(h, properties, 0);
     const vrSet& first = properties.front()->GetAtoms();
     if (first.Count() < mol.GetNA()) {
         vrSet rest;
@@ -189,7 +193,7 @@ std::string SNNamePolymer(const vrMolecule& mol, const std::function<std::string
         }
     }
 
-    std::vector<Component> placed;
+    std::vector<POLYMER_COMPONENT> placed;
     for (size_t k = 0; k < h.groups.size(); ++k) {
         const vrSet& group = h.groups[k];
         const int firstFragment = group.NextMem(-1);
@@ -200,7 +204,7 @@ std::string SNNamePolymer(const vrMolecule& mol, const std::function<std::string
         const std::string component = name(vrMolecule(mol, h.fragmentAtoms[static_cast<size_t>(firstFragment)]));
         const int depth = h.depths[static_cast<int>(k)];
         bool known = false;
-        for (const Component& c : placed)
+        for (const POLYMER_COMPONENT& c : placed)
             known = known || (c.name == component && c.value == depth);
         if (known)
             continue;
@@ -209,24 +213,21 @@ std::string SNNamePolymer(const vrMolecule& mol, const std::function<std::string
             continue;
         const size_t length = 1 + std::to_string(k).size();
         text.replace(at, length, component);
-        for (Component& c : placed)
+        for (POLYMER_COMPONENT& c : placed)
             if (c.position > at)
                 c.position = c.position + component.size() - length;
-        placed.push_back(Component{component, at, depth});
+        placed.push_back(POLYMER_COMPONENT{component, at, depth});
     }
 
     // Names of one depth stand in alphabetical order from left to right.
-    std::vector<Component> byName = placed;
-    std::stable_sort(byName.begin(), byName.end(), [](const Component& a, const Component& b) {
-        return a.value != b.value ? a.value < b.value : b.name < a.name;
-    });
-    std::stable_sort(placed.begin(), placed.end(),
-                     [](const Component& a, const Component& b) { return a.position > b.position; });
+    std::vector<POLYMER_COMPONENT> byName = placed;
+    std::stable_sort(byName.begin(), byName.end(), Component_Sort_By_Name());
+    std::stable_sort(placed.begin(), placed.end(), Component_Sort_By_Pos());
     std::map<int, size_t> taken;
-    for (const Component& c : placed) {
+    for (const POLYMER_COMPONENT& c : placed) {
         size_t& k = taken[c.value];
         size_t seen = 0;
-        for (const Component& n : byName) {
+        for (const POLYMER_COMPONENT& n : byName) {
             if (n.value != c.value)
                 continue;
             if (seen++ == k) {
@@ -236,6 +237,6 @@ std::string SNNamePolymer(const vrMolecule& mol, const std::function<std::string
         }
         ++k;
     }
-    SNRemovePolymerPlaceholders(text);
+    GetRidOfPercentSign(text);
     return text;
 }

@@ -180,9 +180,13 @@ const char* const kFusionParents[] = {
     "!",
 };
 
+}  // namespace
+
+const char* const* SNFusionParentTable() { return kFusionParents; }
+
 // The retained names: kind:query:allowSubs:interpretStereo:isFullName:hasExplicitSubName:name[:subName].
 // Within a kind the first line that matches wins. The list ends at an empty line.
-const char* const kTrivialNames[] = {
+const char* const sn_trivial_names[] = {
     "global:C(C)(C)C|a0,fullMatch:no:no:yes:no:isobutane",
     "global:C(C)(C)CC|a0,fullMatch:no:no:yes:no:isopentane",
     "global:C(C)(C)(C)C|a0,fullMatch:no:no:yes:no:neopentane",
@@ -304,9 +308,3 @@ const char* const kTrivialNames[] = {
     "aminoAcid:CC(N)C(C)C|a0,fullMatch|a0,functionalAttachment:yes:yes:no:no:valine",
     "",
 };
-
-}  // namespace
-
-const char* const* SNFusionParentTable() { return kFusionParents; }
-
-const char* const* SNTrivialNameTable() { return kTrivialNames; }

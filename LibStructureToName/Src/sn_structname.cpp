@@ -378,23 +378,23 @@ void StructName::LoadCallbackMap()
         {"FindPolynaphthyleneGT4", &SNQueryGroup::FindPolynaphthyleneGT4},
     };
     for (const auto& [name, filter] : filters)
-        m_callbacks[name] = filter;
+        filterCallbacks[name] = filter;
     for (const auto& heterocycle : SNQueryGroup::HeterocycleFilters())
-        m_callbacks[heterocycle.name] = heterocycle.filter;
-    m_atomBuilders["anyType"] = &StructName::BuildGenericQueryAtom;
-    m_atomBuilders["chalcogen"] = &StructName::BuildChalcogenQueryAtom;
-    m_atomBuilders["heavierChalcogens"] = &StructName::BuildHeavierChalcogenQueryAtom;
+        filterCallbacks[heterocycle.name] = heterocycle.filter;
+    queryAtomBuilders["anyType"] = &StructName::BuildGenericQueryAtom;
+    queryAtomBuilders["chalcogen"] = &StructName::BuildChalcogenQueryAtom;
+    queryAtomBuilders["heavierChalcogens"] = &StructName::BuildHeavierChalcogenQueryAtom;
 }
 
 void StructName::RegisterQueryCallback(const std::string& name, SNQueryCallback callback)
 {
-    m_callbacks[name] = callback;
+    filterCallbacks[name] = callback;
 }
 
 SNQueryCallback StructName::FindQueryCallback(const std::string& name) const
 {
-    const auto found = m_callbacks.find(name);
-    return found != m_callbacks.end() ? found->second : nullptr;
+    const auto found = filterCallbacks.find(name);
+    return found != filterCallbacks.end() ? found->second : nullptr;
 }
 
 vrAtom* StructName::BuildGenericQueryAtom(const vrMolecule&, int)
@@ -531,8 +531,8 @@ void StructName::ProcessMolecularQueryMods(vrMolecule& query, const char* modifi
         } else if (keyword == "wildCharge") {
             query.GetAtom(atom)->SetCharge(kvrAnyCharge);
         } else {
-            const auto builder = m_atomBuilders.find(keyword);
-            if (builder == m_atomBuilders.end())
+            const auto builder = queryAtomBuilders.find(keyword);
+            if (builder == queryAtomBuilders.end())
                 continue;
             const int charge = query.GetAtom(atom)->GetCharge();
             vrAtom* replacement = builder->second(query, atom);

@@ -95,7 +95,7 @@ vrSet SNTrivialNameParentGroup::MapQuerySet(const vrSet& query, const AbasHitMap
 
 const vrSet* SNTrivialNameParentGroup::GetBaseGroupAtoms()
 {
-    if (!m_baseGroupAtoms) {
+    if (!baseGroupAtoms) {
         vrSet atoms;
         const std::vector<int>& tToQ = name.targetToQueryAtoms.m_map;
         const std::vector<int>& qToT = name.queryToTargetAtoms.m_map;
@@ -104,37 +104,37 @@ const vrSet* SNTrivialNameParentGroup::GetBaseGroupAtoms()
             if (q >= 0 && q < static_cast<int>(qToT.size()) && qToT[q] >= 0)
                 atoms.SetMem(qToT[q]);
         }
-        m_baseGroupAtoms = std::make_unique<vrSet>(atoms);
+        baseGroupAtoms = std::make_unique<vrSet>(atoms);
     }
-    return m_baseGroupAtoms.get();
+    return baseGroupAtoms.get();
 }
 
 const vrSet* SNTrivialNameParentGroup::GetIgnoredAtomStereo()
 {
-    if (!m_ignoredAtomStereo)
-        m_ignoredAtomStereo = std::make_unique<vrSet>(MapQuerySet(name.ignoreStereoAtoms, name.queryToTargetAtoms));
-    return m_ignoredAtomStereo.get();
+    if (!ignoredAtomStereo)
+        ignoredAtomStereo = std::make_unique<vrSet>(MapQuerySet(name.ignoreStereoAtoms, name.queryToTargetAtoms));
+    return ignoredAtomStereo.get();
 }
 
 const vrSet* SNTrivialNameParentGroup::GetIgnoredBondStereo()
 {
-    if (!m_ignoredBondStereo)
-        m_ignoredBondStereo = std::make_unique<vrSet>(MapQuerySet(name.ignoreStereoBonds, name.queryToTargetBonds));
-    return m_ignoredBondStereo.get();
+    if (!ignoredBondStereo)
+        ignoredBondStereo = std::make_unique<vrSet>(MapQuerySet(name.ignoreStereoBonds, name.queryToTargetBonds));
+    return ignoredBondStereo.get();
 }
 
 const vrSet* SNTrivialNameParentGroup::GetSubstitutedPositions()
 {
-    if (!m_substitutedPositions)
-        m_substitutedPositions = std::make_unique<vrSet>(MapQuerySet(name.substituentBase, name.queryToTargetAtoms));
-    return m_substitutedPositions.get();
+    if (!substitutedPositions)
+        substitutedPositions = std::make_unique<vrSet>(MapQuerySet(name.substituentBase, name.queryToTargetAtoms));
+    return substitutedPositions.get();
 }
 
 const SNFixedABASLocants* SNTrivialNameParentGroup::GetLocants()
 {
-    if (!m_locants)
-        m_locants = std::make_unique<SNFixedABASLocants>(name.isNumbered, name.fixedNumbering, name.queryToTargetAtoms);
-    return m_locants.get();
+    if (!locants)
+        locants = std::make_unique<SNFixedABASLocants>(name.isNumbered, name.fixedNumbering, name.queryToTargetAtoms);
+    return locants.get();
 }
 
 namespace {
@@ -158,9 +158,9 @@ const std::pair<const char*, trivialNameType> kKinds[] = {
 void StructName::LoadTrivialNameSpecifications()
 {
     const SNConfig* config = &m_config;
-    for (const char* const* entry = SNTrivialNameTable(); *entry && **entry; ++entry) {
+    for (const char* const* entry = sn_trivial_names; *entry && **entry; ++entry) {
         const std::string line = std::string(*entry).substr(0, 1023);
-        DebugPrint(config, "Processing trivial name definition line: %s\n", line.c_str());
+        DebugPrint(config, "Processing trivial name specification line: %s\n", line.c_str());
         static const char* const kFieldNames[] = {"baseType",        "SMILES",         "allowSubs",
                                                   "interpretStereo", "isFullName",     "hasExplicitSubName",
                                                   "trivialName",     "explicitSubName"};
@@ -188,31 +188,31 @@ void StructName::LoadTrivialNameSpecifications()
         const std::string explicitSubName =
             fields[5].rfind("yes", 0) == 0 && fields.size() > 7 ? fields[7] : std::string();
         const molecularBaseType baseType = GetBaseTypeFromString(fields[0]);
-        m_trivialNameQueries.push_back(GetQueryGroupConfig(fields[1].c_str(), baseType, nullptr));
-        const SNQueryGroupConfig& query = *m_trivialNameQueries.back();
+        trivialNameQueries.push_back(GetQueryGroupConfig(fields[1].c_str(), baseType, nullptr));
+        const SNQueryGroupConfig& query = *trivialNameQueries.back();
         const trivialNameType filed = kind->second == aminoAcid ? acid : kind->second;
         if (kind->second == acid)
-            m_acidOnlyTrivialNames.Add(query, fields[6], allowSubs, isFullName, interpretStereo, explicitSubName, line);
-        m_trivialNameGenerators[filed].Add(query, fields[6], allowSubs, isFullName, interpretStereo, explicitSubName,
-                                           line);
+            acidOnlyTrivialNames.Add(query, fields[6], allowSubs, isFullName, interpretStereo, explicitSubName, line);
+        trivialNameGenerators[filed].Add(query, fields[6], allowSubs, isFullName, interpretStereo, explicitSubName,
+                                         line);
     }
 }
 
 SNTrivialNameGenerator* StructName::GetTrivialNameGenerator(trivialNameType kind)
 {
-    if (m_trivialNameGenerators.empty()) {
+    if (trivialNameGenerators.empty()) {
         try {
             LoadTrivialNameSpecifications();
         } catch (...) {
             // A half-loaded table would miss trivial names silently: this name fails with the
             // loader's error, and the next one loads the whole table again.
-            m_trivialNameGenerators.clear();
-            m_acidOnlyTrivialNames.Clear();
-            m_trivialNameQueries.clear();
+            trivialNameGenerators.clear();
+            acidOnlyTrivialNames.Clear();
+            trivialNameQueries.clear();
             throw;
         }
     }
     if (!m_config.useGlobalTrivialNames && kind == acid)
-        return &m_acidOnlyTrivialNames;
-    return &m_trivialNameGenerators[kind];
+        return &acidOnlyTrivialNames;
+    return &trivialNameGenerators[kind];
 }

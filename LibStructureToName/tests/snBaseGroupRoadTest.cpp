@@ -592,4 +592,19 @@ TEST_F(SNBaseGroupRoadTest, MultipliedChainsOfALinkNameACompoundLink)
     }
 }
 
+TEST_F(SNBaseGroupRoadTest, TheBaseGroupIsChosenOnce)
+{
+    // Chosen ahead of the initialization, the parent stays: the initialization takes it as it is
+    // and a second choice changes nothing.
+    auto mol = Smiles("CCCC(O)CC");
+    SNNamedObject named(*mol, mol.get(), nullptr);
+    named.IsolateBaseGroup();
+    const SNParentHydride* chosen = &named.GetParentBaseChain();
+    EXPECT_EQ(Describe(chosen), "atoms 0,1,2,3,5,6 kind 92 matches 1 copies 0");
+    named.Initialize();
+    named.IsolateBaseGroup();
+    EXPECT_EQ(&named.GetParentBaseChain(), chosen);
+    EXPECT_EQ(named.GetStructureName(false, nullptr, nullptr, nullptr), "hexan-3-ol");
+}
+
 }  // namespace

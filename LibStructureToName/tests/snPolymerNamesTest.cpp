@@ -99,7 +99,7 @@ TEST(SNPolymerPlaceholders, LeftOverPlaceholdersGoWithTheirSeparators)
     };
     for (const auto& c : cases) {
         std::string text = c.text;
-        SNRemovePolymerPlaceholders(text);
+        GetRidOfPercentSign(text);
         EXPECT_EQ(text, c.plain) << c.text;
     }
 }

@@ -1,0 +1,99 @@
+// The joining bonds of named objects, by bond order and locant, and the added hydrogen a parent
+// cites with its suffix.
+
+#include "snTestKit.h"
+
+#include "sn_namedObjectSubstituent.h"
+#include "sn_parentHydride.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class BaseMapTest : public snkit::AssembledNames { };
+
+// The substituents of the named object's parent, in the order of their atoms.
+std::vector<const SNNamedObjectSubstituent*> Substituents(const SNNamedObject& named)
+{
+    const SNParentHydride& parent = named.GetParentBaseChain();
+    parent.FindSubstituents();
+    std::vector<const SNNamedObjectSubstituent*> found;
+    for (const auto& [atom, list] : parent.GetSubstituents())
+        for (const SNParentSubstituent* substituent : list)
+            if (const auto* named = dynamic_cast<const SNNamedObjectSubstituent*>(substituent))
+                found.push_back(named);
+    return found;
+}
+
+// The map written out: "order:locant=elements;..." in map order.
+std::string Text(const SNNamedObject::SNBaseMap& map)
+{
+    std::string text;
+    for (const auto& [order, byLocant] : map)
+        for (const auto& [locant, elements] : byLocant) {
+            text += std::to_string(order) + ":" + locant.Get() + "=";
+            for (size_t i = 0; i < elements.size(); ++i)
+                text += (i ? "," : "") + std::to_string(elements[i]);
+            text += ";";
+        }
+    return text;
+}
+
+TEST_F(BaseMapTest, SubstituentsListTheirBondToTheParent)
+{
+    const struct {
+        const char* smiles;
+        const char* name;
+        const char* bonds;
+    } cases[] = {
+        // Joined at the chain's middle atom: its own locant, not 1.
+        {"CCC(CC)C1=CC=CC=C1", "(pentan-3-yl)benzene", "1:3=6;"},
+        // A double bond to the ring.
+        {"CCC=C1CCCCC1", "propylidenecyclohexane", "2:1=6;"},
+    };
+    for (const auto& c : cases) {
+        auto mol = snkit::Smiles(c.smiles);
+        SNNamedObject named(*mol, mol.get(), nullptr);
+        EXPECT_EQ(named.GetStructureName(false, nullptr, nullptr, nullptr), c.name) << c.smiles;
+        const auto substituents = Substituents(named);
+        ASSERT_EQ(substituents.size(), 1U) << c.smiles;
+        SNNamedObject::SNBaseMap bonds, multiplied;
+        substituents.front()->GetBaseMap(bonds, multiplied);
+        EXPECT_EQ(Text(bonds), c.bonds) << c.smiles;
+        EXPECT_TRUE(multiplied.empty()) << c.smiles;
+    }
+}
+
+TEST_F(BaseMapTest, ParentsListTheirBondsToThePrincipalGroup)
+{
+    auto ethanol = snkit::Smiles("CCO");
+    SNNamedObject named(*ethanol, ethanol.get(), nullptr);
+    EXPECT_EQ(named.GetStructureName(false, nullptr, nullptr, nullptr), "ethanol");
+    SNNamedObject::SNBaseMap bonds, multiplied;
+    named.GetBaseMap(bonds, multiplied);
+    EXPECT_EQ(Text(bonds), "1:1=6;");
+    // Without a principal group no atom joins one.
+    auto propane = snkit::Smiles("CCC");
+    SNNamedObject plain(*propane, propane.get(), nullptr);
+    plain.Initialize();
+    EXPECT_EQ(snkit::ThrownCode([&] {
+                  SNNamedObject::SNBaseMap none, unused;
+                  plain.GetBaseMap(none, unused);
+              }),
+              1060);
+}
+
+TEST_F(BaseMapTest, AddedHydrogenOfTheSuffix)
+{
+    auto quinolinone = snkit::Smiles("O=C1C=CC2=CC=CC=C2N1");
+    SNNamedObject named(*quinolinone, quinolinone.get(), nullptr);
+    EXPECT_EQ(named.GetStructureName(false, nullptr, nullptr, nullptr), "quinolin-2(1<i>H</i>)-one");
+    EXPECT_EQ(named.GetIndicatedHydrogenSuffix(), "(1<i>H</i>)");
+    auto benzene = snkit::Smiles("C1=CC=CC=C1");
+    SNNamedObject plain(*benzene, benzene.get(), nullptr);
+    EXPECT_EQ(plain.GetStructureName(false, nullptr, nullptr, nullptr), "benzene");
+    EXPECT_EQ(plain.GetIndicatedHydrogenSuffix(), "");
+}
+
+}  // namespace
