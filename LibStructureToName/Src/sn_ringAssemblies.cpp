@@ -414,13 +414,15 @@ bool SNNameRingsJoinedByADoubleBond(const vrMolecule& prepared, std::string& nam
         {"oxo", "one"}, {"hydroxy", "ol"}, {"amino", "amine"}};
     const char* principal = nullptr;
     const char* suffix = nullptr;
-    for (const auto& [word, ending] : kSuffixes)
-        if (!principal && std::any_of(own.entries.begin(), own.entries.end(), [&](const SNCitedEntry& entry) {
+    for (const auto& row : kSuffixes) {
+        const char* word = row.first;
+        if (!principal && std::any_of(own.entries.begin(), own.entries.end(), [word](const SNCitedEntry& entry) {
                 return entry.text == word;
             })) {
             principal = word;
-            suffix = ending;
+            suffix = row.second;
         }
+    }
     std::string prefixes, groupLocants;
     for (const SNCitedEntry& entry : own.entries) {
         if (principal && entry.text == principal) {
