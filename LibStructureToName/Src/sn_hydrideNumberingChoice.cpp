@@ -130,7 +130,8 @@ void SNHydrideNumberingChoice::SetMultipliedUnitLocants(const SNParentHydride& p
     size_t unitAtoms = 0;
     for (const SNParentHydride* unit : duplicates)
         unitAtoms += static_cast<size_t>(unit->GetChainAtoms().Count());
-    if (reached == unitAtoms) {
+    // With one other unit there is nothing to order.
+    if (duplicates.size() >= 2 && reached == unitAtoms) {
         parent.FindSubstituents();
         const vrSet& chainAtoms = parent.GetAllChainAtoms();
         const vrMolecule& mol = parent.GetMolecule();
