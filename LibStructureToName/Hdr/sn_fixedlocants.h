@@ -32,36 +32,36 @@ public:
 
     const vrSet& GetNumberedAtoms() const override { return m_numberedAtoms; }
     const std::vector<int>& GetChain() const override { return m_chain; }
-    const SNLocantMap& GetFixedAtomLocants() const override { return m_atomLocants; }
-    const SNLocantMap& GetFixedBondLocants() const override { return m_bondLocants; }
+    const SNLocantMap& GetFixedAtomLocants() const override { return m_fixedAtomLocants; }
+    const SNLocantMap& GetFixedBondLocants() const override { return m_fixedBondLocants; }
 
 private:
     vrSet m_numberedAtoms;
     std::vector<int> m_chain;
-    SNLocantMap m_atomLocants;
-    SNLocantMap m_bondLocants;
+    SNLocantMap m_fixedAtomLocants;
+    SNLocantMap m_fixedBondLocants;
 };
 
 class SNFixedABASLocants : public SNFixedLocants {
 public:
-    SNFixedABASLocants(const vrSet& queryAtoms, const SNLocantMap& queryAtomLocants, const AbasHitMap::Map& hit);
+    SNFixedABASLocants(const vrSet& queryAtoms, const SNLocantMap& queryAtomLocants, const AbasHitMap::Map& hitAtomMap);
 
     // Each built on first request, in molecule numbering.
     const vrSet& GetNumberedAtoms() const override;
     const std::vector<int>& GetChain() const override;
     const SNLocantMap& GetFixedAtomLocants() const override;
-    const SNLocantMap& GetFixedBondLocants() const override { return m_bondLocants; }
+    const SNLocantMap& GetFixedBondLocants() const override { return m_fixedBondLocants; }
 
 private:
     // The molecule atom of a query atom; the query atom itself without a map.
     int MoleculeAtom(int queryAtom) const;
 
     vrSet m_queryAtoms;
-    SNLocantMap m_bondLocants;
+    SNLocantMap m_fixedBondLocants;
     SNLocantMap m_queryAtomLocants;
-    mutable SNLocantMap m_atomLocants;
+    mutable SNLocantMap m_atomLocantCache;
     std::vector<int> m_atomMap;
-    std::map<int, std::pair<vrSet, vrSet>> m_hitLumps;
-    mutable vrSet m_numberedAtoms;
-    mutable std::vector<int> m_chain;
+    std::map<int, std::pair<vrSet, vrSet>> m_hitMapPairs;
+    mutable vrSet m_numberedAtomsCache;
+    mutable std::vector<int> m_chainCache;
 };

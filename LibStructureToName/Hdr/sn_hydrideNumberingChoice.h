@@ -14,6 +14,19 @@
 class SNParentHydride;
 class SNParentHydrideRing;
 
+// An attachment atom of a link between the units of a multiplied parent, with the CIP kind of
+// its first stereo bond (3 Z, 2 E, 1 anything else): of two links at one locant, the unit reached
+// through a Z bond is cited first, then E, then the others.
+struct STEREOBONDS {
+    int atom = -1;
+    int stereoKind = 1;
+    bool operator<(const STEREOBONDS& other) const
+    {
+        return (stereoKind == 3 && other.stereoKind != 3) ||
+            (stereoKind == 2 && other.stereoKind != 2 && other.stereoKind != 3);
+    }
+};
+
 class SNHydrideNumberingChoice {
 public:
     explicit SNHydrideNumberingChoice(std::vector<int> order);
@@ -81,4 +94,5 @@ protected:
 private:
     void SetOrdinaryAtomLocants(const SNParentHydride& parent) const;
     void SetPeripheralBondLetters(const SNParentHydride& parent) const;
+    void SetMultipliedUnitLocants(const SNParentHydride& parent) const;
 };

@@ -57,6 +57,20 @@ public:
         int superatomLocant = -1;
         std::vector<std::list<SNLocant>> attachmentLocantLists;
         bool operator<(const BEADLOCANTS& other) const;
+        // The attachment locants cited for the bead (empty when it has none).
+        std::list<SNLocant> CitedAttachmentLocants() const;
+    };
+
+    // The better cited bead locants of two skeleton numberings (one entry per bead, in rank
+    // order): lower superatom locants, then lower attachment locants as sets, then as cited,
+    // then the more senior bead.
+    struct SORTBEADS_FOR_BETTERLOCANTS {
+        bool operator()(const std::list<BEADLOCANTS>& a, const std::list<BEADLOCANTS>& b) const;
+    };
+    // Citation order of the groups of one amplificant that share attachment locants: position by
+    // position the lower superatom locant first, a shorter group that begins a longer one first.
+    struct SORTBEADS_FOR_BETTER_ATT_LOCANTS2 {
+        bool operator()(const std::vector<BEADLOCANTS>& a, const std::vector<BEADLOCANTS>& b) const;
     };
 
     SNParentHydridePhane(const SNParentOwner* owner, const vrSet& atoms, molecularBaseType kind);

@@ -2208,14 +2208,14 @@ std::string SNFGAcid::LookUpTrivialName(const SNNamedObject& named, const SNFunc
         const SNFixedABASLocants& locants = *parent.GetLocants();
         if (locants.GetNumberedAtoms().Count() == 0)
             return stem;
-        SNLocantMap atomLocants;
+        SNLocantMap moleculeAtomLocants;
         for (const auto& [atom, locant] : locants.GetFixedAtomLocants()) {
             const vrSet one = back(AcidTrivialOne(atom), fromForm, fromReduced);
             if (one.Count() == 1)
-                atomLocants[one.NextMem(-1)] = locant;
+                moleculeAtomLocants[one.NextMem(-1)] = locant;
         }
-        *fixedLocants = new SNFixedABASLocants(back(locants.GetNumberedAtoms(), fromForm, fromReduced), atomLocants,
-                                               AbasHitMap::Map());
+        *fixedLocants = new SNFixedABASLocants(back(locants.GetNumberedAtoms(), fromForm, fromReduced),
+                                               moleculeAtomLocants, AbasHitMap::Map());
     }
     return stem;
 }

@@ -6,10 +6,10 @@
 
 SNFixedSpecialLocants::SNFixedSpecialLocants(const SNLocantMap& atomLocants, const SNLocantMap* bondLocants,
                                              const std::vector<int>* chain)
-    : m_atomLocants(atomLocants)
+    : m_fixedAtomLocants(atomLocants)
 {
     if (bondLocants)
-        m_bondLocants = *bondLocants;
+        m_fixedBondLocants = *bondLocants;
     if (chain) {
         m_chain = *chain;
         return;
@@ -24,11 +24,11 @@ SNFixedSpecialLocants::SNFixedSpecialLocants(const SNLocantMap& atomLocants, con
 }
 
 SNFixedABASLocants::SNFixedABASLocants(const vrSet& queryAtoms, const SNLocantMap& queryAtomLocants,
-                                       const AbasHitMap::Map& hit)
+                                       const AbasHitMap::Map& hitAtomMap)
     : m_queryAtoms(queryAtoms)
     , m_queryAtomLocants(queryAtomLocants)
-    , m_atomMap(hit.m_map)
-    , m_hitLumps(hit.m_lumps)
+    , m_atomMap(hitAtomMap.m_map)
+    , m_hitMapPairs(hitAtomMap.m_lumps)
 {
 }
 
@@ -41,35 +41,35 @@ int SNFixedABASLocants::MoleculeAtom(int queryAtom) const
 
 const vrSet& SNFixedABASLocants::GetNumberedAtoms() const
 {
-    if (m_numberedAtoms.Count() == m_queryAtoms.Count() + static_cast<int>(m_queryAtomLocants.size()))
-        return m_numberedAtoms;
+    if (m_numberedAtomsCache.Count() == m_queryAtoms.Count() + static_cast<int>(m_queryAtomLocants.size()))
+        return m_numberedAtomsCache;
     for (int q = m_queryAtoms.NextMem(-1); q >= 0; q = m_queryAtoms.NextMem(q))
         if (MoleculeAtom(q) >= 0)
-            m_numberedAtoms.SetMem(MoleculeAtom(q));
+            m_numberedAtomsCache.SetMem(MoleculeAtom(q));
     for (const auto& [q, locant] : m_queryAtomLocants)
         if (MoleculeAtom(q) >= 0)
-            m_numberedAtoms.SetMem(MoleculeAtom(q));
-    return m_numberedAtoms;
+            m_numberedAtomsCache.SetMem(MoleculeAtom(q));
+    return m_numberedAtomsCache;
 }
 
 const SNLocantMap& SNFixedABASLocants::GetFixedAtomLocants() const
 {
-    if (m_atomLocants.size() == m_queryAtomLocants.size())
-        return m_atomLocants;
+    if (m_atomLocantCache.size() == m_queryAtomLocants.size())
+        return m_atomLocantCache;
     if (m_atomMap.empty()) {
-        m_atomLocants = m_queryAtomLocants;
-        return m_atomLocants;
+        m_atomLocantCache = m_queryAtomLocants;
+        return m_atomLocantCache;
     }
     for (const auto& [q, locant] : m_queryAtomLocants)
         if (MoleculeAtom(q) >= 0)
-            m_atomLocants[MoleculeAtom(q)] = locant;
-    return m_atomLocants;
+            m_atomLocantCache[MoleculeAtom(q)] = locant;
+    return m_atomLocantCache;
 }
 
 const std::vector<int>& SNFixedABASLocants::GetChain() const
 {
-    if (m_chain.size() == static_cast<size_t>(m_queryAtoms.Count()) + m_queryAtomLocants.size())
-        return m_chain;
+    if (m_chainCache.size() == static_cast<size_t>(m_queryAtoms.Count()) + m_queryAtomLocants.size())
+        return m_chainCache;
     std::vector<int> query;
     for (int q = m_queryAtoms.NextMem(-1); q >= 0; q = m_queryAtoms.NextMem(q))
         query.push_back(q);
@@ -77,6 +77,6 @@ const std::vector<int>& SNFixedABASLocants::GetChain() const
         query.push_back(q);
     std::sort(query.begin(), query.end());
     for (int q : query)
-        m_chain.push_back(MoleculeAtom(q));
-    return m_chain;
+        m_chainCache.push_back(MoleculeAtom(q));
+    return m_chainCache;
 }

@@ -90,29 +90,108 @@ void SNHydrideNumberingChoice::SetLocants(const SNParentHydride& parent, bool fo
     }
     if (parent.IsRing() && atomLocants.size() != bondLocants.size())
         SetPeripheralBondLetters(parent);
-    // The other units of a multiplied parent: each atom takes the locant of its partner on the
-    // first unit, primed once for each unit after the first (1', 2''); units that are ring
-    // assemblies once for each of their rings, past the primes of the assembly's own locants
-    // ("4,4''-oxydi(1,1'-biphenyl)").
+    if (!parent.GetDuplicateChains().empty())
+        SetMultipliedUnitLocants(parent);
+    locantsSet = true;
+}
+
+// The other units of a multiplied parent repeat the locants of the first, each unit primed once
+// more than the one cited before it; units that are ring assemblies once for each of their rings,
+// past the primes of the assembly's own locants ("4,4''-oxydi(1,1'-biphenyl)"). The parent's own
+// unit stays unprimed; the units joined to it by links follow in the order of the locants of the
+// links' attachment atoms, Z before E before others at one locant.
+void SNHydrideNumberingChoice::SetMultipliedUnitLocants(const SNParentHydride& parent) const
+{
     const std::vector<SNParentHydride*>& duplicates = parent.GetDuplicateChains();
-    if (!duplicates.empty()) {
-        const size_t unitPrimes =
-            parent.IsRingAssembly() ? static_cast<size_t>(std::max(1, parent.GetNumRingAssemblyBlocks())) : 1;
-        SNLocantMap primed;
-        for (const auto& [atom, locant] : atomLocants) {
-            const vrSet* partners = parent.GetSilentMultiplicativeEquivalentAtoms(atom);
-            for (size_t unit = 0; partners && unit < duplicates.size(); ++unit) {
-                const vrSet& atoms = duplicates[unit]->GetChainAtoms();
-                for (int b = partners->NextMem(-1); b >= 0; b = partners->NextMem(b))
-                    if (atoms.IsMem(b) && !atomLocants.count(b))
-                        primed[b] =
-                            SNLocant(locant.number, locant.appendage + std::string((unit + 1) * unitPrimes, '\''),
-                                     locant.compositeNumber);
+    const size_t unitPrimes =
+        parent.IsRingAssembly() ? static_cast<size_t>(std::max(1, parent.GetNumRingAssemblyBlocks())) : 1;
+    // Each unit atom with the locant of its partner on the parent's own unit.
+    SNLocantMap partnerLocants;
+    std::map<int, int> unitOfAtom;
+    for (const auto& [atom, locant] : atomLocants) {
+        const vrSet* partners = parent.GetSilentMultiplicativeEquivalentAtoms(atom);
+        for (size_t unit = 0; partners && unit < duplicates.size(); ++unit) {
+            const vrSet& atoms = duplicates[unit]->GetChainAtoms();
+            for (int b = partners->NextMem(-1); b >= 0; b = partners->NextMem(b))
+                if (atoms.IsMem(b) && !atomLocants.count(b) && !partnerLocants.count(b)) {
+                    partnerLocants[b] = locant;
+                    unitOfAtom[b] = static_cast<int>(unit);
+                }
+        }
+    }
+
+    // The order of citation: -1 stands for the parent's own unit, which is always cited first (its
+    // locants are the ones the name writes inside the multiplied part).
+    std::vector<int> citation = {-1};
+    size_t reached = 0;
+    for (const SNParentHydride* unit : duplicates)
+        for (int a = unit->GetChainAtoms().NextMem(-1); a >= 0; a = unit->GetChainAtoms().NextMem(a))
+            reached += partnerLocants.count(a) ? 1 : 0;
+    size_t unitAtoms = 0;
+    for (const SNParentHydride* unit : duplicates)
+        unitAtoms += static_cast<size_t>(unit->GetChainAtoms().Count());
+    // With one other unit there is nothing to order.
+    if (duplicates.size() >= 2 && reached == unitAtoms) {
+        parent.FindSubstituents();
+        const vrSet& chainAtoms = parent.GetAllChainAtoms();
+        const vrMolecule& mol = parent.GetMolecule();
+        std::map<SNLocant, std::vector<STEREOBONDS>> links;
+        for (const auto& [atom, list] : parent.GetSubstituents())
+            for (const SNParentSubstituent* substituent : list) {
+                const vrSet& attached = substituent->GetParentAttachmentAtoms();
+                if (attached.Count() < 2)
+                    continue;
+                for (int a = attached.NextMem(-1); a >= 0; a = attached.NextMem(a)) {
+                    const auto own = atomLocants.find(a);
+                    const auto partner = partnerLocants.find(a);
+                    if (!chainAtoms.IsMem(a) || (own == atomLocants.end() && partner == partnerLocants.end()))
+                        continue;
+                    std::vector<STEREOBONDS>& entries = links[own != atomLocants.end() ? own->second : partner->second];
+                    if (std::any_of(entries.begin(), entries.end(), [a](const STEREOBONDS& e) { return e.atom == a; }))
+                        continue;
+                    STEREOBONDS entry{a, 1};
+                    const vrSet bonds = vrAlpha_AB(mol, a);
+                    for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b)) {
+                        const auto kind = parent.GetStereoBonds().find(b);
+                        if (kind != parent.GetStereoBonds().end()) {
+                            entry.stereoKind = kind->second;
+                            break;
+                        }
+                    }
+                    entries.push_back(entry);
+                }
+            }
+        auto unitOf = [&](int atom) {
+            const auto found = unitOfAtom.find(atom);
+            return parent.GetChainAtoms().IsMem(atom) ? -1 : found != unitOfAtom.end() ? found->second : -2;
+        };
+        for (auto& [locant, entries] : links) {
+            // Of links alike, the units keep their own order.
+            std::sort(entries.begin(), entries.end(), [&](const STEREOBONDS& x, const STEREOBONDS& y) {
+                if (x < y || y < x)
+                    return x < y;
+                return unitOf(x.atom) < unitOf(y.atom);
+            });
+            for (const STEREOBONDS& entry : entries) {
+                const int unit = unitOf(entry.atom);
+                if (unit != -2 && std::find(citation.begin(), citation.end(), unit) == citation.end())
+                    citation.push_back(unit);
             }
         }
-        atomLocants.insert(primed.begin(), primed.end());
     }
-    locantsSet = true;
+    // Units no link reaches follow in their own order.
+    for (int unit = 0; unit < static_cast<int>(duplicates.size()); ++unit)
+        if (std::find(citation.begin(), citation.end(), unit) == citation.end())
+            citation.push_back(unit);
+
+    std::vector<size_t> primes(duplicates.size() + 1, 0);
+    for (size_t k = 0; k < citation.size(); ++k)
+        primes[static_cast<size_t>(citation[k] + 1)] = k * unitPrimes;
+    auto primed = [](const SNLocant& locant, size_t count) {
+        return SNLocant(locant.number, locant.appendage + std::string(count, '\''), locant.compositeNumber);
+    };
+    for (const auto& [atom, locant] : partnerLocants)
+        atomLocants[atom] = primed(locant, primes[static_cast<size_t>(unitOfAtom[atom] + 1)]);
 }
 
 void SNHydrideNumberingChoice::SetOrdinaryAtomLocants(const SNParentHydride& parent) const

@@ -19,15 +19,6 @@ bool BeginsWith(const std::string& text, const char* start) { return text.rfind(
 
 int Primes(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\'')); }
 
-const std::string& NumberText(int n)
-{
-    static std::map<int, std::string> cache;
-    auto found = cache.find(n);
-    if (found == cache.end())
-        found = cache.emplace(n, std::to_string(n)).first;
-    return found->second;
-}
-
 // The integer of the first "<sup>n...</sup>" of the text, when it has one.
 bool SuperscriptNumber(const std::string& text, int& n)
 {
@@ -46,9 +37,17 @@ bool SuperscriptNumber(const std::string& text, int& n)
 const std::string& SNLocant::Get() const
 {
     if (text.empty()) {
+        // Decimal texts of the numbers met so far, kept for the life of the process.
+        static std::map<int, std::string> locantCache;
+        auto decimal = [](int n) -> const std::string& {
+            auto found = locantCache.find(n);
+            if (found == locantCache.end())
+                found = locantCache.emplace(n, std::to_string(n)).first;
+            return found->second;
+        };
         if (compositeNumber > 0)
-            text = NumberText(compositeNumber) + "<sup>";
-        text += number == -1 ? appendage : NumberText(number) + appendage;
+            text = decimal(compositeNumber) + "<sup>";
+        text += number == -1 ? appendage : decimal(number) + appendage;
         if (compositeNumber > 0)
             text += "</sup>";
     }

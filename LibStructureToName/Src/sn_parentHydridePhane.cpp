@@ -38,40 +38,6 @@ bool AllCarbon(const vrMolecule& mol, const vrSet& atoms)
     return true;
 }
 
-bool ListBefore(const std::list<SNLocant>& a, const std::list<SNLocant>& b)
-{
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end());
-}
-
-// The cited bead locants of two skeleton numberings: lower superatom locants first, then lower
-// attachment locants (as sets, then as cited), then the more senior bead.
-bool BeadListBefore(const std::list<SNParentHydridePhane::BEADLOCANTS>& a,
-                    const std::list<SNParentHydridePhane::BEADLOCANTS>& b)
-{
-    auto lowest = [](const SNParentHydridePhane::BEADLOCANTS& e) {
-        return e.attachmentLocantLists.empty() ? std::list<SNLocant>() : e.attachmentLocantLists.front();
-    };
-    for (auto i = a.begin(), j = b.begin(); i != a.end() && j != b.end(); ++i, ++j) {
-        if (i->superatomLocant != j->superatomLocant)
-            return i->superatomLocant < j->superatomLocant;
-        std::list<SNLocant> p = lowest(*i);
-        std::list<SNLocant> q = lowest(*j);
-        p.sort();
-        q.sort();
-        if (ListBefore(p, q) || ListBefore(q, p))
-            return ListBefore(p, q);
-    }
-    for (auto i = a.begin(), j = b.begin(); i != a.end() && j != b.end(); ++i, ++j) {
-        const std::list<SNLocant> p = lowest(*i);
-        const std::list<SNLocant> q = lowest(*j);
-        if (ListBefore(p, q) || ListBefore(q, p))
-            return ListBefore(p, q);
-        if (i->bead->seniorityRank != j->bead->seniorityRank)
-            return i->bead->seniorityRank < j->bead->seniorityRank;
-    }
-    return false;
-}
-
 // Seniority of a bead among the others: nitrogen rings, then rings of the senior heteroatom,
 // then more rings, more ring atoms, more heteroatoms and more double bonds.
 std::tuple<int, int, int, int, int, int> BeadSeniority(const vrMolecule& mol, const vrRingInfo& rings,
@@ -114,6 +80,45 @@ bool SNParentHydridePhane::BEADLOCANTS::operator<(const BEADLOCANTS& other) cons
     if (bead->seniorityRank != other.bead->seniorityRank)
         return bead->seniorityRank < other.bead->seniorityRank;
     return superatomLocant < other.superatomLocant;
+}
+
+std::list<SNLocant> SNParentHydridePhane::BEADLOCANTS::CitedAttachmentLocants() const
+{
+    return attachmentLocantLists.empty() ? std::list<SNLocant>() : attachmentLocantLists.front();
+}
+
+bool SNParentHydridePhane::SORTBEADS_FOR_BETTERLOCANTS::operator()(const std::list<BEADLOCANTS>& a,
+                                                                   const std::list<BEADLOCANTS>& b) const
+{
+    const SNLocantListOrder before;
+    for (auto i = a.begin(), j = b.begin(); i != a.end() && j != b.end(); ++i, ++j) {
+        if (i->superatomLocant != j->superatomLocant)
+            return i->superatomLocant < j->superatomLocant;
+        std::list<SNLocant> p = i->CitedAttachmentLocants();
+        std::list<SNLocant> q = j->CitedAttachmentLocants();
+        p.sort();
+        q.sort();
+        if (before(p, q) || before(q, p))
+            return before(p, q);
+    }
+    for (auto i = a.begin(), j = b.begin(); i != a.end() && j != b.end(); ++i, ++j) {
+        const std::list<SNLocant> p = i->CitedAttachmentLocants();
+        const std::list<SNLocant> q = j->CitedAttachmentLocants();
+        if (before(p, q) || before(q, p))
+            return before(p, q);
+        if (i->bead->seniorityRank != j->bead->seniorityRank)
+            return i->bead->seniorityRank < j->bead->seniorityRank;
+    }
+    return false;
+}
+
+bool SNParentHydridePhane::SORTBEADS_FOR_BETTER_ATT_LOCANTS2::operator()(const std::vector<BEADLOCANTS>& a,
+                                                                         const std::vector<BEADLOCANTS>& b) const
+{
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+        if (a[i].superatomLocant != b[i].superatomLocant)
+            return a[i].superatomLocant < b[i].superatomLocant;
+    return a.size() < b.size();
 }
 
 SNParentHydridePhane::SNParentHydridePhane(const SNParentOwner* owner, const vrSet& atoms, molecularBaseType kind)
@@ -545,9 +550,10 @@ void SNParentHydridePhane::GetPossibleChains() const
     if (citedLists.empty())
         return;
 
-    std::stable_sort(citedLists.begin(), citedLists.end(), BeadListBefore);
+    const SORTBEADS_FOR_BETTERLOCANTS better;
+    std::stable_sort(citedLists.begin(), citedLists.end(), better);
     size_t kept = 1;
-    while (kept < citedLists.size() && !BeadListBefore(citedLists.front(), citedLists[kept]))
+    while (kept < citedLists.size() && !better(citedLists.front(), citedLists[kept]))
         ++kept;
     beadLocants = citedLists.front();
     if (kept == 1) {
@@ -806,48 +812,35 @@ std::string SNParentHydridePhane::AmplificantPrefix(const std::string& beadName)
 std::string SNParentHydridePhane::AmplificantPart(const std::list<BEADLOCANTS>& cited)
 {
     // Beads of one rank are cited together under the prefix of the first of them.
-    struct Key {
+    struct NAME_AND_CITATION_ORDER {
         std::string prefix;
         int citationOrder = 0;
-        bool operator<(const Key& other) const { return citationOrder < other.citationOrder; }
+        bool operator<(const NAME_AND_CITATION_ORDER& other) const { return citationOrder < other.citationOrder; }
     };
-    using ByAttachment = std::map<std::list<SNLocant>, std::vector<const BEADLOCANTS*>,
-                                  bool (*)(const std::list<SNLocant>&, const std::list<SNLocant>&)>;
-    std::map<Key, ByAttachment> keys;
-    for (const BEADLOCANTS& entry : cited) {
-        const Key key{AmplificantPrefix(entry.bead->beadName), entry.bead->seniorityRank};
-        auto found = keys.find(key);
-        if (found == keys.end())
-            found = keys.emplace(key, ByAttachment(ListBefore)).first;
-        const std::list<SNLocant> list =
-            entry.attachmentLocantLists.empty() ? std::list<SNLocant>() : entry.attachmentLocantLists.front();
-        found->second[list].push_back(&entry);
-    }
+    using ByAttachment = std::map<std::list<SNLocant>, std::vector<BEADLOCANTS>, SNLocantListOrder>;
+    std::map<NAME_AND_CITATION_ORDER, ByAttachment> keys;
+    for (const BEADLOCANTS& entry : cited)
+        keys[{AmplificantPrefix(entry.bead->beadName), entry.bead->seniorityRank}][entry.CitedAttachmentLocants()]
+            .push_back(entry);
 
     std::string out;
     for (const auto& [key, byAttachment] : keys) {
         if (!out.empty())
             out += "-";
-        std::vector<std::pair<std::list<SNLocant>, std::vector<const BEADLOCANTS*>>> vectors(byAttachment.begin(),
-                                                                                             byAttachment.end());
-        std::stable_sort(vectors.begin(), vectors.end(), [](const auto& a, const auto& b) {
-            const auto& x = a.second;
-            const auto& y = b.second;
-            for (size_t i = 0; i < x.size() && i < y.size(); ++i)
-                if (x[i]->superatomLocant != y[i]->superatomLocant)
-                    return x[i]->superatomLocant < y[i]->superatomLocant;
-            return x.size() < y.size();
-        });
+        std::vector<std::vector<BEADLOCANTS>> vectors;
+        for (const auto& [list, members] : byAttachment)
+            vectors.push_back(members);
+        std::stable_sort(vectors.begin(), vectors.end(), SORTBEADS_FOR_BETTER_ATT_LOCANTS2());
         size_t entries = 0;
         for (size_t v = 0; v < vectors.size(); ++v) {
             if (v > 0)
                 out += ",";
-            const auto& [list, members] = vectors[v];
+            const std::vector<BEADLOCANTS>& members = vectors[v];
             for (size_t i = 0; i < members.size(); ++i)
-                out += (i > 0 ? "," : "") + std::to_string(members[i]->superatomLocant);
+                out += (i > 0 ? "," : "") + std::to_string(members[i].superatomLocant);
             out += "(";
             bool firstLocant = true;
-            for (const SNLocant& locant : list) {
+            for (const SNLocant& locant : members.front().CitedAttachmentLocants()) {
                 out += (firstLocant ? "" : ",") + locant.Get();
                 firstLocant = false;
             }

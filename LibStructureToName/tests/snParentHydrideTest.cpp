@@ -626,6 +626,23 @@ std::string IndicatedHydrogenLocants(const char* smiles)
     return text;
 }
 
+// Links of multiplied units at one locant: Z before E before any other kind, the rest alike.
+TEST(SNMultipliedUnitOrder, LinksByTheKindOfTheirStereoBond)
+{
+    const int kinds[] = {3, 2, 1, 0};
+    for (int i : kinds)
+        for (int j : kinds) {
+            const bool before = (i == 3 && j != 3) || (i == 2 && j != 3 && j != 2);
+            EXPECT_EQ(before, (STEREOBONDS{0, i} < STEREOBONDS{1, j})) << i << " " << j;
+        }
+    std::vector<STEREOBONDS> links = {{1, 1}, {2, 2}, {3, 0}, {4, 3}, {5, 2}};
+    std::stable_sort(links.begin(), links.end());
+    std::vector<int> atoms;
+    for (const STEREOBONDS& link : links)
+        atoms.push_back(link.atom);
+    EXPECT_EQ((std::vector<int>{4, 2, 5, 1, 3}), atoms);
+}
+
 }  // namespace
 
 TEST_F(SNParentHydrideTest, EachNumberingPlacesItsIndicatedHydrogen)

@@ -185,4 +185,39 @@ TEST_F(SNPhaneNamePartsTest, AmplificantsAndSkeleton)
               "1(2,5)-pyridina-4(1,4)-benzena");
 }
 
+TEST_F(SNPhaneNamePartsTest, BeadOrders)
+{
+    const Phane::BEAD* senior = Bead("pyridine", 0);
+    const Phane::BEAD* junior = Bead("benzene", 1);
+    using List = std::list<Phane::BEADLOCANTS>;
+    const struct {
+        const char* what;
+        List a, b;
+        bool aFirst, bFirst;
+    } cases[] = {
+        {"lower superatom locants", {Cited(senior, 1, {1, 4})}, {Cited(senior, 2, {1, 2})}, true, false},
+        {"lower attachment locants as sets",
+         {Cited(senior, 1, {4, 1}), Cited(junior, 4, {1, 4})},
+         {Cited(senior, 1, {1, 4}), Cited(junior, 4, {1, 3})},
+         false,
+         true},
+        {"equal sets: the stored order", {Cited(senior, 1, {1, 4})}, {Cited(senior, 1, {4, 1})}, true, false},
+        {"all equal: the senior bead", {Cited(senior, 1, {1, 4})}, {Cited(junior, 1, {1, 4})}, true, false},
+        {"a tie", {Cited(senior, 1, {1, 4})}, {Cited(senior, 1, {1, 4})}, false, false},
+    };
+    const Phane::SORTBEADS_FOR_BETTERLOCANTS better;
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.aFirst, better(c.a, c.b)) << c.what;
+        EXPECT_EQ(c.bFirst, better(c.b, c.a)) << c.what;
+    }
+
+    const Phane::SORTBEADS_FOR_BETTER_ATT_LOCANTS2 cited;
+    const std::vector<Phane::BEADLOCANTS> one = {Cited(senior, 1, {1, 3})};
+    const std::vector<Phane::BEADLOCANTS> two = {Cited(senior, 1, {1, 4}), Cited(senior, 7, {1, 4})};
+    const std::vector<Phane::BEADLOCANTS> later = {Cited(senior, 4, {1, 2})};
+    EXPECT_TRUE(cited(one, two));  // a beginning of the other: the shorter first
+    EXPECT_FALSE(cited(two, one));
+    EXPECT_TRUE(cited(two, later));
+    EXPECT_FALSE(cited(later, one));
+}
 }  // namespace

@@ -100,6 +100,28 @@ TEST(SNFixedLocantsOrder, ASpecialNumberingOrdersItsAtomsByLocant)
     EXPECT_EQ(4u, given.GetFixedBondLocants().size());
 }
 
+TEST(SNFixedLocantsOrder, AQueryHitCarriesItsLocantsIntoMoleculeNumbers)
+{
+    const vrSet chainAtoms = snkit::Set({1, 4});
+    const SNLocantMap queryLocants = {{0, SNLocant(1, "")}, {2, SNLocant(2, "")}, {3, SNLocant(3, "")}};
+    AbasHitMap::Map hit(5, -1);
+    hit.m_map = {10, 14, 12, 13, 11};
+    const SNFixedABASLocants mapped(chainAtoms, queryLocants, hit);
+    // Chain atoms and locant-bearing atoms, in ascending query order, each through the map.
+    EXPECT_EQ((std::vector<int>{10, 14, 12, 13, 11}), mapped.GetChain());
+    EXPECT_EQ(snkit::Set({10, 11, 12, 13, 14}), mapped.GetNumberedAtoms());
+    const SNLocantMap& locants = mapped.GetFixedAtomLocants();
+    EXPECT_EQ((SNLocantMap{{10, SNLocant(1, "")}, {12, SNLocant(2, "")}, {13, SNLocant(3, "")}}), locants);
+    EXPECT_EQ(&locants, &mapped.GetFixedAtomLocants());
+    EXPECT_EQ(mapped.GetChain(), SNFixedABASLocants(mapped).GetChain());
+    EXPECT_TRUE(mapped.GetFixedBondLocants().empty());
+
+    // Without a map the query numbers are the molecule's.
+    const SNFixedABASLocants same(chainAtoms, queryLocants, AbasHitMap::Map());
+    EXPECT_EQ((std::vector<int>{0, 1, 2, 3, 4}), same.GetChain());
+    EXPECT_EQ(queryLocants, same.GetFixedAtomLocants());
+}
+
 TEST(SNLocantText, PeripheralBondLetters)
 {
     const struct {
