@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+class qkTimeout_Base;
 class vrMolecule;
 class vrRingInfo;
 class vrSetArray;
@@ -168,6 +169,20 @@ SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms);
 // The block's first atom that is no spiro atom (a spiro atom's ring block may be the other
 // ring's); -1 where every atom is one.
 int SNFirstNonSpiroAtom(const vrRingInfo& rings, const vrSet& atoms);
+
+// The connected ortho-fused combinations of the given rings (ring perception indices), by the
+// number of rings in them (1 holds every single ring): a combination grows only by a ring that
+// shares exactly one bond with one of its rings and none of two or more bonds with any. Throws
+// 1133 for a ring that shares no bond with another, 1240 when the time limit passes; the last
+// argument is not read.
+void GetFusedRingCombinations(const vrSet& ringSet, const vrRingInfo& info, std::map<int, std::vector<vrSet>>& result,
+                              const qkTimeout_Base* timeout, bool unused = false);
+// One size step of the former and the sizes after it: grows every combination of this size by one
+// ring. produced holds every combination made so far (by their rings in increasing order).
+int GetAdjRingCombinations(int size, const vrRingInfo& info, const vrSet& ringSet,
+                           const std::map<int, vrSet>& orthoNeighbours, const std::map<int, vrSet>& multipleNeighbours,
+                           std::map<int, std::vector<vrSet>>& result, std::vector<vrSet>& current,
+                           std::map<std::vector<int>, bool>& produced, const qkTimeout_Base* timeout);
 
 // The prefix form of a component name ("pyrido", "thieno", "[1,3]oxazolo", "naphtho").
 std::string SNFusionPrefix(const std::string& name);

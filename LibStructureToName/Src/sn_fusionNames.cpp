@@ -7,6 +7,7 @@
 #include "sn_fusionNames.h"
 #include "sn_heteroNames.h"
 
+#include "qkTimer.h"
 #include "sdgCleanUp.h"
 #include "sdgModes.h"
 #include "sn_elements.h"
@@ -1589,6 +1590,100 @@ int SNFirstNonSpiroAtom(const vrRingInfo& rings, const vrSet& atoms)
     return first;
 }
 
+namespace {
+
+bool TimeIsUp(const qkTimeout_Base* timeout)
+{
+    return timeout && timeout->GetLimit() != 0 && timeout->HasExceeded(timeout->GetLimit());
+}
+
+std::vector<int> Members(const vrSet& set)
+{
+    std::vector<int> out;
+    for (int m = set.NextMem(-1); m >= 0; m = set.NextMem(m))
+        out.push_back(m);
+    return out;
+}
+
+}  // namespace
+
+void GetFusedRingCombinations(const vrSet& ringSet, const vrRingInfo& info, std::map<int, std::vector<vrSet>>& result,
+                              const qkTimeout_Base* timeout, bool)
+{
+    std::map<int, vrSet> ortho, multiple;
+    for (int m = ringSet.NextMem(-1); m >= 0; m = ringSet.NextMem(m)) {
+        if (TimeIsUp(timeout))
+            ThrowSNException(1240);
+        vrSet one;
+        one.SetMem(m);
+        const vrSet bonds = info.GetBonds(one);
+        vrSet neighbours = info.GetBondsRings(bonds, vrRingInfo::kAnyBond, vrRingInfo::kAllRings);
+        neighbours.SetMem(m, false);
+        if (neighbours.IsEmpty())
+            ThrowSNException(1133);
+        for (int a = neighbours.NextMem(-1); a >= 0; a = neighbours.NextMem(a)) {
+            vrSet other;
+            other.SetMem(a);
+            const int shared = (bonds & info.GetBonds(other)).Count();
+            std::map<int, vrSet>& into = shared == 1 ? ortho : multiple;
+            into[m].SetMem(a);
+            into[a].SetMem(m);
+        }
+    }
+    std::vector<vrSet> current;
+    std::map<std::vector<int>, bool> produced;
+    GetAdjRingCombinations(1, info, ringSet, ortho, multiple, result, current, produced, timeout);
+}
+
+int GetAdjRingCombinations(int size, const vrRingInfo& info, const vrSet& ringSet,
+                           const std::map<int, vrSet>& orthoNeighbours, const std::map<int, vrSet>& multipleNeighbours,
+                           std::map<int, std::vector<vrSet>>& result, std::vector<vrSet>& current,
+                           std::map<std::vector<int>, bool>& produced, const qkTimeout_Base* timeout)
+{
+    if (result.empty())
+        for (int r = ringSet.NextMem(-1); r >= 0; r = ringSet.NextMem(r)) {
+            vrSet one;
+            one.SetMem(r);
+            result[1].push_back(one);
+        }
+    if (current.empty())
+        current = result[size];
+    if (ringSet.Count() == size || produced.count(Members(ringSet)))
+        return 0;
+    bool productive = false;
+    for (const vrSet& combination : current) {
+        if (combination.Count() != size)
+            continue;
+        vrSet excluded;
+        for (int d = combination.NextMem(-1); d >= 0; d = combination.NextMem(d))
+            if (const auto found = multipleNeighbours.find(d); found != multipleNeighbours.end())
+                excluded += found->second;
+        for (int d = combination.NextMem(-1); d >= 0; d = combination.NextMem(d)) {
+            if (TimeIsUp(timeout))
+                ThrowSNException(1240);
+            const auto neighbours = orthoNeighbours.find(d);
+            if (neighbours == orthoNeighbours.end())
+                continue;
+            for (int e = neighbours->second.NextMem(-1); e >= 0; e = neighbours->second.NextMem(e)) {
+                if (!ringSet.IsMem(e) || combination.IsMem(e) || excluded.IsMem(e))
+                    continue;
+                vrSet grown = combination;
+                grown.SetMem(e);
+                if (!produced.emplace(Members(grown), true).second)
+                    continue;
+                result[size + 1].push_back(grown);
+                productive = true;
+            }
+        }
+    }
+    if (productive) {
+        std::vector<vrSet> next;
+        GetAdjRingCombinations(size + 1, info, ringSet, orthoNeighbours, multipleNeighbours, result, next, produced,
+                               timeout);
+    }
+    return 0;
+}
+
 SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms)
 {
     const vrRingInfo* info = vrGetRingInfo(mol);
@@ -1614,15 +1709,10 @@ SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms)
     if (count < 2 || count > kMaxFusionRings)
         ThrowSNUnsupported(kTooComplex);
     // Two rings share at most one bond; an atom lies on at most three rings.
-    std::vector<std::vector<bool>> adjacent(static_cast<size_t>(count), std::vector<bool>(static_cast<size_t>(count)));
     for (int i = 0; i < count; ++i)
-        for (int j = i + 1; j < count; ++j) {
-            const int shared = (rings[static_cast<size_t>(i)].bonds & rings[static_cast<size_t>(j)].bonds).Count();
-            if (shared > 1)
+        for (int j = i + 1; j < count; ++j)
+            if ((rings[static_cast<size_t>(i)].bonds & rings[static_cast<size_t>(j)].bonds).Count() > 1)
                 ThrowSNUnsupported(kTooComplex);
-            adjacent[static_cast<size_t>(i)][static_cast<size_t>(j)] =
-                adjacent[static_cast<size_t>(j)][static_cast<size_t>(i)] = shared == 1;
-        }
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
         int on = 0;
         for (const Ring& ring : rings)
@@ -1683,88 +1773,79 @@ SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms)
                                                 : SNFusionPrefix(c.componentName);
         components.push_back(std::move(c));
     }
-    std::set<std::vector<int>> seen;
-    std::vector<vrSet> frontier;
-    for (int r = 0; r < count; ++r) {
-        vrSet one;
-        one.SetMem(r);
-        frontier.push_back(one);
+    // Every connected run of rings short of the whole block, by size and then by its rings; the
+    // retained systems that serve as components have at most six rings.
+    std::map<int, std::vector<vrSet>> combinations;
+    GetFusedRingCombinations(ringSet, *info, combinations, nullptr);
+    std::map<int, size_t> placeOfRing;
+    for (size_t place = 0; place < rings.size(); ++place)
+        placeOfRing[rings[place].index] = place;
+    std::vector<vrSet> runs;
+    for (const auto& [size, ofSize] : combinations) {
+        if (size < 2 || size >= count || size > 6)
+            continue;
+        std::vector<std::pair<std::vector<int>, vrSet>> keyed;
+        for (const vrSet& combination : ofSize) {
+            vrSet places;
+            for (int r = combination.NextMem(-1); r >= 0; r = combination.NextMem(r))
+                places.SetMem(static_cast<int>(placeOfRing.at(r)));
+            keyed.emplace_back(Members(places), places);
+        }
+        std::sort(keyed.begin(), keyed.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+        for (auto& [key, places] : keyed)
+            runs.push_back(std::move(places));
     }
-    while (!frontier.empty()) {
-        std::vector<vrSet> next;
-        for (const vrSet& run : frontier)
-            for (int r = 0; r < count; ++r) {
-                if (run.IsMem(r))
-                    continue;
-                bool touches = false;
-                for (int s = run.NextMem(-1); s >= 0 && !touches; s = run.NextMem(s))
-                    touches = adjacent[static_cast<size_t>(r)][static_cast<size_t>(s)];
-                if (!touches)
-                    continue;
-                vrSet grown = run;
-                grown.SetMem(r);
-                std::vector<int> key;
-                for (int s = grown.NextMem(-1); s >= 0; s = grown.NextMem(s))
-                    key.push_back(s);
-                if (!seen.insert(key).second)
-                    continue;
-                // Retained systems have at most five rings.
-                if (grown.Count() < count && grown.Count() <= 5)
-                    next.push_back(grown);
-                Component c = makeComponent(grown);
-                if (grown.Count() == count)
-                    continue;
-                SNRetainedFusionMatch match = SNMatchRetainedFusedSystem(mol, c.atoms, true);
-                // In the fusion-name style every benzene ring and heteroring that is no preferred
-                // fusion parent is also a benzo-heterocycle component ("[1,3]benzodioxolo").
-                const Ring& one = rings[static_cast<size_t>(grown.NextMem(-1))];
-                const Ring& two = rings[static_cast<size_t>(grown.NextMem(grown.NextMem(-1)))];
-                if (!match.system && grown.Count() == 2 && fusionStyle && BenzoPair(mol, one, two, benzoHetero) &&
-                    FusionParentRank(mol, c.atoms) < 0) {
-                    const std::string benzoName = BenzoName(mol, *benzoHetero, one.atoms & two.atoms);
-                    const size_t dash = benzoName.find('-');
-                    c.isBenzoHeterocycle = true;
-                    c.rowLength = GetMaxMembersInHzRow(mol, c.rings);
-                    c.componentName = "[" + benzoName.substr(0, dash) + "]" + benzoName.substr(dash + 1);
-                    c.prefixName = SNFusionPrefix(c.componentName);
-                    SNFusedSystemName own;
-                    NumberSystem(mol, c.atoms, {one, two}, own);
-                    for (const std::vector<int>& sequence : own.numberings) {
-                        ComponentNumbering numbering;
-                        numbering.periphery = sequence;
-                        for (size_t i = 0; i < sequence.size(); ++i)
-                            numbering.locants[sequence[i]] = own.layout.locants[i];
-                        c.numberings.push_back(std::move(numbering));
-                    }
-                    components.push_back(std::move(c));
-                    continue;
-                }
-                // Benzofurans serve as components of their own, beside their two rings.
-                if (!match.system && grown.Count() == 2 && !fusionStyle) {
-                    match = SNMatchRetainedFusedSystem(mol, c.atoms, false);
-                    c.isBenzoHeterocycle = match.system && match.name.find("benzofuran") != std::string::npos;
-                    if (!c.isBenzoHeterocycle)
-                        match = SNRetainedFusionMatch();
-                }
-                if (!match.system)
-                    continue;
-                // "1,5-naphthyridine" is cited as "[1,5]naphthyridine" inside a fusion name.
-                const std::string name = SNSpiroComponentText(match.name);
-                c.componentName = name;
-                c.prefixName = SNFusionPrefix(name);
-                c.rowLength = GetMaxMembersInHzRow(mol, c.rings);
-                if (!c.isBenzoHeterocycle)
-                    c.parentQueryIndex = FusionParentRank(mol, c.atoms);
-                for (const std::vector<int>& mapping : match.mappings) {
-                    ComponentNumbering numbering;
-                    numbering.periphery = mapping;
-                    for (size_t i = 0; i < mapping.size(); ++i)
-                        numbering.locants[mapping[i]] = match.system->locants[i];
-                    c.numberings.push_back(std::move(numbering));
-                }
-                components.push_back(std::move(c));
+    for (const vrSet& grown : runs) {
+        Component c = makeComponent(grown);
+        SNRetainedFusionMatch match = SNMatchRetainedFusedSystem(mol, c.atoms, true);
+        // In the fusion-name style every benzene ring and heteroring that is no preferred
+        // fusion parent is also a benzo-heterocycle component ("[1,3]benzodioxolo").
+        const Ring& one = rings[static_cast<size_t>(grown.NextMem(-1))];
+        const Ring& two = rings[static_cast<size_t>(grown.NextMem(grown.NextMem(-1)))];
+        if (!match.system && grown.Count() == 2 && fusionStyle && BenzoPair(mol, one, two, benzoHetero) &&
+            FusionParentRank(mol, c.atoms) < 0) {
+            const std::string benzoName = BenzoName(mol, *benzoHetero, one.atoms & two.atoms);
+            const size_t dash = benzoName.find('-');
+            c.isBenzoHeterocycle = true;
+            c.rowLength = GetMaxMembersInHzRow(mol, c.rings);
+            c.componentName = "[" + benzoName.substr(0, dash) + "]" + benzoName.substr(dash + 1);
+            c.prefixName = SNFusionPrefix(c.componentName);
+            SNFusedSystemName own;
+            NumberSystem(mol, c.atoms, {one, two}, own);
+            for (const std::vector<int>& sequence : own.numberings) {
+                ComponentNumbering numbering;
+                numbering.periphery = sequence;
+                for (size_t i = 0; i < sequence.size(); ++i)
+                    numbering.locants[sequence[i]] = own.layout.locants[i];
+                c.numberings.push_back(std::move(numbering));
             }
-        frontier = std::move(next);
+            components.push_back(std::move(c));
+            continue;
+        }
+        // Benzofurans serve as components of their own, beside their two rings.
+        if (!match.system && grown.Count() == 2 && !fusionStyle) {
+            match = SNMatchRetainedFusedSystem(mol, c.atoms, false);
+            c.isBenzoHeterocycle = match.system && match.name.find("benzofuran") != std::string::npos;
+            if (!c.isBenzoHeterocycle)
+                match = SNRetainedFusionMatch();
+        }
+        if (!match.system)
+            continue;
+        // "1,5-naphthyridine" is cited as "[1,5]naphthyridine" inside a fusion name.
+        const std::string name = SNSpiroComponentText(match.name);
+        c.componentName = name;
+        c.prefixName = SNFusionPrefix(name);
+        c.rowLength = GetMaxMembersInHzRow(mol, c.rings);
+        if (!c.isBenzoHeterocycle)
+            c.parentQueryIndex = FusionParentRank(mol, c.atoms);
+        for (const std::vector<int>& mapping : match.mappings) {
+            ComponentNumbering numbering;
+            numbering.periphery = mapping;
+            for (size_t i = 0; i < mapping.size(); ++i)
+                numbering.locants[mapping[i]] = match.system->locants[i];
+            c.numberings.push_back(std::move(numbering));
+        }
+        components.push_back(std::move(c));
     }
 
     // A heterocyclic system that no fusion of named components covers still has a replacement

@@ -429,3 +429,46 @@ TEST(SNFusionLocantOrder, LettersAndPairs)
 }
 
 }  // namespace
+
+// Connected ortho-fused runs of rings by size: a run grows by a ring sharing one bond with it,
+// never by one sharing two or more bonds with any of its rings; a ring fused to none is refused.
+TEST_F(SNComponentCandidateTest, FusedRingCombinations)
+{
+    struct Case {
+        const char* smiles;
+        std::vector<size_t> perSize;  // combinations of 1, 2, ... rings
+        const char* why;
+    };
+    const Case cases[] = {
+        {"c1ccc2ccccc2c1", {2, 1}, "naphthalene: each ring, then both"},
+        {"c1ccc2cc3ccccc3cc2c1", {3, 2, 1}, "anthracene: the outer rings pair only through the middle one"},
+        {"c1cc2ccc3cccc4ccc(c1)c2c34",
+         {4, 5, 4, 1},
+         "pyrene: the two middle rings meet each other and both outer rings"},
+        {"C1CC2CCC1C2", {2}, "the two rings of norbornane share two bonds and stay apart"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        Load(c.smiles);
+        const vrRingInfo* info = vrGetRingInfo(*mol);
+        std::map<int, std::vector<vrSet>> combinations;
+        GetFusedRingCombinations(info->PerceivedRings(), *info, combinations, nullptr);
+        std::vector<size_t> perSize;
+        for (const auto& [size, ofSize] : combinations) {
+            EXPECT_EQ(size, static_cast<int>(perSize.size()) + 1);
+            for (const vrSet& combination : ofSize)
+                EXPECT_EQ(combination.Count(), size);
+            perSize.push_back(ofSize.size());
+        }
+        EXPECT_EQ(perSize, c.perSize) << c.smiles;
+    }
+    Load("c1ccc(cc1)-c1ccccc1");
+    const vrRingInfo* info = vrGetRingInfo(*mol);
+    std::map<int, std::vector<vrSet>> combinations;
+    try {
+        GetFusedRingCombinations(info->PerceivedRings(), *info, combinations, nullptr);
+        ADD_FAILURE() << "two rings joined by a single bond are no fused system";
+    } catch (const SNException& e) {
+        EXPECT_EQ(e.m_code, 1133);
+    }
+}
