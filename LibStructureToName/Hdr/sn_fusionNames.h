@@ -71,6 +71,14 @@ public:
     COMPONENT_CANDIDATE(const COMPONENT_CANDIDATE&) = default;
     COMPONENT_CANDIDATE& operator=(const COMPONENT_CANDIDATE&) = default;
 
+    // Prepares the candidate as a base component: its name as one ("pyridine", "[8]annulene",
+    // "[1,3]benzodioxole") and its numberings. Nothing happens when it is prepared so already.
+    void InitializeAsParent();
+    // Prepares it as a component fused to parent: its fusion prefix ("pyrido", "benzo"). atoms:
+    // the atoms of all the base components together where it is fused to several, else empty.
+    // Nothing happens when it is already attached to that parent.
+    void InitializeAsAttachedTo(const COMPONENT_CANDIDATE& parent, const vrSet& atoms);
+
     // 1 when a is the senior base component, 0 when b is, 2 when neither is.
     static int CompareAsParent(const COMPONENT_CANDIDATE* a, const COMPONENT_CANDIDATE* b);
     // Equal ring sets, or the same fusion parent (or none) and equally senior.
@@ -97,8 +105,23 @@ public:
     int multiplicity = 1;
     const SNParentHydrideRing* ringParent = nullptr;
     std::vector<int> ringSizes;  // by ring index: atoms of each ring that meets the system
-    bool initialized = false;
+    bool initialized = false;  // its names and numberings are made
     const COMPONENT_CANDIDATE* lastAttachedTo = nullptr;
+    // Prepared as a base component, or as attached to that component (null when not).
+    bool initializedAsParent = false;
+    const COMPONENT_CANDIDATE* attachedTo = nullptr;
+
+    // The fields above as the search names them: the ring parent given at construction, the
+    // fused parent that owns the candidate, the named object, the position of the preferred
+    // fusion parent it matched, the prefix it is cited by and its order of attachment.
+    const SNParentHydrideRing* sourceRing() const { return ringParent; }
+    SNParentHydrideFusedRing*& ownerRing() { return fusedParent; }
+    SNNamedObjectSubset* namedComponent() const { return namedObject; }
+    int& fusionParentRank() { return parentQueryIndex; }
+    int fusionParentRank() const { return parentQueryIndex; }
+    const std::string& fusionPrefix() const { return prefixName; }
+    int& order() { return attachmentOrder; }
+    int order() const { return attachmentOrder; }
 
     // What the search works with besides: the molecule, the component's atoms and bonds, whether
     // its name is a generated one (multiplied with "bis"), the rings in its longest horizontal
@@ -109,6 +132,16 @@ public:
     bool hantzschWidman = false;
     int rowLength = 1;
     std::vector<SNComponentNumbering> numberings;
+    // A retained system's name as its creator matched it ("1,5-naphthyridine"), its numberings
+    // given with it; empty for the others, which their preparation names and numbers.
+    std::string retainedName;
+    // The component's own name and the heteroatom locants cited in front of it ("naphthyridine"
+    // with "1,5-", "oxazole" with none), from which its names in the fusion name are made.
+    std::string baseName;
+    std::string baseNameLocants;
+
+private:
+    void Prepare();
 };
 
 // Senior first: a before b when their ring sets differ and a is the senior base component.

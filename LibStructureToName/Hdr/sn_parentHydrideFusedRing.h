@@ -30,6 +30,12 @@ public:
         return useIndicatedHydrogen && SNParentHydrideRing::UseIndicatedHydrogen();
     }
 
+    // A fusion component's name as a base component ("[1,3]oxazole", "[1,5]naphthyridine") or,
+    // with asParent false, as a prefix ("[1,3]oxazolo"); the benzo-heterocycle's the same way
+    // ("[1,3]benzodioxole", "[1,3]benzodioxolo"), whose locants stand in brackets even alone.
+    static std::string GetHeterocycleFusionName(const COMPONENT_CANDIDATE& component, bool asParent);
+    static std::string GetBenzoHeterocycleFusionName(const COMPONENT_CANDIDATE& component, bool asParent);
+
     // The retained or fusion name without indicated hydrogen; empty when the block has none.
     const std::string& GetRetainedName() const { return retainedName; }
     // "indoline", "isoindoline", "chromane" or "isochromane" when only the benzene ring of the

@@ -14,6 +14,7 @@
 #include "sn_exception.h"
 #include "sn_numerals.h"
 #include "sn_parentHydride.h"
+#include "sn_parentHydrideFusedRing.h"
 #include "sn_parentHydrideRing.h"
 #include "sn_parentHydrideSpiro.h"
 #include "sn_querygroup.h"
@@ -124,12 +125,15 @@ std::vector<ComponentNumbering> MonocycleNumberings(const vrMolecule& mol, const
     return out;
 }
 
-// The mancude monocycle's name as a fusion component, without indicated hydrogen: retained
-// names (pyridine, furan, imidazole, pyran) or Hantzsch-Widman names, whose heteroatom locants
-// stand in brackets ("[1,3]oxazole").
-std::string MonocycleName(const vrMolecule& mol, const std::vector<int>& order, bool& generated)
+// The mancude monocycle's own name, without indicated hydrogen, and the heteroatom locants cited
+// in front of it ("1,3-" of a 1,3-dioxole, none for a lone heteroatom): retained names (pyridine,
+// furan, imidazole, pyran, oxazole) or Hantzsch-Widman names; rings of more than ten atoms take
+// bracketed replacement prefixes on their cyclo name.
+std::string MonocycleName(const vrMolecule& mol, const std::vector<int>& order, bool& generated,
+                          std::string& locantText)
 {
     generated = false;
+    locantText.clear();
     const int n = static_cast<int>(order.size());
     std::map<int, int> counts;
     std::vector<int> heteroLocants;
@@ -207,11 +211,14 @@ std::string MonocycleName(const vrMolecule& mol, const std::vector<int>& order, 
                                                               {"1,2:oxazole", "isoxazole"},
                                                               {"1,3:thiazole", "thiazole"},
                                                               {"1,2:thiazole", "isothiazole"}};
-    if (const auto azole = azoles.find(locants + ":" + name);
-        azole != azoles.end() && !StructName::Instance()->Config().fusionNameStyle)
+    if (const auto azole = azoles.find(locants + ":" + name); azole != azoles.end()) {
+        generated = StructName::Instance()->Config().fusionNameStyle;
         return azole->second;
+    }
     generated = true;
-    return several ? "[" + locants + "]" + name : name;
+    if (several)
+        locantText = locants + "-";
+    return name;
 }
 
 std::string CarbocyclePrefix(int size)
@@ -617,7 +624,8 @@ std::string BenzoName(const vrMolecule& mol, const Ring& hetero, const vrSet& ju
         for (int locant : direction >= 0 ? group.first : group.second)
             locants += (locants.empty() ? "" : ",") + std::to_string(locant);
     bool generated = false;
-    std::string base = MonocycleName(mol, order, generated);
+    std::string locantText;
+    std::string base = MonocycleName(mol, order, generated, locantText);
     if (base[0] == '[')
         base.erase(0, base.find(']') + 1);
     if (base == "isothiazole")
@@ -647,7 +655,7 @@ bool BenzoPair(const vrMolecule& mol, const Ring& x, const Ring& y, const Ring*&
 
 class FusionSearch {
 public:
-    FusionSearch(const vrMolecule& mol, const std::vector<Ring>& rings, const std::vector<Component>& components)
+    FusionSearch(const vrMolecule& mol, const std::vector<Ring>& rings, std::vector<Component>& components)
         : mol(mol)
         , rings(rings)
         , components(components)
@@ -669,13 +677,19 @@ public:
 private:
     const vrMolecule& mol;
     const std::vector<Ring>& rings;
-    const std::vector<Component>& components;
+    std::vector<Component>& components;  // the candidates the search prepares as it places them
     vrSet allBonds;
     std::map<int, size_t> placeOf;  // ring perception index -> place in rings
     std::vector<BEST_FUSION_LOCANTS> results;
     long long work = 0;
 
     bool Fused(const Component* a, const Component* b) const { return (a->bonds & b->bonds).Count() > 0; }
+    // Prepares the candidate as fused to the parent (to several, given their atoms).
+    void Attach(const Component* c, const Component* parent, const vrSet& parentAtoms = vrSet())
+    {
+        components[static_cast<size_t>(c - components.data())].InitializeAsAttachedTo(*parent, parentAtoms);
+    }
+    void AsParent(const Component* c) { components[static_cast<size_t>(c - components.data())].InitializeAsParent(); }
     vrSet AdjacentRings(const vrSet& of) const;
     bool Covers(const std::vector<std::vector<const Component*>>& levels) const;
     void FindAllAttachedComponents(int order, std::vector<std::vector<const Component*>>& levels,
@@ -735,11 +749,16 @@ void FusionSearch::FindAllAttachedComponents(int order, std::vector<std::vector<
             continue;
         }
         int partners = 0;
+        const Component* partner = nullptr;
         for (const Component* l : levels[static_cast<size_t>(order - 1)])
-            partners += Fused(c, l) ? 1 : 0;
+            if (Fused(c, l)) {
+                ++partners;
+                partner = l;
+            }
         // A component fused to two of the last order would need a multi-parent descriptor.
         if (partners > 1)
             return;
+        Attach(c, partner);
         fused.push_back(c);
     }
     if (fused.empty()) {
@@ -1206,10 +1225,17 @@ void FusionSearch::Search(const std::vector<const Component*>& candidates)
             for (const Component* c : sorted)
                 if (!c->rings.Intersects(taken) && (c->rings + taken).Count() == ringCount) {
                     bool all = true;
-                    for (const Component* g : group)
+                    vrSet groupAtoms;
+                    for (const Component* g : group) {
                         all = all && Fused(c, g);
-                    if (all)
+                        groupAtoms += g->atoms;
+                    }
+                    if (all) {
+                        for (const Component* g : group)
+                            AsParent(g);
+                        Attach(c, group.front(), groupAtoms);
                         BuildAllLocantsCombinations({group, {c}});
+                    }
                 }
         }
         if (results.size() == before)
@@ -1221,6 +1247,7 @@ void FusionSearch::Search(const std::vector<const Component*>& candidates)
                         others.push_back(c);
                 if (base->rings.Count() == ringCount)
                     continue;
+                AsParent(base);
                 FindAllAttachedComponents(1, levels, others);
             }
         start = end;
@@ -1684,6 +1711,124 @@ int GetAdjRingCombinations(int size, const vrRingInfo& info, const vrSet& ringSe
     return 0;
 }
 
+// The component's own name and numberings: a single ring's as a mancude monocycle, a benzo-
+// heterocycle's as benzo + heteroring, a retained system's from its name and the numberings its
+// creator matched.
+void COMPONENT_CANDIDATE::Prepare()
+{
+    const vrMolecule& mol = *molecule;
+    const vrRingInfo* info = vrGetRingInfo(mol);
+    std::vector<Ring> own;
+    for (int r = rings.NextMem(-1); r >= 0; r = rings.NextMem(r)) {
+        vrSet one;
+        one.SetMem(r);
+        Ring ring;
+        ring.index = r;
+        ring.atoms = info->GetAtoms(one);
+        ring.bonds = info->GetBonds(one);
+        ring.cycle = RingCycle(mol, ring.atoms);
+        own.push_back(std::move(ring));
+    }
+    isCarbocyclicMonocycle = own.size() == 1 && HeteroCount(mol, atoms) == 0;
+    if (own.size() == 1) {
+        numberings = MonocycleNumberings(mol, own.front().cycle);
+        baseName = MonocycleName(mol, numberings.front().periphery, hantzschWidman, baseNameLocants);
+        return;
+    }
+    rowLength = GetMaxMembersInHzRow(mol, rings);
+    if (!retainedName.empty()) {
+        // "1,5-naphthyridine": the leading locants are cited apart; "<i>s</i>-indacene" has none.
+        size_t letter = 0;
+        while (letter < retainedName.size() && !std::isalpha(static_cast<unsigned char>(retainedName[letter])))
+            ++letter;
+        const bool locants = letter > 0 && retainedName[0] != '[' && retainedName[letter - 1] == '-';
+        baseNameLocants = locants ? retainedName.substr(0, letter) : std::string();
+        baseName = locants ? retainedName.substr(letter) : retainedName;
+        return;
+    }
+    const Ring* hetero = nullptr;
+    if (own.size() != 2 || !BenzoPair(mol, own[0], own[1], hetero))
+        ThrowSNUnsupported(kTooComplex);
+    const std::string benzoName = BenzoName(mol, *hetero, own[0].atoms & own[1].atoms);
+    const size_t dash = benzoName.find('-');
+    baseNameLocants = benzoName.substr(0, dash + 1);
+    baseName = benzoName.substr(dash + 1);
+    SNFusedSystemName system;
+    NumberSystem(mol, atoms, own, system);
+    for (const std::vector<int>& sequence : system.numberings) {
+        ComponentNumbering numbering;
+        numbering.periphery = sequence;
+        for (size_t i = 0; i < sequence.size(); ++i)
+            numbering.locants[sequence[i]] = system.layout.locants[i];
+        numberings.push_back(std::move(numbering));
+    }
+}
+
+// The names do not depend on the component it is attached to here: the search tries every
+// numbering of each component, so the work is done once and the transitions move the state.
+void COMPONENT_CANDIDATE::InitializeAsParent()
+{
+    if (initializedAsParent)
+        return;
+    initializedAsParent = true;
+    attachedTo = nullptr;
+    if (!initialized) {
+        Prepare();
+        initialized = true;
+    }
+    if (isCarbocyclicMonocycle)
+        componentName = atoms.Count() == 6 ? "benzene" : "[" + std::to_string(atoms.Count()) + "]annulene";
+    else if (isBenzoHeterocycle)
+        componentName = SNParentHydrideFusedRing::GetBenzoHeterocycleFusionName(*this, true);
+    else
+        componentName = SNParentHydrideFusedRing::GetHeterocycleFusionName(*this, true);
+}
+
+void COMPONENT_CANDIDATE::InitializeAsAttachedTo(const COMPONENT_CANDIDATE& parent, const vrSet&)
+{
+    if (attachedTo == &parent)
+        return;
+    attachedTo = lastAttachedTo = &parent;
+    initializedAsParent = false;
+    if (!initialized) {
+        Prepare();
+        initialized = true;
+    }
+    // A carbocycle is cited by its cyclo prefix ("benzo", "cyclopenta").
+    if (isCarbocyclicMonocycle)
+        prefixName = CarbocyclePrefix(atoms.Count());
+    else if (isBenzoHeterocycle)
+        prefixName = SNParentHydrideFusedRing::GetBenzoHeterocycleFusionName(*this, false);
+    else
+        prefixName = SNParentHydrideFusedRing::GetHeterocycleFusionName(*this, false);
+}
+
+std::string SNParentHydrideFusedRing::GetHeterocycleFusionName(const COMPONENT_CANDIDATE& component, bool asParent)
+{
+    std::string name = component.baseName;
+    const std::string& locants = component.baseNameLocants;
+    // The fusion-name style cites the locants of these four rings.
+    if (StructName::Instance()->Config().fusionNameStyle) {
+        static const std::map<std::string, std::string> azoles = {{"oxazole", "[1,3]oxazole"},
+                                                                  {"isoxazole", "[1,2]oxazole"},
+                                                                  {"thiazole", "[1,3]thiazole"},
+                                                                  {"isothiazole", "[1,2]thiazole"}};
+        if (const auto azole = azoles.find(name); azole != azoles.end())
+            name = azole->second;
+    }
+    name = locants.size() < 2 ? locants + name : "[" + locants.substr(0, locants.size() - 1) + "]" + name;
+    return asParent ? name : SNFusionPrefix(name);
+}
+
+std::string SNParentHydrideFusedRing::GetBenzoHeterocycleFusionName(const COMPONENT_CANDIDATE& component, bool asParent)
+{
+    const std::string& locants = component.baseNameLocants;
+    std::string name = component.baseName;
+    if (!locants.empty())
+        name = "[" + locants.substr(0, locants.size() - 1) + "]" + name;
+    return asParent ? name : SNFusionPrefix(name);
+}
+
 SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms)
 {
     const vrRingInfo* info = vrGetRingInfo(mol);
@@ -1763,14 +1908,7 @@ SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms)
         vrSet one;
         one.SetMem(r);
         Component c = makeComponent(one);
-        const Ring& ring = rings[static_cast<size_t>(r)];
-        c.numberings = MonocycleNumberings(mol, ring.cycle);
-        c.isCarbocyclicMonocycle = true;
-        for (int a : ring.cycle)
-            c.isCarbocyclicMonocycle = c.isCarbocyclicMonocycle && Element(mol, a) == 6;
-        c.componentName = MonocycleName(mol, c.numberings.front().periphery, c.hantzschWidman);
-        c.prefixName = c.isCarbocyclicMonocycle ? CarbocyclePrefix(static_cast<int>(ring.cycle.size()))
-                                                : SNFusionPrefix(c.componentName);
+        c.InitializeAsParent();
         components.push_back(std::move(c));
     }
     // Every connected run of rings short of the whole block, by size and then by its rings; the
@@ -1804,21 +1942,8 @@ SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms)
         const Ring& two = rings[static_cast<size_t>(grown.NextMem(grown.NextMem(-1)))];
         if (!match.system && grown.Count() == 2 && fusionStyle && BenzoPair(mol, one, two, benzoHetero) &&
             FusionParentRank(mol, c.atoms) < 0) {
-            const std::string benzoName = BenzoName(mol, *benzoHetero, one.atoms & two.atoms);
-            const size_t dash = benzoName.find('-');
             c.isBenzoHeterocycle = true;
-            c.rowLength = GetMaxMembersInHzRow(mol, c.rings);
-            c.componentName = "[" + benzoName.substr(0, dash) + "]" + benzoName.substr(dash + 1);
-            c.prefixName = SNFusionPrefix(c.componentName);
-            SNFusedSystemName own;
-            NumberSystem(mol, c.atoms, {one, two}, own);
-            for (const std::vector<int>& sequence : own.numberings) {
-                ComponentNumbering numbering;
-                numbering.periphery = sequence;
-                for (size_t i = 0; i < sequence.size(); ++i)
-                    numbering.locants[sequence[i]] = own.layout.locants[i];
-                c.numberings.push_back(std::move(numbering));
-            }
+            c.InitializeAsParent();
             components.push_back(std::move(c));
             continue;
         }
@@ -1831,13 +1956,9 @@ SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms)
         }
         if (!match.system)
             continue;
-        // "1,5-naphthyridine" is cited as "[1,5]naphthyridine" inside a fusion name.
-        const std::string name = SNSpiroComponentText(match.name);
-        c.componentName = name;
-        c.prefixName = SNFusionPrefix(name);
-        c.rowLength = GetMaxMembersInHzRow(mol, c.rings);
+        c.retainedName = match.name;
         if (!c.isBenzoHeterocycle)
-            c.parentQueryIndex = FusionParentRank(mol, c.atoms);
+            c.fusionParentRank() = FusionParentRank(mol, c.atoms);
         for (const std::vector<int>& mapping : match.mappings) {
             ComponentNumbering numbering;
             numbering.periphery = mapping;
@@ -1845,6 +1966,7 @@ SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms)
                 numbering.locants[mapping[i]] = match.system->locants[i];
             c.numberings.push_back(std::move(numbering));
         }
+        c.InitializeAsParent();
         components.push_back(std::move(c));
     }
 

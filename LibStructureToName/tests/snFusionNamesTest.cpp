@@ -6,6 +6,7 @@
 
 #include "sn_fusionNames.h"
 #include "sn_namedObject.h"
+#include "sn_parentHydrideFusedRing.h"
 #include "vrRingInfo.h"
 
 #include <algorithm>
@@ -471,4 +472,73 @@ TEST_F(SNComponentCandidateTest, FusedRingCombinations)
     } catch (const SNException& e) {
         EXPECT_EQ(e.m_code, 1133);
     }
+}
+
+// A candidate prepared as a base component carries its name as one, prepared as attached its
+// prefix; each preparation moves its state, and one already in the state asked is left alone.
+TEST_F(SNComponentCandidateTest, PreparedAsParentOrAsAttached)
+{
+    struct Case {
+        const char* smiles;
+        bool fusionStyle;
+        const char* asParent;
+        const char* prefix;
+    };
+    const Case cases[] = {
+        {"c1ccccc1", false, "benzene", "benzo"},
+        {"C1=CC=CC=CC=C1", false, "[8]annulene", "cycloocta"},
+        {"c1ccncc1", false, "pyridine", "pyrido"},
+        {"c1cocn1", false, "oxazole", "oxazolo"},
+        {"c1cocn1", true, "[1,3]oxazole", "[1,3]oxazolo"},
+        {"c1conc1", true, "[1,2]oxazole", "[1,2]oxazolo"},
+        {"C1=COC=CO1", false, "[1,4]dioxine", "[1,4]dioxino"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.smiles);
+        StructureToName_GetConfig()->fusionNameStyle = c.fusionStyle;
+        Load(c.smiles);
+        COMPONENT_CANDIDATE* component = Of({0});
+        COMPONENT_CANDIDATE* other = Of({0});
+        component->InitializeAsParent();
+        EXPECT_EQ(component->componentName, c.asParent);
+        EXPECT_TRUE(component->initializedAsParent);
+        EXPECT_EQ(component->attachedTo, nullptr);
+        component->InitializeAsAttachedTo(*other, vrSet());
+        EXPECT_EQ(component->fusionPrefix(), c.prefix);
+        EXPECT_FALSE(component->initializedAsParent);
+        EXPECT_EQ(component->attachedTo, other);
+        component->InitializeAsParent();
+        EXPECT_TRUE(component->initializedAsParent);
+        EXPECT_EQ(component->attachedTo, nullptr);
+        EXPECT_EQ(component->componentName, c.asParent);
+    }
+    StructureToName_GetConfig()->fusionNameStyle = false;
+}
+
+// Heteroatom locants of a component stand in brackets; the heterocycle form cites a lone
+// character as it stands, the benzo-heterocycle form brackets it too.
+TEST(SNComponentFusionNames, LocantsInBrackets)
+{
+    struct Case {
+        const char* base;
+        const char* locants;
+        const char* heterocycle;
+        const char* benzoHeterocycle;
+    };
+    const Case cases[] = {
+        {"naphthyridine", "1,5-", "[1,5]naphthyridine", "[1,5]naphthyridine"},
+        {"benzodioxole", "1,3-", "[1,3]benzodioxole", "[1,3]benzodioxole"},
+        {"benzofuran", "", "benzofuran", "benzofuran"},
+        {"quinoline", "-", "-quinoline", "[]quinoline"},
+    };
+    COMPONENT_CANDIDATE component(nullptr);
+    for (const Case& c : cases) {
+        component.baseName = c.base;
+        component.baseNameLocants = c.locants;
+        EXPECT_EQ(SNParentHydrideFusedRing::GetHeterocycleFusionName(component, true), c.heterocycle);
+        EXPECT_EQ(SNParentHydrideFusedRing::GetBenzoHeterocycleFusionName(component, true), c.benzoHeterocycle);
+    }
+    component.baseName = "benzodioxole";
+    component.baseNameLocants = "1,3-";
+    EXPECT_EQ(SNParentHydrideFusedRing::GetBenzoHeterocycleFusionName(component, false), "[1,3]benzodioxolo");
 }
