@@ -156,6 +156,16 @@ struct ComponentVector_Sort {
     bool operator()(const std::vector<const COMPONENT_CANDIDATE*>& a,
                     const std::vector<const COMPONENT_CANDIDATE*>& b) const;
 };
+// Lists of the same length whose components are equal position by position.
+struct ComponentVector_Equal {
+    bool operator()(const std::vector<const COMPONENT_CANDIDATE*>& a,
+                    const std::vector<const COMPONENT_CANDIDATE*>& b) const;
+};
+// The largest sets of the candidates no two of which share a bond, each set once (its members
+// in the candidates' order). An empty list starts from the single candidates; otherwise the
+// sets given grow.
+void GetIndependentCombinations(const vrRingInfo& info, const std::vector<const COMPONENT_CANDIDATE*>& candidates,
+                                std::vector<std::vector<const COMPONENT_CANDIDATE*>>& combinations);
 // The pairs of one component fused to several base components: first lists, then second lists.
 struct SORT_LOCANTS_FOR_MULTIPARENT {
     bool operator()(const SNFusionLocantPair& a, const SNFusionLocantPair& b) const

@@ -377,6 +377,52 @@ bool ComponentVector_Sort::operator()(const std::vector<const COMPONENT_CANDIDAT
     return false;
 }
 
+bool ComponentVector_Equal::operator()(const std::vector<const COMPONENT_CANDIDATE*>& a,
+                                       const std::vector<const COMPONENT_CANDIDATE*>& b) const
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (!(*a[i] == *b[i]))
+            return false;
+    return true;
+}
+
+void GetIndependentCombinations(const vrRingInfo& info, const std::vector<const COMPONENT_CANDIDATE*>& candidates,
+                                std::vector<std::vector<const COMPONENT_CANDIDATE*>>& combinations)
+{
+    if (combinations.empty())
+        for (const COMPONENT_CANDIDATE* c : candidates)
+            combinations.push_back({c});
+    // Members stand in the candidates' order, so one set always reads the same.
+    std::map<const COMPONENT_CANDIDATE*, size_t> place;
+    for (size_t i = 0; i < candidates.size(); ++i)
+        place.emplace(candidates[i], i);
+    auto before = [&](const COMPONENT_CANDIDATE* x, const COMPONENT_CANDIDATE* y) { return place[x] < place[y]; };
+    for (;;) {
+        std::vector<std::vector<const COMPONENT_CANDIDATE*>> grown;
+        for (const auto& combination : combinations) {
+            vrSet rings;
+            for (const COMPONENT_CANDIDATE* m : combination)
+                rings += m->rings;
+            const vrSet bonds = info.GetBonds(rings);
+            for (const COMPONENT_CANDIDATE* c : candidates) {
+                if (std::find(combination.begin(), combination.end(), c) != combination.end() ||
+                    info.GetBonds(c->rings).Intersects(bonds))
+                    continue;
+                auto next = combination;
+                next.push_back(c);
+                std::sort(next.begin(), next.end(), before);
+                if (std::find(grown.begin(), grown.end(), next) == grown.end())
+                    grown.push_back(std::move(next));
+            }
+        }
+        if (grown.empty())
+            return;
+        combinations = std::move(grown);
+    }
+}
+
 SNLocant SNFusionLetterLocant(int letterIndex, int primes)
 {
     // a .. z, then aa, bb ... as the lettering of long peripheries continues.
@@ -694,6 +740,9 @@ private:
     bool Covers(const std::vector<std::vector<const Component*>>& levels) const;
     void FindAllAttachedComponents(int order, std::vector<std::vector<const Component*>>& levels,
                                    const std::vector<const Component*>& candidates);
+    int FindSameOrderCompCombinations(const std::vector<const Component*>& candidates, const vrSet& targets,
+                                      const std::vector<std::vector<const Component*>>& levels,
+                                      std::vector<std::vector<const Component*>>& found) const;
     void BuildAllLocantsCombinations(const std::vector<std::vector<const Component*>>& levels);
     bool FindFusionLocants(const Component& a, const ComponentNumbering& na, const Component& b,
                            const ComponentNumbering& nb, int order, bool multiParent, bool citesNoNumbers,
@@ -767,50 +816,82 @@ void FusionSearch::FindAllAttachedComponents(int order, std::vector<std::vector<
         return;
     }
     const vrSet targets = AdjacentRings(lastRings) - earlierRings;
-    // Every covering of the target rings by components sharing no ring.
     std::vector<std::vector<const Component*>> found;
-    std::vector<std::pair<std::vector<const Component*>, vrSet>> partial = {{{}, vrSet()}};
-    for (int t = targets.NextMem(-1); t >= 0; t = targets.NextMem(t)) {
-        std::vector<std::pair<std::vector<const Component*>, vrSet>> next;
-        for (const auto& [combination, used] : partial) {
-            if (used.IsMem(t)) {
-                next.emplace_back(combination, used);
-                continue;
-            }
-            for (const Component* c : fused)
-                if (c->rings.IsMem(t) && !c->rings.Intersects(used)) {
-                    auto grown = combination;
-                    grown.push_back(c);
-                    next.emplace_back(std::move(grown), used + c->rings);
-                }
-        }
-        partial = std::move(next);
-        if (partial.size() > 5000)
-            ThrowSNException(1240);
-    }
-    for (auto& [combination, used] : partial) {
-        // Two components of one order must not be fused to each other.
-        bool apart = true;
+    FindSameOrderCompCombinations(fused, targets, levels, found);
+    // Two components of one order must not be fused to each other, through the target rings or
+    // directly.
+    std::erase_if(found, [&](const std::vector<const Component*>& combination) {
         for (const Component* c : combination)
-            apart = apart && ((AdjacentRings(c->rings) & targets) - c->rings).Count() == 0;
-        for (size_t i = 0; i < combination.size() && apart; ++i)
-            for (size_t j = i + 1; j < combination.size() && apart; ++j)
-                apart = !Fused(combination[i], combination[j]);
-        if (!apart || combination.empty())
-            continue;
-        std::stable_sort(combination.begin(), combination.end(), Component_Sort());
-        found.push_back(combination);
-    }
-    const ComponentVector_Sort vectorSenior;
-    std::stable_sort(found.begin(), found.end(), vectorSenior);
+            if (((AdjacentRings(c->rings) & targets) - c->rings).Count() != 0)
+                return true;
+        for (size_t i = 0; i < combination.size(); ++i)
+            for (size_t j = i + 1; j < combination.size(); ++j)
+                if (Fused(combination[i], combination[j]))
+                    return true;
+        return false;
+    });
+    // Only the run of coverings equal to the most senior.
+    const ComponentVector_Equal equal;
     for (size_t i = 0; i < found.size(); ++i) {
-        // Only the run of coverings as senior as the first.
-        if (i > 0 && (vectorSenior(found.front(), found[i]) || found[i].size() != found.front().size()))
+        if (i > 0 && !equal(found.front(), found[i]))
             break;
         levels.push_back(found[i]);
         FindAllAttachedComponents(order + 1, levels, later);
         levels.pop_back();
     }
+}
+
+// Every covering of the target rings by candidates sharing no ring, each most senior component
+// first, the most senior covering first.
+int FusionSearch::FindSameOrderCompCombinations(const std::vector<const Component*>& candidates, const vrSet& targets,
+                                                const std::vector<std::vector<const Component*>>&,
+                                                std::vector<std::vector<const Component*>>& found) const
+{
+    std::map<int, std::vector<const Component*>> under;
+    for (const Component* c : candidates)
+        if (c->rings.Intersects(targets))
+            for (int t = targets.NextMem(-1); t >= 0; t = targets.NextMem(t))
+                if (c->rings.IsMem(t))
+                    under[t].push_back(c);
+    auto coversAll = [&](const vrSet& rings) { return (targets - rings).IsEmpty(); };
+    std::vector<std::pair<std::vector<const Component*>, vrSet>> current;
+    for (int t = targets.NextMem(-1); t >= 0; t = targets.NextMem(t)) {
+        const std::vector<const Component*>& here = under[t];
+        if (current.empty()) {
+            for (const Component* c : here) {
+                current.push_back({{c}, c->rings});
+                if (coversAll(c->rings))
+                    found.push_back({c});
+            }
+            continue;
+        }
+        std::vector<std::pair<std::vector<const Component*>, vrSet>> next;
+        for (const auto& [combination, used] : current) {
+            bool extended = false;
+            for (const Component* c : here) {
+                if (c->rings.Intersects(used))
+                    continue;
+                extended = true;
+                auto grown = combination;
+                grown.push_back(c);
+                const vrSet rings = used + c->rings;
+                if (coversAll(rings)) {
+                    auto sorted = grown;
+                    std::stable_sort(sorted.begin(), sorted.end(), Component_Sort());
+                    if (std::find(found.begin(), found.end(), sorted) == found.end())
+                        found.push_back(std::move(sorted));
+                }
+                next.emplace_back(std::move(grown), rings);
+            }
+            if (!extended)
+                next.emplace_back(combination, used);
+        }
+        current = std::move(next);
+        if (current.size() > 5000)
+            ThrowSNException(1240);
+    }
+    std::stable_sort(found.begin(), found.end(), ComponentVector_Sort());
+    return 0;
 }
 
 // The locants of the fusion of the attached component b to the lower component a under their

@@ -542,3 +542,29 @@ TEST(SNComponentFusionNames, LocantsInBrackets)
     component.baseNameLocants = "1,3-";
     EXPECT_EQ(SNParentHydrideFusedRing::GetBenzoHeterocycleFusionName(component, false), "[1,3]benzodioxolo");
 }
+
+// The largest sets of candidates sharing no bond, each once; lists are equal when they have the
+// same length and equal candidates at each place.
+TEST_F(SNComponentCandidateTest, IndependentCombinationsAndEqualLists)
+{
+    // Anthracene beside a lone benzene ring: the two outer rings of anthracene share no bond with
+    // each other, the middle ring one with each; the lone ring none with any.
+    Load("c1ccc2cc3ccccc3cc2c1.c1ccccc1");
+    const COMPONENT_CANDIDATE* outer = Of({0});
+    const COMPONENT_CANDIDATE* middle = Of({4});
+    const COMPONENT_CANDIDATE* lone = Of({14});
+    const vrRingInfo* info = vrGetRingInfo(*mol);
+    std::vector<std::vector<const COMPONENT_CANDIDATE*>> sets;
+    GetIndependentCombinations(*info, {outer, middle, lone}, sets);
+    const std::vector<std::vector<const COMPONENT_CANDIDATE*>> expected = {{outer, lone}, {middle, lone}};
+    EXPECT_EQ(sets, expected);
+
+    const ComponentVector_Equal equal;
+    EXPECT_TRUE(equal({outer, lone}, {lone, outer})) << "three benzene rings are equally senior";
+    EXPECT_FALSE(equal({outer}, {outer, lone}));
+    Load("c1ccncc1.c1ccccc1");
+    const COMPONENT_CANDIDATE* pyridine = Of({0});
+    const COMPONENT_CANDIDATE* benzene = Of({6});
+    EXPECT_FALSE(equal({pyridine}, {benzene}));
+    EXPECT_TRUE(equal({pyridine, benzene}, {pyridine, benzene}));
+}
