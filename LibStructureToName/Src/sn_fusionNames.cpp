@@ -1319,6 +1319,47 @@ void FusionSearch::Search(const std::vector<const Component*>& candidates)
                     }
                 }
         }
+        // Identical bases partly fused to each other: the largest sets of them apart from each
+        // other, each joined by the one component that holds the other rings, where that
+        // component is the most preferred fusion parent of those found.
+        bool unfusedPair = false;
+        for (size_t i = 0; i < group.size() && !separate; ++i)
+            for (size_t j = i + 1; j < group.size(); ++j)
+                unfusedPair = unfusedPair || !Fused(group[i], group[j]);
+        if (!separate && unfusedPair && start == 0) {
+            std::vector<std::vector<const Component*>> sets;
+            GetIndependentCombinations(*vrGetRingInfo(mol), group, sets);
+            int best = 1000000000;
+            std::vector<std::pair<std::vector<const Component*>, const Component*>> recorded;
+            for (const std::vector<const Component*>& set : sets) {
+                if (set.size() < 2)
+                    continue;
+                vrSet taken, setAtoms;
+                for (const Component* g : set) {
+                    taken += g->rings;
+                    setAtoms += g->atoms;
+                }
+                const auto joining = std::find_if(sorted.begin(), sorted.end(), [&](const Component* c) {
+                    return std::find(group.begin(), group.end(), c) == group.end() && !c->rings.Intersects(taken) &&
+                        (c->rings + taken).Count() == ringCount;
+                });
+                if (joining == sorted.end() || (*joining)->parentQueryIndex > best)
+                    continue;
+                bool all = true;
+                for (const Component* g : set)
+                    all = all && Fused(*joining, g);
+                if (!all)
+                    continue;
+                best = std::min(best, (*joining)->parentQueryIndex);
+                for (const Component* g : set)
+                    AsParent(g);
+                Attach(*joining, set.front(), setAtoms);
+                recorded.emplace_back(set, *joining);
+            }
+            for (const auto& [set, joining] : recorded)
+                if (joining->parentQueryIndex == best)
+                    BuildAllLocantsCombinations({set, {joining}});
+        }
         if (results.size() == before)
             for (const Component* base : group) {
                 std::vector<std::vector<const Component*>> levels = {{base}};

@@ -119,6 +119,15 @@ TEST_F(SNFusionNamesTest, SeveralBaseComponents)
                            Name);
 }
 
+// Identical bases partly fused to each other are tried as sets apart from each other; where no
+// single component joins a set, they are named from one base.
+TEST_F(SNFusionNamesTest, IdenticalBasesPartlyFused)
+{
+    FusionNamesExpectNames({{"c1cc2sc3cc4sccc4cc3c2s1", "thieno[2,3-d]thieno[3',2':4,5]benzo[1,2-b]thiophene"},
+                            {"c1csc2c1sc1c2ccc2sccc12", "thieno[2,3-d]thieno[2',3':5,6]benzo[1,2-b]thiophene"}},
+                           Name);
+}
+
 // The whole system is numbered around its periphery from its standard orientation: heteroatoms
 // low, then fusion carbon atoms low, then the indicated hydrogen; substituents, suffixes and hydro
 // prefixes take those locants.
