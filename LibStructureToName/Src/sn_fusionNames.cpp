@@ -76,6 +76,23 @@ std::vector<int> RingCycle(const vrMolecule& mol, const vrSet& atoms)
 
 int Element(const vrMolecule& mol, int atom) { return mol.GetAtom(atom)->GetElement(); }
 
+// The rings (ring perception indices) with their atoms, bonds and cycles, in index order.
+std::vector<Ring> RingsOf(const vrMolecule& mol, const vrRingInfo& info, const vrSet& ringSet)
+{
+    std::vector<Ring> out;
+    for (int r = ringSet.NextMem(-1); r >= 0; r = ringSet.NextMem(r)) {
+        vrSet one;
+        one.SetMem(r);
+        Ring ring;
+        ring.index = r;
+        ring.atoms = info.GetAtoms(one);
+        ring.bonds = info.GetBonds(one);
+        ring.cycle = RingCycle(mol, ring.atoms);
+        out.push_back(std::move(ring));
+    }
+    return out;
+}
+
 // The numberings of a single ring: the senior heteroatom first (oxygen before sulfur before
 // nitrogen), then heteroatoms as low as possible together, then element by element in that order,
 // so the N-S-N ring is 1,2,5-thiadiazole and not 1,2,3.
@@ -1840,17 +1857,7 @@ void COMPONENT_CANDIDATE::Prepare()
 {
     const vrMolecule& mol = *molecule;
     const vrRingInfo* info = vrGetRingInfo(mol);
-    std::vector<Ring> own;
-    for (int r = rings.NextMem(-1); r >= 0; r = rings.NextMem(r)) {
-        vrSet one;
-        one.SetMem(r);
-        Ring ring;
-        ring.index = r;
-        ring.atoms = info->GetAtoms(one);
-        ring.bonds = info->GetBonds(one);
-        ring.cycle = RingCycle(mol, ring.atoms);
-        own.push_back(std::move(ring));
-    }
+    const std::vector<Ring> own = RingsOf(mol, *info, rings);
     isCarbocyclicMonocycle = own.size() == 1 && HeteroCount(mol, atoms) == 0;
     if (own.size() == 1) {
         numberings = MonocycleNumberings(mol, own.front().cycle);
@@ -1961,17 +1968,7 @@ SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms)
     if (block < 0 || info->GetRBlocksAtoms(block) != atoms)
         ThrowSNUnsupported(kTooComplex);
     const vrSet ringSet = info->GetRBlocksRings(block, vrRingInfo::kSSSR);
-    std::vector<Ring> rings;
-    for (int r = ringSet.NextMem(-1); r >= 0; r = ringSet.NextMem(r)) {
-        vrSet one;
-        one.SetMem(r);
-        Ring ring;
-        ring.index = r;
-        ring.atoms = info->GetAtoms(one);
-        ring.bonds = info->GetBonds(one);
-        ring.cycle = RingCycle(mol, ring.atoms);
-        rings.push_back(std::move(ring));
-    }
+    const std::vector<Ring> rings = RingsOf(mol, *info, ringSet);
     const int count = static_cast<int>(rings.size());
     if (count < 2 || count > kMaxFusionRings)
         ThrowSNUnsupported(kTooComplex);
