@@ -201,6 +201,8 @@ struct SNFusedSystemName {
     // The name is that of the all-carbon skeleton, to be read with replacement prefixes for the
     // heteroatoms ("2-oxa..."), as when no fusion name covers the system.
     bool replacement = false;
+    // The name is benzo + heteroring ("1,3-benzoxazole"), in the fusion-name style.
+    bool benzoHeterocycle = false;
     SNFusionTemplate layout;
     std::vector<std::vector<int>> numberings;  // a molecule atom per layout position
 };

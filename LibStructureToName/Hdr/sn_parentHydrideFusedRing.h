@@ -43,6 +43,9 @@ public:
     const std::string& GetSaturatedName() const { return saturatedName; }
     // Whether the name is the carbon skeleton's, read with replacement prefixes ("2-oxa").
     bool UsesReplacementPrefixes() const { return replacement; }
+    // Whether the name is benzo + heteroring rather than a retained name ("1-benzofuran" in the
+    // fusion-name style).
+    virtual bool IsBenzoHeterocycleNotTrivial() const { return isBenzoHeterocycleName; }
     // The atom of the first numbering that takes indicated hydrogen (1H-indene), the lowest of
     // several; -1 for none.
     int GetIndicatedHydrogenAtom() const;
@@ -96,6 +99,7 @@ private:
     bool useIndicatedHydrogen = true;
     std::string saturatedName;
     bool replacement = false;
+    bool isBenzoHeterocycleName = false;
     int retainedIndex = -1;
     SNFusionTemplate layout;
     // Why the block has no name, given when its numberings are asked for.

@@ -2005,6 +2005,7 @@ SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms)
     if (fusionStyle && count == 2 && BenzoPair(mol, rings[0], rings[1], benzoHetero)) {
         SNFusedSystemName result;
         result.name = BenzoName(mol, *benzoHetero, rings[0].atoms & rings[1].atoms);
+        result.benzoHeterocycle = true;
         NumberSystem(mol, atoms, rings, result);
         return result;
     }
