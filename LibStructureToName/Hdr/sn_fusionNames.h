@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+class qkTimeout_Base;
 class vrMolecule;
 class vrRingInfo;
 class vrSetArray;
@@ -70,6 +71,14 @@ public:
     COMPONENT_CANDIDATE(const COMPONENT_CANDIDATE&) = default;
     COMPONENT_CANDIDATE& operator=(const COMPONENT_CANDIDATE&) = default;
 
+    // Prepares the candidate as a base component: its name as one ("pyridine", "[8]annulene",
+    // "[1,3]benzodioxole") and its numberings. Nothing happens when it is prepared so already.
+    void InitializeAsParent();
+    // Prepares it as a component fused to parent: its fusion prefix ("pyrido", "benzo"). atoms:
+    // the atoms of all the base components together where it is fused to several, else empty.
+    // Nothing happens when it is already attached to that parent.
+    void InitializeAsAttachedTo(const COMPONENT_CANDIDATE& parent, const vrSet& atoms);
+
     // 1 when a is the senior base component, 0 when b is, 2 when neither is.
     static int CompareAsParent(const COMPONENT_CANDIDATE* a, const COMPONENT_CANDIDATE* b);
     // Equal ring sets, or the same fusion parent (or none) and equally senior.
@@ -96,8 +105,23 @@ public:
     int multiplicity = 1;
     const SNParentHydrideRing* ringParent = nullptr;
     std::vector<int> ringSizes;  // by ring index: atoms of each ring that meets the system
-    bool initialized = false;
+    bool initialized = false;  // its names and numberings are made
     const COMPONENT_CANDIDATE* lastAttachedTo = nullptr;
+    // Prepared as a base component, or as attached to that component (null when not).
+    bool initializedAsParent = false;
+    const COMPONENT_CANDIDATE* attachedTo = nullptr;
+
+    // The fields above as the search names them: the ring parent given at construction, the
+    // fused parent that owns the candidate, the named object, the position of the preferred
+    // fusion parent it matched, the prefix it is cited by and its order of attachment.
+    const SNParentHydrideRing* sourceRing() const { return ringParent; }
+    SNParentHydrideFusedRing*& ownerRing() { return fusedParent; }
+    SNNamedObjectSubset* namedComponent() const { return namedObject; }
+    int& fusionParentRank() { return parentQueryIndex; }
+    int fusionParentRank() const { return parentQueryIndex; }
+    const std::string& fusionPrefix() const { return prefixName; }
+    int& order() { return attachmentOrder; }
+    int order() const { return attachmentOrder; }
 
     // What the search works with besides: the molecule, the component's atoms and bonds, whether
     // its name is a generated one (multiplied with "bis"), the rings in its longest horizontal
@@ -108,6 +132,16 @@ public:
     bool hantzschWidman = false;
     int rowLength = 1;
     std::vector<SNComponentNumbering> numberings;
+    // A retained system's name as its creator matched it ("1,5-naphthyridine"), its numberings
+    // given with it; empty for the others, which their preparation names and numbers.
+    std::string retainedName;
+    // The component's own name and the heteroatom locants cited in front of it ("naphthyridine"
+    // with "1,5-", "oxazole" with none), from which its names in the fusion name are made.
+    std::string baseName;
+    std::string baseNameLocants;
+
+private:
+    void Prepare();
 };
 
 // Senior first: a before b when their ring sets differ and a is the senior base component.
@@ -122,6 +156,16 @@ struct ComponentVector_Sort {
     bool operator()(const std::vector<const COMPONENT_CANDIDATE*>& a,
                     const std::vector<const COMPONENT_CANDIDATE*>& b) const;
 };
+// Lists of the same length whose components are equal position by position.
+struct ComponentVector_Equal {
+    bool operator()(const std::vector<const COMPONENT_CANDIDATE*>& a,
+                    const std::vector<const COMPONENT_CANDIDATE*>& b) const;
+};
+// The largest sets of the candidates no two of which share a bond, each set once (its members
+// in the candidates' order). An empty list starts from the single candidates; otherwise the
+// sets given grow.
+void GetIndependentCombinations(const vrRingInfo& info, const std::vector<const COMPONENT_CANDIDATE*>& candidates,
+                                std::vector<std::vector<const COMPONENT_CANDIDATE*>>& combinations);
 // The pairs of one component fused to several base components: first lists, then second lists.
 struct SORT_LOCANTS_FOR_MULTIPARENT {
     bool operator()(const SNFusionLocantPair& a, const SNFusionLocantPair& b) const
@@ -157,6 +201,8 @@ struct SNFusedSystemName {
     // The name is that of the all-carbon skeleton, to be read with replacement prefixes for the
     // heteroatoms ("2-oxa..."), as when no fusion name covers the system.
     bool replacement = false;
+    // The name is benzo + heteroring ("1,3-benzoxazole"), in the fusion-name style.
+    bool benzoHeterocycle = false;
     SNFusionTemplate layout;
     std::vector<std::vector<int>> numberings;  // a molecule atom per layout position
 };
@@ -168,6 +214,20 @@ SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms);
 // The block's first atom that is no spiro atom (a spiro atom's ring block may be the other
 // ring's); -1 where every atom is one.
 int SNFirstNonSpiroAtom(const vrRingInfo& rings, const vrSet& atoms);
+
+// The connected ortho-fused combinations of the given rings (ring perception indices), by the
+// number of rings in them (1 holds every single ring): a combination grows only by a ring that
+// shares exactly one bond with one of its rings and none of two or more bonds with any. Throws
+// 1133 for a ring that shares no bond with another, 1240 when the time limit passes; the last
+// argument is not read.
+void GetFusedRingCombinations(const vrSet& ringSet, const vrRingInfo& info, std::map<int, std::vector<vrSet>>& result,
+                              const qkTimeout_Base* timeout, bool unused = false);
+// One size step of the former and the sizes after it: grows every combination of this size by one
+// ring. produced holds every combination made so far (by their rings in increasing order).
+int GetAdjRingCombinations(int size, const vrRingInfo& info, const vrSet& ringSet,
+                           const std::map<int, vrSet>& orthoNeighbours, const std::map<int, vrSet>& multipleNeighbours,
+                           std::map<int, std::vector<vrSet>>& result, std::vector<vrSet>& current,
+                           std::map<std::vector<int>, bool>& produced, const qkTimeout_Base* timeout);
 
 // The prefix form of a component name ("pyrido", "thieno", "[1,3]oxazolo", "naphtho").
 std::string SNFusionPrefix(const std::string& name);

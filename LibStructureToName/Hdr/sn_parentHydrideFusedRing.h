@@ -30,6 +30,12 @@ public:
         return useIndicatedHydrogen && SNParentHydrideRing::UseIndicatedHydrogen();
     }
 
+    // A fusion component's name as a base component ("[1,3]oxazole", "[1,5]naphthyridine") or,
+    // with asParent false, as a prefix ("[1,3]oxazolo"); the benzo-heterocycle's the same way
+    // ("[1,3]benzodioxole", "[1,3]benzodioxolo"), whose locants stand in brackets even alone.
+    static std::string GetHeterocycleFusionName(const COMPONENT_CANDIDATE& component, bool asParent);
+    static std::string GetBenzoHeterocycleFusionName(const COMPONENT_CANDIDATE& component, bool asParent);
+
     // The retained or fusion name without indicated hydrogen; empty when the block has none.
     const std::string& GetRetainedName() const { return retainedName; }
     // "indoline", "isoindoline", "chromane" or "isochromane" when only the benzene ring of the
@@ -37,6 +43,9 @@ public:
     const std::string& GetSaturatedName() const { return saturatedName; }
     // Whether the name is the carbon skeleton's, read with replacement prefixes ("2-oxa").
     bool UsesReplacementPrefixes() const { return replacement; }
+    // Whether the name is benzo + heteroring rather than a retained name ("1-benzofuran" in the
+    // fusion-name style).
+    virtual bool IsBenzoHeterocycleNotTrivial() const { return isBenzoHeterocycleName; }
     // The atom of the first numbering that takes indicated hydrogen (1H-indene), the lowest of
     // several; -1 for none.
     int GetIndicatedHydrogenAtom() const;
@@ -90,6 +99,7 @@ private:
     bool useIndicatedHydrogen = true;
     std::string saturatedName;
     bool replacement = false;
+    bool isBenzoHeterocycleName = false;
     int retainedIndex = -1;
     SNFusionTemplate layout;
     // Why the block has no name, given when its numberings are asked for.

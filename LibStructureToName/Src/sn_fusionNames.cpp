@@ -7,12 +7,14 @@
 #include "sn_fusionNames.h"
 #include "sn_heteroNames.h"
 
+#include "qkTimer.h"
 #include "sdgCleanUp.h"
 #include "sdgModes.h"
 #include "sn_elements.h"
 #include "sn_exception.h"
 #include "sn_numerals.h"
 #include "sn_parentHydride.h"
+#include "sn_parentHydrideFusedRing.h"
 #include "sn_parentHydrideRing.h"
 #include "sn_parentHydrideSpiro.h"
 #include "sn_querygroup.h"
@@ -74,6 +76,23 @@ std::vector<int> RingCycle(const vrMolecule& mol, const vrSet& atoms)
 
 int Element(const vrMolecule& mol, int atom) { return mol.GetAtom(atom)->GetElement(); }
 
+// The rings (ring perception indices) with their atoms, bonds and cycles, in index order.
+std::vector<Ring> RingsOf(const vrMolecule& mol, const vrRingInfo& info, const vrSet& ringSet)
+{
+    std::vector<Ring> out;
+    for (int r = ringSet.NextMem(-1); r >= 0; r = ringSet.NextMem(r)) {
+        vrSet one;
+        one.SetMem(r);
+        Ring ring;
+        ring.index = r;
+        ring.atoms = info.GetAtoms(one);
+        ring.bonds = info.GetBonds(one);
+        ring.cycle = RingCycle(mol, ring.atoms);
+        out.push_back(std::move(ring));
+    }
+    return out;
+}
+
 // The numberings of a single ring: the senior heteroatom first (oxygen before sulfur before
 // nitrogen), then heteroatoms as low as possible together, then element by element in that order,
 // so the N-S-N ring is 1,2,5-thiadiazole and not 1,2,3.
@@ -123,12 +142,15 @@ std::vector<ComponentNumbering> MonocycleNumberings(const vrMolecule& mol, const
     return out;
 }
 
-// The mancude monocycle's name as a fusion component, without indicated hydrogen: retained
-// names (pyridine, furan, imidazole, pyran) or Hantzsch-Widman names, whose heteroatom locants
-// stand in brackets ("[1,3]oxazole").
-std::string MonocycleName(const vrMolecule& mol, const std::vector<int>& order, bool& generated)
+// The mancude monocycle's own name, without indicated hydrogen, and the heteroatom locants cited
+// in front of it ("1,3-" of a 1,3-dioxole, none for a lone heteroatom): retained names (pyridine,
+// furan, imidazole, pyran, oxazole) or Hantzsch-Widman names; rings of more than ten atoms take
+// bracketed replacement prefixes on their cyclo name.
+std::string MonocycleName(const vrMolecule& mol, const std::vector<int>& order, bool& generated,
+                          std::string& locantText)
 {
     generated = false;
+    locantText.clear();
     const int n = static_cast<int>(order.size());
     std::map<int, int> counts;
     std::vector<int> heteroLocants;
@@ -206,11 +228,14 @@ std::string MonocycleName(const vrMolecule& mol, const std::vector<int>& order, 
                                                               {"1,2:oxazole", "isoxazole"},
                                                               {"1,3:thiazole", "thiazole"},
                                                               {"1,2:thiazole", "isothiazole"}};
-    if (const auto azole = azoles.find(locants + ":" + name);
-        azole != azoles.end() && !StructName::Instance()->Config().fusionNameStyle)
+    if (const auto azole = azoles.find(locants + ":" + name); azole != azoles.end()) {
+        generated = StructName::Instance()->Config().fusionNameStyle;
         return azole->second;
+    }
     generated = true;
-    return several ? "[" + locants + "]" + name : name;
+    if (several)
+        locantText = locants + "-";
+    return name;
 }
 
 std::string CarbocyclePrefix(int size)
@@ -367,6 +392,52 @@ bool ComponentVector_Sort::operator()(const std::vector<const COMPONENT_CANDIDAT
             return false;
     }
     return false;
+}
+
+bool ComponentVector_Equal::operator()(const std::vector<const COMPONENT_CANDIDATE*>& a,
+                                       const std::vector<const COMPONENT_CANDIDATE*>& b) const
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (!(*a[i] == *b[i]))
+            return false;
+    return true;
+}
+
+void GetIndependentCombinations(const vrRingInfo& info, const std::vector<const COMPONENT_CANDIDATE*>& candidates,
+                                std::vector<std::vector<const COMPONENT_CANDIDATE*>>& combinations)
+{
+    if (combinations.empty())
+        for (const COMPONENT_CANDIDATE* c : candidates)
+            combinations.push_back({c});
+    // Members stand in the candidates' order, so one set always reads the same.
+    std::map<const COMPONENT_CANDIDATE*, size_t> place;
+    for (size_t i = 0; i < candidates.size(); ++i)
+        place.emplace(candidates[i], i);
+    auto before = [&](const COMPONENT_CANDIDATE* x, const COMPONENT_CANDIDATE* y) { return place[x] < place[y]; };
+    for (;;) {
+        std::vector<std::vector<const COMPONENT_CANDIDATE*>> grown;
+        for (const auto& combination : combinations) {
+            vrSet rings;
+            for (const COMPONENT_CANDIDATE* m : combination)
+                rings += m->rings;
+            const vrSet bonds = info.GetBonds(rings);
+            for (const COMPONENT_CANDIDATE* c : candidates) {
+                if (std::find(combination.begin(), combination.end(), c) != combination.end() ||
+                    info.GetBonds(c->rings).Intersects(bonds))
+                    continue;
+                auto next = combination;
+                next.push_back(c);
+                std::sort(next.begin(), next.end(), before);
+                if (std::find(grown.begin(), grown.end(), next) == grown.end())
+                    grown.push_back(std::move(next));
+            }
+        }
+        if (grown.empty())
+            return;
+        combinations = std::move(grown);
+    }
 }
 
 SNLocant SNFusionLetterLocant(int letterIndex, int primes)
@@ -616,7 +687,8 @@ std::string BenzoName(const vrMolecule& mol, const Ring& hetero, const vrSet& ju
         for (int locant : direction >= 0 ? group.first : group.second)
             locants += (locants.empty() ? "" : ",") + std::to_string(locant);
     bool generated = false;
-    std::string base = MonocycleName(mol, order, generated);
+    std::string locantText;
+    std::string base = MonocycleName(mol, order, generated, locantText);
     if (base[0] == '[')
         base.erase(0, base.find(']') + 1);
     if (base == "isothiazole")
@@ -646,7 +718,7 @@ bool BenzoPair(const vrMolecule& mol, const Ring& x, const Ring& y, const Ring*&
 
 class FusionSearch {
 public:
-    FusionSearch(const vrMolecule& mol, const std::vector<Ring>& rings, const std::vector<Component>& components)
+    FusionSearch(const vrMolecule& mol, const std::vector<Ring>& rings, std::vector<Component>& components)
         : mol(mol)
         , rings(rings)
         , components(components)
@@ -668,17 +740,26 @@ public:
 private:
     const vrMolecule& mol;
     const std::vector<Ring>& rings;
-    const std::vector<Component>& components;
+    std::vector<Component>& components;  // the candidates the search prepares as it places them
     vrSet allBonds;
     std::map<int, size_t> placeOf;  // ring perception index -> place in rings
     std::vector<BEST_FUSION_LOCANTS> results;
     long long work = 0;
 
     bool Fused(const Component* a, const Component* b) const { return (a->bonds & b->bonds).Count() > 0; }
+    // Prepares the candidate as fused to the parent (to several, given their atoms).
+    void Attach(const Component* c, const Component* parent, const vrSet& parentAtoms = vrSet())
+    {
+        components[static_cast<size_t>(c - components.data())].InitializeAsAttachedTo(*parent, parentAtoms);
+    }
+    void AsParent(const Component* c) { components[static_cast<size_t>(c - components.data())].InitializeAsParent(); }
     vrSet AdjacentRings(const vrSet& of) const;
     bool Covers(const std::vector<std::vector<const Component*>>& levels) const;
     void FindAllAttachedComponents(int order, std::vector<std::vector<const Component*>>& levels,
                                    const std::vector<const Component*>& candidates);
+    int FindSameOrderCompCombinations(const std::vector<const Component*>& candidates, const vrSet& targets,
+                                      const std::vector<std::vector<const Component*>>& levels,
+                                      std::vector<std::vector<const Component*>>& found) const;
     void BuildAllLocantsCombinations(const std::vector<std::vector<const Component*>>& levels);
     bool FindFusionLocants(const Component& a, const ComponentNumbering& na, const Component& b,
                            const ComponentNumbering& nb, int order, bool multiParent, bool citesNoNumbers,
@@ -734,11 +815,16 @@ void FusionSearch::FindAllAttachedComponents(int order, std::vector<std::vector<
             continue;
         }
         int partners = 0;
+        const Component* partner = nullptr;
         for (const Component* l : levels[static_cast<size_t>(order - 1)])
-            partners += Fused(c, l) ? 1 : 0;
+            if (Fused(c, l)) {
+                ++partners;
+                partner = l;
+            }
         // A component fused to two of the last order would need a multi-parent descriptor.
         if (partners > 1)
             return;
+        Attach(c, partner);
         fused.push_back(c);
     }
     if (fused.empty()) {
@@ -747,50 +833,82 @@ void FusionSearch::FindAllAttachedComponents(int order, std::vector<std::vector<
         return;
     }
     const vrSet targets = AdjacentRings(lastRings) - earlierRings;
-    // Every covering of the target rings by components sharing no ring.
     std::vector<std::vector<const Component*>> found;
-    std::vector<std::pair<std::vector<const Component*>, vrSet>> partial = {{{}, vrSet()}};
-    for (int t = targets.NextMem(-1); t >= 0; t = targets.NextMem(t)) {
-        std::vector<std::pair<std::vector<const Component*>, vrSet>> next;
-        for (const auto& [combination, used] : partial) {
-            if (used.IsMem(t)) {
-                next.emplace_back(combination, used);
-                continue;
-            }
-            for (const Component* c : fused)
-                if (c->rings.IsMem(t) && !c->rings.Intersects(used)) {
-                    auto grown = combination;
-                    grown.push_back(c);
-                    next.emplace_back(std::move(grown), used + c->rings);
-                }
-        }
-        partial = std::move(next);
-        if (partial.size() > 5000)
-            ThrowSNException(1240);
-    }
-    for (auto& [combination, used] : partial) {
-        // Two components of one order must not be fused to each other.
-        bool apart = true;
+    FindSameOrderCompCombinations(fused, targets, levels, found);
+    // Two components of one order must not be fused to each other, through the target rings or
+    // directly.
+    std::erase_if(found, [&](const std::vector<const Component*>& combination) {
         for (const Component* c : combination)
-            apart = apart && ((AdjacentRings(c->rings) & targets) - c->rings).Count() == 0;
-        for (size_t i = 0; i < combination.size() && apart; ++i)
-            for (size_t j = i + 1; j < combination.size() && apart; ++j)
-                apart = !Fused(combination[i], combination[j]);
-        if (!apart || combination.empty())
-            continue;
-        std::stable_sort(combination.begin(), combination.end(), Component_Sort());
-        found.push_back(combination);
-    }
-    const ComponentVector_Sort vectorSenior;
-    std::stable_sort(found.begin(), found.end(), vectorSenior);
+            if (((AdjacentRings(c->rings) & targets) - c->rings).Count() != 0)
+                return true;
+        for (size_t i = 0; i < combination.size(); ++i)
+            for (size_t j = i + 1; j < combination.size(); ++j)
+                if (Fused(combination[i], combination[j]))
+                    return true;
+        return false;
+    });
+    // Only the run of coverings equal to the most senior.
+    const ComponentVector_Equal equal;
     for (size_t i = 0; i < found.size(); ++i) {
-        // Only the run of coverings as senior as the first.
-        if (i > 0 && (vectorSenior(found.front(), found[i]) || found[i].size() != found.front().size()))
+        if (i > 0 && !equal(found.front(), found[i]))
             break;
         levels.push_back(found[i]);
         FindAllAttachedComponents(order + 1, levels, later);
         levels.pop_back();
     }
+}
+
+// Every covering of the target rings by candidates sharing no ring, each most senior component
+// first, the most senior covering first.
+int FusionSearch::FindSameOrderCompCombinations(const std::vector<const Component*>& candidates, const vrSet& targets,
+                                                const std::vector<std::vector<const Component*>>&,
+                                                std::vector<std::vector<const Component*>>& found) const
+{
+    std::map<int, std::vector<const Component*>> under;
+    for (const Component* c : candidates)
+        if (c->rings.Intersects(targets))
+            for (int t = targets.NextMem(-1); t >= 0; t = targets.NextMem(t))
+                if (c->rings.IsMem(t))
+                    under[t].push_back(c);
+    auto coversAll = [&](const vrSet& rings) { return (targets - rings).IsEmpty(); };
+    std::vector<std::pair<std::vector<const Component*>, vrSet>> current;
+    for (int t = targets.NextMem(-1); t >= 0; t = targets.NextMem(t)) {
+        const std::vector<const Component*>& here = under[t];
+        if (current.empty()) {
+            for (const Component* c : here) {
+                current.push_back({{c}, c->rings});
+                if (coversAll(c->rings))
+                    found.push_back({c});
+            }
+            continue;
+        }
+        std::vector<std::pair<std::vector<const Component*>, vrSet>> next;
+        for (const auto& [combination, used] : current) {
+            bool extended = false;
+            for (const Component* c : here) {
+                if (c->rings.Intersects(used))
+                    continue;
+                extended = true;
+                auto grown = combination;
+                grown.push_back(c);
+                const vrSet rings = used + c->rings;
+                if (coversAll(rings)) {
+                    auto sorted = grown;
+                    std::stable_sort(sorted.begin(), sorted.end(), Component_Sort());
+                    if (std::find(found.begin(), found.end(), sorted) == found.end())
+                        found.push_back(std::move(sorted));
+                }
+                next.emplace_back(std::move(grown), rings);
+            }
+            if (!extended)
+                next.emplace_back(combination, used);
+        }
+        current = std::move(next);
+        if (current.size() > 5000)
+            ThrowSNException(1240);
+    }
+    std::stable_sort(found.begin(), found.end(), ComponentVector_Sort());
+    return 0;
 }
 
 // The locants of the fusion of the attached component b to the lower component a under their
@@ -1213,11 +1331,59 @@ void FusionSearch::Search(const std::vector<const Component*>& candidates)
             for (const Component* c : sorted)
                 if (!c->rings.Intersects(taken) && (c->rings + taken).Count() == ringCount) {
                     bool all = true;
-                    for (const Component* g : group)
+                    vrSet groupAtoms;
+                    for (const Component* g : group) {
                         all = all && Fused(c, g);
-                    if (all)
+                        groupAtoms += g->atoms;
+                    }
+                    if (all) {
+                        for (const Component* g : group)
+                            AsParent(g);
+                        Attach(c, group.front(), groupAtoms);
                         BuildAllLocantsCombinations({group, {c}});
+                    }
                 }
+        }
+        // Identical bases partly fused to each other: the largest sets of them apart from each
+        // other, each joined by the one component that holds the other rings, where that
+        // component is the most preferred fusion parent of those found.
+        bool unfusedPair = false;
+        for (size_t i = 0; i < group.size() && !separate; ++i)
+            for (size_t j = i + 1; j < group.size(); ++j)
+                unfusedPair = unfusedPair || !Fused(group[i], group[j]);
+        if (!separate && unfusedPair && start == 0) {
+            std::vector<std::vector<const Component*>> sets;
+            GetIndependentCombinations(*vrGetRingInfo(mol), group, sets);
+            int best = 1000000000;
+            std::vector<std::pair<std::vector<const Component*>, const Component*>> recorded;
+            for (const std::vector<const Component*>& set : sets) {
+                if (set.size() < 2)
+                    continue;
+                vrSet taken, setAtoms;
+                for (const Component* g : set) {
+                    taken += g->rings;
+                    setAtoms += g->atoms;
+                }
+                const auto joining = std::find_if(sorted.begin(), sorted.end(), [&](const Component* c) {
+                    return std::find(group.begin(), group.end(), c) == group.end() && !c->rings.Intersects(taken) &&
+                        (c->rings + taken).Count() == ringCount;
+                });
+                if (joining == sorted.end() || (*joining)->parentQueryIndex > best)
+                    continue;
+                bool all = true;
+                for (const Component* g : set)
+                    all = all && Fused(*joining, g);
+                if (!all)
+                    continue;
+                best = std::min(best, (*joining)->parentQueryIndex);
+                for (const Component* g : set)
+                    AsParent(g);
+                Attach(*joining, set.front(), setAtoms);
+                recorded.emplace_back(set, *joining);
+            }
+            for (const auto& [set, joining] : recorded)
+                if (joining->parentQueryIndex == best)
+                    BuildAllLocantsCombinations({set, {joining}});
         }
         if (results.size() == before)
             for (const Component* base : group) {
@@ -1228,6 +1394,7 @@ void FusionSearch::Search(const std::vector<const Component*>& candidates)
                         others.push_back(c);
                 if (base->rings.Count() == ringCount)
                     continue;
+                AsParent(base);
                 FindAllAttachedComponents(1, levels, others);
             }
         start = end;
@@ -1597,6 +1764,208 @@ int SNFirstNonSpiroAtom(const vrRingInfo& rings, const vrSet& atoms)
     return first;
 }
 
+namespace {
+
+bool TimeIsUp(const qkTimeout_Base* timeout)
+{
+    return timeout && timeout->GetLimit() != 0 && timeout->HasExceeded(timeout->GetLimit());
+}
+
+std::vector<int> Members(const vrSet& set)
+{
+    std::vector<int> out;
+    for (int m = set.NextMem(-1); m >= 0; m = set.NextMem(m))
+        out.push_back(m);
+    return out;
+}
+
+}  // namespace
+
+void GetFusedRingCombinations(const vrSet& ringSet, const vrRingInfo& info, std::map<int, std::vector<vrSet>>& result,
+                              const qkTimeout_Base* timeout, bool)
+{
+    std::map<int, vrSet> ortho, multiple;
+    for (int m = ringSet.NextMem(-1); m >= 0; m = ringSet.NextMem(m)) {
+        if (TimeIsUp(timeout))
+            ThrowSNException(1240);
+        vrSet one;
+        one.SetMem(m);
+        const vrSet bonds = info.GetBonds(one);
+        vrSet neighbours = info.GetBondsRings(bonds, vrRingInfo::kAnyBond, vrRingInfo::kAllRings);
+        neighbours.SetMem(m, false);
+        if (neighbours.IsEmpty())
+            ThrowSNException(1133);
+        for (int a = neighbours.NextMem(-1); a >= 0; a = neighbours.NextMem(a)) {
+            vrSet other;
+            other.SetMem(a);
+            const int shared = (bonds & info.GetBonds(other)).Count();
+            std::map<int, vrSet>& into = shared == 1 ? ortho : multiple;
+            into[m].SetMem(a);
+            into[a].SetMem(m);
+        }
+    }
+    std::vector<vrSet> current;
+    std::map<std::vector<int>, bool> produced;
+    GetAdjRingCombinations(1, info, ringSet, ortho, multiple, result, current, produced, timeout);
+}
+
+int GetAdjRingCombinations(int size, const vrRingInfo& info, const vrSet& ringSet,
+                           const std::map<int, vrSet>& orthoNeighbours, const std::map<int, vrSet>& multipleNeighbours,
+                           std::map<int, std::vector<vrSet>>& result, std::vector<vrSet>& current,
+                           std::map<std::vector<int>, bool>& produced, const qkTimeout_Base* timeout)
+{
+    if (result.empty())
+        for (int r = ringSet.NextMem(-1); r >= 0; r = ringSet.NextMem(r)) {
+            vrSet one;
+            one.SetMem(r);
+            result[1].push_back(one);
+        }
+    if (current.empty())
+        current = result[size];
+    if (ringSet.Count() == size || produced.count(Members(ringSet)))
+        return 0;
+    bool productive = false;
+    for (const vrSet& combination : current) {
+        if (combination.Count() != size)
+            continue;
+        vrSet excluded;
+        for (int d = combination.NextMem(-1); d >= 0; d = combination.NextMem(d))
+            if (const auto found = multipleNeighbours.find(d); found != multipleNeighbours.end())
+                excluded += found->second;
+        for (int d = combination.NextMem(-1); d >= 0; d = combination.NextMem(d)) {
+            if (TimeIsUp(timeout))
+                ThrowSNException(1240);
+            const auto neighbours = orthoNeighbours.find(d);
+            if (neighbours == orthoNeighbours.end())
+                continue;
+            for (int e = neighbours->second.NextMem(-1); e >= 0; e = neighbours->second.NextMem(e)) {
+                if (!ringSet.IsMem(e) || combination.IsMem(e) || excluded.IsMem(e))
+                    continue;
+                vrSet grown = combination;
+                grown.SetMem(e);
+                if (!produced.emplace(Members(grown), true).second)
+                    continue;
+                result[size + 1].push_back(grown);
+                productive = true;
+            }
+        }
+    }
+    if (productive) {
+        std::vector<vrSet> next;
+        GetAdjRingCombinations(size + 1, info, ringSet, orthoNeighbours, multipleNeighbours, result, next, produced,
+                               timeout);
+    }
+    return 0;
+}
+
+// The component's own name and numberings: a single ring's as a mancude monocycle, a benzo-
+// heterocycle's as benzo + heteroring, a retained system's from its name and the numberings its
+// creator matched.
+void COMPONENT_CANDIDATE::Prepare()
+{
+    const vrMolecule& mol = *molecule;
+    const vrRingInfo* info = vrGetRingInfo(mol);
+    const std::vector<Ring> own = RingsOf(mol, *info, rings);
+    isCarbocyclicMonocycle = own.size() == 1 && HeteroCount(mol, atoms) == 0;
+    if (own.size() == 1) {
+        numberings = MonocycleNumberings(mol, own.front().cycle);
+        baseName = MonocycleName(mol, numberings.front().periphery, hantzschWidman, baseNameLocants);
+        return;
+    }
+    rowLength = GetMaxMembersInHzRow(mol, rings);
+    if (!retainedName.empty()) {
+        // "1,5-naphthyridine": the leading locants are cited apart; "<i>s</i>-indacene" has none.
+        size_t letter = 0;
+        while (letter < retainedName.size() && !std::isalpha(static_cast<unsigned char>(retainedName[letter])))
+            ++letter;
+        const bool locants = letter > 0 && retainedName[0] != '[' && retainedName[letter - 1] == '-';
+        baseNameLocants = locants ? retainedName.substr(0, letter) : std::string();
+        baseName = locants ? retainedName.substr(letter) : retainedName;
+        return;
+    }
+    const Ring* hetero = nullptr;
+    if (own.size() != 2 || !BenzoPair(mol, own[0], own[1], hetero))
+        ThrowSNUnsupported(kTooComplex);
+    const std::string benzoName = BenzoName(mol, *hetero, own[0].atoms & own[1].atoms);
+    const size_t dash = benzoName.find('-');
+    baseNameLocants = benzoName.substr(0, dash + 1);
+    baseName = benzoName.substr(dash + 1);
+    SNFusedSystemName system;
+    NumberSystem(mol, atoms, own, system);
+    for (const std::vector<int>& sequence : system.numberings) {
+        ComponentNumbering numbering;
+        numbering.periphery = sequence;
+        for (size_t i = 0; i < sequence.size(); ++i)
+            numbering.locants[sequence[i]] = system.layout.locants[i];
+        numberings.push_back(std::move(numbering));
+    }
+}
+
+// The names do not depend on the component it is attached to here: the search tries every
+// numbering of each component, so the work is done once and the transitions move the state.
+void COMPONENT_CANDIDATE::InitializeAsParent()
+{
+    if (initializedAsParent)
+        return;
+    initializedAsParent = true;
+    attachedTo = nullptr;
+    if (!initialized) {
+        Prepare();
+        initialized = true;
+    }
+    if (isCarbocyclicMonocycle)
+        componentName = atoms.Count() == 6 ? "benzene" : "[" + std::to_string(atoms.Count()) + "]annulene";
+    else if (isBenzoHeterocycle)
+        componentName = SNParentHydrideFusedRing::GetBenzoHeterocycleFusionName(*this, true);
+    else
+        componentName = SNParentHydrideFusedRing::GetHeterocycleFusionName(*this, true);
+}
+
+void COMPONENT_CANDIDATE::InitializeAsAttachedTo(const COMPONENT_CANDIDATE& parent, const vrSet&)
+{
+    if (attachedTo == &parent)
+        return;
+    attachedTo = lastAttachedTo = &parent;
+    initializedAsParent = false;
+    if (!initialized) {
+        Prepare();
+        initialized = true;
+    }
+    // A carbocycle is cited by its cyclo prefix ("benzo", "cyclopenta").
+    if (isCarbocyclicMonocycle)
+        prefixName = CarbocyclePrefix(atoms.Count());
+    else if (isBenzoHeterocycle)
+        prefixName = SNParentHydrideFusedRing::GetBenzoHeterocycleFusionName(*this, false);
+    else
+        prefixName = SNParentHydrideFusedRing::GetHeterocycleFusionName(*this, false);
+}
+
+std::string SNParentHydrideFusedRing::GetHeterocycleFusionName(const COMPONENT_CANDIDATE& component, bool asParent)
+{
+    std::string name = component.baseName;
+    const std::string& locants = component.baseNameLocants;
+    // The fusion-name style cites the locants of these four rings.
+    if (StructName::Instance()->Config().fusionNameStyle) {
+        static const std::map<std::string, std::string> azoles = {{"oxazole", "[1,3]oxazole"},
+                                                                  {"isoxazole", "[1,2]oxazole"},
+                                                                  {"thiazole", "[1,3]thiazole"},
+                                                                  {"isothiazole", "[1,2]thiazole"}};
+        if (const auto azole = azoles.find(name); azole != azoles.end())
+            name = azole->second;
+    }
+    name = locants.size() < 2 ? locants + name : "[" + locants.substr(0, locants.size() - 1) + "]" + name;
+    return asParent ? name : SNFusionPrefix(name);
+}
+
+std::string SNParentHydrideFusedRing::GetBenzoHeterocycleFusionName(const COMPONENT_CANDIDATE& component, bool asParent)
+{
+    const std::string& locants = component.baseNameLocants;
+    std::string name = component.baseName;
+    if (!locants.empty())
+        name = "[" + locants.substr(0, locants.size() - 1) + "]" + name;
+    return asParent ? name : SNFusionPrefix(name);
+}
+
 SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms)
 {
     const vrRingInfo* info = vrGetRingInfo(mol);
@@ -1607,30 +1976,15 @@ SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms)
     if (block < 0 || info->GetRBlocksAtoms(block) != atoms)
         ThrowSNUnsupported(kTooComplex);
     const vrSet ringSet = info->GetRBlocksRings(block, vrRingInfo::kSSSR);
-    std::vector<Ring> rings;
-    for (int r = ringSet.NextMem(-1); r >= 0; r = ringSet.NextMem(r)) {
-        vrSet one;
-        one.SetMem(r);
-        Ring ring;
-        ring.index = r;
-        ring.atoms = info->GetAtoms(one);
-        ring.bonds = info->GetBonds(one);
-        ring.cycle = RingCycle(mol, ring.atoms);
-        rings.push_back(std::move(ring));
-    }
+    const std::vector<Ring> rings = RingsOf(mol, *info, ringSet);
     const int count = static_cast<int>(rings.size());
     if (count < 2 || count > kMaxFusionRings)
         ThrowSNUnsupported(kTooComplex);
     // Two rings share at most one bond; an atom lies on at most three rings.
-    std::vector<std::vector<bool>> adjacent(static_cast<size_t>(count), std::vector<bool>(static_cast<size_t>(count)));
     for (int i = 0; i < count; ++i)
-        for (int j = i + 1; j < count; ++j) {
-            const int shared = (rings[static_cast<size_t>(i)].bonds & rings[static_cast<size_t>(j)].bonds).Count();
-            if (shared > 1)
+        for (int j = i + 1; j < count; ++j)
+            if ((rings[static_cast<size_t>(i)].bonds & rings[static_cast<size_t>(j)].bonds).Count() > 1)
                 ThrowSNUnsupported(kTooComplex);
-            adjacent[static_cast<size_t>(i)][static_cast<size_t>(j)] =
-                adjacent[static_cast<size_t>(j)][static_cast<size_t>(i)] = shared == 1;
-        }
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
         int on = 0;
         for (const Ring& ring : rings)
@@ -1659,6 +2013,7 @@ SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms)
     if (fusionStyle && count == 2 && BenzoPair(mol, rings[0], rings[1], benzoHetero)) {
         SNFusedSystemName result;
         result.name = BenzoName(mol, *benzoHetero, rings[0].atoms & rings[1].atoms);
+        result.benzoHeterocycle = true;
         NumberSystem(mol, atoms, rings, result);
         return result;
     }
@@ -1681,98 +2036,66 @@ SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms)
         vrSet one;
         one.SetMem(r);
         Component c = makeComponent(one);
-        const Ring& ring = rings[static_cast<size_t>(r)];
-        c.numberings = MonocycleNumberings(mol, ring.cycle);
-        c.isCarbocyclicMonocycle = true;
-        for (int a : ring.cycle)
-            c.isCarbocyclicMonocycle = c.isCarbocyclicMonocycle && Element(mol, a) == 6;
-        c.componentName = MonocycleName(mol, c.numberings.front().periphery, c.hantzschWidman);
-        c.prefixName = c.isCarbocyclicMonocycle ? CarbocyclePrefix(static_cast<int>(ring.cycle.size()))
-                                                : SNFusionPrefix(c.componentName);
+        c.InitializeAsParent();
         components.push_back(std::move(c));
     }
-    std::set<std::vector<int>> seen;
-    std::vector<vrSet> frontier;
-    for (int r = 0; r < count; ++r) {
-        vrSet one;
-        one.SetMem(r);
-        frontier.push_back(one);
+    // Every connected run of rings short of the whole block, by size and then by its rings; the
+    // retained systems that serve as components have at most six rings.
+    std::map<int, std::vector<vrSet>> combinations;
+    GetFusedRingCombinations(ringSet, *info, combinations, nullptr);
+    std::map<int, size_t> placeOfRing;
+    for (size_t place = 0; place < rings.size(); ++place)
+        placeOfRing[rings[place].index] = place;
+    std::vector<vrSet> runs;
+    for (const auto& [size, ofSize] : combinations) {
+        if (size < 2 || size >= count || size > 6)
+            continue;
+        std::vector<std::pair<std::vector<int>, vrSet>> keyed;
+        for (const vrSet& combination : ofSize) {
+            vrSet places;
+            for (int r = combination.NextMem(-1); r >= 0; r = combination.NextMem(r))
+                places.SetMem(static_cast<int>(placeOfRing.at(r)));
+            keyed.emplace_back(Members(places), places);
+        }
+        std::sort(keyed.begin(), keyed.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+        for (auto& [key, places] : keyed)
+            runs.push_back(std::move(places));
     }
-    while (!frontier.empty()) {
-        std::vector<vrSet> next;
-        for (const vrSet& run : frontier)
-            for (int r = 0; r < count; ++r) {
-                if (run.IsMem(r))
-                    continue;
-                bool touches = false;
-                for (int s = run.NextMem(-1); s >= 0 && !touches; s = run.NextMem(s))
-                    touches = adjacent[static_cast<size_t>(r)][static_cast<size_t>(s)];
-                if (!touches)
-                    continue;
-                vrSet grown = run;
-                grown.SetMem(r);
-                std::vector<int> key;
-                for (int s = grown.NextMem(-1); s >= 0; s = grown.NextMem(s))
-                    key.push_back(s);
-                if (!seen.insert(key).second)
-                    continue;
-                // Retained systems have at most five rings.
-                if (grown.Count() < count && grown.Count() <= 5)
-                    next.push_back(grown);
-                Component c = makeComponent(grown);
-                if (grown.Count() == count)
-                    continue;
-                SNRetainedFusionMatch match = SNMatchRetainedFusedSystem(mol, c.atoms, true);
-                // In the fusion-name style every benzene ring and heteroring that is no preferred
-                // fusion parent is also a benzo-heterocycle component ("[1,3]benzodioxolo").
-                const Ring& one = rings[static_cast<size_t>(grown.NextMem(-1))];
-                const Ring& two = rings[static_cast<size_t>(grown.NextMem(grown.NextMem(-1)))];
-                if (!match.system && grown.Count() == 2 && fusionStyle && BenzoPair(mol, one, two, benzoHetero) &&
-                    FusionParentRank(mol, c.atoms) < 0) {
-                    const std::string benzoName = BenzoName(mol, *benzoHetero, one.atoms & two.atoms);
-                    const size_t dash = benzoName.find('-');
-                    c.isBenzoHeterocycle = true;
-                    c.rowLength = GetMaxMembersInHzRow(mol, c.rings);
-                    c.componentName = "[" + benzoName.substr(0, dash) + "]" + benzoName.substr(dash + 1);
-                    c.prefixName = SNFusionPrefix(c.componentName);
-                    SNFusedSystemName own;
-                    NumberSystem(mol, c.atoms, {one, two}, own);
-                    for (const std::vector<int>& sequence : own.numberings) {
-                        ComponentNumbering numbering;
-                        numbering.periphery = sequence;
-                        for (size_t i = 0; i < sequence.size(); ++i)
-                            numbering.locants[sequence[i]] = own.layout.locants[i];
-                        c.numberings.push_back(std::move(numbering));
-                    }
-                    components.push_back(std::move(c));
-                    continue;
-                }
-                // Benzofurans serve as components of their own, beside their two rings.
-                if (!match.system && grown.Count() == 2 && !fusionStyle) {
-                    match = SNMatchRetainedFusedSystem(mol, c.atoms, false);
-                    c.isBenzoHeterocycle = match.system && match.name.find("benzofuran") != std::string::npos;
-                    if (!c.isBenzoHeterocycle)
-                        match = SNRetainedFusionMatch();
-                }
-                if (!match.system)
-                    continue;
-                // "1,5-naphthyridine" is cited as "[1,5]naphthyridine" inside a fusion name.
-                const std::string name = SNSpiroComponentText(match.name);
-                c.componentName = name;
-                c.prefixName = SNFusionPrefix(name);
-                c.rowLength = GetMaxMembersInHzRow(mol, c.rings);
-                if (!c.isBenzoHeterocycle)
-                    c.parentQueryIndex = FusionParentRank(mol, c.atoms);
-                for (const std::vector<int>& mapping : match.mappings) {
-                    ComponentNumbering numbering;
-                    numbering.periphery = mapping;
-                    for (size_t i = 0; i < mapping.size(); ++i)
-                        numbering.locants[mapping[i]] = match.system->locants[i];
-                    c.numberings.push_back(std::move(numbering));
-                }
-                components.push_back(std::move(c));
-            }
-        frontier = std::move(next);
+    for (const vrSet& grown : runs) {
+        Component c = makeComponent(grown);
+        SNRetainedFusionMatch match = SNMatchRetainedFusedSystem(mol, c.atoms, true);
+        // In the fusion-name style every benzene ring and heteroring that is no preferred
+        // fusion parent is also a benzo-heterocycle component ("[1,3]benzodioxolo").
+        const Ring& one = rings[static_cast<size_t>(grown.NextMem(-1))];
+        const Ring& two = rings[static_cast<size_t>(grown.NextMem(grown.NextMem(-1)))];
+        if (!match.system && grown.Count() == 2 && fusionStyle && BenzoPair(mol, one, two, benzoHetero) &&
+            FusionParentRank(mol, c.atoms) < 0) {
+            c.isBenzoHeterocycle = true;
+            c.InitializeAsParent();
+            components.push_back(std::move(c));
+            continue;
+        }
+        // Benzofurans serve as components of their own, beside their two rings.
+        if (!match.system && grown.Count() == 2 && !fusionStyle) {
+            match = SNMatchRetainedFusedSystem(mol, c.atoms, false);
+            c.isBenzoHeterocycle = match.system && match.name.find("benzofuran") != std::string::npos;
+            if (!c.isBenzoHeterocycle)
+                match = SNRetainedFusionMatch();
+        }
+        if (!match.system)
+            continue;
+        c.retainedName = match.name;
+        if (!c.isBenzoHeterocycle)
+            c.fusionParentRank() = FusionParentRank(mol, c.atoms);
+        for (const std::vector<int>& mapping : match.mappings) {
+            ComponentNumbering numbering;
+            numbering.periphery = mapping;
+            for (size_t i = 0; i < mapping.size(); ++i)
+                numbering.locants[mapping[i]] = match.system->locants[i];
+            c.numberings.push_back(std::move(numbering));
+        }
+        c.InitializeAsParent();
+        components.push_back(std::move(c));
     }
 
     // A heterocyclic system that no fusion of named components covers still has a replacement

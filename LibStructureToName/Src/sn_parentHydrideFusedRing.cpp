@@ -10,6 +10,7 @@
 #include "sn_exception.h"
 #include "sn_fusionNames.h"
 #include "sn_lambdaNames.h"
+#include "sn_structname.h"
 #include "sn_structutils.h"
 #include "vrAtom.h"
 #include "vrBond.h"
@@ -851,9 +852,15 @@ void SNParentHydrideFusedRing::UpdateChainData()
         return;
     }
     const std::shared_ptr<const SNFusedBlockMatch> match = SNMatchFusedBlock(*molecule, chainAtoms, owner);
+    isBenzoHeterocycleName = false;
     retainedIndex = match->retainedIndex;
     if (retainedIndex >= 0) {
         retainedName = kRetainedSystems[retainedIndex].name;
+        // The benzo rows of the table ("1,3-benzoxazole", "1-benzofuran") are the names the
+        // fusion-name style makes as benzo + heteroring; elsewhere they stand as retained names.
+        const size_t letter = retainedName.find_first_not_of("0123456789,-");
+        isBenzoHeterocycleName = StructName::Instance()->Config().fusionNameStyle &&
+            retainedName.compare(letter == std::string::npos ? 0 : letter, 4, "benz") == 0;
         layout = Templates()[static_cast<size_t>(retainedIndex)];
         mappings = match->mappings;
     } else if (match->refusal) {
@@ -863,6 +870,7 @@ void SNParentHydrideFusedRing::UpdateChainData()
     } else {
         retainedName = match->fusion.name;
         replacement = match->fusion.replacement;
+        isBenzoHeterocycleName = match->fusion.benzoHeterocycle;
         layout = match->fusion.layout;
         mappings = match->fusion.numberings;
     }

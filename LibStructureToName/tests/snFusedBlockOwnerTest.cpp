@@ -102,3 +102,25 @@ TEST_F(SNFusedBlockNestedRunsTest, CopiesNamedInRunsOfTheirOwn)
 }
 
 }  // namespace
+
+namespace {
+
+// In the fusion-name style a benzene ring fused to one heteroring is named benzo + heteroring,
+// and the parent says so; otherwise it is a fusion or retained name.
+TEST_F(SNFusedBlockOwnerTest, BenzoHeterocycleNamesAreMarked)
+{
+    for (bool style : {true, false}) {
+        SCOPED_TRACE(style);
+        StructureToName_GetConfig()->fusionNameStyle = style;
+        auto benzoxazole = Smiles("c1ccc2ocnc2c1");
+        const vrSet atoms = AllAtoms(*benzoxazole);
+        FusedBlockOwner owner(*benzoxazole);
+        std::unique_ptr<SNParentHydride> parent(MakeParentHydride(&owner, atoms, baseTypeNone));
+        ASSERT_EQ(parent->GetBaseType(), baseTypeFusedRing);
+        const auto& fused = static_cast<const SNParentHydrideFusedRing&>(*parent);
+        EXPECT_EQ(fused.IsBenzoHeterocycleNotTrivial(), style) << fused.GetRetainedName();
+    }
+    StructureToName_GetConfig()->fusionNameStyle = false;
+}
+
+}  // namespace

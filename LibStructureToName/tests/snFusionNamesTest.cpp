@@ -6,6 +6,7 @@
 
 #include "sn_fusionNames.h"
 #include "sn_namedObject.h"
+#include "sn_parentHydrideFusedRing.h"
 #include "vrRingInfo.h"
 
 #include <algorithm>
@@ -115,6 +116,15 @@ TEST_F(SNFusionNamesTest, SeveralBaseComponents)
     FusionNamesExpectNames({{"o1ccc2cc3occc3cc12", "benzo[1,2-b:4,5-b']difuran"},
                             {"c1csc2c1ccc1sccc12", "benzo[1,2-b:3,4-b']dithiophene"},
                             {"c1cnc2c(c1)[nH]c1ccncc12", "5H-pyrrolo[3,2-b:4,5-c']dipyridine"}},
+                           Name);
+}
+
+// Identical bases partly fused to each other are tried as sets apart from each other; where no
+// single component joins a set, they are named from one base.
+TEST_F(SNFusionNamesTest, IdenticalBasesPartlyFused)
+{
+    FusionNamesExpectNames({{"c1cc2sc3cc4sccc4cc3c2s1", "thieno[2,3-d]thieno[3',2':4,5]benzo[1,2-b]thiophene"},
+                            {"c1csc2c1sc1c2ccc2sccc12", "thieno[2,3-d]thieno[2',3':5,6]benzo[1,2-b]thiophene"}},
                            Name);
 }
 
@@ -429,3 +439,141 @@ TEST(SNFusionLocantOrder, LettersAndPairs)
 }
 
 }  // namespace
+
+// Connected ortho-fused runs of rings by size: a run grows by a ring sharing one bond with it,
+// never by one sharing two or more bonds with any of its rings; a ring fused to none is refused.
+TEST_F(SNComponentCandidateTest, FusedRingCombinations)
+{
+    struct Case {
+        const char* smiles;
+        std::vector<size_t> perSize;  // combinations of 1, 2, ... rings
+        const char* why;
+    };
+    const Case cases[] = {
+        {"c1ccc2ccccc2c1", {2, 1}, "naphthalene: each ring, then both"},
+        {"c1ccc2cc3ccccc3cc2c1", {3, 2, 1}, "anthracene: the outer rings pair only through the middle one"},
+        {"c1cc2ccc3cccc4ccc(c1)c2c34",
+         {4, 5, 4, 1},
+         "pyrene: the two middle rings meet each other and both outer rings"},
+        {"C1CC2CCC1C2", {2}, "the two rings of norbornane share two bonds and stay apart"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        Load(c.smiles);
+        const vrRingInfo* info = vrGetRingInfo(*mol);
+        std::map<int, std::vector<vrSet>> combinations;
+        GetFusedRingCombinations(info->PerceivedRings(), *info, combinations, nullptr);
+        std::vector<size_t> perSize;
+        for (const auto& [size, ofSize] : combinations) {
+            EXPECT_EQ(size, static_cast<int>(perSize.size()) + 1);
+            for (const vrSet& combination : ofSize)
+                EXPECT_EQ(combination.Count(), size);
+            perSize.push_back(ofSize.size());
+        }
+        EXPECT_EQ(perSize, c.perSize) << c.smiles;
+    }
+    Load("c1ccc(cc1)-c1ccccc1");
+    const vrRingInfo* info = vrGetRingInfo(*mol);
+    std::map<int, std::vector<vrSet>> combinations;
+    try {
+        GetFusedRingCombinations(info->PerceivedRings(), *info, combinations, nullptr);
+        ADD_FAILURE() << "two rings joined by a single bond are no fused system";
+    } catch (const SNException& e) {
+        EXPECT_EQ(e.m_code, 1133);
+    }
+}
+
+// A candidate prepared as a base component carries its name as one, prepared as attached its
+// prefix; each preparation moves its state, and one already in the state asked is left alone.
+TEST_F(SNComponentCandidateTest, PreparedAsParentOrAsAttached)
+{
+    struct Case {
+        const char* smiles;
+        bool fusionStyle;
+        const char* asParent;
+        const char* prefix;
+    };
+    const Case cases[] = {
+        {"c1ccccc1", false, "benzene", "benzo"},
+        {"C1=CC=CC=CC=C1", false, "[8]annulene", "cycloocta"},
+        {"c1ccncc1", false, "pyridine", "pyrido"},
+        {"c1cocn1", false, "oxazole", "oxazolo"},
+        {"c1cocn1", true, "[1,3]oxazole", "[1,3]oxazolo"},
+        {"c1conc1", true, "[1,2]oxazole", "[1,2]oxazolo"},
+        {"C1=COC=CO1", false, "[1,4]dioxine", "[1,4]dioxino"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.smiles);
+        StructureToName_GetConfig()->fusionNameStyle = c.fusionStyle;
+        Load(c.smiles);
+        COMPONENT_CANDIDATE* component = Of({0});
+        COMPONENT_CANDIDATE* other = Of({0});
+        component->InitializeAsParent();
+        EXPECT_EQ(component->componentName, c.asParent);
+        EXPECT_TRUE(component->initializedAsParent);
+        EXPECT_EQ(component->attachedTo, nullptr);
+        component->InitializeAsAttachedTo(*other, vrSet());
+        EXPECT_EQ(component->fusionPrefix(), c.prefix);
+        EXPECT_FALSE(component->initializedAsParent);
+        EXPECT_EQ(component->attachedTo, other);
+        component->InitializeAsParent();
+        EXPECT_TRUE(component->initializedAsParent);
+        EXPECT_EQ(component->attachedTo, nullptr);
+        EXPECT_EQ(component->componentName, c.asParent);
+    }
+    StructureToName_GetConfig()->fusionNameStyle = false;
+}
+
+// Heteroatom locants of a component stand in brackets; the heterocycle form cites a lone
+// character as it stands, the benzo-heterocycle form brackets it too.
+TEST(SNComponentFusionNames, LocantsInBrackets)
+{
+    struct Case {
+        const char* base;
+        const char* locants;
+        const char* heterocycle;
+        const char* benzoHeterocycle;
+    };
+    const Case cases[] = {
+        {"naphthyridine", "1,5-", "[1,5]naphthyridine", "[1,5]naphthyridine"},
+        {"benzodioxole", "1,3-", "[1,3]benzodioxole", "[1,3]benzodioxole"},
+        {"benzofuran", "", "benzofuran", "benzofuran"},
+        {"quinoline", "-", "-quinoline", "[]quinoline"},
+    };
+    COMPONENT_CANDIDATE component(nullptr);
+    for (const Case& c : cases) {
+        component.baseName = c.base;
+        component.baseNameLocants = c.locants;
+        EXPECT_EQ(SNParentHydrideFusedRing::GetHeterocycleFusionName(component, true), c.heterocycle);
+        EXPECT_EQ(SNParentHydrideFusedRing::GetBenzoHeterocycleFusionName(component, true), c.benzoHeterocycle);
+    }
+    component.baseName = "benzodioxole";
+    component.baseNameLocants = "1,3-";
+    EXPECT_EQ(SNParentHydrideFusedRing::GetBenzoHeterocycleFusionName(component, false), "[1,3]benzodioxolo");
+}
+
+// The largest sets of candidates sharing no bond, each once; lists are equal when they have the
+// same length and equal candidates at each place.
+TEST_F(SNComponentCandidateTest, IndependentCombinationsAndEqualLists)
+{
+    // Anthracene beside a lone benzene ring: the two outer rings of anthracene share no bond with
+    // each other, the middle ring one with each; the lone ring none with any.
+    Load("c1ccc2cc3ccccc3cc2c1.c1ccccc1");
+    const COMPONENT_CANDIDATE* outer = Of({0});
+    const COMPONENT_CANDIDATE* middle = Of({4});
+    const COMPONENT_CANDIDATE* lone = Of({14});
+    const vrRingInfo* info = vrGetRingInfo(*mol);
+    std::vector<std::vector<const COMPONENT_CANDIDATE*>> sets;
+    GetIndependentCombinations(*info, {outer, middle, lone}, sets);
+    const std::vector<std::vector<const COMPONENT_CANDIDATE*>> expected = {{outer, lone}, {middle, lone}};
+    EXPECT_EQ(sets, expected);
+
+    const ComponentVector_Equal equal;
+    EXPECT_TRUE(equal({outer, lone}, {lone, outer})) << "three benzene rings are equally senior";
+    EXPECT_FALSE(equal({outer}, {outer, lone}));
+    Load("c1ccncc1.c1ccccc1");
+    const COMPONENT_CANDIDATE* pyridine = Of({0});
+    const COMPONENT_CANDIDATE* benzene = Of({6});
+    EXPECT_FALSE(equal({pyridine}, {benzene}));
+    EXPECT_TRUE(equal({pyridine, benzene}, {pyridine, benzene}));
+}
