@@ -197,6 +197,8 @@ public:
         std::shared_ptr<const SNFusedSubsystem> fusedSystem;
         vrSet fusedAtoms;
         std::vector<vrSet> ringBonds;  // of the fused system's rings
+        // Rings in its longest horizontal row; 0 when unknown (a composite ring among its rings).
+        int rowLength = 0;
         std::vector<BFRS_BRIDGE> bridges;
         int polyvalentCount = 0;
         int dependentCount = 0;  // bridges that hang on other bridges
@@ -226,6 +228,15 @@ public:
     };
     struct BEST_ATT_LOCANTS {  // candidates by their bridge-locant keys, lowest first
         bool operator()(const FRS_AND_BRIDGES& a, const FRS_AND_BRIDGES& b) const;
+    };
+    // The preferred fused system to carry the bridges first. The candidates do not hold their
+    // molecule, so the order keeps the one whose atoms they are.
+    struct SORT_FOR_SELECTING_BEST_FRS_FOR_BRIDGING {
+        const vrMolecule& mol;
+        bool operator()(const FRS_AND_BRIDGES& a, const FRS_AND_BRIDGES& b) const
+        {
+            return CompareTwoFRSForBridging(mol, a, b) == 0;
+        }
     };
 
     SNParentHydrideBridgedFusedRing(const SNParentOwner* owner, const vrSet& atoms, molecularBaseType kind);
@@ -294,6 +305,10 @@ public:
     void RemoveDeprecatedNumChoices() const;
 
     // Comparisons: 0 when the first is preferred, 1 the second, 2 a tie.
+    // Two fused systems of one block as the base of the bridges: more rings, more ring atoms,
+    // fewer heteroatoms, larger rings at the first difference of the ascending sizes, more
+    // rings in a horizontal row (where both are known), more double bonds.
+    static int CompareTwoFRSForBridging(const vrMolecule& mol, const FRS_AND_BRIDGES& a, const FRS_AND_BRIDGES& b);
     static int CompareAllBridges(const FRS_AND_BRIDGES& a, const FRS_AND_BRIDGES& b);
     // Two main paths of one branched bridge, each with the bridges that hang on it.
     static int Compare2BridgeCombis(const BFRS_BRIDGE& a, const BFRS_BRIDGE& b);

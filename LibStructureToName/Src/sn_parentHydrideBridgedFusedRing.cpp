@@ -15,6 +15,7 @@
 #include "vrAtom.h"
 #include "vrBond.h"
 #include "vrMolecule.h"
+#include "vrRingAlign.h"
 #include "vrRingInfo.h"
 #include "vrSetArray.h"
 
@@ -235,35 +236,17 @@ void Unite(std::map<int, std::vector<int>>& into, const std::map<int, std::vecto
         into.emplace(key, values);
 }
 
-// Candidate fused systems: more rings, more atoms, fewer heteroatoms, larger rings at the first
-// difference of the ascending sizes, more double bonds.
-int CompareForBridging(const vrMolecule& mol, const Candidate& a, const Candidate& b)
+// The rings in the longest horizontal row of the given perceived rings: one more than the
+// longest chain of ortho-fused rings, 1 when there is none.
+int RowLength(const vrMolecule& mol, const vrSet& ringIndices)
 {
-    auto differ = [](int x, int y, bool more) { return x == y ? 2 : ((x > y) == more ? 0 : 1); };
-    if (int r = differ(static_cast<int>(a.ringBonds.size()), static_cast<int>(b.ringBonds.size()), true); r != 2)
-        return r;
-    if (int r = differ(a.fusedAtoms.Count(), b.fusedAtoms.Count(), true); r != 2)
-        return r;
-    auto hetero = [&](const vrSet& atoms) {
-        int n = 0;
-        for (int x = atoms.NextMem(-1); x >= 0; x = atoms.NextMem(x))
-            n += Element(mol, x) != 6 ? 1 : 0;
-        return n;
-    };
-    if (int r = differ(hetero(a.fusedAtoms), hetero(b.fusedAtoms), false); r != 2)
-        return r;
-    auto sizes = [&](const Candidate& c) {
-        std::vector<int> out;
-        for (const vrSet& bonds : c.ringBonds)
-            out.push_back(bonds.Count());
-        std::sort(out.begin(), out.end());
-        return out;
-    };
-    const std::vector<int> x = sizes(a), y = sizes(b);
-    for (size_t k = 0; k < std::min(x.size(), y.size()); ++k)
-        if (x[k] != y[k])
-            return x[k] > y[k] ? 0 : 1;
-    return differ(a.fusedSystem->doubleBonds, b.fusedSystem->doubleBonds, true);
+    vrSet atoms, bonds;
+    std::vector<std::vector<int>> chains;
+    vrGetLongestChainOfRings(mol, ringIndices, atoms, bonds, chains);
+    int most = 1;
+    for (const auto& chain : chains)
+        most = std::max(most, static_cast<int>(chain.size()) + 1);
+    return most;
 }
 
 std::vector<SNLocant> SortedLocants(const SNLocantMap& locants, const vrSet& atoms)
@@ -514,8 +497,11 @@ void SNParentHydrideBridgedFusedRing::UpdateChainData()
         if (!info->GetRing(r).bonds.Intersects(multiplyShared))
             nonBridging.SetMem(r);
     std::vector<vrRingInfo::vrRing> rings;
-    for (int r = perceived.NextMem(-1); r >= 0; r = perceived.NextMem(r))
+    std::vector<int> perceivedIndex;  // by ring of rings: its perception index, -1 for a composite ring
+    for (int r = perceived.NextMem(-1); r >= 0; r = perceived.NextMem(r)) {
         rings.push_back(info->GetRing(r));
+        perceivedIndex.push_back(r);
+    }
     const int n = info->GetRBlocksRings(block, vrRingInfo::kSSSR).Count() - nonBridging.Count();
     compositeLevel = n >= 2 ? std::min(n, 6) : 0;
     if (n >= 2) {
@@ -586,12 +572,18 @@ void SNParentHydrideBridgedFusedRing::UpdateChainData()
             Candidate c;
             vrSet bonds;
             int large = 0;
+            vrSet ringIndices;
+            bool perceivedOnly = true;
             for (int i = 0; i < count; ++i)
                 if (mask & (1 << i)) {
                     c.fusedAtoms += rings[i].atoms;
                     bonds += rings[i].bonds;
                     c.ringBonds.push_back(rings[i].bonds);
                     large += rings[i].Size() > 4 ? 1 : 0;
+                    if (static_cast<size_t>(i) < perceivedIndex.size())
+                        ringIndices.SetMem(perceivedIndex[static_cast<size_t>(i)]);
+                    else
+                        perceivedOnly = false;
                 }
             // Two rings of five or more, no ring besides its own, and something left to bridge.
             if (large < 2 || bonds.Count() - c.fusedAtoms.Count() + 1 != k || c.fusedAtoms == blockAtoms)
@@ -606,15 +598,18 @@ void SNParentHydrideBridgedFusedRing::UpdateChainData()
             if (system->replacement && !system->nameable)
                 continue;
             c.fusedSystem = std::make_shared<const SNFusedSubsystem>(std::move(*system));
+            // The composite rings are gone from the ring perception by now; a row through one
+            // is not known.
+            if (perceivedOnly)
+                c.rowLength = RowLength(mol, ringIndices);
             working.push_back(std::move(c));
         }
         if (working.empty())
             continue;
-        std::sort(working.begin(), working.end(),
-                  [&](const Candidate& a, const Candidate& b) { return CompareForBridging(mol, a, b) == 0; });
+        std::sort(working.begin(), working.end(), SORT_FOR_SELECTING_BEST_FRS_FOR_BRIDGING{mol});
         found.push_back(std::move(working.front()));
         for (size_t i = 1; i < working.size(); ++i) {
-            if (CompareForBridging(mol, working[i], found.front()) != 2)
+            if (CompareTwoFRSForBridging(mol, working[i], found.front()) != 2)
                 break;
             found.push_back(std::move(working[i]));
         }
@@ -1200,6 +1195,42 @@ void SNParentHydrideBridgedFusedRing::NameFragments(Candidate& c) const
 }
 
 // ---- Comparisons ----
+
+int SNParentHydrideBridgedFusedRing::CompareTwoFRSForBridging(const vrMolecule& mol, const Candidate& a,
+                                                              const Candidate& b)
+{
+    auto differ = [](int x, int y, bool more) { return x == y ? 2 : ((x > y) == more ? 0 : 1); };
+    if (int r = differ(static_cast<int>(a.ringBonds.size()), static_cast<int>(b.ringBonds.size()), true); r != 2)
+        return r;
+    if (int r = differ(a.fusedAtoms.Count(), b.fusedAtoms.Count(), true); r != 2)
+        return r;
+    auto hetero = [&](const vrSet& atoms) {
+        int n = 0;
+        for (int x = atoms.NextMem(-1); x >= 0; x = atoms.NextMem(x))
+            n += Element(mol, x) != 6 ? 1 : 0;
+        return n;
+    };
+    if (int r = differ(hetero(a.fusedAtoms), hetero(b.fusedAtoms), false); r != 2)
+        return r;
+    auto sizes = [&](const Candidate& c) {
+        std::vector<int> out;
+        for (const vrSet& bonds : c.ringBonds)
+            out.push_back(bonds.Count());
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    const std::vector<int> x = sizes(a), y = sizes(b);
+    for (size_t k = 0; k < std::min(x.size(), y.size()); ++k)
+        if (x[k] != y[k])
+            return x[k] > y[k] ? 0 : 1;
+    // Anthracene before phenanthrene; a row not known decides nothing.
+    if (a.rowLength > 0 && b.rowLength > 0)
+        if (int r = differ(a.rowLength, b.rowLength, true); r != 2)
+            return r;
+    const int doubleA = a.fusedSystem ? a.fusedSystem->doubleBonds : 0;
+    const int doubleB = b.fusedSystem ? b.fusedSystem->doubleBonds : 0;
+    return differ(doubleA, doubleB, true);
+}
 
 int SNParentHydrideBridgedFusedRing::CompareAllBridges(const Candidate& a, const Candidate& b)
 {

@@ -7,13 +7,17 @@
 #include "NameToStruct.h"
 #include "sn_namedObject.h"
 #include "sn_parentHydrideBridgedRing.h"
+#include "sn_parentHydrideFusedRing.h"
 #include "vrMolToSmiles.h"
+#include "vrRingAlign.h"
 #include "vrRingInfo.h"
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -305,6 +309,80 @@ TEST_F(SNBridgedFusedTest, CandidateComparison)
     // No valence entries tie with anything of equal counts.
     BFR::FRS_AND_BRIDGES empty;
     EXPECT_EQ(BFR::CompareAllBridges(empty, a), 2);
+}
+
+// Each ring block of the molecule as a candidate fused system (its smallest rings), its row
+// counted as the parent counts it.
+std::vector<BFR::FRS_AND_BRIDGES> Systems(const vrMolecule& mol)
+{
+    const vrRingInfo* info = vrGetRingInfo(mol);
+    std::vector<BFR::FRS_AND_BRIDGES> out;
+    for (int block = 0; block < info->GetNumRBlocks(); ++block) {
+        BFR::FRS_AND_BRIDGES c;
+        const vrSet rings = info->GetRBlocksRings(block, vrRingInfo::kSSSR);
+        for (int r = rings.NextMem(-1); r >= 0; r = rings.NextMem(r)) {
+            c.fusedAtoms += info->GetRing(r).atoms;
+            c.ringBonds.push_back(info->GetRing(r).bonds);
+        }
+        vrSet atoms, bonds;
+        std::vector<std::vector<int>> chains;
+        vrGetLongestChainOfRings(mol, rings, atoms, bonds, chains);
+        c.rowLength = 1;
+        for (const auto& chain : chains)
+            c.rowLength = std::max(c.rowLength, static_cast<int>(chain.size()) + 1);
+        out.push_back(std::move(c));
+    }
+    return out;
+}
+
+// The choice of the fused system that carries the bridges, each pair both ways round: more
+// rings, more ring atoms, fewer heteroatoms, the larger ring at the first difference of the
+// ascending sizes, the longer horizontal row, more double bonds.
+TEST_F(SNBridgedFusedTest, FusedSystemForBridging)
+{
+    struct Pair {
+        const char* smiles;  // the two systems, first and second
+        int doubleBonds[2];
+        int expected;  // 0 the first preferred, 1 the second, 2 neither
+    };
+    const Pair pairs[] = {
+        {"c1ccc2cc3ccccc3cc2c1.c1ccc2ccccc2c1", {7, 5}, 0},  // anthracene over naphthalene: rings
+        {"c1ccc2ccccc2c1.C1=Cc2ccccc2C1", {5, 4}, 0},  // naphthalene over indene: atoms
+        {"c1ccc2ncccc2c1.c1ccc2ccccc2c1", {5, 5}, 1},  // naphthalene over quinoline: heteroatoms
+        {"C1=CC2=CC3=CC=CC=CC3=CC2=C1.c1ccc2cc3ccccc3cc2c1", {7, 7}, 1},  // 6-6-6 over 5-6-7
+        {"c1ccc2c(c1)ccc1ccccc12.c1ccc2cc3ccccc3cc2c1", {7, 7}, 1},  // anthracene's row over phenanthrene's
+        {"c1ccc2ccccc2c1.C1=CC=C2CCC=CC2=C1", {5, 4}, 0},  // more double bonds
+        {"c1ccc2ccccc2c1.c1ccc2ccccc2c1", {5, 5}, 2},
+    };
+    auto flip = [](int r) { return r == 2 ? 2 : 1 - r; };
+    for (const Pair& p : pairs) {
+        auto mol = Smiles(p.smiles);
+        std::vector<BFR::FRS_AND_BRIDGES> systems = Systems(*mol);
+        ASSERT_EQ(systems.size(), 2u) << p.smiles;
+        for (int k = 0; k < 2; ++k) {
+            auto fused = std::make_shared<SNFusedSubsystem>();
+            fused->doubleBonds = p.doubleBonds[k];
+            systems[static_cast<size_t>(k)].fusedSystem = fused;
+        }
+        EXPECT_EQ(BFR::CompareTwoFRSForBridging(*mol, systems[0], systems[1]), p.expected) << p.smiles;
+        EXPECT_EQ(BFR::CompareTwoFRSForBridging(*mol, systems[1], systems[0]), flip(p.expected)) << p.smiles;
+        const bool firstFirst = BFR::SORT_FOR_SELECTING_BEST_FRS_FOR_BRIDGING{*mol}(systems[0], systems[1]);
+        EXPECT_EQ(firstFirst, p.expected == 0) << p.smiles;
+    }
+}
+
+// A row that is not known (a composite ring among the rings) decides nothing: anthracene and
+// phenanthrene then go on to their double bonds.
+TEST_F(SNBridgedFusedTest, UnknownRowDecidesNothing)
+{
+    auto mol = Smiles("c1ccc2c(c1)ccc1ccccc12.c1ccc2cc3ccccc3cc2c1");
+    std::vector<BFR::FRS_AND_BRIDGES> systems = Systems(*mol);
+    ASSERT_EQ(systems.size(), 2u);
+    EXPECT_EQ(systems[0].rowLength, 2);
+    EXPECT_EQ(systems[1].rowLength, 3);
+    systems[0].rowLength = 0;
+    EXPECT_EQ(BFR::CompareTwoFRSForBridging(*mol, systems[0], systems[1]), 2);
+    EXPECT_EQ(BFR::CompareTwoFRSForBridging(*mol, systems[1], systems[0]), 2);
 }
 
 }  // namespace
