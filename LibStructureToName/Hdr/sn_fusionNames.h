@@ -196,6 +196,10 @@ struct SNRetainedFusionMatch {
 // The retained systems the atoms form (every match onto them), or an empty match.
 SNRetainedFusionMatch SNMatchRetainedFusedSystem(const vrMolecule& mol, const vrSet& atoms, bool componentsOnly);
 
+// The rings in the longest horizontal row of the given perceived rings: one more than the
+// longest chain of ortho-fused rings the ring perception lists, 1 when it lists none.
+int GetMaxMembersInHzRow(const vrMolecule& mol, const vrSet& ringIndices);
+
 struct SNFusedSystemName {
     std::string name;  // without indicated hydrogen, with italic letter locants
     // The name is that of the all-carbon skeleton, to be read with replacement prefixes for the

@@ -477,10 +477,6 @@ bool SNFusionLocantListLess(const std::vector<SNLocant>& a, const std::vector<SN
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), SNFusionLocantLess);
 }
 
-namespace {
-
-// The rings in the longest horizontal row of the given rings: one more than the longest chain of
-// rings the ring perception lists, 1 when it lists none.
 int GetMaxMembersInHzRow(const vrMolecule& mol, const vrSet& ringIndices)
 {
     vrSet peripheryAtoms, peripheryBonds;
@@ -491,6 +487,8 @@ int GetMaxMembersInHzRow(const vrMolecule& mol, const vrSet& ringIndices)
         most = std::max(most, static_cast<int>(chain.size()) + 1);
     return most;
 }
+
+namespace {
 
 // The position of the first preferred fusion parent whose structure is the component's, -1 for
 // none.

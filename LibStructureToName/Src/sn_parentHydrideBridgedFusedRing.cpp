@@ -15,7 +15,6 @@
 #include "vrAtom.h"
 #include "vrBond.h"
 #include "vrMolecule.h"
-#include "vrRingAlign.h"
 #include "vrRingInfo.h"
 #include "vrSetArray.h"
 
@@ -234,19 +233,6 @@ void Unite(std::map<int, std::vector<int>>& into, const std::map<int, std::vecto
 {
     for (const auto& [key, values] : from)
         into.emplace(key, values);
-}
-
-// The rings in the longest horizontal row of the given perceived rings: one more than the
-// longest chain of ortho-fused rings, 1 when there is none.
-int RowLength(const vrMolecule& mol, const vrSet& ringIndices)
-{
-    vrSet atoms, bonds;
-    std::vector<std::vector<int>> chains;
-    vrGetLongestChainOfRings(mol, ringIndices, atoms, bonds, chains);
-    int most = 1;
-    for (const auto& chain : chains)
-        most = std::max(most, static_cast<int>(chain.size()) + 1);
-    return most;
 }
 
 std::vector<SNLocant> SortedLocants(const SNLocantMap& locants, const vrSet& atoms)
@@ -601,7 +587,7 @@ void SNParentHydrideBridgedFusedRing::UpdateChainData()
             // The composite rings are gone from the ring perception by now; a row through one
             // is not known.
             if (perceivedOnly)
-                c.rowLength = RowLength(mol, ringIndices);
+                c.rowLength = GetMaxMembersInHzRow(mol, ringIndices);
             working.push_back(std::move(c));
         }
         if (working.empty())

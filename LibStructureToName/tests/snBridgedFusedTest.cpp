@@ -5,14 +5,13 @@
 #include "snTestKit.h"
 
 #include "NameToStruct.h"
+#include "sn_fusionNames.h"
 #include "sn_namedObject.h"
 #include "sn_parentHydrideBridgedRing.h"
 #include "sn_parentHydrideFusedRing.h"
 #include "vrMolToSmiles.h"
-#include "vrRingAlign.h"
 #include "vrRingInfo.h"
 
-#include <algorithm>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -324,12 +323,7 @@ std::vector<BFR::FRS_AND_BRIDGES> Systems(const vrMolecule& mol)
             c.fusedAtoms += info->GetRing(r).atoms;
             c.ringBonds.push_back(info->GetRing(r).bonds);
         }
-        vrSet atoms, bonds;
-        std::vector<std::vector<int>> chains;
-        vrGetLongestChainOfRings(mol, rings, atoms, bonds, chains);
-        c.rowLength = 1;
-        for (const auto& chain : chains)
-            c.rowLength = std::max(c.rowLength, static_cast<int>(chain.size()) + 1);
+        c.rowLength = GetMaxMembersInHzRow(mol, rings);
         out.push_back(std::move(c));
     }
     return out;
