@@ -91,8 +91,8 @@ class SuffixProbe : public SNNamedObjectSubstituent {
 public:
     SuffixProbe(const SNNamedObject& parent, const vrMolecule& mol, const vrSet& group, int attachment, int parentAtom,
                 int order = 0)
-        : SNNamedObjectSubstituent(&parent, mol, snkit::Set({attachment}), snkit::Set({parentAtom}), Identity(mol), {},
-                                   Identity(mol), {})
+        : SNNamedObjectSubstituent(&parent, mol, snkit::Set({attachment}), snkit::Set({parentAtom}),
+                                   snkit::IdentityAtoms(mol), {}, snkit::IdentityAtoms(mol), {})
         , m_group(group)
         , m_order(order)
     {
@@ -109,14 +109,6 @@ protected:
     SNParentHydride* ChooseBaseChain() override { return MakeParentHydride(this, m_group, baseTypeNone); }
 
 private:
-    static std::vector<int> Identity(const vrMolecule& mol)
-    {
-        std::vector<int> identity;
-        for (int a = 0; a < mol.GetNA(); ++a)
-            identity.push_back(a);
-        return identity;
-    }
-
     vrSet m_group;
     int m_order;
 };
