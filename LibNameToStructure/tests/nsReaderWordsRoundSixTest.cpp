@@ -187,4 +187,17 @@ TEST_F(ReaderWordsRoundSixTest, SulfonylAfterARingGroupTakesTheGroupsAtom)
     Check(std::begin(cases), std::end(cases));
 }
 
+// A group on a triple bond to its parent: "ylidyne" after a chain stem, and benzylidyne.
+TEST_F(ReaderWordsRoundSixTest, YlidyneGroups)
+{
+    const Case cases[] = {
+        {"methylidynephosphane", "C#P"},
+        {"ethylidynephosphane", "CC#P"},
+        {"(2,2-dimethylpropylidyne)phosphane", "CC(C)(C)C#P"},
+        {"benzylidynephosphane", "P#Cc1ccccc1"},
+        {"methylidynearsane", "C#[As]"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

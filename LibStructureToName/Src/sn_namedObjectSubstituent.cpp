@@ -1767,9 +1767,8 @@ SNParentHydride* SNNamedObjectSubstituent::ChooseBaseChain()
         ThrowSNUnsupported(kUnsupportedSubstituent);
     const int attach = attachment.NextMem(-1);
     // A double bond to the parent makes an ylidene group of a chain or ring ("propan-2-ylidene",
-    // "cyclohexylidene", "piperidin-4-ylidene").
-    if (GetBaseBondOrder(attach) != 1 && GetBaseBondOrder(attach) != 2)
-        ThrowSNUnsupported(kUnsupportedSubstituent);
+    // "cyclohexylidene", "piperidin-4-ylidene"), a triple bond an ylidyne ("ethylidyne"); the
+    // suffix refuses any other order.
     // A ring holding the free valence is the parent; otherwise the longest chain through it,
     // then the lowest free-valence locant and the substituent rules.
     for (const vrSet& ring : JoinRingAssemblies(mol, GetMonocycles(mol, this)))
@@ -1855,16 +1854,32 @@ std::string SNNamedObjectSubstituent::GetBondingSuffix()
     const bool listed =
         bonds.size() == 1 && bonds.begin()->second.size() == 1 && bonds.begin()->second.begin()->second.size() == 1;
     const int order = listed ? bonds.begin()->first : GetBaseBondOrder(attach);
-    if (order != 1 && order != 2)
-        ThrowSNUnsupported(kUnsupportedSubstituent);
-    // One carbon on a double bond is "methylene"; longer chains and other atoms are ylidenes
-    // ("triphenyl-lambda5-phosphanylidene").
-    const bool carbon = GetMolecule().GetAtom(attach)->GetElement() == 6;
-    const std::string ending = order == 1 ? "yl" : GetNumAtoms() == 1 && carbon ? "ylene" : "ylidene";
+    const SNParentHydride& parent = GetParentBaseChain();
+    std::string ending;
+    switch (order) {
+    case 1: {
+        // A mercury atom takes the prefix form "mercurio" ("chloromercurio") except as a ring
+        // member ("phenomercurazin-10-yl").
+        const molecularBaseType kind = parent.GetBaseType();
+        const bool ring = kind == baseTypeSpiro || kind == baseTypeFusedRing || kind == baseTypeBridgedRing ||
+            kind == baseTypeHeteroMonocycle;
+        ending = GetMolecule().GetAtom(attach)->GetElement() == 80 && !ring ? "o" : "yl";
+        break;
+    }
+    case 2:
+        // One carbon on a double bond is "methylene"; longer chains and other atoms are ylidenes
+        // ("triphenyl-lambda5-phosphanylidene").
+        ending = GetNumAtoms() == 1 && GetMolecule().GetAtom(attach)->GetElement() == 6 ? "ylene" : "ylidene";
+        break;
+    case 3:
+        ending = "ylidyne";
+        break;
+    default:
+        ThrowSNException(1014);
+    }
     const SNLocant locant = listed ? bonds.begin()->second.begin()->first : GetAtomLocant(attach);
     // The free valence at locant 1 of a saturated chain or carbocycle (or of a two-atom chain)
     // is cited without a locant; a heteroring, or a parent with multiple bonds, cites it.
-    const SNParentHydride& parent = GetParentBaseChain();
     const bool saturated = parent.GetUnsaturatedBonds().empty();
     const bool chain = parent.GetBaseType() == baseTypeHydrocarbon || parent.GetBaseType() == baseTypeHeterochain;
     if (GetNumAtoms() == 1 || (locant == 1 && chain && (saturated || GetNumAtoms() == 2)))

@@ -68,7 +68,8 @@ class SNAcylSubstituent : public SNNamedObjectSubstituent {
 public:
     SNAcylSubstituent(const SNNamedObject& parent, const vrMolecule& mol, const vrSet& attachments, vrSet parentAtoms,
                       SNFunctionalGroupMatches group, const vrSet& parentAttachments = snkit::Set({0}))
-        : SNNamedObjectSubstituent(&parent, mol, attachments, parentAttachments, Identity(mol), {}, Identity(mol), {})
+        : SNNamedObjectSubstituent(&parent, mol, attachments, parentAttachments, snkit::IdentityAtoms(mol), {},
+                                   snkit::IdentityAtoms(mol), {})
         , m_parentAtoms(std::move(parentAtoms))
         , m_group(std::move(group))
     {
@@ -84,14 +85,6 @@ protected:
     }
 
 private:
-    static std::vector<int> Identity(const vrMolecule& mol)
-    {
-        std::vector<int> identity;
-        for (int a = 0; a < mol.GetNA(); ++a)
-            identity.push_back(a);
-        return identity;
-    }
-
     vrSet m_parentAtoms;
     SNFunctionalGroupMatches m_group;
 };

@@ -84,6 +84,75 @@ TEST_F(BaseMapTest, ParentsListTheirBondsToThePrincipalGroup)
               1060);
 }
 
+// A group named on the given atoms of its own molecule, whose parent's molecule is the same: the
+// bonding suffix follows from the bond between the attachment and the parent's atom, or from the
+// order given in its place.
+class SuffixProbe : public SNNamedObjectSubstituent {
+public:
+    SuffixProbe(const SNNamedObject& parent, const vrMolecule& mol, const vrSet& group, int attachment, int parentAtom,
+                int order = 0)
+        : SNNamedObjectSubstituent(&parent, mol, snkit::Set({attachment}), snkit::Set({parentAtom}),
+                                   snkit::IdentityAtoms(mol), {}, snkit::IdentityAtoms(mol), {})
+        , m_group(group)
+        , m_order(order)
+    {
+    }
+    std::string Suffix() { return GetBondingSuffix(); }
+
+    int GetBaseBondOrder(int atom) const override
+    {
+        return m_order ? m_order : SNNamedObjectSubstituent::GetBaseBondOrder(atom);
+    }
+
+protected:
+    bool TakesTrivialNames() const override { return false; }
+    SNParentHydride* ChooseBaseChain() override { return MakeParentHydride(this, m_group, baseTypeNone); }
+
+private:
+    vrSet m_group;
+    int m_order;
+};
+
+TEST_F(BaseMapTest, TheJoiningBondGivesTheSuffixWord)
+{
+    // Through the whole engine: a triple bond to the parent is an ylidyne group, one carbon or a
+    // chain alike; a double bond an ylidene, and "methylene" for one carbon.
+    const struct {
+        const char* smiles;
+        const char* name;
+    } cases[] = {
+        {"C#P", "methylidynephosphane"},
+        {"CC#P", "ethylidynephosphane"},
+        {"CC(C)(C)C#P", "(2,2-dimethylpropylidyne)phosphane"},
+        {"C1=CC=CC=C1C#P", "benzylidynephosphane"},
+        {"CCC=C1CCCCC1", "propylidenecyclohexane"},
+        {"C=C1CCCCC1", "methylenecyclohexane"},
+    };
+    for (const auto& c : cases) {
+        auto mol = snkit::Smiles(c.smiles);
+        SNNamedObject named(*mol, mol.get(), nullptr);
+        EXPECT_EQ(named.GetStructureName(false, nullptr, nullptr, nullptr), c.name) << c.smiles;
+    }
+}
+
+TEST_F(BaseMapTest, MercuryJoinsAsTheMercurioPrefixAndHigherOrdersAreRefused)
+{
+    auto mol = snkit::Smiles("Cl[Hg]C");
+    SNNamedObject root(*mol, mol.get(), nullptr);
+    // Mercury bonded singly to the parent's carbon: "o", as in "chloromercurio".
+    SuffixProbe mercury(root, *mol, snkit::Set({1}), 1, 2);
+    mercury.Initialize();
+    EXPECT_EQ(mercury.Suffix(), "o");
+    // The carbon beyond it on the same bond stays "yl".
+    SuffixProbe carbon(root, *mol, snkit::Set({2}), 2, 1);
+    carbon.Initialize();
+    EXPECT_EQ(carbon.Suffix(), "yl");
+    // A bond order beyond a triple bond has no suffix word.
+    SuffixProbe quadruple(root, *mol, snkit::Set({2}), 2, 1, 4);
+    quadruple.Initialize();
+    EXPECT_EQ(snkit::ThrownCode([&] { quadruple.Suffix(); }), 1014);
+}
+
 TEST_F(BaseMapTest, AddedHydrogenOfTheSuffix)
 {
     auto quinolinone = snkit::Smiles("O=C1C=CC2=CC=CC=C2N1");

@@ -23,6 +23,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace snkit {
 
@@ -45,6 +46,15 @@ inline vrSet Set(std::initializer_list<int> members)
     for (int m : members)
         set.SetMem(m);
     return set;
+}
+
+// The map of a group named on its own molecule: every atom stands for itself.
+inline std::vector<int> IdentityAtoms(const vrMolecule& mol)
+{
+    std::vector<int> identity;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        identity.push_back(a);
+    return identity;
 }
 
 // Every atom of the molecule.
