@@ -160,7 +160,7 @@ void StructName::LoadTrivialNameSpecifications()
     const SNConfig* config = &m_config;
     for (const char* const* entry = sn_trivial_names; *entry && **entry; ++entry) {
         const std::string line = std::string(*entry).substr(0, 1023);
-        DebugPrint(config, "Processing trivial name specification line: %s\n", line.c_str());
+        DebugPrint(config, "Processing trivial name table line: %s\n", line.c_str());
         static const char* const kFieldNames[] = {"baseType",        "SMILES",         "allowSubs",
                                                   "interpretStereo", "isFullName",     "hasExplicitSubName",
                                                   "trivialName",     "explicitSubName"};
