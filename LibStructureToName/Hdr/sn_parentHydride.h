@@ -98,7 +98,7 @@ public:
     virtual void CleanupIndicatedHydrogens() { }
     virtual void ReassignIndicatedHydrogens() { }
     // Whether the parent's hydro prefixes are substituents of it, cited with the other prefixes
-    // (else its ring namer writes them into its base name).
+    // (no ring namer writes them into its base name).
     virtual bool CitesHydroAsSubstituents() const { return false; }
     // The atoms those substituents stand on in the first numbering; empty where there are none.
     virtual vrSet GetHydroSubstituentAtoms() const { return vrSet(); }

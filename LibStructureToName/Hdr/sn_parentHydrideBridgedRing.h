@@ -277,7 +277,6 @@ public:
     // suffix ("1,3(2H)"); empty for none.
     vrSet GetAddedHydrogenAtoms() const;
     vrSet GetHydroAtoms() const;
-    bool IsFullyHydrogenated() const;
     bool IsNameable() const;
     // The mancude form needs indicated hydrogens the name cannot state (three or more, or two
     // that no pair of saturated positions takes).

@@ -62,8 +62,6 @@ public:
     const vrSet& GetThioxoSulfurs() const { return thioxoSulfurs; }
     // The atoms of the first numbering cited with "hydro" prefixes (1,2,3,4-tetrahydro).
     vrSet GetHydroAtoms() const;
-    // Whether every position that may carry a double bond is hydro (decahydronaphthalene).
-    bool IsFullyHydrogenated() const { return saturatedCarriers.Count() == carriers.Count(); }
     // Whether the block is the retained system with hydro prefixes and indicated hydrogen only.
     bool IsNameable() const { return nameable; }
     // Beside a senior group the ring ketones are oxo prefixes on positions of the hydro parent
@@ -88,12 +86,8 @@ private:
     struct Placement {
         vrSet prefix, suffix, hydro;
     };
-    // What the name cites under the numbering.
-    Placement CitedPlacement(const SNHydrideNumberingChoice& choice) const;
     // The first numbering's placement.
     Placement FirstPlacement() const;
-    int IndicatedHydrogenFor(const SNHydrideNumberingChoice& choice) const;
-    vrSet AddedHydrogenFor(const SNHydrideNumberingChoice& choice) const;
 
     std::string retainedName;
     bool useIndicatedHydrogen = true;

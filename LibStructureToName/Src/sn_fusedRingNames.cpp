@@ -82,27 +82,8 @@ std::string SNNamedObject::GetFusedRingStem(std::string& front)
         hydrogens += (hydrogens.empty() ? "" : ",") + GetAtomLocant(hydrogen).Get() + "<i>H</i>";
     if (!hydrogens.empty())
         front = hydrogens + "-" + front;
-    // Hydro prefixes stand next to the parent, after the alphabetized prefixes
-    // ("1-methyl-2,3-dihydro-1H-indene"); a compound prefix holding them is alphabetized at
-    // their multiplier ("dihydroindenyl"), so only their locants are set aside.
-    // Where the parent makes them substituents, the prefixes cite them.
-    const vrSet hydro = fused->CitesHydroAsSubstituents() ? vrSet() : fused->GetHydroAtoms();
-    if (hydro.Count() > 0) {
-        std::vector<SNLocant> locants;
-        for (int a = hydro.NextMem(-1); a >= 0; a = hydro.NextMem(a))
-            locants.push_back(GetAtomLocant(a));
-        std::sort(locants.begin(), locants.end());
-        std::string cited;
-        if (!fused->IsFullyHydrogenated())
-            for (const SNLocant& locant : locants)
-                cited += (cited.empty() ? "" : ",") + locant.Get();
-        const std::string word = GetMultiplicityPrefix(hydro.Count(), false) + "hydro";
-        // An italic descriptor is set off as a locant is: hexahydro-s-indacene.
-        const bool hyphen =
-            front.empty() ? stem.rfind("<i>", 0) == 0 : std::isdigit(static_cast<unsigned char>(front[0])) != 0;
-        stem = word + (hyphen ? "-" : "") + front + stem;
-        front = cited.empty() ? std::string() : cited + "-";
-    }
+    // Hydro prefixes are substituents of the parent, cited next to it after the alphabetized
+    // prefixes ("1-methyl-2,3-dihydro-1H-indene").
     return stem;
 }
 
@@ -135,29 +116,14 @@ std::string SNNamedObject::GetBridgedFusedStem(std::string& front)
     std::string hydrogens;
     for (const SNLocant& locant : indicated)
         hydrogens += (hydrogens.empty() ? "" : ",") + locant.Get() + "<i>H</i>";
-    // With the hydro prefixes cited apart the front is the indicated hydrogen and the bridge
-    // locants, kept apart as a fused stem's are.
+    // The hydro prefixes are substituents of the parent; the front is the indicated hydrogen and
+    // the bridge locants, kept apart as a fused stem's are.
     if (parent->CitesHydroAsSubstituents()) {
         m_indicatedHydrogenPrefix = hydrogens.empty() ? std::string() : hydrogens + "-";
         m_heterocycleLocants = front;
     }
     if (!hydrogens.empty())
         front = hydrogens + "-" + front;
-    const vrSet hydro = parent->CitesHydroAsSubstituents() ? vrSet() : parent->GetHydroAtoms();
-    if (hydro.Count() > 0) {
-        std::vector<SNLocant> locants;
-        for (int atom = hydro.NextMem(-1); atom >= 0; atom = hydro.NextMem(atom))
-            locants.push_back(GetAtomLocant(atom));
-        std::sort(locants.begin(), locants.end());
-        std::string cited;
-        if (!parent->IsFullyHydrogenated())
-            for (const SNLocant& locant : locants)
-                cited += (cited.empty() ? "" : ",") + locant.Get();
-        const std::string word = GetMultiplicityPrefix(hydro.Count(), false) + "hydro";
-        const bool hyphen = !front.empty() && std::isdigit(static_cast<unsigned char>(front[0]));
-        stem = word + (hyphen ? "-" : "") + front + stem;
-        front = cited.empty() ? std::string() : cited + "-";
-    }
     return stem;
 }
 
@@ -257,20 +223,12 @@ std::string SNNamedObject::GetSpiroUnionBaseName(const std::string& open, const 
             return text;
         };
         const std::string hydrogens = cited(choice.GetPrefixIndicatedHydrogenAtoms(), "<i>H</i>");
-        // With the hydro prefixes cited apart the front is the indicated hydrogen and the
-        // locants of the replacement prefixes, kept apart as a fused stem's are.
-        const bool hydroApart = parent.CitesHydroAsSubstituents();
-        if (hydroApart) {
-            m_indicatedHydrogenPrefix = hydrogens.empty() ? std::string() : hydrogens + "-";
-            m_heterocycleLocants = front;
-        }
+        // The hydro prefixes are substituents of the union; the front is the indicated hydrogen
+        // and the locants of the replacement prefixes, kept apart as a fused stem's are.
+        m_indicatedHydrogenPrefix = hydrogens.empty() ? std::string() : hydrogens + "-";
+        m_heterocycleLocants = front;
         if (!hydrogens.empty())
             front = hydrogens + "-" + front;
-        if (const vrSet& hydro = choice.GetHydroAtoms(); hydro.Count() > 0 && !hydroApart) {
-            const bool hyphen = !front.empty() && std::isdigit(static_cast<unsigned char>(front[0]));
-            stem = GetMultiplicityPrefix(hydro.Count(), false) + "hydro" + (hyphen ? "-" : "") + front + stem;
-            front = cited(hydro, "") + "-";
-        }
     }
     m_baseFront = front;
     m_baseName = front + stem;

@@ -442,28 +442,14 @@ std::string SNNamedObject::GetHeteroMonocycleStem(bool& endingFlag, std::string&
     // Hydro prefixes come in pairs; an odd count is left where no indicated hydrogen is cited.
     if (hydro.hydro.Count() % 2 != 0)
         ThrowSNUnsupported(kUnsupportedHetero);
-    // Hydro prefixes stand next to the parent, after the alphabetized prefixes, as on fused
-    // parents; only their locants are set aside in front. The indicated hydrogen, the bonding
-    // number and the heterocycle's locants stand between them and the stem, each kept apart.
+    // Hydro prefixes are substituents of the parent, cited next to it after the alphabetized
+    // prefixes, as on fused parents. The indicated hydrogen, the bonding number and the
+    // heterocycle's locants stand between them and the stem, each kept apart.
     std::string indicated, bondingNumber, heteroLocants;
     auto withHydro = [&](std::string stem) {
         m_indicatedHydrogenPrefix = indicated;
         m_lambdaPrefix = bondingNumber;
         m_heterocycleLocants = heteroLocants;
-        // Where the parent makes them substituents, the prefixes cite them.
-        if (!hydro.usable || parent.CitesHydroAsSubstituents())
-            return stem;
-        std::vector<SNLocant> locants;
-        for (int a = hydro.hydro.NextMem(-1); a >= 0; a = hydro.hydro.NextMem(a))
-            locants.push_back(GetAtomLocant(a));
-        std::sort(locants.begin(), locants.end());
-        std::string cited;
-        for (const SNLocant& locant : locants)
-            cited += (cited.empty() ? "" : ",") + locant.Get();
-        const std::string word = GetMultiplicityPrefix(hydro.hydro.Count(), false) + "hydro";
-        const bool hyphen = !front.empty() && std::isdigit(static_cast<unsigned char>(front[0]));
-        stem = word + (hyphen ? "-" : "") + front + stem;
-        front = cited + "-";
         return stem;
     };
 

@@ -419,15 +419,6 @@ vrSet RingBridgeHydroAtoms(const vrMolecule& mol, const Candidate& c)
     return hydro;
 }
 
-bool RingBridgesSaturated(const Candidate& c, const vrSet& hydro)
-{
-    for (const Bridge& b : c.bridges)
-        for (const Bridge& f : b.fragments)
-            if (IsBridgeCyclic(f.kind) && !hydro.Contains(f.atoms))
-                return false;
-    return true;
-}
-
 }  // namespace
 
 // ---- Records ----
@@ -1752,13 +1743,17 @@ vrSet SNParentHydrideBridgedFusedRing::RingBridgeHydroAtoms(const SNHydrideNumbe
     return c ? ::RingBridgeHydroAtoms(*molecule, *c) : vrSet();
 }
 
-bool SNParentHydrideBridgedFusedRing::UseIndicatedHydrogen() const { return useIndicatedHydrogen; }
+bool SNParentHydrideBridgedFusedRing::UseIndicatedHydrogen() const
+{
+    return useIndicatedHydrogen && SNParentHydrideRing::UseIndicatedHydrogen();
+}
 
 // ---- Hydrogenation of the fused system ----
 
 const SNHydrideNumberingChoice* SNParentHydrideBridgedFusedRing::PlacedFirstChoice() const
 {
-    if (GetNumberingChoices().empty())
+    // An owner that cites no indicated hydrogen has none placed, nor hydro prefixes.
+    if (GetNumberingChoices().empty() || !UseIndicatedHydrogen())
         return nullptr;
     numberingChoices.front().AssignIndicatedHydrogens(this);
     return &numberingChoices.front();
@@ -1799,13 +1794,6 @@ vrSet SNParentHydrideBridgedFusedRing::GetHydroAtoms() const
 {
     const SNHydrideNumberingChoice* first = FirstCandidate() ? PlacedFirstChoice() : nullptr;
     return first ? first->GetHydroAtoms() : vrSet();
-}
-
-bool SNParentHydrideBridgedFusedRing::IsFullyHydrogenated() const
-{
-    const Candidate* c = FirstCandidate();
-    return c && c->fusedSystem->saturated.Count() == c->fusedSystem->carriers.Count() &&
-        RingBridgesSaturated(*c, ::RingBridgeHydroAtoms(*molecule, *c));
 }
 
 bool SNParentHydrideBridgedFusedRing::IsNameable() const

@@ -1045,69 +1045,14 @@ void SNParentHydrideFusedRing::GetPossibleChains() const
     }
 }
 
-int SNParentHydrideFusedRing::IndicatedHydrogenFor(const SNHydrideNumberingChoice& choice) const
-{
-    int best = -1;
-    SNLocant lowest;
-    for (int a = indicatedCandidates.NextMem(-1); a >= 0; a = indicatedCandidates.NextMem(a)) {
-        const SNLocant locant = choice.GetAtomLocant(*this, a);
-        if (best < 0 || locant < lowest) {
-            best = a;
-            lowest = locant;
-        }
-    }
-    return best;
-}
-
-vrSet SNParentHydrideFusedRing::AddedHydrogenFor(const SNHydrideNumberingChoice& choice) const
-{
-    // Beside indicated hydrogen the sets that go with the numbering's indicated hydrogen.
-    std::vector<vrSet> withIndicated;
-    if (!indicatedWithAdded.empty()) {
-        const int indicated = IndicatedHydrogenFor(choice);
-        for (const auto& [atom, set] : indicatedWithAdded)
-            if (atom == indicated)
-                withIndicated.push_back(set);
-    }
-    const vrSet* best = nullptr;
-    std::vector<SNLocant> lowest;
-    for (const vrSet& set : indicatedWithAdded.empty() ? addedSets : withIndicated) {
-        std::vector<SNLocant> locants;
-        for (int a = set.NextMem(-1); a >= 0; a = set.NextMem(a))
-            locants.push_back(choice.GetAtomLocant(*this, a));
-        std::sort(locants.begin(), locants.end());
-        if (!best || locants < lowest) {
-            best = &set;
-            lowest = std::move(locants);
-        }
-    }
-    return best ? *best : vrSet();
-}
-
-SNParentHydrideFusedRing::Placement
-SNParentHydrideFusedRing::CitedPlacement(const SNHydrideNumberingChoice& choice) const
-{
-    Placement cited;
-    if (!saturatedName.empty())
-        return cited;
-    // Ketones that take added hydrogen in a parent that needs no indicated hydrogen cite none.
-    if (addedSets.empty() || !indicatedWithAdded.empty())
-        cited.prefix.SetMem(IndicatedHydrogenFor(choice));
-    if (!addedSets.empty())
-        cited.suffix = AddedHydrogenFor(choice);
-    cited.hydro = saturatedCarriers - cited.prefix - cited.suffix;
-    return cited;
-}
-
 SNParentHydrideFusedRing::Placement SNParentHydrideFusedRing::FirstPlacement() const
 {
-    if (GetNumberingChoices().empty())
+    // A parent that uses no indicated hydrogen (a saturated name, an owner that cites none)
+    // places none, and no hydro prefixes either.
+    if (GetNumberingChoices().empty() || !UseIndicatedHydrogen())
         return Placement();
     SNHydrideNumberingChoice& first = numberingChoices.front();
     first.AssignIndicatedHydrogens(this);
-    // An owner that keeps indicated hydrogen out of the name still has the hydro prefixes cited.
-    if (!first.IndicatedHydrogensAssigned())
-        return CitedPlacement(first);
     return {first.GetPrefixIndicatedHydrogenAtoms(), first.GetSuffixIndicatedHydrogenAtoms(), first.GetHydroAtoms()};
 }
 

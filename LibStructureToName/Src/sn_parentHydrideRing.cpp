@@ -200,18 +200,23 @@ void SNParentHydrideRing::AssignIndicatedHydrogens()
 
 bool SNParentHydrideRing::CitesHydroAsSubstituents() const
 {
-    if (IsRingAssembly() || !UseIndicatedHydrogen())
+    // The ring namers that cite hydro prefixes: fused and bridged fused parents and spiro unions
+    // of named components. One that uses no indicated hydrogen (a saturated name, an owner that
+    // cites none) has none to cite. An assembly is named here only of units that need none.
+    if (IsRingAssembly())
         return false;
-    if (baseType == baseTypeBridgedFusedRing)
-        return SNParentHydrideRing::UseIndicatedHydrogen() &&
-            dynamic_cast<const SNParentHydrideBridgedFusedRing*>(this);
-    // A spiro union of named components, numbered as one.
-    if (baseType == baseTypeSpiro) {
+    switch (baseType) {
+    case baseTypeSpiro: {
         const auto* spiro = dynamic_cast<const SNParentHydrideSpiro*>(this);
-        return spiro && spiro->HasComponents() && SNParentHydrideRing::UseIndicatedHydrogen();
+        return spiro && spiro->HasComponents() && UseIndicatedHydrogen();
     }
-    const auto* fused = baseType == baseTypeFusedRing ? dynamic_cast<const SNParentHydrideFusedRing*>(this) : nullptr;
-    return fused && fused->GetSaturatedName().empty();
+    case baseTypeFusedRing:
+        return dynamic_cast<const SNParentHydrideFusedRing*>(this) && UseIndicatedHydrogen();
+    case baseTypeBridgedFusedRing:
+        return dynamic_cast<const SNParentHydrideBridgedFusedRing*>(this) && UseIndicatedHydrogen();
+    default:
+        return false;
+    }
 }
 
 vrSet SNParentHydrideRing::GetHydroSubstituentAtoms() const
@@ -510,38 +515,31 @@ SNMonocycleHydrogens SNParentHydrideMonocycle::ReadMonocycleHydrogens(const SNHy
 {
     // The numbering's own sets; the choices are the parent's cache.
     auto& choice = const_cast<SNHydrideNumberingChoice&>(given);
-    const bool cited = UseIndicatedHydrogen();
-    if (cited)
-        choice.AssignIndicatedHydrogens(this);
+    // An owner that cites no indicated hydrogen (a ring bridge, cited as its mancude ring:
+    // the bridged parent cites the bridge's saturated positions) places nothing.
+    SNMonocycleHydrogens placed;
+    if (!UseIndicatedHydrogen())
+        return placed;
+    choice.AssignIndicatedHydrogens(this);
     const vrMolecule& mol = *molecule;
     const vrSet principal = GetAllPrincipalAtoms() - chainAtoms;
-    // The ring ketones and imines, and where the owner cites no indicated hydrogen (a ring
-    // bridge) the saturated positions, each a hydro position: atoms that may carry a ring double
-    // bond, carry none and have a neighbour that may.
-    SNMonocycleHydrogens placed;
+    // The ring ketones and imines: atoms that may carry a ring double bond, carry none and are
+    // doubly bonded to the principal group.
     for (int a = chainAtoms.NextMem(-1); a >= 0; a = chainAtoms.NextMem(a)) {
         if (!MayCarryDoubleBond(mol, a))
             continue;
-        bool doubled = false, ketone = false, carrierBeside = false;
+        bool doubled = false, ketone = false;
         for (int k = 0; k < vrNatch(mol, a); ++k) {
             const int n = vrAatch(mol, a, k);
             const int order = SNBondOrder(mol, vrBatch(mol, a, k));
-            if (chainAtoms.IsMem(n)) {
+            if (chainAtoms.IsMem(n))
                 doubled = doubled || order > 1;
-                carrierBeside = carrierBeside || MayCarryDoubleBond(mol, n);
-            } else {
+            else
                 ketone = ketone || (order == 2 && principal.IsMem(n));
-            }
         }
-        if (doubled)
-            continue;
-        if (!cited && carrierBeside)
-            placed.hydro.SetMem(a);
-        if (ketone && cited)
+        if (!doubled && ketone)
             placed.ketones.SetMem(a);
     }
-    if (!cited)
-        return placed;
     const vrSet& prefix = choice.GetPrefixIndicatedHydrogenAtoms();
     placed.several = prefix.Count() > 1;
     placed.indicated = prefix.NextMem(-1);

@@ -172,3 +172,50 @@ TEST_F(HydroSubstituentsTest, PhaneNumberingsTakeTheirBeadsHydrogen)
 }
 
 }  // namespace
+
+TEST_F(HydroSubstituentsTest, OwnersCitingNoIndicatedHydrogenPlaceNoHydroPrefixes)
+{
+    // An owner that cites no indicated hydrogen (a ring bridge is named so) gets neither hydro
+    // substituents nor hydro words in its base name: the name is the mancude ring's.
+    struct Suppressed {
+        const char* smiles;
+        const char* base;
+    };
+    const Suppressed owners[] = {
+        {"C1CC2=CC=CC=C2C1", "indene"},
+        {"C1=CC2C3CC(C=C3)C2C1", "4,7-methanoindene"},
+        {"C1CC=CNC1", "pyridine"},
+    };
+    for (const Suppressed& c : owners) {
+        auto mol = snkit::Smiles(c.smiles);
+        SNNamedObject named(*mol, mol.get(), nullptr);
+        named.GetStructureName(true, nullptr, nullptr, nullptr);
+        SNParentHydride& parent = named.GetParentBaseChain();
+        parent.AssignIndicatedHydrogens();
+        EXPECT_FALSE(parent.CitesHydroAsSubstituents()) << c.smiles;
+        EXPECT_TRUE(HydroAtoms(parent).empty()) << c.smiles;
+        EXPECT_EQ(named.GetBaseName("-", "-"), c.base) << c.smiles;
+    }
+}
+
+TEST_F(HydroSubstituentsTest, RingBridgeHydroPositionsAreTheBridgedParents)
+{
+    // A partly hydrogenated pyridine bridge is cited as pyridino; its saturated positions are
+    // hydro substituents of the bridged parent, numbered after the fused system's (the bridge's
+    // own name wrote "dihydropyridine", and the name was refused).
+    const NameCase cases[] = {
+        {"c1ccc2c(c1)C1C3=C(CCN=C3)C2c2ccccc21", "9,10,14,15-tetrahydro-9,10-[3,4]pyridinoanthracene"},
+        {"c1ccc2c(c1)C1C3=C(CC=NC3)C2c2ccccc21", "9,10,12,15-tetrahydro-9,10-[3,4]pyridinoanthracene"},
+        {"c1ccc2c(c1)C1C3=C(CCNC3)C2c2ccccc21", "9,10,12,13,14,15-hexahydro-9,10-[3,4]pyridinoanthracene"},
+        {"c1ccc2c(c1)C1C3CCNCC3C2c2ccccc21", "9,10,11,12,13,14,15,16-octahydro-9,10-[3,4]pyridinoanthracene"},
+        {"c1ccc2c(c1)C1C3=C(NCC=C3)C2c2ccccc21", "9,10,12,13-tetrahydro-9,10-[2,3]pyridinoanthracene"},
+    };
+    ExpectNamesReadBack(cases);
+    // Drawn in Kekule form, as the engine's entry hands molecules on.
+    auto mol = snkit::Smiles("C1=CC=C2C(=C1)C1C3=C(CCN=C3)C2C2=CC=CC=C21");
+    SNNamedObject named(*mol, mol.get(), nullptr);
+    EXPECT_EQ(named.GetStructureName(false, nullptr, nullptr, nullptr),
+              "9,10,14,15-tetrahydro-9,10-[3,4]pyridinoanthracene");
+    EXPECT_EQ(HydroAtoms(named.GetParentBaseChain()).size(), 4U);
+    EXPECT_EQ(named.GetBaseName("-", "-"), "9,10-[3,4]pyridinoanthracene");
+}
