@@ -894,20 +894,20 @@ const std::string& SNParentHydridePhane::GetName(bool&, bool& unsaturation, std:
         return name;
     }
 
-    // An amplificant is the mancude ring's name: a bead whose own name carries indicated
-    // hydrogen or hydro prefixes ("1H-indol", "2,5-dihydro-1H-pyrrol") would need them cited for
-    // the whole phane with composite locants, which is not built; written into the amplificant
-    // ("di1H-indola") the name is no name a reader takes. So is a charged bead's
-    // ("di1H-imidazol-3-iuma"). The italic H stands in markup.
+    // An amplificant is the mancude ring's name. The hydro positions of its beads are hydro
+    // substituents of the phane, cited with composite locants
+    // ("1<sup>1</sup>,1<sup>2</sup>,1<sup>3</sup>,1<sup>4</sup>-tetrahydro-1(2,6)-naphthalena-..."); a
+    // bead whose own name carries indicated hydrogen ("1H-indol") would need it cited for the
+    // whole phane the same way, which is not built: written into the amplificant ("di1H-indola")
+    // the name is no name a reader takes. So is a charged bead's ("di1H-imidazol-3-iuma"). The
+    // italic H stands in markup.
     for (const BEAD* bead : beads) {
         bool charged = false;
         if (bead->molecule)
             for (int a = 0; a < bead->molecule->GetNA() && !charged; ++a)
                 charged = bead->molecule->GetAtom(a)->GetCharge() != 0;
         if (charged || bead->beadName.find("H-") != std::string::npos ||
-            bead->beadName.find("H</i>-") != std::string::npos || bead->beadName.find("hydro") != std::string::npos ||
-            (bead->NumberingObject() &&
-             bead->NumberingObject()->GetParentBaseChain().GetHydroSubstituentAtoms().Count() > 0))
+            bead->beadName.find("H</i>-") != std::string::npos)
             ThrowSNException(1235);
     }
     // The name reader lays out at most eight bead rings (its layout time grows steeply with the

@@ -149,7 +149,7 @@ TEST_F(HydroSubstituentsTest, PhaneNumberingsTakeTheirBeadsHydrogen)
 {
     // A phane numbering holds the indicated hydrogen and hydro positions of the bead numberings
     // it runs through, the hydro positions as substituents; the name still refuses beads that
-    // cite them (it would need composite locants).
+    // cite indicated hydrogen (it would need composite locants for it).
     struct PhaneCase {
         const char* smiles;
         int indicated;
@@ -169,6 +169,21 @@ TEST_F(HydroSubstituentsTest, PhaneNumberingsTakeTheirBeadsHydrogen)
         EXPECT_EQ(phane.GetPrefixIndicatedHydrogenAtoms().Count(), c.indicated) << c.smiles;
         EXPECT_EQ(HydroAtoms(phane).size(), c.hydro) << c.smiles;
     }
+    // Beads that need hydro prefixes alone: the phane cites them with composite locants (they
+    // were refused).
+    const NameCase named[] = {
+        {"C1=CC2OC1CCCCC1=CC=C(O1)CCCC2",
+         "6<sup>2</sup>,6<sup>5</sup>-dihydro-1(2,5)-furana-6(2,5)-furanacyclodecaphane"},
+        {"CC1=CC2OC1CCCCC1=CC=C(O1)CCCC2",
+         "6<sup>3</sup>-methyl-6<sup>2</sup>,6<sup>5</sup>-dihydro-1(2,5)-furana-6(2,5)-furanacyclodecaphane"},
+        {"C1Cc2cc(CCCCc3ccc(cc3)CCCC4)ccc2CC14",
+         "1<sup>1</sup>,1<sup>2</sup>,1<sup>3</sup>,1<sup>4</sup>-tetrahydro-1(2,6)-naphthalena-6(1,4)-"
+         "benzenacyclodecaphane"},
+        {"C1=CN2CC(C1)CCCCc1ccc(cc1)CCCC2",
+         "1<sup>1</sup>,1<sup>2</sup>,1<sup>3</sup>,1<sup>4</sup>-tetrahydro-1(1,3)-pyridina-6(1,4)-"
+         "benzenacyclodecaphane"},
+    };
+    ExpectNamesReadBack(named);
 }
 
 }  // namespace
