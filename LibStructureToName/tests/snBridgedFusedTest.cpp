@@ -110,8 +110,11 @@ const Case kNames[] = {
     // A fusion atom a bridge joins has four bonds: no position for a double bond, so no hydro
     // prefix either; an odd number of positions left takes indicated hydrogen.
     {"C1=CC23C=CC=CC2(C=C1)CC3", "4a,8a-ethanonaphthalene"},
+    // Hydro prefixes count only the parent's positions: of the fourteen ring carbons the 4a
+    // bridgehead has none, so twelve hydro and one indicated hydrogen ("tetradecahydro" was
+    // written once); the name reads back to the structure.
     {"CC(C)C1CCC2(C)C(CCC3C4(C)CCCC32OC4=O)C1",
-     "1,4b-dimethyl-7-(propan-2-yl)dodecahydro-2<i>H</i>-4a,1-(epoxymethano)phenanthren-12-one", false},
+     "1,4b-dimethyl-7-(propan-2-yl)dodecahydro-2<i>H</i>-4a,1-(epoxymethano)phenanthren-12-one"},
 };
 
 TEST_F(SNBridgedFusedTest, NamesOfBridgedFusedSystems)
