@@ -9,6 +9,11 @@
 #include "sn_parentHydrideSpiro.h"
 #include "vrRingInfo.h"
 
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
 namespace {
 
 class SNSpiroComponentUnionsTest : public snkit::AssembledNames { };
@@ -469,6 +474,73 @@ TEST_F(SNSpiroComponentUnionsTest, TheUnionAnswersThroughItsComponents)
         EXPECT_EQ(e.m_code, kSNFreeTextError);
         EXPECT_EQ(e.m_text, "Spiro problems");
     }
+}
+
+// A numbering of a union takes its locants from the components when first asked: each run of the
+// joined sequence the locants of the component numbering it is, primed by the component's place;
+// the spiro atom keeps the unprimed one of its two.
+TEST_F(SNSpiroComponentUnionsTest, ANumberingTakesItsLocantsFromTheComponents)
+{
+    // Cyclohexane 0-5 (spiro atom 3), indene 3 and 6-13.
+    auto mol = snkit::Smiles("C1CCC2(CC1)C=CC1=CC=CC=C12");
+    SNNamedObject root(*mol, mol.get(), nullptr);
+    ASSERT_EQ(root.GetStructureName(false, nullptr, nullptr, nullptr), "spiro[cyclohexane-1,1'-indene]");
+    const auto* spiro = dynamic_cast<const SNParentHydrideSpiro*>(&root.GetParentBaseChain());
+    ASSERT_NE(spiro, nullptr);
+    const SNHydrideNumberingChoice fresh(spiro->GetNumberingChoices().front().GetAtomOrder());
+    ASSERT_TRUE(fresh.GetAtomLocants().empty());
+    std::map<int, std::string> texts;
+    for (int a = 0; a < mol->GetNA(); ++a)
+        texts[a] = fresh.GetAtomLocant(*spiro, a).Get();
+    EXPECT_EQ(texts[3], "1");
+    std::vector<std::string> indene;
+    for (int a = 6; a <= 13; ++a)
+        indene.push_back(texts[a]);
+    EXPECT_EQ(indene, (std::vector<std::string>{"2'", "3'", "3a'", "4'", "5'", "6'", "7'", "7a'"}));
+    std::vector<std::string> cyclohexane = {texts[0], texts[1], texts[2], texts[4], texts[5]};
+    std::sort(cyclohexane.begin(), cyclohexane.end());
+    EXPECT_EQ(cyclohexane, (std::vector<std::string>{"2", "3", "4", "5", "6"}));
+
+    // Numberings the union did not join from its components are walked as they stand.
+    const auto refused = [&](std::vector<int> order) {
+        try {
+            (void)SNHydrideNumberingChoice(std::move(order)).GetAtomLocant(*spiro, 0);
+        } catch (const SNException& e) {
+            EXPECT_EQ(e.m_code, kSNFreeTextError);
+            return e.m_text;
+        }
+        return std::string("answered");
+    };
+    // The cyclohexane numbered from an atom where none of its numberings starts.
+    EXPECT_EQ(refused({4, 5, 0, 1, 2, 3, 6, 7, 8, 9, 10, 11, 12, 13}),
+              "Unable to number this spiro union: its numbering does not run through a component in one of the "
+              "component's own numberings");
+    // The cyclohexane run, then its atoms again where the indene's should follow.
+    const std::vector<int>& joined = *spiro->GetJoinedComponentOrder(spiro->GetNumberingChoices().front());
+    std::vector<int> twice(joined.begin(), joined.begin() + 6);
+    twice.insert(twice.end(), joined.begin(), joined.begin() + 6);
+    EXPECT_EQ(refused(twice),
+              "Unable to number this spiro union: an atom of its numbering lies in no component "
+              "not yet numbered");
+}
+
+// Named fused components beside monocycles, heteroatoms on either side.
+TEST_F(SNSpiroComponentUnionsTest, NamedFusedComponentsReadBack)
+{
+    const snkit::NameCase cases[] = {
+        {"C1NC2(CN1)C=Nc1ccccc1N2", "1'<i>H</i>-spiro[imidazolidine-4,2'-quinoxaline]"},
+        {"C1CNCCC12c1ccccc1Oc1ccccc12", "spiro[piperidine-4,9'-xanthene]"},
+        {"C1CC2(CC1)c1ccccc1-c1ccccc12", "spiro[cyclopentane-1,9'-fluorene]"},
+        {"C1CC2(CCN1)c1ccccc1Cc1ccccc21", "10<i>H</i>-spiro[anthracene-9,4'-piperidine]"},
+        {"O=C1NC(=O)C2(N1)c1ccccc1Oc1ccccc21", "spiro[imidazolidine-4,9'-xanthene]-2,5-dione"},
+        {"CN1CCC2(CC1)OCc1ccccc21", "1'-methyl-3<i>H</i>-spiro[[2]benzofuran-1,4'-piperidine]"},
+        {"O=C1OC2(c3ccccc31)c1ccccc1Oc1ccccc12", "3<i>H</i>-spiro[[2]benzofuran-1,9'-xanthen]-3-one"},
+        {"O=C1NC2(CCCCC2)Nc2ccccc12", "1'<i>H</i>-spiro[cyclohexane-1,2'-quinazolin]-4'(3'<i>H</i>)-one"},
+        {"C1CC12c1ccccc1Nc1ccccc21", "10<i>H</i>-spiro[acridine-9,1'-cyclopropane]"},
+        {"C1CNCCC12CNc1ccccc12", "spiro[indoline-3,4'-piperidine]"},
+        {"C1CC2(CCO1)c1ccccc1-c1ccccc12", "spiro[fluorene-9,4'-oxane]"},
+    };
+    ExpectNamesReadBack(cases);
 }
 
 TEST_F(SNSpiroComponentUnionsTest, WhichSystemsAreUnionsOfComponents)
