@@ -522,6 +522,20 @@ TEST_F(SNSpiroComponentUnionsTest, ANumberingTakesItsLocantsFromTheComponents)
     EXPECT_EQ(refused(twice),
               "Unable to number this spiro union: an atom of its numbering lies in no component "
               "not yet numbered");
+
+    // Three spiro atoms at the cursor: no component can be told from them.
+    auto chain = snkit::Smiles("C1CCC2(CC1)CC1CCC2C21CCCC2");
+    SNNamedObject three(*chain, chain.get(), nullptr);
+    ASSERT_EQ(three.GetStructureName(false, nullptr, nullptr, nullptr),
+              "dispiro[cyclohexane-1,2'-bicyclo[2.2.1]heptane-7',1''-cyclopentane]");
+    const vrSet& spiroAtoms = vrGetRingInfo(*chain)->SpiroAtoms();
+    const int s1 = spiroAtoms.NextMem(-1), s2 = spiroAtoms.NextMem(s1);
+    try {
+        (void)SNHydrideNumberingChoice(std::vector<int>{s1, s2, s1, 0}).GetAtomLocant(three.GetParentBaseChain(), 0);
+        ADD_FAILURE() << "three spiro atoms were walked";
+    } catch (const SNException& e) {
+        EXPECT_EQ(e.m_code, 1244);
+    }
 }
 
 // Named fused components beside monocycles, heteroatoms on either side.
