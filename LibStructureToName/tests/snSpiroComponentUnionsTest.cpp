@@ -538,6 +538,24 @@ TEST_F(SNSpiroComponentUnionsTest, ANumberingTakesItsLocantsFromTheComponents)
     }
 }
 
+// A fused component at the end of a chain of three places its hydrogen as it does beside one
+// monocycle: its block is found in the numbering as it was joined, each block whole.
+TEST_F(SNSpiroComponentUnionsTest, HydrogenOfAFusedComponentAfterTwoOthers)
+{
+    const snkit::NameCase cases[] = {
+        {"O=C1CC2(CCC3(CC2)OCCO3)c2ccccc12",
+         "dispiro[[1,3]dioxolane-2,1'-cyclohexane-4',1''-inden]-3''(2''<i>H</i>)-one"},
+        {"O=C1CC2(CCC3(CC2)CCCC3)c2ccccc12",
+         "dispiro[cyclopentane-1,1'-cyclohexane-4',1''-inden]-3''(2''<i>H</i>)-one"},
+        // Lowest indicated hydrogen first, as in
+        // 3',4',4a',5',6',7',8',8a'-octahydro-2'H-spiro[cyclohexane-1,1'-naphthalene].
+        {"C1CCC2C(C1)CCCC21CCC2(CC2)CC1",
+         "3'',4'',4a'',5'',6'',7'',8'',8a''-octahydro-2''<i>H</i>-dispiro[cyclopropane-1,1'-cyclohexane-4',1''-"
+         "naphthalene]"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 // Named fused components beside monocycles, heteroatoms on either side.
 TEST_F(SNSpiroComponentUnionsTest, NamedFusedComponentsReadBack)
 {
