@@ -18,6 +18,22 @@ namespace {
 
 class SNSpiroComponentUnionsTest : public snkit::AssembledNames { };
 
+// A structure named as a whole, with the spiro parent its name came from (null for another kind).
+struct NamedUnion {
+    explicit NamedUnion(const char* smiles)
+        : mol(snkit::Smiles(smiles))
+        , root(*mol, mol.get(), nullptr)
+    {
+    }
+    std::string Name() { return root.GetStructureName(false, nullptr, nullptr, nullptr); }
+    const SNParentHydrideSpiro* Spiro() const
+    {
+        return dynamic_cast<const SNParentHydrideSpiro*>(&root.GetParentBaseChain());
+    }
+    std::unique_ptr<vrMolecule> mol;
+    SNNamedObject root;
+};
+
 TEST_F(SNSpiroComponentUnionsTest, TwoComponents)
 {
     const snkit::NameCase cases[] = {
@@ -447,23 +463,22 @@ TEST_F(SNSpiroComponentUnionsTest, APartlyHydrogenatedHeteromonocycleByItsMancud
 
 TEST_F(SNSpiroComponentUnionsTest, TheUnionAnswersThroughItsComponents)
 {
-    auto mol = snkit::Smiles("C1CCC2(CC1)CC1CCC2C1");
-    SNNamedObject root(*mol, mol.get(), nullptr);
-    ASSERT_EQ(root.GetStructureName(false, nullptr, nullptr, nullptr), "spiro[bicyclo[2.2.1]heptane-2,1'-cyclohexane]");
-    const auto* spiro = dynamic_cast<const SNParentHydrideSpiro*>(&root.GetParentBaseChain());
+    NamedUnion named("C1CCC2(CC1)CC1CCC2C1");
+    ASSERT_EQ(named.Name(), "spiro[bicyclo[2.2.1]heptane-2,1'-cyclohexane]");
+    const SNParentHydrideSpiro* spiro = named.Spiro();
     ASSERT_NE(spiro, nullptr);
     EXPECT_TRUE(spiro->HasComponents());
     EXPECT_EQ(spiro->GetUniqueSpiroSegNamesCount(), 2);
     ASSERT_EQ(spiro->GetSpiroComponents().size(), 2u);
     const SNHydrideNumberingChoice& choice = spiro->GetNumberingChoices().front();
     // The bridgeheads are the von Baeyer component's; the cyclohexane has none.
-    EXPECT_TRUE(spiro->GetBridgeheadAtoms(&choice) == vrGetRingInfo(*mol)->BridgeheadAtoms());
+    EXPECT_TRUE(spiro->GetBridgeheadAtoms(&choice) == vrGetRingInfo(*named.mol)->BridgeheadAtoms());
     EXPECT_EQ(spiro->GetBridgeheadAtoms(nullptr).Count(), 0);
     EXPECT_EQ(spiro->GetBaseRingSet(nullptr), nullptr);
     // The union places indicated hydrogen through its components: neither of these cites any.
     EXPECT_TRUE(spiro->UseIndicatedHydrogen());
     EXPECT_EQ(spiro->GetIndicatedHydrogenBlocks().Count(), 0);
-    for (int k = 0; k < vrGetRingInfo(*mol)->GetNumRBlocks(); ++k)
+    for (int k = 0; k < vrGetRingInfo(*named.mol)->GetNumRBlocks(); ++k)
         EXPECT_FALSE(spiro->UseIndicatedHydrogenInRingBlock(k));
     // A numbering that is no joining of the components' numberings.
     const SNHydrideNumberingChoice foreign(std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
@@ -482,15 +497,14 @@ TEST_F(SNSpiroComponentUnionsTest, TheUnionAnswersThroughItsComponents)
 TEST_F(SNSpiroComponentUnionsTest, ANumberingTakesItsLocantsFromTheComponents)
 {
     // Cyclohexane 0-5 (spiro atom 3), indene 3 and 6-13.
-    auto mol = snkit::Smiles("C1CCC2(CC1)C=CC1=CC=CC=C12");
-    SNNamedObject root(*mol, mol.get(), nullptr);
-    ASSERT_EQ(root.GetStructureName(false, nullptr, nullptr, nullptr), "spiro[cyclohexane-1,1'-indene]");
-    const auto* spiro = dynamic_cast<const SNParentHydrideSpiro*>(&root.GetParentBaseChain());
+    NamedUnion named("C1CCC2(CC1)C=CC1=CC=CC=C12");
+    ASSERT_EQ(named.Name(), "spiro[cyclohexane-1,1'-indene]");
+    const SNParentHydrideSpiro* spiro = named.Spiro();
     ASSERT_NE(spiro, nullptr);
     const SNHydrideNumberingChoice fresh(spiro->GetNumberingChoices().front().GetAtomOrder());
     ASSERT_TRUE(fresh.GetAtomLocants().empty());
     std::map<int, std::string> texts;
-    for (int a = 0; a < mol->GetNA(); ++a)
+    for (int a = 0; a < named.mol->GetNA(); ++a)
         texts[a] = fresh.GetAtomLocant(*spiro, a).Get();
     EXPECT_EQ(texts[3], "1");
     std::vector<std::string> indene;
@@ -524,14 +538,13 @@ TEST_F(SNSpiroComponentUnionsTest, ANumberingTakesItsLocantsFromTheComponents)
               "not yet numbered");
 
     // Three spiro atoms at the cursor: no component can be told from them.
-    auto chain = snkit::Smiles("C1CCC2(CC1)CC1CCC2C21CCCC2");
-    SNNamedObject three(*chain, chain.get(), nullptr);
-    ASSERT_EQ(three.GetStructureName(false, nullptr, nullptr, nullptr),
-              "dispiro[cyclohexane-1,2'-bicyclo[2.2.1]heptane-7',1''-cyclopentane]");
-    const vrSet& spiroAtoms = vrGetRingInfo(*chain)->SpiroAtoms();
+    NamedUnion three("C1CCC2(CC1)CC1CCC2C21CCCC2");
+    ASSERT_EQ(three.Name(), "dispiro[cyclohexane-1,2'-bicyclo[2.2.1]heptane-7',1''-cyclopentane]");
+    ASSERT_NE(three.Spiro(), nullptr);
+    const vrSet& spiroAtoms = vrGetRingInfo(*three.mol)->SpiroAtoms();
     const int s1 = spiroAtoms.NextMem(-1), s2 = spiroAtoms.NextMem(s1);
     try {
-        (void)SNHydrideNumberingChoice(std::vector<int>{s1, s2, s1, 0}).GetAtomLocant(three.GetParentBaseChain(), 0);
+        (void)SNHydrideNumberingChoice(std::vector<int>{s1, s2, s1, 0}).GetAtomLocant(*three.Spiro(), 0);
         ADD_FAILURE() << "three spiro atoms were walked";
     } catch (const SNException& e) {
         EXPECT_EQ(e.m_code, 1244);
