@@ -92,6 +92,10 @@ protected:
     mutable SNLocantMap bondLocants;
 
 private:
+    // Whether the parent is a spiro union of components that keep their own names and numberings.
+    static bool IsSpiroUnionOfNamedComponents(const SNParentHydride& parent);
+    // Each component's own locants, the k-th component met primed k times.
+    void SetSpiroComponentLocants(const SNParentHydride& parent) const;
     void SetOrdinaryAtomLocants(const SNParentHydride& parent) const;
     void SetPeripheralBondLetters(const SNParentHydride& parent) const;
     void SetMultipliedUnitLocants(const SNParentHydride& parent) const;

@@ -59,6 +59,10 @@ public:
     }
     // The components in citation order: each the block alone as a named object of its own.
     const std::vector<std::unique_ptr<SNNamedObjectSubset>>& GetSpiroComponents() const { return spiroComponents; }
+    // The sequence a numbering of the union was joined from: every component's numbering in turn,
+    // so every spiro atom twice (the numbering itself holds each atom once). Null for a numbering
+    // the union did not make.
+    const std::vector<int>* GetJoinedComponentOrder(const SNHydrideNumberingChoice& choice) const;
     // A numbering of the union asked through its components: each component's numbering within
     // it answers the same question, in this parent's atoms. Null gives nothing; a numbering made
     // of no components' numberings throws "Spiro problems".
@@ -78,10 +82,6 @@ private:
     // The components of a union, named and numbered, joined into numberings of the whole system
     // with the lowest spiro atom locants.
     void GetBridgedFusedSpiroChains() const;
-    // The locants a joined numbering gives (each component its own numbering, the k-th component
-    // primed k times; a spiro atom keeps the lower of its two): `order` holds every component's
-    // numbering in turn, so every spiro atom twice.
-    SNLocantMap SpiroComponentLocants(const std::vector<int>& order) const;
     // The numbering each component takes within a numbering of the union.
     std::vector<const SNHydrideNumberingChoice*> ComponentChoices(const SNHydrideNumberingChoice& choice) const;
     // A question of the components under a numbering, gathered in this parent's atoms; without
@@ -99,8 +99,10 @@ private:
     // Per component: its numberings, each its atoms in order with their locants, as atoms of
     // this parent's molecule.
     mutable std::vector<std::vector<std::vector<std::pair<int, SNLocant>>>> componentNumberings;
-    // Per numbering of the union (its atom order): the index of each component's numbering.
+    // Per numbering of the union (its atom order): the index of each component's numbering, and
+    // the joined sequence of those numberings.
     mutable std::map<std::vector<int>, std::vector<size_t>> componentPicks;
+    mutable std::map<std::vector<int>, std::vector<int>> joinedOrders;
     mutable std::map<std::vector<int>, vrSet> baseRingSets;
     mutable vrSet replacedHeteroatoms;
     mutable vrSet indicatedHydrogenBlocks;

@@ -76,7 +76,11 @@ const std::vector<int>& SNFixedABASLocants::GetChain() const
     for (const auto& [q, locant] : m_queryAtomLocants)
         query.push_back(q);
     std::sort(query.begin(), query.end());
+    // A query atom the hit leaves unmatched numbers nothing; built afresh, so that a chain short
+    // of it does not grow on every call.
+    m_chainCache.clear();
     for (int q : query)
-        m_chainCache.push_back(MoleculeAtom(q));
+        if (MoleculeAtom(q) >= 0)
+            m_chainCache.push_back(MoleculeAtom(q));
     return m_chainCache;
 }

@@ -2,7 +2,9 @@
 
 #include "sn_config.h"
 #include "sn_exception.h"
+#include "sn_namedObjectSubstituent.h"
 #include "sn_parentHydride.h"
+#include "sn_parentHydrideSpiro.h"
 #include "sn_structname.h"
 #include "sn_structutils.h"
 #include "vrBond.h"
@@ -82,11 +84,10 @@ void SNHydrideNumberingChoice::SetLocants(const SNParentHydride& parent, bool fo
     if ((locantsSet && !force) || atomOrder.empty())
         return;
     if (atomLocants.empty()) {
-        // Spiro unions of named components are numbered component by component; no parent
-        // kind built here reports such components.
-        if (parent.GetUniqueSpiroSegNamesCount() > 0)
-            ThrowSNException("Numbering of spiro components is not available");
-        SetOrdinaryAtomLocants(parent);
+        if (IsSpiroUnionOfNamedComponents(parent))
+            SetSpiroComponentLocants(parent);
+        else
+            SetOrdinaryAtomLocants(parent);
     }
     if (parent.IsRing() && atomLocants.size() != bondLocants.size())
         SetPeripheralBondLetters(parent);
@@ -192,6 +193,87 @@ void SNHydrideNumberingChoice::SetMultipliedUnitLocants(const SNParentHydride& p
     };
     for (const auto& [atom, locant] : partnerLocants)
         atomLocants[atom] = primed(locant, primes[static_cast<size_t>(unitOfAtom[atom] + 1)]);
+}
+
+bool SNHydrideNumberingChoice::IsSpiroUnionOfNamedComponents(const SNParentHydride& parent)
+{
+    const int names = parent.GetUniqueSpiroSegNamesCount();
+    if (names > 1)
+        return true;
+    if (names != 1)
+        return false;
+    // Alike components ("1,1'-spirobi[indene]"): fused or bridged ones keep their own numbering.
+    const vrRingInfo* rings = vrGetRingInfo(parent.GetMolecule());
+    return rings->FusionAtoms().Intersects(parent.GetChainAtoms()) ||
+        rings->BridgeheadAtoms().Intersects(parent.GetChainAtoms());
+}
+
+// The numbering of a union is joined from one numbering of each component in turn. A cursor walks
+// the joined sequence: the component holding the first atom at the cursor that no two components
+// share gives the next run of atoms its own locants, with the primes of its place ("1'" in
+// spiro[cyclohexane-1,1'-indene]). A spiro atom met in two runs keeps the locant of the first
+// run unless the later one is lower in the ring-assembly order.
+void SNHydrideNumberingChoice::SetSpiroComponentLocants(const SNParentHydride& parent) const
+{
+    const auto* spiro = dynamic_cast<const SNParentHydrideSpiro*>(&parent);
+    if (!spiro)
+        ThrowSNException("A spiro union is numbered from its components, which this parent does not hold");
+    const std::vector<std::unique_ptr<SNNamedObjectSubset>>& components = spiro->GetSpiroComponents();
+    const std::vector<int>* joined = spiro->GetJoinedComponentOrder(*this);
+    const std::vector<int>& walk = joined ? *joined : atomOrder;
+    const vrSet& spiroAtoms = parent.GetSpiroAtoms(true);
+    std::vector<bool> matched(components.size(), false);
+    std::string primes;
+    size_t p = 0;
+    while (p < walk.size()) {
+        int atom = -1;
+        for (size_t i = p; i < std::min(walk.size(), p + 3) && atom < 0; ++i)
+            if (!spiroAtoms.IsMem(walk[i]))
+                atom = walk[i];
+        if (atom < 0)
+            ThrowSNException(1244);
+        size_t k = 0;
+        for (; k < components.size(); ++k) {
+            if (matched[k])
+                continue;
+            const int own = components[k]->GetSubAtomNumber(atom);
+            if (own >= 0 && components[k]->GetParentBaseChain().GetChainAtoms().IsMem(own))
+                break;
+        }
+        if (k == components.size())
+            ThrowSNException("Unable to number this spiro union: an atom of its numbering lies in no component "
+                             "not yet numbered");
+        matched[k] = true;
+        const SNNamedObjectSubset& component = *components[k];
+        const SNParentHydride& own = component.GetParentBaseChain();
+        // The component's numbering that runs from the cursor: its first (the one its name uses)
+        // when it does, else the other numbering of the component the union was joined from.
+        const SNHydrideNumberingChoice* run = nullptr;
+        for (const SNHydrideNumberingChoice& choice : own.GetNumberingChoices()) {
+            const std::vector<int>& order = choice.GetAtomOrder();
+            bool same = !order.empty() && p + order.size() <= walk.size();
+            for (size_t i = 0; same && i < order.size(); ++i)
+                same = component.GetParentAtomNumber(order[i]) == walk[p + i];
+            if (same) {
+                run = &choice;
+                break;
+            }
+        }
+        if (!run)
+            ThrowSNException("Unable to number this spiro union: its numbering does not run through a component "
+                             "in one of the component's own numberings");
+        for (int c : run->GetAtomOrder()) {
+            const SNLocant locant = run->GetAtomLocant(own, c);
+            const SNLocant primed(locant.number, locant.appendage + primes);
+            const int m = walk[p++];
+            const auto held = atomLocants.find(m);
+            if (held == atomLocants.end())
+                atomLocants.emplace(m, primed);
+            else if (funcSortLocantsForRingAssembly(primed, held->second))
+                held->second = primed;
+        }
+        primes += "'";
+    }
 }
 
 void SNHydrideNumberingChoice::SetOrdinaryAtomLocants(const SNParentHydride& parent) const

@@ -9,6 +9,7 @@
 #include "sn_parentHydrideBridgedRing.h"
 #include "sn_parentHydrideFusedRing.h"
 #include "sn_parentHydrideRing.h"
+#include "sn_parentHydrideSpiro.h"
 #include "sn_parentOwner.h"
 #include "sn_structutils.h"
 
@@ -309,9 +310,13 @@ void SNHydrideNumberingChoice::AssignIndicatedHydrogens(const SNParentHydrideRin
         if (atomOrder.size() < 3)
             ThrowSNException(1111);
         // Where the block's atoms start in the numbering: after the blocks before it on the
-        // first ring-block chain that starts where the numbering does.
+        // first ring-block chain that starts where the numbering does. A spiro union's numbering
+        // is read as it was joined, every block whole (each spiro atom in both its blocks).
+        const auto* spiroUnion = dynamic_cast<const SNParentHydrideSpiro*>(parent);
+        const std::vector<int>* joined = spiroUnion ? spiroUnion->GetJoinedComponentOrder(*this) : nullptr;
+        const std::vector<int>& walk = joined ? *joined : atomOrder;
         std::vector<int> start;
-        for (int a : atomOrder)
+        for (int a : walk)
             if (!rings->SpiroAtoms().IsMem(a) && start.size() < 2)
                 start.push_back(a);
         parent->GenerateRingBlocksChainNumChoices();
@@ -330,9 +335,9 @@ void SNHydrideNumberingChoice::AssignIndicatedHydrogens(const SNParentHydrideRin
             break;
         }
         std::vector<int> byPosition;
-        for (size_t i = offset; i < atomOrder.size() && i < offset + static_cast<size_t>(blockAtoms.Count()); ++i)
-            if (candidates.IsMem(atomOrder[i]))
-                byPosition.push_back(atomOrder[i]);
+        for (size_t i = offset; i < walk.size() && i < offset + static_cast<size_t>(blockAtoms.Count()); ++i)
+            if (candidates.IsMem(walk[i]))
+                byPosition.push_back(walk[i]);
         // The candidates in locant order, a fusion position in its place (3a after 3, before 4,
         // where the periphery reaches 10a before 5): the first that leaves the rest mancude has
         // the lowest locant (3aH, not 5H).

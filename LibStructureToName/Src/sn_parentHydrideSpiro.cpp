@@ -427,52 +427,10 @@ int SNParentHydrideSpiro::GetUniqueSpiroSegNamesCount() const
     return static_cast<int>(seen.size());
 }
 
-SNLocantMap SNParentHydrideSpiro::SpiroComponentLocants(const std::vector<int>& order) const
+const std::vector<int>* SNParentHydrideSpiro::GetJoinedComponentOrder(const SNHydrideNumberingChoice& choice) const
 {
-    SNLocantMap locants;
-    std::string primes;
-    std::vector<bool> matched(componentNumberings.size(), false);
-    size_t p = 0;
-    while (p < order.size()) {
-        // The component is found from an atom that no other component shares.
-        int atom = -1;
-        for (size_t i = p; i < std::min(order.size(), p + 3) && atom < 0; ++i)
-            if (!inheritedSpiroAtoms.IsMem(order[i]))
-                atom = order[i];
-        if (atom < 0)
-            ThrowSNException(1244);
-        size_t component = 0;
-        while (component < spiroComponents.size() &&
-               (matched[component] || spiroComponents[component]->GetSubAtomNumber(atom) < 0))
-            ++component;
-        if (component == spiroComponents.size())
-            ThrowSNException("A numbering of this spiro union runs outside its components");
-        matched[component] = true;
-        // The component's numbering that runs here gives its locants.
-        const std::vector<std::pair<int, SNLocant>>* own = nullptr;
-        for (const auto& numbering : componentNumberings[component]) {
-            bool same = p + numbering.size() <= order.size();
-            for (size_t i = 0; same && i < numbering.size(); ++i)
-                same = numbering[i].first == order[p + i];
-            if (same) {
-                own = &numbering;
-                break;
-            }
-        }
-        if (!own)
-            ThrowSNException("A numbering of this spiro union runs outside its components");
-        for (const auto& [at, locant] : *own) {
-            const SNLocant primed(locant.number, locant.appendage + primes);
-            const auto held = locants.find(at);
-            if (held == locants.end())
-                locants.emplace(at, primed);
-            else if (funcSortLocantsForRingAssembly(primed, held->second))
-                held->second = primed;
-        }
-        p += own->size();
-        primes += "'";
-    }
-    return locants;
+    const auto joined = joinedOrders.find(choice.GetAtomOrder());
+    return joined == joinedOrders.end() ? nullptr : &joined->second;
 }
 
 void SNParentHydrideSpiro::GetBridgedFusedSpiroChains() const
@@ -493,6 +451,7 @@ void SNParentHydrideSpiro::GetBridgedFusedSpiroChains() const
     componentTexts.clear();
     componentNumberings.clear();
     componentPicks.clear();
+    joinedOrders.clear();
     baseRingSets.clear();
     replacedHeteroatoms = vrSet();
     indicatedHydrogenBlocks = vrSet();
@@ -642,9 +601,14 @@ void SNParentHydrideSpiro::GetBridgedFusedSpiroChains() const
         orders.front().push_back(k);
     if (symmetric && n > 1)
         orders.push_back(std::vector<size_t>(orders.front().rbegin(), orders.front().rend()));
-    std::map<std::list<SNLocant>, std::vector<std::pair<SNLocantMap, std::vector<int>>>,
-             SortListOfLocantsForRingAssembly>
-        byKey;
+    // A numbering of the union: each spiro atom once, the joined sequence it came from and the
+    // component numberings picked. Its locants come later, from the components, when first asked.
+    struct Joined {
+        std::vector<int> unique;
+        std::vector<int> joined;
+        std::vector<size_t> picks;
+    };
+    std::map<std::list<SNLocant>, std::vector<Joined>, SortListOfLocantsForRingAssembly> byKey;
     long work = 0;
     for (const std::vector<size_t>& sequence : orders) {
         std::vector<size_t> pick(n, 0);
@@ -655,7 +619,6 @@ void SNParentHydrideSpiro::GetBridgedFusedSpiroChains() const
             for (size_t k : sequence)
                 for (const auto& entry : componentNumberings[k][pick[k]])
                     order.push_back(entry.first);
-            const SNLocantMap locants = SpiroComponentLocants(order);
             // Each spiro atom's two locants, the lower first, one pair per spiro atom in the
             // order the components meet.
             std::list<SNLocant> key;
@@ -682,11 +645,7 @@ void SNParentHydrideSpiro::GetBridgedFusedSpiroChains() const
                 }
                 primes += "'";
             }
-            std::vector<size_t> picked(n, 0);
-            for (size_t k = 0; k < n; ++k)
-                picked[k] = pick[k];
-            componentPicks.emplace(unique, std::move(picked));
-            byKey[key].emplace_back(locants, std::move(unique));
+            byKey[key].push_back(Joined{std::move(unique), std::move(order), pick});
             size_t k = 0;
             while (k < n && ++pick[k] == componentNumberings[k].size())
                 pick[k++] = 0;
@@ -699,12 +658,13 @@ void SNParentHydrideSpiro::GetBridgedFusedSpiroChains() const
     if (byKey.empty())
         return;
     spiroLocants = byKey.begin()->first;
-    for (auto& [locants, order] : byKey.begin()->second) {
-        bool seen = false;
-        for (const SNHydrideNumberingChoice& choice : numberingChoices)
-            seen = seen || choice.GetAtomOrder() == order;
-        if (!seen)
-            numberingChoices.emplace_back(locants, order, nullptr);
+    // Of the joined numberings that come out alike, the first of the lowest spiro locants stands.
+    for (Joined& kept : byKey.begin()->second) {
+        if (componentPicks.count(kept.unique))
+            continue;
+        componentPicks.emplace(kept.unique, std::move(kept.picks));
+        joinedOrders.emplace(kept.unique, std::move(kept.joined));
+        numberingChoices.emplace_back(std::move(kept.unique));
     }
 }
 

@@ -116,6 +116,14 @@ TEST(SNFixedLocantsOrder, AQueryHitCarriesItsLocantsIntoMoleculeNumbers)
     EXPECT_EQ(mapped.GetChain(), SNFixedABASLocants(mapped).GetChain());
     EXPECT_TRUE(mapped.GetFixedBondLocants().empty());
 
+    // A query atom the hit leaves unmatched stands in no chain, however often it is asked for.
+    AbasHitMap::Map partial(5, -1);
+    partial.m_map = {10, -1, 12, 13, 11};
+    const SNFixedABASLocants partialHit(chainAtoms, queryLocants, partial);
+    EXPECT_EQ((std::vector<int>{10, 12, 13, 11}), partialHit.GetChain());
+    EXPECT_EQ((std::vector<int>{10, 12, 13, 11}), partialHit.GetChain());
+    EXPECT_EQ(snkit::Set({10, 11, 12, 13}), partialHit.GetNumberedAtoms());
+
     // Without a map the query numbers are the molecule's.
     const SNFixedABASLocants same(chainAtoms, queryLocants, AbasHitMap::Map());
     EXPECT_EQ((std::vector<int>{0, 1, 2, 3, 4}), same.GetChain());

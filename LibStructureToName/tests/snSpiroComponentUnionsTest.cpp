@@ -9,9 +9,30 @@
 #include "sn_parentHydrideSpiro.h"
 #include "vrRingInfo.h"
 
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
 namespace {
 
 class SNSpiroComponentUnionsTest : public snkit::AssembledNames { };
+
+// A structure named as a whole, with the spiro parent its name came from (null for another kind).
+struct NamedUnion {
+    explicit NamedUnion(const char* smiles)
+        : mol(snkit::Smiles(smiles))
+        , root(*mol, mol.get(), nullptr)
+    {
+    }
+    std::string Name() { return root.GetStructureName(false, nullptr, nullptr, nullptr); }
+    const SNParentHydrideSpiro* Spiro() const
+    {
+        return dynamic_cast<const SNParentHydrideSpiro*>(&root.GetParentBaseChain());
+    }
+    std::unique_ptr<vrMolecule> mol;
+    SNNamedObject root;
+};
 
 TEST_F(SNSpiroComponentUnionsTest, TwoComponents)
 {
@@ -442,23 +463,22 @@ TEST_F(SNSpiroComponentUnionsTest, APartlyHydrogenatedHeteromonocycleByItsMancud
 
 TEST_F(SNSpiroComponentUnionsTest, TheUnionAnswersThroughItsComponents)
 {
-    auto mol = snkit::Smiles("C1CCC2(CC1)CC1CCC2C1");
-    SNNamedObject root(*mol, mol.get(), nullptr);
-    ASSERT_EQ(root.GetStructureName(false, nullptr, nullptr, nullptr), "spiro[bicyclo[2.2.1]heptane-2,1'-cyclohexane]");
-    const auto* spiro = dynamic_cast<const SNParentHydrideSpiro*>(&root.GetParentBaseChain());
+    NamedUnion named("C1CCC2(CC1)CC1CCC2C1");
+    ASSERT_EQ(named.Name(), "spiro[bicyclo[2.2.1]heptane-2,1'-cyclohexane]");
+    const SNParentHydrideSpiro* spiro = named.Spiro();
     ASSERT_NE(spiro, nullptr);
     EXPECT_TRUE(spiro->HasComponents());
     EXPECT_EQ(spiro->GetUniqueSpiroSegNamesCount(), 2);
     ASSERT_EQ(spiro->GetSpiroComponents().size(), 2u);
     const SNHydrideNumberingChoice& choice = spiro->GetNumberingChoices().front();
     // The bridgeheads are the von Baeyer component's; the cyclohexane has none.
-    EXPECT_TRUE(spiro->GetBridgeheadAtoms(&choice) == vrGetRingInfo(*mol)->BridgeheadAtoms());
+    EXPECT_TRUE(spiro->GetBridgeheadAtoms(&choice) == vrGetRingInfo(*named.mol)->BridgeheadAtoms());
     EXPECT_EQ(spiro->GetBridgeheadAtoms(nullptr).Count(), 0);
     EXPECT_EQ(spiro->GetBaseRingSet(nullptr), nullptr);
     // The union places indicated hydrogen through its components: neither of these cites any.
     EXPECT_TRUE(spiro->UseIndicatedHydrogen());
     EXPECT_EQ(spiro->GetIndicatedHydrogenBlocks().Count(), 0);
-    for (int k = 0; k < vrGetRingInfo(*mol)->GetNumRBlocks(); ++k)
+    for (int k = 0; k < vrGetRingInfo(*named.mol)->GetNumRBlocks(); ++k)
         EXPECT_FALSE(spiro->UseIndicatedHydrogenInRingBlock(k));
     // A numbering that is no joining of the components' numberings.
     const SNHydrideNumberingChoice foreign(std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
@@ -469,6 +489,103 @@ TEST_F(SNSpiroComponentUnionsTest, TheUnionAnswersThroughItsComponents)
         EXPECT_EQ(e.m_code, kSNFreeTextError);
         EXPECT_EQ(e.m_text, "Spiro problems");
     }
+}
+
+// A numbering of a union takes its locants from the components when first asked: each run of the
+// joined sequence the locants of the component numbering it is, primed by the component's place;
+// the spiro atom keeps the unprimed one of its two.
+TEST_F(SNSpiroComponentUnionsTest, ANumberingTakesItsLocantsFromTheComponents)
+{
+    // Cyclohexane 0-5 (spiro atom 3), indene 3 and 6-13.
+    NamedUnion named("C1CCC2(CC1)C=CC1=CC=CC=C12");
+    ASSERT_EQ(named.Name(), "spiro[cyclohexane-1,1'-indene]");
+    const SNParentHydrideSpiro* spiro = named.Spiro();
+    ASSERT_NE(spiro, nullptr);
+    const SNHydrideNumberingChoice fresh(spiro->GetNumberingChoices().front().GetAtomOrder());
+    ASSERT_TRUE(fresh.GetAtomLocants().empty());
+    std::map<int, std::string> texts;
+    for (int a = 0; a < named.mol->GetNA(); ++a)
+        texts[a] = fresh.GetAtomLocant(*spiro, a).Get();
+    EXPECT_EQ(texts[3], "1");
+    std::vector<std::string> indene;
+    for (int a = 6; a <= 13; ++a)
+        indene.push_back(texts[a]);
+    EXPECT_EQ(indene, (std::vector<std::string>{"2'", "3'", "3a'", "4'", "5'", "6'", "7'", "7a'"}));
+    std::vector<std::string> cyclohexane = {texts[0], texts[1], texts[2], texts[4], texts[5]};
+    std::sort(cyclohexane.begin(), cyclohexane.end());
+    EXPECT_EQ(cyclohexane, (std::vector<std::string>{"2", "3", "4", "5", "6"}));
+
+    // Numberings the union did not join from its components are walked as they stand.
+    const auto refused = [&](std::vector<int> order) {
+        try {
+            (void)SNHydrideNumberingChoice(std::move(order)).GetAtomLocant(*spiro, 0);
+        } catch (const SNException& e) {
+            EXPECT_EQ(e.m_code, kSNFreeTextError);
+            return e.m_text;
+        }
+        return std::string("answered");
+    };
+    // The cyclohexane numbered from an atom where none of its numberings starts.
+    EXPECT_EQ(refused({4, 5, 0, 1, 2, 3, 6, 7, 8, 9, 10, 11, 12, 13}),
+              "Unable to number this spiro union: its numbering does not run through a component in one of the "
+              "component's own numberings");
+    // The cyclohexane run, then its atoms again where the indene's should follow.
+    const std::vector<int>& joined = *spiro->GetJoinedComponentOrder(spiro->GetNumberingChoices().front());
+    std::vector<int> twice(joined.begin(), joined.begin() + 6);
+    twice.insert(twice.end(), joined.begin(), joined.begin() + 6);
+    EXPECT_EQ(refused(twice),
+              "Unable to number this spiro union: an atom of its numbering lies in no component "
+              "not yet numbered");
+
+    // Three spiro atoms at the cursor: no component can be told from them.
+    NamedUnion three("C1CCC2(CC1)CC1CCC2C21CCCC2");
+    ASSERT_EQ(three.Name(), "dispiro[cyclohexane-1,2'-bicyclo[2.2.1]heptane-7',1''-cyclopentane]");
+    ASSERT_NE(three.Spiro(), nullptr);
+    const vrSet& spiroAtoms = vrGetRingInfo(*three.mol)->SpiroAtoms();
+    const int s1 = spiroAtoms.NextMem(-1), s2 = spiroAtoms.NextMem(s1);
+    try {
+        (void)SNHydrideNumberingChoice(std::vector<int>{s1, s2, s1, 0}).GetAtomLocant(*three.Spiro(), 0);
+        ADD_FAILURE() << "three spiro atoms were walked";
+    } catch (const SNException& e) {
+        EXPECT_EQ(e.m_code, 1244);
+    }
+}
+
+// A fused component at the end of a chain of three places its hydrogen as it does beside one
+// monocycle: its block is found in the numbering as it was joined, each block whole.
+TEST_F(SNSpiroComponentUnionsTest, HydrogenOfAFusedComponentAfterTwoOthers)
+{
+    const snkit::NameCase cases[] = {
+        {"O=C1CC2(CCC3(CC2)OCCO3)c2ccccc12",
+         "dispiro[[1,3]dioxolane-2,1'-cyclohexane-4',1''-inden]-3''(2''<i>H</i>)-one"},
+        {"O=C1CC2(CCC3(CC2)CCCC3)c2ccccc12",
+         "dispiro[cyclopentane-1,1'-cyclohexane-4',1''-inden]-3''(2''<i>H</i>)-one"},
+        // Lowest indicated hydrogen first, as in
+        // 3',4',4a',5',6',7',8',8a'-octahydro-2'H-spiro[cyclohexane-1,1'-naphthalene].
+        {"C1CCC2C(C1)CCCC21CCC2(CC2)CC1",
+         "3'',4'',4a'',5'',6'',7'',8'',8a''-octahydro-2''<i>H</i>-dispiro[cyclopropane-1,1'-cyclohexane-4',1''-"
+         "naphthalene]"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+// Named fused components beside monocycles, heteroatoms on either side.
+TEST_F(SNSpiroComponentUnionsTest, NamedFusedComponentsReadBack)
+{
+    const snkit::NameCase cases[] = {
+        {"C1NC2(CN1)C=Nc1ccccc1N2", "1'<i>H</i>-spiro[imidazolidine-4,2'-quinoxaline]"},
+        {"C1CNCCC12c1ccccc1Oc1ccccc12", "spiro[piperidine-4,9'-xanthene]"},
+        {"C1CC2(CC1)c1ccccc1-c1ccccc12", "spiro[cyclopentane-1,9'-fluorene]"},
+        {"C1CC2(CCN1)c1ccccc1Cc1ccccc21", "10<i>H</i>-spiro[anthracene-9,4'-piperidine]"},
+        {"O=C1NC(=O)C2(N1)c1ccccc1Oc1ccccc21", "spiro[imidazolidine-4,9'-xanthene]-2,5-dione"},
+        {"CN1CCC2(CC1)OCc1ccccc21", "1'-methyl-3<i>H</i>-spiro[[2]benzofuran-1,4'-piperidine]"},
+        {"O=C1OC2(c3ccccc31)c1ccccc1Oc1ccccc12", "3<i>H</i>-spiro[[2]benzofuran-1,9'-xanthen]-3-one"},
+        {"O=C1NC2(CCCCC2)Nc2ccccc12", "1'<i>H</i>-spiro[cyclohexane-1,2'-quinazolin]-4'(3'<i>H</i>)-one"},
+        {"C1CC12c1ccccc1Nc1ccccc21", "10<i>H</i>-spiro[acridine-9,1'-cyclopropane]"},
+        {"C1CNCCC12CNc1ccccc12", "spiro[indoline-3,4'-piperidine]"},
+        {"C1CC2(CCO1)c1ccccc1-c1ccccc12", "spiro[fluorene-9,4'-oxane]"},
+    };
+    ExpectNamesReadBack(cases);
 }
 
 TEST_F(SNSpiroComponentUnionsTest, WhichSystemsAreUnionsOfComponents)
