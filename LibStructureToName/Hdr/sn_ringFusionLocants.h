@@ -13,7 +13,8 @@ class OuterAtomsList;
 class vrMolecule;
 
 // Destroys the object a pointer holds, if any, and leaves the pointer null.
-template <typename T> void DeleteAndNull(T*& object)
+template <typename T>
+void DeleteAndNull(T*& object)
 {
     delete object;
     object = nullptr;

@@ -1,14 +1,14 @@
 #include "sn_ringFusionLocants.h"
 
+#include "SdgStyles.h"
 #include "sdgCleanUp.h"
 #include "sdgModes.h"
-#include "SdgStyles.h"
 #include "sn_exception.h"
-#include "vrMolecule.h"
-#include "vrRingAlign.h"
 #include "sn_structutils.h"
 #include "vrAtom.h"
 #include "vrBond.h"
+#include "vrMolecule.h"
+#include "vrRingAlign.h"
 #include "vrRingInfo.h"
 
 #include <cmath>
@@ -51,8 +51,19 @@ bool DrawTwoFusedRings(vrMolecule& mol, const vrRingInfo& rings, int fusionBond)
             atom = next;
         }
     }
-    mol.Modified();
     return true;
+}
+
+// Whether the molecule is drawn: no bond has its two atoms in one place. Asked of the atoms
+// themselves, since the molecule's own answer is kept and would outlive the polygons.
+bool IsDrawn(const vrMolecule& mol)
+{
+    for (int b = 0; b < mol.GetNB(); ++b) {
+        const vrBond* bond = mol.GetBond(b);
+        if (bond && mol.GetAtom(bond->GetAtom1())->GetPos() == mol.GetAtom(bond->GetAtom2())->GetPos())
+            return false;
+    }
+    return mol.GetNB() > 0;
 }
 
 }  // namespace
@@ -83,7 +94,7 @@ void SNRingFusionLocants::Build(const vrMolecule& mol, const vrSet& atoms, bool 
     // Two ortho-fused rings keep their drawing; any other system is drawn afresh, since its
     // orientation is read from the standard ring shapes.
     const vrSet fusionBonds = rings->FusionBonds() & blockBonds;
-    const bool drawn = blockMolecule->HasCoordinates();
+    const bool drawn = IsDrawn(*blockMolecule);
     // Two rings without a drawing are as well served by their two polygons, which cost far less.
     const bool polygons =
         fusionBonds.Count() == 1 && !drawn && DrawTwoFusedRings(*blockMolecule, *rings, fusionBonds.NextMem(-1));

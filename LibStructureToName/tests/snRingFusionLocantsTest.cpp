@@ -38,10 +38,7 @@ protected:
         std::unique_ptr<vrMolecule> mol;
         std::unique_ptr<Owner> owner;
         std::unique_ptr<SNParentHydride> parent;
-        const SNParentHydrideFusedRing& Fused() const
-        {
-            return dynamic_cast<const SNParentHydrideFusedRing&>(*parent);
-        }
+        const SNParentHydrideFusedRing& Fused() const { return dynamic_cast<const SNParentHydrideFusedRing&>(*parent); }
         // The locants of a numbering, by atom.
         std::map<int, std::string> Locants(const SNHydrideNumberingChoice& choice) const
         {
