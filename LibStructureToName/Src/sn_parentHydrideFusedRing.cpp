@@ -1314,25 +1314,24 @@ bool SNParentHydrideFusedRing::CheckForSpecialNumberingCases() const
         at[16] = next(at[15], {at[14]}, d);
         at[9] = next(at[8], {at[14]}, ringAtoms(c));
         at[11] = next(at[9], {at[8]}, ringAtoms(c));
-        int b = -1, a = -1;
-        for (const int r : ringList)
-            if (r != c && r != five && ringAtoms(r).IsMem(at[8]) && ringAtoms(r).IsMem(at[9]))
-                b = r;
-        if (b < 0)
+        // The ring other than `not_` that holds both atoms.
+        auto ringWith = [&](int x, int y, int not_) {
+            for (const int r : ringList)
+                if (r != not_ && r != five && ringAtoms(r).IsMem(x) && ringAtoms(r).IsMem(y))
+                    return r;
             ThrowSNException(1145);
-        at[7] = next(at[8], {at[9]}, ringAtoms(b));
-        at[10] = next(at[9], {at[8]}, ringAtoms(b));
-        at[5] = next(at[10], {at[9]}, ringAtoms(b));
-        at[6] = next(at[5], {at[10]}, ringAtoms(b));
-        for (const int r : ringList)
-            if (r != b && ringAtoms(r).IsMem(at[5]) && ringAtoms(r).IsMem(at[10]))
-                a = r;
-        if (a < 0)
-            ThrowSNException(1145);
-        at[1] = next(at[10], {at[5]}, ringAtoms(a));
-        at[4] = next(at[5], {at[10]}, ringAtoms(a));
-        at[2] = next(at[1], {at[10]}, ringAtoms(a));
-        at[3] = next(at[2], {at[1]}, ringAtoms(a));
+        };
+        // A six-membered ring on its fusion bond x-y: lx next to x, ly next to y, then lz and lw
+        // on from ly.
+        auto walk = [&](int r, int x, int y, int lx, int ly, int lz, int lw) {
+            at[lx] = next(x, {y}, ringAtoms(r));
+            at[ly] = next(y, {x}, ringAtoms(r));
+            at[lz] = next(at[ly], {y}, ringAtoms(r));
+            at[lw] = next(at[lz], {at[ly]}, ringAtoms(r));
+        };
+        const int b = ringWith(at[8], at[9], c);
+        walk(b, at[8], at[9], 7, 10, 5, 6);
+        walk(ringWith(at[5], at[10], b), at[5], at[10], 4, 1, 2, 3);
         std::set<int> distinct;
         for (const auto& [locant, atom] : at) {
             distinct.insert(atom);
