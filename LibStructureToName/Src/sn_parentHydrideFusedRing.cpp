@@ -1398,14 +1398,22 @@ void SNParentHydrideFusedRing::GetPossibleChains() const
         std::vector<SNNumberingChoices> components(1);
         // The block's numberings are worked out once for every parent on it.
         const std::shared_ptr<const SNFusedBlockMatch> match = SNMatchFusedBlock(*molecule, chainAtoms, owner);
-        if (!match->peripheralNumberings)
-            match->peripheralNumberings = PeripheralNumberings();
+        if (!match->peripheralNumberings) {
+            try {
+                match->peripheralNumberings = PeripheralNumberings();
+            } catch (const SNException& e) {
+                // A retained name keeps its own numbering where the periphery yields none.
+                if (retainedIndex < 0 || e.m_code != 1127)
+                    throw;
+                match->peripheralNumberings.emplace();
+            }
+        }
         for (const auto& [sequence, locants] : *match->peripheralNumberings)
             components.front().emplace_back(locants, sequence, nullptr);
         EnumeratePossibleFusionChainSequences(this, components, numberingChoices, true, 0);
         // A retained name keeps its own locants: where the block laid out flat turns another ring
-        // to the upper right (a helicene overlaps itself), its numbering is laid on the block in
-        // every way the block's symmetry allows.
+        // to the upper right (a helicene overlaps itself) or gives no numbering, its numbering is
+        // laid on the block in every way the block's symmetry allows.
         if (retainedIndex >= 0 && !HasLocantsOf(numberingChoices, layout))
             numberingChoices = RetainedNumberings(mappings, layout);
     }
