@@ -8,6 +8,11 @@
 set(TOLVARINE_LIBRARY_ALONE
   app/objects/Src/ZVTextObjectPlacing.cpp
 )
+# File-local kUnsupported texts of their own, which a unit shared with another such source clashes on.
+list(APPEND TOLVARINE_LIBRARY_ALONE
+  LibStructureToName/Src/sn_ringOxides.cpp
+  LibStructureToName/Src/sn_thioAnalogues.cpp
+)
 # Listed by hand: sources that read the chemistry core's headers, whose Tristate (an int alias)
 # is not the app model's (an enum of the same name), in libraries whose other sources read the
 # app model's.

@@ -83,7 +83,8 @@ public:
     virtual vrSet GetBridgeheadAtoms(const SNHydrideNumberingChoice*) const { return GetBridgeheadAtoms(); }
     virtual vrSet GetFusionAtoms(const SNHydrideNumberingChoice*) const { return GetFusionAtoms(); }
     virtual vrSet GetInteriorAtoms(const SNHydrideNumberingChoice*) const { return GetInteriorAtoms(); }
-    virtual int GetInitialNumberingOrder() const { return 0; }
+    // The fused parent's numberings as made, before the lowest-locant rules; none elsewhere.
+    virtual const SNNumberingChoices* GetInitialNumberingOrder() const { return nullptr; }
     virtual const vrSet* GetBaseRingSet(const SNHydrideNumberingChoice*) const { return nullptr; }
     virtual const vrSet& GetAssemblyEndpointRings() const { return emptySet; }
     virtual const vrSet& GetPrefixIndicatedHydrogenAtoms() const { return emptySet; }

@@ -24,7 +24,13 @@ public:
     void UpdateAssemblyData();
     bool MinimizeUnsaturationLocants() const override { return false; }
     const vrSet* GetBaseRingSet(const SNHydrideNumberingChoice* choice) const override;
+    // The numberings of the block: the fixed numbering of purine or the steroid skeleton, else the
+    // peripheral numberings of the ring block with its interior atoms placed.
     void GetPossibleChains() const override;
+    // Installs the fixed numbering of purine or of the all-carbon steroid skeleton and answers
+    // true; false for any other system (1125, 1145 when a recognised system cannot be walked).
+    bool CheckForSpecialNumberingCases() const;
+    const SNNumberingChoices* GetInitialNumberingOrder() const override { return &initialNumberingOrder; }
     bool UseIndicatedHydrogen() const override
     {
         return useIndicatedHydrogen && SNParentHydrideRing::UseIndicatedHydrogen();
@@ -89,6 +95,12 @@ private:
     // The first numbering's placement.
     Placement FirstPlacement() const;
 
+    // The candidate atom sequences of the block's periphery in numbering order, interior atoms
+    // placed, each with its locants.
+    std::vector<std::pair<std::vector<int>, SNLocantMap>> PeripheralNumberings() const;
+
+    // The numberings GetPossibleChains made, before the lowest-locant rules chose among them.
+    mutable SNNumberingChoices initialNumberingOrder;
     std::string retainedName;
     bool useIndicatedHydrogen = true;
     std::string saturatedName;
@@ -195,6 +207,8 @@ struct SNFusedBlockMatch {
     SNFusedSystemName fusion;  // without a retained system
     std::optional<SNException> refusal;  // the fusion name's refusal
     mutable std::optional<bool> named;  // IsNamedFusedRingBlock's answer, once asked
+    // The block's peripheral numberings (atom sequence and locants), once asked for.
+    mutable std::optional<std::vector<std::pair<std::vector<int>, SNLocantMap>>> peripheralNumberings;
 };
 // Worked out once per atom set of the owner's molecule and kept by the owner, which lives as
 // long as that molecule; without an owner of this molecule, worked out afresh.

@@ -10,18 +10,22 @@
 #include "sn_exception.h"
 #include "sn_fusionNames.h"
 #include "sn_lambdaNames.h"
+#include "sn_ringFusionLocants.h"
 #include "sn_structname.h"
 #include "sn_structutils.h"
 #include "vrAtom.h"
 #include "vrBond.h"
 #include "vrMolecule.h"
 #include "vrPeriodicTable.h"
+#include "vrRingAlign.h"
 #include "vrRingInfo.h"
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -1022,6 +1026,359 @@ const vrSet* SNParentHydrideFusedRing::GetBaseRingSet(const SNHydrideNumberingCh
     return IndicatedHydrogenRingSet(choice);
 }
 
+namespace {
+
+// The numberings of undrawn blocks by their graph (elements, bonds and orders in block numbering):
+// each block is laid out afresh, so the same graph gives the same numberings, as sequences of
+// block atoms with the locant of each place.
+using BlockNumberings = std::vector<std::pair<std::vector<int>, std::vector<SNLocant>>>;
+std::map<std::vector<int>, BlockNumberings>& UndrawnBlockNumberings()
+{
+    static std::map<std::vector<int>, BlockNumberings> cache;
+    return cache;
+}
+
+}  // namespace
+
+std::vector<std::pair<std::vector<int>, SNLocantMap>> SNParentHydrideFusedRing::PeripheralNumberings() const
+{
+    const vrMolecule& mol = *molecule;
+    std::vector<int> blockList, key;
+    const bool undrawn = !mol.HasCoordinates();
+    if (undrawn) {
+        std::vector<int> index(static_cast<size_t>(mol.GetNA()), -1);
+        key.push_back(replacement ? 1 : 0);
+        for (int a = chainAtoms.NextMem(-1); a >= 0; a = chainAtoms.NextMem(a)) {
+            index[static_cast<size_t>(a)] = static_cast<int>(blockList.size());
+            blockList.push_back(a);
+            key.push_back(Element(mol, a));
+        }
+        for (int b = 0; b < mol.GetNB(); ++b) {
+            const vrBond* bond = mol.GetBond(b);
+            const int x = index[static_cast<size_t>(bond->GetAtom1())],
+                      y = index[static_cast<size_t>(bond->GetAtom2())];
+            if (x >= 0 && y >= 0)
+                key.insert(key.end(), {x, y, static_cast<int>(bond->GetCode())});
+        }
+        const auto found = UndrawnBlockNumberings().find(key);
+        if (found != UndrawnBlockNumberings().end()) {
+            std::vector<std::pair<std::vector<int>, SNLocantMap>> out;
+            for (const auto& [places, locants] : found->second) {
+                std::vector<int> sequence;
+                SNLocantMap map;
+                for (size_t p = 0; p < places.size(); ++p) {
+                    sequence.push_back(blockList[static_cast<size_t>(places[p])]);
+                    map[sequence.back()] = locants[p];
+                }
+                out.emplace_back(std::move(sequence), std::move(map));
+            }
+            return out;
+        }
+    }
+    const vrRingInfo* rings = vrGetRingInfo(mol);
+    const int first = ringBlocks.NextMem(-1);
+    // A system that is only part of its ring block is cut out by its own atoms.
+    std::unique_ptr<SNRingFusionLocants> fusion =
+        first >= 0 && rings->GetRBlocksAtoms(first) == chainAtoms && !replacement
+        ? std::make_unique<SNRingFusionLocants>(mol, first)
+        : std::make_unique<SNRingFusionLocants>(mol, chainAtoms, replacement);
+    const OuterAtomsList* list = fusion->NumberAtomsOfOrthoPeriSystem();
+    const std::vector<int>& toMolecule = fusion->blockToMoleculeAtoms;
+    vrSet blockAtoms, blockFusion;
+    const vrSet& ownFusion = vrGetRingInfo(*fusion->blockMolecule)->FusionAtoms();
+    for (int a = fusion->blockAtoms.NextMem(-1); a >= 0; a = fusion->blockAtoms.NextMem(a)) {
+        blockAtoms.SetMem(toMolecule[static_cast<size_t>(a)]);
+        if (ownFusion.IsMem(a))
+            blockFusion.SetMem(toMolecule[static_cast<size_t>(a)]);
+    }
+    std::vector<std::pair<std::vector<int>, SNLocantMap>> out;
+    for (const OuterAtoms& candidate : list->candidates) {
+        std::vector<int> sequence;
+        vrSet peripheral;
+        for (const int a : candidate.atoms) {
+            sequence.push_back(toMolecule.at(static_cast<size_t>(a)));
+            peripheral.SetMem(sequence.back());
+        }
+        // Each interior atom grows by bonds, a layer at a time, until it reaches the periphery.
+        std::vector<SORT_INTERIOR_FUSION_ATOMS> interior;
+        const vrSet inside = blockFusion - peripheral;
+        for (int a = inside.NextMem(-1); a >= 0; a = inside.NextMem(a)) {
+            SORT_INTERIOR_FUSION_ATOMS record{a, INT_MAX, 0, Element(mol, a)};
+            vrSet reached = vrMakeSet(a);
+            while (record.position == INT_MAX && record.distance < blockAtoms.Count()) {
+                ++record.distance;
+                reached += vrAlpha_AA(mol, reached) & blockAtoms;
+                for (size_t p = 0; p < sequence.size(); ++p)
+                    if (reached.IsMem(sequence[p])) {
+                        record.position = static_cast<int>(p);
+                        break;
+                    }
+            }
+            interior.push_back(record);
+        }
+        std::stable_sort(interior.begin(), interior.end());
+        int inserted = 0;
+        for (const SORT_INTERIOR_FUSION_ATOMS& i : interior) {
+            if (i.element != 6) {
+                sequence.push_back(i.atom);
+                continue;
+            }
+            const size_t at = std::min(sequence.size(), static_cast<size_t>(i.position + inserted + 1));
+            sequence.insert(sequence.begin() + static_cast<std::ptrdiff_t>(at), i.atom);
+            ++inserted;
+        }
+        // Peripheral fusion carbon atoms take the number before them with a letter, interior
+        // carbon atoms the locant before them with a superscript; every other atom, a fusion
+        // heteroatom too, the next number. A replacement name numbers its carbon skeleton.
+        SNLocantMap locants;
+        int number = 0;
+        int letter = 0;
+        int superscript = 0;
+        std::string lastLetter;
+        for (const int a : sequence) {
+            const bool carbon = replacement || Element(mol, a) == 6;
+            if (!peripheral.IsMem(a) && carbon && number > 0) {
+                locants[a] = SNLocant(number, lastLetter + "<sup>" + std::to_string(++superscript) + "</sup>");
+            } else if (blockFusion.IsMem(a) && carbon && number > 0) {
+                lastLetter = std::string(1, static_cast<char>('a' + letter++));
+                locants[a] = SNLocant(number, lastLetter);
+                superscript = 0;
+            } else {
+                locants[a] = SNLocant(++number, "");
+                letter = 0;
+                superscript = 0;
+                lastLetter.clear();
+            }
+        }
+        out.emplace_back(std::move(sequence), std::move(locants));
+    }
+    if (undrawn) {
+        BlockNumberings kept;
+        for (const auto& [sequence, locants] : out) {
+            std::vector<int> places;
+            std::vector<SNLocant> placeLocants;
+            for (const int a : sequence) {
+                places.push_back(
+                    static_cast<int>(std::lower_bound(blockList.begin(), blockList.end(), a) - blockList.begin()));
+                placeLocants.push_back(locants.at(a));
+            }
+            kept.emplace_back(std::move(places), std::move(placeLocants));
+        }
+        if (UndrawnBlockNumberings().size() >= 4096)
+            UndrawnBlockNumberings().clear();
+        UndrawnBlockNumberings().emplace(std::move(key), std::move(kept));
+    }
+    return out;
+}
+
+namespace {
+
+// The one atom of the candidates (1125 or 1145 otherwise).
+int OnlyAtom(const vrSet& candidates, int code)
+{
+    if (candidates.Count() != 1)
+        ThrowSNException(code);
+    return candidates.NextMem(-1);
+}
+
+}  // namespace
+
+bool SNParentHydrideFusedRing::CheckForSpecialNumberingCases() const
+{
+    const vrMolecule& mol = *molecule;
+    const vrRingInfo* info = vrGetRingInfo(mol);
+    const int block = ringBlocks.NextMem(-1);
+    if (block < 0)
+        return false;
+    const vrSet atoms = info->GetRBlocksAtoms(block);
+    const vrSet bonds = info->GetRBlocksBonds(block);
+    const vrSet ringSet = info->GetRBlocksRings(block, vrRingInfo::kSSSR);
+    const vrSet fusion = info->FusionAtoms() & atoms;
+    std::vector<int> ringList;
+    for (int r = ringSet.NextMem(-1); r >= 0; r = ringSet.NextMem(r))
+        ringList.push_back(r);
+    auto ringAtoms = [&](int r) -> const vrSet& { return info->GetRing(r).atoms; };
+    auto neighbours = [&](int a) { return vrAlpha_AA(mol, a) & atoms; };
+    auto ofElement = [&](const vrSet& set, int element) {
+        vrSet out;
+        for (int a = set.NextMem(-1); a >= 0; a = set.NextMem(a))
+            if (Element(mol, a) == element)
+                out.SetMem(a);
+        return out;
+    };
+    SNLocantMap locants;
+    if (!heteroatoms.IsEmpty()) {
+        // Purine: 5 carbon and 4 nitrogen atoms in a six- and a five-membered ring, two
+        // nitrogens in each, the five-ring nitrogens both on fusion atoms, one six-ring nitrogen
+        // on a fusion atom and the other on the carbon next to the other fusion atom.
+        if (atoms.Count() != 9 || bonds.Count() != 10 || ringList.size() != 2 || fusion.Count() != 2)
+            return false;
+        if (ofElement(atoms, 6).Count() != 5 || ofElement(atoms, 7).Count() != 4)
+            return false;
+        int five = ringList[0], six = ringList[1];
+        if (ringAtoms(five).Count() == 6)
+            std::swap(five, six);
+        if (ringAtoms(five).Count() != 5 || ringAtoms(six).Count() != 6)
+            return false;
+        const vrSet fiveN = ofElement(ringAtoms(five), 7), sixN = ofElement(ringAtoms(six), 7);
+        if (fiveN.Count() != 2 || sixN.Count() != 2)
+            return false;
+        const int n7 = fiveN.NextMem(-1), n9 = fiveN.NextMem(n7);
+        if (!neighbours(n7).Intersects(fusion) || !neighbours(n9).Intersects(fusion) || neighbours(n7).IsMem(n9))
+            return false;
+        int onFusion = -1, other = -1;
+        for (int n = sixN.NextMem(-1); n >= 0; n = sixN.NextMem(n))
+            (neighbours(n).Intersects(fusion) ? onFusion : other) = n;
+        if (onFusion < 0 || other < 0)
+            return false;
+        const int four = OnlyAtom(neighbours(onFusion) & fusion, 1125);
+        vrSet rest = fusion;
+        rest.SetMem(four, false);
+        const int five5 = rest.NextMem(-1);
+        const vrSet beside = (neighbours(five5) & ringAtoms(six)) - fusion;
+        if (beside.Count() != 1 || !neighbours(other).IsMem(beside.NextMem(-1)))
+            return false;
+        locants[other] = SNLocant(1, "");
+        locants[onFusion] = SNLocant(3, "");
+        locants[OnlyAtom(neighbours(other) & neighbours(onFusion) & ringAtoms(six), 1125)] = SNLocant(2, "");
+        locants[four] = SNLocant(4, "");
+        const int nine = OnlyAtom(neighbours(four) - fusion - ringAtoms(six), 1125);
+        locants[nine] = SNLocant(9, "");
+        vrSet after = neighbours(nine) & ringAtoms(five);
+        after.SetMem(four, false);
+        const int eight = OnlyAtom(after, 1125);
+        locants[eight] = SNLocant(8, "");
+        locants[five5] = SNLocant(5, "");
+        const vrSet sides = neighbours(five5) - fusion;
+        if (sides.Count() != 2)
+            ThrowSNException(1125);
+        locants[OnlyAtom(sides & ringAtoms(six), 1125)] = SNLocant(6, "");
+        locants[OnlyAtom(sides & ringAtoms(five), 1125)] = SNLocant(7, "");
+        if (locants.size() != 9)
+            ThrowSNException(1125);
+    } else {
+        // The all-carbon steroid skeleton (cyclopenta[a]phenanthrene): three six-membered rings
+        // and a five-membered ring on one of them, fused in a bent row.
+        if (atoms.Count() != 17 || bonds.Count() != 20 || ringList.size() != 4 || fusion.Count() != 6)
+            return false;
+        int five = -1, sixes = 0;
+        for (const int r : ringList) {
+            const int size = ringAtoms(r).Count();
+            if (size == 5)
+                five = five < 0 ? r : INT_MAX;
+            else if (size == 6)
+                ++sixes;
+        }
+        if (five < 0 || five == INT_MAX || sixes != 3)
+            return false;
+        int touching = 0;
+        for (const int r : ringList)
+            touching += r != five && ringAtoms(r).Intersects(ringAtoms(five)) ? 1 : 0;
+        if (touching != 1)
+            return false;
+        vrSet lone;  // fusion atoms that are the only fusion neighbour of another
+        for (int a = fusion.NextMem(-1); a >= 0; a = fusion.NextMem(a)) {
+            const vrSet f = neighbours(a) & fusion;
+            if (f.Count() < 1 || f.Count() > 2)
+                return false;
+            if (f.Count() == 1)
+                lone.SetMem(f.NextMem(-1));
+        }
+        if (lone.Count() != 2)
+            return false;
+        // The walk from ring D round to ring A.
+        const vrSet d = ringAtoms(five);
+        int c = -1;
+        for (const int r : ringList)
+            if (r != five && ringAtoms(r).Intersects(d))
+                c = r;
+        const vrSet dFusion = d & fusion;
+        if (dFusion.Count() != 2)
+            ThrowSNException(1145);
+        std::map<int, int> at;  // locant -> atom
+        for (int a = dFusion.NextMem(-1); a >= 0; a = dFusion.NextMem(a)) {
+            const int n = OnlyAtom((neighbours(a) & ringAtoms(c)) - d, 1145);
+            at[fusion.IsMem(n) ? 14 : 13] = a;
+            at[fusion.IsMem(n) ? 8 : 12] = n;
+        }
+        if (at.size() != 4)
+            ThrowSNException(1145);
+        auto next = [&](int from, std::initializer_list<int> not_, const vrSet& within) {
+            vrSet candidates = neighbours(from) & within;
+            for (const int x : not_)
+                candidates.SetMem(x, false);
+            return OnlyAtom(candidates, 1145);
+        };
+        at[15] = next(at[14], {at[13]}, d);
+        at[17] = next(at[13], {at[14]}, d);
+        at[16] = next(at[15], {at[14]}, d);
+        at[9] = next(at[8], {at[14]}, ringAtoms(c));
+        at[11] = next(at[9], {at[8]}, ringAtoms(c));
+        // The ring other than `not_` that holds both atoms.
+        auto ringWith = [&](int x, int y, int not_) {
+            for (const int r : ringList)
+                if (r != not_ && r != five && ringAtoms(r).IsMem(x) && ringAtoms(r).IsMem(y))
+                    return r;
+            ThrowSNException(1145);
+        };
+        // A six-membered ring on its fusion bond x-y: lx next to x, ly next to y, then lz and lw
+        // on from ly.
+        auto walk = [&](int r, int x, int y, int lx, int ly, int lz, int lw) {
+            at[lx] = next(x, {y}, ringAtoms(r));
+            at[ly] = next(y, {x}, ringAtoms(r));
+            at[lz] = next(at[ly], {y}, ringAtoms(r));
+            at[lw] = next(at[lz], {at[ly]}, ringAtoms(r));
+        };
+        const int b = ringWith(at[8], at[9], c);
+        walk(b, at[8], at[9], 7, 10, 5, 6);
+        walk(ringWith(at[5], at[10], b), at[5], at[10], 4, 1, 2, 3);
+        std::set<int> distinct;
+        for (const auto& [locant, atom] : at) {
+            distinct.insert(atom);
+            locants[atom] = SNLocant(locant, "");
+        }
+        if (at.size() != 17 || distinct.size() != 17 || SNFindBond(mol, at[11], at[12]) < 0 ||
+            SNFindBond(mol, at[3], at[4]) < 0 || SNFindBond(mol, at[6], at[7]) < 0 ||
+            SNFindBond(mol, at[16], at[17]) < 0)
+            ThrowSNException(1145);
+    }
+    const SNFixedSpecialLocants fixed(locants, nullptr, nullptr);
+    const_cast<SNParentHydrideFusedRing*>(this)->SetFixedLocants(fixed);
+    return true;
+}
+
+namespace {
+
+// Whether every numbering gives the block the template's locants.
+bool HasLocantsOf(const SNNumberingChoices& choices, const SNFusionTemplate& layout)
+{
+    std::vector<SNLocant> own = layout.locants;
+    std::sort(own.begin(), own.end());
+    for (const SNHydrideNumberingChoice& choice : choices) {
+        std::vector<SNLocant> locants;
+        for (const auto& [atom, locant] : choice.GetAtomLocants())
+            locants.push_back(locant);
+        std::sort(locants.begin(), locants.end());
+        if (locants != own)
+            return false;
+    }
+    return !choices.empty();
+}
+
+SNNumberingChoices RetainedNumberings(const std::vector<std::vector<int>>& mappings, const SNFusionTemplate& layout)
+{
+    SNNumberingChoices choices;
+    for (const std::vector<int>& mapping : mappings) {
+        SNLocantMap locants;
+        for (size_t i = 0; i < mapping.size(); ++i)
+            locants[mapping[i]] = layout.locants[i];
+        choices.emplace_back(locants, mapping, nullptr);
+    }
+    return choices;
+}
+
+}  // namespace
+
 void SNParentHydrideFusedRing::GetPossibleChains() const
 {
     if (IsRingAssembly() && GetNumRingBlocks() >= 2) {
@@ -1030,19 +1387,37 @@ void SNParentHydrideFusedRing::GetPossibleChains() const
         GetPossibleRingAssemblyChains(true);
         return;
     }
+    // A block without a name has no numbering to give.
     if (mappings.empty()) {
         if (refusal)
             throw *refusal;
         ThrowSNException("This fused ring system cannot be named");
     }
-    const Template& t = layout;
     numberingChoices.clear();
-    for (const std::vector<int>& mapping : mappings) {
-        SNLocantMap locants;
-        for (size_t i = 0; i < mapping.size(); ++i)
-            locants[mapping[i]] = t.locants[i];
-        numberingChoices.emplace_back(locants, mapping, nullptr);
+    if (!CheckForSpecialNumberingCases()) {
+        std::vector<SNNumberingChoices> components(1);
+        // The block's numberings are worked out once for every parent on it.
+        const std::shared_ptr<const SNFusedBlockMatch> match = SNMatchFusedBlock(*molecule, chainAtoms, owner);
+        if (!match->peripheralNumberings) {
+            try {
+                match->peripheralNumberings = PeripheralNumberings();
+            } catch (const SNException& e) {
+                // A retained name keeps its own numbering where the periphery yields none.
+                if (retainedIndex < 0 || e.m_code != 1127)
+                    throw;
+                match->peripheralNumberings.emplace();
+            }
+        }
+        for (const auto& [sequence, locants] : *match->peripheralNumberings)
+            components.front().emplace_back(locants, sequence, nullptr);
+        EnumeratePossibleFusionChainSequences(this, components, numberingChoices, true, 0);
+        // A retained name keeps its own locants: where the block laid out flat turns another ring
+        // to the upper right (a helicene overlaps itself) or gives no numbering, its numbering is
+        // laid on the block in every way the block's symmetry allows.
+        if (retainedIndex >= 0 && !HasLocantsOf(numberingChoices, layout))
+            numberingChoices = RetainedNumberings(mappings, layout);
     }
+    initialNumberingOrder = numberingChoices;
 }
 
 SNParentHydrideFusedRing::Placement SNParentHydrideFusedRing::FirstPlacement() const

@@ -793,12 +793,13 @@ void EnumeratePossibleFusionChainSequences(const SNParentHydride* parent, std::v
 {
     if (components.empty())
         return;
+    // A lone component reads the same either way: it is not copied for the reversed pass.
     std::vector<SNNumberingChoices> reversed;
-    if (depth == 0 && reversal)
+    if (depth == 0 && reversal && components.size() >= 2)
         reversed.assign(components.rbegin(), components.rend());
-    const SNNumberingChoices& first = components.front();
+    SNNumberingChoices& first = components.front();
     if (out.empty()) {
-        out = first;
+        out = std::move(first);
     } else {
         SNNumberingChoices combined;
         for (const SNHydrideNumberingChoice& o : out)
