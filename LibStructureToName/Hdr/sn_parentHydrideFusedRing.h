@@ -36,6 +36,14 @@ public:
     static std::string GetHeterocycleFusionName(const COMPONENT_CANDIDATE& component, bool asParent);
     static std::string GetBenzoHeterocycleFusionName(const COMPONENT_CANDIDATE& component, bool asParent);
 
+    // The built-in fusion parent that the rings (ring perception indices) form: appends the rings
+    // its match covers with the parent's place in the table, or an empty set with that place when
+    // it matches them in two ways that symmetry does not relate; appends nothing when no parent
+    // matches. Throws 1240 past the time limit. The fusion search runs on the block's molecule
+    // before any parent object of it exists, so this takes the molecule.
+    static void GetParentRingSet(const vrMolecule& mol, const vrSet& ringSet,
+                                 std::vector<std::pair<vrSet, int>>& parents);
+
     // The retained or fusion name without indicated hydrogen; empty when the block has none.
     const std::string& GetRetainedName() const { return retainedName; }
     // "indoline", "isoindoline", "chromane" or "isochromane" when only the benzene ring of the

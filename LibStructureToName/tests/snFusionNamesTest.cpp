@@ -577,3 +577,27 @@ TEST_F(SNComponentCandidateTest, IndependentCombinationsAndEqualLists)
     EXPECT_FALSE(equal({pyridine}, {benzene}));
     EXPECT_TRUE(equal({pyridine, benzene}, {pyridine, benzene}));
 }
+
+// The built-in fusion parent of a ring set is matched on the bare skeleton (charges, hydrogen
+// and bond orders left out) and covers the whole set; a system that is no fusion parent gets
+// nothing.
+TEST_F(SNComponentCandidateTest, ParentRingSetOfTheSkeleton)
+{
+    auto parentOf = [this](const char* smiles) {
+        Load(smiles);
+        const vrRingInfo* info = vrGetRingInfo(*mol);
+        std::vector<std::pair<vrSet, int>> parents;
+        SNParentHydrideFusedRing::GetParentRingSet(*mol, info->RingsOfType(vrRingInfo::kSSSR), parents);
+        EXPECT_LE(parents.size(), 1u) << smiles;
+        if (parents.empty())
+            return -1;
+        EXPECT_EQ(parents.front().first, info->RingsOfType(vrRingInfo::kSSSR)) << smiles;
+        return parents.front().second;
+    };
+    const int quinoline = parentOf("c1ccc2ncccc2c1");
+    EXPECT_GE(quinoline, 0);
+    EXPECT_EQ(parentOf("c1ccc2[nH+]cccc2c1"), quinoline) << "quinolinium";
+    EXPECT_EQ(parentOf("C1CNc2ccccc2C1"), quinoline) << "tetrahydroquinoline";
+    EXPECT_NE(parentOf("c1ccc2cnccc2c1"), quinoline) << "isoquinoline is a parent of its own";
+    EXPECT_EQ(parentOf("c1cnc2ccoc2c1"), -1) << "furopyridine";
+}
