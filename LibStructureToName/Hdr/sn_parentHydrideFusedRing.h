@@ -9,6 +9,8 @@
 #include "sn_fusionNames.h"
 #include "sn_parentHydrideRing.h"
 
+#include <list>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,8 +22,24 @@ public:
     SNParentHydrideFusedRing(const SNParentOwner* owner, const vrSet& atoms, molecularBaseType kind);
     SNParentHydrideFusedRing(const SNParentOwner* owner, const SNAtomSequences& sequences, molecularBaseType kind);
 
+    ~SNParentHydrideFusedRing() override;
+    SNParentHydrideFusedRing(const SNParentHydrideFusedRing&) = delete;
+    SNParentHydrideFusedRing& operator=(const SNParentHydrideFusedRing&) = delete;
+
     void UpdateChainData() override;
     void UpdateAssemblyData();
+    // Multiplied as a substituent with bis, tris ... once its name holds named sub-systems of two
+    // kinds, or two of one kind: a fusion name with descriptors enters both kinds.
+    bool UseKisMultiplicityPrefix() override;
+    // Lets go of what an earlier formation of the name left: the named sub-systems (their keys
+    // stay), the component candidates and the chosen components.
+    void CleanupSecondaryRingSystems();
+    // Of the fusion name the component search chose (empty for other names): its components,
+    // senior first, and its fusion locants, the attached numbers sorted and the lower
+    // components' locants in citation order.
+    const std::vector<const COMPONENT_CANDIDATE*>& GetChosenComponents() const { return chosenComponents; }
+    const std::list<SNLocant>& GetFusionNumberLocants() const { return fusionNumberLocants; }
+    const std::list<SNLocant>& GetFusionLetterLocants() const { return fusionLetterLocants; }
     bool MinimizeUnsaturationLocants() const override { return false; }
     const vrSet* GetBaseRingSet(const SNHydrideNumberingChoice* choice) const override;
     void GetPossibleChains() const override;
@@ -104,6 +122,16 @@ private:
     vrSet AddedHydrogenFor(const SNHydrideNumberingChoice& choice) const;
 
     std::string retainedName;
+    // The component search of the fusion name, shared with the ring block's record, owns every
+    // candidate it made; the lists below point into it.
+    std::shared_ptr<const SNFusionSearchRecord> search;
+    std::vector<const COMPONENT_CANDIDATE*> candidates;
+    std::vector<const COMPONENT_CANDIDATE*> benzoHeterocycleCandidates;
+    std::vector<const COMPONENT_CANDIDATE*> chosenComponents;
+    std::list<SNLocant> fusionNumberLocants;
+    std::list<SNLocant> fusionLetterLocants;
+    // Named sub-systems by kind; owned.
+    std::map<std::string, std::vector<SNNamedObjectSubset*>> secondaryRingSystems;
     bool useIndicatedHydrogen = true;
     std::string saturatedName;
     bool replacement = false;

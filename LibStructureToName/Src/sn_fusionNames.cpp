@@ -2044,6 +2044,50 @@ std::string SNParentHydrideFusedRing::GetBenzoHeterocycleFusionName(const COMPON
     return asParent ? name : SNFusionPrefix(name);
 }
 
+namespace {
+
+// The chosen solution's components and fusion locants, kept with the candidates they point to;
+// the candidates move into the record whole, so the solution's pointers stay good.
+std::shared_ptr<const SNFusionSearchRecord> KeepSearchRecord(const BEST_FUSION_LOCANTS& best,
+                                                             std::vector<Component>& components)
+{
+    auto record = std::make_shared<SNFusionSearchRecord>();
+    for (const auto& level : best.components)
+        record->chosenComponents.insert(record->chosenComponents.end(), level.begin(), level.end());
+    std::stable_sort(record->chosenComponents.begin(), record->chosenComponents.end(), Component_Sort());
+    auto primed = [](const SNLocant& locant, int primes) {
+        return SNLocant(locant.number, locant.appendage + std::string(static_cast<size_t>(std::max(0, primes)), '\''),
+                        locant.compositeNumber);
+    };
+    for (const auto& level : AttachedLevels(best.levels))
+        for (const Entry& entry : level) {
+            ++record->descriptors;
+            const auto known = best.componentOrders.find(entry.component);
+            const int order = std::max(1, known != best.componentOrders.end() ? known->second : entry.attachmentOrder);
+            if (order == 1) {
+                for (const LocantPair& pair : entry.locants) {
+                    record->fusionLetterLocants.insert(record->fusionLetterLocants.end(), pair.second.begin(),
+                                                       pair.second.end());
+                    record->fusionNumberLocants.insert(record->fusionNumberLocants.end(), pair.first.begin(),
+                                                       pair.first.end());
+                }
+            } else if (!entry.locants.empty()) {
+                for (const SNLocant& locant : entry.locants.front().second)
+                    record->fusionLetterLocants.push_back(primed(locant, order - 1));
+                for (const SNLocant& locant : entry.locants.front().first)
+                    record->fusionLetterLocants.push_back(primed(locant, order - 2));
+            }
+        }
+    record->fusionNumberLocants.sort();
+    record->candidates = std::move(components);
+    for (const Component& c : record->candidates)
+        if (c.isBenzoHeterocycle)
+            record->benzoHeterocycleCandidates.push_back(&c);
+    return record;
+}
+
+}  // namespace
+
 SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms)
 {
     const vrRingInfo* info = vrGetRingInfo(mol);
@@ -2194,10 +2238,11 @@ SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms)
         return ReplacementName(mol, atoms);
     }
     // The preferred solution is the one named (the first of several that rank alike).
-    const std::string bestName = std::min_element(solutions.begin(), solutions.end())->name;
+    const BEST_FUSION_LOCANTS& best = *std::min_element(solutions.begin(), solutions.end());
 
     SNFusedSystemName result;
-    result.name = bestName;
+    result.name = best.name;
+    result.search = KeepSearchRecord(best, components);
     // The steroid skeleton keeps its own numbering.
     if (const std::vector<int> steroid = SteroidNumbering(mol, atoms, rings); !steroid.empty()) {
         result.layout.peripheral = 17;

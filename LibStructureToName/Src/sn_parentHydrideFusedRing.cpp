@@ -10,6 +10,7 @@
 #include "sn_exception.h"
 #include "sn_fusionNames.h"
 #include "sn_lambdaNames.h"
+#include "sn_namedObjectSubstituent.h"
 #include "sn_structname.h"
 #include "sn_structutils.h"
 #include "vrAtom.h"
@@ -844,9 +845,35 @@ SNParentHydrideFusedRing::SNParentHydrideFusedRing(const SNParentOwner* owner, c
 {
 }
 
+SNParentHydrideFusedRing::~SNParentHydrideFusedRing() { CleanupSecondaryRingSystems(); }
+
+void SNParentHydrideFusedRing::CleanupSecondaryRingSystems()
+{
+    for (auto& [key, systems] : secondaryRingSystems) {
+        for (SNNamedObjectSubset* system : systems)
+            delete system;
+        systems.clear();
+    }
+    candidates.clear();
+    benzoHeterocycleCandidates.clear();
+    chosenComponents.clear();
+    search.reset();
+}
+
+bool SNParentHydrideFusedRing::UseKisMultiplicityPrefix()
+{
+    if (secondaryRingSystems.size() >= 2 ||
+        (secondaryRingSystems.size() == 1 && secondaryRingSystems.begin()->second.size() >= 2))
+        return true;
+    return SNParentHydrideRing::UseKisMultiplicityPrefix();
+}
+
 void SNParentHydrideFusedRing::UpdateChainData()
 {
     SNParentHydrideRing::UpdateChainData();
+    CleanupSecondaryRingSystems();
+    fusionNumberLocants.clear();
+    fusionLetterLocants.clear();
     if (IsRingAssembly() && GetNumRingBlocks() >= 2) {
         UpdateAssemblyData();
         return;
@@ -870,6 +897,20 @@ void SNParentHydrideFusedRing::UpdateChainData()
     } else {
         retainedName = match->fusion.name;
         replacement = match->fusion.replacement;
+        if ((search = match->fusion.search)) {
+            for (const COMPONENT_CANDIDATE& c : search->candidates)
+                candidates.push_back(&c);
+            benzoHeterocycleCandidates = search->benzoHeterocycleCandidates;
+            chosenComponents = search->chosenComponents;
+            fusionNumberLocants = search->fusionNumberLocants;
+            fusionLetterLocants = search->fusionLetterLocants;
+            // Each descriptor enters both kinds of named sub-system, so that a multiplied
+            // substituent of a fusion name takes bis, tris ...
+            if (search->descriptors > 0) {
+                secondaryRingSystems["1"];
+                secondaryRingSystems["2"];
+            }
+        }
         isBenzoHeterocycleName = match->fusion.benzoHeterocycle;
         layout = match->fusion.layout;
         mappings = match->fusion.numberings;

@@ -601,3 +601,54 @@ TEST_F(SNComponentCandidateTest, ParentRingSetOfTheSkeleton)
     EXPECT_NE(parentOf("c1ccc2cnccc2c1"), quinoline) << "isoquinoline is a parent of its own";
     EXPECT_EQ(parentOf("c1cnc2ccoc2c1"), -1) << "furopyridine";
 }
+
+namespace {
+
+class FusionRecordOwner : public SNParentOwner {
+public:
+    using SNParentOwner::SNParentOwner;
+    void GetStereoChemicalInfo(const SNParentHydride&, SNStereoAtomMap&, SNStereoBondMap&, vrSet&,
+                               vrSet&) const override
+    {
+    }
+};
+
+}  // namespace
+
+// The fused parent keeps what the component search chose: the components senior first, the
+// attached numbers sorted, the lower components' locants in citation order (a second-order
+// component's with one prime fewer than it cites them); a retained name keeps none.
+TEST_F(SNFusionNamesTest, ParentKeepsTheChosenComponentsAndTheirLocants)
+{
+    auto mol = Smiles("c1ccc2nc3n4ccccc4nc3nc2c1");  // pyrido[1',2':1,2]imidazo[4,5-b]quinoxaline
+    FusionRecordOwner owner(*mol);
+    std::unique_ptr<SNParentHydride> parent(MakeParentHydride(&owner, snkit::AllAtoms(*mol), baseTypeNone));
+    ASSERT_EQ(parent->GetBaseType(), baseTypeFusedRing);
+    auto& fused = static_cast<SNParentHydrideFusedRing&>(*parent);
+    const auto& chosen = fused.GetChosenComponents();
+    ASSERT_EQ(chosen.size(), 3u);
+    EXPECT_EQ(chosen.front()->rings.Count(), 2) << "quinoxaline is the base";
+    auto texts = [](const std::list<SNLocant>& locants) {
+        std::vector<std::string> out;
+        for (const SNLocant& l : locants)
+            out.push_back(l.Get());
+        return out;
+    };
+    EXPECT_EQ(texts(fused.GetFusionNumberLocants()), (std::vector<std::string>{"4", "5"}));
+    EXPECT_EQ(texts(fused.GetFusionLetterLocants()), (std::vector<std::string>{"b", "1'", "2'", "1", "2"}));
+    EXPECT_TRUE(fused.UseKisMultiplicityPrefix());
+
+    auto naphthalene = Smiles("c1ccc2ccccc2c1");
+    FusionRecordOwner retained(*naphthalene);
+    std::unique_ptr<SNParentHydride> other(MakeParentHydride(&retained, snkit::AllAtoms(*naphthalene), baseTypeNone));
+    EXPECT_TRUE(static_cast<SNParentHydrideFusedRing&>(*other).GetChosenComponents().empty());
+    EXPECT_FALSE(other->UseKisMultiplicityPrefix());
+}
+
+// A multiplied substituent of a fusion name takes bis, tris; one of a retained name di, tri.
+TEST_F(SNFusionNamesTest, MultipliedFusionNamedSubstituentsTakeBis)
+{
+    FusionNamesExpectNames({{"OC(c1cc2ncccc2o1)c1cc2ncccc2o1", "bis(furo[3,2-b]pyridin-2-yl)methanol"},
+                            {"OC(c1ccc2ccccc2c1)c1ccc2ccccc2c1", "di(naphthalen-2-yl)methanol"}},
+                           Name);
+}
