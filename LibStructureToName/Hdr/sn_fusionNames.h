@@ -250,5 +250,6 @@ int GetAdjRingCombinations(int size, const vrRingInfo& info, const vrSet& ringSe
                            std::map<int, std::vector<vrSet>>& result, std::vector<vrSet>& current,
                            std::map<std::vector<int>, bool>& produced, const qkTimeout_Base* timeout);
 
-// The prefix form of a component name ("pyrido", "thieno", "[1,3]oxazolo", "naphtho").
-std::string SNFusionPrefix(const std::string& name);
+// Turns a component name into its prefix form ("pyrido", "thieno", "[1,3]oxazolo", "naphtho");
+// quinoline and isoquinoline take their short forms quino and isoquino.
+void PrefixizeRingNameEnding(std::string& name);

@@ -31,6 +31,9 @@ public:
     // Multiplied as a substituent with bis, tris ... once its name holds named sub-systems of two
     // kinds, or two of one kind: a fusion name with descriptors enters both kinds.
     bool UseKisMultiplicityPrefix() override;
+    // The rings in the longest horizontal row of the ring set (ring perception indices); an empty
+    // set stands for the rings of the parent's first ring block. Kept per ring set.
+    int GetMaxMembersInHzRow(const vrSet& ringSet) const;
     // Lets go of what an earlier formation of the name left: the named sub-systems (their keys
     // stay), the component candidates and the chosen components.
     void CleanupSecondaryRingSystems();
@@ -130,6 +133,8 @@ private:
     std::vector<const COMPONENT_CANDIDATE*> chosenComponents;
     std::list<SNLocant> fusionNumberLocants;
     std::list<SNLocant> fusionLetterLocants;
+    // GetMaxMembersInHzRow's answers by ring set.
+    mutable std::vector<std::pair<vrSet, int>> maxMembersInHzRow;
     // Named sub-systems by kind; owned.
     std::map<std::string, std::vector<SNNamedObjectSubset*>> secondaryRingSystems;
     bool useIndicatedHydrogen = true;

@@ -1774,31 +1774,37 @@ void NumberSystem(const vrMolecule& mol, const vrSet& atoms, const std::vector<R
 
 }  // namespace
 
-std::string SNFusionPrefix(const std::string& name)
+void PrefixizeRingNameEnding(std::string& name)
 {
     static const std::map<std::string, std::string> fixed = {
         {"pyrimidine", "pyrimido"},     {"imidazole", "imidazo"},     {"pyridine", "pyrido"},
         {"thiophene", "thieno"},        {"anthracene", "anthra"},     {"benzene", "benzo"},
         {"phenanthrene", "phenanthro"}, {"isoquinoline", "isoquino"}, {"quinoline", "quino"},
+        {"naphthylene", "naphtho"},
     };
-    if (const auto found = fixed.find(name); found != fixed.end())
-        return found->second;
+    if (const auto found = fixed.find(name); found != fixed.end()) {
+        name = found->second;
+        return;
+    }
     for (const char* stem : {"furan", "naphthalene"})
-        if (const size_t at = name.rfind(stem); at != std::string::npos)
-            return name.substr(0, at) + (std::string(stem) == "furan" ? "furo" : "naphtho");
+        if (const size_t at = name.rfind(stem); at != std::string::npos) {
+            name = name.substr(0, at) + (std::string(stem) == "furan" ? "furo" : "naphtho");
+            return;
+        }
     auto ends = [&](const char* tail) {
         const size_t k = std::strlen(tail);
         return name.size() >= k && name.compare(name.size() - k, k, tail) == 0;
     };
     if (ends("ine") || ends("ene"))
-        return name.substr(0, name.size() - 1) + "o";
-    if (ends("in"))
-        return name + "o";
-    if (ends("ane"))
-        return name.substr(0, name.size() - 2);
-    if (ends("e"))
-        return name.substr(0, name.size() - 1) + "o";
-    return name + "o";
+        name.back() = 'o';
+    else if (ends("in"))
+        name += "o";
+    else if (ends("ane"))
+        name.resize(name.size() - 2);
+    else if (ends("e"))
+        name.back() = 'o';
+    else
+        name += "o";
 }
 
 // The system named as its all-carbon skeleton, whose numberings the heteroatoms' replacement
@@ -2032,7 +2038,9 @@ std::string SNParentHydrideFusedRing::GetHeterocycleFusionName(const COMPONENT_C
             name = azole->second;
     }
     name = locants.size() < 2 ? locants + name : "[" + locants.substr(0, locants.size() - 1) + "]" + name;
-    return asParent ? name : SNFusionPrefix(name);
+    if (!asParent)
+        PrefixizeRingNameEnding(name);
+    return name;
 }
 
 std::string SNParentHydrideFusedRing::GetBenzoHeterocycleFusionName(const COMPONENT_CANDIDATE& component, bool asParent)
@@ -2041,7 +2049,9 @@ std::string SNParentHydrideFusedRing::GetBenzoHeterocycleFusionName(const COMPON
     std::string name = component.baseName;
     if (!locants.empty())
         name = "[" + locants.substr(0, locants.size() - 1) + "]" + name;
-    return asParent ? name : SNFusionPrefix(name);
+    if (!asParent)
+        PrefixizeRingNameEnding(name);
+    return name;
 }
 
 namespace {

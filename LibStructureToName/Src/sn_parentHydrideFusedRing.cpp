@@ -860,6 +860,23 @@ void SNParentHydrideFusedRing::CleanupSecondaryRingSystems()
     search.reset();
 }
 
+int SNParentHydrideFusedRing::GetMaxMembersInHzRow(const vrSet& ringSet) const
+{
+    for (const auto& [rings, count] : maxMembersInHzRow)
+        if (rings == ringSet && count > 0)
+            return count;
+    vrSet rings = ringSet;
+    if (rings.IsEmpty()) {
+        const vrRingInfo* info = vrGetRingInfo(*molecule);
+        const int block = ringBlocks.NextMem(-1);
+        if (block >= 0)
+            rings = info->GetRBlocksRings(block, vrRingInfo::kSSSRAndExtended);
+    }
+    const int count = ::GetMaxMembersInHzRow(*molecule, rings);
+    maxMembersInHzRow.emplace_back(ringSet, count);
+    return count;
+}
+
 bool SNParentHydrideFusedRing::UseKisMultiplicityPrefix()
 {
     if (secondaryRingSystems.size() >= 2 ||

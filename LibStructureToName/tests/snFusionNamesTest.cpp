@@ -250,7 +250,9 @@ TEST_F(SNFusionNamesTest, BenzofuranComponents)
 TEST_F(SNFusionNamesTest, LargeRingComponents)
 {
     EXPECT_EQ(Name("C1CCCCCOc2ccccc2CCCC1"), "2,3,4,5,6,7,8,9,10,11-decahydrobenzo[b][1]oxacyclotridecine");
-    EXPECT_EQ(SNFusionPrefix("[1]oxacyclotridecine"), "[1]oxacyclotridecino");
+    std::string prefix = "[1]oxacyclotridecine";
+    PrefixizeRingNameEnding(prefix);
+    EXPECT_EQ(prefix, "[1]oxacyclotridecino");
 }
 
 // Hantzsch-Widman components: a multiplier ending in the letter its element's prefix begins with
@@ -300,9 +302,16 @@ TEST(SNFusionPrefixes, RingNamesBecomePrefixes)
         {"benzoxazin", "benzoxazino"},
         {"cyclohexane", "cyclohexa"},
         {"pyrrol", "pyrrolo"},
+        {"naphthylene", "naphtho"},
+        {"tetranaphthylene", "tetranaphthyleno"},
+        {"isoquinoline", "isoquino"},
+        {"thiopyran", "thiopyrano"},
     };
-    for (const FusionNamesCase& c : cases)
-        EXPECT_EQ(SNFusionPrefix(c.smiles), c.name) << c.smiles;
+    for (const FusionNamesCase& c : cases) {
+        std::string name = c.smiles;
+        PrefixizeRingNameEnding(name);
+        EXPECT_EQ(name, c.name) << c.smiles;
+    }
 }
 
 // A row of rings through a seven-membered ring beside a peri-fusion is found whichever way
@@ -637,6 +646,9 @@ TEST_F(SNFusionNamesTest, ParentKeepsTheChosenComponentsAndTheirLocants)
     EXPECT_EQ(texts(fused.GetFusionNumberLocants()), (std::vector<std::string>{"4", "5"}));
     EXPECT_EQ(texts(fused.GetFusionLetterLocants()), (std::vector<std::string>{"b", "1'", "2'", "1", "2"}));
     EXPECT_TRUE(fused.UseKisMultiplicityPrefix());
+    EXPECT_EQ(fused.GetMaxMembersInHzRow(vrSet()), 4) << "the four rings stand in one row";
+    EXPECT_EQ(fused.GetMaxMembersInHzRow(vrSet()), 4);
+    EXPECT_EQ(fused.GetMaxMembersInHzRow(chosen.front()->rings), 2) << "quinoxaline alone";
 
     auto naphthalene = Smiles("c1ccc2ccccc2c1");
     FusionRecordOwner retained(*naphthalene);
