@@ -28,6 +28,12 @@ public:
 
     void UpdateChainData() override;
     void UpdateAssemblyData();
+    // The parent's name, formed once: the retained, benzo or fusion name, or the saturated form
+    // (indoline, chromane). The locants that belong to the name itself (1,7-phenanthroline,
+    // 3,1-benzoxazine) go to heterocycleLocants with their "-", on every call, since the caller
+    // keeps no copy of them; retained is set for a retained name, second cleared.
+    const std::string& GetName(bool& retained, bool& second, std::string& suffix1, std::string& suffix2,
+                               std::string& heterocycleLocants) override;
     // Multiplied as a substituent with bis, tris ... once its name holds named sub-systems of two
     // kinds, or two of one kind: a fusion name with descriptors enters both kinds.
     bool UseKisMultiplicityPrefix() override;
@@ -133,6 +139,8 @@ private:
     std::vector<const COMPONENT_CANDIDATE*> chosenComponents;
     std::list<SNLocant> fusionNumberLocants;
     std::list<SNLocant> fusionLetterLocants;
+    // The locants GetName moved from the front of the name.
+    std::string nameLocants;
     // GetMaxMembersInHzRow's answers by ring set.
     mutable std::vector<std::pair<vrSet, int>> maxMembersInHzRow;
     // Named sub-systems by kind; owned.

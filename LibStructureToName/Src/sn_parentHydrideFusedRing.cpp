@@ -860,6 +860,29 @@ void SNParentHydrideFusedRing::CleanupSecondaryRingSystems()
     search.reset();
 }
 
+const std::string& SNParentHydrideFusedRing::GetName(bool& retained, bool& second, std::string&, std::string&,
+                                                     std::string& heterocycleLocants)
+{
+    if (name.empty() && !retainedName.empty()) {
+        name = saturatedName.empty() ? retainedName : saturatedName;
+        // Leading locants of a retained or benzo name ("1,7-", "3,1-") are cited apart;
+        // "<i>s</i>-indacene" and fusion names ("[1,3]oxazolo[4,5-b]pyridine") keep their front.
+        size_t letter = 0;
+        if (std::isdigit(static_cast<unsigned char>(name[0])))
+            while (letter < name.size() && !std::isalpha(static_cast<unsigned char>(name[letter])))
+                ++letter;
+        nameLocants = name.substr(0, letter);
+        name.erase(0, letter);
+        if (!name.empty() && name[0] == '-')
+            name.erase(0, 1);
+        second = false;
+    }
+    if (retainedIndex >= 0 && !isBenzoHeterocycleName)
+        retained = true;
+    heterocycleLocants = nameLocants;
+    return name;
+}
+
 int SNParentHydrideFusedRing::GetMaxMembersInHzRow(const vrSet& ringSet) const
 {
     for (const auto& [rings, count] : maxMembersInHzRow)
@@ -889,6 +912,8 @@ void SNParentHydrideFusedRing::UpdateChainData()
 {
     SNParentHydrideRing::UpdateChainData();
     CleanupSecondaryRingSystems();
+    name.clear();
+    nameLocants.clear();
     fusionNumberLocants.clear();
     fusionLetterLocants.clear();
     if (IsRingAssembly() && GetNumRingBlocks() >= 2) {

@@ -664,3 +664,33 @@ TEST_F(SNFusionNamesTest, MultipliedFusionNamedSubstituentsTakeBis)
                             {"OC(c1ccc2ccccc2c1)c1ccc2ccccc2c1", "di(naphthalen-2-yl)methanol"}},
                            Name);
 }
+
+// The parent's name: a retained name's own locants are cited apart on every call, a fusion name
+// keeps its front, a saturated retained system takes its saturated name.
+TEST_F(SNFusionNamesTest, ParentNameAndItsOwnLocants)
+{
+    struct Case {
+        const char* smiles;
+        const char* name;
+        const char* locants;
+        bool retained;
+    };
+    const Case cases[] = {
+        {"c1cnc2c(c1)ccc1cccnc12", "phenanthroline", "1,10-", true},
+        {"c1cnc2ccoc2c1", "furo[3,2-<i>b</i>]pyridine", "", false},
+        {"C1CC2=CC=CC=C2N1", "indoline", "", true},
+    };
+    for (const Case& c : cases) {
+        auto mol = Smiles(c.smiles);
+        FusionRecordOwner owner(*mol);
+        std::unique_ptr<SNParentHydride> parent(MakeParentHydride(&owner, snkit::AllAtoms(*mol), baseTypeNone));
+        ASSERT_EQ(parent->GetBaseType(), baseTypeFusedRing) << c.smiles;
+        for (int call = 0; call < 2; ++call) {
+            bool retained = false, second = true;
+            std::string suffix1, suffix2, locants = "x";
+            EXPECT_EQ(parent->GetName(retained, second, suffix1, suffix2, locants), c.name) << c.smiles;
+            EXPECT_EQ(locants, c.locants) << c.smiles;
+            EXPECT_EQ(retained, c.retained) << c.smiles;
+        }
+    }
+}
