@@ -37,6 +37,10 @@ public:
     // Multiplied as a substituent with bis, tris ... once its name holds named sub-systems of two
     // kinds, or two of one kind: a fusion name with descriptors enters both kinds.
     bool UseKisMultiplicityPrefix() override;
+    // The atoms of its ring blocks on no peripheral bond (a bond of one ring only): pyrene's two
+    // central carbons. Worked out while none is known.
+    using SNParentHydrideRing::GetInteriorAtoms;
+    const vrSet& GetInteriorAtoms() const override;
     // The rings in the longest horizontal row of the ring set (ring perception indices); an empty
     // set stands for the rings of the parent's first ring block. Kept per ring set.
     int GetMaxMembersInHzRow(const vrSet& ringSet) const;

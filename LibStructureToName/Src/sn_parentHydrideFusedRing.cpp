@@ -883,6 +883,27 @@ const std::string& SNParentHydrideFusedRing::GetName(bool& retained, bool& secon
     return name;
 }
 
+const vrSet& SNParentHydrideFusedRing::GetInteriorAtoms() const
+{
+    if (!interiorAtoms.IsEmpty())
+        return interiorAtoms;
+    const vrRingInfo* info = vrGetRingInfo(*molecule);
+    vrSet interior;
+    for (int k = ringBlocks.NextMem(-1); k >= 0; k = ringBlocks.NextMem(k)) {
+        const vrSet atoms = info->GetRBlocksAtoms(k);
+        const vrSet bonds = info->GetRBlocksBonds(k);
+        vrSet peripheral;
+        for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b))
+            if (info->GetBondsRings(b, vrRingInfo::kSSSR).Count() == 1) {
+                peripheral.SetMem(molecule->GetBond(b)->GetAtom1());
+                peripheral.SetMem(molecule->GetBond(b)->GetAtom2());
+            }
+        interior += (atoms & chainAtoms) - peripheral;
+    }
+    const_cast<SNParentHydrideFusedRing*>(this)->interiorAtoms = interior;
+    return interiorAtoms;
+}
+
 int SNParentHydrideFusedRing::GetMaxMembersInHzRow(const vrSet& ringSet) const
 {
     for (const auto& [rings, count] : maxMembersInHzRow)

@@ -7,6 +7,7 @@
 #include "sn_fusionNames.h"
 #include "sn_namedObject.h"
 #include "sn_parentHydrideFusedRing.h"
+#include "vrAtom.h"
 #include "vrRingInfo.h"
 
 #include <algorithm>
@@ -692,5 +693,26 @@ TEST_F(SNFusionNamesTest, ParentNameAndItsOwnLocants)
             EXPECT_EQ(locants, c.locants) << c.smiles;
             EXPECT_EQ(retained, c.retained) << c.smiles;
         }
+    }
+}
+
+// Interior atoms lie on no bond of a single ring: pyrene's two central carbons, none in
+// naphthalene or phenalene's periphery but its central carbon.
+TEST_F(SNFusionNamesTest, InteriorAtomsOfTheParent)
+{
+    const std::pair<const char*, int> cases[] = {
+        {"c1cc2ccc3cccc4ccc(c1)c2c34", 2},
+        {"c1ccc2ccccc2c1", 0},
+        {"C1=Cc2cccc3cccc(C1)c23", 1},
+    };
+    for (const auto& [smiles, count] : cases) {
+        auto mol = Smiles(smiles);
+        FusionRecordOwner owner(*mol);
+        std::unique_ptr<SNParentHydride> parent(MakeParentHydride(&owner, snkit::AllAtoms(*mol), baseTypeNone));
+        ASSERT_EQ(parent->GetBaseType(), baseTypeFusedRing) << smiles;
+        const vrSet& interior = parent->GetInteriorAtoms();
+        EXPECT_EQ(interior.Count(), count) << smiles;
+        for (int a = interior.NextMem(-1); a >= 0; a = interior.NextMem(a))
+            EXPECT_EQ(mol->GetAtom(a)->GetElement(), 6) << smiles;
     }
 }
