@@ -1828,6 +1828,8 @@ static SNFusedSystemName ReplacementName(const vrMolecule& mol, const vrSet& ato
         result.numberings = match.mappings;
     } else {
         result = SNNameFusedSystem(skeleton, all);
+        // The skeleton's components belong to a copy that ends here.
+        result.search.reset();
     }
     for (std::vector<int>& numbering : result.numberings)
         for (int& atom : numbering)
