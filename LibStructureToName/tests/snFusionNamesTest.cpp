@@ -4,6 +4,8 @@
 
 #include "snTestKit.h"
 
+#include "qkTimer.h"
+
 #include "sn_fusionNames.h"
 #include "sn_namedObject.h"
 #include "sn_parentHydrideFusedRing.h"
@@ -14,6 +16,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -610,6 +613,19 @@ TEST_F(SNComponentCandidateTest, ParentRingSetOfTheSkeleton)
     EXPECT_EQ(parentOf("C1CNc2ccccc2C1"), quinoline) << "tetrahydroquinoline";
     EXPECT_NE(parentOf("c1ccc2cnccc2c1"), quinoline) << "isoquinoline is a parent of its own";
     EXPECT_EQ(parentOf("c1cnc2ccoc2c1"), -1) << "furopyridine";
+
+    // Past the naming time limit the match stops with 1240. The clock ticks 60 times a second.
+    Load("c1ccc2ncccc2c1");
+    qkTimeout passed(1, false);
+    usleep(60000);
+    const SNRunTimeoutScope run(&passed);
+    std::vector<std::pair<vrSet, int>> parents;
+    EXPECT_EQ(snkit::ThrownCode([&] {
+                  SNParentHydrideFusedRing::GetParentRingSet(*mol, vrGetRingInfo(*mol)->RingsOfType(vrRingInfo::kSSSR),
+                                                             parents);
+              }),
+              1240);
+    EXPECT_TRUE(parents.empty());
 }
 
 namespace {
