@@ -9,6 +9,7 @@
 
 #include <list>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -200,6 +201,20 @@ SNRetainedFusionMatch SNMatchRetainedFusedSystem(const vrMolecule& mol, const vr
 // longest chain of ortho-fused rings the ring perception lists, 1 when it lists none.
 int GetMaxMembersInHzRow(const vrMolecule& mol, const vrSet& ringIndices);
 
+// What the fusion search leaves of the name it chose, kept with the ring block for the fused
+// parents of it: every candidate it made (their addresses stay fixed), the benzo-heterocycles
+// among them, the chosen name's components senior first, its fusion locants (the attached
+// numbers sorted, the lower components' letters and numbers in citation order) and how many
+// fusion descriptors the name cites.
+struct SNFusionSearchRecord {
+    std::vector<COMPONENT_CANDIDATE> candidates;
+    std::vector<const COMPONENT_CANDIDATE*> benzoHeterocycleCandidates;
+    std::vector<const COMPONENT_CANDIDATE*> chosenComponents;
+    std::list<SNLocant> fusionNumberLocants;
+    std::list<SNLocant> fusionLetterLocants;
+    int descriptors = 0;
+};
+
 struct SNFusedSystemName {
     std::string name;  // without indicated hydrogen, with italic letter locants
     // The name is that of the all-carbon skeleton, to be read with replacement prefixes for the
@@ -209,6 +224,8 @@ struct SNFusedSystemName {
     bool benzoHeterocycle = false;
     SNFusionTemplate layout;
     std::vector<std::vector<int>> numberings;  // a molecule atom per layout position
+    // Null for a retained, benzo or replacement name, which no component search chose.
+    std::shared_ptr<const SNFusionSearchRecord> search;
 };
 
 // Names one ring block (every atom a member of its rings) by fusion nomenclature and numbers
@@ -233,5 +250,6 @@ int GetAdjRingCombinations(int size, const vrRingInfo& info, const vrSet& ringSe
                            std::map<int, std::vector<vrSet>>& result, std::vector<vrSet>& current,
                            std::map<std::vector<int>, bool>& produced, const qkTimeout_Base* timeout);
 
-// The prefix form of a component name ("pyrido", "thieno", "[1,3]oxazolo", "naphtho").
-std::string SNFusionPrefix(const std::string& name);
+// Turns a component name into its prefix form ("pyrido", "thieno", "[1,3]oxazolo", "naphtho");
+// quinoline and isoquinoline take their short forms quino and isoquino.
+void PrefixizeRingNameEnding(std::string& name);

@@ -9,6 +9,8 @@
 #include "sn_fusionNames.h"
 #include "sn_parentHydrideRing.h"
 
+#include <list>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,8 +22,37 @@ public:
     SNParentHydrideFusedRing(const SNParentOwner* owner, const vrSet& atoms, molecularBaseType kind);
     SNParentHydrideFusedRing(const SNParentOwner* owner, const SNAtomSequences& sequences, molecularBaseType kind);
 
+    ~SNParentHydrideFusedRing() override;
+    SNParentHydrideFusedRing(const SNParentHydrideFusedRing&) = delete;
+    SNParentHydrideFusedRing& operator=(const SNParentHydrideFusedRing&) = delete;
+
     void UpdateChainData() override;
     void UpdateAssemblyData();
+    // The parent's name, formed once: the retained, benzo or fusion name, or the saturated form
+    // (indoline, chromane). The locants that belong to the name itself (1,7-phenanthroline,
+    // 3,1-benzoxazine) go to heterocycleLocants with their "-", on every call, since the caller
+    // keeps no copy of them; retained is set for a retained name, second cleared.
+    const std::string& GetName(bool& retained, bool& second, std::string& suffix1, std::string& suffix2,
+                               std::string& heterocycleLocants) override;
+    // Multiplied as a substituent with bis, tris ... once its name holds named sub-systems of two
+    // kinds, or two of one kind: a fusion name with descriptors enters both kinds.
+    bool UseKisMultiplicityPrefix() override;
+    // The atoms of its ring blocks on no peripheral bond (a bond of one ring only): pyrene's two
+    // central carbons. Worked out while none is known.
+    using SNParentHydrideRing::GetInteriorAtoms;
+    const vrSet& GetInteriorAtoms() const override;
+    // The rings in the longest horizontal row of the ring set (ring perception indices); an empty
+    // set stands for the rings of the parent's first ring block. Kept per ring set.
+    int GetMaxMembersInHzRow(const vrSet& ringSet) const;
+    // Lets go of what an earlier formation of the name left: the named sub-systems (their keys
+    // stay), the component candidates and the chosen components.
+    void CleanupSecondaryRingSystems();
+    // Of the fusion name the component search chose (empty for other names): its components,
+    // senior first, and its fusion locants, the attached numbers sorted and the lower
+    // components' locants in citation order.
+    const std::vector<const COMPONENT_CANDIDATE*>& GetChosenComponents() const { return chosenComponents; }
+    const std::list<SNLocant>& GetFusionNumberLocants() const { return fusionNumberLocants; }
+    const std::list<SNLocant>& GetFusionLetterLocants() const { return fusionLetterLocants; }
     bool MinimizeUnsaturationLocants() const override { return false; }
     const vrSet* GetBaseRingSet(const SNHydrideNumberingChoice* choice) const override;
     // The numberings of the block: the fixed numbering of purine or the steroid skeleton, else the
@@ -41,6 +72,14 @@ public:
     // ("[1,3]benzodioxole", "[1,3]benzodioxolo"), whose locants stand in brackets even alone.
     static std::string GetHeterocycleFusionName(const COMPONENT_CANDIDATE& component, bool asParent);
     static std::string GetBenzoHeterocycleFusionName(const COMPONENT_CANDIDATE& component, bool asParent);
+
+    // The built-in fusion parent that the rings (ring perception indices) form: appends the rings
+    // its match covers with the parent's place in the table, or an empty set with that place when
+    // it matches them in two ways that symmetry does not relate; appends nothing when no parent
+    // matches. Throws 1240 past the time limit. The fusion search runs on the block's molecule
+    // before any parent object of it exists, so this takes the molecule.
+    static void GetParentRingSet(const vrMolecule& mol, const vrSet& ringSet,
+                                 std::vector<std::pair<vrSet, int>>& parents);
 
     // The retained or fusion name without indicated hydrogen; empty when the block has none.
     const std::string& GetRetainedName() const { return retainedName; }
@@ -102,6 +141,20 @@ private:
     // The numberings GetPossibleChains made, before the lowest-locant rules chose among them.
     mutable SNNumberingChoices initialNumberingOrder;
     std::string retainedName;
+    // The component search of the fusion name, shared with the ring block's record, owns every
+    // candidate it made; the lists below point into it.
+    std::shared_ptr<const SNFusionSearchRecord> search;
+    std::vector<const COMPONENT_CANDIDATE*> candidates;
+    std::vector<const COMPONENT_CANDIDATE*> benzoHeterocycleCandidates;
+    std::vector<const COMPONENT_CANDIDATE*> chosenComponents;
+    std::list<SNLocant> fusionNumberLocants;
+    std::list<SNLocant> fusionLetterLocants;
+    // The locants GetName moved from the front of the name.
+    std::string nameLocants;
+    // GetMaxMembersInHzRow's answers by ring set.
+    mutable std::vector<std::pair<vrSet, int>> maxMembersInHzRow;
+    // Named sub-systems by kind; owned.
+    std::map<std::string, std::vector<SNNamedObjectSubset*>> secondaryRingSystems;
     bool useIndicatedHydrogen = true;
     std::string saturatedName;
     bool replacement = false;

@@ -24,23 +24,18 @@
 
 std::string SNNamedObject::GetFusedRingStem(std::string& front)
 {
-    const auto* fused = dynamic_cast<const SNParentHydrideFusedRing*>(&GetParentBaseChain());
+    auto* fused = dynamic_cast<SNParentHydrideFusedRing*>(&GetParentBaseChain());
     if (!fused || fused->GetRetainedName().empty() || !fused->IsNameable() || fused->IsRingAssembly())
         ThrowSNUnsupported("a fused ring system of this kind");
     // Ring ketones outside the suffix are oxo prefixes only on a parent analysed for them.
     if (!fused->KetonesArePrefixes() &&
         !(fused->GetKetoneOxygens() - fused->GetThioxoSulfurs() - fused->GetAllPrincipalAtoms()).IsEmpty())
         ThrowSNUnsupported("a fused ring system of this kind");
-    std::string stem = fused->GetSaturatedName().empty() ? fused->GetRetainedName() : fused->GetSaturatedName();
     // Locants that belong to the name itself ("1,3-benzoxazole") stand in front, where
     // alphabetization skips them.
-    // Fusion names may begin with a bracket ("[1,3]oxazolo[4,5-b]pyridine"), which stays.
-    size_t letter = 0;
-    if (!stem.empty() && std::isdigit(static_cast<unsigned char>(stem[0])))
-        while (letter < stem.size() && !std::isalpha(static_cast<unsigned char>(stem[letter])))
-            ++letter;
-    front = stem.substr(0, letter);
-    stem.erase(0, letter);
+    bool retained = false, second = false;
+    std::string suffix1, suffix2;
+    std::string stem = fused->GetName(retained, second, suffix1, suffix2, front);
     // Replacement prefixes cite every heteroatom locant: "2-oxaphenalene".
     if (fused->UsesReplacementPrefixes()) {
         vrSet atoms = fused->GetChainAtoms();

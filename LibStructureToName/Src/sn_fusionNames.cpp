@@ -25,6 +25,7 @@
 #include "vrMolecule.h"
 #include "vrRingAlign.h"
 #include "vrRingInfo.h"
+#include "vrSymmetry.h"
 
 #include <algorithm>
 #include <cctype>
@@ -488,23 +489,102 @@ int GetMaxMembersInHzRow(const vrMolecule& mol, const vrSet& ringIndices)
     return most;
 }
 
+void SNParentHydrideFusedRing::GetParentRingSet(const vrMolecule& mol, const vrSet& ringSet,
+                                                std::vector<std::pair<vrSet, int>>& parents)
+{
+    const vrRingInfo* info = vrGetRingInfo(mol);
+    const vrSet atoms = info->GetAtoms(ringSet);
+    const vrSet bonds = info->GetBonds(ringSet);
+    // The parents are matched on the bare skeleton: no charges, valences or bond orders.
+    std::vector<int> toMolecule;
+    vrMolecule copy(mol, atoms, &bonds, nullptr, nullptr, &toMolecule, nullptr);
+    for (int a = 0; a < copy.GetNA(); ++a) {
+        copy.GetAtom(a)->SetCharge(0);
+        copy.GetAtom(a)->SetValenceOverride(0);
+    }
+    for (int b = 0; b < copy.GetNB(); ++b)
+        copy.GetBond(b)->SetCode(vrBondCodes::Single);
+    const StructName::QueryList& queries = StructName::Instance()->GetRingFusionParentStructureQueries();
+    for (size_t k = 0; k < queries.size(); ++k) {
+        if (SNTimeExceeded(mol))
+            ThrowSNException(1240);
+        if (!queries[k]->GetQueryMolecule() || !queries[k]->QualifiesForSearch(copy, false))
+            continue;
+        SNQueryGroup group(*queries[k]);
+        if (!group.MatchesQuery(copy, nullptr, nullptr, nullptr, nullptr))
+            continue;
+        // Distinct matches: a match on the atoms of an earlier one, or sharing two or more atoms
+        // with one whose atoms fall in the same symmetry classes, is the same match.
+        std::vector<vrSet> distinct;
+        std::vector<std::vector<int>> orbits;
+        const vrSymmetry* symmetry = nullptr;
+        auto orbitsOf = [&](const vrSet& matched) {
+            if (!symmetry) {
+                symmetry = copy.GetSymmetry(8, 0);
+                if (SNTimeExceeded(mol))
+                    ThrowSNException(1240);
+            }
+            std::vector<int> numbers;
+            for (int a = matched.NextMem(-1); a >= 0; a = matched.NextMem(a))
+                numbers.push_back(symmetry && symmetry->IsAvailable() ? symmetry->AtomsOrbitNumber(a) : a);
+            std::sort(numbers.begin(), numbers.end());
+            return numbers;
+        };
+        for (const auto& [kind, matches] : group.GetMatches())
+            for (const SNQueryMatch& match : matches) {
+                vrSet matched = match.atoms;
+                if (!match.queryToTargetAtoms.m_map.empty() && match.firstAtom >= 0)
+                    matched.SetMem(match.firstAtom);
+                bool same = false;
+                for (size_t d = 0; d < distinct.size() && !same; ++d) {
+                    if (distinct[d] == matched) {
+                        same = true;
+                    } else if ((distinct[d] & matched).Count() >= 2) {
+                        if (orbits[d].empty())
+                            orbits[d] = orbitsOf(distinct[d]);
+                        same = orbits[d] == orbitsOf(matched);
+                    }
+                }
+                if (!same) {
+                    distinct.push_back(matched);
+                    orbits.emplace_back();
+                }
+            }
+        if (distinct.size() >= 2) {
+            parents.emplace_back(vrSet(), static_cast<int>(k));
+            return;
+        }
+        for (const vrSet& matched : distinct) {
+            vrSet inMolecule;
+            for (int a = matched.NextMem(-1); a >= 0; a = matched.NextMem(a))
+                inMolecule.SetMem(toMolecule.at(static_cast<size_t>(a)));
+            vrSet covered;
+            const vrSet sssr = info->RingsOfType(vrRingInfo::kSSSR);
+            for (int r = sssr.NextMem(-1); r >= 0; r = sssr.NextMem(r)) {
+                const vrRingInfo::vrRing& ring = info->GetRing(r);
+                if (ring.Size() > 3 && (ring.atoms & inMolecule) == ring.atoms)
+                    covered.SetMem(r);
+            }
+            if (!covered.IsEmpty()) {
+                parents.emplace_back(covered, static_cast<int>(k));
+                return;
+            }
+        }
+    }
+}
+
 namespace {
 
-// The position of the first preferred fusion parent whose structure is the component's, -1 for
-// none.
-int FusionParentRank(const vrMolecule& mol, const vrSet& atoms)
+// The index of the built-in fusion parent whose structure the rings form, -1 for none: the
+// rings match when the parent's match covers them all and no second match, unrelated to the
+// first by symmetry, makes the choice unclear.
+int MatchedParentIndex(const vrMolecule& mol, const vrSet& rings)
 {
-    vrMolecule copy(mol, atoms);
-    const StructName::QueryList& parents = StructName::Instance()->GetRingFusionParentStructureQueries();
-    for (size_t k = 0; k < parents.size(); ++k) {
-        const vrMolecule* query = parents[k]->GetQueryMolecule();
-        if (!query || query->GetNA() != copy.GetNA() || !parents[k]->QualifiesForSearch(copy, false))
-            continue;
-        SNQueryGroup group(*parents[k]);
-        if (group.MatchesQuery(copy, nullptr, nullptr, nullptr, nullptr))
-            return static_cast<int>(k);
-    }
-    return -1;
+    std::vector<std::pair<vrSet, int>> parents;
+    SNParentHydrideFusedRing::GetParentRingSet(mol, rings, parents);
+    if (parents.size() != 1 || (parents.front().first & rings) != rings)
+        return -1;
+    return parents.front().second;
 }
 
 std::string LettersOnly(const std::string& text)
@@ -1694,31 +1774,37 @@ void NumberSystem(const vrMolecule& mol, const vrSet& atoms, const std::vector<R
 
 }  // namespace
 
-std::string SNFusionPrefix(const std::string& name)
+void PrefixizeRingNameEnding(std::string& name)
 {
     static const std::map<std::string, std::string> fixed = {
         {"pyrimidine", "pyrimido"},     {"imidazole", "imidazo"},     {"pyridine", "pyrido"},
         {"thiophene", "thieno"},        {"anthracene", "anthra"},     {"benzene", "benzo"},
         {"phenanthrene", "phenanthro"}, {"isoquinoline", "isoquino"}, {"quinoline", "quino"},
+        {"naphthylene", "naphtho"},
     };
-    if (const auto found = fixed.find(name); found != fixed.end())
-        return found->second;
+    if (const auto found = fixed.find(name); found != fixed.end()) {
+        name = found->second;
+        return;
+    }
     for (const char* stem : {"furan", "naphthalene"})
-        if (const size_t at = name.rfind(stem); at != std::string::npos)
-            return name.substr(0, at) + (std::string(stem) == "furan" ? "furo" : "naphtho");
+        if (const size_t at = name.rfind(stem); at != std::string::npos) {
+            name = name.substr(0, at) + (std::string(stem) == "furan" ? "furo" : "naphtho");
+            return;
+        }
     auto ends = [&](const char* tail) {
         const size_t k = std::strlen(tail);
         return name.size() >= k && name.compare(name.size() - k, k, tail) == 0;
     };
     if (ends("ine") || ends("ene"))
-        return name.substr(0, name.size() - 1) + "o";
-    if (ends("in"))
-        return name + "o";
-    if (ends("ane"))
-        return name.substr(0, name.size() - 2);
-    if (ends("e"))
-        return name.substr(0, name.size() - 1) + "o";
-    return name + "o";
+        name.back() = 'o';
+    else if (ends("in"))
+        name += "o";
+    else if (ends("ane"))
+        name.resize(name.size() - 2);
+    else if (ends("e"))
+        name.back() = 'o';
+    else
+        name += "o";
 }
 
 // The system named as its all-carbon skeleton, whose numberings the heteroatoms' replacement
@@ -1742,6 +1828,8 @@ static SNFusedSystemName ReplacementName(const vrMolecule& mol, const vrSet& ato
         result.numberings = match.mappings;
     } else {
         result = SNNameFusedSystem(skeleton, all);
+        // The skeleton's components belong to a copy that ends here.
+        result.search.reset();
     }
     for (std::vector<int>& numbering : result.numberings)
         for (int& atom : numbering)
@@ -1952,7 +2040,9 @@ std::string SNParentHydrideFusedRing::GetHeterocycleFusionName(const COMPONENT_C
             name = azole->second;
     }
     name = locants.size() < 2 ? locants + name : "[" + locants.substr(0, locants.size() - 1) + "]" + name;
-    return asParent ? name : SNFusionPrefix(name);
+    if (!asParent)
+        PrefixizeRingNameEnding(name);
+    return name;
 }
 
 std::string SNParentHydrideFusedRing::GetBenzoHeterocycleFusionName(const COMPONENT_CANDIDATE& component, bool asParent)
@@ -1961,8 +2051,54 @@ std::string SNParentHydrideFusedRing::GetBenzoHeterocycleFusionName(const COMPON
     std::string name = component.baseName;
     if (!locants.empty())
         name = "[" + locants.substr(0, locants.size() - 1) + "]" + name;
-    return asParent ? name : SNFusionPrefix(name);
+    if (!asParent)
+        PrefixizeRingNameEnding(name);
+    return name;
 }
+
+namespace {
+
+// The chosen solution's components and fusion locants, kept with the candidates they point to;
+// the candidates move into the record whole, so the solution's pointers stay good.
+std::shared_ptr<const SNFusionSearchRecord> KeepSearchRecord(const BEST_FUSION_LOCANTS& best,
+                                                             std::vector<Component>& components)
+{
+    auto record = std::make_shared<SNFusionSearchRecord>();
+    for (const auto& level : best.components)
+        record->chosenComponents.insert(record->chosenComponents.end(), level.begin(), level.end());
+    std::stable_sort(record->chosenComponents.begin(), record->chosenComponents.end(), Component_Sort());
+    auto primed = [](const SNLocant& locant, int primes) {
+        return SNLocant(locant.number, locant.appendage + std::string(static_cast<size_t>(std::max(0, primes)), '\''),
+                        locant.compositeNumber);
+    };
+    for (const auto& level : AttachedLevels(best.levels))
+        for (const Entry& entry : level) {
+            ++record->descriptors;
+            const auto known = best.componentOrders.find(entry.component);
+            const int order = std::max(1, known != best.componentOrders.end() ? known->second : entry.attachmentOrder);
+            if (order == 1) {
+                for (const LocantPair& pair : entry.locants) {
+                    record->fusionLetterLocants.insert(record->fusionLetterLocants.end(), pair.second.begin(),
+                                                       pair.second.end());
+                    record->fusionNumberLocants.insert(record->fusionNumberLocants.end(), pair.first.begin(),
+                                                       pair.first.end());
+                }
+            } else if (!entry.locants.empty()) {
+                for (const SNLocant& locant : entry.locants.front().second)
+                    record->fusionLetterLocants.push_back(primed(locant, order - 1));
+                for (const SNLocant& locant : entry.locants.front().first)
+                    record->fusionLetterLocants.push_back(primed(locant, order - 2));
+            }
+        }
+    record->fusionNumberLocants.sort();
+    record->candidates = std::move(components);
+    for (const Component& c : record->candidates)
+        if (c.isBenzoHeterocycle)
+            record->benzoHeterocycleCandidates.push_back(&c);
+    return record;
+}
+
+}  // namespace
 
 SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms)
 {
@@ -2067,7 +2203,7 @@ SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms)
         const Ring& one = rings[static_cast<size_t>(grown.NextMem(-1))];
         const Ring& two = rings[static_cast<size_t>(grown.NextMem(grown.NextMem(-1)))];
         if (!match.system && grown.Count() == 2 && fusionStyle && BenzoPair(mol, one, two, benzoHetero) &&
-            FusionParentRank(mol, c.atoms) < 0) {
+            MatchedParentIndex(mol, c.rings) < 0) {
             c.isBenzoHeterocycle = true;
             c.InitializeAsParent();
             components.push_back(std::move(c));
@@ -2084,7 +2220,7 @@ SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms)
             continue;
         c.retainedName = match.name;
         if (!c.isBenzoHeterocycle)
-            c.fusionParentRank() = FusionParentRank(mol, c.atoms);
+            c.fusionParentRank() = MatchedParentIndex(mol, c.rings);
         for (const std::vector<int>& mapping : match.mappings) {
             ComponentNumbering numbering;
             numbering.periphery = mapping;
@@ -2114,10 +2250,11 @@ SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms)
         return ReplacementName(mol, atoms);
     }
     // The preferred solution is the one named (the first of several that rank alike).
-    const std::string bestName = std::min_element(solutions.begin(), solutions.end())->name;
+    const BEST_FUSION_LOCANTS& best = *std::min_element(solutions.begin(), solutions.end());
 
     SNFusedSystemName result;
-    result.name = bestName;
+    result.name = best.name;
+    result.search = KeepSearchRecord(best, components);
     // The steroid skeleton keeps its own numbering.
     if (const std::vector<int> steroid = SteroidNumbering(mol, atoms, rings); !steroid.empty()) {
         result.layout.peripheral = 17;

@@ -940,7 +940,7 @@ void SNParentHydrideBridgedFusedRing::MakeCorrectBridgeName(const Bridge& f, con
             word.back() = 'o';
         else
             word += "o";
-        prefix = SNFusionPrefix(prefix);
+        PrefixizeRingNameEnding(prefix);
         if (!hetero && element == 6 && f.atoms.Count() != 6)
             word = prefix;
         const std::string epi = word != prefix ? "" : (IsVowelLetter(word[0]) ? "ep" : "epi");

@@ -10,6 +10,7 @@
 #include "sn_exception.h"
 #include "sn_fusionNames.h"
 #include "sn_lambdaNames.h"
+#include "sn_namedObjectSubstituent.h"
 #include "sn_ringFusionLocants.h"
 #include "sn_structname.h"
 #include "sn_structutils.h"
@@ -848,9 +849,98 @@ SNParentHydrideFusedRing::SNParentHydrideFusedRing(const SNParentOwner* owner, c
 {
 }
 
+SNParentHydrideFusedRing::~SNParentHydrideFusedRing() { CleanupSecondaryRingSystems(); }
+
+void SNParentHydrideFusedRing::CleanupSecondaryRingSystems()
+{
+    for (auto& [key, systems] : secondaryRingSystems) {
+        for (SNNamedObjectSubset* system : systems)
+            delete system;
+        systems.clear();
+    }
+    candidates.clear();
+    benzoHeterocycleCandidates.clear();
+    chosenComponents.clear();
+    search.reset();
+}
+
+const std::string& SNParentHydrideFusedRing::GetName(bool& retained, bool& second, std::string&, std::string&,
+                                                     std::string& heterocycleLocants)
+{
+    if (name.empty() && !retainedName.empty()) {
+        name = saturatedName.empty() ? retainedName : saturatedName;
+        // Leading locants of a retained or benzo name ("1,7-", "3,1-") are cited apart;
+        // "<i>s</i>-indacene" and fusion names ("[1,3]oxazolo[4,5-b]pyridine") keep their front.
+        size_t letter = 0;
+        if (std::isdigit(static_cast<unsigned char>(name[0])))
+            while (letter < name.size() && !std::isalpha(static_cast<unsigned char>(name[letter])))
+                ++letter;
+        nameLocants = name.substr(0, letter);
+        name.erase(0, letter);
+        if (!name.empty() && name[0] == '-')
+            name.erase(0, 1);
+        second = false;
+    }
+    if (retainedIndex >= 0 && !isBenzoHeterocycleName)
+        retained = true;
+    heterocycleLocants = nameLocants;
+    return name;
+}
+
+const vrSet& SNParentHydrideFusedRing::GetInteriorAtoms() const
+{
+    if (!interiorAtoms.IsEmpty())
+        return interiorAtoms;
+    const vrRingInfo* info = vrGetRingInfo(*molecule);
+    vrSet interior;
+    for (int k = ringBlocks.NextMem(-1); k >= 0; k = ringBlocks.NextMem(k)) {
+        const vrSet atoms = info->GetRBlocksAtoms(k);
+        const vrSet bonds = info->GetRBlocksBonds(k);
+        vrSet peripheral;
+        for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b))
+            if (info->GetBondsRings(b, vrRingInfo::kSSSR).Count() == 1) {
+                peripheral.SetMem(molecule->GetBond(b)->GetAtom1());
+                peripheral.SetMem(molecule->GetBond(b)->GetAtom2());
+            }
+        interior += (atoms & chainAtoms) - peripheral;
+    }
+    const_cast<SNParentHydrideFusedRing*>(this)->interiorAtoms = interior;
+    return interiorAtoms;
+}
+
+int SNParentHydrideFusedRing::GetMaxMembersInHzRow(const vrSet& ringSet) const
+{
+    for (const auto& [rings, count] : maxMembersInHzRow)
+        if (rings == ringSet && count > 0)
+            return count;
+    vrSet rings = ringSet;
+    if (rings.IsEmpty()) {
+        const vrRingInfo* info = vrGetRingInfo(*molecule);
+        const int block = ringBlocks.NextMem(-1);
+        if (block >= 0)
+            rings = info->GetRBlocksRings(block, vrRingInfo::kSSSRAndExtended);
+    }
+    const int count = ::GetMaxMembersInHzRow(*molecule, rings);
+    maxMembersInHzRow.emplace_back(ringSet, count);
+    return count;
+}
+
+bool SNParentHydrideFusedRing::UseKisMultiplicityPrefix()
+{
+    if (secondaryRingSystems.size() >= 2 ||
+        (secondaryRingSystems.size() == 1 && secondaryRingSystems.begin()->second.size() >= 2))
+        return true;
+    return SNParentHydrideRing::UseKisMultiplicityPrefix();
+}
+
 void SNParentHydrideFusedRing::UpdateChainData()
 {
     SNParentHydrideRing::UpdateChainData();
+    CleanupSecondaryRingSystems();
+    name.clear();
+    nameLocants.clear();
+    fusionNumberLocants.clear();
+    fusionLetterLocants.clear();
     if (IsRingAssembly() && GetNumRingBlocks() >= 2) {
         UpdateAssemblyData();
         return;
@@ -874,6 +964,20 @@ void SNParentHydrideFusedRing::UpdateChainData()
     } else {
         retainedName = match->fusion.name;
         replacement = match->fusion.replacement;
+        if ((search = match->fusion.search)) {
+            for (const COMPONENT_CANDIDATE& c : search->candidates)
+                candidates.push_back(&c);
+            benzoHeterocycleCandidates = search->benzoHeterocycleCandidates;
+            chosenComponents = search->chosenComponents;
+            fusionNumberLocants = search->fusionNumberLocants;
+            fusionLetterLocants = search->fusionLetterLocants;
+            // Each descriptor enters both kinds of named sub-system, so that a multiplied
+            // substituent of a fusion name takes bis, tris ...
+            if (search->descriptors > 0) {
+                secondaryRingSystems["1"];
+                secondaryRingSystems["2"];
+            }
+        }
         isBenzoHeterocycleName = match->fusion.benzoHeterocycle;
         layout = match->fusion.layout;
         mappings = match->fusion.numberings;

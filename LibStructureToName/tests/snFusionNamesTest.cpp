@@ -4,15 +4,19 @@
 
 #include "snTestKit.h"
 
+#include "qkTimer.h"
+
 #include "sn_fusionNames.h"
 #include "sn_namedObject.h"
 #include "sn_parentHydrideFusedRing.h"
+#include "vrAtom.h"
 #include "vrRingInfo.h"
 
 #include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -250,7 +254,9 @@ TEST_F(SNFusionNamesTest, BenzofuranComponents)
 TEST_F(SNFusionNamesTest, LargeRingComponents)
 {
     EXPECT_EQ(Name("C1CCCCCOc2ccccc2CCCC1"), "2,3,4,5,6,7,8,9,10,11-decahydrobenzo[b][1]oxacyclotridecine");
-    EXPECT_EQ(SNFusionPrefix("[1]oxacyclotridecine"), "[1]oxacyclotridecino");
+    std::string prefix = "[1]oxacyclotridecine";
+    PrefixizeRingNameEnding(prefix);
+    EXPECT_EQ(prefix, "[1]oxacyclotridecino");
 }
 
 // Hantzsch-Widman components: a multiplier ending in the letter its element's prefix begins with
@@ -300,9 +306,16 @@ TEST(SNFusionPrefixes, RingNamesBecomePrefixes)
         {"benzoxazin", "benzoxazino"},
         {"cyclohexane", "cyclohexa"},
         {"pyrrol", "pyrrolo"},
+        {"naphthylene", "naphtho"},
+        {"tetranaphthylene", "tetranaphthyleno"},
+        {"isoquinoline", "isoquino"},
+        {"thiopyran", "thiopyrano"},
     };
-    for (const FusionNamesCase& c : cases)
-        EXPECT_EQ(SNFusionPrefix(c.smiles), c.name) << c.smiles;
+    for (const FusionNamesCase& c : cases) {
+        std::string name = c.smiles;
+        PrefixizeRingNameEnding(name);
+        EXPECT_EQ(name, c.name) << c.smiles;
+    }
 }
 
 // A row of rings through a seven-membered ring beside a peri-fusion is found whichever way
@@ -576,4 +589,146 @@ TEST_F(SNComponentCandidateTest, IndependentCombinationsAndEqualLists)
     const COMPONENT_CANDIDATE* benzene = Of({6});
     EXPECT_FALSE(equal({pyridine}, {benzene}));
     EXPECT_TRUE(equal({pyridine, benzene}, {pyridine, benzene}));
+}
+
+// The built-in fusion parent of a ring set is matched on the bare skeleton (charges, hydrogen
+// and bond orders left out) and covers the whole set; a system that is no fusion parent gets
+// nothing.
+TEST_F(SNComponentCandidateTest, ParentRingSetOfTheSkeleton)
+{
+    auto parentOf = [this](const char* smiles) {
+        Load(smiles);
+        const vrRingInfo* info = vrGetRingInfo(*mol);
+        std::vector<std::pair<vrSet, int>> parents;
+        SNParentHydrideFusedRing::GetParentRingSet(*mol, info->RingsOfType(vrRingInfo::kSSSR), parents);
+        EXPECT_LE(parents.size(), 1u) << smiles;
+        if (parents.empty())
+            return -1;
+        EXPECT_EQ(parents.front().first, info->RingsOfType(vrRingInfo::kSSSR)) << smiles;
+        return parents.front().second;
+    };
+    const int quinoline = parentOf("c1ccc2ncccc2c1");
+    EXPECT_GE(quinoline, 0);
+    EXPECT_EQ(parentOf("c1ccc2[nH+]cccc2c1"), quinoline) << "quinolinium";
+    EXPECT_EQ(parentOf("C1CNc2ccccc2C1"), quinoline) << "tetrahydroquinoline";
+    EXPECT_NE(parentOf("c1ccc2cnccc2c1"), quinoline) << "isoquinoline is a parent of its own";
+    EXPECT_EQ(parentOf("c1cnc2ccoc2c1"), -1) << "furopyridine";
+
+    // Past the naming time limit the match stops with 1240. The clock ticks 60 times a second.
+    Load("c1ccc2ncccc2c1");
+    qkTimeout passed(1, false);
+    usleep(60000);
+    const SNRunTimeoutScope run(&passed);
+    std::vector<std::pair<vrSet, int>> parents;
+    EXPECT_EQ(snkit::ThrownCode([&] {
+                  SNParentHydrideFusedRing::GetParentRingSet(*mol, vrGetRingInfo(*mol)->RingsOfType(vrRingInfo::kSSSR),
+                                                             parents);
+              }),
+              1240);
+    EXPECT_TRUE(parents.empty());
+}
+
+namespace {
+
+class FusionRecordOwner : public SNParentOwner {
+public:
+    using SNParentOwner::SNParentOwner;
+    void GetStereoChemicalInfo(const SNParentHydride&, SNStereoAtomMap&, SNStereoBondMap&, vrSet&,
+                               vrSet&) const override
+    {
+    }
+};
+
+}  // namespace
+
+// The fused parent keeps what the component search chose: the components senior first, the
+// attached numbers sorted, the lower components' locants in citation order (a second-order
+// component's with one prime fewer than it cites them); a retained name keeps none.
+TEST_F(SNFusionNamesTest, ParentKeepsTheChosenComponentsAndTheirLocants)
+{
+    auto mol = Smiles("c1ccc2nc3n4ccccc4nc3nc2c1");  // pyrido[1',2':1,2]imidazo[4,5-b]quinoxaline
+    FusionRecordOwner owner(*mol);
+    std::unique_ptr<SNParentHydride> parent(MakeParentHydride(&owner, snkit::AllAtoms(*mol), baseTypeNone));
+    ASSERT_EQ(parent->GetBaseType(), baseTypeFusedRing);
+    auto& fused = static_cast<SNParentHydrideFusedRing&>(*parent);
+    const auto& chosen = fused.GetChosenComponents();
+    ASSERT_EQ(chosen.size(), 3u);
+    EXPECT_EQ(chosen.front()->rings.Count(), 2) << "quinoxaline is the base";
+    auto texts = [](const std::list<SNLocant>& locants) {
+        std::vector<std::string> out;
+        for (const SNLocant& l : locants)
+            out.push_back(l.Get());
+        return out;
+    };
+    EXPECT_EQ(texts(fused.GetFusionNumberLocants()), (std::vector<std::string>{"4", "5"}));
+    EXPECT_EQ(texts(fused.GetFusionLetterLocants()), (std::vector<std::string>{"b", "1'", "2'", "1", "2"}));
+    EXPECT_TRUE(fused.UseKisMultiplicityPrefix());
+    EXPECT_EQ(fused.GetMaxMembersInHzRow(vrSet()), 4) << "the four rings stand in one row";
+    EXPECT_EQ(fused.GetMaxMembersInHzRow(vrSet()), 4);
+    EXPECT_EQ(fused.GetMaxMembersInHzRow(chosen.front()->rings), 2) << "quinoxaline alone";
+
+    auto naphthalene = Smiles("c1ccc2ccccc2c1");
+    FusionRecordOwner retained(*naphthalene);
+    std::unique_ptr<SNParentHydride> other(MakeParentHydride(&retained, snkit::AllAtoms(*naphthalene), baseTypeNone));
+    EXPECT_TRUE(static_cast<SNParentHydrideFusedRing&>(*other).GetChosenComponents().empty());
+    EXPECT_FALSE(other->UseKisMultiplicityPrefix());
+}
+
+// A multiplied substituent of a fusion name takes bis, tris; one of a retained name di, tri.
+TEST_F(SNFusionNamesTest, MultipliedFusionNamedSubstituentsTakeBis)
+{
+    FusionNamesExpectNames({{"OC(c1cc2ncccc2o1)c1cc2ncccc2o1", "bis(furo[3,2-b]pyridin-2-yl)methanol"},
+                            {"OC(c1ccc2ccccc2c1)c1ccc2ccccc2c1", "di(naphthalen-2-yl)methanol"}},
+                           Name);
+}
+
+// The parent's name: a retained name's own locants are cited apart on every call, a fusion name
+// keeps its front, a saturated retained system takes its saturated name.
+TEST_F(SNFusionNamesTest, ParentNameAndItsOwnLocants)
+{
+    struct Case {
+        const char* smiles;
+        const char* name;
+        const char* locants;
+        bool retained;
+    };
+    const Case cases[] = {
+        {"c1cnc2c(c1)ccc1cccnc12", "phenanthroline", "1,10-", true},
+        {"c1cnc2ccoc2c1", "furo[3,2-<i>b</i>]pyridine", "", false},
+        {"C1CC2=CC=CC=C2N1", "indoline", "", true},
+    };
+    for (const Case& c : cases) {
+        auto mol = Smiles(c.smiles);
+        FusionRecordOwner owner(*mol);
+        std::unique_ptr<SNParentHydride> parent(MakeParentHydride(&owner, snkit::AllAtoms(*mol), baseTypeNone));
+        ASSERT_EQ(parent->GetBaseType(), baseTypeFusedRing) << c.smiles;
+        for (int call = 0; call < 2; ++call) {
+            bool retained = false, second = true;
+            std::string suffix1, suffix2, locants = "x";
+            EXPECT_EQ(parent->GetName(retained, second, suffix1, suffix2, locants), c.name) << c.smiles;
+            EXPECT_EQ(locants, c.locants) << c.smiles;
+            EXPECT_EQ(retained, c.retained) << c.smiles;
+        }
+    }
+}
+
+// Interior atoms lie on no bond of a single ring: pyrene's two central carbons, none in
+// naphthalene or phenalene's periphery but its central carbon.
+TEST_F(SNFusionNamesTest, InteriorAtomsOfTheParent)
+{
+    const std::pair<const char*, int> cases[] = {
+        {"c1cc2ccc3cccc4ccc(c1)c2c34", 2},
+        {"c1ccc2ccccc2c1", 0},
+        {"C1=Cc2cccc3cccc(C1)c23", 1},
+    };
+    for (const auto& [smiles, count] : cases) {
+        auto mol = Smiles(smiles);
+        FusionRecordOwner owner(*mol);
+        std::unique_ptr<SNParentHydride> parent(MakeParentHydride(&owner, snkit::AllAtoms(*mol), baseTypeNone));
+        ASSERT_EQ(parent->GetBaseType(), baseTypeFusedRing) << smiles;
+        const vrSet& interior = parent->GetInteriorAtoms();
+        EXPECT_EQ(interior.Count(), count) << smiles;
+        for (int a = interior.NextMem(-1); a >= 0; a = interior.NextMem(a))
+            EXPECT_EQ(mol->GetAtom(a)->GetElement(), 6) << smiles;
+    }
 }
