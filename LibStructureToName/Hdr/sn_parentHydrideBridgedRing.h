@@ -187,6 +187,8 @@ public:
         std::shared_ptr<SNParentSubstituent> namedObject;
         // The bridges that hang on this one when it is the main path of a branched bridge.
         std::vector<BFRS_BRIDGE> dependents;
+        // Of a bridge: for each branched chain part, the main paths through it that tie as best.
+        std::vector<std::vector<BFRS_BRIDGE>> mainPathChoices;
         // The record with its prefix filled in: the fragments' prefixes in citation order.
         const BFRS_BRIDGE& GetName() const;
     };
@@ -320,6 +322,18 @@ public:
     // True when a does not come before b: by name, then lower attachment locants first.
     static bool CompareAttLocants3(const BFRS_BRIDGE& a, const BFRS_BRIDGE& b);
     static bool IsBridgeBivalent(const vrMolecule& mol, const vrSet& attachmentBonds);
+    // A chain part of a bridge: an unbranched one is cut into fragments of the bridge; a branched
+    // one gives a main path between each pair of its terminal ends, with the branches left
+    // hanging from it as its dependents. The index is handed on to the branches only.
+    void ParseBranches(const vrSet& part, BFRS_BRIDGE& bridge, std::vector<BFRS_BRIDGE>& mainPaths, int index,
+                       bool skeletal) const;
+    // The totals of a candidate's bridges: of a branched bridge those of the first main path of
+    // each choice with its dependents, of another bridge its own.
+    static void CountBridges(FRS_AND_BRIDGES& entry);
+    // The failure path of the analysis while the working list holds candidate systems: the list
+    // lets go of them (an entry already made shares its system and frees it with the parent),
+    // then the error is thrown.
+    [[noreturn]] static void ReleaseMemoryAndThrowException(std::vector<FRS_AND_BRIDGES>& working, int code);
     // The prefix form of a fragment's own name ("ethane" -> "ethano", "oxy" -> "oxy" with epi).
     static void MakeCorrectBridgeName(const BFRS_BRIDGE& fragment, const std::string& given, bool hetero,
                                       bool notBivalent, int element, std::string& out, bool& epiWanted);
@@ -337,7 +351,8 @@ private:
     void NameFragment(BFRS_BRIDGE& fragment, const vrSetArray* lowLocantAtoms, bool skeletal) const;
     // The fragment's molecule, its maps and its named object, which FragmentName names.
     void BuildFragmentObject(BFRS_BRIDGE& fragment, bool skeletal) const;
-    void BuildBridges(FRS_AND_BRIDGES& entry, const vrSet& blockAtoms, const vrSet& blockBonds) const;
+    void BuildBridges(FRS_AND_BRIDGES& entry, const vrSet& blockAtoms, const vrSet& blockBonds,
+                      std::vector<FRS_AND_BRIDGES>& working) const;
     const FRS_AND_BRIDGES* CandidateOf(const SNHydrideNumberingChoice* choice) const;
     // The first numbering, its hydrogen placed.
     const SNHydrideNumberingChoice* PlacedFirstChoice() const;

@@ -112,6 +112,10 @@ const Case kNames[] = {
     {"C1=CC23C=CC=CC2(C=C1)CC3", "4a,8a-ethanonaphthalene"},
     {"CC(C)C1CCC2(C)C(CCC3C4(C)CCCC32OC4=O)C1",
      "1,4b-dimethyl-7-(propan-2-yl)dodecahydro-2<i>H</i>-4a,1-(epoxymethano)phenanthren-12-one", false},
+    // Of two naphthalenes of the block, one leaves a branched bridge (a main path with a bridge
+    // hanging from it); the other, two plain ethano bridges, is preferred.
+    {"C1CCC23CCC4CC2CCC4C3C1", "octahydro-2<i>H</i>-1,4:2,4a-diethanonaphthalene"},
+    {"C1CC2CCC3CCC4CC3C2CC14", "decahydro-1,7:4,6-diethanonaphthalene"},
 };
 
 TEST_F(SNBridgedFusedTest, NamesOfBridgedFusedSystems)
@@ -164,6 +168,12 @@ TEST_F(SNBridgedFusedTest, RefusedBridges)
     } cases[] = {
         // A long bridge over an unsaturated system is a phane.
         {"C1CCC2c3ccccc3C(CC1)c1ccccc21", "Unable to name phanes/porphyrins etc.; failed"},
+        // A ring of the bridge on one atom of the fused system (a cyclopropane at C9 of
+        // 9,10-ethanoanthracene).
+        {"c1ccc2c(c1)C1CC3CC23c2ccccc21", "Unable to name not bipodal bridges in bridged fused ring system; failed"},
+        // The only cut of the block leaves a T-shaped bridge on anthracene: any main path through
+        // it leaves a bridge hanging from it, which the name has no place for.
+        {"c1cc2cc3ccc4c5c3cc2cc1CC(C4)C5", "Unable to name bridged fused ring systems with dependent bridges; failed"},
     };
     for (const auto& c : cases) {
         const std::string name = Name(c.smiles);
@@ -387,4 +397,99 @@ TEST_F(SNBridgedFusedTest, Charged)
     Owner owner(*mol);
     EXPECT_EQ(snkit::ThrownCode([&] { delete MakeParentHydride(&owner, AllAtoms(*mol), baseTypeNone); }), 1230);
 }
+}  // namespace
+namespace {
+
+// The T-shaped chain part of c1cc2cc3ccc4c5c3cc2cc1CC(C4)C5: centre 15, arms 14, 16 and 17 bonded
+// to anthracene atoms 13, 7 and 8. Each pair of arms gives a main path through the centre with
+// the third arm hanging from it; a path and its dependent each count as for a plain bridge.
+TEST_F(SNBridgedFusedTest, BranchedChainPartGivesMainPathsWithDependents)
+{
+    auto mol = Smiles("c1cc2cc3ccc4c5c3cc2cc1CC(C4)C5");
+    Owner owner(*mol);
+    // Made without its analysis, which refuses the system (above).
+    const BFR parent(&owner, AllAtoms(*mol), baseTypeBridgedFusedRing);
+    BFR::BFRS_BRIDGE bridge;
+    std::vector<BFR::BFRS_BRIDGE> paths;
+    parent.ParseBranches(snkit::Set({14, 15, 16, 17}), bridge, paths, 0, false);
+    EXPECT_TRUE(bridge.fragments.empty());
+    ASSERT_EQ(paths.size(), 3u);
+    const vrSet expectedPaths[] = {snkit::Set({14, 15, 16}), snkit::Set({14, 15, 17}), snkit::Set({15, 16, 17})};
+    const int hanging[] = {17, 16, 14};
+    for (size_t k = 0; k < 3; ++k) {
+        const BFR::BFRS_BRIDGE& path = paths[k];
+        EXPECT_EQ(path.atoms, expectedPaths[k]);
+        // One carbon run with three attachment bonds (two to the fused system, one to the branch).
+        ASSERT_EQ(path.fragments.size(), 1u);
+        EXPECT_EQ(path.fragments[0].kind, BFR::kPolyvalent | BFR::kPolyvalentChain);
+        EXPECT_EQ(path.polyvalentCount, 1);
+        EXPECT_EQ(path.fragmentValences, (std::map<int, std::vector<int>>{{3, {3}}}));
+        ASSERT_EQ(path.dependents.size(), 1u);
+        const BFR::BFRS_BRIDGE& dependent = path.dependents[0];
+        EXPECT_EQ(dependent.atoms, snkit::Set({hanging[k]}));
+        ASSERT_EQ(dependent.fragments.size(), 1u);
+        EXPECT_EQ(dependent.fragments[0].kind, BFR::kBivalent | BFR::kSimple | BFR::kOneAtom);
+        EXPECT_EQ(dependent.polyvalentCount, 0);
+        EXPECT_EQ(dependent.fragmentValences, (std::map<int, std::vector<int>>{{2, {2}}}));
+    }
+    // The three paths tie, so all stand as the bridge's choices.
+    EXPECT_EQ(BFR::Compare2BridgeCombis(paths[0], paths[1]), 2);
+    EXPECT_EQ(BFR::Compare2BridgeCombis(paths[2], paths[0]), 2);
+
+    // A chain part of three atoms all bonded outside it is unbranched: dissected between its
+    // outer atoms into the bridge itself.
+    BFR::BFRS_BRIDGE plain;
+    std::vector<BFR::BFRS_BRIDGE> none;
+    parent.ParseBranches(snkit::Set({14, 15, 16}), plain, none, 0, false);
+    EXPECT_TRUE(none.empty());
+    ASSERT_EQ(plain.fragments.size(), 1u);
+    EXPECT_EQ(plain.atoms, snkit::Set({14, 15, 16}));
+    EXPECT_EQ(plain.polyvalentCount, 1);
+
+    // The totals of a candidate read the first main path of each choice with its dependents,
+    // and a plain bridge's own counts.
+    BFR::FRS_AND_BRIDGES branched;
+    BFR::BFRS_BRIDGE withChoices;
+    withChoices.polyvalentCount = 7;  // not read: its main paths stand for it
+    withChoices.mainPathChoices.push_back(paths);
+    BFR::BFRS_BRIDGE ethano;
+    ethano.fragmentValences = {{2, {2}}};
+    branched.bridges = {withChoices, ethano};
+    BFR::CountBridges(branched);
+    EXPECT_EQ(branched.polyvalentCount, 1);
+    EXPECT_EQ(branched.dependentCount, 1);
+    EXPECT_EQ(branched.dependentAtomCount, 1);
+    EXPECT_EQ(branched.fragmentValences, (std::map<int, std::vector<int>>{{2, {2}}, {3, {3}}}));
+    // Beside a cut of equal polyvalent count without dependents it loses, both ways round.
+    BFR::FRS_AND_BRIDGES flat;
+    flat.polyvalentCount = 1;
+    flat.fragmentValences = branched.fragmentValences;
+    EXPECT_EQ(BFR::CompareAllBridges(flat, branched), 0);
+    EXPECT_EQ(BFR::CompareAllBridges(branched, flat), 1);
+}
+
+// The failure path lets the working list go and throws; a system an entry already holds lives on
+// with the entry and goes with it, once.
+TEST_F(SNBridgedFusedTest, FailurePathFreesEachSystemOnce)
+{
+    auto system = std::make_shared<SNFusedSubsystem>();
+    std::weak_ptr<const SNFusedSubsystem> watch = system;
+    std::vector<BFR::FRS_AND_BRIDGES> working(2);
+    working[0].fusedSystem = system;
+    working[1].fusedSystem = std::make_shared<SNFusedSubsystem>();
+    std::weak_ptr<const SNFusedSubsystem> second = working[1].fusedSystem;
+    auto entry = std::make_unique<BFR::FRS_AND_BRIDGES>(working[0]);
+    system.reset();
+    for (const int code : {1235, 1236}) {
+        std::vector<BFR::FRS_AND_BRIDGES> list = working;
+        EXPECT_EQ(snkit::ThrownCode([&] { BFR::ReleaseMemoryAndThrowException(list, code); }), code);
+        EXPECT_TRUE(list.empty());
+    }
+    working.clear();
+    EXPECT_TRUE(second.expired());
+    EXPECT_FALSE(watch.expired());
+    entry.reset();
+    EXPECT_TRUE(watch.expired());
+}
+
 }  // namespace
