@@ -196,6 +196,9 @@ struct SNRetainedFusionMatch {
 // The retained systems the atoms form (every match onto them), or an empty match.
 SNRetainedFusionMatch SNMatchRetainedFusedSystem(const vrMolecule& mol, const vrSet& atoms, bool componentsOnly);
 
+// The position of the first preferred fusion parent whose structure the atoms form, -1 for none.
+int SNFusionParentRank(const vrMolecule& mol, const vrSet& atoms);
+
 // The rings in the longest horizontal row of the given perceived rings: one more than the
 // longest chain of ortho-fused rings the ring perception lists, 1 when it lists none.
 int GetMaxMembersInHzRow(const vrMolecule& mol, const vrSet& ringIndices);
@@ -209,6 +212,12 @@ struct SNFusedSystemName {
     bool benzoHeterocycle = false;
     SNFusionTemplate layout;
     std::vector<std::vector<int>> numberings;  // a molecule atom per layout position
+    // Of a name made by fusion: the number-side locants of its descriptors (sorted), their
+    // letter-side ones (in citation order), and its components, senior first (copies that point
+    // to nothing of the search).
+    std::vector<SNLocant> fusionNumberLocants;
+    std::vector<SNLocant> fusionLetterLocants;
+    std::vector<COMPONENT_CANDIDATE> chosenComponents;
 };
 
 // Names one ring block (every atom a member of its rings) by fusion nomenclature and numbers

@@ -309,8 +309,13 @@ public:
     // Comparisons: 0 when the first is preferred, 1 the second, 2 a tie.
     // Two fused systems of one block as the base of the bridges: more rings, more ring atoms,
     // fewer heteroatoms, larger rings at the first difference of the ascending sizes, more
-    // rings in a horizontal row (where both are known), more double bonds.
+    // rings in a horizontal row (where both are known), lower fusion locants (number side, then
+    // letter side), senior components, more double bonds.
     static int CompareTwoFRSForBridging(const vrMolecule& mol, const FRS_AND_BRIDGES& a, const FRS_AND_BRIDGES& b);
+    // Of that comparison: the components of the two fusion names position by position by their
+    // seniority as base components; two names without components (retained names) compare the
+    // whole systems so.
+    static int CompareComponentsForBridging(const vrMolecule& mol, const FRS_AND_BRIDGES& a, const FRS_AND_BRIDGES& b);
     static int CompareAllBridges(const FRS_AND_BRIDGES& a, const FRS_AND_BRIDGES& b);
     // Two main paths of one branched bridge, each with the bridges that hang on it.
     static int Compare2BridgeCombis(const BFRS_BRIDGE& a, const BFRS_BRIDGE& b);

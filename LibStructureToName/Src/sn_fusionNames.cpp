@@ -1964,6 +1964,67 @@ std::string SNParentHydrideFusedRing::GetBenzoHeterocycleFusionName(const COMPON
     return asParent ? name : SNFusionPrefix(name);
 }
 
+namespace {
+
+// The fusion locants the solution cites, the letter side as cited and the number side sorted
+// (a component of a higher order cites both as numbers: with its primes, on the letter side), and
+// its components, senior first.
+void ChosenFusionData(const BEST_FUSION_LOCANTS& best, SNFusedSystemName& result)
+{
+    auto primed = [](const SNLocant& locant, int primes) {
+        SNLocant out(locant.number, locant.appendage + std::string(static_cast<size_t>(std::max(0, primes)), '\''),
+                     locant.compositeNumber);
+        out.reserved = locant.reserved;
+        return out;
+    };
+    for (const auto& level : AttachedLevels(best.levels))
+        for (const Entry& entry : level) {
+            const int order = entry.attachmentOrder;
+            if (entry.locants.empty())
+                continue;
+            if (order <= 1) {
+                for (const SNFusionLocantPair& pair : entry.locants) {
+                    result.fusionLetterLocants.insert(result.fusionLetterLocants.end(), pair.second.begin(),
+                                                      pair.second.end());
+                    result.fusionNumberLocants.insert(result.fusionNumberLocants.end(), pair.first.begin(),
+                                                      pair.first.end());
+                }
+                continue;
+            }
+            const SNFusionLocantPair& pair = entry.locants.front();
+            for (const SNLocant& locant : pair.second)
+                result.fusionLetterLocants.push_back(primed(locant, order - 1));
+            for (const SNLocant& locant : pair.first)
+                result.fusionLetterLocants.push_back(primed(locant, order - 2));
+        }
+    std::sort(result.fusionNumberLocants.begin(), result.fusionNumberLocants.end());
+    for (const auto& level : best.components)
+        for (const Component* c : level) {
+            Component copy = *c;
+            copy.fusionDescriptors.clear();
+            copy.otherDescriptors.clear();
+            copy.fusedParent = nullptr;
+            copy.namedObject = nullptr;
+            copy.ringParent = nullptr;
+            copy.lastAttachedTo = nullptr;
+            copy.attachedTo = nullptr;
+            copy.bondSets = nullptr;
+            result.chosenComponents.push_back(std::move(copy));
+        }
+    std::vector<const Component*> order;
+    for (const Component& c : result.chosenComponents)
+        order.push_back(&c);
+    std::stable_sort(order.begin(), order.end(), Component_Sort());
+    std::vector<Component> sorted;
+    for (const Component* c : order)
+        sorted.push_back(*c);
+    result.chosenComponents = std::move(sorted);
+}
+
+}  // namespace
+
+int SNFusionParentRank(const vrMolecule& mol, const vrSet& atoms) { return FusionParentRank(mol, atoms); }
+
 SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms)
 {
     const vrRingInfo* info = vrGetRingInfo(mol);
@@ -2114,10 +2175,11 @@ SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms)
         return ReplacementName(mol, atoms);
     }
     // The preferred solution is the one named (the first of several that rank alike).
-    const std::string bestName = std::min_element(solutions.begin(), solutions.end())->name;
+    const BEST_FUSION_LOCANTS& best = *std::min_element(solutions.begin(), solutions.end());
 
     SNFusedSystemName result;
-    result.name = bestName;
+    result.name = best.name;
+    ChosenFusionData(best, result);
     // The steroid skeleton keeps its own numbering.
     if (const std::vector<int> steroid = SteroidNumbering(mol, atoms, rings); !steroid.empty()) {
         result.layout.peripheral = 17;

@@ -1287,6 +1287,86 @@ void SNParentHydrideBridgedFusedRing::NameFragments(Candidate& c) const
 
 // ---- Comparisons ----
 
+namespace {
+
+// The candidates' fused systems as fusion components, or their names' components, on the rings
+// of both candidates (so that a ring both hold is one ring).
+class BridgingComponents {
+public:
+    BridgingComponents(const vrMolecule& mol, const Candidate& a, const Candidate& b)
+        : mol(mol)
+    {
+        for (const Candidate* c : {&a, &b})
+            for (const vrSet& bonds : c->ringBonds)
+                if (std::find(rings.begin(), rings.end(), bonds) == rings.end())
+                    rings.push_back(bonds);
+    }
+
+    // A component with the rings its atoms hold.
+    COMPONENT_CANDIDATE Placed(COMPONENT_CANDIDATE c) const
+    {
+        c.rings = vrSet();
+        c.ringSizes.assign(rings.size(), 0);
+        for (size_t i = 0; i < rings.size(); ++i) {
+            c.ringSizes[i] = rings[i].Count();
+            if (c.atoms.Contains(vrAlpha_BA(mol, rings[i])))
+                c.rings.SetMem(static_cast<int>(i));
+        }
+        return c;
+    }
+
+    // The whole fused system of a candidate as one component, numbered as its name numbers it.
+    COMPONENT_CANDIDATE Whole(const Candidate& c) const
+    {
+        COMPONENT_CANDIDATE whole(mol, c.fusedAtoms);
+        whole.atoms = c.fusedAtoms;
+        for (const vrSet& bonds : c.ringBonds)
+            whole.bonds += bonds;
+        whole.parentQueryIndex = SNFusionParentRank(mol, c.fusedAtoms);
+        whole.isBenzoHeterocycle = c.fusedSystem->benzoHeterocycle;
+        whole.rowLength = std::max(1, c.rowLength);
+        whole.componentName = c.fusedSystem->name;
+        const SNFusedSubsystem& system = *c.fusedSystem;
+        if (!system.mappings.empty()) {
+            SNComponentNumbering numbering;
+            const std::vector<int>& mapping = system.mappings.front();
+            for (size_t i = 0; i < mapping.size() && i < system.layout.locants.size(); ++i)
+                numbering.locants[mapping[i]] = system.layout.locants[i];
+            numbering.periphery.assign(
+                mapping.begin(),
+                mapping.begin() + std::clamp<std::ptrdiff_t>(system.layout.peripheral, 0, std::ssize(mapping)));
+            whole.numberings.push_back(std::move(numbering));
+        }
+        whole.initialized = whole.initializedAsParent = true;
+        return Placed(std::move(whole));
+    }
+
+private:
+    const vrMolecule& mol;
+    std::vector<vrSet> rings;  // bonds of each ring of either candidate
+};
+
+}  // namespace
+
+int SNParentHydrideBridgedFusedRing::CompareComponentsForBridging(const vrMolecule& mol, const Candidate& a,
+                                                                  const Candidate& b)
+{
+    // The seniority of base components: 1 for a, 0 for b.
+    auto decide = [](const COMPONENT_CANDIDATE& x, const COMPONENT_CANDIDATE& y) {
+        const int r = COMPONENT_CANDIDATE::CompareAsParent(&x, &y);
+        return r == 1 ? 0 : r == 0 ? 1 : 2;
+    };
+    const BridgingComponents on(mol, a, b);
+    const std::vector<COMPONENT_CANDIDATE>& p = a.fusedSystem->chosenComponents;
+    const std::vector<COMPONENT_CANDIDATE>& q = b.fusedSystem->chosenComponents;
+    if (p.empty() && q.empty())
+        return decide(on.Whole(a), on.Whole(b));
+    for (size_t k = 0; k < std::min(p.size(), q.size()); ++k)
+        if (const int r = decide(on.Placed(p[k]), on.Placed(q[k])); r != 2)
+            return r;
+    return 2;
+}
+
 int SNParentHydrideBridgedFusedRing::CompareTwoFRSForBridging(const vrMolecule& mol, const Candidate& a,
                                                               const Candidate& b)
 {
@@ -1318,6 +1398,19 @@ int SNParentHydrideBridgedFusedRing::CompareTwoFRSForBridging(const vrMolecule& 
     if (a.rowLength > 0 && b.rowLength > 0)
         if (int r = differ(a.rowLength, b.rowLength, true); r != 2)
             return r;
+    if (a.fusedSystem && b.fusedSystem) {
+        // The fusion locants of the two names, the number side and then the letter side: the
+        // lower at the first difference while both have entries.
+        for (auto side : {&SNFusedSubsystem::fusionNumberLocants, &SNFusedSubsystem::fusionLetterLocants}) {
+            const std::vector<SNLocant>& p = (*a.fusedSystem).*side;
+            const std::vector<SNLocant>& q = (*b.fusedSystem).*side;
+            for (size_t k = 0; k < std::min(p.size(), q.size()); ++k)
+                if (!(p[k] == q[k]))
+                    return p[k] < q[k] ? 0 : 1;
+        }
+        if (int r = CompareComponentsForBridging(mol, a, b); r != 2)
+            return r;
+    }
     const int doubleA = a.fusedSystem ? a.fusedSystem->doubleBonds : 0;
     const int doubleB = b.fusedSystem ? b.fusedSystem->doubleBonds : 0;
     return differ(doubleA, doubleB, true);

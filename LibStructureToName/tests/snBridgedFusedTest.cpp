@@ -15,6 +15,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -490,6 +491,68 @@ TEST_F(SNBridgedFusedTest, FailurePathFreesEachSystemOnce)
     EXPECT_FALSE(watch.expired());
     entry.reset();
     EXPECT_TRUE(watch.expired());
+}
+
+}  // namespace
+namespace {
+
+// Each ring block of the molecule as a candidate fused system named as it would be under the
+// bridges.
+std::vector<BFR::FRS_AND_BRIDGES> NamedSystems(const vrMolecule& mol)
+{
+    std::vector<BFR::FRS_AND_BRIDGES> out = Systems(mol);
+    for (BFR::FRS_AND_BRIDGES& c : out) {
+        std::optional<SNFusedSubsystem> system = SNNameFusedSubsystem(mol, c.fusedAtoms, true);
+        if (system)
+            c.fusedSystem = std::make_shared<const SNFusedSubsystem>(std::move(*system));
+    }
+    return out;
+}
+
+// Systems alike in rings, atoms, heteroatoms, ring sizes and row: the lower fusion locants of
+// their names (the number side, then the letter side), then their components by seniority, and
+// for two retained names the systems themselves by seniority; each pair both ways round.
+TEST_F(SNBridgedFusedTest, FusedSystemForBridgingByItsFusionName)
+{
+    const struct {
+        const char* smiles;  // the preferred system first
+        const char* names[2];
+    } pairs[] = {
+        // Number side: 2,3 before 3,4.
+        {"c1cc2ccsc2o1.c1cc2cscc2o1", {"thieno[2,3-<i>b</i>]furan", "thieno[3,4-<i>b</i>]furan"}},
+        // Letter side (no numbers cited): b before c.
+        {"C1C=Cc2occc12.C1C=Cc2cocc12", {"cyclopenta[<i>b</i>]furan", "cyclopenta[<i>c</i>]furan"}},
+        // Equal locants, the senior attached component: furan before thiophene.
+        {"c1cnc2occc2c1.c1cnc2sccc2c1", {"furo[2,3-<i>b</i>]pyridine", "thieno[2,3-<i>b</i>]pyridine"}},
+        // Two retained names: quinoline, its nitrogen at 1, before isoquinoline.
+        {"c1ccc2ncccc2c1.c1ccc2cnccc2c1", {"quinoline", "isoquinoline"}},
+    };
+    for (const auto& p : pairs) {
+        auto mol = Smiles(p.smiles);
+        std::vector<BFR::FRS_AND_BRIDGES> systems = NamedSystems(*mol);
+        ASSERT_EQ(systems.size(), 2u) << p.smiles;
+        ASSERT_TRUE(systems[0].fusedSystem && systems[1].fusedSystem) << p.smiles;
+        EXPECT_EQ(systems[0].fusedSystem->name, p.names[0]);
+        EXPECT_EQ(systems[1].fusedSystem->name, p.names[1]);
+        EXPECT_EQ(BFR::CompareTwoFRSForBridging(*mol, systems[0], systems[1]), 0) << p.smiles;
+        EXPECT_EQ(BFR::CompareTwoFRSForBridging(*mol, systems[1], systems[0]), 1) << p.smiles;
+        EXPECT_TRUE(BFR::SORT_FOR_SELECTING_BEST_FRS_FOR_BRIDGING{*mol}(systems[0], systems[1])) << p.smiles;
+        EXPECT_FALSE(BFR::SORT_FOR_SELECTING_BEST_FRS_FOR_BRIDGING{*mol}(systems[1], systems[0])) << p.smiles;
+    }
+}
+
+// A name with components against one without: the components decide nothing, and the double
+// bonds follow.
+TEST_F(SNBridgedFusedTest, ComponentsAgainstNoneDecideNothing)
+{
+    auto mol = Smiles("c1ccc2ncccc2c1.c1cnc2occc2c1");
+    std::vector<BFR::FRS_AND_BRIDGES> systems = NamedSystems(*mol);
+    ASSERT_EQ(systems.size(), 2u);
+    ASSERT_TRUE(systems[0].fusedSystem && systems[1].fusedSystem);
+    EXPECT_TRUE(systems[0].fusedSystem->chosenComponents.empty());
+    EXPECT_FALSE(systems[1].fusedSystem->chosenComponents.empty());
+    EXPECT_EQ(BFR::CompareComponentsForBridging(*mol, systems[0], systems[1]), 2);
+    EXPECT_EQ(BFR::CompareComponentsForBridging(*mol, systems[1], systems[0]), 2);
 }
 
 }  // namespace
