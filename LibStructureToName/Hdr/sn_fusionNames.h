@@ -221,8 +221,9 @@ struct SNFusedSystemName {
 };
 
 // Names one ring block (every atom a member of its rings) by fusion nomenclature and numbers
-// it; throws an SNException when the system is outside what is named.
-SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms);
+// it; throws an SNException when the system is outside what is named. The fusion locants and
+// components of the name are kept when asked for.
+SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms, bool keepChosen = false);
 
 // The block's first atom that is no spiro atom (a spiro atom's ring block may be the other
 // ring's); -1 where every atom is one.

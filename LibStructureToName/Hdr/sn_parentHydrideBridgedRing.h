@@ -201,6 +201,8 @@ public:
         std::vector<vrSet> ringBonds;  // of the fused system's rings
         // Rings in its longest horizontal row; 0 when unknown (a composite ring among its rings).
         int rowLength = 0;
+        // The preferred fusion parent its fused system is (-1 for none), found when first asked.
+        mutable int fusionParentRank = -2;
         std::vector<BFRS_BRIDGE> bridges;
         int polyvalentCount = 0;
         int dependentCount = 0;  // bridges that hang on other bridges

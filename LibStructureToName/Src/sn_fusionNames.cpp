@@ -1998,34 +1998,44 @@ void ChosenFusionData(const BEST_FUSION_LOCANTS& best, SNFusedSystemName& result
                 result.fusionLetterLocants.push_back(primed(locant, order - 2));
         }
     std::sort(result.fusionNumberLocants.begin(), result.fusionNumberLocants.end());
-    for (const auto& level : best.components)
-        for (const Component* c : level) {
-            Component copy = *c;
-            copy.fusionDescriptors.clear();
-            copy.otherDescriptors.clear();
-            copy.fusedParent = nullptr;
-            copy.namedObject = nullptr;
-            copy.ringParent = nullptr;
-            copy.lastAttachedTo = nullptr;
-            copy.attachedTo = nullptr;
-            copy.bondSets = nullptr;
-            result.chosenComponents.push_back(std::move(copy));
-        }
+    // Only what the seniority of base components reads is copied: a component's first
+    // numbering, its names, rings and flags.
     std::vector<const Component*> order;
-    for (const Component& c : result.chosenComponents)
-        order.push_back(&c);
+    for (const auto& level : best.components)
+        order.insert(order.end(), level.begin(), level.end());
     std::stable_sort(order.begin(), order.end(), Component_Sort());
-    std::vector<Component> sorted;
-    for (const Component* c : order)
-        sorted.push_back(*c);
-    result.chosenComponents = std::move(sorted);
+    for (const Component* c : order) {
+        Component copy(static_cast<const SNParentHydrideRing*>(nullptr));
+        copy.molecule = c->molecule;
+        copy.rings = c->rings;
+        copy.ringSizes = c->ringSizes;
+        copy.atoms = c->atoms;
+        copy.bonds = c->bonds;
+        copy.parentQueryIndex = c->parentQueryIndex;
+        copy.componentName = c->componentName;
+        copy.prefixName = c->prefixName;
+        copy.retainedName = c->retainedName;
+        copy.baseName = c->baseName;
+        copy.baseNameLocants = c->baseNameLocants;
+        copy.isCarbocyclicMonocycle = c->isCarbocyclicMonocycle;
+        copy.isBenzoHeterocycle = c->isBenzoHeterocycle;
+        copy.hantzschWidman = c->hantzschWidman;
+        copy.rowLength = c->rowLength;
+        copy.multiplicity = c->multiplicity;
+        copy.attachmentOrder = c->attachmentOrder;
+        copy.initialized = c->initialized;
+        copy.initializedAsParent = c->initializedAsParent;
+        if (!c->numberings.empty())
+            copy.numberings.push_back(c->numberings.front());
+        result.chosenComponents.push_back(std::move(copy));
+    }
 }
 
 }  // namespace
 
 int SNFusionParentRank(const vrMolecule& mol, const vrSet& atoms) { return FusionParentRank(mol, atoms); }
 
-SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms)
+SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms, bool keepChosen)
 {
     const vrRingInfo* info = vrGetRingInfo(mol);
     const int first = SNFirstNonSpiroAtom(*info, atoms);
@@ -2179,7 +2189,8 @@ SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms)
 
     SNFusedSystemName result;
     result.name = best.name;
-    ChosenFusionData(best, result);
+    if (keepChosen)
+        ChosenFusionData(best, result);
     // The steroid skeleton keeps its own numbering.
     if (const std::vector<int> steroid = SteroidNumbering(mol, atoms, rings); !steroid.empty()) {
         result.layout.peripheral = 17;

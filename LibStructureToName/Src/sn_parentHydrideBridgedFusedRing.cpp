@@ -1322,7 +1322,9 @@ public:
         whole.atoms = c.fusedAtoms;
         for (const vrSet& bonds : c.ringBonds)
             whole.bonds += bonds;
-        whole.parentQueryIndex = SNFusionParentRank(mol, c.fusedAtoms);
+        if (c.fusionParentRank == -2)
+            c.fusionParentRank = SNFusionParentRank(mol, c.fusedAtoms);
+        whole.parentQueryIndex = c.fusionParentRank;
         whole.isBenzoHeterocycle = c.fusedSystem->benzoHeterocycle;
         whole.rowLength = std::max(1, c.rowLength);
         whole.componentName = c.fusedSystem->name;

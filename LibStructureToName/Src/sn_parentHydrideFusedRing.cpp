@@ -1189,7 +1189,7 @@ std::optional<SNFusedSubsystem> SNNameFusedSubsystem(const vrMolecule& mol, cons
         system.layout = Templates()[static_cast<size_t>(k)];
     } else {
         try {
-            SNFusedSystemName fusion = SNNameFusedSystem(sub, all);
+            SNFusedSystemName fusion = SNNameFusedSystem(sub, all, true);
             if ((fusion.replacement && !allowReplacement) || fusion.numberings.empty())
                 return std::nullopt;
             system.name = std::move(fusion.name);
