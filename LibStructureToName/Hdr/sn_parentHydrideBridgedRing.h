@@ -345,8 +345,10 @@ public:
     static void MakeCorrectBridgeName(const BFRS_BRIDGE& fragment, const std::string& given, bool hetero,
                                       bool notBivalent, int element, std::string& out, bool& epiWanted);
 
-private:
+    // The classification bits of a bridge, fragment or path from its atoms and attachment bonds.
     void AnalyzeBridge(BFRS_BRIDGE& part, bool skeletal) const;
+
+private:
     void DissectChainByFragments(BFRS_BRIDGE& bridge, const vrSet& chain, const vrSet& ends, bool skeletal) const;
     void NameFragments(FRS_AND_BRIDGES& entry) const;
     std::string FragmentBaseName(const BFRS_BRIDGE& fragment) const;

@@ -9,6 +9,7 @@
 #include "sn_namedObject.h"
 #include "sn_parentHydrideBridgedRing.h"
 #include "sn_parentHydrideFusedRing.h"
+#include "sn_structutils.h"
 #include "vrMolToSmiles.h"
 #include "vrRingInfo.h"
 
@@ -553,6 +554,50 @@ TEST_F(SNBridgedFusedTest, ComponentsAgainstNoneDecideNothing)
     EXPECT_FALSE(systems[1].fusedSystem->chosenComponents.empty());
     EXPECT_EQ(BFR::CompareComponentsForBridging(*mol, systems[0], systems[1]), 2);
     EXPECT_EQ(BFR::CompareComponentsForBridging(*mol, systems[1], systems[0]), 2);
+}
+
+}  // namespace
+namespace {
+
+// The classification of a part from its atoms and attachment bonds: one atom, bivalent, simple
+// (heteroatom) bridges within their element's length, polyvalent parts, and the irregular
+// two-atom and mixed parts; under skeletal replacement every part reads as carbon.
+TEST_F(SNBridgedFusedTest, BridgePartClassification)
+{
+    const struct {
+        const char* smiles;
+        std::initializer_list<int> atoms;
+        bool skeletal;
+        int kind;
+    } cases[] = {
+        {"CCC", {1}, false, BFR::kOneAtom | BFR::kBivalent | BFR::kSimple},
+        {"COC", {1}, false, BFR::kOneAtom | BFR::kBivalent | BFR::kSimpleHetero},
+        {"CCCC", {1, 2}, false, BFR::kBivalent | BFR::kSimple},
+        // Three oxygens are a simple bridge, four are bivalent only.
+        {"COOOC", {1, 2, 3}, false, BFR::kBivalent | BFR::kSimpleHetero},
+        {"COOOOC", {1, 2, 3, 4}, false, BFR::kBivalent},
+        // Two phosphorus atoms are too long a bridge of phosphorus; oxygen with sulfur is mixed.
+        {"CPPC", {1, 2}, false, BFR::kIrregular},
+        {"COSC", {1, 2}, false, BFR::kIrregular},
+        {"COSC", {1, 2}, true, BFR::kBivalent | BFR::kSimple},
+        // Three attachment bonds: polyvalent; a longer polyvalent run of one element, or mixed.
+        {"CC(C)C", {1}, false, BFR::kOneAtom | BFR::kPolyvalent},
+        {"CC(C)CC", {1, 3}, false, BFR::kPolyvalent | BFR::kPolyvalentChain},
+        {"CC(C)OC", {1, 3}, false, BFR::kIrregular},
+        // One double bond to a part makes it bivalent; a double and a single bond do not.
+        {"C=CC", {0}, false, BFR::kOneAtom | BFR::kBivalent | BFR::kSimple},
+        {"C=CC", {1}, false, BFR::kOneAtom | BFR::kPolyvalent},
+    };
+    for (const auto& c : cases) {
+        auto mol = Smiles(c.smiles);
+        Owner owner(*mol);
+        const BFR parent(&owner, AllAtoms(*mol), baseTypeBridgedFusedRing);
+        BFR::BFRS_BRIDGE part;
+        part.atoms = snkit::Set(c.atoms);
+        part.attachmentBonds = vrAlpha_AB(*mol, part.atoms) - vrJoiningBonds(*mol, part.atoms);
+        parent.AnalyzeBridge(part, c.skeletal);
+        EXPECT_EQ(part.kind, c.kind) << c.smiles;
+    }
 }
 
 }  // namespace
