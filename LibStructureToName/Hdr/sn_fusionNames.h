@@ -197,6 +197,9 @@ struct SNRetainedFusionMatch {
 // The retained systems the atoms form (every match onto them), or an empty match.
 SNRetainedFusionMatch SNMatchRetainedFusedSystem(const vrMolecule& mol, const vrSet& atoms, bool componentsOnly);
 
+// The position of the first preferred fusion parent whose structure the atoms form, -1 for none.
+int SNFusionParentRank(const vrMolecule& mol, const vrSet& atoms);
+
 // The rings in the longest horizontal row of the given perceived rings: one more than the
 // longest chain of ortho-fused rings the ring perception lists, 1 when it lists none.
 int GetMaxMembersInHzRow(const vrMolecule& mol, const vrSet& ringIndices);
@@ -226,11 +229,18 @@ struct SNFusedSystemName {
     std::vector<std::vector<int>> numberings;  // a molecule atom per layout position
     // Null for a retained, benzo or replacement name, which no component search chose.
     std::shared_ptr<const SNFusionSearchRecord> search;
+    // Of a name made by fusion: the number-side locants of its descriptors (sorted), their
+    // letter-side ones (in citation order), and its components, senior first (copies that point
+    // to nothing of the search).
+    std::vector<SNLocant> fusionNumberLocants;
+    std::vector<SNLocant> fusionLetterLocants;
+    std::vector<COMPONENT_CANDIDATE> chosenComponents;
 };
 
 // Names one ring block (every atom a member of its rings) by fusion nomenclature and numbers
-// it; throws an SNException when the system is outside what is named.
-SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms);
+// it; throws an SNException when the system is outside what is named. The fusion locants and
+// components of the name are kept when asked for.
+SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms, bool keepChosen = false);
 
 // The block's first atom that is no spiro atom (a spiro atom's ring block may be the other
 // ring's); -1 where every atom is one.

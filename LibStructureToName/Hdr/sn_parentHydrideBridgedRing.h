@@ -187,6 +187,8 @@ public:
         std::shared_ptr<SNParentSubstituent> namedObject;
         // The bridges that hang on this one when it is the main path of a branched bridge.
         std::vector<BFRS_BRIDGE> dependents;
+        // Of a bridge: for each branched chain part, the main paths through it that tie as best.
+        std::vector<std::vector<BFRS_BRIDGE>> mainPathChoices;
         // The record with its prefix filled in: the fragments' prefixes in citation order.
         const BFRS_BRIDGE& GetName() const;
     };
@@ -199,6 +201,8 @@ public:
         std::vector<vrSet> ringBonds;  // of the fused system's rings
         // Rings in its longest horizontal row; 0 when unknown (a composite ring among its rings).
         int rowLength = 0;
+        // The preferred fusion parent its fused system is (-1 for none), found when first asked.
+        mutable int fusionParentRank = -2;
         std::vector<BFRS_BRIDGE> bridges;
         int polyvalentCount = 0;
         int dependentCount = 0;  // bridges that hang on other bridges
@@ -306,8 +310,13 @@ public:
     // Comparisons: 0 when the first is preferred, 1 the second, 2 a tie.
     // Two fused systems of one block as the base of the bridges: more rings, more ring atoms,
     // fewer heteroatoms, larger rings at the first difference of the ascending sizes, more
-    // rings in a horizontal row (where both are known), more double bonds.
+    // rings in a horizontal row (where both are known), lower fusion locants (number side, then
+    // letter side), senior components, more double bonds.
     static int CompareTwoFRSForBridging(const vrMolecule& mol, const FRS_AND_BRIDGES& a, const FRS_AND_BRIDGES& b);
+    // Of that comparison: the components of the two fusion names position by position by their
+    // seniority as base components; two names without components (retained names) compare the
+    // whole systems so.
+    static int CompareComponentsForBridging(const vrMolecule& mol, const FRS_AND_BRIDGES& a, const FRS_AND_BRIDGES& b);
     static int CompareAllBridges(const FRS_AND_BRIDGES& a, const FRS_AND_BRIDGES& b);
     // Two main paths of one branched bridge, each with the bridges that hang on it.
     static int Compare2BridgeCombis(const BFRS_BRIDGE& a, const BFRS_BRIDGE& b);
@@ -319,12 +328,26 @@ public:
     // True when a does not come before b: by name, then lower attachment locants first.
     static bool CompareAttLocants3(const BFRS_BRIDGE& a, const BFRS_BRIDGE& b);
     static bool IsBridgeBivalent(const vrMolecule& mol, const vrSet& attachmentBonds);
+    // A chain part of a bridge: an unbranched one is cut into fragments of the bridge; a branched
+    // one gives a main path between each pair of its terminal ends, with the branches left
+    // hanging from it as its dependents. The index is handed on to the branches only.
+    void ParseBranches(const vrSet& part, BFRS_BRIDGE& bridge, std::vector<BFRS_BRIDGE>& mainPaths, int index,
+                       bool skeletal) const;
+    // The totals of a candidate's bridges: of a branched bridge those of the first main path of
+    // each choice with its dependents, of another bridge its own.
+    static void CountBridges(FRS_AND_BRIDGES& entry);
+    // The failure path of the analysis while the working list holds candidate systems: the list
+    // lets go of them (an entry already made shares its system and frees it with the parent),
+    // then the error is thrown.
+    [[noreturn]] static void ReleaseMemoryAndThrowException(std::vector<FRS_AND_BRIDGES>& working, int code);
     // The prefix form of a fragment's own name ("ethane" -> "ethano", "oxy" -> "oxy" with epi).
     static void MakeCorrectBridgeName(const BFRS_BRIDGE& fragment, const std::string& given, bool hetero,
                                       bool notBivalent, int element, std::string& out, bool& epiWanted);
 
-private:
+    // The classification bits of a bridge, fragment or path from its atoms and attachment bonds.
     void AnalyzeBridge(BFRS_BRIDGE& part, bool skeletal) const;
+
+private:
     void DissectChainByFragments(BFRS_BRIDGE& bridge, const vrSet& chain, const vrSet& ends, bool skeletal) const;
     void NameFragments(FRS_AND_BRIDGES& entry) const;
     std::string FragmentBaseName(const BFRS_BRIDGE& fragment) const;
@@ -336,7 +359,8 @@ private:
     void NameFragment(BFRS_BRIDGE& fragment, const vrSetArray* lowLocantAtoms, bool skeletal) const;
     // The fragment's molecule, its maps and its named object, which FragmentName names.
     void BuildFragmentObject(BFRS_BRIDGE& fragment, bool skeletal) const;
-    void BuildBridges(FRS_AND_BRIDGES& entry, const vrSet& blockAtoms, const vrSet& blockBonds) const;
+    void BuildBridges(FRS_AND_BRIDGES& entry, const vrSet& blockAtoms, const vrSet& blockBonds,
+                      std::vector<FRS_AND_BRIDGES>& working) const;
     const FRS_AND_BRIDGES* CandidateOf(const SNHydrideNumberingChoice* choice) const;
     // The first numbering, its hydrogen placed.
     const SNHydrideNumberingChoice* PlacedFirstChoice() const;

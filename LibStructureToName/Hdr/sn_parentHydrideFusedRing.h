@@ -212,6 +212,14 @@ struct SNFusedSubsystem {
     // The name is the carbon skeleton's, read with replacement prefixes for the heteroatoms;
     // its numberings are those that give the heteroatoms the lowest locants.
     bool replacement = false;
+    // The name is benzo + heteroring, in the fusion-name style.
+    bool benzoHeterocycle = false;
+    // Of a name made by fusion: its fusion locants (the number side sorted, the letter side as
+    // cited) and its components, senior first, in the molecule's atoms (their rings and ring
+    // sizes are still those of the system cut out alone).
+    std::vector<SNLocant> fusionNumberLocants;
+    std::vector<SNLocant> fusionLetterLocants;
+    std::vector<COMPONENT_CANDIDATE> chosenComponents;
     // The exocyclic chalcogens of its ring ketones. The state above is the one with the ketones
     // by the suffix (suffixState); beside a senior group, and in a substituent, they are oxo
     // prefixes on positions of the hydro parent (oxoState): 1,3-dioxo-1,3,3a,4,7,7a-hexahydro-

@@ -2068,8 +2068,10 @@ std::shared_ptr<const SNFusionSearchRecord> KeepSearchRecord(const BEST_FUSION_L
         record->chosenComponents.insert(record->chosenComponents.end(), level.begin(), level.end());
     std::stable_sort(record->chosenComponents.begin(), record->chosenComponents.end(), Component_Sort());
     auto primed = [](const SNLocant& locant, int primes) {
-        return SNLocant(locant.number, locant.appendage + std::string(static_cast<size_t>(std::max(0, primes)), '\''),
-                        locant.compositeNumber);
+        SNLocant out(locant.number, locant.appendage + std::string(static_cast<size_t>(std::max(0, primes)), '\''),
+                     locant.compositeNumber);
+        out.reserved = locant.reserved;
+        return out;
     };
     for (const auto& level : AttachedLevels(best.levels))
         for (const Entry& entry : level) {
@@ -2098,9 +2100,51 @@ std::shared_ptr<const SNFusionSearchRecord> KeepSearchRecord(const BEST_FUSION_L
     return record;
 }
 
+// The search's choice as the bridged system's comparison reads it: the locants, and copies of the
+// components that point to nothing of the search (a component's first numbering, its names,
+// rings and flags).
+void CopyChosenFusionData(const SNFusionSearchRecord& record, SNFusedSystemName& result)
+{
+    result.fusionNumberLocants.assign(record.fusionNumberLocants.begin(), record.fusionNumberLocants.end());
+    result.fusionLetterLocants.assign(record.fusionLetterLocants.begin(), record.fusionLetterLocants.end());
+    for (const Component* c : record.chosenComponents) {
+        Component copy(static_cast<const SNParentHydrideRing*>(nullptr));
+        copy.molecule = c->molecule;
+        copy.rings = c->rings;
+        copy.ringSizes = c->ringSizes;
+        copy.atoms = c->atoms;
+        copy.bonds = c->bonds;
+        copy.parentQueryIndex = c->parentQueryIndex;
+        copy.componentName = c->componentName;
+        copy.prefixName = c->prefixName;
+        copy.retainedName = c->retainedName;
+        copy.baseName = c->baseName;
+        copy.baseNameLocants = c->baseNameLocants;
+        copy.isCarbocyclicMonocycle = c->isCarbocyclicMonocycle;
+        copy.isBenzoHeterocycle = c->isBenzoHeterocycle;
+        copy.hantzschWidman = c->hantzschWidman;
+        copy.rowLength = c->rowLength;
+        copy.multiplicity = c->multiplicity;
+        copy.attachmentOrder = c->attachmentOrder;
+        copy.initialized = c->initialized;
+        copy.initializedAsParent = c->initializedAsParent;
+        if (!c->numberings.empty())
+            copy.numberings.push_back(c->numberings.front());
+        result.chosenComponents.push_back(std::move(copy));
+    }
+}
+
 }  // namespace
 
-SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms)
+// The fused system given by its atoms, matched alone: its own rings, not the molecule's, which
+// may run through a bridge.
+int SNFusionParentRank(const vrMolecule& mol, const vrSet& atoms)
+{
+    const vrMolecule copy(mol, atoms);
+    return MatchedParentIndex(copy, vrGetRingInfo(copy)->RingsOfType(vrRingInfo::kSSSR));
+}
+
+SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms, bool keepChosen)
 {
     const vrRingInfo* info = vrGetRingInfo(mol);
     const int first = SNFirstNonSpiroAtom(*info, atoms);
@@ -2255,6 +2299,8 @@ SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms)
     SNFusedSystemName result;
     result.name = best.name;
     result.search = KeepSearchRecord(best, components);
+    if (keepChosen)
+        CopyChosenFusionData(*result.search, result);
     // The steroid skeleton keeps its own numbering.
     if (const std::vector<int> steroid = SteroidNumbering(mol, atoms, rings); !steroid.empty()) {
         result.layout.peripheral = 17;

@@ -274,6 +274,30 @@ std::vector<int> RingCycle(const vrMolecule& mol, const vrSet& atoms, int start)
     return cycle;
 }
 
+// The atoms of a shortest path from one atom to another through the given atoms only: a main
+// path of a branched bridge stays inside its chain part, never runs through the fused system.
+vrSet ShortestPathWithin(const vrMolecule& mol, int from, int to, const vrSet& atoms)
+{
+    std::map<int, int> previous{{from, -1}};
+    std::vector<int> layer{from};
+    while (!layer.empty() && previous.count(to) == 0) {
+        std::vector<int> next;
+        for (int at : layer) {
+            const vrSet near = vrAlpha_AA(mol, at) & atoms;
+            for (int a = near.NextMem(-1); a >= 0; a = near.NextMem(a))
+                if (previous.emplace(a, at).second)
+                    next.push_back(a);
+        }
+        layer = std::move(next);
+    }
+    vrSet path;
+    if (previous.count(to) == 0)
+        return path;
+    for (int at = to; at >= 0; at = previous.at(at))
+        path.SetMem(at);
+    return path;
+}
+
 // Bridge atom -> (its bridge, its fragment) in the candidate's present bridge order.
 void RebuildAtomFragments(Candidate& c)
 {
@@ -598,25 +622,24 @@ void SNParentHydrideBridgedFusedRing::UpdateChainData()
     const vrSet necklaces = info->GetAtoms(info->GetNecklaceRings());
     for (const Candidate& c : found)
         if (c.fusedAtoms.Intersects(necklaces))
-            ThrowSNException(1235);
+            ReleaseMemoryAndThrowException(found, 1235);
 
-    for (Candidate& c : found) {
-        BuildBridges(c, blockAtoms, blockBonds);
-        for (const Bridge& b : c.bridges) {
-            c.polyvalentCount += b.polyvalentCount;
-            c.dependentCount += static_cast<int>(b.dependents.size());
-            for (const Bridge& d : b.dependents)
-                c.dependentAtomCount += d.atoms.Count();
-            Unite(c.fragmentValences, b.fragmentValences);
-        }
+    // The bridges of each candidate; an entry shares its fused system with the working list.
+    for (const Candidate& c : found) {
+        Candidate entry = c;
+        BuildBridges(entry, blockAtoms, blockBonds, found);
+        CountBridges(entry);
+        candidates.push_back(std::move(entry));
     }
-    std::sort(found.begin(), found.end());
-    candidates.push_back(std::move(found.front()));
-    for (size_t i = 1; i < found.size(); ++i) {
-        if (CompareAllBridges(found[i], candidates.front()) != 2)
-            break;
-        candidates.push_back(std::move(found[i]));
-    }
+    found.clear();
+
+    // The preferred cuts of the block into fused system and bridges.
+    std::sort(candidates.begin(), candidates.end());
+    size_t kept = 1;
+    while (kept < candidates.size() && CompareAllBridges(candidates[kept], candidates.front()) == 2)
+        ++kept;
+    candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(kept), candidates.end());
+
     for (Candidate& c : candidates) {
         const vrSet outside = blockAtoms - c.fusedAtoms;
         for (int a = outside.NextMem(-1); a >= 0; a = outside.NextMem(a)) {
@@ -624,7 +647,41 @@ void SNParentHydrideBridgedFusedRing::UpdateChainData()
             if (charge != 0 && charge >= -4095 && charge <= 4093)
                 ThrowSNException(1230);
         }
+        // A branched bridge is read along a main path with bridges hanging from it; neither the
+        // numbering nor the name has a place for those.
+        for (const Bridge& b : c.bridges)
+            if (!b.mainPathChoices.empty())
+                ThrowSNException(1238);
         NameFragments(c);
+    }
+}
+
+void SNParentHydrideBridgedFusedRing::ReleaseMemoryAndThrowException(std::vector<Candidate>& working, int code)
+{
+    working.clear();
+    ThrowSNException(code);
+}
+
+void SNParentHydrideBridgedFusedRing::CountBridges(Candidate& c)
+{
+    c.polyvalentCount = 0;
+    for (const Bridge& b : c.bridges) {
+        if (b.mainPathChoices.empty()) {
+            c.polyvalentCount += b.polyvalentCount;
+            Unite(c.fragmentValences, b.fragmentValences);
+            continue;
+        }
+        for (const std::vector<Bridge>& choice : b.mainPathChoices) {
+            const Bridge& path = choice.front();
+            c.polyvalentCount += path.polyvalentCount;
+            c.dependentCount += static_cast<int>(path.dependents.size());
+            Unite(c.fragmentValences, path.fragmentValences);
+            for (const Bridge& d : path.dependents) {
+                c.dependentAtomCount += d.atoms.Count();
+                c.polyvalentCount += d.polyvalentCount;
+                Unite(c.fragmentValences, d.fragmentValences);
+            }
+        }
     }
 }
 
@@ -714,7 +771,8 @@ void SNParentHydrideBridgedFusedRing::DissectChainByFragments(Bridge& bridge, co
     }
 }
 
-void SNParentHydrideBridgedFusedRing::BuildBridges(Candidate& c, const vrSet& blockAtoms, const vrSet& blockBonds) const
+void SNParentHydrideBridgedFusedRing::BuildBridges(Candidate& c, const vrSet& blockAtoms, const vrSet& blockBonds,
+                                                   std::vector<Candidate>& working) const
 {
     const vrMolecule& mol = *molecule;
     const vrSet& fused = c.fusedAtoms;
@@ -727,9 +785,10 @@ void SNParentHydrideBridgedFusedRing::BuildBridges(Candidate& c, const vrSet& bl
     const vrSet attachment = vrAlpha_AB(mol, fused) & vrAlpha_AB(mol, bridgeAtoms) & blockBonds;
     const vrRingInfo* info = vrGetRingInfo(mol);
     const vrSet ringsInBridges = info->GetBondsRings(bridgeBonds, vrRingInfo::kWithinBonds, vrRingInfo::kSSSR);
+    // A ring of bridge bonds on one atom of the fused system: a spiro union, not a bridge.
     for (int r = ringsInBridges.NextMem(-1); r >= 0; r = ringsInBridges.NextMem(r))
         if ((info->GetRing(r).atoms & fused).Count() == 1)
-            ThrowSNException(1236);
+            ReleaseMemoryAndThrowException(working, 1236);
     std::vector<vrSet> groups;
     GetAtomGroups(mol, bridgeAtoms, bridgeBonds - attachment, groups);
     for (const vrSet& group : groups) {
@@ -747,7 +806,7 @@ void SNParentHydrideBridgedFusedRing::BuildBridges(Candidate& c, const vrSet& bl
         GetAtomGroups(mol, ringAtoms, ringBonds, cyclicParts);
         GetAtomGroups(mol, group - ringAtoms, bridgeBonds - ringBonds - attachment, chainParts);
         if (cyclicParts.size() > 1)
-            ThrowSNException(1235);
+            ReleaseMemoryAndThrowException(working, 1235);
         if (!cyclicParts.empty()) {
             Bridge p;
             p.atoms = cyclicParts.front();
@@ -761,26 +820,72 @@ void SNParentHydrideBridgedFusedRing::BuildBridges(Candidate& c, const vrSet& bl
             p.attachmentBonds = (vrAlpha_AB(mol, p.atoms) - p.bonds) & chainBonds;
             b.fragments.push_back(std::move(p));
         }
+        // Each polyvalent fragment counts once, when the dissection makes it, so that main
+        // paths, their dependents and plain bridges count alike.
         for (const vrSet& part : chainParts) {
-            // The chain's ends are its atoms bonded outside it.
-            const vrSet leaving = (vrAlpha_AB(mol, part) - vrJoiningBonds(mol, part)) & chainBonds;
-            const vrSet ends = vrAlpha_BA(mol, leaving) & part;
-            const int e = ends.Count(), atoms = part.Count();
-            if (e > 3 || (e == 3 && atoms > 3))
-                ThrowSNException(1238);
-            vrSet chainEnds = ends;
-            if (e == 3) {
-                chainEnds = vrSet();
-                for (int a = ends.NextMem(-1); a >= 0; a = ends.NextMem(a))
-                    if ((vrAlpha_AA(mol, a) & ends).Count() == 1)
-                        chainEnds.SetMem(a);
-            }
-            DissectChainByFragments(b, part, chainEnds, skeletal);
+            std::vector<Bridge> mainPaths;
+            ParseBranches(part, b, mainPaths, 0, skeletal);
+            if (mainPaths.empty())
+                continue;
+            std::sort(mainPaths.begin(), mainPaths.end(), BEST_DEPENDENT());
+            std::vector<Bridge> best{mainPaths.front()};
+            for (size_t k = 1; k < mainPaths.size() && Compare2BridgeCombis(mainPaths.front(), mainPaths[k]) == 2; ++k)
+                best.push_back(mainPaths[k]);
+            b.mainPathChoices.push_back(std::move(best));
         }
-        for (const Bridge& f : b.fragments)
-            b.polyvalentCount += (f.kind & kPolyvalent) ? 1 : 0;
         c.bridges.push_back(std::move(b));
     }
+}
+
+void SNParentHydrideBridgedFusedRing::ParseBranches(const vrSet& part, Bridge& bridge, std::vector<Bridge>& mainPaths,
+                                                    int index, bool skeletal) const
+{
+    const vrMolecule& mol = *molecule;
+    const vrSet inside = vrJoiningBonds(mol, part);
+    // The ends: its atoms bonded outside it.
+    const vrSet ends = vrAlpha_BA(mol, (vrAlpha_AB(mol, part) - inside) & chainBonds) & part;
+    const int e = ends.Count(), n = part.Count();
+    vrSet chainEnds = ends;
+    if (e > 3 || (e == 3 && n > 3)) {
+        vrSet terminal;
+        for (int a = ends.NextMem(-1); a >= 0; a = ends.NextMem(a))
+            if ((vrAlpha_AA(mol, a) & part).Count() == 1)
+                terminal.SetMem(a);
+        if (terminal.Count() != 2) {
+            // A main path between each pair of terminal ends, the rest hanging from it.
+            for (int s = terminal.NextMem(-1); s >= 0; s = terminal.NextMem(s))
+                for (int t = terminal.NextMem(s); t >= 0; t = terminal.NextMem(t)) {
+                    Bridge m;
+                    m.atoms = ShortestPathWithin(mol, s, t, part);
+                    vrSet pair;
+                    pair.SetMem(s);
+                    pair.SetMem(t);
+                    DissectChainByFragments(m, m.atoms, pair, skeletal);
+                    std::vector<vrSet> branches;
+                    GetAtomGroups(mol, part - m.atoms, inside - vrJoiningBonds(mol, m.atoms), branches);
+                    for (size_t k = 0; k < branches.size(); ++k) {
+                        Bridge d;
+                        const size_t before = m.dependents.size();
+                        ParseBranches(branches[k], d, m.dependents, index + static_cast<int>(k) + 1, skeletal);
+                        // An unbranched branch is itself a dependent; a branched one gave its main
+                        // paths.
+                        if (m.dependents.size() == before && !d.fragments.empty())
+                            m.dependents.push_back(std::move(d));
+                    }
+                    mainPaths.push_back(std::move(m));
+                }
+            return;
+        }
+        chainEnds = terminal;
+    } else if (e == 3) {
+        // Three atoms, all ends: the chain runs between the two outer ones.
+        chainEnds = vrSet();
+        for (int a = ends.NextMem(-1); a >= 0; a = ends.NextMem(a))
+            if ((vrAlpha_AA(mol, a) & ends).Count() == 1)
+                chainEnds.SetMem(a);
+    }
+    bridge.atoms += part;
+    DissectChainByFragments(bridge, part, chainEnds, skeletal);
 }
 
 std::string SNParentHydrideBridgedFusedRing::FragmentBaseName(const Bridge& f) const
@@ -1173,6 +1278,88 @@ void SNParentHydrideBridgedFusedRing::NameFragments(Candidate& c) const
 
 // ---- Comparisons ----
 
+namespace {
+
+// The candidates' fused systems as fusion components, or their names' components, on the rings
+// of both candidates (so that a ring both hold is one ring).
+class BridgingComponents {
+public:
+    BridgingComponents(const vrMolecule& mol, const Candidate& a, const Candidate& b)
+        : mol(mol)
+    {
+        for (const Candidate* c : {&a, &b})
+            for (const vrSet& bonds : c->ringBonds)
+                if (std::find(rings.begin(), rings.end(), bonds) == rings.end())
+                    rings.push_back(bonds);
+    }
+
+    // A component with the rings its atoms hold.
+    COMPONENT_CANDIDATE Placed(COMPONENT_CANDIDATE c) const
+    {
+        c.rings = vrSet();
+        c.ringSizes.assign(rings.size(), 0);
+        for (size_t i = 0; i < rings.size(); ++i) {
+            c.ringSizes[i] = rings[i].Count();
+            if (c.atoms.Contains(vrAlpha_BA(mol, rings[i])))
+                c.rings.SetMem(static_cast<int>(i));
+        }
+        return c;
+    }
+
+    // The whole fused system of a candidate as one component, numbered as its name numbers it.
+    COMPONENT_CANDIDATE Whole(const Candidate& c) const
+    {
+        COMPONENT_CANDIDATE whole(mol, c.fusedAtoms);
+        whole.atoms = c.fusedAtoms;
+        for (const vrSet& bonds : c.ringBonds)
+            whole.bonds += bonds;
+        if (c.fusionParentRank == -2)
+            c.fusionParentRank = SNFusionParentRank(mol, c.fusedAtoms);
+        whole.parentQueryIndex = c.fusionParentRank;
+        whole.isBenzoHeterocycle = c.fusedSystem->benzoHeterocycle;
+        whole.rowLength = std::max(1, c.rowLength);
+        whole.componentName = c.fusedSystem->name;
+        const SNFusedSubsystem& system = *c.fusedSystem;
+        if (!system.mappings.empty()) {
+            SNComponentNumbering numbering;
+            const std::vector<int>& mapping = system.mappings.front();
+            for (size_t i = 0; i < mapping.size() && i < system.layout.locants.size(); ++i)
+                numbering.locants[mapping[i]] = system.layout.locants[i];
+            numbering.periphery.assign(
+                mapping.begin(),
+                mapping.begin() + std::clamp<std::ptrdiff_t>(system.layout.peripheral, 0, std::ssize(mapping)));
+            whole.numberings.push_back(std::move(numbering));
+        }
+        whole.initialized = whole.initializedAsParent = true;
+        return Placed(std::move(whole));
+    }
+
+private:
+    const vrMolecule& mol;
+    std::vector<vrSet> rings;  // bonds of each ring of either candidate
+};
+
+}  // namespace
+
+int SNParentHydrideBridgedFusedRing::CompareComponentsForBridging(const vrMolecule& mol, const Candidate& a,
+                                                                  const Candidate& b)
+{
+    // The seniority of base components: 1 for a, 0 for b.
+    auto decide = [](const COMPONENT_CANDIDATE& x, const COMPONENT_CANDIDATE& y) {
+        const int r = COMPONENT_CANDIDATE::CompareAsParent(&x, &y);
+        return r == 1 ? 0 : r == 0 ? 1 : 2;
+    };
+    const BridgingComponents on(mol, a, b);
+    const std::vector<COMPONENT_CANDIDATE>& p = a.fusedSystem->chosenComponents;
+    const std::vector<COMPONENT_CANDIDATE>& q = b.fusedSystem->chosenComponents;
+    if (p.empty() && q.empty())
+        return decide(on.Whole(a), on.Whole(b));
+    for (size_t k = 0; k < std::min(p.size(), q.size()); ++k)
+        if (const int r = decide(on.Placed(p[k]), on.Placed(q[k])); r != 2)
+            return r;
+    return 2;
+}
+
 int SNParentHydrideBridgedFusedRing::CompareTwoFRSForBridging(const vrMolecule& mol, const Candidate& a,
                                                               const Candidate& b)
 {
@@ -1204,6 +1391,19 @@ int SNParentHydrideBridgedFusedRing::CompareTwoFRSForBridging(const vrMolecule& 
     if (a.rowLength > 0 && b.rowLength > 0)
         if (int r = differ(a.rowLength, b.rowLength, true); r != 2)
             return r;
+    if (a.fusedSystem && b.fusedSystem) {
+        // The fusion locants of the two names, the number side and then the letter side: the
+        // lower at the first difference while both have entries.
+        for (auto side : {&SNFusedSubsystem::fusionNumberLocants, &SNFusedSubsystem::fusionLetterLocants}) {
+            const std::vector<SNLocant>& p = (*a.fusedSystem).*side;
+            const std::vector<SNLocant>& q = (*b.fusedSystem).*side;
+            for (size_t k = 0; k < std::min(p.size(), q.size()); ++k)
+                if (!(p[k] == q[k]))
+                    return p[k] < q[k] ? 0 : 1;
+        }
+        if (int r = CompareComponentsForBridging(mol, a, b); r != 2)
+            return r;
+    }
     const int doubleA = a.fusedSystem ? a.fusedSystem->doubleBonds : 0;
     const int doubleB = b.fusedSystem ? b.fusedSystem->doubleBonds : 0;
     return differ(doubleA, doubleB, true);

@@ -1613,13 +1613,17 @@ std::optional<SNFusedSubsystem> SNNameFusedSubsystem(const vrMolecule& mol, cons
         system.layout = Templates()[static_cast<size_t>(k)];
     } else {
         try {
-            SNFusedSystemName fusion = SNNameFusedSystem(sub, all);
+            SNFusedSystemName fusion = SNNameFusedSystem(sub, all, true);
             if ((fusion.replacement && !allowReplacement) || fusion.numberings.empty())
                 return std::nullopt;
             system.name = std::move(fusion.name);
             system.layout = std::move(fusion.layout);
             mappings = std::move(fusion.numberings);
             system.replacement = fusion.replacement;
+            system.benzoHeterocycle = fusion.benzoHeterocycle;
+            system.fusionNumberLocants = std::move(fusion.fusionNumberLocants);
+            system.fusionLetterLocants = std::move(fusion.fusionLetterLocants);
+            system.chosenComponents = std::move(fusion.chosenComponents);
             if (system.replacement)
                 KeepLowestHeteroatomNumberings(sub, system.layout, mappings);
         } catch (const SNException&) {
@@ -1638,6 +1642,19 @@ std::optional<SNFusedSubsystem> SNNameFusedSubsystem(const vrMolecule& mol, cons
         for (int& a : mapping)
             a = fromSub[static_cast<size_t>(a)];
     system.mappings = std::move(mappings);
+    for (COMPONENT_CANDIDATE& c : system.chosenComponents) {
+        c.molecule = &mol;
+        c.atoms = back(c.atoms);
+        c.bonds = vrJoiningBonds(mol, c.atoms);
+        for (SNComponentNumbering& numbering : c.numberings) {
+            std::map<int, SNLocant> locants;
+            for (const auto& [atom, locant] : numbering.locants)
+                locants.emplace(fromSub[static_cast<size_t>(atom)], locant);
+            numbering.locants = std::move(locants);
+            for (int& a : numbering.periphery)
+                a = fromSub[static_cast<size_t>(a)];
+        }
+    }
     system.carriers = back(h.carriers);
     system.saturated = back(h.saturated);
     system.indicatedCandidates = back(h.indicatedCandidates);

@@ -9,12 +9,14 @@
 #include "sn_namedObject.h"
 #include "sn_parentHydrideBridgedRing.h"
 #include "sn_parentHydrideFusedRing.h"
+#include "sn_structutils.h"
 #include "vrMolToSmiles.h"
 #include "vrRingInfo.h"
 
 #include <cstring>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -115,6 +117,10 @@ const Case kNames[] = {
     // written once); the name reads back to the structure.
     {"CC(C)C1CCC2(C)C(CCC3C4(C)CCCC32OC4=O)C1",
      "1,4b-dimethyl-7-(propan-2-yl)dodecahydro-2<i>H</i>-4a,1-(epoxymethano)phenanthren-12-one"},
+    // Of two naphthalenes of the block, one leaves a branched bridge (a main path with a bridge
+    // hanging from it); the other, two plain ethano bridges, is preferred.
+    {"C1CCC23CCC4CC2CCC4C3C1", "octahydro-2<i>H</i>-1,4:2,4a-diethanonaphthalene"},
+    {"C1CC2CCC3CCC4CC3C2CC14", "decahydro-1,7:4,6-diethanonaphthalene"},
 };
 
 TEST_F(SNBridgedFusedTest, NamesOfBridgedFusedSystems)
@@ -167,6 +173,12 @@ TEST_F(SNBridgedFusedTest, RefusedBridges)
     } cases[] = {
         // A long bridge over an unsaturated system is a phane.
         {"C1CCC2c3ccccc3C(CC1)c1ccccc21", "Unable to name phanes/porphyrins etc.; failed"},
+        // A ring of the bridge on one atom of the fused system (a cyclopropane at C9 of
+        // 9,10-ethanoanthracene).
+        {"c1ccc2c(c1)C1CC3CC23c2ccccc21", "Unable to name not bipodal bridges in bridged fused ring system; failed"},
+        // The only cut of the block leaves a T-shaped bridge on anthracene: any main path through
+        // it leaves a bridge hanging from it, which the name has no place for.
+        {"c1cc2cc3ccc4c5c3cc2cc1CC(C4)C5", "Unable to name bridged fused ring systems with dependent bridges; failed"},
     };
     for (const auto& c : cases) {
         const std::string name = Name(c.smiles);
@@ -390,4 +402,205 @@ TEST_F(SNBridgedFusedTest, Charged)
     Owner owner(*mol);
     EXPECT_EQ(snkit::ThrownCode([&] { delete MakeParentHydride(&owner, AllAtoms(*mol), baseTypeNone); }), 1230);
 }
+}  // namespace
+namespace {
+
+// The T-shaped chain part of c1cc2cc3ccc4c5c3cc2cc1CC(C4)C5: centre 15, arms 14, 16 and 17 bonded
+// to anthracene atoms 13, 7 and 8. Each pair of arms gives a main path through the centre with
+// the third arm hanging from it; a path and its dependent each count as for a plain bridge.
+TEST_F(SNBridgedFusedTest, BranchedChainPartGivesMainPathsWithDependents)
+{
+    auto mol = Smiles("c1cc2cc3ccc4c5c3cc2cc1CC(C4)C5");
+    Owner owner(*mol);
+    // Made without its analysis, which refuses the system (above).
+    const BFR parent(&owner, AllAtoms(*mol), baseTypeBridgedFusedRing);
+    BFR::BFRS_BRIDGE bridge;
+    std::vector<BFR::BFRS_BRIDGE> paths;
+    parent.ParseBranches(snkit::Set({14, 15, 16, 17}), bridge, paths, 0, false);
+    EXPECT_TRUE(bridge.fragments.empty());
+    ASSERT_EQ(paths.size(), 3u);
+    const vrSet expectedPaths[] = {snkit::Set({14, 15, 16}), snkit::Set({14, 15, 17}), snkit::Set({15, 16, 17})};
+    const int hanging[] = {17, 16, 14};
+    for (size_t k = 0; k < 3; ++k) {
+        const BFR::BFRS_BRIDGE& path = paths[k];
+        EXPECT_EQ(path.atoms, expectedPaths[k]);
+        // One carbon run with three attachment bonds (two to the fused system, one to the branch).
+        ASSERT_EQ(path.fragments.size(), 1u);
+        EXPECT_EQ(path.fragments[0].kind, BFR::kPolyvalent | BFR::kPolyvalentChain);
+        EXPECT_EQ(path.polyvalentCount, 1);
+        EXPECT_EQ(path.fragmentValences, (std::map<int, std::vector<int>>{{3, {3}}}));
+        ASSERT_EQ(path.dependents.size(), 1u);
+        const BFR::BFRS_BRIDGE& dependent = path.dependents[0];
+        EXPECT_EQ(dependent.atoms, snkit::Set({hanging[k]}));
+        ASSERT_EQ(dependent.fragments.size(), 1u);
+        EXPECT_EQ(dependent.fragments[0].kind, BFR::kBivalent | BFR::kSimple | BFR::kOneAtom);
+        EXPECT_EQ(dependent.polyvalentCount, 0);
+        EXPECT_EQ(dependent.fragmentValences, (std::map<int, std::vector<int>>{{2, {2}}}));
+    }
+    // The three paths tie, so all stand as the bridge's choices.
+    EXPECT_EQ(BFR::Compare2BridgeCombis(paths[0], paths[1]), 2);
+    EXPECT_EQ(BFR::Compare2BridgeCombis(paths[2], paths[0]), 2);
+
+    // A chain part of three atoms all bonded outside it is unbranched: dissected between its
+    // outer atoms into the bridge itself.
+    BFR::BFRS_BRIDGE plain;
+    std::vector<BFR::BFRS_BRIDGE> none;
+    parent.ParseBranches(snkit::Set({14, 15, 16}), plain, none, 0, false);
+    EXPECT_TRUE(none.empty());
+    ASSERT_EQ(plain.fragments.size(), 1u);
+    EXPECT_EQ(plain.atoms, snkit::Set({14, 15, 16}));
+    EXPECT_EQ(plain.polyvalentCount, 1);
+
+    // The totals of a candidate read the first main path of each choice with its dependents,
+    // and a plain bridge's own counts.
+    BFR::FRS_AND_BRIDGES branched;
+    BFR::BFRS_BRIDGE withChoices;
+    withChoices.polyvalentCount = 7;  // not read: its main paths stand for it
+    withChoices.mainPathChoices.push_back(paths);
+    BFR::BFRS_BRIDGE ethano;
+    ethano.fragmentValences = {{2, {2}}};
+    branched.bridges = {withChoices, ethano};
+    BFR::CountBridges(branched);
+    EXPECT_EQ(branched.polyvalentCount, 1);
+    EXPECT_EQ(branched.dependentCount, 1);
+    EXPECT_EQ(branched.dependentAtomCount, 1);
+    EXPECT_EQ(branched.fragmentValences, (std::map<int, std::vector<int>>{{2, {2}}, {3, {3}}}));
+    // Beside a cut of equal polyvalent count without dependents it loses, both ways round.
+    BFR::FRS_AND_BRIDGES flat;
+    flat.polyvalentCount = 1;
+    flat.fragmentValences = branched.fragmentValences;
+    EXPECT_EQ(BFR::CompareAllBridges(flat, branched), 0);
+    EXPECT_EQ(BFR::CompareAllBridges(branched, flat), 1);
+}
+
+// The failure path lets the working list go and throws; a system an entry already holds lives on
+// with the entry and goes with it, once.
+TEST_F(SNBridgedFusedTest, FailurePathFreesEachSystemOnce)
+{
+    auto system = std::make_shared<SNFusedSubsystem>();
+    std::weak_ptr<const SNFusedSubsystem> watch = system;
+    std::vector<BFR::FRS_AND_BRIDGES> working(2);
+    working[0].fusedSystem = system;
+    working[1].fusedSystem = std::make_shared<SNFusedSubsystem>();
+    std::weak_ptr<const SNFusedSubsystem> second = working[1].fusedSystem;
+    auto entry = std::make_unique<BFR::FRS_AND_BRIDGES>(working[0]);
+    system.reset();
+    for (const int code : {1235, 1236}) {
+        std::vector<BFR::FRS_AND_BRIDGES> list = working;
+        EXPECT_EQ(snkit::ThrownCode([&] { BFR::ReleaseMemoryAndThrowException(list, code); }), code);
+        EXPECT_TRUE(list.empty());
+    }
+    working.clear();
+    EXPECT_TRUE(second.expired());
+    EXPECT_FALSE(watch.expired());
+    entry.reset();
+    EXPECT_TRUE(watch.expired());
+}
+
+}  // namespace
+namespace {
+
+// Each ring block of the molecule as a candidate fused system named as it would be under the
+// bridges.
+std::vector<BFR::FRS_AND_BRIDGES> NamedSystems(const vrMolecule& mol)
+{
+    std::vector<BFR::FRS_AND_BRIDGES> out = Systems(mol);
+    for (BFR::FRS_AND_BRIDGES& c : out) {
+        std::optional<SNFusedSubsystem> system = SNNameFusedSubsystem(mol, c.fusedAtoms, true);
+        if (system)
+            c.fusedSystem = std::make_shared<const SNFusedSubsystem>(std::move(*system));
+    }
+    return out;
+}
+
+// Systems alike in rings, atoms, heteroatoms, ring sizes and row: the lower fusion locants of
+// their names (the number side, then the letter side), then their components by seniority, and
+// for two retained names the systems themselves by seniority; each pair both ways round.
+TEST_F(SNBridgedFusedTest, FusedSystemForBridgingByItsFusionName)
+{
+    const struct {
+        const char* smiles;  // the preferred system first
+        const char* names[2];
+    } pairs[] = {
+        // Number side: 2,3 before 3,4.
+        {"c1cc2ccsc2o1.c1cc2cscc2o1", {"thieno[2,3-<i>b</i>]furan", "thieno[3,4-<i>b</i>]furan"}},
+        // Letter side (no numbers cited): b before c.
+        {"C1C=Cc2occc12.C1C=Cc2cocc12", {"cyclopenta[<i>b</i>]furan", "cyclopenta[<i>c</i>]furan"}},
+        // Equal locants, the senior attached component: furan before thiophene.
+        {"c1cnc2occc2c1.c1cnc2sccc2c1", {"furo[2,3-<i>b</i>]pyridine", "thieno[2,3-<i>b</i>]pyridine"}},
+        // Two retained names: quinoline, its nitrogen at 1, before isoquinoline.
+        {"c1ccc2ncccc2c1.c1ccc2cnccc2c1", {"quinoline", "isoquinoline"}},
+    };
+    for (const auto& p : pairs) {
+        auto mol = Smiles(p.smiles);
+        std::vector<BFR::FRS_AND_BRIDGES> systems = NamedSystems(*mol);
+        ASSERT_EQ(systems.size(), 2u) << p.smiles;
+        ASSERT_TRUE(systems[0].fusedSystem && systems[1].fusedSystem) << p.smiles;
+        EXPECT_EQ(systems[0].fusedSystem->name, p.names[0]);
+        EXPECT_EQ(systems[1].fusedSystem->name, p.names[1]);
+        EXPECT_EQ(BFR::CompareTwoFRSForBridging(*mol, systems[0], systems[1]), 0) << p.smiles;
+        EXPECT_EQ(BFR::CompareTwoFRSForBridging(*mol, systems[1], systems[0]), 1) << p.smiles;
+        EXPECT_TRUE(BFR::SORT_FOR_SELECTING_BEST_FRS_FOR_BRIDGING{*mol}(systems[0], systems[1])) << p.smiles;
+        EXPECT_FALSE(BFR::SORT_FOR_SELECTING_BEST_FRS_FOR_BRIDGING{*mol}(systems[1], systems[0])) << p.smiles;
+    }
+}
+
+// A name with components against one without: the components decide nothing, and the double
+// bonds follow.
+TEST_F(SNBridgedFusedTest, ComponentsAgainstNoneDecideNothing)
+{
+    auto mol = Smiles("c1ccc2ncccc2c1.c1cnc2occc2c1");
+    std::vector<BFR::FRS_AND_BRIDGES> systems = NamedSystems(*mol);
+    ASSERT_EQ(systems.size(), 2u);
+    ASSERT_TRUE(systems[0].fusedSystem && systems[1].fusedSystem);
+    EXPECT_TRUE(systems[0].fusedSystem->chosenComponents.empty());
+    EXPECT_FALSE(systems[1].fusedSystem->chosenComponents.empty());
+    EXPECT_EQ(BFR::CompareComponentsForBridging(*mol, systems[0], systems[1]), 2);
+    EXPECT_EQ(BFR::CompareComponentsForBridging(*mol, systems[1], systems[0]), 2);
+}
+
+}  // namespace
+namespace {
+
+// The classification of a part from its atoms and attachment bonds: one atom, bivalent, simple
+// (heteroatom) bridges within their element's length, polyvalent parts, and the irregular
+// two-atom and mixed parts; under skeletal replacement every part reads as carbon.
+TEST_F(SNBridgedFusedTest, BridgePartClassification)
+{
+    const struct {
+        const char* smiles;
+        std::initializer_list<int> atoms;
+        bool skeletal;
+        int kind;
+    } cases[] = {
+        {"CCC", {1}, false, BFR::kOneAtom | BFR::kBivalent | BFR::kSimple},
+        {"COC", {1}, false, BFR::kOneAtom | BFR::kBivalent | BFR::kSimpleHetero},
+        {"CCCC", {1, 2}, false, BFR::kBivalent | BFR::kSimple},
+        // Three oxygens are a simple bridge, four are bivalent only.
+        {"COOOC", {1, 2, 3}, false, BFR::kBivalent | BFR::kSimpleHetero},
+        {"COOOOC", {1, 2, 3, 4}, false, BFR::kBivalent},
+        // Two phosphorus atoms are too long a bridge of phosphorus; oxygen with sulfur is mixed.
+        {"CPPC", {1, 2}, false, BFR::kIrregular},
+        {"COSC", {1, 2}, false, BFR::kIrregular},
+        {"COSC", {1, 2}, true, BFR::kBivalent | BFR::kSimple},
+        // Three attachment bonds: polyvalent; a longer polyvalent run of one element, or mixed.
+        {"CC(C)C", {1}, false, BFR::kOneAtom | BFR::kPolyvalent},
+        {"CC(C)CC", {1, 3}, false, BFR::kPolyvalent | BFR::kPolyvalentChain},
+        {"CC(C)OC", {1, 3}, false, BFR::kIrregular},
+        // One double bond to a part makes it bivalent; a double and a single bond do not.
+        {"C=CC", {0}, false, BFR::kOneAtom | BFR::kBivalent | BFR::kSimple},
+        {"C=CC", {1}, false, BFR::kOneAtom | BFR::kPolyvalent},
+    };
+    for (const auto& c : cases) {
+        auto mol = Smiles(c.smiles);
+        Owner owner(*mol);
+        const BFR parent(&owner, AllAtoms(*mol), baseTypeBridgedFusedRing);
+        BFR::BFRS_BRIDGE part;
+        part.atoms = snkit::Set(c.atoms);
+        part.attachmentBonds = vrAlpha_AB(*mol, part.atoms) - vrJoiningBonds(*mol, part.atoms);
+        parent.AnalyzeBridge(part, c.skeletal);
+        EXPECT_EQ(part.kind, c.kind) << c.smiles;
+    }
+}
+
 }  // namespace

@@ -107,7 +107,8 @@ TEST_F(SNDrugRingGroupsTest, OneRingKetoneOfABridgedFusedParentTakesTheIndicated
         {"Brc1cc2c(cc1)OC3(N(C(=O)NC2C3)CCc4ccccc4)C",
          "8-bromo-2-methyl-3-(2-phenylethyl)-2,3,5,6-tetrahydro-4<i>H</i>-2,6-methanobenzo[<i>g</i>][1,3,5]"
          "oxadiazocin-4-one"},
-        {"O3C1C2C(CC(C1O)C2)C3=O", "7-hydroxyhexahydro-3<i>H</i>-1,5-methanocyclopenta[<i>c</i>]furan-3-one"},
+        // Cyclopenta[b]furan rather than cyclopenta[c]furan: the lower fusion letter.
+        {"O3C1C2C(CC(C1O)C2)C3=O", "6-hydroxyhexahydro-2<i>H</i>-3,5-methanocyclopenta[<i>b</i>]furan-2-one"},
         {"S=C2N(C3(Oc1c(cccc1OCC)C(N2)C3C)C)CC=C",
          "10-ethoxy-2,11-dimethyl-3-(prop-2-en-1-yl)-2,3,5,6-tetrahydro-4<i>H</i>-2,6-methanobenzo[<i>g</i>][1,3,5]"
          "oxadiazocine-4-thione"},
