@@ -286,6 +286,8 @@ std::string YlideneComponentAnswer(const vrMolecule& flat, const vrSet& ring, in
     }
     copy->Modified();
     return SNKeptCopyAnswer(*copy, 'Y', [&]() -> std::string {
+        // The copy holds no stereo element: it is named as a molecule of its own.
+        const SNStereoCopies free(nullptr);
         SNNamedObject root(*copy, copy.get(), nullptr);
         SNRefuseUnsupported(root);
         const std::string whole = root.GetStructureName(false, nullptr, nullptr, nullptr);
@@ -339,21 +341,6 @@ std::pair<std::string, std::string> YlideneComponent(const vrMolecule& mol, cons
     return {answer.substr(0, cut), answer.substr(cut + 1)};
 }
 
-// The one bond joining two atom sets, -1 where none or several do.
-int JoiningBond(const vrMolecule& mol, const vrSet& one, const vrSet& other)
-{
-    int found = -1;
-    for (int b = 0; b < mol.GetNB(); ++b) {
-        const int a1 = mol.GetBond(b)->GetAtom1(), a2 = mol.GetBond(b)->GetAtom2();
-        if ((one.IsMem(a1) && other.IsMem(a2)) || (one.IsMem(a2) && other.IsMem(a1))) {
-            if (found >= 0)
-                return -1;
-            found = b;
-        }
-    }
-    return found;
-}
-
 }  // namespace
 
 int SNRingAssemblyDoubleJoint(const vrMolecule& mol, const vrSet& chainBonds)
@@ -403,17 +390,35 @@ std::vector<vrSet> SNNamedObject::JoinRingAssemblies(const vrMolecule& mol, cons
     // Two alike rings joined by one double bond, and to no other ring of their kind, make an
     // assembly of their ylidene forms ("1,1'-bi(cyclohexylidene)").
     std::vector<std::vector<std::pair<size_t, int>>> partners(doubleJoints ? n : 0);
-    for (size_t i = 0; i < partners.size(); ++i)
-        for (size_t j = 0; j < n; ++j)
-            if (j != i && keys[j] == keys[i])
-                if (const int b = JoiningBond(mol, rings[i], rings[j]); b >= 0)
-                    partners[i].emplace_back(j, b);
+    if (doubleJoints) {
+        // The bonds between rings of one key, found in one pass: ring of each atom, then each
+        // pair's bond (-1 where several join them).
+        std::vector<int> ringOf(static_cast<size_t>(mol.GetNA()), -1);
+        for (size_t i = 0; i < n; ++i)
+            for (int a = rings[i].NextMem(-1); a >= 0 && a < mol.GetNA(); a = rings[i].NextMem(a))
+                ringOf[static_cast<size_t>(a)] = static_cast<int>(i);
+        for (int b = 0; b < mol.GetNB(); ++b) {
+            const int x = ringOf[static_cast<size_t>(mol.GetBond(b)->GetAtom1())];
+            const int y = ringOf[static_cast<size_t>(mol.GetBond(b)->GetAtom2())];
+            if (x < 0 || y < 0 || x == y || keys[static_cast<size_t>(x)] != keys[static_cast<size_t>(y)])
+                continue;
+            for (const auto& [from, to] : {std::pair{x, y}, std::pair{y, x}}) {
+                auto& list = partners[static_cast<size_t>(from)];
+                const auto known = std::find_if(
+                    list.begin(), list.end(), [to = to](const auto& p) { return p.first == static_cast<size_t>(to); });
+                if (known != list.end())
+                    known->second = -1;
+                else
+                    list.emplace_back(static_cast<size_t>(to), b);
+            }
+        }
+    }
     for (size_t i = 0; i < partners.size(); ++i) {
         if (partners[i].size() != 1 || partners[i].front().first < i)
             continue;
         const auto [j, bond] = partners[i].front();
-        if (partners[j].size() != 1 || !joined[i].empty() || !joined[j].empty() || SNBondOrder(mol, bond) != 2 ||
-            vrIsBondInRing(mol, bond))
+        if (bond < 0 || partners[j].size() != 1 || !joined[i].empty() || !joined[j].empty() ||
+            SNBondOrder(mol, bond) != 2 || vrIsBondInRing(mol, bond))
             continue;
         const int one = mol.GetBond(bond)->GetAtom1(), two = mol.GetBond(bond)->GetAtom2();
         const int inI = rings[i].IsMem(one) ? one : two, inJ = inI == one ? two : one;
