@@ -700,7 +700,8 @@ protected:
     // substituent's bonding suffix ("spiro[bicyclo[2.2.1]heptane-2,1'-cyclohexan]-2'-ene").
     std::string GetSpiroUnionBaseName(const std::string& open, const std::string& close);
     // Identical rings joined by single bonds merged into one ring-assembly candidate each; with
-    // doubleJoints, also two alike rings joined by one double bond (a whole molecule's parent).
+    // doubleJoints, also two alike rings joined by one double bond (the parent of a whole
+    // molecule or of a group with one free valence).
     static std::vector<vrSet> JoinRingAssemblies(const vrMolecule& mol, const std::vector<vrSet>& rings,
                                                  bool doubleJoints = false);
     // The whole base name of a ring assembly ("1,1'-biphenyl", "[2,2'-bipyridin]-4-yl").

@@ -480,7 +480,7 @@ std::string SNNamedObject::GetRingAssemblyBaseName()
         for (const int end : {one, two})
             if (RingGraph(mol, vrPath_AA(mol, end, vrMakeSet(end == one ? two : one)) & chain, end, locantOf) != graph)
                 component.clear();
-        if (component.empty() || IsSubstituent())
+        if (component.empty())
             ThrowSNUnsupported("a ring assembly on a double bond whose rings are numbered otherwise than alone");
     } else {
         component = ComponentName(mol, firstAtoms);
@@ -529,7 +529,7 @@ std::string SNNamedObject::GetRingAssemblyBaseName()
     const std::string suffix = substituent ? GetBondingSuffix() : std::string();
     const size_t dash = suffix.rfind('-');
     const char next = suffix.empty() ? '\0' : suffix[dash == std::string::npos ? 0 : dash + 1];
-    if (substituent && stem.back() == 'e' && next != '\0' && std::strchr("aeiouy", next))
+    if (substituent && !ylidene && stem.back() == 'e' && next != '\0' && std::strchr("aeiouy", next))
         stem.pop_back();
     // "bi(cyclohexane)": the parentheses keep "bicyclo" from being read as a von Baeyer prefix;
     // a component with its own locants is enclosed as well: "4,4'-bi(1,3-dioxolane)",

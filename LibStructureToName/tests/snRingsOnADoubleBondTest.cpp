@@ -36,6 +36,12 @@ TEST_F(SNRingsOnADoubleBondTest, AlikeRingsAreARingAssemblyOfTheirYlideneForms)
         {"C1CCC2(CC1)CCC(CC2)=C1CCC2(CCCCC2)CC1", "3,3'-bi(spiro[5.5]undecan-3-ylidene)"},
         {"C1CC2CCC1C2=C1C2CCC1CC2", "7,7'-bi(bicyclo[2.2.1]heptan-7-ylidene)"},
         {"C1c2ccccc2CC1=C1Cc2ccccc2C1", "2,2'-bi(2,3-dihydro-1<i>H</i>-inden-2-ylidene)"},
+        // As a substituent the assembly is bracketed before its bonding suffix, its ylidene
+        // ending whole.
+        {"OC(=O)CC1CCC(CC1)=C1CCCCC1", "2-([1,1'-bi(cyclohexylidene)]-4-yl)ethanoic acid"},
+        {"CC(=O)OC1CCC(CC1)=C1CCCCC1", "[1,1'-bi(cyclohexylidene)]-4-yl acetate"},
+        {"NC(=O)CC1=CC(=C2C=CC(=O)C=C2)C=CC1=O",
+         "2-(4,4'-dioxo-[1,1'-bi(cyclohexa-2,5-dien-1-ylidene)]-3-yl)ethanamide"},
     };
     ExpectNamesReadBack(cases);
 }
