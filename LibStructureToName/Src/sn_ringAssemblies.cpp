@@ -364,12 +364,14 @@ std::vector<vrSet> SNNamedObject::JoinRingAssemblies(const vrMolecule& mol, cons
     std::vector<std::string> keys(n), names(n);
     for (size_t i = 0; i < n; ++i)
         keys[i] = RingKey(mol, rings[i]);
+    bool bondedAlike = false;
     for (size_t i = 0; i < n; ++i) {
         bool partner = false;
         for (size_t j = 0; j < n && !partner; ++j)
             partner = j != i && keys[j] == keys[i] && vrAlpha_AA(mol, rings[i]).Intersects(rings[j]);
         if (partner)
             names[i] = ComponentName(mol, rings[i]);
+        bondedAlike = bondedAlike || partner;
     }
     std::vector<std::vector<size_t>> joined(n);
     for (size_t i = 0; i < n; ++i)
@@ -389,8 +391,8 @@ std::vector<vrSet> SNNamedObject::JoinRingAssemblies(const vrMolecule& mol, cons
         }
     // Two alike rings joined by one double bond, and to no other ring of their kind, make an
     // assembly of their ylidene forms ("1,1'-bi(cyclohexylidene)").
-    std::vector<std::vector<std::pair<size_t, int>>> partners(doubleJoints ? n : 0);
-    if (doubleJoints) {
+    std::vector<std::vector<std::pair<size_t, int>>> partners(doubleJoints && bondedAlike ? n : 0);
+    if (!partners.empty()) {
         // The bonds between rings of one key, found in one pass: ring of each atom, then each
         // pair's bond (-1 where several join them).
         std::vector<int> ringOf(static_cast<size_t>(mol.GetNA()), -1);
