@@ -8,13 +8,16 @@
 
 #include <array>
 #include <functional>
+#include <list>
 #include <map>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+class SNHydrideNumberingChoice;
 class SNNamedObject;
+class SNParentHydride;
 struct SNCitedPrefixes;
 class vrMolecule;
 
@@ -592,6 +595,9 @@ bool SNNameFusedRingAssembly(const vrMolecule& prepared, std::string& name);
 // components cited in their ylidene forms, each with its own hydro prefixes and indicated
 // hydrogen; -1 otherwise.
 int SNRingAssemblyDoubleJoint(const vrMolecule& mol, const vrSet& chainBonds);
+// Of the numberings of such an assembly, those that number both components as their ylidene
+// name does (the component name fixes its own locants); all of them where none does.
+void SNKeepYlideneNumberings(const SNParentHydride& parent, std::list<SNHydrideNumberingChoice>& choices);
 // An iminium cation outside rings beside groups a ketone outranks too, its nitrogen's groups
 // N-prefixes ("N,N-dimethylpropan-2-iminium"); false when the molecule holds no such cation.
 bool SNNameIminiumCation(const vrMolecule& prepared, std::string& name);

@@ -8,6 +8,7 @@
 #include "sn_namedObjectSubstituent.h"
 
 #include "sn_exception.h"
+#include "sn_hydrideNumberingChoice.h"
 #include "sn_metalParents.h"
 #include "sn_numerals.h"
 #include "sn_parentHydride.h"
@@ -354,6 +355,31 @@ int SNRingAssemblyDoubleJoint(const vrMolecule& mol, const vrSet& chainBonds)
             joint = b;
         }
     return joint >= 0 && SNBondOrder(mol, joint) == 2 ? joint : -1;
+}
+
+void SNKeepYlideneNumberings(const SNParentHydride& parent, std::list<SNHydrideNumberingChoice>& choices)
+{
+    const vrMolecule& mol = parent.GetMolecule();
+    const int joint = SNRingAssemblyDoubleJoint(mol, parent.GetChainBonds());
+    if (joint < 0 || choices.size() < 2)
+        return;
+    const int one = mol.GetBond(joint)->GetAtom1(), two = mol.GetBond(joint)->GetAtom2();
+    const vrSet& chain = parent.GetChainAtoms();
+    const vrSet halves[2] = {vrPath_AA(mol, one, vrMakeSet(two)) & chain, vrPath_AA(mol, two, vrMakeSet(one)) & chain};
+    const std::string graph = YlideneComponent(mol, halves[0], one).second;
+    if (graph.empty())
+        return;
+    std::vector<bool> fits;
+    for (const SNHydrideNumberingChoice& choice : choices) {
+        const auto locantOf = [&](int a) { return choice.GetAtomLocant(parent, a); };
+        fits.push_back(RingGraph(mol, halves[0], one, locantOf) == graph &&
+                       RingGraph(mol, halves[1], two, locantOf) == graph);
+    }
+    if (std::find(fits.begin(), fits.end(), true) == fits.end())
+        return;
+    size_t k = 0;
+    for (auto it = choices.begin(); it != choices.end(); ++k)
+        it = fits[k] ? std::next(it) : choices.erase(it);
 }
 
 std::vector<vrSet> SNNamedObject::JoinRingAssemblies(const vrMolecule& mol, const std::vector<vrSet>& rings,

@@ -32,6 +32,11 @@ TEST_F(SNRingsOnADoubleBondTest, AlikeRingsAreARingAssemblyOfTheirYlideneForms)
         // Rings alike with unlike substituents are one assembly, numbered for its prefixes.
         {"CC1CCC(CC1)=C1CCCCC1", "4-methyl-1,1'-bi(cyclohexylidene)"},
         {"CC(C)C1CCC(CC1)=C1CCCCC1C", "4'-isopropyl-2-methyl-1,1'-bi(cyclohexylidene)"},
+        // The component's name fixes its own locants: the assembly is numbered among the
+        // numberings that keep them, its groups after ("-5-", not the lower "-3-" that would
+        // make the ring a cyclohexa-3,5-dienylidene).
+        {"O=C(O)C1=CC=CC(=C2C=CC=CC2)C1", "[1,1'-bi(cyclohexa-2,4-dien-1-ylidene)]-5-carboxylic acid"},
+        {"NC1C=CC=CC1=C1C=CC(Cl)=CC1", "4'-chloro-[1,1'-bi(cyclohexa-2,4-dien-1-ylidene)]-6-amine"},
         // Spiro and von Baeyer components, named alone as ylidene groups.
         {"C1CCC2(CC1)CCC(CC2)=C1CCC2(CCCCC2)CC1", "3,3'-bi(spiro[5.5]undecan-3-ylidene)"},
         {"C1CC2CCC1C2=C1C2CCC1CC2", "7,7'-bi(bicyclo[2.2.1]heptan-7-ylidene)"},
