@@ -699,8 +699,11 @@ protected:
     // then the ene and yne endings of the components whose names do not cite them and a
     // substituent's bonding suffix ("spiro[bicyclo[2.2.1]heptane-2,1'-cyclohexan]-2'-ene").
     std::string GetSpiroUnionBaseName(const std::string& open, const std::string& close);
-    // Identical rings joined by single bonds merged into one ring-assembly candidate each.
-    static std::vector<vrSet> JoinRingAssemblies(const vrMolecule& mol, const std::vector<vrSet>& rings);
+    // Identical rings joined by single bonds merged into one ring-assembly candidate each; with
+    // doubleJoints, also two alike rings joined by one double bond (the parent of a whole
+    // molecule or of a group with one free valence).
+    static std::vector<vrSet> JoinRingAssemblies(const vrMolecule& mol, const std::vector<vrSet>& rings,
+                                                 bool doubleJoints = false);
     // The whole base name of a ring assembly ("1,1'-biphenyl", "[2,2'-bipyridin]-4-yl").
     std::string GetRingAssemblyBaseName();
     std::string GetHantzschWidmanName(const vrSet& heteroatoms, bool& endingFlag, std::string& locants);

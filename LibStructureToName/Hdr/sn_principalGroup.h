@@ -8,13 +8,16 @@
 
 #include <array>
 #include <functional>
+#include <list>
 #include <map>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+class SNHydrideNumberingChoice;
 class SNNamedObject;
+class SNParentHydride;
 struct SNCitedPrefixes;
 class vrMolecule;
 
@@ -588,11 +591,13 @@ bool SNNameHydrazineCarboxylate(const vrMolecule& prepared, std::string& name);
 // "1,2'-binaphthalene"); false when the molecule is none or a component's name needs hydrogen
 // or hydro prefixes.
 bool SNNameFusedRingAssembly(const vrMolecule& prepared, std::string& name);
-// Two alike halves joined by one double bond between their rings, named as a ring assembly from
-// the half's ylidene prefix ("2,2'-bi(1,3-dithiol-2-ylidene)", "2,2',3,3',5,5',6,6'-octachloro-
-// [1,1'-bi(cyclohexa-2,5-dien-1-ylidene)]-4,4'-dione"), the junction's E or Z in front; false
-// where the molecule is none or its halves hold groups other than ketones and plain prefixes.
-bool SNNameRingsJoinedByADoubleBond(const vrMolecule& prepared, std::string& name);
+// The one bond of a ring assembly's chain bonds outside its rings when it is a double bond: two
+// components cited in their ylidene forms, each with its own hydro prefixes and indicated
+// hydrogen; -1 otherwise.
+int SNRingAssemblyDoubleJoint(const vrMolecule& mol, const vrSet& chainBonds);
+// Of the numberings of such an assembly, those that number both components as their ylidene
+// name does (the component name fixes its own locants); all of them where none does.
+void SNKeepYlideneNumberings(const SNParentHydride& parent, std::list<SNHydrideNumberingChoice>& choices);
 // An iminium cation outside rings beside groups a ketone outranks too, its nitrogen's groups
 // N-prefixes ("N,N-dimethylpropan-2-iminium"); false when the molecule holds no such cation.
 bool SNNameIminiumCation(const vrMolecule& prepared, std::string& name);

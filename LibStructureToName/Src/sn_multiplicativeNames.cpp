@@ -3516,8 +3516,7 @@ bool SNNameMultiplicative(const vrMolecule& prepared, std::string& name, bool ha
     try {
         // Only a molecule laid out as units on a linking group is tried again with its descriptors.
         bool laidOut = false;
-        return SNNameRingsJoinedByADoubleBond(prepared, name) ||
-            NameMultiplied(prepared, name, laidOut, fullAssembly) ||
+        return NameMultiplied(prepared, name, laidOut, fullAssembly) ||
             (laidOut && hasStereo && NameMultipliedWithUnitDescriptors(prepared, name)) ||
             (!laidOut && !hasStereo && NameChainUnitsOnSiloxane(prepared, name));
     } catch (const SNException& e) {

@@ -2039,7 +2039,7 @@ SNParentHydride* SNNamedObject::ChooseBaseChain()
         return m_baseChain.release();
     };
     if (!rings.empty()) {
-        std::vector<vrSet> systems = JoinRingAssemblies(mol, rings);
+        std::vector<vrSet> systems = JoinRingAssemblies(mol, rings, !IsSubstituent());
         if (found) {
             const vrSet chosen = found->GetChainAtoms();
             const auto signature = [&](const vrSet& atoms) {

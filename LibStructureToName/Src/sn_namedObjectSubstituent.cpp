@@ -1771,7 +1771,7 @@ SNParentHydride* SNNamedObjectSubstituent::ChooseBaseChain()
     // suffix refuses any other order.
     // A ring holding the free valence is the parent; otherwise the longest chain through it,
     // then the lowest free-valence locant and the substituent rules.
-    for (const vrSet& ring : JoinRingAssemblies(mol, GetMonocycles(mol, this)))
+    for (const vrSet& ring : JoinRingAssemblies(mol, GetMonocycles(mol, this), true))
         if (ring.IsMem(attach))
             return ChooseAmong({ring}, attach, false);
     // Outside rings, the chain of the attachment atom's element: "propyl", "disilanyl"; carboxy

@@ -11,6 +11,7 @@
 #include "sn_fusionNames.h"
 #include "sn_lambdaNames.h"
 #include "sn_namedObjectSubstituent.h"
+#include "sn_principalGroup.h"
 #include "sn_ringFusionLocants.h"
 #include "sn_structname.h"
 #include "sn_structutils.h"
@@ -1078,7 +1079,10 @@ void SNParentHydrideFusedRing::UpdateAssemblyData()
 {
     const vrRingInfo* rings = vrGetRingInfo(*molecule);
     nameable = true;
-    for (int k = ringBlocks.NextMem(-1); k >= 0 && nameable; k = ringBlocks.NextMem(k)) {
+    // Components on a double bond are cited in their ylidene forms, hydro prefixes and
+    // indicated hydrogen included: only their numbering is asked of this parent.
+    const bool ylidenes = SNRingAssemblyDoubleJoint(*molecule, chainBonds) >= 0;
+    for (int k = ringBlocks.NextMem(-1); k >= 0 && nameable && !ylidenes; k = ringBlocks.NextMem(k)) {
         const vrSet block = rings->GetRBlocksAtoms(k) & chainAtoms;
         const std::shared_ptr<const SNFusedBlockMatch> match = SNMatchFusedBlock(*molecule, block, owner);
         const Template* t = match->retainedIndex >= 0 ? &Templates()[static_cast<size_t>(match->retainedIndex)]

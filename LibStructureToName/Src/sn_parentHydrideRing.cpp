@@ -6,6 +6,7 @@
 #include "sn_parentHydrideBridgedRing.h"
 #include "sn_parentHydrideFusedRing.h"
 #include "sn_parentHydrideSpiro.h"
+#include "sn_principalGroup.h"
 #include "vrAtom.h"
 #include "vrBond.h"
 #include "vrMolecule.h"
@@ -374,8 +375,10 @@ void SNParentHydrideRing::GetPossibleRingAssemblyChains(bool componentLocants) c
     const std::vector<SNNumberingChoices> own = componentLocants ? components : std::vector<SNNumberingChoices>();
     numberingChoices.clear();
     EnumeratePossibleFusionChainSequences(this, components, numberingChoices, true, 0);
-    if (own.empty())
+    if (own.empty()) {
+        SNKeepYlideneNumberings(*this, numberingChoices);
         return;
+    }
     SNNumberingChoices relabelled;
     for (const SNHydrideNumberingChoice& choice : numberingChoices) {
         const std::vector<int>& order = choice.GetAtomOrder();
@@ -408,6 +411,7 @@ void SNParentHydrideRing::GetPossibleRingAssemblyChains(bool componentLocants) c
         relabelled.emplace_back(locants, order, nullptr);
     }
     numberingChoices = std::move(relabelled);
+    SNKeepYlideneNumberings(*this, numberingChoices);
 }
 
 // ---- Monocycle ----

@@ -108,7 +108,13 @@ void SNParentHydrideSpiro::GetPossibleChains() const
 {
     const vrMolecule& mol = *molecule;
     const vrRingInfo* rings = vrGetRingInfo(mol);
-    if (IsRingAssembly())
+    // Two spiro components on a double bond are numbered as their ylidene forms are, each as
+    // its own parent; a component of such an assembly is numbered as a spiro parent.
+    if (IsRingAssembly() && GetNumRingAssemblyBlocks() == 2 && SNRingAssemblyDoubleJoint(mol, chainBonds) >= 0) {
+        GetPossibleRingAssemblyChains(true);
+        return;
+    }
+    if (IsRingAssembly() && GetNumRingAssemblyBlocks() > 1)
         ThrowSNUnsupported("a ring assembly of spiro systems");
     // Components that are themselves fused or bridged are named as parents of their own.
     if (rings->FusionAtoms().Intersects(chainAtoms) || rings->BridgeheadAtoms().Intersects(chainAtoms)) {

@@ -123,8 +123,11 @@ std::string JoinSuffix(std::string hydride, const std::string& locants, const st
     if (hydride.empty())
         ThrowSNException(1000);
     // Inside a spiro union's bracket too (spiro[cyclohexane-1,3'-indolin]-2'-one), and inside a
-    // component's parentheses: [1,1'-bi(cyclohexan)]-4-ol.
-    if (StartsWithVowel(suffix) && !SNElideSpiroBracketE(hydride)) {
+    // component's parentheses: [1,1'-bi(cyclohexan)]-4-ol; an ylidene component keeps its
+    // ending whole ([1,1'-bi(cyclopentylidene)]-2-one).
+    const bool ylideneComponent =
+        assembly && hydride.size() > 8 && hydride.compare(hydride.size() - 8, 8, "ylidene)") == 0;
+    if (StartsWithVowel(suffix) && !ylideneComponent && !SNElideSpiroBracketE(hydride)) {
         const size_t last = hydride.back() == ')' && hydride.size() > 1 ? hydride.size() - 2 : hydride.size() - 1;
         if (hydride[last] == 'e')
             hydride.erase(last, 1);
@@ -233,6 +236,10 @@ void SNNamedObject::RefuseAddedHydrogen(const SNFunctionalGroup& group) const
     if (kind != baseTypeFusedRing && kind != baseTypeHeteroMonocycle)
         return;
     const vrMolecule& mol = m_ownMolecule;
+    // The ylidene components of an assembly on a double bond cite their hydro positions, where
+    // the ketones stand ("[3,3'-bi(2,3-dihydrofuran-3-ylidene)]-2,2'-dione").
+    if (parent.IsRingAssembly() && SNRingAssemblyDoubleJoint(mol, parent.GetChainBonds()) >= 0)
+        return;
     const vrSet& ring = parent.GetChainAtoms();
     vrSet added = kind == baseTypeHeteroMonocycle ? GetMonocycleAddedHydrogenAtoms() : vrSet();
     if (kind == baseTypeHeteroMonocycle && added.Count() == 0)
@@ -600,7 +607,7 @@ SNParentHydride* SNNamedObject::ChoosePrincipalParent()
     // A ring assembly is a candidate beside its rings and wins over them when it carries as many
     // groups: [1,1'-biphenyl]-4-carboxylic acid, not 4-phenylbenzoic acid.
     const std::vector<vrSet> rings = GetMonocycles(mol, this);
-    for (const vrSet& ring : JoinRingAssemblies(mol, rings)) {
+    for (const vrSet& ring : JoinRingAssemblies(mol, rings, !IsSubstituent())) {
         const int groups = static_cast<int>(GetPrincipalMatchesOn(ring, true).size());
         candidates.push_back({ring, true, groups});
     }

@@ -1,12 +1,14 @@
 // Ring assemblies of identical rings joined by single bonds: "1,1'-biphenyl", "2,2'-bipyridine",
 // "1,1'-bi(cyclohexane)", "[1,1'-biphenyl]-4-yl", of two alike fused systems alone
 // ("2,2'-biquinoline") and of two alike fused systems as a parent ("[1,1'-binaphthalene]-2,2'-diol");
-// two alike halves joined by a double bond between their rings ("1,1'-bi(cyclopentylidene)",
-// "[3,3'-bi(furan-3(2H)-ylidene)]-2,2'-dione").
+// and of two alike rings joined by a double bond, in their ylidene forms ("1,1'-bi(cyclopentylidene)",
+// "[3,3'-bi(2,3-dihydrofuran-3-ylidene)]-2,2'-dione").
 
 #include "sn_namedObject.h"
+#include "sn_namedObjectSubstituent.h"
 
 #include "sn_exception.h"
+#include "sn_hydrideNumberingChoice.h"
 #include "sn_metalParents.h"
 #include "sn_numerals.h"
 #include "sn_parentHydride.h"
@@ -16,7 +18,6 @@
 #include "vrBond.h"
 #include "vrMolecule.h"
 #include "vrRingInfo.h"
-#include "vrStereoCIP.h"
 
 #include <algorithm>
 #include <array>
@@ -24,6 +25,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -233,67 +235,50 @@ bool SNNameFusedRingAssembly(const vrMolecule& prepared, std::string& name)
 
 namespace {
 
-// A prefix word that names a characteristic group (or holds one), which an assembly of the halves
-// would have to weigh against its suffix: only plain prefixes are cited on the halves here.
-bool HoldsCharacteristicGroupWord(const std::string& text)
-{
-    static const char* const kWords[] = {"hydroxy", "amino",     "imino",    "carboxy",  "formyl",     "cyano",
-                                         "sulfo",   "carbamoyl", "carbonyl", "sulfanyl", "hydrazinyl", "oxo",
-                                         "thioxo",  "selanyl",   "phosph",   "ars",      "bor",        "sil",
-                                         "ium",     "ide",       "yl)oxy"};
-    return std::any_of(std::begin(kWords), std::end(kWords),
-                       [&](const char* w) { return text.find(w) != std::string::npos; });
-}
+// The name and numbered bonds of a ring's ylidene form at `junction`, as the engine names the
+// ring alone on a stand-in copy in which the other ring is the carbon of a propanedinitrile:
+// "<name>\n<graph>", the graph the ring's atoms and bonds under that numbering (see RingGraph);
+// empty where the copy is named otherwise.
+std::string YlideneComponentAnswer(const vrMolecule& flat, const vrSet& ring, int junction);
 
-// The locants of a half's entry on both halves: "2,3" gives "2,2',3,3'".
-std::string BothHalvesLocants(const std::string& locants)
+// A ring's atoms and bonds written under a numbering ("1:8;2:6;1-2:1;...;J:3"), the junction's
+// locant last, so that a component name is known to describe the ring under the assembly's own
+// numbering. Primes are dropped: both halves compare with one component name.
+template <typename LocantOf>
+std::string RingGraph(const vrMolecule& mol, const vrSet& ring, int junction, const LocantOf& locantOf)
 {
-    std::string out;
-    size_t start = 0;
-    while (start <= locants.size()) {
-        const size_t comma = locants.find(',', start);
-        const std::string one = locants.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-        out += (out.empty() ? "" : ",") + one + "," + one + "'";
-        if (comma == std::string::npos)
-            break;
-        start = comma + 1;
-    }
-    return out;
-}
-
-// The one double bond outside rings between ring atoms of two ring systems, splitting the
-// molecule into two halves of as many atoms: its atoms, the first half's first; false where there
-// is none.
-bool HalvesOnADoubleBond(const vrMolecule& mol, int& one, int& other, vrSet& half)
-{
-    const vrRingInfo* rings = vrGetRingInfo(mol);
-    one = other = -1;
+    std::vector<std::string> parts;
+    auto text = [&](int atom) {
+        std::string t = locantOf(atom).Get();
+        t.erase(std::remove(t.begin(), t.end(), '\''), t.end());
+        return t;
+    };
+    for (int a = ring.NextMem(-1); a >= 0; a = ring.NextMem(a))
+        parts.push_back(text(a) + ":" + std::to_string(mol.GetAtom(a)->GetElement()));
     for (int b = 0; b < mol.GetNB(); ++b) {
         const int a1 = mol.GetBond(b)->GetAtom1(), a2 = mol.GetBond(b)->GetAtom2();
-        if (SNBondOrder(mol, b) != 2 || vrIsBondInRing(mol, b) || !vrIsAtomInRing(mol, a1) ||
-            !vrIsAtomInRing(mol, a2) || rings->GetAtomsRBlock(a1) == rings->GetAtomsRBlock(a2))
+        if (!ring.IsMem(a1) || !ring.IsMem(a2))
             continue;
-        if (one >= 0)
-            return false;
-        one = a1;
-        other = a2;
+        std::string one = text(a1), two = text(a2);
+        if (two < one)
+            std::swap(one, two);
+        // Delocalized bonds compare whatever Kekule form each copy took.
+        const int order = vrIsBondDeloc(mol, b) ? 4 : SNBondOrder(mol, b);
+        parts.push_back(one + "-" + two + ":" + std::to_string(order));
     }
-    if (one < 0)
-        return false;
-    half = vrPath_AA(mol, one, vrMakeSet(other));
-    return 2 * half.Count() == mol.GetNA() && vrPath_AA(mol, other, vrMakeSet(one)).Count() == half.Count();
+    std::sort(parts.begin(), parts.end());
+    std::string graph;
+    for (const std::string& part : parts)
+        graph += part + ";";
+    return graph + "J:" + text(junction);
 }
 
-// The half at `half` named as the ylidene prefix of a stand-in copy in which the other half is
-// the carbon (`partner`) of a propanedinitrile, numbered as a substituent from its free valence:
-// the prefix ("2,3,5,6-tetrachloro-4-oxocyclohexa-2,5-dien-1-ylidene") and its own cited
-// entries; false where the copy is named otherwise.
-bool HalfAsYlidenePrefix(const vrMolecule& flat, const vrSet& half, int partner, std::string& prefix,
-                         SNCitedPrefixes& own)
+std::string YlideneComponentAnswer(const vrMolecule& flat, const vrSet& ring, int junction)
 {
     std::vector<int> toCopy;
-    std::unique_ptr<vrMolecule> copy = SNChangedCopy(flat, half + vrMakeSet(partner), {}, &toCopy);
-    const int centre = toCopy[static_cast<size_t>(partner)];
+    std::unique_ptr<vrMolecule> copy = SNChangedCopy(flat, ring, {}, &toCopy);
+    const int centre = copy->AddAtom(vrMolecule::MakeAtom(6, 0.0, 0.0, 0.0));
+    copy->AddBond(vrMolecule::MakeBond(toCopy[static_cast<size_t>(junction)], centre, vrBondCodes::Double));
     for (int k = 0; k < 2; ++k) {
         const int c = copy->AddAtom(vrMolecule::MakeAtom(6, 0.0, 0.0, 0.0));
         const int n = copy->AddAtom(vrMolecule::MakeAtom(7, 0.0, 0.0, 0.0));
@@ -301,169 +286,118 @@ bool HalfAsYlidenePrefix(const vrMolecule& flat, const vrSet& half, int partner,
         copy->AddBond(vrMolecule::MakeBond(c, n, vrBondCodes::Triple));
     }
     copy->Modified();
-    SNNamedObject root(*copy, copy.get(), nullptr);
-    SNRefuseUnsupported(root);
-    const std::string whole = root.GetStructureName(false, nullptr, nullptr, nullptr);
-    const std::string parentWord = "propanedinitrile";
-    if (whole.size() <= parentWord.size() ||
-        whole.compare(whole.size() - parentWord.size(), parentWord.size(), parentWord) != 0)
-        return false;
-    const SNParentHydride& parent = root.GetParentBaseChain();
-    parent.FindSubstituents();
-    SNNamedObject* ylidene = nullptr;
-    for (const auto& [atom, list] : parent.GetSubstituents())
-        for (SNParentSubstituent* substituent : list) {
-            auto* named = dynamic_cast<SNNamedObject*>(substituent);
-            if (!named || ylidene)
-                return false;
-            ylidene = named;
-        }
-    const SNCitedPrefixes cited = root.GetCitedPrefixes();
-    if (!ylidene || cited.entries.size() != 1 || !cited.whole)
-        return false;
-    prefix = cited.entries.front().text;
-    if (prefix.size() > 2 && (prefix.front() == '(' || prefix.front() == '['))
-        prefix = prefix.substr(1, prefix.size() - 2);
-    own = ylidene->GetCitedPrefixes();
-    return own.whole;
+    return SNKeptCopyAnswer(*copy, 'Y', [&]() -> std::string {
+        // The copy holds no stereo element: it is named as a molecule of its own.
+        const SNStereoCopies free(nullptr);
+        SNNamedObject root(*copy, copy.get(), nullptr);
+        SNRefuseUnsupported(root);
+        const std::string whole = root.GetStructureName(false, nullptr, nullptr, nullptr);
+        const std::string parentWord = "propanedinitrile";
+        if (whole.size() <= parentWord.size() ||
+            whole.compare(whole.size() - parentWord.size(), parentWord.size(), parentWord) != 0)
+            return {};
+        const SNParentHydride& parent = root.GetParentBaseChain();
+        parent.FindSubstituents();
+        const SNNamedObjectSubstituent* ylidene = nullptr;
+        for (const auto& [atom, list] : parent.GetSubstituents())
+            for (SNParentSubstituent* substituent : list) {
+                auto* named = dynamic_cast<const SNNamedObjectSubstituent*>(substituent);
+                if (!named || ylidene)
+                    return {};
+                ylidene = named;
+            }
+        const SNCitedPrefixes cited = root.GetCitedPrefixes();
+        if (!ylidene || cited.entries.size() != 1 || !cited.whole || ylidene->GetAttachmentAtoms().Count() != 1)
+            return {};
+        std::string name = cited.entries.front().text;
+        if (name.size() > 2 && (name.front() == '(' || name.front() == '['))
+            name = name.substr(1, name.size() - 2);
+        if (name.size() < 7 || name.compare(name.size() - 7, 7, "ylidene") != 0)
+            return {};
+        const vrMolecule& own = ylidene->GetMolecule();
+        vrSet atoms;
+        for (int a = 0; a < own.GetNA(); ++a)
+            atoms.SetMem(a);
+        return name + "\n" + RingGraph(own, atoms, ylidene->GetAttachmentAtoms().NextMem(-1), [&](int a) {
+                   return ylidene->GetAtomLocant(a);
+               });
+    });
+}
+
+// The component name of a ring joined to its alike partner by the double bond at `junction`
+// ("cyclohexylidene", "2,3-dihydrofuran-3-ylidene") and its graph; empty where it has none.
+std::pair<std::string, std::string> YlideneComponent(const vrMolecule& mol, const vrSet& ring, int junction)
+{
+    std::string answer;
+    try {
+        answer = YlideneComponentAnswer(*SNWithoutStereo(mol), ring, junction);
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return {};
+    }
+    const size_t cut = answer.find('\n');
+    if (cut == std::string::npos)
+        return {};
+    return {answer.substr(0, cut), answer.substr(cut + 1)};
 }
 
 }  // namespace
 
-bool SNNameRingsJoinedByADoubleBond(const vrMolecule& prepared, std::string& name)
+int SNRingAssemblyDoubleJoint(const vrMolecule& mol, const vrSet& chainBonds)
 {
-    const vrMolecule& mol = prepared;
-    if (mol.GetNA() < 6 || !mol.GetProperties().empty())
-        return false;
-    for (int a = 0; a < mol.GetNA(); ++a)
-        if (mol.GetAtom(a)->GetCharge() != 0 || mol.GetAtom(a)->GetMassNumber() != 0 || mol.GetAtom(a)->GetRadical())
-            return false;
-    int one = -1, other = -1;
-    vrSet half;
-    if (!HalvesOnADoubleBond(mol, one, other, half))
-        return false;
-    // The junction's E or Z, the molecule's only stereo element, stands in front of the name.
-    std::string stereo;
-    {
-        SNNamedObject root(mol, &mol, nullptr);
-        if (SNHasStereoDescriptors(root)) {
-            vrStereoCIP& cip = root.GetOrigCIP();
-            for (int a = 0; a < mol.GetNA(); ++a)
-                if (const vrCIPAtomType code = cip.GetAtomStereo(a, true);
-                    code >= vrCIPAtomTypes::R && code <= vrCIPAtomTypes::s)
-                    return false;
-            const int junction = SNFindBond(mol, one, other);
-            for (int b = 0; b < mol.GetNB(); ++b) {
-                const vrCIPBondType code = cip.GetBondStereo(b, true);
-                if ((code != vrCIPBondTypes::E && code != vrCIPBondTypes::Z) || !SNBondTakesDescriptor(mol, b))
-                    continue;
-                if (b != junction)
-                    return false;
-                stereo = "(" + GetBondStereoString(code) + ")-";
-            }
+    const vrRingInfo* rings = vrGetRingInfo(mol);
+    int joint = -1;
+    for (int b = chainBonds.NextMem(-1); b >= 0; b = chainBonds.NextMem(b))
+        if (rings->GetBondsRBlock(b) < 0) {
+            if (joint >= 0)
+                return -1;
+            joint = b;
         }
-    }
-    // The halves are alike where they are named alike; a half the stand-in cannot name leaves the
-    // molecule to the other roads.
-    const std::unique_ptr<vrMolecule> flat = SNWithoutStereo(mol);
-    std::string prefix, otherPrefix;
-    SNCitedPrefixes own, otherOwn;
-    try {
-        if (!HalfAsYlidenePrefix(*flat, half, other, prefix, own) ||
-            !HalfAsYlidenePrefix(*flat, vrPath_AA(mol, other, vrMakeSet(one)), one, otherPrefix, otherOwn) ||
-            prefix != otherPrefix)
-            return false;
-    } catch (const SNException& e) {
-        if (e.m_code == 1240)
-            throw;
-        return false;
-    }
-    // The half's own prefixes, the principal ketone's oxo among them, and its stem.
-    std::string ownText;
-    for (const SNCitedEntry& entry : own.entries)
-        ownText += entry.joiner + entry.Cited() + entry.trailing;
-    if (prefix.compare(0, ownText.size(), ownText) != 0)
-        return false;
-    std::string stem = prefix.substr(ownText.size());
-    if (!stem.empty() && stem.front() == '-')
-        stem.erase(0, 1);
-    const std::string ending = "ylidene";
-    if (stem.size() <= ending.size() || stem.find(ending) != stem.size() - ending.size())
-        return false;
-    // The junction's locant: the one cited before the ending ("cyclohexa-2,5-dien-1-ylidene",
-    // "furan-3(2H)-ylidene"), 1 where none is ("cyclopentylidene").
-    std::string junction = "1";
-    if (stem.size() > ending.size() + 1 && stem[stem.size() - ending.size() - 1] == '-') {
-        std::string before = stem.substr(0, stem.size() - ending.size() - 1);
-        if (before.back() == ')') {
-            const size_t open = before.rfind('(');
-            if (open == std::string::npos)
-                return false;
-            before.erase(open);
-        }
-        const size_t dash = before.rfind('-');
-        junction = before.substr(dash == std::string::npos ? 0 : dash + 1);
-        if (junction.empty() || !std::all_of(junction.begin(), junction.end(), [](char c) {
-                return std::isdigit(static_cast<unsigned char>(c));
-            }))
-            return false;
-    }
-    // The principal group: the senior of the half's ketones, alcohols and amines, its prefix the
-    // assembly's suffix.
-    static const std::pair<const char*, const char*> kSuffixes[] = {
-        {"oxo", "one"}, {"hydroxy", "ol"}, {"amino", "amine"}};
-    const char* principal = nullptr;
-    const char* suffix = nullptr;
-    for (const auto& row : kSuffixes) {
-        const char* word = row.first;
-        if (!principal && std::any_of(own.entries.begin(), own.entries.end(), [word](const SNCitedEntry& entry) {
-                return entry.text == word;
-            })) {
-            principal = word;
-            suffix = row.second;
-        }
-    }
-    std::string prefixes, groupLocants;
-    for (const SNCitedEntry& entry : own.entries) {
-        if (principal && entry.text == principal) {
-            groupLocants = entry.locants;
-            continue;
-        }
-        if (entry.locants.empty() || entry.text.empty() || HoldsCharacteristicGroupWord(entry.text))
-            return false;
-        const int count = 2 * static_cast<int>(std::count(entry.locants.begin(), entry.locants.end(), ',') + 1);
-        // An italic letter opens the prefix after a hyphen ("di-<i>o</i>-tolyl").
-        const bool enclosed = entry.text.front() == '(' || entry.text.front() == '[';
-        const bool italic = entry.text.rfind("<i>", 0) == 0;
-        prefixes += (prefixes.empty() ? "" : "-") + BothHalvesLocants(entry.locants) + "-" +
-            (enclosed ? GetKisMultiplicityPrefix(count) : GetMultiplicityPrefix(count, false)) + (italic ? "-" : "") +
-            entry.text;
-    }
-    const std::string assembly = junction + "," + junction + "'-bi(" + stem + ")";
-    if (!principal) {
-        name = stereo + prefixes + (prefixes.empty() ? "" : "-") + assembly;
-        return true;
-    }
-    // The brackets keep the junction locants apart from the suffix's.
-    const int groups = 2 * static_cast<int>(std::count(groupLocants.begin(), groupLocants.end(), ',') + 1);
-    name = stereo + prefixes + (prefixes.empty() ? "" : "-") + "[" + assembly + "]-" + BothHalvesLocants(groupLocants) +
-        "-" + GetMultiplicityPrefix(groups, false) + suffix;
-    return true;
+    return joint >= 0 && SNBondOrder(mol, joint) == 2 ? joint : -1;
 }
 
-std::vector<vrSet> SNNamedObject::JoinRingAssemblies(const vrMolecule& mol, const std::vector<vrSet>& rings)
+void SNKeepYlideneNumberings(const SNParentHydride& parent, std::list<SNHydrideNumberingChoice>& choices)
+{
+    const vrMolecule& mol = parent.GetMolecule();
+    const int joint = SNRingAssemblyDoubleJoint(mol, parent.GetChainBonds());
+    if (joint < 0 || choices.size() < 2)
+        return;
+    const int one = mol.GetBond(joint)->GetAtom1(), two = mol.GetBond(joint)->GetAtom2();
+    const vrSet& chain = parent.GetChainAtoms();
+    const vrSet halves[2] = {vrPath_AA(mol, one, vrMakeSet(two)) & chain, vrPath_AA(mol, two, vrMakeSet(one)) & chain};
+    const std::string graph = YlideneComponent(mol, halves[0], one).second;
+    if (graph.empty())
+        return;
+    std::vector<bool> fits;
+    for (const SNHydrideNumberingChoice& choice : choices) {
+        const auto locantOf = [&](int a) { return choice.GetAtomLocant(parent, a); };
+        fits.push_back(RingGraph(mol, halves[0], one, locantOf) == graph &&
+                       RingGraph(mol, halves[1], two, locantOf) == graph);
+    }
+    if (std::find(fits.begin(), fits.end(), true) == fits.end())
+        return;
+    size_t k = 0;
+    for (auto it = choices.begin(); it != choices.end(); ++k)
+        it = fits[k] ? std::next(it) : choices.erase(it);
+}
+
+std::vector<vrSet> SNNamedObject::JoinRingAssemblies(const vrMolecule& mol, const std::vector<vrSet>& rings,
+                                                     bool doubleJoints)
 {
     // Rings of one component name joined by single bonds, each pair by one bond, in a chain.
     const size_t n = rings.size();
     std::vector<std::string> keys(n), names(n);
     for (size_t i = 0; i < n; ++i)
         keys[i] = RingKey(mol, rings[i]);
+    bool bondedAlike = false;
     for (size_t i = 0; i < n; ++i) {
         bool partner = false;
         for (size_t j = 0; j < n && !partner; ++j)
             partner = j != i && keys[j] == keys[i] && vrAlpha_AA(mol, rings[i]).Intersects(rings[j]);
         if (partner)
             names[i] = ComponentName(mol, rings[i]);
+        bondedAlike = bondedAlike || partner;
     }
     std::vector<std::vector<size_t>> joined(n);
     for (size_t i = 0; i < n; ++i)
@@ -481,6 +415,47 @@ std::vector<vrSet> SNNamedObject::JoinRingAssemblies(const vrMolecule& mol, cons
                 joined[j].push_back(i);
             }
         }
+    // Two alike rings joined by one double bond, and to no other ring of their kind, make an
+    // assembly of their ylidene forms ("1,1'-bi(cyclohexylidene)").
+    std::vector<std::vector<std::pair<size_t, int>>> partners(doubleJoints && bondedAlike ? n : 0);
+    if (!partners.empty()) {
+        // The bonds between rings of one key, found in one pass: ring of each atom, then each
+        // pair's bond (-1 where several join them).
+        std::vector<int> ringOf(static_cast<size_t>(mol.GetNA()), -1);
+        for (size_t i = 0; i < n; ++i)
+            for (int a = rings[i].NextMem(-1); a >= 0 && a < mol.GetNA(); a = rings[i].NextMem(a))
+                ringOf[static_cast<size_t>(a)] = static_cast<int>(i);
+        for (int b = 0; b < mol.GetNB(); ++b) {
+            const int x = ringOf[static_cast<size_t>(mol.GetBond(b)->GetAtom1())];
+            const int y = ringOf[static_cast<size_t>(mol.GetBond(b)->GetAtom2())];
+            if (x < 0 || y < 0 || x == y || keys[static_cast<size_t>(x)] != keys[static_cast<size_t>(y)])
+                continue;
+            for (const auto& [from, to] : {std::pair{x, y}, std::pair{y, x}}) {
+                auto& list = partners[static_cast<size_t>(from)];
+                const auto known = std::find_if(
+                    list.begin(), list.end(), [to = to](const auto& p) { return p.first == static_cast<size_t>(to); });
+                if (known != list.end())
+                    known->second = -1;
+                else
+                    list.emplace_back(static_cast<size_t>(to), b);
+            }
+        }
+    }
+    for (size_t i = 0; i < partners.size(); ++i) {
+        if (partners[i].size() != 1 || partners[i].front().first < i)
+            continue;
+        const auto [j, bond] = partners[i].front();
+        if (bond < 0 || partners[j].size() != 1 || !joined[i].empty() || !joined[j].empty() ||
+            SNBondOrder(mol, bond) != 2 || vrIsBondInRing(mol, bond))
+            continue;
+        const int one = mol.GetBond(bond)->GetAtom1(), two = mol.GetBond(bond)->GetAtom2();
+        const int inI = rings[i].IsMem(one) ? one : two, inJ = inI == one ? two : one;
+        const std::string name = YlideneComponent(mol, rings[i], inI).first;
+        if (!name.empty() && name == YlideneComponent(mol, rings[j], inJ).first) {
+            joined[i].push_back(j);
+            joined[j].push_back(i);
+        }
+    }
     std::vector<vrSet> out;
     std::vector<bool> taken(n, false);
     for (size_t i = 0; i < n; ++i) {
@@ -518,7 +493,26 @@ std::string SNNamedObject::GetRingAssemblyBaseName()
     const vrRingInfo* rings = vrGetRingInfo(mol);
     const vrSet& blocks = parent.GetRingBlocks();
     const int count = blocks.Count();
-    const std::string component = ComponentName(mol, rings->GetRBlocksAtoms(blocks.NextMem(-1)));
+    const vrSet firstAtoms = rings->GetRBlocksAtoms(blocks.NextMem(-1));
+    // Two components on a double bond are cited in their ylidene form, which must describe each
+    // under the assembly's numbering: "1,1'-bi(cyclohexylidene)".
+    const int joint = SNRingAssemblyDoubleJoint(mol, parent.GetChainBonds());
+    const bool ylidene = joint >= 0;
+    std::string component;
+    const int one = ylidene ? mol.GetBond(joint)->GetAtom1() : -1, two = ylidene ? mol.GetBond(joint)->GetAtom2() : -1;
+    if (ylidene) {
+        const vrSet& chain = parent.GetChainAtoms();
+        std::string graph;
+        std::tie(component, graph) = YlideneComponent(mol, vrPath_AA(mol, one, vrMakeSet(two)) & chain, one);
+        const auto locantOf = [this](int a) { return GetAtomLocant(a); };
+        for (const int end : {one, two})
+            if (RingGraph(mol, vrPath_AA(mol, end, vrMakeSet(end == one ? two : one)) & chain, end, locantOf) != graph)
+                component.clear();
+        if (component.empty())
+            ThrowSNUnsupported("a ring assembly on a double bond whose rings are numbered otherwise than alone");
+    } else {
+        component = ComponentName(mol, firstAtoms);
+    }
     if (component.empty() || count < 2)
         ThrowSNUnsupported(kUnsupportedRingAssembly);
     // An assembly prefix would not cite the charge of a ring cation.
@@ -528,10 +522,15 @@ std::string SNNamedObject::GetRingAssemblyBaseName()
     // The junction locants, paired across each joining bond: 1,1' and 1,1':4',1''.
     std::vector<std::pair<SNLocant, int>> junctions;
     const vrSet& atoms = parent.GetChainAtoms();
-    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+    for (int a = atoms.NextMem(-1); a >= 0 && !ylidene; a = atoms.NextMem(a)) {
         const vrSet out = (vrAlpha_AA(mol, a) & atoms) - rings->GetRBlocksAtoms(rings->GetAtomsRBlock(a));
         for (int o = out.NextMem(-1); o >= 0; o = out.NextMem(o))
             junctions.emplace_back(GetAtomLocant(a), o);
+    }
+    // The ends of the one double bond, whatever spiro atoms its components hold.
+    if (ylidene) {
+        junctions.emplace_back(GetAtomLocant(one), two);
+        junctions.emplace_back(GetAtomLocant(two), one);
     }
     std::string locants;
     int written = 0;
@@ -550,7 +549,7 @@ std::string SNNamedObject::GetRingAssemblyBaseName()
         }
         ++written;
     }
-    const std::string multiplier = GetLatinMultiplicityPrefix(count);
+    const std::string multiplier = GetLatinMultiplicityPrefix(ylidene ? 2 : count);
     std::string stem = component;
     const bool substituent = IsSubstituent();
     // The final "e" goes before a vowel only: "[2,2'-bipyridin]-3-yl", but
@@ -558,13 +557,13 @@ std::string SNNamedObject::GetRingAssemblyBaseName()
     const std::string suffix = substituent ? GetBondingSuffix() : std::string();
     const size_t dash = suffix.rfind('-');
     const char next = suffix.empty() ? '\0' : suffix[dash == std::string::npos ? 0 : dash + 1];
-    if (substituent && stem.back() == 'e' && next != '\0' && std::strchr("aeiouy", next))
+    if (substituent && !ylidene && stem.back() == 'e' && next != '\0' && std::strchr("aeiouy", next))
         stem.pop_back();
-    // "bi(cyclohexane)": the parentheses keep "bicyclo" from being read as a von Baeyer prefix.
-    if (stem.rfind("cyclo", 0) == 0 && multiplier == "bi")
-        stem = "(" + stem + ")";
-    // A component with its own locants is enclosed: "4,4'-bi(1,3-dioxolane)".
-    if (std::isdigit(static_cast<unsigned char>(stem[0])))
+    // "bi(cyclohexane)": the parentheses keep "bicyclo" from being read as a von Baeyer prefix;
+    // a component with its own locants is enclosed as well: "4,4'-bi(1,3-dioxolane)",
+    // "3,3'-bi(2,3-dihydrofuran-3-ylidene)".
+    if ((stem.rfind("cyclo", 0) == 0 && multiplier == "bi") || std::isdigit(static_cast<unsigned char>(stem[0])) ||
+        (ylidene && stem.find_first_of("0123456789") != std::string::npos))
         stem = "(" + stem + ")";
     const std::string assembly = locants + "-" + multiplier + stem;
     // The junction locants and the multiplier stand in front of the component, the multiplier

@@ -27,7 +27,7 @@ TEST_F(SNRefusalTextsTest, EachRefusalNamesWhatStoppedIt)
          NotYet("alike ring units on an open-chain link, which call for a multiplicative name")},
         {"O=C1C=CC(C=C2CCC(=CC3=CC(=NNc4ccccc4)C(=O)C=C3)C2=O)=CC1=NNc1ccccc1",
          NotYet("alike ring units on a link through rings, which call for a multiplicative name")},
-        {"OC(=O)C1CCC(CC1)=C1CCC(CC1)C(O)=O",
+        {"C[N+]1(C)CCC(CC1)=C1CC[N+](C)(C)CC1",
          NotYet("alike ring units joined by a double bond, which call for a ring-assembly name")},
         // A group no prefix road names, by the atom it is bonded through; a multivalent group by
         // where its free valences lie.

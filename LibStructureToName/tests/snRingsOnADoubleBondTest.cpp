@@ -1,6 +1,5 @@
-// Two alike halves joined by one double bond between their rings: a ring assembly of the half's
-// ylidene prefix, its prefixes on both halves, its ketones, alcohols or amines the suffix, the
-// junction's E or Z in front.
+// Two alike rings joined by one double bond: a ring assembly of their ylidene forms, numbered as
+// the assembly's parent, its groups cited as on any assembly, the junction's E or Z in front.
 
 #include "snTestKit.h"
 
@@ -10,7 +9,7 @@ namespace {
 
 using SNRingsOnADoubleBondTest = snkit::AssembledNames;
 
-TEST_F(SNRingsOnADoubleBondTest, AlikeHalvesAreARingAssemblyOfTheirYlidenePrefix)
+TEST_F(SNRingsOnADoubleBondTest, AlikeRingsAreARingAssemblyOfTheirYlideneForms)
 {
     const snkit::NameCase cases[] = {
         {"C1CCCC1=C1CCCC1", "1,1'-bi(cyclopentylidene)"},
@@ -20,24 +19,50 @@ TEST_F(SNRingsOnADoubleBondTest, AlikeHalvesAreARingAssemblyOfTheirYlidenePrefix
          "2,2',3,3',5,5',6,6'-octachloro-[1,1'-bi(cyclohexa-2,5-dien-1-ylidene)]-4,4'-dione"},
         {"O=C1OC(=C2OC(=O)c3ccccc32)c2ccccc21", "[1,1'-bi(1,3-dihydro-2-benzofuran-1-ylidene)]-3,3'-dione"},
         {"OC1CCC(CC1)=C1CCC(O)CC1", "[1,1'-bi(cyclohexylidene)]-4,4'-diol"},
-        // The junction's descriptor, the molecule's only one; an italic prefix after a hyphen.
+        // The junction's descriptor; an italic prefix after a hyphen.
         {"Cc1ccccc1C1=C/C(=C2\\C=C(c3ccccc3C)OC2=O)C(=O)O1",
          "(<i>Z</i>)-5,5'-di-<i>o</i>-tolyl-[3,3'-bi(2,3-dihydrofuran-3-ylidene)]-2,2'-dione"},
         {"Cc1ccccc1C1=C/C(=C2/C=C(c3ccccc3C)OC2=O)C(=O)O1",
          "(<i>E</i>)-5,5'-di-<i>o</i>-tolyl-[3,3'-bi(2,3-dihydrofuran-3-ylidene)]-2,2'-dione"},
+        // Any principal group the assembly carries is its suffix, on one ring or on both; the
+        // ylidene ending keeps its "e" before a vowel.
+        {"OC(=O)C1CCC(CC1)=C1CCC(CC1)C(O)=O", "[1,1'-bi(cyclohexylidene)]-4,4'-dicarboxylic acid"},
+        {"O=C1CCCC1=C1CCCC1", "[1,1'-bi(cyclopentylidene)]-2-one"},
+        {"OC1CCC(CC1)=C1CCCCC1", "[1,1'-bi(cyclohexylidene)]-4-ol"},
+        // Rings alike with unlike substituents are one assembly, numbered for its prefixes.
+        {"CC1CCC(CC1)=C1CCCCC1", "4-methyl-1,1'-bi(cyclohexylidene)"},
+        {"CC(C)C1CCC(CC1)=C1CCCCC1C", "4'-isopropyl-2-methyl-1,1'-bi(cyclohexylidene)"},
+        // The component's name fixes its own locants: the assembly is numbered among the
+        // numberings that keep them, its groups after ("-5-", not the lower "-3-" that would
+        // make the ring a cyclohexa-3,5-dienylidene).
+        {"O=C(O)C1=CC=CC(=C2C=CC=CC2)C1", "[1,1'-bi(cyclohexa-2,4-dien-1-ylidene)]-5-carboxylic acid"},
+        {"NC1C=CC=CC1=C1C=CC(Cl)=CC1", "4'-chloro-[1,1'-bi(cyclohexa-2,4-dien-1-ylidene)]-6-amine"},
+        // Spiro and von Baeyer components, named alone as ylidene groups.
+        {"C1CCC2(CC1)CCC(CC2)=C1CCC2(CCCCC2)CC1", "3,3'-bi(spiro[5.5]undecan-3-ylidene)"},
+        {"C1CC2CCC1C2=C1C2CCC1CC2", "7,7'-bi(bicyclo[2.2.1]heptan-7-ylidene)"},
+        {"C1c2ccccc2CC1=C1Cc2ccccc2C1", "2,2'-bi(2,3-dihydro-1<i>H</i>-inden-2-ylidene)"},
+        // As a substituent the assembly is bracketed before its bonding suffix, its ylidene
+        // ending whole.
+        {"OC(=O)CC1CCC(CC1)=C1CCCCC1", "2-([1,1'-bi(cyclohexylidene)]-4-yl)ethanoic acid"},
+        {"CC(=O)OC1CCC(CC1)=C1CCCCC1", "[1,1'-bi(cyclohexylidene)]-4-yl acetate"},
+        {"NC(=O)CC1=CC(=C2C=CC(=O)C=C2)C=CC1=O",
+         "2-(4,4'-dioxo-[1,1'-bi(cyclohexa-2,5-dien-1-ylidene)]-3-yl)ethanamide"},
     };
     ExpectNamesReadBack(cases);
 }
 
-TEST_F(SNRingsOnADoubleBondTest, HalvesWithOtherGroupsOrUnlikeHalvesAreNotTaken)
+TEST_F(SNRingsOnADoubleBondTest, RingsWhoseYlideneFormsDifferAreNotOneAssembly)
 {
-    const std::string refusal =
-        snkit::Failure("This structure cannot be named yet: alike ring units joined by a double bond, which call for a "
-                       "ring-assembly name");
-    // An acid on each half: the assembly would have to weigh it against its junction.
-    EXPECT_EQ(Name("OC(=O)C1CCC(CC1)=C1CCC(CC1)C(O)=O"), refusal);
-    // Unlike halves keep the substitutive name.
-    EXPECT_EQ(Name("CC1CCC(CC1)=C1CCCCC1"), "1-cyclohexylidene-4-methylcyclohexane");
+    const snkit::NameCase cases[] = {
+        // Unlike rings, and alike rings joined at unlike positions (inden-1- and inden-2-ylidene).
+        {"C1CCC(CC1)=C1CCCC1", "cyclopentylidenecyclohexane"},
+        {"C1Cc2ccccc2C1=C1Cc2ccccc2C1", "1-(2,3-dihydro-1<i>H</i>-inden-2-ylidene)-2,3-dihydro-1<i>H</i>-indene"},
+        // Ring double bonds placed apart in the two rings.
+        {"O=C1C=CC(=C2C=CC=CC2=O)C=C1", "6-(4-oxocyclohexa-2,5-dien-1-ylidene)cyclohexa-2,4-dien-1-one"},
+        // A ring on two double bonds to alike rings: no two-ring assembly is taken out of three.
+        {"C1CCC(=C2CCC(=C3CCCCC3)CC2)CC1", "1,4-dicyclohexylidenecyclohexane"},
+    };
+    ExpectNamesReadBack(cases);
 }
 
 }  // namespace
