@@ -179,6 +179,9 @@ TEST_F(SNSpiroComponentUnionsTest, SeveralAlikeComponentsReadBack)
          "1,3-dihydro-3'<i>H</i>-2,1':2',2''-dispiroter[inden]-1''(3''<i>H</i>)-one"},
         {"c1ccc2c(c1)CCC1(CCc3ccccc3C13CCc1ccccc1C3)C2",
          "3,3',3'',4,4',4''-hexahydro-1<i>H</i>,1''<i>H</i>-2,1':2',2''-dispiroter[naphthalene]"},
+        // The replacement prefixes stand apart from the locant pairs.
+        {"C1CC2OC1CC21C2CCC(O2)C12CC1CCC2O1", "7,7',7''-trioxa-2,2':3',2''-dispiroter[bicyclo[2.2.1]heptane]"},
+        {"C1CC2OC1CC21CC2CCC1O2", "7,7'-dioxa-2,2'-spirobi[bicyclo[2.2.1]heptane]"},
     };
     ExpectNamesReadBack(cases);
 }
