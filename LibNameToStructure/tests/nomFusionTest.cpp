@@ -403,6 +403,60 @@ TEST_F(FusionTest, SpiroUnionsOfNamedRings)
     EXPECT_EQ(Smiles("spiro[h]onemethylox").substr(0, 1), "!");
 }
 
+// Three or more copies of one component: the locant pairs in front join them, each pair two
+// copies told by the primes, and the copies keep their own locants, primed, for the hydro
+// prefixes, indicated hydrogen and endings around the bracket.
+TEST_F(FusionTest, SpiroUnionsOfSeveralAlikeComponents)
+{
+    const Case cases[] = {
+        {"2,2':6',2''-dispiroter[bicyclo[2.2.1]heptane]", "C1CC2CC1CC21CC2CC1C1(CC3CCC1C3)C2"},
+        // The middle copy's spiro atoms side by side, and on the one-atom bridge.
+        {"2,2':3',2''-dispiroter[bicyclo[2.2.1]heptane]", "C1CC2CC1CC21C2CCC(C2)C12CC1CCC2C1"},
+        {"2,2':7',2''-dispiroter[bicyclo[2.2.1]heptane]", "C1CC2CC1CC21CC2CCC1C21CC2CCC1C2"},
+        {"2,2':6',2'':6'',2'''-trispiroquater[bicyclo[2.2.1]heptane]", "C1CC2CC1CC21CC2CC1C1(C2)CC2CC1C1(CC3CCC1C3)C2"},
+        // A pair that names the later copy first.
+        {"2,2':5',7'':2'',2'''-trispiroquater[bicyclo[2.2.1]heptane]-3,3'',3''',6'-tetracarboxylic acid",
+         "O=C(O)C1C2CCC(C2)C12CC1CC2C(C(=O)O)C12C1CCC2C2(C3CCC(C3)C2C(=O)O)C1C(=O)O"},
+        {"3',5,5''-trimethyl-2,2':7',2''-dispiroter[bicyclo[2.2.1]heptane]", "CC1CC2CC1CC21C(C)C2CCC1C21CC2CC1CC2C"},
+        {"7,7',7''-trioxa-2,2':3',2''-dispiroter[bicyclo[2.2.1]heptane]", "C1CC2OC1CC21C2CCC(O2)C12CC1CCC2O1"},
+        {"2,2':4',2''-dispiroter[adamantane]", "C1C2CC3CC1CC(C2)C31C2CC3CC(C2)C2(C4CC5CC(C4)CC2C5)C1C3"},
+        {"1,1'',3,3''-tetrahydro-2'H-2,1':3',2''-dispiroter[indene]", "c1ccc2c(c1)CC1(C2)CC2(Cc3ccccc3C2)c2ccccc21"},
+        {"1,1''',3,3'''-tetrahydro-3'H,3''H-2,1':2',1'':2'',2'''-trispiroquater[indene]",
+         "c1ccc2c(c1)CC1(C2)Cc2ccccc2C12Cc1ccccc1C21Cc2ccccc2C1"},
+        // The elided ending with the added hydrogen of the suffix.
+        {"1,3-dihydro-3'H-2,1':2',2''-dispiroter[inden]-1''(3''H)-one", "O=C1c2ccccc2CC12Cc1ccccc1C21Cc2ccccc2C1"},
+        {"3'H-2,1':2',2''-dispiroter[indene]-1,1'',3'(3H,3''H)-trione",
+         "O=C1c2ccccc2CC12C(=O)c1ccccc1C21Cc2ccccc2C1=O"},
+        {"2',3,3',3'',4,4''-hexahydro-2H,2''H-1,1':4',1''-dispiroter[naphthalene]",
+         "c1ccc2c(c1)CCCC21CCC2(CCCc3ccccc32)c2ccccc21"},
+        {"1,1'',4,4''-tetrahydro-2H,2'H,2''H,4'H-3,1':3',3''-dispiroter[isoquinoline]",
+         "c1ccc2c(c1)CNC1(C2)Cc2ccccc2C2(Cc3ccccc3CN2)N1"},
+        {"2,3':4',2''-dispiroter[chromane]", "c1ccc2c(c1)CCC1(COc3ccccc3C13CCc1ccccc1O3)O2"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Smiles(c.name), Expected(c.smiles)) << c.name;
+
+    // Malformed unions are refused with the reason, never built into something else.
+    const char* const refused[][2] = {
+        {"dispiroter[bicyclo[2.2.1]heptane]", "2 locant pairs needed"},
+        {"2,2'-dispiroter[bicyclo[2.2.1]heptane]", "2 locant pairs needed"},
+        {"2,2':3',9''-dispiroter[bicyclo[2.2.1]heptane]", "9'' names no atom"},
+        {"2,2':3',2'''-dispiroter[bicyclo[2.2.1]heptane]", "2''' names no copy"},
+        {"2,3:3',2''-dispiroter[bicyclo[2.2.1]heptane]", "name one copy twice"},
+        {"2,2':2',2''-dispiroter[bicyclo[2.2.1]heptane]", "no spiro position"},
+        {"1,1':3',1''-dispiroter[bicyclo[2.2.1]heptane]", "no spiro position"},
+        {"2,2':3',2''-dispiroter[hexane]", "no spiro position"},
+        {"2,2':3',2''-dispiroquater[bicyclo[2.2.1]heptane]", "Polyspiro"},
+        {"2,2':3',2''-trispiroter[bicyclo[2.2.1]heptane]", "Polyspiro"},
+        {"2,2':3',2''-spiroter[bicyclo[2.2.1]heptane]", "Polyspiro"},
+        {"2,2':3',2''-dispiroter[inden", "Missing closing parenthesis"},
+        {"2,2':3',2''-dispiroter[bicyclo[2.2.1]heptane]-3'-one", "Valence"},
+    };
+    for (const auto& r : refused)
+        ExpectRefusedNaming(r[0], r[1]);
+    EXPECT_EQ(Smiles("dispiroter[]").substr(0, 1), "!");
+}
+
 TEST_F(FusionTest, SpiroAtomOfTwoTokens)
 {
     auto host = TokenOf("C1CCCCC1");

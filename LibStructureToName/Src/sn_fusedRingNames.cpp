@@ -136,7 +136,10 @@ std::string SNNamedObject::GetSpiroUnionBaseName(const std::string& open, const 
         spiro && spiro->GetReplacedHeteroatoms().Count() > 0) {
         vrSet atoms = spiro->GetReplacedHeteroatoms();
         bool replacementEnding = true;
-        stem = NameHeteroatoms(atoms, true, false, replacementEnding, false, !IsSubstituent()) + stem;
+        // Alike components' stem opens with its locant pairs: "7,7'-dioxa-2,2'-spirobi[...]".
+        const bool locantsFirst = std::isdigit(static_cast<unsigned char>(stem[0])) != 0;
+        stem = NameHeteroatoms(atoms, true, false, replacementEnding, false, !IsSubstituent()) +
+            (locantsFirst ? "-" : "") + stem;
     }
     // The double and triple bonds of the components, lower orders first, each order's locants
     // before its word: "-2'-en-5-yne".

@@ -168,6 +168,24 @@ TEST_F(SNSpiroComponentUnionsTest, FusedComponentsWithIndicatedHydrogenAndHydroP
     ExpectNamesReadBack(cases);
 }
 
+// Three or more alike components: the locant pairs in front, apart by ":", the spiro atoms'
+// count and the components' count before the component named once.
+TEST_F(SNSpiroComponentUnionsTest, SeveralAlikeComponentsReadBack)
+{
+    const snkit::NameCase cases[] = {
+        {"C1CC2CC1CC21CC2CC1C1(CC3CCC1C3)C2", "2,2':6',2''-dispiroter[bicyclo[2.2.1]heptane]"},
+        {"C1CC2CC1CC21CC2CC1C1(C2)CC2CC1C1(CC3CCC1C3)C2", "2,2':6',2'':6'',2'''-trispiroquater[bicyclo[2.2.1]heptane]"},
+        {"O=C1c2ccccc2CC12Cc1ccccc1C21Cc2ccccc2C1",
+         "1,3-dihydro-3'<i>H</i>-2,1':2',2''-dispiroter[inden]-1''(3''<i>H</i>)-one"},
+        {"c1ccc2c(c1)CCC1(CCc3ccccc3C13CCc1ccccc1C3)C2",
+         "3,3',3'',4,4',4''-hexahydro-1<i>H</i>,1''<i>H</i>-2,1':2',2''-dispiroter[naphthalene]"},
+        // The replacement prefixes stand apart from the locant pairs.
+        {"C1CC2OC1CC21C2CCC(O2)C12CC1CCC2O1", "7,7',7''-trioxa-2,2':3',2''-dispiroter[bicyclo[2.2.1]heptane]"},
+        {"C1CC2OC1CC21CC2CCC1O2", "7,7'-dioxa-2,2'-spirobi[bicyclo[2.2.1]heptane]"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 TEST_F(SNSpiroComponentUnionsTest, SaturatedNamesAsOutsideAUnion)
 {
     // A block named indoline or chromane outside a union ("3,3-dimethylindolin-2-one") is cited

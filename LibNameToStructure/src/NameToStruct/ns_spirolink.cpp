@@ -7,7 +7,9 @@
 #include "vrAtom.h"
 #include "vrMolecule.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -53,6 +55,81 @@ int SpiroAtom(nomToken& t, const std::string& text, nomToken& ligand)
     if (lowest >= 0 && !t.AtomsAreEquivalent(candidates, 1, 0))
         t.arbitraryChoice = true;
     return lowest;
+}
+
+// A union of several copies of one component ("2,2':6',2''-dispiroter[bicyclo[2.2.1]heptane]"):
+// the locant pairs written before the spiro prefix each join two copies, the copy of a locant
+// told by its primes; the copies are primed as they join. Every pair must join a copy already
+// in the union to a new one, so the pairs make one chain or tree of all the copies.
+void JoinMultipliedUnion(Segment& segment, LigandNode* s, LigandNode* mult, LigandNode* x)
+{
+    const int copies = mult->value;
+    const auto refuse = [](const std::string& why) {
+        throw ChemNameExceptionVerbose("Unable to merge spiro: " + why, 1);
+    };
+    std::vector<LigandNode*> written;
+    for (LigandNode* q = s->prev; IsLocantToken(q) && static_cast<int>(written.size()) < 2 * (copies - 1); q = q->prev)
+        written.insert(written.begin(), q);
+    if (static_cast<int>(written.size()) != 2 * (copies - 1))
+        refuse(std::to_string(copies - 1) + " locant pairs needed before " + s->name + mult->name);
+
+    segment.MergeAmbig(x, false, true);
+    const LigandNode unit(*x);
+    std::vector<bool> joined(static_cast<size_t>(copies), false);
+    joined[0] = true;
+    std::vector<bool> pairDone(static_cast<size_t>(copies - 1), false);
+    std::vector<int> spiroAtoms;
+    for (int made = 0; made < copies - 1; ++made) {
+        int pick = -1;
+        int side = 0;
+        for (int k = 0; k < copies - 1 && pick < 0; ++k) {
+            if (pairDone[static_cast<size_t>(k)])
+                continue;
+            for (int e = 0; e < 2 && pick < 0; ++e) {
+                const std::string& hostText = written[static_cast<size_t>(2 * k + e)]->name;
+                const std::string& otherText = written[static_cast<size_t>(2 * k + 1 - e)]->name;
+                const int host = PrimeCount(hostText);
+                const int other = PrimeCount(otherText);
+                if (host >= copies || other >= copies)
+                    refuse("locant " + (host >= copies ? hostText : otherText) + " names no copy of " + unit.name);
+                if (host == other)
+                    refuse("locants " + hostText + "," + otherText + " name one copy twice");
+                if (joined[static_cast<size_t>(host)] && !joined[static_cast<size_t>(other)]) {
+                    pick = k;
+                    side = e;
+                }
+            }
+        }
+        if (pick < 0)
+            refuse("the locant pairs do not join every copy of " + unit.name + " once");
+        const std::string& hostText = written[static_cast<size_t>(2 * pick + side)]->name;
+        const std::string& otherText = written[static_cast<size_t>(2 * pick + 1 - side)]->name;
+        const int primes = PrimeCount(otherText);
+        LigandNode copy(unit);
+        const int hostAtom = SpiroAtom(*x, hostText, copy);
+        const int otherAtom = SpiroAtom(copy, Unprimed(otherText), copy);
+        if (hostAtom < 0 || otherAtom < 0)
+            refuse("locant " + (hostAtom < 0 ? hostText : otherText) + " names no atom of " + unit.name);
+        // A spiro atom takes two ring bonds from each ring system: an atom already shared, a
+        // fusion or bridgehead atom, or a chain atom cannot be one.
+        if (std::find(spiroAtoms.begin(), spiroAtoms.end(), hostAtom) != spiroAtoms.end() ||
+            x->Natch(hostAtom) + copy.Natch(otherAtom) > 4 || !x->IsInRing(hostAtom) || !copy.IsInRing(otherAtom))
+            refuse("locants " + hostText + "," + otherText + " name no spiro position of " + unit.name);
+        for (int p = 0; p < primes; ++p)
+            copy.PrimifyLocants();
+        x->AttachSpiro(copy, hostAtom, otherAtom);
+        spiroAtoms.push_back(hostAtom);
+        joined[static_cast<size_t>(primes)] = true;
+        pairDone[static_cast<size_t>(pick)] = true;
+    }
+
+    std::string locantText;
+    for (size_t k = 0; k < written.size(); ++k)
+        locantText += (k == 0 ? "" : k % 2 == 1 ? "," : ":") + written[k]->name;
+    x->name = locantText + "-" + s->name + mult->name + "[" + x->name + "]";
+    segment.DeleteNode(mult, true);
+    for (LigandNode* n : written)
+        segment.DeleteNode(n, true);
 }
 
 }  // namespace
@@ -102,6 +179,13 @@ void Segment::LinkSpiros()
             s = s->next;
             continue;
         }
+        // The count of spiro atoms before a count of alike components ("trispiroquater") is left
+        // apart by the number words' pass, which folds only "di".
+        LigandNode* count = s->prev;
+        if (s->multiplier == 1 && !s->explicitMultiplier && count && count->type == kTypePrefix &&
+            count->subtype == kSubPrefix && count->value >= 2 && IsRingMultiplier(s->next) &&
+            s->next->value == count->value + 1)
+            MaybeExpandOnePrefix(s, true);
         bool allMade = true;
         for (int i = 0; i < s->multiplier; ++i) {
             const bool ringMult = IsRingMultiplier(s->next);
@@ -233,9 +317,13 @@ void Segment::LinkSpiros()
                 continue;
             }
 
-            // The same component twice ("spirobi").
+            // The same component twice ("spirobi"), or more often ("dispiroter").
             LigandNode* mult = s->next;
-            if (!IsRingMultiplier(mult) || mult->value != 2)
+            if (IsRingMultiplier(mult) && mult->value >= 3 && s->multiplier == mult->value - 1) {
+                JoinMultipliedUnion(*this, s, mult, x);
+                break;
+            }
+            if (!IsRingMultiplier(mult) || mult->value != 2 || s->multiplier != 1)
                 throw ChemNameExceptionVerbose("Polyspiro fusions currently not supported: " + s->name + " + " +
                                                    (mult ? mult->name : std::string()),
                                                1);
