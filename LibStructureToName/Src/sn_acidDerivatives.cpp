@@ -4967,16 +4967,15 @@ bool FrontWordsAlikeButForDescriptors(const std::string& name, int count)
 
 namespace {
 
-// Whether the molecule's esters are beside an amide (an acylamino or sulfonylamino group) and the
-// molecule drawn flat is named by the ester's assembly. With descriptors the finder does not
-// file the esters of residues that read as amino acids, which it leaves to the peptide pass;
-// an ester of a residue whose nitrogen holds an acyl group is no peptide's, and is named as drawn
-// flat, with its descriptors ("methyl (R)-3-methyl-2-((5-methylisoxazole-3-carbonyl)amino)
-// butanoate").
-bool AcylatedResidueEsterNamedFlat(const vrMolecule& prepared)
+// Whether the molecule drawn flat is named by the ester's assembly. With descriptors the finder
+// does not file the esters of residues that read as amino acids, which it leaves to the peptide
+// pass; the flat molecule's finder files them only where the residue's nitrogen holds a group (an
+// acyl, sulfonyl, carbamoyl, alkoxycarbonyl, aryl or alkyl group, or a ring), and such an ester has
+// no amino acid's word: it is named as drawn flat, with its descriptors ("methyl (R)-3-methyl-2-
+// ((5-methylisoxazole-3-carbonyl)amino)butanoate", "methyl (R)-2-((3-bromophenyl)amino)
+// propanoate"). A bare amino group keeps its amino acid's word ("methyl D-alaninate").
+bool SubstitutedResidueEsterNamedFlat(const vrMolecule& prepared)
 {
-    if (SNCarboxamideCarbons(prepared).Count() == 0 && SNSulfonamideSulfurs(prepared).Count() == 0)
-        return false;
     const std::unique_ptr<vrMolecule> flat = SNWithoutStereo(prepared);
     std::string unused;
     return SNNameOneEsterByAssembly(*flat, unused, false);
@@ -5046,7 +5045,7 @@ bool SNNameOneEsterByAssembly(const vrMolecule& prepared, std::string& name, boo
         int groups = 0, onParent = 0, words = 0;
         bool named =
             SNNameEsterByAssembly(prepared, name, &groups, 0, &onParent, &words, true, hasStereo && !acidStereo);
-        if (!named && groups == 0 && hasStereo && AcylatedResidueEsterNamedFlat(prepared)) {
+        if (!named && groups == 0 && hasStereo && SubstitutedResidueEsterNamedFlat(prepared)) {
             const SNAminoAcidWordsOff residuesAsAcids;
             named =
                 SNNameEsterByAssembly(prepared, name, &groups, 0, &onParent, &words, true, hasStereo && !acidStereo);

@@ -223,19 +223,31 @@ TEST_F(SNEsterAssemblyTest, EstersOfOneGroupOrOneWordTakeTheAssemblyRoad)
     // With descriptors, unlike words keep the older road.
     auto unlike = Smiles("CCCC[C@@H](CC)COC(=O)CC(CC(=O)OC[C@@H](CC)CCCC)C(=O)OC[C@@H](CC)CCCC");
     EXPECT_FALSE(SNNameOneEsterByAssembly(*unlike, name, true));
-    // The ester of a residue whose nitrogen holds an acyl or sulfonyl group is no peptide's: named as
-    // drawn flat, with the centre's descriptor. A free amino group leaves it to the peptide pass.
+    // The ester of a residue whose nitrogen holds a group (acyl, sulfonyl, carbamoyl,
+    // alkoxycarbonyl, aryl, alkyl) has no amino acid's word: named as drawn flat, with the
+    // centre's descriptor. A free amino group leaves it to the amino acid's word.
     for (const auto& [smiles, expected] :
          {std::pair{"COC(=O)[C@H](NC(=O)C1=NOC(C)=C1)C(C)C",
                     "methyl (<i>R</i>)-3-methyl-2-((5-methylisoxazole-3-carbonyl)amino)butanoate"},
           std::pair{"CSCC[C@@H](NS(=O)(=O)C1=CC=C(C)C=C1)C(=O)OC(C)C",
-                    "isopropyl (<i>R</i>)-2-((4-methylbenzene-1-sulfonyl)amino)-4-(methylsulfanyl)butanoate"}}) {
+                    "isopropyl (<i>R</i>)-2-((4-methylbenzene-1-sulfonyl)amino)-4-(methylsulfanyl)butanoate"},
+          std::pair{"COC(=O)[C@H](C(C)C)NC(=O)NC1=CC=CC=C1",
+                    "methyl (<i>S</i>)-3-methyl-2-((phenylcarbamoyl)amino)butanoate"},
+          std::pair{"COC(=O)[C@@H](C)NC(=O)OC(C)(C)C",
+                    "methyl (<i>R</i>)-2-((<i>tert</i>-butoxycarbonyl)amino)propanoate"},
+          std::pair{"COC(=O)[C@@H](C)NC1=CC=CC(Br)=C1", "methyl (<i>R</i>)-2-((3-bromophenyl)amino)propanoate"},
+          std::pair{"COC(=O)[C@@H](C)NC", "methyl (<i>R</i>)-2-(methylamino)propanoate"},
+          // The descriptor belongs to the acid: after the words, not before the first one.
+          std::pair{
+              "COC(=O)C[C@H](NC1(C2=CC=CC=C2)C2=CC=CC=C2C2=CC=CC=C12)C(=O)OC(C)(C)C",
+              "1-<i>tert</i>-butyl 4-methyl (<i>S</i>)-2-((9-phenyl-9<i>H</i>-fluoren-9-yl)amino)butanedioate"}}) {
         auto ester = Smiles(smiles);
         ASSERT_TRUE(SNNameOneEsterByAssembly(*ester, name, true)) << smiles;
         EXPECT_EQ(name, expected);
         EXPECT_EQ(StructureToName_GetName(*ester), expected);
     }
     EXPECT_FALSE(SNNameOneEsterByAssembly(*Smiles("COC(=O)[C@H](N)C(C)C"), name, true));
+    EXPECT_EQ(StructureToName_GetName(*Smiles("COC(=O)[C@@H](C)N")), "methyl <i>D</i>-alaninate");
 }
 
 // A polyol's esters of alike acids: the acids are the units of a multiplied parent, each with
