@@ -2979,7 +2979,11 @@ void SNNamedObject::NameOrderedSubstituentGroup(const std::vector<SNParentHydrid
                 (firstEntry || (!wholePrefix.empty() && !separator.empty() && wholePrefix.back() == separator[0]));
             bool enclose = false;
             if (wordInFront) {
-                enclose = enclosedMultiplier || ((count > 1 || !locants.empty()) && NeedParens(lead, locants, true));
+                // An italic descriptor after an element letter is enclosed, as on an amide's
+                // nitrogen, so that the letters do not run together ("<i>O</i>-(<i>sec</i>-butyl)").
+                const bool italicAfterLetter = locants.rfind("<i>", 0) == 0 && name.rfind("<i>", 0) == 0;
+                enclose = enclosedMultiplier ||
+                    ((count > 1 || !locants.empty()) && (italicAfterLetter || NeedParens(lead, locants, true)));
             } else {
                 // Residues of amino acids in a chain stand bare, but on a parent that is no amino
                 // acid the chain is enclosed.

@@ -344,11 +344,15 @@ bool IsFiledCarbonAcidCentre(const vrMolecule& mol, int c, bool acid)
     if (c < 0 || c >= mol.GetNA() || mol.GetAtom(c)->GetElement() != 6 || vrNatch(mol, c) != 3 ||
         vrIsAtomInRing(mol, c))
         return false;
-    int oxo = 0, thioxo = 0, replaced = 0, hydroxy = 0, amino = 0;
+    int oxo = 0, thioxo = 0, replaced = 0, hydroxy = 0, amino = 0, thiol = 0, esterOxygens = 0;
     for (int k = 0; k < 3; ++k) {
         const int x = vrAatch(mol, c, k);
         const int e = mol.GetAtom(x)->GetElement();
         const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+        if (e == 16 && order == 1 && vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0)
+            ++thiol;
+        else if (e == 8 && order == 1 && vrNatch(mol, x) == 2 && mol.GetAtom(x)->GetCharge() == 0)
+            ++esterOxygens;
         if (e == 8 && order == 2 && vrNatch(mol, x) == 1)
             ++oxo;
         else if (e == 16 && order == 2 && vrNatch(mol, x) == 1)
@@ -368,6 +372,10 @@ bool IsFiledCarbonAcidCentre(const vrMolecule& mol, int c, bool acid)
     }
     // Of the thio analogues only carbamic acid's thioyl halides ("dimethylcarbamothioyl chloride").
     if (thioxo == 1 && oxo == 0 && amino == 1 && replaced == 1)
+        return true;
+    // The O-esters of dithiocarbonic acid that keep their acid hydrogen on the sulfur
+    // ("O-ethyl S-hydrogen carbonodithioate").
+    if (thioxo == 1 && oxo == 0 && thiol == 1 && esterOxygens == 1)
         return true;
     if (oxo != 1)
         return false;
