@@ -132,6 +132,21 @@ private:
     bool m_before;
 };
 
+// While one lives, the phosphorus ester the acid pass files as the most senior group of a whole
+// molecule is its principal group, named by the full assembly on a parent without atoms (the
+// thio acid esters that keep an acid hydrogen: "O,O-diethyl S-hydrogen phosphorodithioate").
+class SNPhosphorusEsterFiled {
+public:
+    SNPhosphorusEsterFiled();
+    ~SNPhosphorusEsterFiled();
+    SNPhosphorusEsterFiled(const SNPhosphorusEsterFiled&) = delete;
+    SNPhosphorusEsterFiled& operator=(const SNPhosphorusEsterFiled&) = delete;
+    static bool On();
+
+private:
+    bool m_before;
+};
+
 // While one lives, the base-group finder files the amides of one kind of a whole molecule
 // (carboxamides, or sulfonamides and the other chalcogen amides) among its characteristic groups,
 // so that the full-name assembly names an amide itself: the groups on the amide nitrogens take

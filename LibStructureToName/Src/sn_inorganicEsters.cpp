@@ -32,6 +32,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -1109,15 +1110,12 @@ bool NamePhosphorusThioAcidSEster(const vrMolecule& mol, std::string& name)
         name = acidStem + "ic acid";
         return true;
     }
+    // An acid hydrogen left: the full assembly names the ester on a parent without atoms, its
+    // locants citing each group and "hydrogen" with the letter of its chalcogen ("O-ethyl
+    // S,S-dihydrogen phosphorotrithioate").
     if (hydrogens > 0) {
-        // O letters before S letters, as for the ester groups.
-        std::string letters;
-        for (int k = 0; k < hydrogens - thiolHydrogens; ++k)
-            letters += std::string(letters.empty() ? "" : ",") + "<i>O</i>";
-        for (int k = 0; k < thiolHydrogens; ++k)
-            letters += std::string(letters.empty() ? "" : ",") + "<i>S</i>";
-        text += " " + letters + "-" + (hydrogens == 1 ? std::string() : GetMultiplicityPrefix(hydrogens, false)) +
-            "hydrogen";
+        name = SNCarbonAcidByAssembly(mol, baseTypePhosphorusEster, nullptr);
+        return !name.empty();
     }
     name = text + " " + acidStem + "ate";
     return true;
@@ -2597,6 +2595,9 @@ bool NamePolynuclearAcid(const vrMolecule& mol, std::string& name)
 // given: it would take the acid's own carbon for a prefix carbon with heteroatoms.
 std::string SNCarbonAcidByAssembly(const vrMolecule& mol, molecularBaseType kind, const vrMolecule* prefixes)
 {
+    std::optional<SNPhosphorusEsterFiled> phosphorus;
+    if (kind == baseTypePhosphorusEster)
+        phosphorus.emplace();
     SNNamedObject root(mol, &mol, nullptr);
     {
         SNNamedObjectFinder finder(&root, false);

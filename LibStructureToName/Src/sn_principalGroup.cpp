@@ -423,7 +423,8 @@ bool ChooseCarbonAcid(SNNamedObjectFinder& finder, const vrMolecule& mol, molecu
 {
     // Most molecules hold no such centre: they are let go before the acid pass. (An acyl
     // cyanide's centre passes as one whose cyanide replaces a hydroxy group.)
-    bool any = false;
+    const bool phosphorus = SNPhosphorusEsterFiled::On();
+    bool any = phosphorus;
     for (int a = 0; a < mol.GetNA() && !any; ++a)
         any = IsFiledCarbonAcidCentre(mol, a, true);
     if (!any)
@@ -435,13 +436,15 @@ bool ChooseCarbonAcid(SNNamedObjectFinder& finder, const vrMolecule& mol, molecu
     const auto& [senior, list] = *acids.begin();
     // The acyl cyanides alike: the acid pass's pseudohalide, which the nitrile does not outrank.
     const bool acylCyanide = senior == baseTypeCarboxylicPseudoHalide;
+    const bool phosphorusEster = phosphorus && senior == baseTypePhosphorusEster;
     if (senior != baseTypeCarbonAcid && senior != baseTypeCarbonAcidAnion && senior != baseTypeCarbonEster &&
-        senior != baseTypeCarbonAcidHalide && senior != baseTypeCarbonPseudoHalide && !acylCyanide)
+        senior != baseTypeCarbonAcidHalide && senior != baseTypeCarbonPseudoHalide && !acylCyanide && !phosphorusEster)
         return false;
     const bool freeAcid = senior == baseTypeCarbonAcid;
     if (std::any_of(list.begin(), list.end(), [&](const SNQueryMatch& m) {
-            return acylCyanide ? !IsAcylCyanideCentre(mol, m.firstAtom)
-                               : !IsFiledCarbonAcidCentre(mol, m.firstAtom, freeAcid);
+            return phosphorusEster ? false
+                : acylCyanide      ? !IsAcylCyanideCentre(mol, m.firstAtom)
+                                   : !IsFiledCarbonAcidCentre(mol, m.firstAtom, freeAcid);
         }))
         return false;
     // Several such groups are named by their own roads: the esters stand on a polyol's one word
@@ -495,6 +498,33 @@ bool SNNamedObject::ChoosePrincipalKind(SNNamedObjectFinder& finder)
     m_principalMatches = std::move(matches);
     return true;
 }
+
+namespace {
+
+thread_local bool g_snPhosphorusEsterFiled = false;
+
+}  // namespace
+
+SNPhosphorusEsterFiled::SNPhosphorusEsterFiled()
+    : m_before(g_snPhosphorusEsterFiled)
+{
+    g_snPhosphorusEsterFiled = true;
+}
+
+SNPhosphorusEsterFiled::~SNPhosphorusEsterFiled() { g_snPhosphorusEsterFiled = m_before; }
+
+bool SNPhosphorusEsterFiled::On() { return g_snPhosphorusEsterFiled; }
+
+namespace {
+
+// The acids named on a parent without atoms: the carbon acids, and the phosphorus ester where it
+// is filed.
+bool IsParentlessAcidKind(molecularBaseType kind)
+{
+    return SNIsCarbonAcidKind(kind) || (kind == baseTypePhosphorusEster && SNPhosphorusEsterFiled::On());
+}
+
+}  // namespace
 
 namespace {
 
@@ -584,7 +614,7 @@ SNParentHydride* SNNamedObject::ChoosePrincipalParent()
     const std::vector<SNQueryMatch>& matches = m_principalMatches;
     // A carbon acid's centre is no chain atom and the group holds every other atom of its
     // skeleton: the parent has no atoms, and the acid words are the whole base name.
-    if (SNIsCarbonAcidKind(kind)) {
+    if (IsParentlessAcidKind(kind)) {
         auto empty = std::make_unique<SNParentHydride>(this);
         std::vector<SNFunctionalGroupMatch> on;
         for (const SNQueryMatch& m : matches) {
@@ -798,7 +828,7 @@ std::string SNNamedObject::GetPrincipalBaseName()
     const SNFunctionalNameSyntax* syntax = group->GetSyntax();
     // Locant rules count the substituents.
     parent.FindSubstituents();
-    if (parent.GetChainAtoms().Count() == 0 && SNIsCarbonAcidKind(m_principalKind))
+    if (parent.GetChainAtoms().Count() == 0 && IsParentlessAcidKind(m_principalKind))
         return group->GetName(*this);
     if (const auto* ion = dynamic_cast<const SNFGIon*>(syntax)) {
         // The charge ending follows the hydride's name: "pyridin-1-ium".
