@@ -177,12 +177,18 @@ TEST_F(SNEsterAssemblyTest, EstersOfOneGroupOrOneWordTakeTheAssemblyRoad)
         {"COC(=O)C(C)OC(=O)OCC", "methyl 2-((ethoxycarbonyl)oxy)propanoate"},
         // So does a thiourea of one ring nitrogen on an amine of the ester's parent: its amido prefix.
         {"S=C(N1CCCCC1)NC1=CC=CC=C1C(=O)OC", "methyl 2-(piperidine-1-carbothioamido)benzoate"},
+        // A carbamate on a ring nitrogen, carbamic acid's ester, ranks below the carboxylic ester
+        // too: the ring's alkoxycarbonyl prefix, not another parent's carboxylate ("ethyl
+        // 4-(1-methoxy-1-oxopropan-2-yl)piperazine-1-carboxylate").
+        {"CCOC(=O)N1CCN(CC1)C(C)C(=O)OC", "methyl 2-(4-(ethoxycarbonyl)piperazin-1-yl)propanoate"},
+        {"S=C1CCC(C(=O)OC)N1C(=O)OC", "methyl 1-(methoxycarbonyl)-5-thioxopyrrolidine-2-carboxylate"},
+        {"COC(=O)CC1C(=O)OCN1C(=O)OCC1=CC=CC=C1", "methyl 2-(3-((benzyloxy)carbonyl)-5-oxooxazolidin-4-yl)ethanoate"},
     });
-    // On a ring nitrogen the carbamate is filed as the ring's carboxylate, another parent: the
-    // older road names the carboxylic ester.
-    EXPECT_FALSE(SNNameOneEsterByAssembly(*Smiles("CCOC(=O)N1CCN(CC1)C(C)C(=O)OC"), name));
-    EXPECT_EQ(StructureToName_GetName(*Smiles("CCOC(=O)N1CCN(CC1)C(C)C(=O)OC")),
-              "methyl 2-(4-(ethoxycarbonyl)piperazin-1-yl)propanoate");
+    // Alone the carbamate is the ring's carboxylate.
+    EXPECT_EQ(StructureToName_GetName(*Smiles("CCOC(=O)N1CCOCC1")), "ethyl morpholine-4-carboxylate");
+    // With a descriptor, the acid's after the words.
+    EXPECT_EQ(StructureToName_GetName(*Smiles("CCOC(=O)N1CCN(CC1)[C@H](C)C(=O)OC")),
+              "methyl (<i>R</i>)-2-(4-(ethoxycarbonyl)piperazin-1-yl)propanoate");
     // The oxime's carbonate is another acid's ester.
     EXPECT_FALSE(SNNameOneEsterByAssembly(*Smiles("CCOC(=O)ON=C(C)C"), name));
     // Esters the assembly refuses (a peroxy ester, an ester beside an anhydride) keep the older
