@@ -4983,8 +4983,36 @@ bool SubstitutedResidueEsterNamedFlat(const vrMolecule& prepared)
 
 }  // namespace
 
+namespace {
+
+// An ester whose one stereo element lies in the acid part, inside a prefix the assembly names
+// from a copy that does not carry it (an acylamino or carboxamido prefix): the molecule drawn
+// flat as the ester's assembly names it, the lone descriptor in front of the acid's word, where
+// the acid's descriptors stand ("ethyl (R)-3-((2-phenylbutanoyl)amino)-1H-indole-2-
+// carboxylate"). False where the flat molecule takes no such name.
+bool NameFlatEsterWithAcidMarker(const vrMolecule& prepared, std::string& name)
+{
+    const std::string marker = SNLoneStereoMarker(prepared);
+    if (marker.empty())
+        return false;
+    const std::unique_ptr<vrMolecule> flat = SNWithoutStereo(prepared);
+    std::string flatName;
+    if (!SNNameOneEsterByAssembly(*flat, flatName, false))
+        return false;
+    // The acid's word is the last of the name; the words in front stand before it.
+    const size_t space = flatName.rfind(' ');
+    if (space == std::string::npos)
+        return false;
+    name = flatName.substr(0, space + 1) + marker + flatName.substr(space + 1);
+    return true;
+}
+
+}  // namespace
+
 bool SNNameOneEsterByAssembly(const vrMolecule& prepared, std::string& name, bool hasStereo)
 {
+    // Whether the molecule's one stereo element lies in the acid part.
+    bool loneAcidStereo = false;
     try {
         // Most molecules hold no ester.
         const int esters = AssemblyEsterCount(prepared);
@@ -5041,6 +5069,7 @@ bool SNNameOneEsterByAssembly(const vrMolecule& prepared, std::string& name, boo
                 if (!alcohol.IsMem(a))
                     acid.SetMem(a);
             groupStereo = DescriptorOutside(root, acid);
+            loneAcidStereo = acidStereo && !groupStereo;
         }
         int groups = 0, onParent = 0, words = 0;
         bool named =
@@ -5074,9 +5103,16 @@ bool SNNameOneEsterByAssembly(const vrMolecule& prepared, std::string& name, boo
                 named = false;
             }
         }
-        if (!named ||
-            (acidStereo &&
-             (SNNameCitesTooManyDescriptors(prepared, name) || SNNameCitesTooFewDescriptors(prepared, name)))) {
+        if (!named) {
+            name.clear();
+            return false;
+        }
+        if (acidStereo && SNNameCitesTooManyDescriptors(prepared, name)) {
+            // A word that cites the lone descriptor a second time (a carbothioamido prefix's).
+            name.clear();
+            return loneAcidStereo && NameFlatEsterWithAcidMarker(prepared, name);
+        }
+        if (acidStereo && SNNameCitesTooFewDescriptors(prepared, name)) {
             name.clear();
             return false;
         }
@@ -5096,9 +5132,22 @@ bool SNNameOneEsterByAssembly(const vrMolecule& prepared, std::string& name, boo
     } catch (const SNException& e) {
         if (e.m_code == 1240)
             throw;
+        name.clear();
+        // A lone descriptor in a prefix that a copy names without it ("a stereo descriptor that
+        // the copy named for a prefix does not keep"): the flat name with the descriptor in front
+        // of the acid's word.
+        if (loneAcidStereo) {
+            try {
+                if (NameFlatEsterWithAcidMarker(prepared, name))
+                    return true;
+            } catch (const SNException& again) {
+                if (again.m_code == 1240)
+                    throw;
+            }
+            name.clear();
+        }
         // The assembly does not name this ester (a group it has no prefix for, a peroxide ...):
         // the older roads do.
-        name.clear();
         return false;
     }
 }

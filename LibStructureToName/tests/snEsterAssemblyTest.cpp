@@ -252,6 +252,19 @@ TEST_F(SNEsterAssemblyTest, EstersOfOneGroupOrOneWordTakeTheAssemblyRoad)
         EXPECT_EQ(name, expected);
         EXPECT_EQ(StructureToName_GetName(*ester), expected);
     }
+    // One stereo element inside a prefix the assembly names from a copy that does not carry it
+    // (an acylamino group), or whose word would cite it a second time (a carbothioamido group):
+    // the flat name, the lone descriptor in front of the acid's word.
+    for (const auto& [smiles, expected] :
+         {std::pair{"CCOC(=O)C1=C(NC(=O)[C@H](CC)C2=CC=CC=C2)C2=CC=CC=C2N1",
+                    "ethyl (<i>R</i>)-3-((2-phenylbutanoyl)amino)-1<i>H</i>-indole-2-carboxylate"},
+          std::pair{"COC(=O)C1=CC=CC=C1NC(=S)N1CCN(C2=CC=C(OC)C=C2)[C@H](C)C1",
+                    "methyl (<i>R</i>)-2-(4-(4-methoxyphenyl)-3-methylpiperazine-1-carbothioamido)benzoate"}}) {
+        auto ester = Smiles(smiles);
+        ASSERT_TRUE(SNNameOneEsterByAssembly(*ester, name, true)) << smiles;
+        EXPECT_EQ(name, expected);
+        EXPECT_EQ(StructureToName_GetName(*ester), expected);
+    }
     EXPECT_FALSE(SNNameOneEsterByAssembly(*Smiles("COC(=O)[C@H](N)C(C)C"), name, true));
     EXPECT_EQ(StructureToName_GetName(*Smiles("COC(=O)[C@@H](C)N")), "methyl <i>D</i>-alaninate");
 }
