@@ -5074,8 +5074,11 @@ bool SNNameOneEsterByAssembly(const vrMolecule& prepared, std::string& name, boo
         int groups = 0, onParent = 0, words = 0;
         bool named =
             SNNameEsterByAssembly(prepared, name, &groups, 0, &onParent, &words, true, hasStereo && !acidStereo);
+        // The residues' esters stay filed for the roads below too, where the parent carries only
+        // some of them.
+        std::optional<SNAminoAcidWordsOff> residuesAsAcids;
         if (!named && groups == 0 && hasStereo && SubstitutedResidueEsterNamedFlat(prepared)) {
-            const SNAminoAcidWordsOff residuesAsAcids;
+            residuesAsAcids.emplace();
             named =
                 SNNameEsterByAssembly(prepared, name, &groups, 0, &onParent, &words, true, hasStereo && !acidStereo);
         }

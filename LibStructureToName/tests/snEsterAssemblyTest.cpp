@@ -243,6 +243,12 @@ TEST_F(SNEsterAssemblyTest, EstersOfOneGroupOrOneWordTakeTheAssemblyRoad)
                     "methyl (<i>R</i>)-2-((<i>tert</i>-butoxycarbonyl)amino)propanoate"},
           std::pair{"COC(=O)[C@@H](C)NC1=CC=CC(Br)=C1", "methyl (<i>R</i>)-2-((3-bromophenyl)amino)propanoate"},
           std::pair{"COC(=O)[C@@H](C)NC", "methyl (<i>R</i>)-2-(methylamino)propanoate"},
+          // Residue esters off the parent stay filed: alkoxy-oxo and acyl prefixes of its ester.
+          std::pair{"CCOC(=O)[C@@H](CC1=CC=CC(C(=O)OC)=C1)NC(=O)C1=CC=CC=C1",
+                    "methyl (<i>R</i>)-3-(2-benzamido-3-ethoxy-3-oxopropyl)benzoate"},
+          std::pair{"CC(C)(C)OC(=O)N[C@@H](CCC(=O)OCC1=CC=CC=C1)C(=O)N[C@@H](CCCCNC(=O)OCC1=CC=CC=C1)C(=O)OCCl",
+                    "chloromethyl (<i>S</i>)-2-(((<i>S</i>)-5-(benzyloxy)-2-((<i>tert</i>-butoxycarbonyl)amino)-5-"
+                    "oxopentanoyl)amino)-6-(((benzyloxy)carbonyl)amino)hexanoate"},
           // The descriptor belongs to the acid: after the words, not before the first one.
           std::pair{
               "COC(=O)C[C@H](NC1(C2=CC=CC=C2)C2=CC=CC=C2C2=CC=CC=C12)C(=O)OC(C)(C)C",
