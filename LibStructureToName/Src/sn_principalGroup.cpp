@@ -417,7 +417,8 @@ bool IsAcylCyanideCentre(const vrMolecule& mol, int c)
 // senior kind of another centre first, or no carbon acid. Only the kinds the acid words name are
 // filed (IsFiledCarbonAcidCentre): carbonic and carbamic acid's esters, amides and analogues
 // (carbonates, carbamates, ureas, isocyanates, hydrazonoyl dicyanides) are named by their roads,
-// whose names the assembly does not write yet.
+// whose names the assembly does not write yet. While SNPhosphorusEsterFiled lives, the phosphorus
+// ester the pass files first is taken the same way.
 bool ChooseCarbonAcid(SNNamedObjectFinder& finder, const vrMolecule& mol, molecularBaseType& kind,
                       std::vector<SNQueryMatch>& matches)
 {
