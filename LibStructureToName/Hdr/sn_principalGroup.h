@@ -135,6 +135,21 @@ private:
     bool m_before;
 };
 
+// While one lives, the phosphorus ester the acid pass files as the most senior group of a whole
+// molecule is its principal group, named by the full assembly on a parent without atoms (the
+// thio acid esters that keep an acid hydrogen: "O,O-diethyl S-hydrogen phosphorodithioate").
+class SNPhosphorusEsterFiled {
+public:
+    SNPhosphorusEsterFiled();
+    ~SNPhosphorusEsterFiled();
+    SNPhosphorusEsterFiled(const SNPhosphorusEsterFiled&) = delete;
+    SNPhosphorusEsterFiled& operator=(const SNPhosphorusEsterFiled&) = delete;
+    static bool On();
+
+private:
+    bool m_before;
+};
+
 // While one lives, the base-group finder files the amides of one kind of a whole molecule
 // (carboxamides, or sulfonamides and the other chalcogen amides) among its characteristic groups,
 // so that the full-name assembly names an amide itself: the groups on the amide nitrogens take
@@ -408,6 +423,11 @@ bool SNNameNSubstitutedDiamine(const vrMolecule& prepared, std::string& name);
 // free acid with a carbon group on phosphorus or boron ("phenylphosphonic acid"); false when the
 // molecule holds no such acid. Throws 9999 when other groups stand in it.
 bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name);
+// The name the full assembly gives a whole molecule whose most senior group the acid pass files
+// as a carbon acid, ester or pseudohalide of `kind` (the acid words on a parent without atoms);
+// empty where the pass files another kind first. The unsupported-group check runs on `prefixes`
+// where one is given.
+std::string SNCarbonAcidByAssembly(const vrMolecule& mol, molecularBaseType kind, const vrMolecule* prefixes);
 // While one lives, phosphorus groups are cited as prefixes under a senior carboxylic acid or
 // ester only in the molecule it names itself: the molecules that roads name in its place (an
 // acid standing in for its amide) hold acids the molecule does not. An inner one leaves the

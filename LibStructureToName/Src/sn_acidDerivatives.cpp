@@ -4967,16 +4967,15 @@ bool FrontWordsAlikeButForDescriptors(const std::string& name, int count)
 
 namespace {
 
-// Whether the molecule's esters are beside an amide (an acylamino or sulfonylamino group) and the
-// molecule drawn flat is named by the ester's assembly. With descriptors the finder does not
-// file the esters of residues that read as amino acids, which it leaves to the peptide pass;
-// an ester of a residue whose nitrogen holds an acyl group is no peptide's, and is named as drawn
-// flat, with its descriptors ("methyl (R)-3-methyl-2-((5-methylisoxazole-3-carbonyl)amino)
-// butanoate").
-bool AcylatedResidueEsterNamedFlat(const vrMolecule& prepared)
+// Whether the molecule drawn flat is named by the ester's assembly. With descriptors the finder
+// does not file the esters of residues that read as amino acids, which it leaves to the peptide
+// pass; the flat molecule's finder files them only where the residue's nitrogen holds a group (an
+// acyl, sulfonyl, carbamoyl, alkoxycarbonyl, aryl or alkyl group, or a ring), and such an ester has
+// no amino acid's word: it is named as drawn flat, with its descriptors ("methyl (R)-3-methyl-2-
+// ((5-methylisoxazole-3-carbonyl)amino)butanoate", "methyl (R)-2-((3-bromophenyl)amino)
+// propanoate"). A bare amino group keeps its amino acid's word ("methyl D-alaninate").
+bool SubstitutedResidueEsterNamedFlat(const vrMolecule& prepared)
 {
-    if (SNCarboxamideCarbons(prepared).Count() == 0 && SNSulfonamideSulfurs(prepared).Count() == 0)
-        return false;
     const std::unique_ptr<vrMolecule> flat = SNWithoutStereo(prepared);
     std::string unused;
     return SNNameOneEsterByAssembly(*flat, unused, false);
@@ -4984,8 +4983,36 @@ bool AcylatedResidueEsterNamedFlat(const vrMolecule& prepared)
 
 }  // namespace
 
+namespace {
+
+// An ester whose one stereo element lies in the acid part, inside a prefix the assembly names
+// from a copy that does not carry it (an acylamino or carboxamido prefix): the molecule drawn
+// flat as the ester's assembly names it, the lone descriptor in front of the acid's word, where
+// the acid's descriptors stand ("ethyl (R)-3-((2-phenylbutanoyl)amino)-1H-indole-2-
+// carboxylate"). False where the flat molecule takes no such name.
+bool NameFlatEsterWithAcidMarker(const vrMolecule& prepared, std::string& name)
+{
+    const std::string marker = SNLoneStereoMarker(prepared);
+    if (marker.empty())
+        return false;
+    const std::unique_ptr<vrMolecule> flat = SNWithoutStereo(prepared);
+    std::string flatName;
+    if (!SNNameOneEsterByAssembly(*flat, flatName, false))
+        return false;
+    // The acid's word is the last of the name; the words in front stand before it.
+    const size_t space = flatName.rfind(' ');
+    if (space == std::string::npos)
+        return false;
+    name = flatName.substr(0, space + 1) + marker + flatName.substr(space + 1);
+    return true;
+}
+
+}  // namespace
+
 bool SNNameOneEsterByAssembly(const vrMolecule& prepared, std::string& name, bool hasStereo)
 {
+    // Whether the molecule's one stereo element lies in the acid part.
+    bool loneAcidStereo = false;
     try {
         // Most molecules hold no ester.
         const int esters = AssemblyEsterCount(prepared);
@@ -5042,12 +5069,16 @@ bool SNNameOneEsterByAssembly(const vrMolecule& prepared, std::string& name, boo
                 if (!alcohol.IsMem(a))
                     acid.SetMem(a);
             groupStereo = DescriptorOutside(root, acid);
+            loneAcidStereo = acidStereo && !groupStereo;
         }
         int groups = 0, onParent = 0, words = 0;
         bool named =
             SNNameEsterByAssembly(prepared, name, &groups, 0, &onParent, &words, true, hasStereo && !acidStereo);
-        if (!named && groups == 0 && hasStereo && AcylatedResidueEsterNamedFlat(prepared)) {
-            const SNAminoAcidWordsOff residuesAsAcids;
+        // The residues' esters stay filed for the roads below too, where the parent carries only
+        // some of them.
+        std::optional<SNAminoAcidWordsOff> residuesAsAcids;
+        if (!named && groups == 0 && hasStereo && SubstitutedResidueEsterNamedFlat(prepared)) {
+            residuesAsAcids.emplace();
             named =
                 SNNameEsterByAssembly(prepared, name, &groups, 0, &onParent, &words, true, hasStereo && !acidStereo);
         }
@@ -5075,9 +5106,16 @@ bool SNNameOneEsterByAssembly(const vrMolecule& prepared, std::string& name, boo
                 named = false;
             }
         }
-        if (!named ||
-            (acidStereo &&
-             (SNNameCitesTooManyDescriptors(prepared, name) || SNNameCitesTooFewDescriptors(prepared, name)))) {
+        if (!named) {
+            name.clear();
+            return false;
+        }
+        if (acidStereo && SNNameCitesTooManyDescriptors(prepared, name)) {
+            // A word that cites the lone descriptor a second time (a carbothioamido prefix's).
+            name.clear();
+            return loneAcidStereo && NameFlatEsterWithAcidMarker(prepared, name);
+        }
+        if (acidStereo && SNNameCitesTooFewDescriptors(prepared, name)) {
             name.clear();
             return false;
         }
@@ -5097,9 +5135,22 @@ bool SNNameOneEsterByAssembly(const vrMolecule& prepared, std::string& name, boo
     } catch (const SNException& e) {
         if (e.m_code == 1240)
             throw;
+        name.clear();
+        // A lone descriptor in a prefix that a copy names without it ("a stereo descriptor that
+        // the copy named for a prefix does not keep"): the flat name with the descriptor in front
+        // of the acid's word.
+        if (loneAcidStereo) {
+            try {
+                if (NameFlatEsterWithAcidMarker(prepared, name))
+                    return true;
+            } catch (const SNException& again) {
+                if (again.m_code == 1240)
+                    throw;
+            }
+            name.clear();
+        }
         // The assembly does not name this ester (a group it has no prefix for, a peroxide ...):
         // the older roads do.
-        name.clear();
         return false;
     }
 }

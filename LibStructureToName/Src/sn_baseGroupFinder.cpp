@@ -89,6 +89,23 @@ bool IsHeavyChalcogenOrCarbonGroup(int e) { return IsCarbonGroup(e) || (IsChalco
 
 int BondOrder(const vrMolecule& mol, int a, int b) { return SNBondOrder(mol, SNFindBond(mol, a, b)); }
 
+// An open-chain carbon with an oxo oxygen, an ester oxygen and a ring nitrogen: a carbamate of
+// the ring's nitrogen.
+bool IsRingNitrogenCarbamateCentre(const vrMolecule& mol, int c)
+{
+    if (c < 0 || c >= mol.GetNA() || GroupAtomElement(mol, c) != 6 || vrIsAtomInRing(mol, c) || vrNatch(mol, c) != 3)
+        return false;
+    int oxo = 0, ester = 0, ringNitrogen = 0;
+    for (int k = 0; k < 3; ++k) {
+        const int x = vrAatch(mol, c, k);
+        const int e = GroupAtomElement(mol, x), order = SNBondOrder(mol, vrBatch(mol, c, k));
+        oxo += e == 8 && order == 2 && vrNatch(mol, x) == 1 ? 1 : 0;
+        ester += e == 8 && order == 1 && vrNatch(mol, x) == 2 && ChargeOf(mol, x) == 0 ? 1 : 0;
+        ringNitrogen += e == 7 && order == 1 && vrIsAtomInRing(mol, x) ? 1 : 0;
+    }
+    return oxo == 1 && ester == 1 && ringNitrogen == 1;
+}
+
 // Whether a whole molecule's carboxylic acids are amino acids: an acyclic nitrogen outside the
 // acid groups two bonds from an acid carbon, or, where only ring nitrogens sit there, a nitrogen
 // in a lone saturated five-membered ring of one nitrogen and four carbons (the proline ring).
@@ -96,7 +113,8 @@ int BondOrder(const vrMolecule& mol, int a, int b) { return SNBondOrder(mol, SNF
 // holds nothing but its carbon or that carbon is a centre, and the proline ring only as the
 // acid's own with a bare nitrogen: an ester, amide or hydrazide of an amino acid whose amino
 // group bears a group has no amino acid's name ("ethyl 2-((benzenesulfonyl)amino)ethanoate"),
-// and one with a centre there keeps the older roads, which cite it in front of the whole name.
+// and one with a centre there is named as drawn flat, its descriptor added, by the ester road
+// (or the older roads), which cite it in front of the whole name.
 bool AcidsAreAminoAcids(const vrMolecule& mol, const std::vector<SNQueryMatch>& acids,
                         const std::function<bool(int)>& centreOf = nullptr)
 {
@@ -1778,8 +1796,16 @@ void SNNamedObjectFinder::GetFunctionalGroupsByType(const vrMolecule& mol, SNGro
             m_groupMatches[baseTypeCarboxylicAcid] = carboxylic->second;
         if (const auto esters = acids.find(baseTypeCarboxylicEster); esters != acids.end() &&
             SNEsterGroupsFiled::On() && !IsSubstituentContext() &&
-            !(Options()->useGlobalTrivialNames && AcidsAreAminoAcids(mol, esters->second, centre)))
-            m_groupMatches[baseTypeCarboxylicEster] = esters->second;
+            !(Options()->useGlobalTrivialNames && AcidsAreAminoAcids(mol, esters->second, centre))) {
+            // A carbamate on a ring nitrogen, an ester of carbamic acid, ranks below the
+            // carboxylic esters beside it: their parent cites it as the ring's alkoxycarbonyl
+            // prefix ("methyl 2-(4-(ethoxycarbonyl)piperazin-1-yl)propanoate").
+            std::vector<SNQueryMatch> carboxylic;
+            for (const SNQueryMatch& m : esters->second)
+                if (!IsRingNitrogenCarbamateCentre(mol, m.firstAtom))
+                    carboxylic.push_back(m);
+            m_groupMatches[baseTypeCarboxylicEster] = carboxylic.empty() ? esters->second : carboxylic;
+        }
         if (const auto amides = acids.find(SNAmideGroupsFiled::Kind()); amides != acids.end() &&
             SNAmideGroupsFiled::On() && !IsSubstituentContext() &&
             !(Options()->useGlobalTrivialNames && AcidsAreAminoAcids(mol, amides->second, centre)))

@@ -696,7 +696,9 @@ std::string SNFunctionalGroup::GetName(const SNNamedObject& named, vrSet* outsid
         const bool carbamoyl = baseType == baseTypeCarbonPseudoHalide || baseType == baseTypeCarbonAcidHalide ||
             baseType == baseTypeCarbonEster || baseType == baseTypeCarbonAcid;
         if (!cited && !carbamoyl && baseType != baseTypeAmine && baseType != baseTypeAmmonium &&
-            baseType != baseTypeImine && baseType != baseTypeCarboxylicEster && baseType != SNAmideGroupsFiled::Kind())
+            baseType != baseTypeImine && baseType != baseTypeCarboxylicEster &&
+            baseType != SNAmideGroupsFiled::Kind() &&
+            !(baseType == baseTypePhosphorusEster && SNPhosphorusEsterFiled::On()))
             ThrowSNUnsupported("a characteristic group in this arrangement");
         base = GetBaseName(named);
     }

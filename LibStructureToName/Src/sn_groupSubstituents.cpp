@@ -4072,6 +4072,12 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                          mol.GetAtom(x)->GetCharge() == 0);
                     prefixEster = prefixEster || (ElementOf(mol, x) == 8 && Order(mol, a, x) == 1 && esterPrefix(a, x));
                 }
+                // So are they beside a filed carboxylic ester, which outranks the carbamate.
+                if (onRingNitrogen && !hydroxy && seniorEster)
+                    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+                        prefixEster = prefixEster ||
+                            (ElementOf(mol, x) == 8 && Order(mol, a, x) == 1 && HeavyNeighbours(mol, x).Count() == 2 &&
+                             ElementOf(mol, vrOtherAtom(mol, x, a, nullptr)) == 6);
                 if (onRingNitrogen && !hydroxy && !prefixEster)
                     ThrowSNUnsupported(kUnsupportedGroupPrefix);
                 // The second oxygen must be a hydroxy: esters and anhydrides are other classes,
@@ -4079,7 +4085,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
                     if (ElementOf(mol, x) == 8 && Order(mol, a, x) == 1 &&
                         (HydrogenCount(mol, x) != 1 || carbons > 1) && !esterPrefix(a, x) &&
-                        !filedEsterOxygens.IsMem(x) && !filedAmideAtoms.IsMem(x))
+                        !filedEsterOxygens.IsMem(x) && !filedAmideAtoms.IsMem(x) && !(onRingNitrogen && prefixEster))
                         ThrowSNUnsupported(kUnsupportedGroupPrefix);
                 continue;
             }

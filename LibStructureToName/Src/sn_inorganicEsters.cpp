@@ -32,6 +32,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -1109,15 +1110,12 @@ bool NamePhosphorusThioAcidSEster(const vrMolecule& mol, std::string& name)
         name = acidStem + "ic acid";
         return true;
     }
+    // An acid hydrogen left: the full assembly names the ester on a parent without atoms, its
+    // locants citing each group and "hydrogen" with the letter of its chalcogen ("O-ethyl
+    // S,S-dihydrogen phosphorotrithioate").
     if (hydrogens > 0) {
-        // O letters before S letters, as for the ester groups.
-        std::string letters;
-        for (int k = 0; k < hydrogens - thiolHydrogens; ++k)
-            letters += std::string(letters.empty() ? "" : ",") + "<i>O</i>";
-        for (int k = 0; k < thiolHydrogens; ++k)
-            letters += std::string(letters.empty() ? "" : ",") + "<i>S</i>";
-        text += " " + letters + "-" + (hydrogens == 1 ? std::string() : GetMultiplicityPrefix(hydrogens, false)) +
-            "hydrogen";
+        name = SNCarbonAcidByAssembly(mol, baseTypePhosphorusEster, nullptr);
+        return !name.empty();
     }
     name = text + " " + acidStem + "ate";
     return true;
@@ -2588,13 +2586,18 @@ bool NamePolynuclearAcid(const vrMolecule& mol, std::string& name)
     return true;
 }
 
+}  // namespace
+
 // The name the full assembly gives a whole molecule whose most senior group the acid pass files
 // as a carbon acid or carbon pseudohalide of this kind: the acid words on a parent without atoms,
 // the groups on the acid's nitrogen as prefixes. Empty where the pass files another kind first.
 // The unsupported-group check runs on `prefixes`, the part that holds the prefixes, where one is
 // given: it would take the acid's own carbon for a prefix carbon with heteroatoms.
-std::string CarbonAcidByAssembly(const vrMolecule& mol, molecularBaseType kind, const vrMolecule* prefixes)
+std::string SNCarbonAcidByAssembly(const vrMolecule& mol, molecularBaseType kind, const vrMolecule* prefixes)
 {
+    std::optional<SNPhosphorusEsterFiled> phosphorus;
+    if (kind == baseTypePhosphorusEster)
+        phosphorus.emplace();
     SNNamedObject root(mol, &mol, nullptr);
     {
         SNNamedObjectFinder finder(&root, false);
@@ -2611,6 +2614,8 @@ std::string CarbonAcidByAssembly(const vrMolecule& mol, molecularBaseType kind, 
     root.CheckNameCharacters(text);
     return text;
 }
+
+namespace {
 
 // Carbamoyl cyanides (cyanoformamides) and carbamoyl halides: one carbon outside rings with an
 // oxo (or thioxo) atom, a cyanide or a halogen, and an amino nitrogen whose other neighbours are
@@ -2686,7 +2691,8 @@ bool NameCarbamoylHalideOrCyanide(const vrMolecule& mol, std::string& name)
     vrSet rest;
     rest.FillRange(0, mol.GetNA() - 1);
     const std::unique_ptr<vrMolecule> amine = SNChangedCopy(mol, rest - group);
-    name = CarbonAcidByAssembly(mol, halogen >= 0 ? baseTypeCarbonAcidHalide : baseTypeCarbonPseudoHalide, amine.get());
+    name =
+        SNCarbonAcidByAssembly(mol, halogen >= 0 ? baseTypeCarbonAcidHalide : baseTypeCarbonPseudoHalide, amine.get());
     return !name.empty();
 }
 
@@ -2744,7 +2750,7 @@ bool NameCarbonAcidAnalogue(const vrMolecule& mol, std::string& name)
                 rest.SetMem(x);
                 rest.SetMem(c, false);
                 const std::unique_ptr<vrMolecule> amine = SNChangedCopy(mol, rest);
-                name = CarbonAcidByAssembly(mol, baseTypeCarbonAcid, amine.get());
+                name = SNCarbonAcidByAssembly(mol, baseTypeCarbonAcid, amine.get());
                 return !name.empty();
             }
             centre = c;
@@ -2773,7 +2779,7 @@ bool NameCarbonAcidAnalogue(const vrMolecule& mol, std::string& name)
     for (int a = 0; a < mol.GetNA() && alone; ++a)
         alone = acid.IsMem(a) || ElementOf(mol, a) == 1;
     if (alone) {
-        name = CarbonAcidByAssembly(mol, baseTypeCarbonAcidAnion, nullptr);
+        name = SNCarbonAcidByAssembly(mol, baseTypeCarbonAcidAnion, nullptr);
         if (name.empty())
             ThrowSNUnsupported(kUnsupported);
         return true;
@@ -2789,7 +2795,7 @@ bool NameCarbonAcidAnalogue(const vrMolecule& mol, std::string& name)
     // The free acids and the esters are the full assembly's, the esters' groups its words in
     // front; the salts keep the words of the cations here.
     if (cations.empty()) {
-        name = CarbonAcidByAssembly(mol, arms.hydroxy == 1 ? baseTypeCarbonAcid : baseTypeCarbonEster, nullptr);
+        name = SNCarbonAcidByAssembly(mol, arms.hydroxy == 1 ? baseTypeCarbonAcid : baseTypeCarbonEster, nullptr);
         if (name.empty())
             ThrowSNUnsupported(kUnsupported);
         return true;

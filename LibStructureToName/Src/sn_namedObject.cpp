@@ -1996,7 +1996,9 @@ SNParentHydride* SNNamedObject::ChooseBaseChain()
     // A chain of a heteroatom senior to every ring heteroatom is the parent: trimethylsilane.
     // The principal group comes first, though: where every one sits on carbons off that chain,
     // their carrier is the parent ("2-methyl-2-(trimethylsilyl)propanoic acid").
-    if (const std::vector<vrSet> heterochains = GetSeniorHeterochains(mol);
+    // A filed phosphorus ester's centre is no chain atom: its acid words are the whole base name.
+    if (const std::vector<vrSet> heterochains =
+            SNPhosphorusEsterFiled::On() && !IsSubstituent() ? std::vector<vrSet>() : GetSeniorHeterochains(mol);
         !heterochains.empty() && (IsSubstituent() || !PrincipalGroupsOffHeterochains(mol, heterochains))) {
         // Amines on a silane are its suffix ("N,1,1,1-tetramethylsilanamine").
         return ChooseAmong(IsSubstituent() ? heterochains : ChooseSilanamineChains(heterochains), -1, false);
@@ -2979,7 +2981,11 @@ void SNNamedObject::NameOrderedSubstituentGroup(const std::vector<SNParentHydrid
                 (firstEntry || (!wholePrefix.empty() && !separator.empty() && wholePrefix.back() == separator[0]));
             bool enclose = false;
             if (wordInFront) {
-                enclose = enclosedMultiplier || ((count > 1 || !locants.empty()) && NeedParens(lead, locants, true));
+                // An italic descriptor after an element letter is enclosed, as on an amide's
+                // nitrogen, so that the letters do not run together ("<i>O</i>-(<i>sec</i>-butyl)").
+                const bool italicAfterLetter = locants.rfind("<i>", 0) == 0 && name.rfind("<i>", 0) == 0;
+                enclose = enclosedMultiplier ||
+                    ((count > 1 || !locants.empty()) && (italicAfterLetter || NeedParens(lead, locants, true)));
             } else {
                 // Residues of amino acids in a chain stand bare, but on a parent that is no amino
                 // acid the chain is enclosed.
@@ -3591,11 +3597,17 @@ vrSet SNWordsInFrontAtoms(const vrMolecule& mol, const std::vector<SNParentHydri
 bool SNNamedObject::CiteStereoAfterWordsInFront(const std::vector<SNParentHydride::SNSubstituentsByName>& outFront,
                                                 std::string& prefix, vrSet& keptAtoms, vrSet& keptBonds)
 {
-    if (outFront.empty() || GetStereoMarkers().empty())
+    // On a parent without atoms the words are the acid group's own substituents, and every
+    // descriptor is a word's: the markers are asked for only once the words' atoms are set aside.
+    const auto* group = dynamic_cast<const SNFunctionalGroup*>(GetParentBaseChain().GetPrincipalGroup());
+    const bool parentless = group && GetParentBaseChain().GetChainAtoms().Count() == 0;
+    if (outFront.empty() || (parentless ? !SNHasStereoDescriptors(*this) : GetStereoMarkers().empty()))
         return false;
     const vrMolecule& mol = m_ownMolecule;
     // The words' own atoms: a centre inside a word is cited in front of it.
-    const vrSet words = SNWordsInFrontAtoms(mol, outFront);
+    vrSet words = SNWordsInFrontAtoms(mol, outFront);
+    if (parentless)
+        words += group->GetSubstituentAtomsAsParentAtomNumbers();
     const vrSet wordBonds = vrAlpha_AB(mol, words);
     vrSet allAtoms, allBonds;
     if (mol.GetNA() > 0)
@@ -3638,6 +3650,11 @@ bool SNNamedObject::CiteStereoAfterWordsInFront(const std::vector<SNParentHydrid
     prefix += markers;
     keptAtoms = (allAtoms - words) + (ignoredAtoms & words);
     keptBonds = (allBonds - wordBonds) + (ignoredBonds & wordBonds);
+    // The acid group's words cite their own descriptors, which the whole name has no locant for.
+    if (parentless) {
+        keptAtoms = allAtoms;
+        keptBonds = allBonds;
+    }
     return true;
 }
 

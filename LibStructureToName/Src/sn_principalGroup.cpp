@@ -351,11 +351,15 @@ bool IsFiledCarbonAcidCentre(const vrMolecule& mol, int c, bool acid)
     if (c < 0 || c >= mol.GetNA() || mol.GetAtom(c)->GetElement() != 6 || vrNatch(mol, c) != 3 ||
         vrIsAtomInRing(mol, c))
         return false;
-    int oxo = 0, thioxo = 0, replaced = 0, hydroxy = 0, amino = 0;
+    int oxo = 0, thioxo = 0, replaced = 0, hydroxy = 0, amino = 0, thiol = 0, esterOxygens = 0;
     for (int k = 0; k < 3; ++k) {
         const int x = vrAatch(mol, c, k);
         const int e = mol.GetAtom(x)->GetElement();
         const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+        if (e == 16 && order == 1 && vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0)
+            ++thiol;
+        else if (e == 8 && order == 1 && vrNatch(mol, x) == 2 && mol.GetAtom(x)->GetCharge() == 0)
+            ++esterOxygens;
         if (e == 8 && order == 2 && vrNatch(mol, x) == 1)
             ++oxo;
         else if (e == 16 && order == 2 && vrNatch(mol, x) == 1)
@@ -375,6 +379,10 @@ bool IsFiledCarbonAcidCentre(const vrMolecule& mol, int c, bool acid)
     }
     // Of the thio analogues only carbamic acid's thioyl halides ("dimethylcarbamothioyl chloride").
     if (thioxo == 1 && oxo == 0 && amino == 1 && replaced == 1)
+        return true;
+    // The O-esters of dithiocarbonic acid that keep their acid hydrogen on the sulfur
+    // ("O-ethyl S-hydrogen carbonodithioate").
+    if (thioxo == 1 && oxo == 0 && thiol == 1 && esterOxygens == 1)
         return true;
     if (oxo != 1)
         return false;
@@ -416,13 +424,15 @@ bool IsAcylCyanideCentre(const vrMolecule& mol, int c)
 // senior kind of another centre first, or no carbon acid. Only the kinds the acid words name are
 // filed (IsFiledCarbonAcidCentre): carbonic and carbamic acid's esters, amides and analogues
 // (carbonates, carbamates, ureas, isocyanates, hydrazonoyl dicyanides) are named by their roads,
-// whose names the assembly does not write yet.
+// whose names the assembly does not write yet. While SNPhosphorusEsterFiled lives, the phosphorus
+// ester the pass files first is taken the same way.
 bool ChooseCarbonAcid(SNNamedObjectFinder& finder, const vrMolecule& mol, molecularBaseType& kind,
                       std::vector<SNQueryMatch>& matches)
 {
     // Most molecules hold no such centre: they are let go before the acid pass. (An acyl
     // cyanide's centre passes as one whose cyanide replaces a hydroxy group.)
-    bool any = false;
+    const bool phosphorus = SNPhosphorusEsterFiled::On();
+    bool any = phosphorus;
     for (int a = 0; a < mol.GetNA() && !any; ++a)
         any = IsFiledCarbonAcidCentre(mol, a, true);
     if (!any)
@@ -434,13 +444,15 @@ bool ChooseCarbonAcid(SNNamedObjectFinder& finder, const vrMolecule& mol, molecu
     const auto& [senior, list] = *acids.begin();
     // The acyl cyanides alike: the acid pass's pseudohalide, which the nitrile does not outrank.
     const bool acylCyanide = senior == baseTypeCarboxylicPseudoHalide;
+    const bool phosphorusEster = phosphorus && senior == baseTypePhosphorusEster;
     if (senior != baseTypeCarbonAcid && senior != baseTypeCarbonAcidAnion && senior != baseTypeCarbonEster &&
-        senior != baseTypeCarbonAcidHalide && senior != baseTypeCarbonPseudoHalide && !acylCyanide)
+        senior != baseTypeCarbonAcidHalide && senior != baseTypeCarbonPseudoHalide && !acylCyanide && !phosphorusEster)
         return false;
     const bool freeAcid = senior == baseTypeCarbonAcid;
     if (std::any_of(list.begin(), list.end(), [&](const SNQueryMatch& m) {
-            return acylCyanide ? !IsAcylCyanideCentre(mol, m.firstAtom)
-                               : !IsFiledCarbonAcidCentre(mol, m.firstAtom, freeAcid);
+            return phosphorusEster ? false
+                : acylCyanide      ? !IsAcylCyanideCentre(mol, m.firstAtom)
+                                   : !IsFiledCarbonAcidCentre(mol, m.firstAtom, freeAcid);
         }))
         return false;
     // Several such groups are named by their own roads: the esters stand on a polyol's one word
@@ -494,6 +506,33 @@ bool SNNamedObject::ChoosePrincipalKind(SNNamedObjectFinder& finder)
     m_principalMatches = std::move(matches);
     return true;
 }
+
+namespace {
+
+thread_local bool g_snPhosphorusEsterFiled = false;
+
+}  // namespace
+
+SNPhosphorusEsterFiled::SNPhosphorusEsterFiled()
+    : m_before(g_snPhosphorusEsterFiled)
+{
+    g_snPhosphorusEsterFiled = true;
+}
+
+SNPhosphorusEsterFiled::~SNPhosphorusEsterFiled() { g_snPhosphorusEsterFiled = m_before; }
+
+bool SNPhosphorusEsterFiled::On() { return g_snPhosphorusEsterFiled; }
+
+namespace {
+
+// The acids named on a parent without atoms: the carbon acids, and the phosphorus ester where it
+// is filed.
+bool IsParentlessAcidKind(molecularBaseType kind)
+{
+    return SNIsCarbonAcidKind(kind) || (kind == baseTypePhosphorusEster && SNPhosphorusEsterFiled::On());
+}
+
+}  // namespace
 
 namespace {
 
@@ -583,7 +622,7 @@ SNParentHydride* SNNamedObject::ChoosePrincipalParent()
     const std::vector<SNQueryMatch>& matches = m_principalMatches;
     // A carbon acid's centre is no chain atom and the group holds every other atom of its
     // skeleton: the parent has no atoms, and the acid words are the whole base name.
-    if (SNIsCarbonAcidKind(kind)) {
+    if (IsParentlessAcidKind(kind)) {
         auto empty = std::make_unique<SNParentHydride>(this);
         std::vector<SNFunctionalGroupMatch> on;
         for (const SNQueryMatch& m : matches) {
@@ -797,7 +836,7 @@ std::string SNNamedObject::GetPrincipalBaseName()
     const SNFunctionalNameSyntax* syntax = group->GetSyntax();
     // Locant rules count the substituents.
     parent.FindSubstituents();
-    if (parent.GetChainAtoms().Count() == 0 && SNIsCarbonAcidKind(m_principalKind))
+    if (parent.GetChainAtoms().Count() == 0 && IsParentlessAcidKind(m_principalKind))
         return group->GetName(*this);
     if (const auto* ion = dynamic_cast<const SNFGIon*>(syntax)) {
         // The charge ending follows the hydride's name: "pyridin-1-ium".

@@ -431,10 +431,16 @@ bool NameThiocarbonateDiester(const vrMolecule& mol, std::string& name)
     const bool letters = sulfurs != 3;
     auto italic = [](const std::string& letter) { return "<i>" + letter + "</i>"; };
     std::string cited;
+    // The O-ester of the dithio acid that keeps its acid hydrogen is the full assembly's: the acid
+    // pass files it as a carbon acid's ester, and the ester locants cite the group and the
+    // hydrogen each with the letter of its atom.
     if (groups.size() == 1) {
-        name = (letters ? italic(groups[0].first) + "-" : "") + groups[0].second + " " +
-            (letters ? italic(ElementOf(mol, acid) == 16 ? "S" : "O") + "-" : "") + "hydrogen " + endings[sulfurs];
-        return true;
+        for (const molecularBaseType kind : {baseTypeCarbonEster, baseTypeCarbonAcid})
+            if (std::string text = SNCarbonAcidByAssembly(mol, kind, nullptr); !text.empty()) {
+                name = std::move(text);
+                return true;
+            }
+        return false;
     }
     if (groups[0].second == groups[1].second) {
         std::string locants;

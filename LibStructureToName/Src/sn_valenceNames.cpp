@@ -466,25 +466,11 @@ bool SNNamePhosphorusAmideOrThioAcid(const vrMolecule& prepared, std::string& na
         name = esterWords[0].first + " " + cited + "phosphorodiamidate";
         return true;
     }
-    // Alike ester groups share their O locants and one multiplier; unlike ones are cited in
-    // alphabetical order, each with its own locant.
-    std::string text;
-    if (esterWords[0].first == esterWords[1].first) {
-        const auto& [word, enclose] = esterWords[0];
-        text = "<i>O</i>,<i>O</i>-" +
-            (enclose ? GetKisMultiplicityPrefix(2) + EnclosedPhosphorusWord(word)
-                     : GetMultiplicityPrefix(2, false) + word);
-    } else {
-        std::map<std::pair<std::string, std::string>, bool> sorted;
-        for (const auto& [word, enclose] : esterWords)
-            sorted[{SNLettersOfCompoundPrefix(word), word}] = enclose;
-        for (const auto& [key, enclose] : sorted)
-            text += (text.empty() ? "" : " ") + std::string("<i>O</i>-") +
-                (enclose ? EnclosedPhosphorusWord(key.second) : key.second);
-    }
-    // The acid hydrogen takes the letter of its sulfur, as the ester groups take theirs.
-    name = text + " <i>S</i>-hydrogen phosphorodithioate";
-    return true;
+    // The diester acid of phosphorodithioic acid is the full assembly's: the acid pass files it
+    // as a phosphorus ester, and the ester locants cite the groups and the acid hydrogen each
+    // with the letter of its atom ("O,O-diethyl S-hydrogen phosphorodithioate").
+    name = SNCarbonAcidByAssembly(mol, baseTypePhosphorusEster, nullptr);
+    return !name.empty();
 }
 
 bool SNNameIodanylRadical(const vrMolecule& prepared, std::string& name)

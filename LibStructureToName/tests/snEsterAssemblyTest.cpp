@@ -177,12 +177,18 @@ TEST_F(SNEsterAssemblyTest, EstersOfOneGroupOrOneWordTakeTheAssemblyRoad)
         {"COC(=O)C(C)OC(=O)OCC", "methyl 2-((ethoxycarbonyl)oxy)propanoate"},
         // So does a thiourea of one ring nitrogen on an amine of the ester's parent: its amido prefix.
         {"S=C(N1CCCCC1)NC1=CC=CC=C1C(=O)OC", "methyl 2-(piperidine-1-carbothioamido)benzoate"},
+        // A carbamate on a ring nitrogen, carbamic acid's ester, ranks below the carboxylic ester
+        // too: the ring's alkoxycarbonyl prefix, not another parent's carboxylate ("ethyl
+        // 4-(1-methoxy-1-oxopropan-2-yl)piperazine-1-carboxylate").
+        {"CCOC(=O)N1CCN(CC1)C(C)C(=O)OC", "methyl 2-(4-(ethoxycarbonyl)piperazin-1-yl)propanoate"},
+        {"S=C1CCC(C(=O)OC)N1C(=O)OC", "methyl 1-(methoxycarbonyl)-5-thioxopyrrolidine-2-carboxylate"},
+        {"COC(=O)CC1C(=O)OCN1C(=O)OCC1=CC=CC=C1", "methyl 2-(3-((benzyloxy)carbonyl)-5-oxooxazolidin-4-yl)ethanoate"},
     });
-    // On a ring nitrogen the carbamate is filed as the ring's carboxylate, another parent: the
-    // older road names the carboxylic ester.
-    EXPECT_FALSE(SNNameOneEsterByAssembly(*Smiles("CCOC(=O)N1CCN(CC1)C(C)C(=O)OC"), name));
-    EXPECT_EQ(StructureToName_GetName(*Smiles("CCOC(=O)N1CCN(CC1)C(C)C(=O)OC")),
-              "methyl 2-(4-(ethoxycarbonyl)piperazin-1-yl)propanoate");
+    // Alone the carbamate is the ring's carboxylate.
+    EXPECT_EQ(StructureToName_GetName(*Smiles("CCOC(=O)N1CCOCC1")), "ethyl morpholine-4-carboxylate");
+    // With a descriptor, the acid's after the words.
+    EXPECT_EQ(StructureToName_GetName(*Smiles("CCOC(=O)N1CCN(CC1)[C@H](C)C(=O)OC")),
+              "methyl (<i>R</i>)-2-(4-(ethoxycarbonyl)piperazin-1-yl)propanoate");
     // The oxime's carbonate is another acid's ester.
     EXPECT_FALSE(SNNameOneEsterByAssembly(*Smiles("CCOC(=O)ON=C(C)C"), name));
     // Esters the assembly refuses (a peroxy ester, an ester beside an anhydride) keep the older
@@ -223,19 +229,50 @@ TEST_F(SNEsterAssemblyTest, EstersOfOneGroupOrOneWordTakeTheAssemblyRoad)
     // With descriptors, unlike words keep the older road.
     auto unlike = Smiles("CCCC[C@@H](CC)COC(=O)CC(CC(=O)OC[C@@H](CC)CCCC)C(=O)OC[C@@H](CC)CCCC");
     EXPECT_FALSE(SNNameOneEsterByAssembly(*unlike, name, true));
-    // The ester of a residue whose nitrogen holds an acyl or sulfonyl group is no peptide's: named as
-    // drawn flat, with the centre's descriptor. A free amino group leaves it to the peptide pass.
+    // The ester of a residue whose nitrogen holds a group (acyl, sulfonyl, carbamoyl,
+    // alkoxycarbonyl, aryl, alkyl) has no amino acid's word: named as drawn flat, with the
+    // centre's descriptor. A free amino group leaves it to the amino acid's word.
     for (const auto& [smiles, expected] :
          {std::pair{"COC(=O)[C@H](NC(=O)C1=NOC(C)=C1)C(C)C",
                     "methyl (<i>R</i>)-3-methyl-2-((5-methylisoxazole-3-carbonyl)amino)butanoate"},
           std::pair{"CSCC[C@@H](NS(=O)(=O)C1=CC=C(C)C=C1)C(=O)OC(C)C",
-                    "isopropyl (<i>R</i>)-2-((4-methylbenzene-1-sulfonyl)amino)-4-(methylsulfanyl)butanoate"}}) {
+                    "isopropyl (<i>R</i>)-2-((4-methylbenzene-1-sulfonyl)amino)-4-(methylsulfanyl)butanoate"},
+          std::pair{"COC(=O)[C@H](C(C)C)NC(=O)NC1=CC=CC=C1",
+                    "methyl (<i>S</i>)-3-methyl-2-((phenylcarbamoyl)amino)butanoate"},
+          std::pair{"COC(=O)[C@@H](C)NC(=O)OC(C)(C)C",
+                    "methyl (<i>R</i>)-2-((<i>tert</i>-butoxycarbonyl)amino)propanoate"},
+          std::pair{"COC(=O)[C@@H](C)NC1=CC=CC(Br)=C1", "methyl (<i>R</i>)-2-((3-bromophenyl)amino)propanoate"},
+          std::pair{"COC(=O)[C@@H](C)NC", "methyl (<i>R</i>)-2-(methylamino)propanoate"},
+          // Residue esters off the parent stay filed: alkoxy-oxo and acyl prefixes of its ester.
+          std::pair{"CCOC(=O)[C@@H](CC1=CC=CC(C(=O)OC)=C1)NC(=O)C1=CC=CC=C1",
+                    "methyl (<i>R</i>)-3-(2-benzamido-3-ethoxy-3-oxopropyl)benzoate"},
+          std::pair{"CC(C)(C)OC(=O)N[C@@H](CCC(=O)OCC1=CC=CC=C1)C(=O)N[C@@H](CCCCNC(=O)OCC1=CC=CC=C1)C(=O)OCCl",
+                    "chloromethyl (<i>S</i>)-2-(((<i>S</i>)-5-(benzyloxy)-2-((<i>tert</i>-butoxycarbonyl)amino)-5-"
+                    "oxopentanoyl)amino)-6-(((benzyloxy)carbonyl)amino)hexanoate"},
+          // The descriptor belongs to the acid: after the words, not before the first one.
+          std::pair{
+              "COC(=O)C[C@H](NC1(C2=CC=CC=C2)C2=CC=CC=C2C2=CC=CC=C12)C(=O)OC(C)(C)C",
+              "1-<i>tert</i>-butyl 4-methyl (<i>S</i>)-2-((9-phenyl-9<i>H</i>-fluoren-9-yl)amino)butanedioate"}}) {
+        auto ester = Smiles(smiles);
+        ASSERT_TRUE(SNNameOneEsterByAssembly(*ester, name, true)) << smiles;
+        EXPECT_EQ(name, expected);
+        EXPECT_EQ(StructureToName_GetName(*ester), expected);
+    }
+    // One stereo element inside a prefix the assembly names from a copy that does not carry it
+    // (an acylamino group), or whose word would cite it a second time (a carbothioamido group):
+    // the flat name, the lone descriptor in front of the acid's word.
+    for (const auto& [smiles, expected] :
+         {std::pair{"CCOC(=O)C1=C(NC(=O)[C@H](CC)C2=CC=CC=C2)C2=CC=CC=C2N1",
+                    "ethyl (<i>R</i>)-3-((2-phenylbutanoyl)amino)-1<i>H</i>-indole-2-carboxylate"},
+          std::pair{"COC(=O)C1=CC=CC=C1NC(=S)N1CCN(C2=CC=C(OC)C=C2)[C@H](C)C1",
+                    "methyl (<i>R</i>)-2-(4-(4-methoxyphenyl)-3-methylpiperazine-1-carbothioamido)benzoate"}}) {
         auto ester = Smiles(smiles);
         ASSERT_TRUE(SNNameOneEsterByAssembly(*ester, name, true)) << smiles;
         EXPECT_EQ(name, expected);
         EXPECT_EQ(StructureToName_GetName(*ester), expected);
     }
     EXPECT_FALSE(SNNameOneEsterByAssembly(*Smiles("COC(=O)[C@H](N)C(C)C"), name, true));
+    EXPECT_EQ(StructureToName_GetName(*Smiles("COC(=O)[C@@H](C)N")), "methyl <i>D</i>-alaninate");
 }
 
 // A polyol's esters of alike acids: the acids are the units of a multiplied parent, each with

@@ -62,19 +62,18 @@ TEST_F(SNIsotopeRoundEightTest, LoneHalogenLabelsAreCitedAtTheirPrefix)
 // A road before the general assembly that names a copy of a molecule with labelled hydrogens
 // (the acid of an acylamino acid, a urea's aryl groups) counted those hydrogens as no atoms, and
 // the name was refused with the internal atom count ("Diff: -3"): the molecule is now refused
-// for its arrangement, as its unlabelled form is (the copy with labels stops at its acid word),
-// or for its label.
+// for its label, or named without one.
 TEST_F(SNIsotopeRoundEightTest, UncitedLabelledHydrogensCountAsTheirAtoms)
 {
     const snkit::NameCase cases[] = {
-        // The acetamido prefix of the acid part cites no label, but what stops the name is the
-        // arrangement its unlabelled form is refused for.
+        // The acetamido prefix of the acid part cites no label; unlabelled, the ester assembly
+        // names the molecule, the acylated residue's ester an acyloxy prefix.
         {"[3H]C([3H])([3H])C(=O)N[C@H](C(=O)O[C@H](/C=C/C=C\\C=C\\C(=O)OC)[C@]1(C)CO1)[C@@H](C)c1ccccc1",
-         "%Failure%: \"This structure cannot be named yet: several esters or amides of which none names the "
-         "molecule with the others as its prefixes\" in GetName()"},
+         "%Failure%: \"This structure cannot be named yet: an isotope label in this position\" in GetName()"},
         {"CC(=O)N[C@H](C(=O)O[C@H](/C=C/C=C\\C=C\\C(=O)OC)[C@]1(C)CO1)[C@@H](C)c1ccccc1",
-         "%Failure%: \"This structure cannot be named yet: several esters or amides of which none names the "
-         "molecule with the others as its prefixes\" in GetName()"},
+         "methyl "
+         "(2<i>E</i>,4<i>Z</i>,6<i>E</i>,8<i>R</i>)-8-(((2<i>S</i>,3<i>S</i>)-2-acetamido-3-phenylbutanoyl)oxy)-8-"
+         "((<i>S</i>)-2-methyloxiran-2-yl)octa-2,4,6-trienoate"},
         {"[3H]c1cc(C#N)cc(O)c1NC(=O)Nc1c([3H])cccc1Br",
          "%Failure%: \"This structure cannot be named yet: an isotope label in this position\" in GetName()"},
         // Since named: the ester's methyl word cites its hydrogens.

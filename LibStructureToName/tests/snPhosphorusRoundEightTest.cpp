@@ -185,6 +185,23 @@ TEST_F(SNPhosphorusThioEsterTest, SEstersOfPhosphorusThioAcids)
     };
     ExpectNamesReadBack(hydrogens);
     EXPECT_EQ(Name("CCOP(=O)(OCC)S"), "<i>O</i>,<i>O</i>-diethyl <i>S</i>-hydrogen phosphorothioate");
+    // The full assembly writes them: the acid pass files the phosphorus ester, on a parent
+    // without atoms, and the ester locants cite each group and hydrogen at its letter. The words
+    // cite their own descriptors, which the whole name has no locant for.
+    const snkit::NameCase assembled[] = {
+        {"CCOP(=S)(S)OCC", "<i>O</i>,<i>O</i>-diethyl <i>S</i>-hydrogen phosphorodithioate"},
+        {"CCOP(=S)(S)S", "<i>O</i>-ethyl <i>S</i>,<i>S</i>-dihydrogen phosphorotrithioate"},
+        {"CC(C)C[C@H](C)OP(=S)(S)O[C@@H](C)CC(C)C",
+         "<i>O</i>,<i>O</i>-bis((<i>S</i>)-4-methylpentan-2-yl) <i>S</i>-hydrogen phosphorodithioate"},
+        {"CC(C)C[C@H](C)OP(=S)(S)O[C@H](C)CC(C)C",
+         "<i>O</i>-((<i>R</i>)-4-methylpentan-2-yl) <i>O</i>-((<i>S</i>)-4-methylpentan-2-yl) <i>S</i>-hydrogen "
+         "phosphorodithioate"},
+    };
+    for (const snkit::NameCase& c : assembled) {
+        EXPECT_EQ(SNCarbonAcidByAssembly(*snkit::Smiles(c.smiles), baseTypePhosphorusEster, nullptr), c.name)
+            << c.smiles;
+        EXPECT_EQ(Name(c.smiles), c.name) << c.smiles;
+    }
     // A ring ester and an ester group with an amide, which this name has no place for, stay
     // refused; so do the amides with two S-esters or one group on an O and an S ("O,S-dimethyl"),
     // and the free trithio and amido thio acids, which our reader cannot place or read.

@@ -335,6 +335,10 @@ TEST_F(SNSulfurGroupsTest, XanthicAcidsAreHydrogenCarbonodithioates)
     };
     Expect(cases);
     ExpectReadBack({"COC(=S)S", "CCC(C)OC(S)=S", "SC(=S)Oc1ccccc1"});
+    // The full assembly writes them: the acid pass files the monoester as a carbon ester, and the
+    // ester locants cite the group and the hydrogen at the letters of their atoms.
+    EXPECT_EQ(SNCarbonAcidByAssembly(*Smiles("CCC(C)OC(S)=S"), baseTypeCarbonEster, nullptr),
+              "<i>O</i>-(<i>sec</i>-butyl) <i>S</i>-hydrogen carbonodithioate");
     // The other monoesters (of an S-ester, of the monothio and trithio acids) are not written.
     for (const char* smiles : {"CCSC(O)=O", "CCSC(S)=S", "CCOC(O)=S"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
