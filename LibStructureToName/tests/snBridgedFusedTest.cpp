@@ -129,6 +129,8 @@ const Case kNames[] = {
     {"C1CC2C3CC4CC2C4C3C1", "octahydro-1<i>H</i>-1,4,2-(epiethane[1,1,2]triyl)indene"},
     {"C1CCC23CC4C5CCC2CCC(C5)CC4CC3C1", "dodecahydro-1<i>H</i>-1,8a,3-(epipentane[1,3,5]triyl)anthracene"},
     {"C1=C2c3cc4ccccc4c4c3C(=C1)C2CC4", "1,4,9-(epipropane[1,1,3]triyl)anthracene"},
+    // Two benzo rings on adjacent bonds of a cyclobutane share its C1.
+    {"C1CC2CC3CCC24C(C1)CC4C3", "decahydro-1<i>H</i>-1,7-methanocyclobuta[1,2-<i>a</i>:1,4-<i>a'</i>]dibenzene"},
 };
 
 TEST_F(SNBridgedFusedTest, NamesOfBridgedFusedSystems)
