@@ -336,6 +336,21 @@ TEST_F(FusionTest, ImpliedFusionAtomsAndFusingTwoTokens)
     EXPECT_THROW(ring->OPFuse(*prefix, {0, 3}, {0, 1}, {2}), ChemNameExceptionVerbose);
 }
 
+// A prefix atom on both copies of a counted base (C1 of cyclobuta in "1,2-a" and "1,4-a'") makes
+// one atom of the two benzenes' first atoms; the atoms fused after it are still the ones named
+// (a five-membered ring was built before, from a base index left behind by the joined atom).
+TEST_F(FusionTest, PrefixAtomSharedByTwoCopiesOfTheBase)
+{
+    const Case cases[] = {
+        {"decahydro-1H-cyclobuta[1,2-a:1,4-a']dibenzene", "C1CCC23CCCCC2CC3C1"},
+        {"decahydrocyclopropa[1,2-a:1,3-a']dibenzene", "C1CCC23CCCCC2C3C1"},
+        {"octahydro-1H-cyclobuta[1,2-a:1,4-a']bis([5]annulene)", "C1CC23CCCC2CC3C1"},
+        {"decahydro-1H-1,7-methanocyclobuta[1,2-a:1,4-a']dibenzene", "C1CC2CC3CCC24C(C1)CC4C3"},
+        {"benzo[1,2-c:3,4-c']difuran", "c1occ2c1ccc1cocc12"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 TEST_F(FusionTest, RetainedComponentsKeepTheirNumbering)
 {
     struct Case {

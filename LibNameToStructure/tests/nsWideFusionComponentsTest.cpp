@@ -32,7 +32,8 @@ TEST_F(WideFusionComponentsTest, HeteroatomsStatedBeforeTheSevenRingPrefix)
 
 // A bridge of three ends: its ends on the stem's own numbers in brackets, the parent's atoms
 // before it in the same order, its atoms numbered on from the end at the highest-numbered
-// bridgehead (8 is the middle carbon here). Locants that do not match its ends are refused.
+// bridgehead that holds an end of the chain (8 is the middle carbon here). Locants that do not
+// match its ends are refused.
 TEST_F(WideFusionComponentsTest, PolyvalentBridgesAcrossAFusedSystem)
 {
     const Case cases[] = {
@@ -43,11 +44,42 @@ TEST_F(WideFusionComponentsTest, PolyvalentBridgesAcrossAFusedSystem)
         {"(1R,2S,3aS,4S,5R,6aS,7S,8R)-octahydro-2,4,1-(epipropane[1,1,3]triyl)pentalene-5,8-diol",
          "O[C@@H]1C[C@@H]2[C@@H]3C[C@@H](O)[C@H]4[C@H]3C[C@@H]2[C@@H]41"},
         {"octahydro-2,4,1-(epibutane[1,1,4]triyl)pentalene-9-ol", "OC1CC2C3CCC4C(C1)C2CC34"},
+        // An inner atom of the chain on a bridgehead: the numbering enters at the highest
+        // bridgehead holding an end, so 9 is the end at 3 (not the end at 2) and 10 the inner
+        // atom at 6.
+        {"3,6,2-(epibutane[1,2,4]triyl)naphthalene", "c1cc2cc3c4cc2cc1C(CC3)C4"},
+        {"3,6,2-(epibutane[1,2,4]triyl)naphthalen-9-ol", "OC1c2cc3cc4ccc3cc2CCC41"},
+        {"3,6,2-(epibutane[1,2,4]triyl)naphthalen-10-ol", "OC12CCc3cc4ccc1cc4cc3C2"},
+        {"3,5,1-(epibutane[1,2,4]triyl)naphthalene", "c1cc2c3cc4cc(c3c1)CCC2C4"},
+        {"decahydro-3,5,1-(epibutane[1,2,4]triyl)naphthalene", "C1CC2C3CCC4CC(C3)CC2C4C1"},
+        {"2,6,3-(epipropane[1,2,3]triyl)naphthalene", "c1cc2cc3c4cc2cc1C(C3)C4"},
+        {"dodecahydro-1H-1,8a,3-(epipentane[1,3,5]triyl)anthracene", "C1CCC23CC4C5CCC2CCC(C5)CC4CC3C1"},
+        {"octahydro-1H-1,4,2-(epiethane[1,1,2]triyl)indene", "C1CC2C3CC4CC2C4C3C1"},
+        // One carbon names no ends: all three are on it.
+        {"2,3,6-(epimethanetriyl)naphthalene", "c1cc2cc3c4cc2cc1C34"},
+        {"dodecahydro-2,5,9-(epimethanetriyl)benzo[8]annulene", "C1CC2CC3CC4CCC3C(C1)C24"},
+        // Azulene, stored in one Kekule form, takes aromatic bonds first as for a bivalent bridge.
+        {"decahydro-4,1,7-(epipropane[1,2,3]triyl)azulene", "C1CC2CC3CC1CC1C2CCC31"},
     };
     Check(std::begin(cases), std::end(cases));
-    for (const char* name :
-         {"octahydro-2,4-(epipropane[1,1,3]triyl)pentalene", "octahydro-2,4,1-(epipropane[1,3]triyl)pentalene"})
-        EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
+    const struct {
+        const char* name;
+        const char* message;
+    } refused[] = {
+        {"octahydro-2,4-(epipropane[1,1,3]triyl)pentalene", "Could not identify bridge connection locations"},
+        {"octahydro-2,4,1-(epipropane[1,3]triyl)pentalene", "Bridge ends do not match their count"},
+        {"3,6,2-(epibutane[1,2]triyl)naphthalene", "Bridge ends do not match their count"},
+        {"3,6,2-(epibutane[1,2,4,4]triyl)naphthalene", "Bridge ends do not match their count"},
+        {"3,6,2-(epibutanetriyl)naphthalene", "Bridge ends do not match their count"},
+        {"3,6,2-(epimethanediyl)naphthalene", "Bridge ends do not match their count"},
+        {"3,6,2-(epibutane[1,2,5]triyl)naphthalene", "Bridge end names no atom of its stem"},
+        {"3,6,12-(epibutane[1,2,4]triyl)naphthalene", "Could not identify bridge connection locations"},
+        {"3,3,2-(epibutane[1,2,4]triyl)naphthalene", "Could not identify bridge connection locations"},
+        {"1,3,6,2-(epibutane[1,2,4]triyl)naphthalene", "Could not identify bridge connection locations"},
+        {"3,6-(epibutane[1,2,4]triyl)naphthalene", "Could not identify bridge connection locations"},
+    };
+    for (const auto& r : refused)
+        ExpectRefusedNaming(r.name, r.message);
 }
 
 // Rings of eleven atoms and more as fusion components, named by heteroatom prefixes on the mancude

@@ -121,6 +121,16 @@ const Case kNames[] = {
     // hanging from it); the other, two plain ethano bridges, is preferred.
     {"C1CCC23CCC4CC2CCC4C3C1", "octahydro-2<i>H</i>-1,4:2,4a-diethanonaphthalene"},
     {"C1CC2CCC3CCC4CC3C2CC14", "decahydro-1,7:4,6-diethanonaphthalene"},
+    // A bridge of three ends: the parent locants in the order of the chain's own locants, and
+    // one carbon on three bridgeheads; mancude, hydro and indicated-hydrogen forms.
+    {"c1cc2cc3c4cc2cc1C(CC3)C4", "3,6,2-(epibutane[1,2,4]triyl)naphthalene"},
+    {"C1CC2C3CCC4CC(C3)CC2C4C1", "decahydro-3,5,1-(epibutane[1,2,4]triyl)naphthalene"},
+    {"c1cc2cc3c4cc2cc1C34", "2,3,6-(epimethanetriyl)naphthalene"},
+    {"C1CC2C3CC4CC2C4C3C1", "octahydro-1<i>H</i>-1,4,2-(epiethane[1,1,2]triyl)indene"},
+    {"C1CCC23CC4C5CCC2CCC(C5)CC4CC3C1", "dodecahydro-1<i>H</i>-1,8a,3-(epipentane[1,3,5]triyl)anthracene"},
+    {"C1=C2c3cc4ccccc4c4c3C(=C1)C2CC4", "1,4,9-(epipropane[1,1,3]triyl)anthracene"},
+    // Two benzo rings on adjacent bonds of a cyclobutane share its C1.
+    {"C1CC2CC3CCC24C(C1)CC4C3", "decahydro-1<i>H</i>-1,7-methanocyclobuta[1,2-<i>a</i>:1,4-<i>a'</i>]dibenzene"},
 };
 
 TEST_F(SNBridgedFusedTest, NamesOfBridgedFusedSystems)

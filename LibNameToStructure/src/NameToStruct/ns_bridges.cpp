@@ -123,8 +123,9 @@ void MarkBridgeheadHydrogen(nomToken& t, int a)
 }
 
 // "epipropane[1,1,3]triyl": the stem, its "ane", the bracketed ends on the stem's own numbers,
-// their count and "yl" become one bridge with an open end per number, in the written order.
-// Anything else after "epi" is left alone.
+// their count and "yl" become one bridge with an open end per number, in the written order. A
+// one-carbon stem names no ends ("epimethanetriyl"): all of them are on its one atom. Anything
+// else after "epi" is left alone; the full form with ends that do not fit its stem is refused.
 bool BuildPolyvalentBridge(Segment& list, LigandNode* epi)
 {
     LigandNode* stem = epi->next;
@@ -139,22 +140,25 @@ bool BuildPolyvalentBridge(Segment& list, LigandNode* epi)
         ends.push_back(n);
     LigandNode* count = n;
     LigandNode* yl = count ? count->next : nullptr;
-    if (ends.size() < 3 || !count || count->type != kTypePrefix || count->value != static_cast<int>(ends.size()) ||
-        !yl || yl->type != kTypeSuffix || yl->name != "yl")
+    if (!count || count->type != kTypePrefix || !yl || yl->type != kTypeSuffix || yl->name != "yl")
         return false;
-    std::vector<int> atoms;
-    for (const LigandNode* e : ends) {
-        const int a = stem->LocantToAtomNum(e->name, false, true, nullptr);
-        if (a < 0)
-            return false;
-        atoms.push_back(a);
+    const std::string written = epi->name + stem->name + (ane ? "ane" : "") +
+        (ends.empty() ? "" : "[" + JoinLocantNames(ends) + "]") + count->name + yl->name;
+    const bool oneAtom = ends.empty() && stem->NumAtoms() == 1;
+    const size_t endCount = oneAtom ? static_cast<size_t>(std::max(count->value, 0)) : ends.size();
+    if (endCount < 3 || count->value != static_cast<int>(endCount))
+        throw ChemNameExceptionVerbose("Bridge ends do not match their count: " + written, 1);
+    std::vector<int> atoms(endCount, 0);
+    for (size_t i = 0; i < ends.size(); ++i) {
+        atoms[i] = stem->LocantToAtomNum(ends[i]->name, false, true, nullptr);
+        if (atoms[i] < 0)
+            throw ChemNameExceptionVerbose("Bridge end names no atom of its stem: " + written, 2);
     }
-    const std::string text = JoinLocantNames(ends);
     stem->attachOut.clear();
     for (const int a : atoms)
         stem->CreateAttachOut(a, true, false);
     stem->subtype = kSubMethanobridge;
-    stem->name = epi->name + stem->name + "ane[" + text + "]" + count->name + yl->name;
+    stem->name = written;
     for (LigandNode* used : ends)
         list.DeleteNode(used, true);
     for (LigandNode* used : {ane, count, yl, epi})
@@ -163,8 +167,19 @@ bool BuildPolyvalentBridge(Segment& list, LigandNode* epi)
     return true;
 }
 
-// The bridge's atoms are numbered after the parent's highest locant from its atom at the
-// highest-numbered bridgehead along the chain. The parent's atoms named by the locants before
+// A parent locant in the order of lowest locants: its number, then what follows it ("4" < "4a" <
+// "5").
+std::pair<int, std::string> LocantOrder(const std::string& text)
+{
+    const int number = LeadingNumber(text);
+    size_t cut = 0;
+    while (cut < text.size() && std::isdigit(static_cast<unsigned char>(text[cut])))
+        ++cut;
+    return {number, text.substr(cut)};
+}
+
+// The bridge's atoms are numbered after the parent's highest locant along the chain, from its end
+// at the highest-numbered bridgehead that holds one. The parent's atoms named by the locants before
 // it, in the written order, take its open ends in their order.
 void AttachPolyvalentBridge(Segment& list, LigandNode* b, LigandNode* t)
 {
@@ -175,21 +190,28 @@ void AttachPolyvalentBridge(Segment& list, LigandNode* b, LigandNode* t)
     if (written.size() != ends || IsPolyBridgeLocant(written.front()->prev))
         throw ChemNameExceptionVerbose("Could not identify bridge connection locations: " + b->name, 2);
     std::vector<int> heads;
-    int highestHead = -1;
-    size_t atHighest = 0;
     for (size_t i = 0; i < ends; ++i) {
         const int a = t->LocantToAtomNum(written[i]->name, false, false, nullptr);
         if (a < 0 || std::find(heads.begin(), heads.end(), a) != heads.end())
             throw ChemNameExceptionVerbose("Could not identify bridge connection locations: " + b->name, 2);
         heads.push_back(a);
-        const int number = LeadingNumber(written[i]->name);
-        if (number > highestHead) {
-            highestHead = number;
-            atHighest = i;
+    }
+    // The numbering enters the bridge at the highest-numbered bridgehead that holds an end of its
+    // chain ("3,6,2-(epibutane[1,2,4]triyl)": 6 holds the inner C2, so C1 at 3 is numbered first).
+    std::vector<size_t> byLocant(ends);
+    for (size_t i = 0; i < ends; ++i)
+        byLocant[i] = i;
+    std::stable_sort(byLocant.begin(), byLocant.end(),
+                     [&](size_t x, size_t y) { return LocantOrder(written[x]->name) > LocantOrder(written[y]->name); });
+    const int last = b->NumAtoms() - 1;
+    int start = b->attachOut[byLocant.back()].first;
+    for (const size_t i : byLocant) {
+        const int a = b->attachOut[i].first;
+        if (a == 0 || a == last) {
+            start = a;
+            break;
         }
     }
-    const int start = b->attachOut[atHighest].first;
-    const int last = b->NumAtoms() - 1;
     if (start != 0 && start != last)
         throw ChemNameExceptionVerbose("Could not number bridge atoms: " + b->name, 2);
     const int highest = HighestNumber(*t);
@@ -391,6 +413,10 @@ void Segment::AttachMethanos()
             throw ChemNameExceptionVerbose(
                 "Could not attach multiple bridges of varying type " + b->name + " + " + previousTarget->name, 1);
 
+        // A base stored in one Kekule form (azulene) takes aromatic bonds first: a bridge on two
+        // of its fusion atoms ("3a,8a-methanoazulene") leaves them no double bond, and the
+        // indicated hydrogen then finds its places when the double bonds are laid out afresh.
+        MakeKekuleBaseAromatic(*t);
         if (b->attachOut.size() >= 3 && b->multiplier == 1) {
             AttachPolyvalentBridge(*this, b, t);
             LigandNode* before = b->prev;
@@ -400,10 +426,6 @@ void Segment::AttachMethanos()
             continue;
         }
         MaybeExpandOnePrefix(b, false);
-        // A base stored in one Kekule form (azulene) takes aromatic bonds first: a bridge on two
-        // of its fusion atoms ("3a,8a-methanoazulene") leaves them no double bond, and the
-        // indicated hydrogen then finds its places when the double bonds are laid out afresh.
-        MakeKekuleBaseAromatic(*t);
         const int copies = b->multiplier;
         for (int i = 0; i < copies; ++i) {
             LigandNode* q = CheckPrevOrdinal(b, *t, 0, false);

@@ -271,14 +271,42 @@ void nomToken::OPFuse(nomToken& prefix, const std::vector<int>& baseAtoms, const
     std::vector<int> pending;
     for (int p : prefixAtoms)
         pending.push_back(p < 0 || p >= prefix.NumAtoms() ? -1 : p + offset);
+    // The base atoms, each on its copy. A prefix atom fused onto two copies ("cyclobuta[1,2-a:
+    // 1,4-a']dibenzene": its C1 is an atom of both benzenes) joins two base atoms into one, so
+    // every index held is moved on as atoms go.
+    std::vector<int> keeps(baseAtoms.size(), -1);
+    int baseEnd = offset;
+    {
+        size_t from = 0;
+        for (int i = 0; i < copies && from < baseAtoms.size(); ++i) {
+            const size_t count = i < static_cast<int>(counts.size())
+                ? static_cast<size_t>(counts[static_cast<size_t>(i)])
+                : baseAtoms.size() - from;
+            for (size_t k = from; k < std::min(baseAtoms.size(), from + count); ++k)
+                keeps[k] = baseAtoms[k] < 0 ? -1 : baseAtoms[k] + i * single;
+            from += count;
+        }
+    }
+    auto fuse = [&](int keep, int drop) {
+        FuseAtoms(keep, drop, false);
+        const int kept = keep > drop ? keep - 1 : keep;
+        for (std::vector<int>* held : {&pending, &keeps})
+            for (int& p : *held)
+                if (p == drop)
+                    p = kept;
+                else if (p > drop)
+                    --p;
+        if (drop < baseEnd)
+            --baseEnd;
+    };
     size_t at = 0;
     for (int i = 0; i < copies && at < baseAtoms.size(); ++i) {
         const size_t count = i < static_cast<int>(counts.size()) ? static_cast<size_t>(counts[static_cast<size_t>(i)])
                                                                  : baseAtoms.size() - at;
         const size_t end = std::min(baseAtoms.size(), at + count);
         for (size_t k = at; k + 1 < end; ++k) {
-            const int bond = FindBond(baseAtoms[k] + i * single, baseAtoms[k + 1] + i * single);
-            if (baseAtoms[k] < 0 || baseAtoms[k + 1] < 0 || bond < 0 || OPFuseBondInTwoRings(mol, bond))
+            const int bond = keeps[k] < 0 || keeps[k + 1] < 0 ? -1 : FindBond(keeps[k], keeps[k + 1]);
+            if (bond < 0 || OPFuseBondInTwoRings(mol, bond))
                 throw ChemNameExceptionVerbose(kContradictory, 4);
             if (BondOrder(bond) != 6)
                 SetBondOrder(bond, 6);
@@ -292,17 +320,18 @@ void nomToken::OPFuse(nomToken& prefix, const std::vector<int>& baseAtoms, const
             }
         }
         for (size_t k = at; k < end; ++k) {
-            const int keep = baseAtoms[k] + i * single;
+            const int keep = keeps[k];
             const int drop = pending[k];
-            if (drop < 0 || keep < 0 || keep >= offset ||
+            if (drop < 0 || keep < 0 || keep >= baseEnd ||
                 mol.GetAtom(keep)->GetElement() != mol.GetAtom(drop)->GetElement())
                 throw ChemNameExceptionVerbose(kContradictory, 4);
-            FuseAtoms(keep, drop, false);
-            for (int& p : pending)
-                if (p > drop)
-                    --p;
-                else if (p == drop)
-                    p = keep;
+            if (keep == drop)
+                continue;
+            // Of two base atoms made one, the first stays.
+            if (drop < keep)
+                fuse(drop, keep);
+            else
+                fuse(keep, drop);
         }
         at = end;
     }
