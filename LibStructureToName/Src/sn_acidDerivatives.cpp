@@ -4256,8 +4256,27 @@ bool NameRingPartWhereOlderRoadRefuses(const vrMolecule& prepared, std::string& 
 bool NameRingPartInPlaceOfOneEster(const vrMolecule& prepared, bool carryStereo, std::string& name);
 }  // namespace
 
+namespace {
+
+// Alike units linked at their carboxamide nitrogens, which the multiplicative road names after
+// this one ("<i>N</i>,<i>N</i>'-(1,4-phenylene)dibenzamide"): its units are the amides' acids, its
+// link the groups between the nitrogens.
+bool AmidesOnMultiplicativeRoad(const vrMolecule& prepared)
+{
+    if (SNCarboxamideCarbons(prepared).Count() < 2)
+        return false;
+    std::string unused;
+    return SNNameMultiplicative(prepared, unused, false);
+}
+
+}  // namespace
+
 bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carryStereo)
 {
+    if (!carryStereo && AmidesOnMultiplicativeRoad(prepared)) {
+        name.clear();
+        return false;
+    }
     try {
         if (NameAcidDerivative(prepared, name, carryStereo, -1))
             return true;
