@@ -404,3 +404,36 @@ TEST_F(SNAmideAssemblyTest, NitrogensOfGroupsOnOneParentAtomAreToldApartByPrimes
 }
 
 }  // namespace
+
+namespace {
+
+// Ureas, thioureas and amidines beside a carboxamide, which outranks them, are prefixes the
+// assembly writes itself: on the amide's parent, on its nitrogen, or as the link of alike units.
+TEST_F(SNAmideAssemblyTest, UreaThioureaAndAmidineCarbonsBesideACarboxamide)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"COC1=CC=C(C=CC(=O)NC(=S)N2CCOCC2)C=C1",
+         "3-(4-methoxyphenyl)-<i>N</i>-(morpholine-4-carbothioyl)prop-2-enamide"},
+        {"NC(=O)C1CCN(CC1)C(=S)NCC=C", "1-((prop-2-en-1-yl)carbamothioyl)piperidine-4-carboxamide"},
+        {"CC(=O)NC1=CC=C(C=C1)C(N)=NO", "<i>N</i>-(4-(amino(hydroxyimino)methyl)phenyl)acetamide"},
+    };
+    for (const auto& [smiles, expected] : cases) {
+        auto mol = Smiles(smiles);
+        std::string name;
+        ASSERT_TRUE(SNNameOneAmideByAssembly(*mol, name, false)) << smiles;
+        EXPECT_EQ(name, expected) << smiles;
+        EXPECT_EQ(StructureToName_GetName(*mol), expected) << smiles;
+    }
+    // Alike ureas on ring nitrogens linked at their open nitrogens: named, where the guard refused.
+    EXPECT_EQ(StructureToName_GetName(*Smiles("CN1C(NC(=O)N2CCOCC2)C(NC(=O)N2CCOCC2)N(C)C1=O")),
+              "<i>N</i>,<i>N</i>'-(1,3-dimethyl-2-oxoimidazolidine-4,5-diyl)di(morpholine-4-carboxamide)");
+    // A urea on a ring nitrogen whose ring holds the carboxamide stays the ring's prefix: its
+    // dicarboxamide word with N-locants is not read back yet.
+    auto ring = Smiles("CN(C)C(=O)N1CCC(CC1)C(=O)NCC1=CC=CS1");
+    std::string name;
+    EXPECT_FALSE(SNNameOneAmideByAssembly(*ring, name, false));
+    EXPECT_EQ(StructureToName_GetName(*ring),
+              "1-(dimethylcarbamoyl)-<i>N</i>-((thiophen-2-yl)methyl)piperidine-4-carboxamide");
+}
+
+}  // namespace
