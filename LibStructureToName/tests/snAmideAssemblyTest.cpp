@@ -243,7 +243,16 @@ TEST_F(SNAmideAssemblyTest, AmidesOfOneGroupOrAllOnTheParentTakeTheAssemblyRoad)
                      "(<i>R</i>)-<i>N</i>-(3-bromophenyl)-2-((methanesulfonyl)(phenyl)amino)propanamide", true},
           // Two groups on a benzene ring take the linking syllable as on any other ring.
           std::tuple{"CNC(=O)C1=CC=CC(=C1)C(N)=O", "<i>N</i><sup>1</sup>-methylbenzene-1,3-dicarboxamide", false},
-          std::tuple{"NC(=O)C1=CC=CC=C1C(N)=O", "benzene-1,2-dicarboxamide", false}}) {
+          std::tuple{"NC(=O)C1=CC=CC=C1C(N)=O", "benzene-1,2-dicarboxamide", false},
+          // Several groups on one parent with descriptors: the assembly cites them at their words.
+          std::tuple{"O=C(N[C@@H]1CCSC1=O)C1=CC=CC(=C1)C(=O)N[C@@H]1CCSC1=O",
+                     "<i>N</i><sup>1</sup>,<i>N</i><sup>3</sup>-bis((<i>R</i>)-2-oxothiolan-3-yl)benzene-1,3-"
+                     "dicarboxamide",
+                     true},
+          std::tuple{"NC(=O)NC(=O)/C=C/C(=O)NC1=NC=C(Cl)S1",
+                     "(<i>E</i>)-<i>N</i><sup>1</sup>-carbamoyl-<i>N</i><sup>4</sup>-(5-chlorothiazol-2-yl)but-2-"
+                     "enediamide",
+                     true}}) {
         auto amide = Smiles(smiles);
         ASSERT_TRUE(SNNameOneAmideByAssembly(*amide, name, stereo)) << smiles;
         EXPECT_EQ(name, expected);
@@ -254,6 +263,14 @@ TEST_F(SNAmideAssemblyTest, AmidesOfOneGroupOrAllOnTheParentTakeTheAssemblyRoad)
     auto mol = Smiles("CC[C@H](C)NC(=O)/C=C\\CC(=O)N[C@H](C)CC");
     EXPECT_FALSE(SNNameOneAmideByAssembly(*mol, name, true));
     EXPECT_TRUE(name.empty());
+    auto unlike = Smiles("O=C(N[C@H]1CCSC1=O)C1=CC=CC(=C1)C(=O)N[C@@H]1CCSC1=O");
+    EXPECT_FALSE(SNNameOneAmideByAssembly(*unlike, name, true));
+    EXPECT_EQ(StructureToName_GetName(*unlike),
+              "<i>N</i><sup>1</sup>-((<i>R</i>)-2-oxothiolan-3-yl)-<i>N</i><sup>3</sup>-((<i>S</i>)-2-oxothiolan-3-yl)"
+              "benzene-1,3-dicarboxamide");
+    // Alike units multiplied with their descriptors keep the multiplicative markers.
+    auto units = Smiles("C/C=C/C(=O)NC1=CC=C(NC(=O)/C=C/C)C=C1");
+    EXPECT_FALSE(SNNameOneAmideByAssembly(*units, name, true));
     // The copies named for the thio and imino analogues keep their amide names.
     EXPECT_EQ(StructureToName_GetName(*Smiles("CC(C)NC(=N)C(=N)NC(C)C")),
               "<i>N</i><sup>1</sup>,<i>N</i><sup>2</sup>-bis(propan-2-yl)ethanediimidamide");
