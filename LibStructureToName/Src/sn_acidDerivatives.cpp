@@ -4263,7 +4263,16 @@ namespace {
 // link the groups between the nitrogens.
 bool AmidesOnMultiplicativeRoad(const vrMolecule& prepared)
 {
-    if (SNCarboxamideCarbons(prepared).Count() < 2)
+    // Each unit's acyl carbon stands on a ring: two such amides at least.
+    const vrSet carbons = SNCarboxamideCarbons(prepared);
+    int onRings = 0;
+    for (int c = carbons.NextMem(-1); c >= 0; c = carbons.NextMem(c))
+        for (int k = 0; k < vrNatch(prepared, c); ++k)
+            if (vrIsAtomInRing(prepared, vrAatch(prepared, c, k))) {
+                ++onRings;
+                break;
+            }
+    if (onRings < 2)
         return false;
     std::string unused;
     return SNNameMultiplicative(prepared, unused, false);

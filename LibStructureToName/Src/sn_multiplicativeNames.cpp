@@ -1100,6 +1100,11 @@ bool LayAlikeRingUnits(const vrMolecule& mol, const std::vector<vrSet>& units, b
     }
     layout.amineUnits = amineUnits;
     layout.amideUnits = amineUnits && amideUnits;
+    // Amide units on the ring atoms of the link: the link is a ring linking group, named from its
+    // polyol ("4-methyl-1,2-phenylene").
+    if (layout.amideUnits)
+        layout.ringLinker = std::all_of(layout.linkAtoms.begin(), layout.linkAtoms.end(),
+                                        [&](int a) { return vrIsAtomInRing(mol, a); });
     vrSet all;
     all.FillRange(0, n - 1);
     layout.linker = all - covered;
@@ -3120,14 +3125,13 @@ struct MultipliedUnitsOpening {
 MultipliedUnitsOpening GetMultipliedUnitsOpening(const std::string& unitName, bool substituted, int primeStep,
                                                  int baseType)
 {
+    // A ring's carboxamide word takes "di" and stands enclosed, whatever its ring's name:
+    // "di(cyclohexanecarboxamide)" is no dicyclohexane's amide, "di(oxolane-2-carboxamide)".
+    const bool carboxamide = unitName.size() > 11 && unitName.compare(unitName.size() - 11, 11, "carboxamide") == 0;
     // Ring-assembly locants are no heteroatom locants: the assembly stands enclosed after "di".
-    if (substituted || (primeStep == 1 && UnitTakesBis(unitName, baseType)))
+    if (substituted || (primeStep == 1 && !carboxamide && UnitTakesBis(unitName, baseType)))
         return {true, true};
-    // A ring's carboxamide word stands enclosed too: "di(cyclohexanecarboxamide)" is no
-    // dicyclohexane's amide.
-    return {false,
-            unitName.find_first_of("-0123456789") != std::string::npos ||
-                (unitName.size() > 11 && unitName.compare(unitName.size() - 11, 11, "carboxamide") == 0)};
+    return {false, unitName.find_first_of("-0123456789") != std::string::npos || carboxamide};
 }
 
 // The pieces joined as a full name joins them: the stereo descriptors, the leading locants of

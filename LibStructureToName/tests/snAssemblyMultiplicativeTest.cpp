@@ -384,6 +384,12 @@ TEST_F(SNAssemblyMultiplicativeTest, AmideUnitsLinkedAtTheirNitrogens)
         {"O=C(NC1=CC=C(NC(=O)C2=CN=CC=C2)C=C1)C1=CN=CC=C1",
          "<i>N</i>,<i>N</i>'-(1,4-phenylene)di(pyridine-3-carboxamide)"},
         {"O=C(NCCNC(=O)C1CCCCC1)C1CCCCC1", "<i>N</i>,<i>N</i>'-(ethane-1,2-diyl)di(cyclohexanecarboxamide)"},
+        // A ring link with groups of its own is named from its polyol; a saturated heterocycle's
+        // carboxamide takes "di" as any ring's does.
+        {"CC1=CC(NC(=O)C2CCCC2)=C(NC(=O)C2CCCC2)C=C1",
+         "<i>N</i>,<i>N</i>'-(4-methyl-1,2-phenylene)di(cyclopentanecarboxamide)"},
+        {"ClC1=CC(NC(=O)C2CCCO2)=CC=C1NC(=O)C1CCCO1",
+         "<i>N</i>,<i>N</i>'-(2-chloro-1,4-phenylene)di(oxolane-2-carboxamide)"},
     };
     for (const Case& c : cases) {
         auto mol = Smiles(c.smiles);
