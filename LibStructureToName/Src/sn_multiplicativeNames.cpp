@@ -1151,19 +1151,24 @@ bool FindAlikeRingUnitsLayout(const vrMolecule& mol, MultipliedLayout& layout)
     // ("<i>N</i>,<i>N</i>'-(oxybis(methylene))dianiline"); only they are laid out then.
     const int n = mol.GetNA();
     const bool ringOnLink = vrGetRingInfo(mol)->GetNumRBlocks() >= 3;
+    // Without a ring on the link only units linked at their nitrogens are laid out: amines on a
+    // ring, or, where there are none, amides whose acyl carbons stand on one.
+    bool amideUnitsOnly = false;
     if (!ringOnLink) {
-        // An amine nitrogen on a ring, or an amide nitrogen whose acyl carbon is on one.
-        bool amineOnRing = false;
+        bool amineOnRing = false, amideOnRing = false;
+        const vrSet amides = SNCarboxamideCarbons(mol);
         for (int a = 0; a < n && !amineOnRing; ++a)
             if (ElementOf(mol, a) == 7 && !vrIsAtomInRing(mol, a) && vrNatch(mol, a) >= 2)
                 for (int k = 0; k < vrNatch(mol, a) && !amineOnRing; ++k) {
                     const int c = vrAatch(mol, a, k);
                     amineOnRing = vrIsAtomInRing(mol, c);
-                    for (int j = 0; j < vrNatch(mol, c) && !amineOnRing && ElementOf(mol, c) == 6; ++j)
-                        amineOnRing = vrAatch(mol, c, j) != a && vrIsAtomInRing(mol, vrAatch(mol, c, j));
+                    for (int j = 0; j < vrNatch(mol, c) && !amideOnRing && ElementOf(mol, c) == 6; ++j)
+                        amideOnRing =
+                            vrAatch(mol, c, j) != a && vrIsAtomInRing(mol, vrAatch(mol, c, j)) && amides.IsMem(c);
                 }
-        if (!amineOnRing || vrGetRingInfo(mol)->GetNumRBlocks() < 2)
+        if ((!amineOnRing && !amideOnRing) || vrGetRingInfo(mol)->GetNumRBlocks() < 2)
             return false;
+        amideUnitsOnly = !amineOnRing;
     }
     for (int a = 0; a < n; ++a)
         if (!PlainAtom(mol, a))
@@ -1273,6 +1278,8 @@ bool FindAlikeRingUnitsLayout(const vrMolecule& mol, MultipliedLayout& layout)
         layout = *outermost;
         return laid(true);
     }
+    if (amideUnitsOnly)
+        return false;
     for (int principal = 0; principal < 2; ++principal)
         for (size_t k = 0; k < kinds.size(); ++k) {
             const bool onCarbocycles = heterocyclic[k] && kinds[k].size() == ringHeterocycles;
