@@ -270,11 +270,7 @@ namespace {
 TEST_F(SNAssemblyMultiplicativeTest, LayoutNamedByTheFullAssembly)
 {
     StructureToName_GetConfig()->useTrivialNames = true;
-    struct Case {
-        const char* smiles;
-        const char* name;
-    };
-    const Case cases[] = {
+    const snkit::NameCase cases[] = {
         // The linked atoms rank before the prefixes, whatever their letters.
         {"COC1=CC=C(CC2=CC=C(OC)C=C2)C=C1", "1,1'-methylenebis(4-methoxybenzene)"},
         {"ClC1=CC=C(CCC2=CC=C(Cl)C=C2)C=C1", "1,1'-(ethane-1,2-diyl)bis(4-chlorobenzene)"},
@@ -332,7 +328,7 @@ TEST_F(SNAssemblyMultiplicativeTest, LayoutNamedByTheFullAssembly)
         // The diarsene link between units with principal groups.
         {"NC1=CC(=CC=C1O)[As]=[As]C1=CC=C(O)C(N)=C1", "4,4'-(diarsene-1,2-diyl)bis(2-aminophenol)"},
     };
-    for (const Case& c : cases) {
+    for (const snkit::NameCase& c : cases) {
         auto mol = Smiles(c.smiles);
         std::string name;
         EXPECT_TRUE(SNNameMultipliedParent(*mol, name)) << c.smiles;
@@ -369,11 +365,7 @@ namespace {
 TEST_F(SNAssemblyMultiplicativeTest, AmideUnitsLinkedAtTheirNitrogens)
 {
     StructureToName_GetConfig()->useTrivialNames = true;
-    struct Case {
-        const char* smiles;
-        const char* name;
-    };
-    const Case cases[] = {
+    const snkit::NameCase cases[] = {
         {"O=C(NC1=CC=C(NC(=O)C2=CC=CC=C2)C=C1)C1=CC=CC=C1", "<i>N</i>,<i>N</i>'-(1,4-phenylene)dibenzamide"},
         {"O=C(NCCCCCCNC(=O)C1=CC=CC=C1)C1=CC=CC=C1", "<i>N</i>,<i>N</i>'-(hexane-1,6-diyl)dibenzamide"},
         {"O=C(NCNC(=O)C1=CC=CC=C1)C1=CC=CC=C1", "<i>N</i>,<i>N</i>'-methylenedibenzamide"},
@@ -391,7 +383,7 @@ TEST_F(SNAssemblyMultiplicativeTest, AmideUnitsLinkedAtTheirNitrogens)
         {"ClC1=CC(NC(=O)C2CCCO2)=CC=C1NC(=O)C1CCCO1",
          "<i>N</i>,<i>N</i>'-(2-chloro-1,4-phenylene)di(oxolane-2-carboxamide)"},
     };
-    for (const Case& c : cases) {
+    for (const snkit::NameCase& c : cases) {
         auto mol = Smiles(c.smiles);
         std::string name;
         EXPECT_TRUE(SNNameMultiplicative(*mol, name)) << c.smiles;
