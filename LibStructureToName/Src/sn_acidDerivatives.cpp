@@ -4256,8 +4256,36 @@ bool NameRingPartWhereOlderRoadRefuses(const vrMolecule& prepared, std::string& 
 bool NameRingPartInPlaceOfOneEster(const vrMolecule& prepared, bool carryStereo, std::string& name);
 }  // namespace
 
+namespace {
+
+// Alike units linked at their carboxamide nitrogens, which the multiplicative road names after
+// this one ("<i>N</i>,<i>N</i>'-(1,4-phenylene)dibenzamide"): its units are the amides' acids, its
+// link the groups between the nitrogens.
+bool AmidesOnMultiplicativeRoad(const vrMolecule& prepared)
+{
+    // Each unit's acyl carbon stands on a ring: two such amides at least.
+    const vrSet carbons = SNCarboxamideCarbons(prepared);
+    int onRings = 0;
+    for (int c = carbons.NextMem(-1); c >= 0; c = carbons.NextMem(c))
+        for (int k = 0; k < vrNatch(prepared, c); ++k)
+            if (vrIsAtomInRing(prepared, vrAatch(prepared, c, k))) {
+                ++onRings;
+                break;
+            }
+    if (onRings < 2)
+        return false;
+    std::string unused;
+    return SNNameMultiplicative(prepared, unused, false);
+}
+
+}  // namespace
+
 bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carryStereo)
 {
+    if (!carryStereo && AmidesOnMultiplicativeRoad(prepared)) {
+        name.clear();
+        return false;
+    }
     try {
         if (NameAcidDerivative(prepared, name, carryStereo, -1))
             return true;
@@ -5215,6 +5243,41 @@ bool SeniorToCarboxamideHeld(const vrMolecule& mol, bool ringCarbonsPlain, bool 
 
 }  // namespace
 
+namespace {
+
+// Whether two groups on the nitrogens of the amides at `centres` are alike but for their
+// descriptors ("N1-((S)-sec-butyl)-N5-((R)-sec-butyl)"): the older roads cite those in the order
+// of their locants.
+bool NitrogenGroupsAlikeButForDescriptors(const vrMolecule& mol, const vrSet& centres)
+{
+    std::map<std::string, std::set<std::string>> byFlat;
+    for (int c = centres.NextMem(-1); c >= 0; c = centres.NextMem(c))
+        for (int k = 0; k < vrNatch(mol, c); ++k) {
+            const int n = vrAatch(mol, c, k);
+            if (ElementOf(mol, n) != 7 || SNBondOrder(mol, vrBatch(mol, c, k)) != 1)
+                continue;
+            for (int j = 0; j < vrNatch(mol, n); ++j) {
+                const int y = vrAatch(mol, n, j);
+                if (y == c || ElementOf(mol, y) == 1)
+                    continue;
+                const vrSet group = vrPath_AA(mol, y, vrMakeSet(n));
+                if (group.IsMem(c))
+                    continue;
+                // With the nitrogen, which keeps the group's centre beside it one.
+                const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, group + vrMakeSet(n), {});
+                if (!copy)
+                    return true;
+                byFlat[vrGetSmilesForMolecule_Priv(copy.get(), nullptr,
+                                                   kvrSmilesCanonical | kvrSmilesNoDoubleBondStereo |
+                                                       kvrSmilesNoTetrahedralStereo)]
+                    .insert(vrGetSmilesForMolecule_Priv(copy.get(), nullptr, kvrSmilesCanonical));
+            }
+        }
+    return std::any_of(byFlat.begin(), byFlat.end(), [](const auto& entry) { return entry.second.size() > 1; });
+}
+
+}  // namespace
+
 bool SNNameAmideByAssembly(const vrMolecule& prepared, std::string& name, int* amideGroups, int* onParent, bool routed,
                            bool hasStereo, molecularBaseType kind)
 {
@@ -5256,8 +5319,11 @@ bool NameAmideByAssemblyOf(const vrMolecule& prepared, std::string& name, int* a
         if (amideGroups)
             *amideGroups = groups;
     }
-    // On the road, several groups are named only without descriptors and all on the parent.
-    if (routed && groups > 1 && hasStereo)
+    // On the road, several groups with descriptors are named only all on one parent that is no
+    // multiplied one (its units' descriptors take the multiplicative roads' markers), and where no
+    // two groups of their nitrogens are alike but for their descriptors.
+    const bool severalWithStereo = routed && groups > 1 && hasStereo;
+    if (severalWithStereo && NitrogenGroupsAlikeButForDescriptors(prepared, own))
         return false;
     SNRefuseUnsupported(root);
     if (onParent || carried || parentChain || (routed && groups > 1)) {
@@ -5283,6 +5349,8 @@ bool NameAmideByAssemblyOf(const vrMolecule& prepared, std::string& name, int* a
             *onParent = count;
         if (parentChain)
             *parentChain = parent.IsRing() ? -1 : parent.GetChainAtoms().Count();
+        if (severalWithStereo && !parent.GetDuplicateChains().empty())
+            return false;
         // Sulfonamides the parent does not carry are its sulfonylamino or sulfamoyl prefixes
         // ("4-((methanesulfonyl)amino)benzene-1-sulfonamide"), which no other road names.
         if (routed && count != groups && !(kind == baseTypeChalcogenAmide && count > 0))
@@ -5408,7 +5476,9 @@ bool SNNameOneAmideByAssembly(const vrMolecule& prepared, std::string& name, boo
              {baseTypeCarboxylicAmide, baseTypeChalcogenAmide, baseTypeCarboxylicHydrazide}) {
             int groups = 0, onParent = -1;
             if (SNNameAmideByAssembly(prepared, name, &groups, &onParent, true, hasStereo, kind)) {
-                if (name.find("carbamide") == std::string::npos)
+                // Several groups with descriptors: the assembly's name must cite them all.
+                if (name.find("carbamide") == std::string::npos &&
+                    (!hasStereo || groups < 2 || SNNameCitesEveryDescriptor(prepared, name)))
                     return true;
                 name.clear();
                 return false;

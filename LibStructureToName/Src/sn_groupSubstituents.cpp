@@ -1098,6 +1098,51 @@ bool HasDoubleOxygen(const vrMolecule& mol, int c)
     return false;
 }
 
+// Beside the carboxamides filed as the principal groups (which outrank them), an open-chain
+// carbon with a doubly bonded oxygen, sulfur or nitrogen and two nitrogens on single bonds (a
+// urea, thiourea or guanidine carbon), or an imine nitrogen, an amine nitrogen and a carbon (an
+// amidine's), is a prefix of the amide's parent or of its nitrogen: "N-(morpholine-4-carbothioyl)",
+// "1-(phenylcarbamoyl)", "N-(4-(amino(hydroxyimino)methyl)phenyl)".
+// Not a urea on a ring nitrogen whose ring carries a carboxamide: the ring's dicarboxamide, with
+// its N-locants, is not read back yet.
+bool IsCarbamoylLikeBesideFiledCarboxamides(const vrMolecule& mol, int c)
+{
+    if (SNAmideGroupsFiled::Kind() != baseTypeCarboxylicAmide || ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) ||
+        mol.GetAtom(c)->GetCharge() != 0 || vrNatch(mol, c) != 3)
+        return false;
+    int singleNitrogens = 0, carbons = 0, doubled = 0, chalcogen = 0, ringNitrogen = -1;
+    for (int k = 0; k < vrNatch(mol, c); ++k) {
+        const int x = vrAatch(mol, c, k);
+        const int e = ElementOf(mol, x);
+        const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+        if (mol.GetAtom(x)->GetCharge() != 0)
+            return false;
+        if (e == 7 && order == 1) {
+            ++singleNitrogens;
+            if (vrIsAtomInRing(mol, x))
+                ringNitrogen = x;
+        } else if (e == 6 && order == 1) {
+            ++carbons;
+        } else if (order == 2 && (e == 7 || e == 8 || e == 16)) {
+            ++doubled;
+            chalcogen = e == 7 ? 0 : e;
+        } else
+            return false;
+    }
+    if (doubled != 1 || !(singleNitrogens == 2 || (singleNitrogens == 1 && carbons == 1 && chalcogen == 0)))
+        return false;
+    if (chalcogen == 8 && ringNitrogen >= 0) {
+        const vrRingInfo* rings = vrGetRingInfo(mol);
+        const int block = rings->GetAtomsRBlock(ringNitrogen);
+        const vrSet amides = SNCarboxamideCarbons(mol);
+        for (int a = amides.NextMem(-1); a >= 0; a = amides.NextMem(a))
+            for (int k = 0; k < vrNatch(mol, a); ++k)
+                if (const int y = vrAatch(mol, a, k); vrIsAtomInRing(mol, y) && rings->GetAtomsRBlock(y) == block)
+                    return false;
+    }
+    return true;
+}
+
 // A urea's carbonyl carbon outside rings: a doubly bonded oxygen (a thiourea's sulfur where the
 // chalcogen asked is 16) and two amine nitrogens holding carbon groups only.
 bool IsUreaCarbon(const vrMolecule& mol, int c, int chalcogen = 8)
@@ -4016,6 +4061,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 sulfurs +=
                     e == 16 && !(Order(mol, a, x) == 1 && SulfinylOrSulfonylLink(mol, x) && !nitrileCarbon) ? 1 : 0;
             }
+            if (IsCarbamoylLikeBesideFiledCarboxamides(mol, a))
+                continue;
             // Thioacids, thioamides and thiocarbonic derivatives are other classes; sulfides,
             // sulfoxides and sulfones on a carbon that holds only single bonds to heteroatoms
             // (thioacetals, halomethyl groups) are prefixes, beside ethers and amines as acetals are.

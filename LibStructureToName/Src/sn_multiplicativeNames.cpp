@@ -88,6 +88,10 @@ struct MultipliedLayout {
     // The units are linked at the nitrogens of their principal amines, which no marker may take
     // (an N-iodo amine has no name): each unit is named as it stands without the link.
     bool amineUnits = false;
+    // Of those, units linked at the nitrogens of their carboxamides, the acyl carbon on the unit's
+    // ring ("<i>N</i>,<i>N</i>'-(1,4-phenylene)dibenzamide"): the amide's parent is the acyl
+    // side, whatever rings the link holds.
+    bool amideUnits = false;
 };
 
 // A nitro nitrogen drawn as N+ with one O- and one =O.
@@ -887,6 +891,37 @@ int AmineNitrogenLinkEnd(const vrMolecule& mol, int ringAtom, int nitrogen, cons
     return end;
 }
 
+// A carboxamide carbon off the rings, bonded to the unit's ring atom `ringAtom` and holding an
+// oxo oxygen and an amine nitrogen whose one other bond toward the other units leads to a carbon:
+// that nitrogen in `nitrogen` and the carbon, else -1.
+int AmideNitrogenLinkEnd(const vrMolecule& mol, int ringAtom, int carbon, const std::vector<int>& unitOf, int unit,
+                         int& nitrogen)
+{
+    nitrogen = -1;
+    if (ElementOf(mol, carbon) != 6 || vrIsAtomInRing(mol, carbon) || mol.GetAtom(carbon)->GetCharge() != 0 ||
+        vrNatch(mol, carbon) != 3)
+        return -1;
+    int oxo = -1;
+    for (int k = 0; k < vrNatch(mol, carbon); ++k) {
+        const int x = vrAatch(mol, carbon, k);
+        if (x == ringAtom)
+            continue;
+        const int order = SNBondOrder(mol, vrBatch(mol, carbon, k));
+        if (ElementOf(mol, x) == 8 && order == 2 && vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0)
+            oxo = x;
+        else if (ElementOf(mol, x) == 7 && order == 1)
+            nitrogen = x;
+        else
+            return -1;
+    }
+    if (oxo < 0 || nitrogen < 0)
+        return -1;
+    const int end = AmineNitrogenLinkEnd(mol, carbon, nitrogen, unitOf, unit);
+    if (end < 0)
+        nitrogen = -1;
+    return end;
+}
+
 // Whether a parent of the link holds two of its ends: a ring or ring assembly (ring atoms joined
 // through ring atoms) or a carbon chain. Amines on such a parent make it the parent, with more
 // principal groups than any unit ("<i>N</i><sup>4</sup>,<i>N</i><sup>4'</sup>-...biphenyl-4,4'-diamine").
@@ -1001,7 +1036,7 @@ bool LinkAlikeEndForEnd(const vrMolecule& mol, const std::vector<vrSet>& units, 
 // that bond belongs to its unit, which is linked at it
 // ("<i>N</i>,<i>N</i>'-(methylenebis(4,1-phenylene))dicyclohexanamine").
 bool LayAlikeRingUnits(const vrMolecule& mol, const std::vector<vrSet>& units, bool principal, MultipliedLayout& layout,
-                       bool amineUnits = false)
+                       bool amineUnits = false, bool amideUnits = false)
 {
     layout = MultipliedLayout();
     const int n = mol.GetNA();
@@ -1052,16 +1087,24 @@ bool LayAlikeRingUnits(const vrMolecule& mol, const std::vector<vrSet>& units, b
                 link = x;
             }
         if (unit >= 0 && amineUnits) {
-            const int end = AmineNitrogenLinkEnd(mol, unit, link, unitOf, static_cast<int>(i));
+            int nitrogen = -1;
+            const int end = amideUnits ? AmideNitrogenLinkEnd(mol, unit, link, unitOf, static_cast<int>(i), nitrogen)
+                                       : AmineNitrogenLinkEnd(mol, unit, link, unitOf, static_cast<int>(i));
             if (end < 0)
                 return false;
-            unit = link;
+            unit = amideUnits ? nitrogen : link;
             link = end;
         }
         if (unit < 0 || !AddUnitPiece(mol, unit, link, vrMakeSet(link), covered, layout))
             return false;
     }
     layout.amineUnits = amineUnits;
+    layout.amideUnits = amineUnits && amideUnits;
+    // Amide units on the ring atoms of the link: the link is a ring linking group, named from its
+    // polyol ("4-methyl-1,2-phenylene").
+    if (layout.amideUnits)
+        layout.ringLinker = std::all_of(layout.linkAtoms.begin(), layout.linkAtoms.end(),
+                                        [&](int a) { return vrIsAtomInRing(mol, a); });
     vrSet all;
     all.FillRange(0, n - 1);
     layout.linker = all - covered;
@@ -1108,14 +1151,24 @@ bool FindAlikeRingUnitsLayout(const vrMolecule& mol, MultipliedLayout& layout)
     // ("<i>N</i>,<i>N</i>'-(oxybis(methylene))dianiline"); only they are laid out then.
     const int n = mol.GetNA();
     const bool ringOnLink = vrGetRingInfo(mol)->GetNumRBlocks() >= 3;
+    // Without a ring on the link only units linked at their nitrogens are laid out: amines on a
+    // ring, or, where there are none, amides whose acyl carbons stand on one.
+    bool amideUnitsOnly = false;
     if (!ringOnLink) {
-        bool amineOnRing = false;
+        bool amineOnRing = false, amideOnRing = false;
+        const vrSet amides = SNCarboxamideCarbons(mol);
         for (int a = 0; a < n && !amineOnRing; ++a)
             if (ElementOf(mol, a) == 7 && !vrIsAtomInRing(mol, a) && vrNatch(mol, a) >= 2)
-                for (int k = 0; k < vrNatch(mol, a) && !amineOnRing; ++k)
-                    amineOnRing = vrIsAtomInRing(mol, vrAatch(mol, a, k));
-        if (!amineOnRing || vrGetRingInfo(mol)->GetNumRBlocks() < 2)
+                for (int k = 0; k < vrNatch(mol, a) && !amineOnRing; ++k) {
+                    const int c = vrAatch(mol, a, k);
+                    amineOnRing = vrIsAtomInRing(mol, c);
+                    for (int j = 0; j < vrNatch(mol, c) && !amideOnRing && ElementOf(mol, c) == 6; ++j)
+                        amideOnRing =
+                            vrAatch(mol, c, j) != a && vrIsAtomInRing(mol, vrAatch(mol, c, j)) && amides.IsMem(c);
+                }
+        if ((!amineOnRing && !amideOnRing) || vrGetRingInfo(mol)->GetNumRBlocks() < 2)
             return false;
+        amideUnitsOnly = !amineOnRing;
     }
     for (int a = 0; a < n; ++a)
         if (!PlainAtom(mol, a))
@@ -1212,7 +1265,21 @@ bool FindAlikeRingUnitsLayout(const vrMolecule& mol, MultipliedLayout& layout)
                 ranked.push_back(systems[static_cast<size_t>(system)]);
         return ranked.size() == units.size() || SeniorRingSystems(mol, ranked, units);
     };
+    // Units linked at their carboxamide nitrogens come first: the amide's acyl side is its parent
+    // whatever rings the link holds ("<i>N</i>,<i>N</i>'-(1,4-phenylene)di(pyridine-3-carboxamide)"),
+    // and a link that held the amides would have no name.
     std::optional<MultipliedLayout> outermost;
+    for (const std::vector<vrSet>& units : kinds)
+        if (SNParentHydride::DetermineChainType(mol, units.front()) != baseTypePhane &&
+            LayAlikeRingUnits(mol, units, true, layout, true, true) &&
+            (!outermost || layout.pieces.front().Count() < outermost->pieces.front().Count()))
+            outermost = layout;
+    if (outermost) {
+        layout = *outermost;
+        return laid(true);
+    }
+    if (amideUnitsOnly)
+        return false;
     for (int principal = 0; principal < 2; ++principal)
         for (size_t k = 0; k < kinds.size(); ++k) {
             const bool onCarbocycles = heterocyclic[k] && kinds[k].size() == ringHeterocycles;
@@ -2233,18 +2300,19 @@ std::string Enclosed(const std::string& text)
     return std::string(ENCLOSING_MARK::GetOpen(mark)) + text + ENCLOSING_MARK::GetClose(mark);
 }
 
-// A ring unit linked at the nitrogen of its one principal amine, named without the link (no
-// marker word): the unit's name as it stands, its locant <i>N</i> (the ring's numbering is the
-// amine's own, which the nitrogen's groups do not change).
+// A ring unit linked at the nitrogen of its one principal amine or carboxamide, named without the
+// link (no marker word): the unit's name as it stands, its locant <i>N</i> (the ring's numbering
+// is the group's own, which the nitrogen's groups do not change).
 bool NameAmineNitrogenUnit(const SNParentHydride& parent, const std::string& plainName, const vrMolecule& unit,
                            int linked, const std::string& markerWord, std::string& unitName, std::string& locant,
                            bool& substituted, int& baseType, int& primeStep, int& principalKind, int& principalCount,
                            std::vector<std::string>* atomLocants)
 {
     const auto* group = dynamic_cast<const SNFunctionalGroup*>(parent.GetPrincipalGroup());
-    if (!markerWord.empty() || !group || group->GetBaseType() != baseTypeAmine || group->GetNumMatches() != 1 ||
-        ElementOf(unit, linked) != 7 || HasIndicatedHydrogen(plainName) || plainName.find('\'') != std::string::npos ||
-        parent.IsRingAssembly())
+    const int kind = group ? group->GetBaseType() : baseTypeNone;
+    if (!markerWord.empty() || (kind != baseTypeAmine && kind != baseTypeCarboxylicAmide) ||
+        group->GetNumMatches() != 1 || ElementOf(unit, linked) != 7 || HasIndicatedHydrogen(plainName) ||
+        plainName.find('\'') != std::string::npos || parent.IsRingAssembly())
         return false;
     bool onNitrogen = false;
     for (const vrSet& match : group->GetMatches())
@@ -2261,9 +2329,17 @@ bool NameAmineNitrogenUnit(const SNParentHydride& parent, const std::string& pla
     }
     baseType = parent.GetBaseType();
     primeStep = 1;
-    principalKind = baseTypeAmine;
+    principalKind = kind;
     principalCount = 1;
     substituted = unitName.find_first_of("-(") != std::string::npos;
+    // An amide's name cites its group's locant ("pyridine-3-carboxamide"): it is substituted only
+    // by prefixes of its ring or its nitrogen ("di(pyridine-3-carboxamide)", "bis(4-fluorobenzamide)").
+    if (kind == baseTypeCarboxylicAmide) {
+        int prefixes = 0;
+        for (const auto& [atom, list] : parent.GetSubstituents())
+            prefixes += static_cast<int>(list.size());
+        substituted = prefixes > 0 || group->HasSubstituents();
+    }
     return true;
 }
 
@@ -2829,7 +2905,15 @@ std::vector<vrSet> LayoutUnitRings(const vrMolecule& mol, const MultipliedLayout
     std::vector<vrSet> units;
     for (size_t i = 0; i < layout.pieces.size(); ++i) {
         const int start = layout.unitAtoms[i];
-        units.push_back(vrPath_AA(mol, start, all - (layout.pieces[i] & rings)) + vrMakeSet(start));
+        // An amide unit's ring is the one its acyl carbon stands on.
+        int from = start;
+        if (layout.amideUnits)
+            for (int k = 0; k < vrNatch(mol, start); ++k)
+                if (const int c = vrAatch(mol, start, k); layout.pieces[i].IsMem(c) && ElementOf(mol, c) == 6)
+                    for (int j = 0; j < vrNatch(mol, c); ++j)
+                        if (vrIsAtomInRing(mol, vrAatch(mol, c, j)) && layout.pieces[i].IsMem(vrAatch(mol, c, j)))
+                            from = vrAatch(mol, c, j);
+        units.push_back(vrPath_AA(mol, from, all - (layout.pieces[i] & rings)) + vrMakeSet(start));
     }
     return units;
 }
@@ -3048,10 +3132,13 @@ struct MultipliedUnitsOpening {
 MultipliedUnitsOpening GetMultipliedUnitsOpening(const std::string& unitName, bool substituted, int primeStep,
                                                  int baseType)
 {
+    // A ring's carboxamide word takes "di" and stands enclosed, whatever its ring's name:
+    // "di(cyclohexanecarboxamide)" is no dicyclohexane's amide, "di(oxolane-2-carboxamide)".
+    const bool carboxamide = unitName.size() > 11 && unitName.compare(unitName.size() - 11, 11, "carboxamide") == 0;
     // Ring-assembly locants are no heteroatom locants: the assembly stands enclosed after "di".
-    if (substituted || (primeStep == 1 && UnitTakesBis(unitName, baseType)))
+    if (substituted || (primeStep == 1 && !carboxamide && UnitTakesBis(unitName, baseType)))
         return {true, true};
-    return {false, unitName.find_first_of("-0123456789") != std::string::npos};
+    return {false, unitName.find_first_of("-0123456789") != std::string::npos || carboxamide};
 }
 
 // The pieces joined as a full name joins them: the stereo descriptors, the leading locants of
@@ -3150,6 +3237,11 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
                 bool fullAssembly = true)
 {
     const size_t count = layout.pieces.size();
+    // Units linked at their carboxamide nitrogens are named, and proved, with the amides filed as
+    // the units' principal groups.
+    std::optional<SNAmideGroupsFiled> amides;
+    if (layout.amideUnits)
+        amides.emplace(baseTypeCarboxylicAmide);
     if (junior != baseTypeNone && !MayHoldSeniorGroup(mol, layout.pieces[0], junior) &&
         !(junior == baseTypeAlcohol && MayHoldSeniorGroup(mol, layout.pieces[0], baseTypeAlcohol + 1)) &&
         !(junior == baseTypeAmine && MayHoldSeniorGroup(mol, layout.pieces[0], baseTypeAmine + 1)))

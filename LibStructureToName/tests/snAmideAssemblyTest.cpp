@@ -243,7 +243,16 @@ TEST_F(SNAmideAssemblyTest, AmidesOfOneGroupOrAllOnTheParentTakeTheAssemblyRoad)
                      "(<i>R</i>)-<i>N</i>-(3-bromophenyl)-2-((methanesulfonyl)(phenyl)amino)propanamide", true},
           // Two groups on a benzene ring take the linking syllable as on any other ring.
           std::tuple{"CNC(=O)C1=CC=CC(=C1)C(N)=O", "<i>N</i><sup>1</sup>-methylbenzene-1,3-dicarboxamide", false},
-          std::tuple{"NC(=O)C1=CC=CC=C1C(N)=O", "benzene-1,2-dicarboxamide", false}}) {
+          std::tuple{"NC(=O)C1=CC=CC=C1C(N)=O", "benzene-1,2-dicarboxamide", false},
+          // Several groups on one parent with descriptors: the assembly cites them at their words.
+          std::tuple{"O=C(N[C@@H]1CCSC1=O)C1=CC=CC(=C1)C(=O)N[C@@H]1CCSC1=O",
+                     "<i>N</i><sup>1</sup>,<i>N</i><sup>3</sup>-bis((<i>R</i>)-2-oxothiolan-3-yl)benzene-1,3-"
+                     "dicarboxamide",
+                     true},
+          std::tuple{"NC(=O)NC(=O)/C=C/C(=O)NC1=NC=C(Cl)S1",
+                     "(<i>E</i>)-<i>N</i><sup>1</sup>-carbamoyl-<i>N</i><sup>4</sup>-(5-chlorothiazol-2-yl)but-2-"
+                     "enediamide",
+                     true}}) {
         auto amide = Smiles(smiles);
         ASSERT_TRUE(SNNameOneAmideByAssembly(*amide, name, stereo)) << smiles;
         EXPECT_EQ(name, expected);
@@ -254,6 +263,14 @@ TEST_F(SNAmideAssemblyTest, AmidesOfOneGroupOrAllOnTheParentTakeTheAssemblyRoad)
     auto mol = Smiles("CC[C@H](C)NC(=O)/C=C\\CC(=O)N[C@H](C)CC");
     EXPECT_FALSE(SNNameOneAmideByAssembly(*mol, name, true));
     EXPECT_TRUE(name.empty());
+    auto unlike = Smiles("O=C(N[C@H]1CCSC1=O)C1=CC=CC(=C1)C(=O)N[C@@H]1CCSC1=O");
+    EXPECT_FALSE(SNNameOneAmideByAssembly(*unlike, name, true));
+    EXPECT_EQ(StructureToName_GetName(*unlike),
+              "<i>N</i><sup>1</sup>-((<i>R</i>)-2-oxothiolan-3-yl)-<i>N</i><sup>3</sup>-((<i>S</i>)-2-oxothiolan-3-yl)"
+              "benzene-1,3-dicarboxamide");
+    // Alike units multiplied with their descriptors keep the multiplicative markers.
+    auto units = Smiles("C/C=C/C(=O)NC1=CC=C(NC(=O)/C=C/C)C=C1");
+    EXPECT_FALSE(SNNameOneAmideByAssembly(*units, name, true));
     // The copies named for the thio and imino analogues keep their amide names.
     EXPECT_EQ(StructureToName_GetName(*Smiles("CC(C)NC(=N)C(=N)NC(C)C")),
               "<i>N</i><sup>1</sup>,<i>N</i><sup>2</sup>-bis(propan-2-yl)ethanediimidamide");
@@ -401,6 +418,39 @@ TEST_F(SNAmideAssemblyTest, NitrogensOfGroupsOnOneParentAtomAreToldApartByPrimes
     auto beside = Smiles("CNC(=O)C1(CCC(CC1)C(N)=O)C(=O)NC1=CC=CC=C1");
     EXPECT_FALSE(SNNameOneAmideByAssembly(*beside, name, false));
     EXPECT_TRUE(name.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Ureas, thioureas and amidines beside a carboxamide, which outranks them, are prefixes the
+// assembly writes itself: on the amide's parent, on its nitrogen, or as the link of alike units.
+TEST_F(SNAmideAssemblyTest, UreaThioureaAndAmidineCarbonsBesideACarboxamide)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"COC1=CC=C(C=CC(=O)NC(=S)N2CCOCC2)C=C1",
+         "3-(4-methoxyphenyl)-<i>N</i>-(morpholine-4-carbothioyl)prop-2-enamide"},
+        {"NC(=O)C1CCN(CC1)C(=S)NCC=C", "1-((prop-2-en-1-yl)carbamothioyl)piperidine-4-carboxamide"},
+        {"CC(=O)NC1=CC=C(C=C1)C(N)=NO", "<i>N</i>-(4-(amino(hydroxyimino)methyl)phenyl)acetamide"},
+    };
+    for (const auto& [smiles, expected] : cases) {
+        auto mol = Smiles(smiles);
+        std::string name;
+        ASSERT_TRUE(SNNameOneAmideByAssembly(*mol, name, false)) << smiles;
+        EXPECT_EQ(name, expected) << smiles;
+        EXPECT_EQ(StructureToName_GetName(*mol), expected) << smiles;
+    }
+    // Alike ureas on ring nitrogens linked at their open nitrogens: named, where the guard refused.
+    EXPECT_EQ(StructureToName_GetName(*Smiles("CN1C(NC(=O)N2CCOCC2)C(NC(=O)N2CCOCC2)N(C)C1=O")),
+              "<i>N</i>,<i>N</i>'-(1,3-dimethyl-2-oxoimidazolidine-4,5-diyl)di(morpholine-4-carboxamide)");
+    // A urea on a ring nitrogen whose ring holds the carboxamide stays the ring's prefix: its
+    // dicarboxamide word with N-locants is not read back yet.
+    auto ring = Smiles("CN(C)C(=O)N1CCC(CC1)C(=O)NCC1=CC=CS1");
+    std::string name;
+    EXPECT_FALSE(SNNameOneAmideByAssembly(*ring, name, false));
+    EXPECT_EQ(StructureToName_GetName(*ring),
+              "1-(dimethylcarbamoyl)-<i>N</i>-((thiophen-2-yl)methyl)piperidine-4-carboxamide");
 }
 
 }  // namespace

@@ -270,11 +270,7 @@ namespace {
 TEST_F(SNAssemblyMultiplicativeTest, LayoutNamedByTheFullAssembly)
 {
     StructureToName_GetConfig()->useTrivialNames = true;
-    struct Case {
-        const char* smiles;
-        const char* name;
-    };
-    const Case cases[] = {
+    const snkit::NameCase cases[] = {
         // The linked atoms rank before the prefixes, whatever their letters.
         {"COC1=CC=C(CC2=CC=C(OC)C=C2)C=C1", "1,1'-methylenebis(4-methoxybenzene)"},
         {"ClC1=CC=C(CCC2=CC=C(Cl)C=C2)C=C1", "1,1'-(ethane-1,2-diyl)bis(4-chlorobenzene)"},
@@ -332,7 +328,7 @@ TEST_F(SNAssemblyMultiplicativeTest, LayoutNamedByTheFullAssembly)
         // The diarsene link between units with principal groups.
         {"NC1=CC(=CC=C1O)[As]=[As]C1=CC=C(O)C(N)=C1", "4,4'-(diarsene-1,2-diyl)bis(2-aminophenol)"},
     };
-    for (const Case& c : cases) {
+    for (const snkit::NameCase& c : cases) {
         auto mol = Smiles(c.smiles);
         std::string name;
         EXPECT_TRUE(SNNameMultipliedParent(*mol, name)) << c.smiles;
@@ -362,6 +358,49 @@ TEST_F(SNAssemblyMultiplicativeTest, LayoutNamedByTheFullAssembly)
 }  // namespace
 
 namespace {
+
+// Alike ring units linked at their carboxamide nitrogens are the multiplicative road's: each unit
+// is the amide's acid, its nitrogen the locant of the link, whatever rings the link holds. The
+// acid-derivative road leaves them to it.
+TEST_F(SNAssemblyMultiplicativeTest, AmideUnitsLinkedAtTheirNitrogens)
+{
+    StructureToName_GetConfig()->useTrivialNames = true;
+    const snkit::NameCase cases[] = {
+        {"O=C(NC1=CC=C(NC(=O)C2=CC=CC=C2)C=C1)C1=CC=CC=C1", "<i>N</i>,<i>N</i>'-(1,4-phenylene)dibenzamide"},
+        {"O=C(NCCCCCCNC(=O)C1=CC=CC=C1)C1=CC=CC=C1", "<i>N</i>,<i>N</i>'-(hexane-1,6-diyl)dibenzamide"},
+        {"O=C(NCNC(=O)C1=CC=CC=C1)C1=CC=CC=C1", "<i>N</i>,<i>N</i>'-methylenedibenzamide"},
+        // Groups on the nitrogen or the ring make the unit substituted ("bis"); a heterocyclic
+        // unit's locant alone does not, and a ring's carboxamide word stands enclosed.
+        {"CN(C1=CC=C(N(C)C(=O)C2=CC=CC=C2)C=C1)C(=O)C1=CC=CC=C1",
+         "<i>N</i>,<i>N</i>'-(1,4-phenylene)bis(<i>N</i>-methylbenzamide)"},
+        {"O=C(NC1=CC=C(NC(=O)C2=CN=CC=C2)C=C1)C1=CN=CC=C1",
+         "<i>N</i>,<i>N</i>'-(1,4-phenylene)di(pyridine-3-carboxamide)"},
+        {"O=C(NCCNC(=O)C1CCCCC1)C1CCCCC1", "<i>N</i>,<i>N</i>'-(ethane-1,2-diyl)di(cyclohexanecarboxamide)"},
+        // A ring link with groups of its own is named from its polyol; a saturated heterocycle's
+        // carboxamide takes "di" as any ring's does.
+        {"CC1=CC(NC(=O)C2CCCC2)=C(NC(=O)C2CCCC2)C=C1",
+         "<i>N</i>,<i>N</i>'-(4-methyl-1,2-phenylene)di(cyclopentanecarboxamide)"},
+        {"ClC1=CC(NC(=O)C2CCCO2)=CC=C1NC(=O)C1CCCO1",
+         "<i>N</i>,<i>N</i>'-(2-chloro-1,4-phenylene)di(oxolane-2-carboxamide)"},
+    };
+    for (const snkit::NameCase& c : cases) {
+        auto mol = Smiles(c.smiles);
+        std::string name;
+        EXPECT_TRUE(SNNameMultiplicative(*mol, name)) << c.smiles;
+        EXPECT_EQ(name, c.name) << c.smiles;
+        EXPECT_EQ(StructureToName_GetName(*mol), c.name) << c.smiles;
+    }
+    EXPECT_EQ(StructureToName_GetName(*Smiles("Cc1ccc(C(=O)NC(NC(=O)c2ccc(C)cc2)c2ccccc2)cc1")),
+              "<i>N</i>,<i>N</i>'-(phenylmethylene)bis(4-methylbenzamide)");
+    // A senior acid on the link makes its ring the parent: no amide units.
+    std::string name;
+    EXPECT_FALSE(SNNameMultiplicative(*Smiles("O=C(Nc1ccc(NC(=O)c2ccccc2)cc1C(=O)O)c1ccccc1"), name));
+    EXPECT_EQ(StructureToName_GetName(*Smiles("O=C(Nc1ccc(NC(=O)c2ccccc2)cc1C(=O)O)c1ccccc1")),
+              "2,5-dibenzamidobenzoic acid");
+    // Amine units keep their own road: the ring holding both link ends is the diamine's parent.
+    EXPECT_EQ(StructureToName_GetName(*Smiles("NC(=O)c1ccc(NCCNc2ccc(C(N)=O)cc2)cc1")),
+              "4,4'-(ethane-1,2-diylbis(azanediyl))dibenzamide");
+}
 
 TEST_F(SNAssemblyMultiplicativeTest, FinderNamesTheLinksOfItsMultipliedCandidates)
 {

@@ -339,8 +339,10 @@ TEST_F(SNImineAndGuanidineGroupsTest, TwoBareAmidinesTakeTheDiamidesNumbering)
     };
     Expect(cases);
     ExpectReadBack({"NC(=N)CCCCC(N)=N", "NC(=N)c1ccc(cc1)C(N)=N", "CCCCCNC(=N)C(=N)NCCCCC"});
-    // Beside an amide, which outranks them, the diamide copy cannot stand for them.
-    EXPECT_EQ(Name("NC(=N)CC(=N)NCC(N)=O").rfind("%Failure%", 0), 0u);
+    // Beside an amide, which outranks them, the diamide copy cannot stand for them: the amide
+    // names the molecule, the amidines its prefixes.
+    EXPECT_EQ(Name("NC(=N)CC(=N)NCC(N)=O"), "2-((2-carbamimidoyl-1-iminoethyl)amino)ethanamide");
+    ExpectReadBack({"NC(=N)CC(=N)NCC(N)=O"});
 }
 
 TEST_F(SNImineAndGuanidineGroupsTest, AnAmideNGroupWithGroupsOfItsOwnIsEnclosed)
