@@ -182,8 +182,11 @@ public:
 
     // Atoms of the base chain and of every substituent below it, counted once.
     virtual int GetAtomCount();
-    // The number of substituent objects on the base chain (with true: of the whole tree).
-    int GetSubstituentCount(bool recursive) const;
+    // The number of substituent objects on the base chain; with true, and those on its principal
+    // groups, once per unit of a multiplied parent.
+    int GetSubstituentCount(bool withPrincipalGroups) const;
+    // The substituent objects of the whole tree below this object.
+    int CountSubstituentsBelow() const;
     // Atoms of the substituents of the base chain, those on the first unit of a multiplied
     // parent counted once per unit.
     int CountSubstituentAtoms();
@@ -333,6 +336,11 @@ public:
     // word that already names the replacing chalcogen ("thioxophosphanyl") switches it off.
     bool UseAnalogInfix() const { return m_analogInfix; }
     bool UseAnalogInfix(bool use) const { return m_analogInfix = use; }
+    // Whether parents chosen from now on are named by skeletal replacement ("1-oxacyclododecane")
+    // rather than by Hantzsch-Widman or retained names: a namer of a larger system asks it of a
+    // part named on its own. The parent hydride takes the answer when it is built.
+    bool UseSkeletalReplacement() const override { return m_skeletalReplacement; }
+    bool UseSkeletalReplacement(bool use) const { return m_skeletalReplacement = use; }
     // The stereo descriptors in front of a whole molecule's name ("(2<i>R</i>)-"); "" for a
     // substituent or where none is cited.
     std::string GetStereoMarkers();
@@ -614,6 +622,7 @@ protected:
     mutable std::unique_ptr<vrSymmetry> m_stereoBlindSymmetry;
     mutable std::string m_setStereoMarkers;
     mutable bool m_analogInfix = true;
+    mutable bool m_skeletalReplacement = false;
     // The outermost object's record of the descriptors some marker of the tree has cited (its
     // own atom and bond numbers), so that none is lost between parent and substituents.
     mutable vrSet m_citedStereoAtoms;

@@ -635,3 +635,63 @@ TEST_F(SNAssemblyRulesTest, EsterWordsThatWouldNeedLocants)
 }
 
 }  // namespace
+
+// Counted with the engine's own options.
+class SNSubstituentCountTest : public snkit::AssembledNames { };
+
+TEST_F(SNSubstituentCountTest, WithAndWithoutThePrincipalGroups)
+{
+    struct CountCase {
+        const char* smiles;
+        int onParent;
+        int withPrincipalGroups;
+        int inTree;
+    };
+    // The groups on an amine's nitrogen belong to its principal group: counted only when asked.
+    // The tree count climbs into the substituents; a retained prefix has none below it.
+    const CountCase cases[] = {
+        {"CCN(C)C", 0, 2, 0},
+        {"CNCCCCNC", 0, 2, 0},
+        {"CNCC(Cl)CCNC", 1, 3, 1},
+        {"CN(C)C1=CC=C(C=C1)C1=CC=C(Cl)C=C1", 1, 3, 1},
+        {"CNC1=CC=C(C=C1)C(C)(C)C", 1, 2, 1},
+        {"CNC1=CC=C(CCCCl)C=C1", 1, 2, 2},
+    };
+    for (const CountCase& c : cases) {
+        auto mol = Smiles(c.smiles);
+        SNNamedObject named(*mol, mol.get(), nullptr);
+        const std::string name = named.GetStructureName(false, nullptr, nullptr, nullptr);
+        ASSERT_EQ(name.rfind("%", 0), std::string::npos) << c.smiles;
+        EXPECT_EQ(named.GetSubstituentCount(false), c.onParent) << c.smiles << " named " << name;
+        EXPECT_EQ(named.GetSubstituentCount(true), c.withPrincipalGroups) << c.smiles << " named " << name;
+        EXPECT_EQ(named.CountSubstituentsBelow(), c.inTree) << c.smiles << " named " << name;
+    }
+    // Asked before naming, the parent finds its substituents first.
+    auto mol = Smiles("CCC(C)CC");
+    SNNamedObject fresh(*mol, mol.get(), nullptr);
+    fresh.Initialize();
+    EXPECT_EQ(fresh.GetSubstituentCount(false), 1);
+}
+
+TEST_F(SNAssemblyRulesTest, SkeletalReplacementIsAskedOfTheObject)
+{
+    // A parent built for the object takes its answer; a second attempt starts without it.
+    auto mol = Smiles("C1CCOCC1");
+    SNNamedObject named(*mol, mol.get(), nullptr);
+    EXPECT_FALSE(named.UseSkeletalReplacement());
+    EXPECT_TRUE(named.UseSkeletalReplacement(true));
+    named.Initialize();
+    EXPECT_TRUE(named.GetParentBaseChain().UseSkeletalReplacement());
+    named.Destroy(true);
+    EXPECT_FALSE(named.UseSkeletalReplacement());
+    named.Initialize();
+    EXPECT_FALSE(named.GetParentBaseChain().UseSkeletalReplacement());
+    // The answer of a substituent's own enhanced-stereo name is empty: its centres are the whole
+    // name's to cite.
+    auto ethanol = Smiles("CCO");
+    SNNamedObject root(*ethanol, ethanol.get(), nullptr);
+    EXPECT_EQ(root.GetStructureName(false, nullptr, nullptr, nullptr), "ethanol");
+    auto carbon = Smiles("C");
+    auto methyl = MethylOn(root, *carbon);
+    EXPECT_EQ(methyl->GetStructureNameWithEnhancedStereo(false, nullptr, nullptr), "");
+}
