@@ -1142,8 +1142,8 @@ void SNNamedObject::ForceRecalculationOfLocants()
     parent.FindLowestIndicatedHydrogenLocants(nullptr);
     if (heteroatomsLate)
         rankHeteroatoms();
-    // The free valences of a substituent: an atom bound to its parent by a double bond, or by
-    // two bonds, weighs two.
+    // The free valences of a substituent: an atom weighs as many parent atoms as it is bound to
+    // (two for an atom bridging two parent atoms, one for an ylidene's double bond).
     if (const auto* substituent = dynamic_cast<const SNParentSubstituent*>(this)) {
         const vrMolecule& parentMol = GetParent()->GetMolecule();
         const vrSet& parentAttachment = substituent->GetParentAttachmentAtoms();

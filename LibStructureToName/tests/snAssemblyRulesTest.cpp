@@ -637,9 +637,9 @@ TEST_F(SNAssemblyRulesTest, EsterWordsThatWouldNeedLocants)
 }  // namespace
 
 // Counted with the engine's own options.
-class SNSubstituentCountTest : public snkit::AssembledNames { };
+class SNObjectWithEngineOptionsTest : public snkit::AssembledNames { };
 
-TEST_F(SNSubstituentCountTest, WithAndWithoutThePrincipalGroups)
+TEST_F(SNObjectWithEngineOptionsTest, WithAndWithoutThePrincipalGroups)
 {
     struct CountCase {
         const char* smiles;
@@ -694,4 +694,28 @@ TEST_F(SNAssemblyRulesTest, SkeletalReplacementIsAskedOfTheObject)
     auto carbon = Smiles("C");
     auto methyl = MethylOn(root, *carbon);
     EXPECT_EQ(methyl->GetStructureNameWithEnhancedStereo(false, nullptr, nullptr), "");
+}
+
+TEST_F(SNObjectWithEngineOptionsTest, ASecondAttemptChoosesTheSameParent)
+{
+    // Reset for a second attempt, the object keeps its molecule and chooses the same parent and
+    // numbering again; the switches a naming sets are back at their defaults.
+    for (const char* smiles : {"CCC(C)CC(=O)O", "CC1=CC=NC=C1Cl", "C1CC2(C1)CCOC2"}) {
+        auto mol = Smiles(smiles);
+        SNNamedObject named(*mol, mol.get(), nullptr);
+        const std::string first = named.GetStructureName(false, nullptr, nullptr, nullptr);
+        ASSERT_EQ(first.rfind("%", 0), std::string::npos) << smiles;
+        const vrSet chain = named.GetParentBaseChain().GetChainAtoms();
+        const std::vector<std::string> locants = ChainLocants(named);
+        named.UseAnalogInfix(false);
+        named.Destroy(true);
+        EXPECT_FALSE(named.IsInitialized()) << smiles;
+        EXPECT_FALSE(named.IsNamed()) << smiles;
+        EXPECT_TRUE(named.UseAnalogInfix()) << smiles;
+        EXPECT_EQ(named.GetNumAtoms(), 0) << smiles;
+        EXPECT_EQ(named.GetMolecule().GetNA(), mol->GetNA()) << smiles;
+        EXPECT_EQ(named.GetStructureName(false, nullptr, nullptr, nullptr), first) << smiles;
+        EXPECT_EQ(named.GetParentBaseChain().GetChainAtoms(), chain) << smiles;
+        EXPECT_EQ(ChainLocants(named), locants) << smiles;
+    }
 }
