@@ -190,8 +190,12 @@ public:
     // Atoms of the substituents of the base chain, those on the first unit of a multiplied
     // parent counted once per unit.
     int CountSubstituentAtoms();
-    // The atoms of the principal groups of every unit and the groups on them.
+    // The atoms of the principal groups of every unit off the chains, and the groups on the
+    // first unit's principal groups once per unit: the duplicate units carry no group records of
+    // their own.
     virtual int CountPrincipalAtoms();
+    // The atoms the base chain's principal groups hold, chain atoms among them.
+    int GetPrincipalAtomCount() const { return GetParentBaseChain().GetAllPrincipalAtoms().Count(); }
     // Explicit plain hydrogen atoms on the parent's atoms that no substituent holds.
     int CountCitedAcidHydrogens() const;
     int CountSimpleHydrogens() const;
@@ -539,7 +543,6 @@ protected:
     // names them, and numbered afresh.
     void AttachPrincipalGroupsToUnits(SNParentHydride& parent) const;
     static void FindLowestPrincipalLocants(SNParentHydride& parent);
-    int GetPrincipalAtomCount() const;
     std::string GetPrincipalBaseName();
     void RefuseAddedHydrogen(const SNFunctionalGroup& group) const;
     // The parent hydride's own name, without the principal group's suffix.

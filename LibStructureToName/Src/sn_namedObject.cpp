@@ -587,10 +587,6 @@ int SNNamedObject::CountCitedAcidHydrogens() const
     return count;
 }
 
-// The principal atoms off the chain of every unit, and the groups on the first unit's principal
-// groups once per unit: the duplicate units carry no group records of their own.
-int SNNamedObject::CountPrincipalAtoms() { return GetPrincipalAtomCount(); }
-
 int SNNamedObject::CountSimpleHydrogens() const
 {
     const SNParentHydride& parent = GetParentBaseChain();

@@ -666,6 +666,19 @@ TEST_F(SNObjectWithEngineOptionsTest, WithAndWithoutThePrincipalGroups)
         EXPECT_EQ(named.GetSubstituentCount(true), c.withPrincipalGroups) << c.smiles << " named " << name;
         EXPECT_EQ(named.CountSubstituentsBelow(), c.inTree) << c.smiles << " named " << name;
     }
+    // The principal atoms counted whole, and off the chain with the groups on them.
+    const std::pair<const char*, std::pair<int, int>> principal[] = {
+        {"CCN(C)C", {1, 3}},
+        {"CCCC(=O)O", {2, 2}},
+        {"CCCC", {0, 0}},
+    };
+    for (const auto& [smiles, counts] : principal) {
+        auto mol = Smiles(smiles);
+        SNNamedObject named(*mol, mol.get(), nullptr);
+        named.GetStructureName(false, nullptr, nullptr, nullptr);
+        EXPECT_EQ(named.GetPrincipalAtomCount(), counts.first) << smiles;
+        EXPECT_EQ(named.CountPrincipalAtoms(), counts.second) << smiles;
+    }
     // Asked before naming, the parent finds its substituents first.
     auto mol = Smiles("CCC(C)CC");
     SNNamedObject fresh(*mol, mol.get(), nullptr);
