@@ -732,3 +732,18 @@ TEST_F(SNObjectWithEngineOptionsTest, ASecondAttemptChoosesTheSameParent)
         EXPECT_EQ(ChainLocants(named), locants) << smiles;
     }
 }
+
+TEST_F(SNObjectWithEngineOptionsTest, AMultipliedParentCountsEachUnit)
+{
+    // Two units of four chain atoms; the chloro on the first unit stands for both units', the
+    // sulfanediyl between them is counted once, and each unit's hydroxy oxygen counts.
+    auto mol = Smiles("CC(Cl)C(O)CSCC(O)C(C)Cl");
+    SNNamedObject named(*mol, mol.get(), nullptr);
+    EXPECT_EQ(named.GetStructureName(false, nullptr, nullptr, nullptr), "1,1'-sulfanediylbis(3-chlorobutan-2-ol)");
+    ASSERT_EQ(named.GetParentBaseChain().GetDuplicateChains().size(), 1u);
+    EXPECT_EQ(named.GetNumAtoms(), 4);
+    EXPECT_EQ(named.GetAtoms().Count(), 8);
+    EXPECT_EQ(named.CountSubstituentAtoms(), 3);
+    EXPECT_EQ(named.CountPrincipalAtoms(), 2);
+    EXPECT_EQ(named.GetAtomCount(), mol->GetNA());
+}
