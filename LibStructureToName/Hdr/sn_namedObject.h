@@ -182,13 +182,20 @@ public:
 
     // Atoms of the base chain and of every substituent below it, counted once.
     virtual int GetAtomCount();
-    // The number of substituent objects on the base chain (with true: of the whole tree).
-    int GetSubstituentCount(bool recursive) const;
+    // The number of substituent objects on the base chain; with true, and those on its principal
+    // groups, once per unit of a multiplied parent.
+    int GetSubstituentCount(bool withPrincipalGroups) const;
+    // The substituent objects of the whole tree below this object.
+    int CountSubstituentsBelow() const;
     // Atoms of the substituents of the base chain, those on the first unit of a multiplied
     // parent counted once per unit.
     int CountSubstituentAtoms();
-    // The atoms of the principal groups of every unit and the groups on them.
+    // The atoms of the principal groups of every unit off the chains, and the groups on the
+    // first unit's principal groups once per unit: the duplicate units carry no group records of
+    // their own.
     virtual int CountPrincipalAtoms();
+    // The atoms the base chain's principal groups hold, chain atoms among them.
+    int GetPrincipalAtomCount() const { return GetParentBaseChain().GetAllPrincipalAtoms().Count(); }
     // Explicit plain hydrogen atoms on the parent's atoms that no substituent holds.
     int CountCitedAcidHydrogens() const;
     int CountSimpleHydrogens() const;
@@ -333,6 +340,11 @@ public:
     // word that already names the replacing chalcogen ("thioxophosphanyl") switches it off.
     bool UseAnalogInfix() const { return m_analogInfix; }
     bool UseAnalogInfix(bool use) const { return m_analogInfix = use; }
+    // Whether parents chosen from now on are named by skeletal replacement ("1-oxacyclododecane")
+    // rather than by Hantzsch-Widman or retained names: a namer of a larger system asks it of a
+    // part named on its own. The parent hydride takes the answer when it is built.
+    bool UseSkeletalReplacement() const override { return m_skeletalReplacement; }
+    bool UseSkeletalReplacement(bool use) const { return m_skeletalReplacement = use; }
     // The stereo descriptors in front of a whole molecule's name ("(2<i>R</i>)-"); "" for a
     // substituent or where none is cited.
     std::string GetStereoMarkers();
@@ -531,7 +543,6 @@ protected:
     // names them, and numbered afresh.
     void AttachPrincipalGroupsToUnits(SNParentHydride& parent) const;
     static void FindLowestPrincipalLocants(SNParentHydride& parent);
-    int GetPrincipalAtomCount() const;
     std::string GetPrincipalBaseName();
     void RefuseAddedHydrogen(const SNFunctionalGroup& group) const;
     // The parent hydride's own name, without the principal group's suffix.
@@ -614,6 +625,7 @@ protected:
     mutable std::unique_ptr<vrSymmetry> m_stereoBlindSymmetry;
     mutable std::string m_setStereoMarkers;
     mutable bool m_analogInfix = true;
+    mutable bool m_skeletalReplacement = false;
     // The outermost object's record of the descriptors some marker of the tree has cited (its
     // own atom and bond numbers), so that none is lost between parent and substituents.
     mutable vrSet m_citedStereoAtoms;

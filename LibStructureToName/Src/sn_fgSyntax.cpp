@@ -4394,7 +4394,7 @@ void SNFGIon::AddChargeSuffix(const SNNamedObject& named, std::string& ending, s
                 text += (text.empty() ? "" : ",") + locant.Get();
     if (text == "1" && reference.Count() == 1 &&
         (named.GetMolecule().GetNA() == 1 ||
-         (named.GetSubstituentCount(true) == 0 && parent.GetUnsaturatedBonds().empty() &&
+         (named.CountSubstituentsBelow() == 0 && parent.GetUnsaturatedBonds().empty() &&
           parent.GetAllPrincipalAtoms() == members)))
         text.clear();
     if (!text.empty()) {

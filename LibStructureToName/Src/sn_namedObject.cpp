@@ -369,7 +369,7 @@ void SNNamedObject::Destroy(bool reset)
     if (!reset)
         return;
     m_initialized = m_trivialName = m_noNamePrefix = m_noIndicatedHydrogen = m_prefixRefresh = m_onlyWordsInFront =
-        m_onFindersMultipliedChains = false;
+        m_onFindersMultipliedChains = m_skeletalReplacement = false;
     m_analogInfix = true;
     m_setStereoMarkers.clear();
     ClearNameParts();
@@ -587,10 +587,6 @@ int SNNamedObject::CountCitedAcidHydrogens() const
     return count;
 }
 
-// The principal atoms off the chain of every unit, and the groups on the first unit's principal
-// groups once per unit: the duplicate units carry no group records of their own.
-int SNNamedObject::CountPrincipalAtoms() { return GetPrincipalAtomCount(); }
-
 int SNNamedObject::CountSimpleHydrogens() const
 {
     const SNParentHydride& parent = GetParentBaseChain();
@@ -620,14 +616,33 @@ int SNNamedObject::CountSimpleHydrogens() const
     return count;
 }
 
-int SNNamedObject::GetSubstituentCount(bool recursive) const
+int SNNamedObject::GetSubstituentCount(bool withPrincipalGroups) const
+{
+    const SNParentHydride& parent = GetParentBaseChain();
+    parent.FindSubstituents();
+    int count = 0;
+    for (const auto& [atom, list] : parent.GetSubstituents())
+        for (const SNParentSubstituent* substituent : list)
+            // A labelled hydrogen is cited by the isotope descriptor, not as a prefix.
+            if (!SNIsotopeDescriptorsCited::On() || !substituent->IsIsotopicHydrogen())
+                ++count;
+    // The groups on the principal groups of the first unit stand for those of every unit.
+    if (const auto* group = dynamic_cast<const SNFunctionalGroup*>(parent.GetPrincipalGroup());
+        group && withPrincipalGroups) {
+        group->FindSubstituents(parent);
+        const int units = static_cast<int>(parent.GetDuplicateChains().size()) + 1;
+        count += units * static_cast<int>(group->GetSubstituents().size());
+    }
+    return count;
+}
+
+int SNNamedObject::CountSubstituentsBelow() const
 {
     int count = 0;
     for (const auto& [atom, list] : GetParentBaseChain().GetSubstituents())
         for (const SNParentSubstituent* substituent : list)
-            // A labelled hydrogen is cited by the isotope descriptor, not as a prefix.
             if (!SNIsotopeDescriptorsCited::On() || !substituent->IsIsotopicHydrogen())
-                count += 1 + (recursive ? Named(substituent)->GetSubstituentCount(true) : 0);
+                count += 1 + Named(substituent)->CountSubstituentsBelow();
     return count;
 }
 
@@ -1123,8 +1138,8 @@ void SNNamedObject::ForceRecalculationOfLocants()
     parent.FindLowestIndicatedHydrogenLocants(nullptr);
     if (heteroatomsLate)
         rankHeteroatoms();
-    // The free valences of a substituent: an atom bound to its parent by a double bond, or by
-    // two bonds, weighs two.
+    // The free valences of a substituent: an atom weighs as many parent atoms as it is bound to
+    // (two for an atom bridging two parent atoms, one for an ylidene's double bond).
     if (const auto* substituent = dynamic_cast<const SNParentSubstituent*>(this)) {
         const vrMolecule& parentMol = GetParent()->GetMolecule();
         const vrSet& parentAttachment = substituent->GetParentAttachmentAtoms();
@@ -1165,7 +1180,9 @@ void SNNamedObject::ForceRecalculationOfLocants()
     parent.FindLowestSuffixIndicatedHydrogenLocants(nullptr);
     if (parent.IsRing())
         parent.FindLowestHydroLocants(nullptr);
-    const bool fixed = m_fixedLocants && !m_fixedLocants->GetFixedAtomLocants().empty();
+    // Locants a trivial name fixed leave the multiple bonds where that name has them; locants a
+    // caller fixed do not.
+    const bool fixed = dynamic_cast<const SNFixedABASLocants*>(m_fixedLocants.get()) != nullptr;
     if (!fixed && parent.MinimizeUnsaturationLocants()) {
         vrSet multiple, doubles;
         const vrSet bonds = GetBonds();
@@ -2148,7 +2165,7 @@ bool SNNamedObject::EnclosesSubstitutedParent(bool baseName)
         if (!parent.HasSubstituents())
             return false;
     }
-    return GetSubstituentCount(true) > 0;
+    return CountSubstituentsBelow() > 0;
 }
 
 void SNNamedObject::ClearBaseFront()
@@ -2708,7 +2725,7 @@ std::string SNNamedObject::GetSubstituentNumberingString(const std::vector<SNNam
     // unless the parent's atoms are told apart by fusion or bridges. A substituent's free valence
     // sets its atoms apart, so its prefix keeps the locant ("2-phenylethynyl").
     const bool polycyclic = kind >= baseTypeFusedRing && kind <= baseTypeHeteroMonocycle;
-    if (!required && !IsSubstituent() && !HasFreeValences() && GetSubstituentCount(true) == 1 && !polycyclic)
+    if (!required && !IsSubstituent() && !HasFreeValences() && CountSubstituentsBelow() == 1 && !polycyclic)
         return {};
 
     // 3. The locants, those of a multiplied parent's units primed for each unit.
@@ -3921,7 +3938,10 @@ void SNMarkOuterEnclosure(std::string& name)
 
 std::string SNNamedObject::GetStructureNameWithEnhancedStereo(bool, const vrSetArray*, const vrSetArray*)
 {
-    if (!m_fullName.empty() || IsSubstituent())
+    // A substituent's centres are cited by the name of the whole molecule.
+    if (IsSubstituent())
+        return {};
+    if (!m_fullName.empty())
         return m_fullName;
     const vrMolecule& mol = m_ownMolecule;
     // Most molecules mark no atom and have no drawing preference: every centre is absolute, and

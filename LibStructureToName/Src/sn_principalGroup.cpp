@@ -807,7 +807,7 @@ void SNNamedObject::FindLowestPrincipalLocants(SNParentHydride& parent)
         parent.FindLowestAtomLocants(counts, false);
 }
 
-int SNNamedObject::GetPrincipalAtomCount() const
+int SNNamedObject::CountPrincipalAtoms()
 {
     const SNParentHydride& parent = GetParentBaseChain();
     int count = (parent.GetAllPrincipalAtoms() - parent.GetAllChainAtoms()).Count();

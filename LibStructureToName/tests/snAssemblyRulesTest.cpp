@@ -635,3 +635,115 @@ TEST_F(SNAssemblyRulesTest, EsterWordsThatWouldNeedLocants)
 }
 
 }  // namespace
+
+// Counted with the engine's own options.
+class SNObjectWithEngineOptionsTest : public snkit::AssembledNames { };
+
+TEST_F(SNObjectWithEngineOptionsTest, WithAndWithoutThePrincipalGroups)
+{
+    struct CountCase {
+        const char* smiles;
+        int onParent;
+        int withPrincipalGroups;
+        int inTree;
+    };
+    // The groups on an amine's nitrogen belong to its principal group: counted only when asked.
+    // The tree count climbs into the substituents; a retained prefix has none below it.
+    const CountCase cases[] = {
+        {"CCN(C)C", 0, 2, 0},
+        {"CNCCCCNC", 0, 2, 0},
+        {"CNCC(Cl)CCNC", 1, 3, 1},
+        {"CN(C)C1=CC=C(C=C1)C1=CC=C(Cl)C=C1", 1, 3, 1},
+        {"CNC1=CC=C(C=C1)C(C)(C)C", 1, 2, 1},
+        {"CNC1=CC=C(CCCCl)C=C1", 1, 2, 2},
+    };
+    for (const CountCase& c : cases) {
+        auto mol = Smiles(c.smiles);
+        SNNamedObject named(*mol, mol.get(), nullptr);
+        const std::string name = named.GetStructureName(false, nullptr, nullptr, nullptr);
+        ASSERT_EQ(name.rfind("%", 0), std::string::npos) << c.smiles;
+        EXPECT_EQ(named.GetSubstituentCount(false), c.onParent) << c.smiles << " named " << name;
+        EXPECT_EQ(named.GetSubstituentCount(true), c.withPrincipalGroups) << c.smiles << " named " << name;
+        EXPECT_EQ(named.CountSubstituentsBelow(), c.inTree) << c.smiles << " named " << name;
+    }
+    // The principal atoms counted whole, and off the chain with the groups on them.
+    const std::pair<const char*, std::pair<int, int>> principal[] = {
+        {"CCN(C)C", {1, 3}},
+        {"CCCC(=O)O", {2, 2}},
+        {"CCCC", {0, 0}},
+    };
+    for (const auto& [smiles, counts] : principal) {
+        auto mol = Smiles(smiles);
+        SNNamedObject named(*mol, mol.get(), nullptr);
+        named.GetStructureName(false, nullptr, nullptr, nullptr);
+        EXPECT_EQ(named.GetPrincipalAtomCount(), counts.first) << smiles;
+        EXPECT_EQ(named.CountPrincipalAtoms(), counts.second) << smiles;
+    }
+    // Asked before naming, the parent finds its substituents first.
+    auto mol = Smiles("CCC(C)CC");
+    SNNamedObject fresh(*mol, mol.get(), nullptr);
+    fresh.Initialize();
+    EXPECT_EQ(fresh.GetSubstituentCount(false), 1);
+}
+
+TEST_F(SNAssemblyRulesTest, SkeletalReplacementIsAskedOfTheObject)
+{
+    // A parent built for the object takes its answer; a second attempt starts without it.
+    auto mol = Smiles("C1CCOCC1");
+    SNNamedObject named(*mol, mol.get(), nullptr);
+    EXPECT_FALSE(named.UseSkeletalReplacement());
+    EXPECT_TRUE(named.UseSkeletalReplacement(true));
+    named.Initialize();
+    EXPECT_TRUE(named.GetParentBaseChain().UseSkeletalReplacement());
+    named.Destroy(true);
+    EXPECT_FALSE(named.UseSkeletalReplacement());
+    named.Initialize();
+    EXPECT_FALSE(named.GetParentBaseChain().UseSkeletalReplacement());
+    // The answer of a substituent's own enhanced-stereo name is empty: its centres are the whole
+    // name's to cite.
+    auto ethanol = Smiles("CCO");
+    SNNamedObject root(*ethanol, ethanol.get(), nullptr);
+    EXPECT_EQ(root.GetStructureName(false, nullptr, nullptr, nullptr), "ethanol");
+    auto carbon = Smiles("C");
+    auto methyl = MethylOn(root, *carbon);
+    EXPECT_EQ(methyl->GetStructureNameWithEnhancedStereo(false, nullptr, nullptr), "");
+}
+
+TEST_F(SNObjectWithEngineOptionsTest, ASecondAttemptChoosesTheSameParent)
+{
+    // Reset for a second attempt, the object keeps its molecule and chooses the same parent and
+    // numbering again; the switches a naming sets are back at their defaults.
+    for (const char* smiles : {"CCC(C)CC(=O)O", "CC1=CC=NC=C1Cl", "C1CC2(C1)CCOC2"}) {
+        auto mol = Smiles(smiles);
+        SNNamedObject named(*mol, mol.get(), nullptr);
+        const std::string first = named.GetStructureName(false, nullptr, nullptr, nullptr);
+        ASSERT_EQ(first.rfind("%", 0), std::string::npos) << smiles;
+        const vrSet chain = named.GetParentBaseChain().GetChainAtoms();
+        const std::vector<std::string> locants = ChainLocants(named);
+        named.UseAnalogInfix(false);
+        named.Destroy(true);
+        EXPECT_FALSE(named.IsInitialized()) << smiles;
+        EXPECT_FALSE(named.IsNamed()) << smiles;
+        EXPECT_TRUE(named.UseAnalogInfix()) << smiles;
+        EXPECT_EQ(named.GetNumAtoms(), 0) << smiles;
+        EXPECT_EQ(named.GetMolecule().GetNA(), mol->GetNA()) << smiles;
+        EXPECT_EQ(named.GetStructureName(false, nullptr, nullptr, nullptr), first) << smiles;
+        EXPECT_EQ(named.GetParentBaseChain().GetChainAtoms(), chain) << smiles;
+        EXPECT_EQ(ChainLocants(named), locants) << smiles;
+    }
+}
+
+TEST_F(SNObjectWithEngineOptionsTest, AMultipliedParentCountsEachUnit)
+{
+    // Two units of four chain atoms; the chloro on the first unit stands for both units', the
+    // sulfanediyl between them is counted once, and each unit's hydroxy oxygen counts.
+    auto mol = Smiles("CC(Cl)C(O)CSCC(O)C(C)Cl");
+    SNNamedObject named(*mol, mol.get(), nullptr);
+    EXPECT_EQ(named.GetStructureName(false, nullptr, nullptr, nullptr), "1,1'-sulfanediylbis(3-chlorobutan-2-ol)");
+    ASSERT_EQ(named.GetParentBaseChain().GetDuplicateChains().size(), 1u);
+    EXPECT_EQ(named.GetNumAtoms(), 4);
+    EXPECT_EQ(named.GetAtoms().Count(), 8);
+    EXPECT_EQ(named.CountSubstituentAtoms(), 3);
+    EXPECT_EQ(named.CountPrincipalAtoms(), 2);
+    EXPECT_EQ(named.GetAtomCount(), mol->GetNA());
+}
