@@ -1073,4 +1073,14 @@ TEST_F(NameReadingRoad, RingNamesWithoutTheirIndicatedHydrogenBecomeTheirStructu
     ExpectStructures(std::begin(rows), std::end(rows));
 }
 
+// Names the namer writes for spiro unions of three alike components, three-ended bridges and
+// rings joined by a double bond: read, and named again to the same name.
+TEST_F(NameReadingRoad, MultipliedSpiroUnionsThreeEndedBridgesAndBiylidenesReadAndNameAgain)
+{
+    ExpectNamedAgain("1,3-dihydro-3'H-2,1':2',2''-dispiroter[inden]-1''(3''H)-one", 26);
+    ExpectNamedAgain("2,2':6',2''-dispiroter[bicyclo[2.2.1]heptane]", 19);
+    ExpectNamedAgain("3,6,2-(epibutane[1,2,4]triyl)naphthalene", 14);
+    ExpectNamedAgain("4-methyl-1,1'-bi(cyclohexylidene)", 13);
+}
+
 }  // namespace namereadingroad

@@ -1903,6 +1903,17 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"sulfamoylamino.smi", "OC(=O)c1ccc(NS(N)(=O)=O)cc1", "4-(sulfamoylamino)benzoic acid"},
         // A urea beside an amidine is its carbamoylamino prefix.
         {"ureaamidine.smi", "NC(=N)CCNC(N)=O", "3-(carbamoylamino)propanimidamide"},
+        // Alike rings joined by a double bond, a bridged system with two plain bridges where the
+        // other cut leaves a branched one, a ring-nitrogen carbamate beside an ester, multiplied
+        // amides, a prefix beginning with a locant ("bis") and a thio acid's S-hydrogen ester.
+        {"biylidene.smi", "CC1CCC(CC1)=C1CCCCC1", "4-methyl-1,1'-bi(cyclohexylidene)"},
+        {"diethano.smi", "C1CCC23CCC4CC2CCC4C3C1", "octahydro-2H-1,4:2,4a-diethanonaphthalene"},
+        {"carbamateester.smi", "CCOC(=O)N1CCN(CC1)C(C)C(=O)OC",
+         "methyl 2-(4-(ethoxycarbonyl)piperazin-1-yl)propanoate"},
+        {"dibenzamide.smi", "O=C(Nc1ccc(NC(=O)c2ccccc2)cc1)c1ccccc1", "N,N'-(1,4-phenylene)dibenzamide"},
+        {"bisbenzotriazolyl.smi", "OC(C(O)n1nnc2ccccc21)n1nnc2ccccc21",
+         "1,2-bis(1H-benzo[d][1,2,3]triazol-1-yl)ethane-1,2-diol"},
+        {"shydrogen.smi", "CCOP(=S)(S)OCC", "O,O-diethyl S-hydrogen phosphorodithioate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
