@@ -4201,12 +4201,25 @@ void SNNamedObjectFinder::ApplyPriorityRules(SNCandidateList* list)
                 }
             }
         }
-        // Spiro subsets of a larger spiro system are not formed by this namer.
-        const bool spiroSubset = false;
+        // A component of a spiro union numbers its spiro atoms low, and a von Baeyer one its
+        // heteroatoms only after its indicated hydrogen.
+        const bool spiroSubset = m_named->IsSubset() && !m_named->IsSubstituent() && m_named->GetParent() &&
+            m_named->GetParentSpiroAtoms().Count() > 0;
         auto skeletal = [&] { return !list->empty() && list->front()->UseSkeletalReplacement(); };
         if (!(assembly && late) && !(spiroSubset && skeletal())) {
             GetAllHeteroAtomLowestLocants(list);
             GetPrioritizedHeteroAtomLowestLocants(list, GetHeterocycleHeteroatomPriority());
+        }
+        if (spiroSubset && !list->empty()) {
+            std::map<int, int> spiroMap;
+            const vrSet on = list->front()->GetChainAtoms() & m_named->GetParentSpiroAtoms();
+            for (int a = on.NextMem(-1); a >= 0 && a < mol.GetNA(); a = on.NextMem(a))
+                spiroMap[a] = 1;
+            KeepLowestAtomLocants(list,
+                                  [&](const SNParentHydride&, std::map<int, int>& map, const std::map<int, int>&) {
+                                      map = spiroMap;
+                                      return true;
+                                  });
         }
         if (assembly && !list->empty()) {
             // Lowest locants to the junctions of the assembly, each weighted by its links.
@@ -6104,6 +6117,17 @@ bool SNNamedObjectFinder::FindBaseGroup()
                     }
                 if (!chosen.empty()) {
                     RemoveFromConsideration(m_baseGroup, nullptr);
+                    // A bridge's ends take the lowest locants before any rule compares numberings.
+                    if (m_named->GetBridgeProperties() != 0) {
+                        std::map<int, int> low;
+                        const vrSetArray& sets = m_named->GetLowLocantAtomSets();
+                        for (int i = 0; i < sets.Count(); ++i)
+                            for (int a = sets[i].NextMem(-1); a >= 0; a = sets[i].NextMem(a))
+                                low[a] = 1;
+                        if (!low.empty())
+                            for (SNParentHydride* c : chosen)
+                                c->FindLowestAtomLocants(low, false);
+                    }
                     m_baseGroup = GetHighPriorityChain(chosen, false);
                     if (m_baseGroup)
                         DebugPrint(Options(), "The longest carbon chain is of length %d\n",
@@ -6140,9 +6164,20 @@ bool SNNamedObjectFinder::FindBaseGroup()
             SplitSkeletonlessGroups(kind, result);
     }
     if (m_baseGroup && !m_choiceOnly) {
+        // Substituents start forming their own stereo descriptors, whatever a caller set before.
+        auto clearMarkers = [](const SNParentSubstituent* s) {
+            if (const auto* named = dynamic_cast<const SNNamedObject*>(s))
+                named->SetStereoMarkers(std::string());
+        };
         m_baseGroup->FindSubstituents();
-        if (const auto* group = dynamic_cast<const SNFunctionalGroup*>(m_baseGroup->GetPrincipalGroup()))
+        for (const auto& [atom, substituents] : m_baseGroup->GetSubstituents())
+            for (const SNParentSubstituent* s : substituents)
+                clearMarkers(s);
+        if (const auto* group = dynamic_cast<const SNFunctionalGroup*>(m_baseGroup->GetPrincipalGroup())) {
             group->FindSubstituents(*m_baseGroup);
+            for (const SNParentSubstituent* s : group->GetSubstituents())
+                clearMarkers(s);
+        }
     }
     return result;
 }
