@@ -386,7 +386,12 @@ bool SNNamedObjectFinder::IsNeighborInSet(const vrSet& set, int atom, int* out) 
 
 namespace {
 
-const char* AcidBondString(int order) { return order == 1 ? "-" : order == 2 ? "=" : order == 3 ? "#" : "?"; }
+// A bond of an arm as its text writes it.
+const char* BondTypeString(const vrMolecule& mol, int bond)
+{
+    const int order = bond >= 0 ? SNBondOrder(mol, bond) : 0;
+    return order == 1 ? "-" : order == 2 ? "=" : order == 3 ? "#" : "?";
+}
 
 bool AcidIsPnictogen(int e) { return e == 7 || e == 15 || e == 33 || e == 51 || e == 83; }
 
@@ -603,7 +608,7 @@ void PossibleAcid::DetermineArms()
         if (ea == 1)
             continue;
         const int b = BondOrder(mol, centre, a);
-        const std::string t = std::string(AcidBondString(b)) + GetElementSymbol(ea);
+        const std::string t = std::string(BondTypeString(mol, SNFindBond(mol, centre, a))) + GetElementSymbol(ea);
         const int n = vrNatch(mol, a);
         const int h = HydrogenCount(mol, a);
         const int q = ChargeOf(mol, a);
@@ -672,8 +677,9 @@ void PossibleAcid::DetermineArms()
                     } else if (eb == 6 && vrNatch(mol, bb) == 2 && HydrogenCount(mol, bb) == 0) {
                         const int dd = other(bb, a);
                         if (dd >= 0 && IsChalcogen(GroupAtomElement(mol, dd))) {
-                            text = t + AcidBondString(BondOrder(mol, a, bb)) + "C" +
-                                AcidBondString(BondOrder(mol, bb, dd)) + GetElementSymbol(GroupAtomElement(mol, dd));
+                            text = t + BondTypeString(mol, SNFindBond(mol, a, bb)) + "C" +
+                                BondTypeString(mol, SNFindBond(mol, bb, dd)) +
+                                GetElementSymbol(GroupAtomElement(mol, dd));
                             atoms = {a, bb, dd};
                         } else {
                             text = "-N";
