@@ -244,6 +244,8 @@ public:
     // The property word of a bridge of a bridged fused system (polyvalent, hetero, carbon,
     // cyclic, monocyclic bits); 0 for every other object.
     virtual int GetBridgeProperties() const { return 0; }
+    // The atom sets a caller asked lowest locants for (a bridge's ends), in the caller's order.
+    const vrSetArray& GetLowLocantAtomSets() const { return m_lowLocantAtomSets; }
     virtual const vrMolecule& GetOrigMolecule() const { return m_ownMolecule; }
     // A base chain with duplicate chains (a multiplicative name): whether the molecule is
     // symmetric about the linking part between the units, judged by the symmetry classes, or

@@ -404,7 +404,12 @@ bool SNNamedObjectFinder::IsNeighborInSet(const vrSet& set, int atom, int* out) 
 
 namespace {
 
-const char* AcidBondString(int order) { return order == 1 ? "-" : order == 2 ? "=" : order == 3 ? "#" : "?"; }
+// A bond of an arm as its text writes it.
+const char* BondTypeString(const vrMolecule& mol, int bond)
+{
+    const int order = bond >= 0 ? SNBondOrder(mol, bond) : 0;
+    return order == 1 ? "-" : order == 2 ? "=" : order == 3 ? "#" : "?";
+}
 
 bool AcidIsPnictogen(int e) { return e == 7 || e == 15 || e == 33 || e == 51 || e == 83; }
 
@@ -621,7 +626,7 @@ void PossibleAcid::DetermineArms()
         if (ea == 1)
             continue;
         const int b = BondOrder(mol, centre, a);
-        const std::string t = std::string(AcidBondString(b)) + GetElementSymbol(ea);
+        const std::string t = std::string(BondTypeString(mol, SNFindBond(mol, centre, a))) + GetElementSymbol(ea);
         const int n = vrNatch(mol, a);
         const int h = HydrogenCount(mol, a);
         const int q = ChargeOf(mol, a);
@@ -690,8 +695,9 @@ void PossibleAcid::DetermineArms()
                     } else if (eb == 6 && vrNatch(mol, bb) == 2 && HydrogenCount(mol, bb) == 0) {
                         const int dd = other(bb, a);
                         if (dd >= 0 && IsChalcogen(GroupAtomElement(mol, dd))) {
-                            text = t + AcidBondString(BondOrder(mol, a, bb)) + "C" +
-                                AcidBondString(BondOrder(mol, bb, dd)) + GetElementSymbol(GroupAtomElement(mol, dd));
+                            text = t + BondTypeString(mol, SNFindBond(mol, a, bb)) + "C" +
+                                BondTypeString(mol, SNFindBond(mol, bb, dd)) +
+                                GetElementSymbol(GroupAtomElement(mol, dd));
                             atoms = {a, bb, dd};
                         } else {
                             text = "-N";
@@ -4227,12 +4233,25 @@ void SNNamedObjectFinder::ApplyPriorityRules(SNCandidateList* list)
                 }
             }
         }
-        // Spiro subsets of a larger spiro system are not formed by this namer.
-        const bool spiroSubset = false;
+        // A component of a spiro union numbers its spiro atoms low, and a von Baeyer one its
+        // heteroatoms only after its indicated hydrogen.
+        const bool spiroSubset = m_named->IsSubset() && !m_named->IsSubstituent() && m_named->GetParent() &&
+            m_named->GetParentSpiroAtoms().Count() > 0;
         auto skeletal = [&] { return !list->empty() && list->front()->UseSkeletalReplacement(); };
         if (!(assembly && late) && !(spiroSubset && skeletal())) {
             GetAllHeteroAtomLowestLocants(list);
             GetPrioritizedHeteroAtomLowestLocants(list, GetHeterocycleHeteroatomPriority());
+        }
+        if (spiroSubset && !list->empty()) {
+            std::map<int, int> spiroMap;
+            const vrSet on = list->front()->GetChainAtoms() & m_named->GetParentSpiroAtoms();
+            for (int a = on.NextMem(-1); a >= 0 && a < mol.GetNA(); a = on.NextMem(a))
+                spiroMap[a] = 1;
+            KeepLowestAtomLocants(list,
+                                  [&](const SNParentHydride&, std::map<int, int>& map, const std::map<int, int>&) {
+                                      map = spiroMap;
+                                      return true;
+                                  });
         }
         if (assembly && !list->empty()) {
             // Lowest locants to the junctions of the assembly, each weighted by its links.
@@ -6130,6 +6149,17 @@ bool SNNamedObjectFinder::FindBaseGroup()
                     }
                 if (!chosen.empty()) {
                     RemoveFromConsideration(m_baseGroup, nullptr);
+                    // A bridge's ends take the lowest locants before any rule compares numberings.
+                    if (m_named->GetBridgeProperties() != 0) {
+                        std::map<int, int> low;
+                        const vrSetArray& sets = m_named->GetLowLocantAtomSets();
+                        for (int i = 0; i < sets.Count(); ++i)
+                            for (int a = sets[i].NextMem(-1); a >= 0; a = sets[i].NextMem(a))
+                                low[a] = 1;
+                        if (!low.empty())
+                            for (SNParentHydride* c : chosen)
+                                c->FindLowestAtomLocants(low, false);
+                    }
                     m_baseGroup = GetHighPriorityChain(chosen, false);
                     if (m_baseGroup)
                         DebugPrint(Options(), "The longest carbon chain is of length %d\n",
@@ -6166,9 +6196,20 @@ bool SNNamedObjectFinder::FindBaseGroup()
             SplitSkeletonlessGroups(kind, result);
     }
     if (m_baseGroup && !m_choiceOnly) {
+        // Substituents start forming their own stereo descriptors, whatever a caller set before.
+        auto clearMarkers = [](const SNParentSubstituent* s) {
+            if (const auto* named = dynamic_cast<const SNNamedObject*>(s))
+                named->SetStereoMarkers(std::string());
+        };
         m_baseGroup->FindSubstituents();
-        if (const auto* group = dynamic_cast<const SNFunctionalGroup*>(m_baseGroup->GetPrincipalGroup()))
+        for (const auto& [atom, substituents] : m_baseGroup->GetSubstituents())
+            for (const SNParentSubstituent* s : substituents)
+                clearMarkers(s);
+        if (const auto* group = dynamic_cast<const SNFunctionalGroup*>(m_baseGroup->GetPrincipalGroup())) {
             group->FindSubstituents(*m_baseGroup);
+            for (const SNParentSubstituent* s : group->GetSubstituents())
+                clearMarkers(s);
+        }
     }
     return result;
 }

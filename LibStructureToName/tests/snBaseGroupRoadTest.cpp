@@ -9,6 +9,8 @@
 #include "sn_namedObjectSubstituent.h"
 #include "sn_parentHydride.h"
 
+#include "vrSetArray.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -605,6 +607,42 @@ TEST_F(SNBaseGroupRoadTest, TheBaseGroupIsChosenOnce)
     named.IsolateBaseGroup();
     EXPECT_EQ(&named.GetParentBaseChain(), chosen);
     EXPECT_EQ(named.GetStructureName(false, nullptr, nullptr, nullptr), "hexan-3-ol");
+}
+
+// Before any rule compares numberings, a bridge's asked-for end and a spiro component's spiro
+// atom take locant 1: the rules alone would leave both directions of the bridge, and every
+// starting atom of the ring, open.
+TEST_F(SNBaseGroupRoadTest, BridgeEndsAndSpiroAtomsNumberLowBeforeTheRules)
+{
+    auto locantOf = [](const SNParentHydride* base, int atom) {
+        return base ? base->GetAtomLocant(atom).Get() + "/" + std::to_string(base->GetNumberingChoices().size())
+                    : std::string("none");
+    };
+    // The propano bridge (atoms 6, 7, 8) between atoms 5 and 2 of bicyclo[3.2.2]nonane, as a bridge
+    // fragment whose caller asks low locants for one end or the other.
+    auto mol = Smiles("C1CC2CCC1CCC2");
+    SNNamedObject root(*mol, mol.get(), nullptr);
+    auto propane = Smiles("CCC");
+    for (const int end : {0, 2}) {
+        SNNamedObjectBridge bridge(propane.get(), &root, snkit::Set({0, 2}), snkit::Set({2, 5}), {6, 7, 8}, {},
+                                   {-1, -1, -1, -1, -1, -1, 0, 1, 2}, {}, 1, &root.GetParentBaseChain());
+        vrSetArray low(1, 3);
+        low[0].SetMem(end);
+        ThrownCode([&] { bridge.GetStructureName(false, &low, nullptr, nullptr); });
+        bool peptides = false;
+        const auto base = SNNamedObjectFinder::IdentifyBaseGroup(&bridge, peptides, false);
+        EXPECT_EQ(locantOf(base.get(), end), "1/1") << end;
+    }
+    // The cyclohexane of spiro[4.5]decane as a component of the union: its spiro atom (3) is 1.
+    auto spiro = Smiles("C1CCC2(CC1)CCCC2");
+    SNNamedObject whole(*spiro, spiro.get(), nullptr);
+    auto ring = Smiles("C1CCCCC1");
+    SNNamedObjectSubset component(ring.get(), &whole, snkit::Set({3}), snkit::Set({6, 9}),
+                                  {0, 1, 2, 3, 4, 5, -1, -1, -1, -1}, {}, {0, 1, 2, 3, 4, 5}, {});
+    ASSERT_FALSE(component.IsSubstituent());
+    bool peptides = false;
+    const auto base = SNNamedObjectFinder::IdentifyBaseGroup(&component, peptides, false);
+    EXPECT_EQ(locantOf(base.get(), 3), "1/2");
 }
 
 }  // namespace
