@@ -416,6 +416,119 @@ int MatchRetained(const vrMolecule& mol, const vrSet& atoms, std::vector<std::ve
     return static_cast<int>(match.system - Templates().data());
 }
 
+// The locant and element texts of a numbering (atom -> locant), interior atoms left out.
+std::pair<std::string, std::string> LocantAndElementTexts(const std::map<SNLocant, int>& elementByLocant)
+{
+    std::string locants, elements;
+    for (const auto& [locant, element] : elementByLocant) {
+        if (locant.appendage.find("<sup>") != std::string::npos)
+            continue;
+        if (!locants.empty()) {
+            locants += ',';
+            elements += ',';
+        }
+        locants += locant.Get();
+        elements += kvrPTable.GetSymbol(element);
+    }
+    return {locants, elements};
+}
+
+// The first row of the table whose own numbering gives these texts (locants in locant order,
+// interior atoms left out, and the element symbols of the same atoms) and whose ring block has
+// these atom and bond counts; -1 for none. A row's texts are made when first compared.
+int GetTrivialRingFusionName(const std::string& elements, const std::string& locants, int atoms, int bonds)
+{
+    static std::vector<std::optional<std::pair<std::string, std::string>>> texts(Templates().size());
+    for (size_t k = 0; k < Templates().size(); ++k) {
+        const Template& t = Templates()[k];
+        if (static_cast<int>(t.locants.size()) != atoms || static_cast<int>(t.bonds.size()) != bonds)
+            continue;
+        if (!texts[k]) {
+            std::map<SNLocant, int> byLocant;
+            for (size_t i = 0; i < t.locants.size(); ++i)
+                byLocant[t.locants[i]] = t.elements[i];
+            texts[k] = LocantAndElementTexts(byLocant);
+        }
+        if (texts[k]->first == locants && texts[k]->second == elements)
+            return static_cast<int>(k);
+    }
+    return -1;
+}
+
+// The retained system of a whole ring block, looked up by the locant and element texts of its
+// first numbering (its fixed one, or its first peripheral one), with every numbering of the block
+// that gives the system's own locants laid onto the system; -1 for none. The peripheral
+// numberings are kept for the parents of a retained block. A retained system that the periphery
+// cannot give its own locants (a helicene drawn flat overlaps itself) is matched by its shape.
+int LookUpRetained(const vrMolecule& mol, const vrSet& atoms, SNFusedBlockMatch& match)
+{
+    const vrRingInfo* rings = vrGetRingInfo(mol);
+    const int first = SNFirstNonSpiroAtom(*rings, atoms);
+    if (first < 0)
+        return -1;
+    const int ringBlock = rings->GetAtomsRBlock(first);
+    if (ringBlock < 0 || rings->GetRBlocksAtoms(ringBlock) != atoms)
+        return -1;
+    const int atomCount = atoms.Count();
+    const int bondCount = BondsWithin(mol, atoms).Count();
+    bool counted = false;
+    for (const Template& t : Templates())
+        counted = counted ||
+            (static_cast<int>(t.locants.size()) == atomCount && static_cast<int>(t.bonds.size()) == bondCount);
+    if (!counted)
+        return -1;
+    std::vector<SNLocantMap> numberings;
+    bool hetero = false;
+    for (int a = atoms.NextMem(-1); a >= 0 && !hetero; a = atoms.NextMem(a))
+        hetero = mol.GetAtom(a)->GetElement() != 6;
+    try {
+        if (SNLocantMap fixed = SNSpecialNumbering(mol, ringBlock, hetero); !fixed.empty()) {
+            numberings.push_back(std::move(fixed));
+        } else {
+            match.peripheralNumberings = SNPeripheralNumberings(mol, atoms, false);
+            for (const auto& [sequence, locants] : *match.peripheralNumberings)
+                numberings.push_back(locants);
+        }
+    } catch (const SNException&) {
+        // A block the periphery gives no numbering is matched by its shape.
+        numberings.clear();
+        match.peripheralNumberings.reset();
+    }
+    int k = -1;
+    if (!numberings.empty()) {
+        std::map<SNLocant, int> byLocant;
+        for (const auto& [atom, locant] : numberings.front())
+            byLocant[locant] = mol.GetAtom(atom)->GetElement();
+        const auto [locants, elements] = LocantAndElementTexts(byLocant);
+        k = GetTrivialRingFusionName(elements, locants, atomCount, bondCount);
+    }
+    // The numberings of a fusion name are its own (a replacement name's are its skeleton's).
+    auto byShape = [&] {
+        match.peripheralNumberings.reset();
+        match.mappings.clear();
+        return MatchRetained(mol, atoms, match.mappings);
+    };
+    if (k < 0)
+        return byShape();
+    const Template& t = Templates()[static_cast<size_t>(k)];
+    for (const SNLocantMap& numbering : numberings) {
+        std::map<SNLocant, int> atomByLocant;
+        for (const auto& [atom, locant] : numbering)
+            atomByLocant[locant] = atom;
+        std::vector<int> mapping;
+        for (size_t i = 0; i < t.locants.size(); ++i) {
+            const auto found = atomByLocant.find(t.locants[i]);
+            if (found == atomByLocant.end() || mol.GetAtom(found->second)->GetElement() != t.elements[i])
+                break;
+            mapping.push_back(found->second);
+        }
+        if (mapping.size() == t.locants.size() && atomByLocant.size() == mapping.size() &&
+            std::find(match.mappings.begin(), match.mappings.end(), mapping) == match.mappings.end())
+            match.mappings.push_back(std::move(mapping));
+    }
+    return match.mappings.empty() ? byShape() : k;
+}
+
 // Names written with a benzo prefix are not used as fusion components.
 bool IsComponentName(const std::string& name) { return name.find("benz") == std::string::npos; }
 
@@ -1592,7 +1705,7 @@ std::shared_ptr<const SNFusedBlockMatch> SNMatchFusedBlock(const vrMolecule& mol
             if (set == atoms)
                 return match;
     auto match = std::make_shared<SNFusedBlockMatch>();
-    match->retainedIndex = MatchRetained(mol, atoms, match->mappings);
+    match->retainedIndex = LookUpRetained(mol, atoms, *match);
     if (match->retainedIndex < 0) {
         match->mappings.clear();
         try {
