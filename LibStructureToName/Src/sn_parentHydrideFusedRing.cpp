@@ -399,15 +399,21 @@ void Extend(const vrMolecule& mol, const Template& t, const FusedTemplateIndex& 
     }
 }
 
-// The first retained system the atoms match, with every mapping onto it; -1 for none.
-int MatchRetained(const vrMolecule& mol, const vrSet& atoms, std::vector<std::vector<int>>& mappings)
+// The ring block the atoms are, whole; -1 when they are none.
+int WholeRingBlock(const vrMolecule& mol, const vrSet& atoms)
 {
     const vrRingInfo* rings = vrGetRingInfo(mol);
     const int first = SNFirstNonSpiroAtom(*rings, atoms);
     if (first < 0)
         return -1;
     const int ringBlock = rings->GetAtomsRBlock(first);
-    if (ringBlock < 0 || rings->GetRBlocksAtoms(ringBlock) != atoms)
+    return ringBlock >= 0 && rings->GetRBlocksAtoms(ringBlock) == atoms ? ringBlock : -1;
+}
+
+// The first retained system the atoms match, with every mapping onto it; -1 for none.
+int MatchRetained(const vrMolecule& mol, const vrSet& atoms, std::vector<std::vector<int>>& mappings)
+{
+    if (WholeRingBlock(mol, atoms) < 0)
         return -1;
     SNRetainedFusionMatch match = SNMatchRetainedFusedSystem(mol, atoms, false);
     if (!match.system)
@@ -462,12 +468,8 @@ int GetTrivialRingFusionName(const std::string& elements, const std::string& loc
 // cannot give its own locants (a helicene drawn flat overlaps itself) is matched by its shape.
 int LookUpRetained(const vrMolecule& mol, const vrSet& atoms, SNFusedBlockMatch& match)
 {
-    const vrRingInfo* rings = vrGetRingInfo(mol);
-    const int first = SNFirstNonSpiroAtom(*rings, atoms);
-    if (first < 0)
-        return -1;
-    const int ringBlock = rings->GetAtomsRBlock(first);
-    if (ringBlock < 0 || rings->GetRBlocksAtoms(ringBlock) != atoms)
+    const int ringBlock = WholeRingBlock(mol, atoms);
+    if (ringBlock < 0)
         return -1;
     const int atomCount = atoms.Count();
     const int bondCount = BondsWithin(mol, atoms).Count();
