@@ -2066,7 +2066,7 @@ SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms)
     SNFusedSystemName result;
     result.name = best.name;
     result.search = KeepSearchRecord(best, components);
-    // The steroid skeleton keeps its own numbering.
+    // Purine and the steroid skeleton keep their fixed numberings.
     NumberSystem(mol, atoms, result, block);
     return result;
 }
