@@ -227,6 +227,9 @@ struct SNFusedSystemName {
     bool benzoHeterocycle = false;
     SNFusionTemplate layout;
     std::vector<std::vector<int>> numberings;  // a molecule atom per layout position
+    // Every peripheral numbering of the whole system with its locants, which its fused parent
+    // chooses from; empty for a fixed numbering and for a replacement name (its skeleton's).
+    std::vector<std::pair<std::vector<int>, std::map<int, SNLocant>>> peripheral;
     // Null for a retained, benzo or replacement name, which no component search chose.
     std::shared_ptr<const SNFusionSearchRecord> search;
     // Of a name made by fusion: the number-side locants of its descriptors (sorted), their

@@ -255,6 +255,11 @@ std::vector<std::pair<int, vrSet>> SNIndicatedPlacesBesideKetonePairs(const vrMo
                                                                       const vrSet& carriers, const vrSet& saturated,
                                                                       const vrSet& ketonePositions);
 
+// The fixed numbering of a ring block (of the molecule's ring information) that is purine or, with
+// no heteroatoms, the steroid skeleton: a plain number for every atom of it; empty for any other
+// block. 1125 or 1145 when a recognised system cannot be walked.
+SNLocantMap SNSpecialNumbering(const vrMolecule& mol, int block, bool heteroatoms);
+
 // Empty when the atoms form no fused system with a name (or only a replacement name, unless
 // those are allowed).
 std::optional<SNFusedSubsystem> SNNameFusedSubsystem(const vrMolecule& mol, const vrSet& atoms,

@@ -4,9 +4,11 @@
 // serve (every system of more than two rings, and one without coordinates), and its periphery
 // is walked and ranked by the fused-ring orientation rules of the ring perception.
 
+#include "sn_fixedlocants.h"
 #include "vrObject.h"
 #include "vrSet.h"
 
+#include <utility>
 #include <vector>
 
 class OuterAtomsList;
@@ -66,3 +68,10 @@ public:
 private:
     void Build(const vrMolecule& mol, const vrSet& atoms, bool skeleton);
 };
+
+// The candidate peripheral numberings of a fused system (the atoms of its rings), or of its carbon
+// skeleton: each a molecule atom per position, the interior atoms put in (a carbon atom after the
+// peripheral atom it reaches first, a heteroatom at the end), with the locant of every atom.
+// The numberings of an undrawn system are kept by its graph for the rest of the run.
+std::vector<std::pair<std::vector<int>, SNLocantMap>> SNPeripheralNumberings(const vrMolecule& mol, const vrSet& atoms,
+                                                                             bool skeleton);

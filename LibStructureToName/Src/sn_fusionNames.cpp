@@ -8,8 +8,6 @@
 #include "sn_heteroNames.h"
 
 #include "qkTimer.h"
-#include "sdgCleanUp.h"
-#include "sdgModes.h"
 #include "sn_elements.h"
 #include "sn_exception.h"
 #include "sn_numerals.h"
@@ -18,6 +16,7 @@
 #include "sn_parentHydrideRing.h"
 #include "sn_parentHydrideSpiro.h"
 #include "sn_querygroup.h"
+#include "sn_ringFusionLocants.h"
 #include "sn_structname.h"
 #include "sn_structutils.h"
 #include "vrAtom.h"
@@ -1540,224 +1539,35 @@ bool FusionSearch::FindBestFusionLocants(std::vector<BEST_FUSION_LOCANTS>& out)
     return !out.empty();
 }
 
-// The candidate peripheral numberings of the block by the orientation and numbering rules of
-// fused systems, each a molecule atom per position.
-std::vector<std::vector<int>> PeripheralNumberings(const vrMolecule& mol, const vrSet& atoms)
+// The layout and the numberings of a fused system (or of two of its rings): the fixed numbering of
+// a ring block that has one, else the peripheral numberings that give the first one's locants.
+// Given its ring block, the system keeps every peripheral numbering for its fused parent.
+void NumberSystem(const vrMolecule& mol, const vrSet& atoms, SNFusedSystemName& result, int block = -1)
 {
-    std::vector<int> newToOld;
-    vrMolecule block(mol, atoms, nullptr, nullptr, nullptr, &newToOld, nullptr);
-    // The orientation is read from a drawing in the standard ring shapes, whatever was drawn.
-    SDG_CleanUp(&block, kN2S, nullptr, nullptr, 1.4, nullptr, nullptr, nullptr);
-    OuterAtomsList list(block, 0);
-    list.GetAllOuterAtomsFromLongestChainsOfRings();
-    list.Sort();
-    list.RemoveDuplicates();
-    if (list.candidates.empty())
-        ThrowSNException(1127);
-    if (list.candidates.size() > 1)
-        list.DetermineHeteroAtomPriority();
-    if (list.candidates.size() > 1)
-        list.DetermineSharedAtomsPriority(false);
-    if (list.candidates.size() > 1)
-        list.DetermineSharedAtomsPriority(true);
-    list.CheckForSpecialNumberingCases();
-    // Interior atoms: a carbon atom goes in after the peripheral atom it reaches first (the
-    // lowest position among those, then the nearest), a heteroatom at the end.
-    std::vector<std::vector<int>> out;
-    for (const OuterAtoms& c : list.candidates) {
-        std::vector<int> sequence;
-        for (int a : c.atoms)
-            sequence.push_back(newToOld.at(static_cast<size_t>(a)));
-        struct Interior {
-            int atom, position, distance, element;
-        };
-        std::vector<Interior> interior;
-        vrSet peripheral;
-        for (int a : sequence)
-            peripheral.SetMem(a);
-        for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
-            if (peripheral.IsMem(a))
-                continue;
-            vrSet reached;
-            reached.SetMem(a);
-            int distance = 0;
-            int position = 1000000;
-            while (position == 1000000 && distance < atoms.Count()) {
-                ++distance;
-                reached += vrAlpha_AA(mol, reached) & atoms;
-                for (size_t p = 0; p < sequence.size(); ++p)
-                    if (reached.IsMem(sequence[p]))
-                        position = std::min(position, static_cast<int>(p));
-            }
-            interior.push_back({a, position, distance, Element(mol, a)});
+    std::vector<std::pair<std::vector<int>, SNLocantMap>> numberings;
+    if (block >= 0)
+        if (SNLocantMap fixed = SNSpecialNumbering(mol, block, HeteroCount(mol, atoms) > 0); !fixed.empty()) {
+            std::vector<std::pair<SNLocant, int>> byLocant;
+            for (const auto& [atom, locant] : fixed)
+                byLocant.emplace_back(locant, atom);
+            std::sort(byLocant.begin(), byLocant.end());
+            std::vector<int> sequence;
+            for (const auto& [locant, atom] : byLocant)
+                sequence.push_back(atom);
+            numberings.emplace_back(std::move(sequence), std::move(fixed));
         }
-        std::stable_sort(interior.begin(), interior.end(), [](const Interior& x, const Interior& y) {
-            if ((x.element != 6) != (y.element != 6))
-                return x.element != 6;
-            return x.position != y.position ? x.position < y.position : x.distance < y.distance;
-        });
-        int inserted = 0;
-        for (const Interior& i : interior) {
-            if (i.element == 6) {
-                const size_t at = std::min(sequence.size(), static_cast<size_t>(i.position + inserted + 1));
-                sequence.insert(sequence.begin() + static_cast<std::ptrdiff_t>(at), i.atom);
-                ++inserted;
-            } else {
-                sequence.push_back(i.atom);
-            }
-        }
-        out.push_back(std::move(sequence));
+    if (numberings.empty()) {
+        numberings = SNPeripheralNumberings(mol, atoms, false);
+        if (block >= 0)
+            result.peripheral = numberings;
     }
-    return out;
-}
-
-// The steroid numbering of the all-carbon cyclopenta[a]phenanthrene skeleton (gonane): ring D
-// 13-17, ring C 8, 9, 11-14, ring B 5-10, ring A 1-5 and 10; the atoms in locant order, or an
-// empty list for another skeleton.
-std::vector<int> SteroidNumbering(const vrMolecule& mol, const vrSet& atoms, const std::vector<Ring>& rings)
-{
-    if (atoms.Count() != 17 || rings.size() != 4)
-        return {};
-    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
-        if (Element(mol, a) != 6)
-            return {};
-    const Ring* d = nullptr;
-    for (const Ring& r : rings)
-        if (r.cycle.size() == 5)
-            d = d ? nullptr : &r;
-    if (!d)
-        return {};
-    auto ringWith = [&](int x, int y, const Ring* not1) -> const Ring* {
-        for (const Ring& r : rings)
-            if (&r != not1 && r.atoms.IsMem(x) && r.atoms.IsMem(y))
-                return &r;
-        return nullptr;
-    };
-    auto fusion = [&](int a) {
-        int on = 0;
-        for (const Ring& r : rings)
-            on += r.atoms.IsMem(a) ? 1 : 0;
-        return on > 1;
-    };
-    // The one neighbour of x in the ring other than the excluded atoms.
-    auto other = [&](const Ring* r, int x, std::initializer_list<int> not_) {
-        int found = -1;
-        const vrSet next = vrAlpha_AA(mol, x) & r->atoms;
-        for (int y = next.NextMem(-1); y >= 0; y = next.NextMem(y))
-            if (std::find(not_.begin(), not_.end(), y) == not_.end()) {
-                if (found >= 0)
-                    ThrowSNException(1145);
-                found = y;
-            }
-        if (found < 0)
-            ThrowSNException(1145);
-        return found;
-    };
-    std::vector<int> f;
-    for (int a : d->cycle)
-        if (fusion(a))
-            f.push_back(a);
-    if (f.size() != 2)
-        return {};
-    const Ring* c = ringWith(f[0], f[1], d);
-    if (!c)
-        return {};
-    std::map<int, int> at;  // locant -> atom
-    for (int k = 0; k < 2; ++k) {
-        const int n = other(c, f[static_cast<size_t>(k)], {f[static_cast<size_t>(1 - k)]});
-        if (fusion(n)) {
-            at[14] = f[static_cast<size_t>(k)];
-            at[8] = n;
-        } else {
-            at[13] = f[static_cast<size_t>(k)];
-            at[12] = n;
-        }
-    }
-    if (at.size() != 4)
-        return {};
-    at[15] = other(d, at[14], {at[13]});
-    at[17] = other(d, at[13], {at[14]});
-    at[16] = other(d, at[15], {at[14]});
-    at[9] = other(c, at[8], {at[14]});
-    at[11] = other(c, at[9], {at[8]});
-    const Ring* b = ringWith(at[8], at[9], c);
-    if (!b || !fusion(at[9]))
-        ThrowSNException(1145);
-    at[7] = other(b, at[8], {at[9]});
-    at[10] = other(b, at[9], {at[8]});
-    at[5] = other(b, at[10], {at[9]});
-    at[6] = other(b, at[5], {at[10]});
-    const Ring* ringA = ringWith(at[5], at[10], b);
-    if (!ringA)
-        ThrowSNException(1145);
-    at[1] = other(ringA, at[10], {at[5]});
-    at[4] = other(ringA, at[5], {at[10]});
-    at[2] = other(ringA, at[1], {at[10]});
-    at[3] = other(ringA, at[2], {at[1]});
-    std::vector<int> sequence;
-    std::set<int> distinct;
-    for (int locant = 1; locant <= 17; ++locant) {
-        sequence.push_back(at.at(locant));
-        distinct.insert(at.at(locant));
-    }
-    if (distinct.size() != 17 || SNFindBond(mol, at[11], at[12]) < 0 || SNFindBond(mol, at[3], at[4]) < 0 ||
-        SNFindBond(mol, at[6], at[7]) < 0 || SNFindBond(mol, at[16], at[17]) < 0)
-        ThrowSNException(1145);
-    return sequence;
-}
-
-// The layout and the numberings of a fused system (or of two of its rings) from its periphery in
-// the standard orientation.
-void NumberSystem(const vrMolecule& mol, const vrSet& atoms, const std::vector<Ring>& rings, SNFusedSystemName& result)
-{
-    // Layout and locants of the whole system: peripheral fusion carbon atoms take the number
-    // before them with a letter, interior carbon atoms the locant before them with a superscript;
-    // every other atom, a fusion heteroatom too, takes the next number.
-    const std::vector<std::vector<int>> sequences = PeripheralNumberings(mol, atoms);
-    vrSet fusionAtoms, interiorAtoms;
-    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
-        int on = 0;
-        for (const Ring& ring : rings)
-            on += ring.atoms.IsMem(a) ? 1 : 0;
-        if (on > 1)
-            fusionAtoms.SetMem(a);
-        // Every bond of an interior atom is shared by two rings.
-        bool inside = true;
-        const vrSet at = vrAlpha_AA(mol, a) & atoms;
-        for (int b = at.NextMem(-1); b >= 0; b = at.NextMem(b)) {
-            const int bond = SNFindBond(mol, a, b);
-            int sharing = 0;
-            for (const Ring& ring : rings)
-                sharing += ring.bonds.IsMem(bond) ? 1 : 0;
-            inside = inside && sharing > 1;
-        }
-        if (inside)
-            interiorAtoms.SetMem(a);
-    }
-    for (const std::vector<int>& sequence : sequences) {
+    for (auto& [sequence, map] : numberings) {
         std::vector<SNLocant> locants;
-        int number = 0;
-        int letter = 0;
-        int superscript = 0;
-        std::string lastLetter;
-        for (int a : sequence) {
-            const bool carbon = Element(mol, a) == 6;
-            if (interiorAtoms.IsMem(a) && carbon && number > 0) {
-                locants.emplace_back(number, lastLetter + "<sup>" + std::to_string(++superscript) + "</sup>");
-            } else if (fusionAtoms.IsMem(a) && carbon && number > 0) {
-                lastLetter = std::string(1, static_cast<char>('a' + letter++));
-                locants.emplace_back(number, lastLetter);
-                superscript = 0;
-            } else {
-                locants.emplace_back(++number, "");
-                letter = 0;
-                superscript = 0;
-                lastLetter.clear();
-            }
-        }
+        for (int a : sequence)
+            locants.push_back(map.at(a));
         if (result.numberings.empty()) {
             result.layout.peripheral = static_cast<int>(sequence.size());
-            result.layout.locants = locants;
+            result.layout.locants = std::move(locants);
             for (size_t i = 0; i < sequence.size(); ++i) {
                 result.layout.elements.push_back(Element(mol, sequence[i]));
                 result.layout.degree.push_back((vrAlpha_AA(mol, sequence[i]) & atoms).Count());
@@ -1768,7 +1578,7 @@ void NumberSystem(const vrMolecule& mol, const vrSet& atoms, const std::vector<R
         } else if (locants != result.layout.locants) {
             continue;
         }
-        result.numberings.push_back(sequence);
+        result.numberings.push_back(std::move(sequence));
     }
 }
 
@@ -1828,8 +1638,9 @@ static SNFusedSystemName ReplacementName(const vrMolecule& mol, const vrSet& ato
         result.numberings = match.mappings;
     } else {
         result = SNNameFusedSystem(skeleton, all);
-        // The skeleton's components belong to a copy that ends here.
+        // The skeleton's components and numberings belong to a copy that ends here.
         result.search.reset();
+        result.peripheral.clear();
     }
     for (std::vector<int>& numbering : result.numberings)
         for (int& atom : numbering)
@@ -1977,7 +1788,7 @@ void COMPONENT_CANDIDATE::Prepare()
     baseNameLocants = benzoName.substr(0, dash + 1);
     baseName = benzoName.substr(dash + 1);
     SNFusedSystemName system;
-    NumberSystem(mol, atoms, own, system);
+    NumberSystem(mol, atoms, system);
     for (const std::vector<int>& sequence : system.numberings) {
         ComponentNumbering numbering;
         numbering.periphery = sequence;
@@ -2192,7 +2003,7 @@ SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms, b
         SNFusedSystemName result;
         result.name = BenzoName(mol, *benzoHetero, rings[0].atoms & rings[1].atoms);
         result.benzoHeterocycle = true;
-        NumberSystem(mol, atoms, rings, result);
+        NumberSystem(mol, atoms, result, block);
         return result;
     }
 
@@ -2301,20 +2112,7 @@ SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms, b
     result.search = KeepSearchRecord(best, components);
     if (keepChosen)
         CopyChosenFusionData(*result.search, result);
-    // The steroid skeleton keeps its own numbering.
-    if (const std::vector<int> steroid = SteroidNumbering(mol, atoms, rings); !steroid.empty()) {
-        result.layout.peripheral = 17;
-        for (size_t i = 0; i < steroid.size(); ++i) {
-            result.layout.elements.push_back(6);
-            result.layout.locants.emplace_back(static_cast<int>(i) + 1, "");
-            result.layout.degree.push_back((vrAlpha_AA(mol, steroid[i]) & atoms).Count());
-            for (size_t j = i + 1; j < steroid.size(); ++j)
-                if (SNFindBond(mol, steroid[i], steroid[j]) >= 0)
-                    result.layout.bonds.emplace_back(static_cast<int>(i), static_cast<int>(j));
-        }
-        result.numberings.push_back(steroid);
-        return result;
-    }
-    NumberSystem(mol, atoms, rings, result);
+    // Purine and the steroid skeleton keep their fixed numberings.
+    NumberSystem(mol, atoms, result, block);
     return result;
 }

@@ -19,7 +19,6 @@
 #include "vrBond.h"
 #include "vrMolecule.h"
 #include "vrPeriodicTable.h"
-#include "vrRingAlign.h"
 #include "vrRingInfo.h"
 
 #include <algorithm>
@@ -401,21 +400,136 @@ void Extend(const vrMolecule& mol, const Template& t, const FusedTemplateIndex& 
     }
 }
 
-// The first retained system the atoms match, with every mapping onto it; -1 for none.
-int MatchRetained(const vrMolecule& mol, const vrSet& atoms, std::vector<std::vector<int>>& mappings)
+// The ring block the atoms are, whole; -1 when they are none.
+int WholeRingBlock(const vrMolecule& mol, const vrSet& atoms)
 {
     const vrRingInfo* rings = vrGetRingInfo(mol);
     const int first = SNFirstNonSpiroAtom(*rings, atoms);
     if (first < 0)
         return -1;
     const int ringBlock = rings->GetAtomsRBlock(first);
-    if (ringBlock < 0 || rings->GetRBlocksAtoms(ringBlock) != atoms)
+    return ringBlock >= 0 && rings->GetRBlocksAtoms(ringBlock) == atoms ? ringBlock : -1;
+}
+
+// The first retained system the atoms match, with every mapping onto it; -1 for none.
+int MatchRetained(const vrMolecule& mol, const vrSet& atoms, std::vector<std::vector<int>>& mappings)
+{
+    if (WholeRingBlock(mol, atoms) < 0)
         return -1;
     SNRetainedFusionMatch match = SNMatchRetainedFusedSystem(mol, atoms, false);
     if (!match.system)
         return -1;
     mappings = std::move(match.mappings);
     return static_cast<int>(match.system - Templates().data());
+}
+
+// The locant and element texts of a numbering (atom -> locant), interior atoms left out.
+std::pair<std::string, std::string> LocantAndElementTexts(const std::map<SNLocant, int>& elementByLocant)
+{
+    std::string locants, elements;
+    for (const auto& [locant, element] : elementByLocant) {
+        if (locant.appendage.find("<sup>") != std::string::npos)
+            continue;
+        if (!locants.empty()) {
+            locants += ',';
+            elements += ',';
+        }
+        locants += locant.Get();
+        elements += kvrPTable.GetSymbol(element);
+    }
+    return {locants, elements};
+}
+
+// The first row of the table whose own numbering gives these texts (locants in locant order,
+// interior atoms left out, and the element symbols of the same atoms) and whose ring block has
+// these atom and bond counts; -1 for none. A row's texts are made when first compared.
+int GetTrivialRingFusionName(const std::string& elements, const std::string& locants, int atoms, int bonds)
+{
+    static std::vector<std::optional<std::pair<std::string, std::string>>> texts(Templates().size());
+    for (size_t k = 0; k < Templates().size(); ++k) {
+        const Template& t = Templates()[k];
+        if (static_cast<int>(t.locants.size()) != atoms || static_cast<int>(t.bonds.size()) != bonds)
+            continue;
+        if (!texts[k]) {
+            std::map<SNLocant, int> byLocant;
+            for (size_t i = 0; i < t.locants.size(); ++i)
+                byLocant[t.locants[i]] = t.elements[i];
+            texts[k] = LocantAndElementTexts(byLocant);
+        }
+        if (texts[k]->first == locants && texts[k]->second == elements)
+            return static_cast<int>(k);
+    }
+    return -1;
+}
+
+// The retained system of a whole ring block, looked up by the locant and element texts of its
+// first numbering (its fixed one, or its first peripheral one), with every numbering of the block
+// that gives the system's own locants laid onto the system; -1 for none. The peripheral
+// numberings are kept for the parents of a retained block. A retained system that the periphery
+// cannot give its own locants (a helicene drawn flat overlaps itself) is matched by its shape.
+int LookUpRetained(const vrMolecule& mol, const vrSet& atoms, SNFusedBlockMatch& match)
+{
+    const int ringBlock = WholeRingBlock(mol, atoms);
+    if (ringBlock < 0)
+        return -1;
+    const int atomCount = atoms.Count();
+    const int bondCount = BondsWithin(mol, atoms).Count();
+    bool counted = false;
+    for (const Template& t : Templates())
+        counted = counted ||
+            (static_cast<int>(t.locants.size()) == atomCount && static_cast<int>(t.bonds.size()) == bondCount);
+    if (!counted)
+        return -1;
+    std::vector<SNLocantMap> numberings;
+    bool hetero = false;
+    for (int a = atoms.NextMem(-1); a >= 0 && !hetero; a = atoms.NextMem(a))
+        hetero = mol.GetAtom(a)->GetElement() != 6;
+    try {
+        if (SNLocantMap fixed = SNSpecialNumbering(mol, ringBlock, hetero); !fixed.empty()) {
+            numberings.push_back(std::move(fixed));
+        } else {
+            match.peripheralNumberings = SNPeripheralNumberings(mol, atoms, false);
+            for (const auto& [sequence, locants] : *match.peripheralNumberings)
+                numberings.push_back(locants);
+        }
+    } catch (const SNException&) {
+        // A block the periphery gives no numbering is matched by its shape.
+        numberings.clear();
+        match.peripheralNumberings.reset();
+    }
+    int k = -1;
+    if (!numberings.empty()) {
+        std::map<SNLocant, int> byLocant;
+        for (const auto& [atom, locant] : numberings.front())
+            byLocant[locant] = mol.GetAtom(atom)->GetElement();
+        const auto [locants, elements] = LocantAndElementTexts(byLocant);
+        k = GetTrivialRingFusionName(elements, locants, atomCount, bondCount);
+    }
+    // The numberings of a fusion name are its own (a replacement name's are its skeleton's).
+    auto byShape = [&] {
+        match.peripheralNumberings.reset();
+        match.mappings.clear();
+        return MatchRetained(mol, atoms, match.mappings);
+    };
+    if (k < 0)
+        return byShape();
+    const Template& t = Templates()[static_cast<size_t>(k)];
+    for (const SNLocantMap& numbering : numberings) {
+        std::map<SNLocant, int> atomByLocant;
+        for (const auto& [atom, locant] : numbering)
+            atomByLocant[locant] = atom;
+        std::vector<int> mapping;
+        for (size_t i = 0; i < t.locants.size(); ++i) {
+            const auto found = atomByLocant.find(t.locants[i]);
+            if (found == atomByLocant.end() || mol.GetAtom(found->second)->GetElement() != t.elements[i])
+                break;
+            mapping.push_back(found->second);
+        }
+        if (mapping.size() == t.locants.size() && atomByLocant.size() == mapping.size() &&
+            std::find(match.mappings.begin(), match.mappings.end(), mapping) == match.mappings.end())
+            match.mappings.push_back(std::move(mapping));
+    }
+    return match.mappings.empty() ? byShape() : k;
 }
 
 // Names written with a benzo prefix are not used as fusion components.
@@ -1134,149 +1248,9 @@ const vrSet* SNParentHydrideFusedRing::GetBaseRingSet(const SNHydrideNumberingCh
     return IndicatedHydrogenRingSet(choice);
 }
 
-namespace {
-
-// The numberings of undrawn blocks by their graph (elements, bonds and orders in block numbering):
-// each block is laid out afresh, so the same graph gives the same numberings, as sequences of
-// block atoms with the locant of each place.
-using BlockNumberings = std::vector<std::pair<std::vector<int>, std::vector<SNLocant>>>;
-std::map<std::vector<int>, BlockNumberings>& UndrawnBlockNumberings()
-{
-    static std::map<std::vector<int>, BlockNumberings> cache;
-    return cache;
-}
-
-}  // namespace
-
 std::vector<std::pair<std::vector<int>, SNLocantMap>> SNParentHydrideFusedRing::PeripheralNumberings() const
 {
-    const vrMolecule& mol = *molecule;
-    std::vector<int> blockList, key;
-    const bool undrawn = !mol.HasCoordinates();
-    if (undrawn) {
-        std::vector<int> index(static_cast<size_t>(mol.GetNA()), -1);
-        key.push_back(replacement ? 1 : 0);
-        for (int a = chainAtoms.NextMem(-1); a >= 0; a = chainAtoms.NextMem(a)) {
-            index[static_cast<size_t>(a)] = static_cast<int>(blockList.size());
-            blockList.push_back(a);
-            key.push_back(Element(mol, a));
-        }
-        for (int b = 0; b < mol.GetNB(); ++b) {
-            const vrBond* bond = mol.GetBond(b);
-            const int x = index[static_cast<size_t>(bond->GetAtom1())],
-                      y = index[static_cast<size_t>(bond->GetAtom2())];
-            if (x >= 0 && y >= 0)
-                key.insert(key.end(), {x, y, static_cast<int>(bond->GetCode())});
-        }
-        const auto found = UndrawnBlockNumberings().find(key);
-        if (found != UndrawnBlockNumberings().end()) {
-            std::vector<std::pair<std::vector<int>, SNLocantMap>> out;
-            for (const auto& [places, locants] : found->second) {
-                std::vector<int> sequence;
-                SNLocantMap map;
-                for (size_t p = 0; p < places.size(); ++p) {
-                    sequence.push_back(blockList[static_cast<size_t>(places[p])]);
-                    map[sequence.back()] = locants[p];
-                }
-                out.emplace_back(std::move(sequence), std::move(map));
-            }
-            return out;
-        }
-    }
-    const vrRingInfo* rings = vrGetRingInfo(mol);
-    const int first = ringBlocks.NextMem(-1);
-    // A system that is only part of its ring block is cut out by its own atoms.
-    std::unique_ptr<SNRingFusionLocants> fusion =
-        first >= 0 && rings->GetRBlocksAtoms(first) == chainAtoms && !replacement
-        ? std::make_unique<SNRingFusionLocants>(mol, first)
-        : std::make_unique<SNRingFusionLocants>(mol, chainAtoms, replacement);
-    const OuterAtomsList* list = fusion->NumberAtomsOfOrthoPeriSystem();
-    const std::vector<int>& toMolecule = fusion->blockToMoleculeAtoms;
-    vrSet blockAtoms, blockFusion;
-    const vrSet& ownFusion = vrGetRingInfo(*fusion->blockMolecule)->FusionAtoms();
-    for (int a = fusion->blockAtoms.NextMem(-1); a >= 0; a = fusion->blockAtoms.NextMem(a)) {
-        blockAtoms.SetMem(toMolecule[static_cast<size_t>(a)]);
-        if (ownFusion.IsMem(a))
-            blockFusion.SetMem(toMolecule[static_cast<size_t>(a)]);
-    }
-    std::vector<std::pair<std::vector<int>, SNLocantMap>> out;
-    for (const OuterAtoms& candidate : list->candidates) {
-        std::vector<int> sequence;
-        vrSet peripheral;
-        for (const int a : candidate.atoms) {
-            sequence.push_back(toMolecule.at(static_cast<size_t>(a)));
-            peripheral.SetMem(sequence.back());
-        }
-        // Each interior atom grows by bonds, a layer at a time, until it reaches the periphery.
-        std::vector<SORT_INTERIOR_FUSION_ATOMS> interior;
-        const vrSet inside = blockFusion - peripheral;
-        for (int a = inside.NextMem(-1); a >= 0; a = inside.NextMem(a)) {
-            SORT_INTERIOR_FUSION_ATOMS record{a, INT_MAX, 0, Element(mol, a)};
-            vrSet reached = vrMakeSet(a);
-            while (record.position == INT_MAX && record.distance < blockAtoms.Count()) {
-                ++record.distance;
-                reached += vrAlpha_AA(mol, reached) & blockAtoms;
-                for (size_t p = 0; p < sequence.size(); ++p)
-                    if (reached.IsMem(sequence[p])) {
-                        record.position = static_cast<int>(p);
-                        break;
-                    }
-            }
-            interior.push_back(record);
-        }
-        std::stable_sort(interior.begin(), interior.end());
-        int inserted = 0;
-        for (const SORT_INTERIOR_FUSION_ATOMS& i : interior) {
-            if (i.element != 6) {
-                sequence.push_back(i.atom);
-                continue;
-            }
-            const size_t at = std::min(sequence.size(), static_cast<size_t>(i.position + inserted + 1));
-            sequence.insert(sequence.begin() + static_cast<std::ptrdiff_t>(at), i.atom);
-            ++inserted;
-        }
-        // Peripheral fusion carbon atoms take the number before them with a letter, interior
-        // carbon atoms the locant before them with a superscript; every other atom, a fusion
-        // heteroatom too, the next number. A replacement name numbers its carbon skeleton.
-        SNLocantMap locants;
-        int number = 0;
-        int letter = 0;
-        int superscript = 0;
-        std::string lastLetter;
-        for (const int a : sequence) {
-            const bool carbon = replacement || Element(mol, a) == 6;
-            if (!peripheral.IsMem(a) && carbon && number > 0) {
-                locants[a] = SNLocant(number, lastLetter + "<sup>" + std::to_string(++superscript) + "</sup>");
-            } else if (blockFusion.IsMem(a) && carbon && number > 0) {
-                lastLetter = std::string(1, static_cast<char>('a' + letter++));
-                locants[a] = SNLocant(number, lastLetter);
-                superscript = 0;
-            } else {
-                locants[a] = SNLocant(++number, "");
-                letter = 0;
-                superscript = 0;
-                lastLetter.clear();
-            }
-        }
-        out.emplace_back(std::move(sequence), std::move(locants));
-    }
-    if (undrawn) {
-        BlockNumberings kept;
-        for (const auto& [sequence, locants] : out) {
-            std::vector<int> places;
-            std::vector<SNLocant> placeLocants;
-            for (const int a : sequence) {
-                places.push_back(
-                    static_cast<int>(std::lower_bound(blockList.begin(), blockList.end(), a) - blockList.begin()));
-                placeLocants.push_back(locants.at(a));
-            }
-            kept.emplace_back(std::move(places), std::move(placeLocants));
-        }
-        if (UndrawnBlockNumberings().size() >= 4096)
-            UndrawnBlockNumberings().clear();
-        UndrawnBlockNumberings().emplace(std::move(key), std::move(kept));
-    }
-    return out;
+    return SNPeripheralNumberings(*molecule, chainAtoms, replacement);
 }
 
 namespace {
@@ -1291,13 +1265,11 @@ int OnlyAtom(const vrSet& candidates, int code)
 
 }  // namespace
 
-bool SNParentHydrideFusedRing::CheckForSpecialNumberingCases() const
+SNLocantMap SNSpecialNumbering(const vrMolecule& mol, int block, bool heteroatoms)
 {
-    const vrMolecule& mol = *molecule;
     const vrRingInfo* info = vrGetRingInfo(mol);
-    const int block = ringBlocks.NextMem(-1);
     if (block < 0)
-        return false;
+        return {};
     const vrSet atoms = info->GetRBlocksAtoms(block);
     const vrSet bonds = info->GetRBlocksBonds(block);
     const vrSet ringSet = info->GetRBlocksRings(block, vrRingInfo::kSSSR);
@@ -1315,37 +1287,37 @@ bool SNParentHydrideFusedRing::CheckForSpecialNumberingCases() const
         return out;
     };
     SNLocantMap locants;
-    if (!heteroatoms.IsEmpty()) {
+    if (heteroatoms) {
         // Purine: 5 carbon and 4 nitrogen atoms in a six- and a five-membered ring, two
         // nitrogens in each, the five-ring nitrogens both on fusion atoms, one six-ring nitrogen
         // on a fusion atom and the other on the carbon next to the other fusion atom.
         if (atoms.Count() != 9 || bonds.Count() != 10 || ringList.size() != 2 || fusion.Count() != 2)
-            return false;
+            return {};
         if (ofElement(atoms, 6).Count() != 5 || ofElement(atoms, 7).Count() != 4)
-            return false;
+            return {};
         int five = ringList[0], six = ringList[1];
         if (ringAtoms(five).Count() == 6)
             std::swap(five, six);
         if (ringAtoms(five).Count() != 5 || ringAtoms(six).Count() != 6)
-            return false;
+            return {};
         const vrSet fiveN = ofElement(ringAtoms(five), 7), sixN = ofElement(ringAtoms(six), 7);
         if (fiveN.Count() != 2 || sixN.Count() != 2)
-            return false;
+            return {};
         const int n7 = fiveN.NextMem(-1), n9 = fiveN.NextMem(n7);
         if (!neighbours(n7).Intersects(fusion) || !neighbours(n9).Intersects(fusion) || neighbours(n7).IsMem(n9))
-            return false;
+            return {};
         int onFusion = -1, other = -1;
         for (int n = sixN.NextMem(-1); n >= 0; n = sixN.NextMem(n))
             (neighbours(n).Intersects(fusion) ? onFusion : other) = n;
         if (onFusion < 0 || other < 0)
-            return false;
+            return {};
         const int four = OnlyAtom(neighbours(onFusion) & fusion, 1125);
         vrSet rest = fusion;
         rest.SetMem(four, false);
         const int five5 = rest.NextMem(-1);
         const vrSet beside = (neighbours(five5) & ringAtoms(six)) - fusion;
         if (beside.Count() != 1 || !neighbours(other).IsMem(beside.NextMem(-1)))
-            return false;
+            return {};
         locants[other] = SNLocant(1, "");
         locants[onFusion] = SNLocant(3, "");
         locants[OnlyAtom(neighbours(other) & neighbours(onFusion) & ringAtoms(six), 1125)] = SNLocant(2, "");
@@ -1368,7 +1340,7 @@ bool SNParentHydrideFusedRing::CheckForSpecialNumberingCases() const
         // The all-carbon steroid skeleton (cyclopenta[a]phenanthrene): three six-membered rings
         // and a five-membered ring on one of them, fused in a bent row.
         if (atoms.Count() != 17 || bonds.Count() != 20 || ringList.size() != 4 || fusion.Count() != 6)
-            return false;
+            return {};
         int five = -1, sixes = 0;
         for (const int r : ringList) {
             const int size = ringAtoms(r).Count();
@@ -1378,22 +1350,22 @@ bool SNParentHydrideFusedRing::CheckForSpecialNumberingCases() const
                 ++sixes;
         }
         if (five < 0 || five == INT_MAX || sixes != 3)
-            return false;
+            return {};
         int touching = 0;
         for (const int r : ringList)
             touching += r != five && ringAtoms(r).Intersects(ringAtoms(five)) ? 1 : 0;
         if (touching != 1)
-            return false;
+            return {};
         vrSet lone;  // fusion atoms that are the only fusion neighbour of another
         for (int a = fusion.NextMem(-1); a >= 0; a = fusion.NextMem(a)) {
             const vrSet f = neighbours(a) & fusion;
             if (f.Count() < 1 || f.Count() > 2)
-                return false;
+                return {};
             if (f.Count() == 1)
                 lone.SetMem(f.NextMem(-1));
         }
         if (lone.Count() != 2)
-            return false;
+            return {};
         // The walk from ring D round to ring A.
         const vrSet d = ringAtoms(five);
         int c = -1;
@@ -1450,6 +1422,14 @@ bool SNParentHydrideFusedRing::CheckForSpecialNumberingCases() const
             SNFindBond(mol, at[16], at[17]) < 0)
             ThrowSNException(1145);
     }
+    return locants;
+}
+
+bool SNParentHydrideFusedRing::CheckForSpecialNumberingCases() const
+{
+    const SNLocantMap locants = SNSpecialNumbering(*molecule, ringBlocks.NextMem(-1), !heteroatoms.IsEmpty());
+    if (locants.empty())
+        return false;
     const SNFixedSpecialLocants fixed(locants, nullptr, nullptr);
     const_cast<SNParentHydrideFusedRing*>(this)->SetFixedLocants(fixed);
     return true;
@@ -1748,11 +1728,14 @@ std::shared_ptr<const SNFusedBlockMatch> SNMatchFusedBlock(const vrMolecule& mol
             if (set == atoms)
                 return match;
     auto match = std::make_shared<SNFusedBlockMatch>();
-    match->retainedIndex = MatchRetained(mol, atoms, match->mappings);
+    match->retainedIndex = LookUpRetained(mol, atoms, *match);
     if (match->retainedIndex < 0) {
         match->mappings.clear();
         try {
             match->fusion = SNNameFusedSystem(mol, atoms);
+            // The fused parent chooses from the numberings the name was laid out by.
+            if (!match->fusion.replacement && !match->fusion.peripheral.empty())
+                match->peripheralNumberings = std::move(match->fusion.peripheral);
         } catch (const SNException& e) {
             match->refusal = e;
         }

@@ -11,7 +11,11 @@
 #include "vrRingAlign.h"
 #include "vrRingInfo.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
+#include <map>
+#include <memory>
 #include <numbers>
 
 namespace {
@@ -138,4 +142,143 @@ OuterAtomsList* SNRingFusionLocants::NumberAtomsOfOrthoPeriSystem()
         }
     }
     ThrowSNException(1127);
+}
+namespace {
+
+// The numberings of undrawn blocks by their graph (elements, bonds and orders in block numbering):
+// each block is laid out afresh, so the same graph gives the same numberings, as sequences of
+// block atoms with the locant of each place.
+using BlockNumberings = std::vector<std::pair<std::vector<int>, std::vector<SNLocant>>>;
+std::map<std::vector<int>, BlockNumberings>& UndrawnBlockNumberings()
+{
+    static std::map<std::vector<int>, BlockNumberings> cache;
+    return cache;
+}
+
+}  // namespace
+
+std::vector<std::pair<std::vector<int>, SNLocantMap>> SNPeripheralNumberings(const vrMolecule& mol, const vrSet& atoms,
+                                                                             bool skeleton)
+{
+    std::vector<int> blockList, key;
+    const bool undrawn = !mol.HasCoordinates();
+    if (undrawn) {
+        std::vector<int> index(static_cast<size_t>(mol.GetNA()), -1);
+        key.push_back(skeleton ? 1 : 0);
+        for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+            index[static_cast<size_t>(a)] = static_cast<int>(blockList.size());
+            blockList.push_back(a);
+            key.push_back(mol.GetAtom(a)->GetElement());
+        }
+        for (int b = 0; b < mol.GetNB(); ++b) {
+            const vrBond* bond = mol.GetBond(b);
+            const int x = index[static_cast<size_t>(bond->GetAtom1())],
+                      y = index[static_cast<size_t>(bond->GetAtom2())];
+            if (x >= 0 && y >= 0)
+                key.insert(key.end(), {x, y, static_cast<int>(bond->GetCode())});
+        }
+        const auto found = UndrawnBlockNumberings().find(key);
+        if (found != UndrawnBlockNumberings().end()) {
+            std::vector<std::pair<std::vector<int>, SNLocantMap>> out;
+            for (const auto& [places, locants] : found->second) {
+                std::vector<int> sequence;
+                SNLocantMap map;
+                for (size_t p = 0; p < places.size(); ++p) {
+                    sequence.push_back(blockList[static_cast<size_t>(places[p])]);
+                    map[sequence.back()] = locants[p];
+                }
+                out.emplace_back(std::move(sequence), std::move(map));
+            }
+            return out;
+        }
+    }
+    // A system that is only part of its ring block is cut out by its own atoms, as is a whole one.
+    const auto fusion = std::make_unique<SNRingFusionLocants>(mol, atoms, skeleton);
+    const OuterAtomsList* list = fusion->NumberAtomsOfOrthoPeriSystem();
+    const std::vector<int>& toMolecule = fusion->blockToMoleculeAtoms;
+    vrSet blockAtoms, blockFusion;
+    const vrSet& ownFusion = vrGetRingInfo(*fusion->blockMolecule)->FusionAtoms();
+    for (int a = fusion->blockAtoms.NextMem(-1); a >= 0; a = fusion->blockAtoms.NextMem(a)) {
+        blockAtoms.SetMem(toMolecule[static_cast<size_t>(a)]);
+        if (ownFusion.IsMem(a))
+            blockFusion.SetMem(toMolecule[static_cast<size_t>(a)]);
+    }
+    std::vector<std::pair<std::vector<int>, SNLocantMap>> out;
+    for (const OuterAtoms& candidate : list->candidates) {
+        std::vector<int> sequence;
+        vrSet peripheral;
+        for (const int a : candidate.atoms) {
+            sequence.push_back(toMolecule.at(static_cast<size_t>(a)));
+            peripheral.SetMem(sequence.back());
+        }
+        // Each interior atom grows by bonds, a layer at a time, until it reaches the periphery.
+        std::vector<SORT_INTERIOR_FUSION_ATOMS> interior;
+        const vrSet inside = blockFusion - peripheral;
+        for (int a = inside.NextMem(-1); a >= 0; a = inside.NextMem(a)) {
+            SORT_INTERIOR_FUSION_ATOMS record{a, INT_MAX, 0, mol.GetAtom(a)->GetElement()};
+            vrSet reached = vrMakeSet(a);
+            while (record.position == INT_MAX && record.distance < blockAtoms.Count()) {
+                ++record.distance;
+                reached += vrAlpha_AA(mol, reached) & blockAtoms;
+                for (size_t p = 0; p < sequence.size(); ++p)
+                    if (reached.IsMem(sequence[p])) {
+                        record.position = static_cast<int>(p);
+                        break;
+                    }
+            }
+            interior.push_back(record);
+        }
+        std::stable_sort(interior.begin(), interior.end());
+        int inserted = 0;
+        for (const SORT_INTERIOR_FUSION_ATOMS& i : interior) {
+            if (i.element != 6) {
+                sequence.push_back(i.atom);
+                continue;
+            }
+            const size_t at = std::min(sequence.size(), static_cast<size_t>(i.position + inserted + 1));
+            sequence.insert(sequence.begin() + static_cast<std::ptrdiff_t>(at), i.atom);
+            ++inserted;
+        }
+        // Peripheral fusion carbon atoms take the number before them with a letter, interior
+        // carbon atoms the locant before them with a superscript; every other atom, a fusion
+        // heteroatom too, the next number. A replacement name numbers its carbon skeleton.
+        SNLocantMap locants;
+        int number = 0;
+        int letter = 0;
+        int superscript = 0;
+        std::string lastLetter;
+        for (const int a : sequence) {
+            const bool carbon = skeleton || mol.GetAtom(a)->GetElement() == 6;
+            if (!peripheral.IsMem(a) && carbon && number > 0) {
+                locants[a] = SNLocant(number, lastLetter + "<sup>" + std::to_string(++superscript) + "</sup>");
+            } else if (blockFusion.IsMem(a) && carbon && number > 0) {
+                lastLetter = std::string(1, static_cast<char>('a' + letter++));
+                locants[a] = SNLocant(number, lastLetter);
+                superscript = 0;
+            } else {
+                locants[a] = SNLocant(++number, "");
+                letter = 0;
+                superscript = 0;
+                lastLetter.clear();
+            }
+        }
+        out.emplace_back(std::move(sequence), std::move(locants));
+    }
+    if (undrawn) {
+        BlockNumberings kept;
+        for (const auto& [sequence, locants] : out) {
+            std::vector<int> places;
+            std::vector<SNLocant> placeLocants;
+            for (const int a : sequence) {
+                places.push_back(
+                    static_cast<int>(std::lower_bound(blockList.begin(), blockList.end(), a) - blockList.begin()));
+                placeLocants.push_back(locants.at(a));
+            }
+            kept.emplace_back(std::move(places), std::move(placeLocants));
+        }
+        if (UndrawnBlockNumberings().size() >= 4096)
+            UndrawnBlockNumberings().clear();
+        UndrawnBlockNumberings().emplace(std::move(key), std::move(kept));
+    }
+    return out;
 }

@@ -186,8 +186,73 @@ TEST_F(SNRingFusionLocantsTest, NamesFromTheFixedAndPeripheralNumberings)
         {"Nc1ncnc2[nH]cnc12", "9<i>H</i>-purin-6-amine"},
         {"Cc1ccc2ccc3cccc4ccc1c2c34", "1-methylpyrene"},
         {"CC12CCC3C(CCC4CC(O)CCC34)C1CCC2", "13-methylhexadecahydro-1<i>H</i>-cyclopenta[<i>a</i>]phenanthren-3-ol"},
+        // Seventeen carbon atoms in three six-membered rings and a five-membered one, fused
+        // otherwise than the steroid skeleton: numbered by the periphery, not refused as a steroid.
+        {"C1C=Cc2c1ccc1cc3ccccc3cc21", "3<i>H</i>-cyclopenta[<i>a</i>]anthracene"},
+        {"C1C=Cc2c1ccc1ccc3ccccc3c21", "3<i>H</i>-cyclopenta[<i>c</i>]phenanthrene"},
     };
     Expect(cases);
+}
+
+TEST_F(SNRingFusionLocantsTest, RetainedNamesAreFoundByTheTextsOfTheirFirstNumbering)
+{
+    // The locants and elements of the block's first numbering, in locant order, pick the row:
+    // the periphery gives anthracene, phenanthrene, acridine, carbazole and xanthene their own
+    // numberings (9 and 10 in the middle ring), and nitrogen's place tells the isomers apart.
+    // Hexahelicene, which overlaps itself when drawn flat, is still found by its shape.
+    const snkit::NameCase cases[] = {
+        {"Cc1c2ccccc2cc2ccccc12", "9-methylanthracene"},
+        {"Cc1cc2ccccc2c2ccccc12", "9-methylphenanthrene"},
+        {"Nc1c2ccccc2nc2ccccc12", "acridin-9-amine"},
+        {"Oc1ccc2[nH]c3ccccc3c2c1", "9<i>H</i>-carbazol-3-ol"},
+        {"CC1c2ccccc2Oc2ccccc12", "9-methyl-9<i>H</i>-xanthene"},
+        {"c1ccc2c(c1)ncc1ccccc12", "phenanthridine"},
+        {"c1cnc2c(c1)ccc1cccnc12", "1,10-phenanthroline"},
+        {"C1C=CN2C=CC=CC2=C1", "2<i>H</i>-quinolizine"},
+        {"c1ccc2c(c1)ccc1ccc3ccc4ccc5ccccc5c4c3c12", "hexahelicene"},
+    };
+    Expect(cases);
+
+    // Found by the texts, the block keeps its peripheral numberings, each laid onto the system
+    // (anthracene's four symmetries); found by its shape, it keeps none.
+    struct Block {
+        const char* smiles;
+        size_t mappings;
+        bool texts;
+    };
+    for (const Block& b : {Block{"c1ccc2cc3ccccc3cc2c1", 4, true}, Block{"c1ccc2[nH]c3ccccc3c2c1", 2, true},
+                           Block{"c1ccc2c(c1)ccc1ccc3ccc4ccc5ccccc5c4c3c12", 2, false}}) {
+        const auto mol = Smiles(b.smiles);
+        const auto match = SNMatchFusedBlock(*mol, vrGetRingInfo(*mol)->GetRBlocksAtoms(0), nullptr);
+        ASSERT_GE(match->retainedIndex, 0) << b.smiles;
+        EXPECT_EQ(match->mappings.size(), b.mappings) << b.smiles;
+        EXPECT_EQ(match->peripheralNumberings.has_value(), b.texts) << b.smiles;
+    }
+}
+
+TEST_F(SNRingFusionLocantsTest, TheFusionNameIsLaidOutByTheParentsNumberings)
+{
+    // The name's numberings (its layout, its hydrogenation) are among those the parent chooses
+    // from, and the steroid skeleton's is its fixed one.
+    for (const char* smiles : {"c1ccc2c(c1)sc1ncccc12", "C1C=Cc2c1ccc1cc3ccccc3cc21", "C1CCC2C(C1)CCC1C2CCC2CCCC12"}) {
+        const Parent p = Make(smiles);
+        const vrSet atoms = vrGetRingInfo(*p.mol)->GetRBlocksAtoms(0);
+        const SNFusedSystemName name = SNNameFusedSystem(*p.mol, atoms);
+        ASSERT_FALSE(name.numberings.empty()) << smiles;
+        ASSERT_FALSE(p.parent->GetNumberingChoices().empty()) << smiles;
+        std::set<std::vector<int>> parents;
+        for (const SNHydrideNumberingChoice& choice : *p.parent->GetInitialNumberingOrder())
+            parents.insert(choice.GetAtomOrder());
+        for (const std::vector<int>& numbering : name.numberings)
+            EXPECT_TRUE(parents.count(numbering)) << smiles;
+        ASSERT_EQ(name.layout.locants.size(), static_cast<size_t>(atoms.Count())) << smiles;
+    }
+    const Parent gonane = Make("C1CCC2C(C1)CCC1C2CCC2CCCC12");
+    const SNFusedSystemName steroid = SNNameFusedSystem(*gonane.mol, vrGetRingInfo(*gonane.mol)->GetRBlocksAtoms(0));
+    ASSERT_EQ(steroid.numberings.size(), 1u);
+    EXPECT_EQ(steroid.numberings.front()[12], 12);  // atom 12 is 13, as the parent numbers it
+    EXPECT_EQ(steroid.layout.locants.back().number, 17);
+    EXPECT_TRUE(steroid.peripheral.empty());
 }
 
 }  // namespace
