@@ -1589,6 +1589,11 @@ std::optional<SNFusedSubsystem> SNNameFusedSubsystem(const vrMolecule& mol, cons
     vrSet all;
     for (int a = 0; a < sub.GetNA(); ++a)
         all.SetMem(a);
+    // Only rings that would make a fused parent on their own can be the base: rings sharing a
+    // bond with two others (a seven-membered ring on the 4a,9a bond of anthracene) are bridged
+    // themselves, and the periphery that numbers a fused system does not reach the shared bond.
+    if (SNParentHydride::DetermineChainType(sub, all) != baseTypeFusedRing)
+        return std::nullopt;
     SNFusedSubsystem system;
     std::vector<std::vector<int>> mappings;
     const int k = MatchRetained(sub, all, mappings);

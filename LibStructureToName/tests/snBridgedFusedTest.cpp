@@ -614,3 +614,43 @@ TEST_F(SNBridgedFusedTest, BridgePartClassification)
 }
 
 }  // namespace
+namespace {
+
+// Rings that are bridged among themselves are no base: a seven-membered ring on the 4a,9a bond
+// of anthracene puts that bond in three rings, so the four rings get no fused name, while the
+// anthracene under them does.
+TEST_F(SNBridgedFusedTest, RingsOnABondOfThreeRingsAreNoBase)
+{
+    auto mol = Smiles("C1=CC23C=c4ccccc4=CC2(C=C1)CCCCC3");
+    EXPECT_FALSE(SNNameFusedSubsystem(*mol, AllAtoms(*mol), true));
+    // Atoms 14-18 are the rest of the seven-membered ring.
+    const vrSet anthracene = snkit::Set({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13});
+    const std::optional<SNFusedSubsystem> system = SNNameFusedSubsystem(*mol, anthracene, true);
+    ASSERT_TRUE(system);
+    EXPECT_EQ(system->name, "anthracene");
+}
+
+// Blocks whose largest fused-looking part is such a system take a real fused base instead, and
+// the names read back to their structures (before, [4a,9a]-fused annulene names that read back
+// to other structures or not at all).
+TEST_F(SNBridgedFusedTest, BaseOfABlockWithABondOfThreeRingsReadsBack)
+{
+    const Case cases[] = {
+        {"C1=CC23C=c4ccccc4=C4CC(CC2)CCC43C=C1", "1,2,3,4-tetrahydro-2,8a-ethanobenzo[e]anthracene"},
+        {"C1CCC23CC4CCC5(CCCCC52CC4)CC3C1", "tetradecahydro-4a,11-ethanobenzo[e]fluorene"},
+        {"C1CCC2C(C1)CC13CCC4CCC21CCCC3C4", "tetradecahydro-7bH-3,7a-ethanobenzo[j]fluorene"},
+    };
+    NameToStruct reader;
+    ASSERT_TRUE(reader.LoadLexiconFromBinaryFile(TOLVARINE_NAME_LEXICON));
+    for (const Case& c : cases) {
+        const std::string name = Plain(Name(c.smiles));
+        EXPECT_EQ(name, c.name) << c.smiles;
+        std::string cleaned, message;
+        bool ambiguous = false;
+        std::unique_ptr<vrMolecule> mol(reader.NameToMolecule(name, cleaned, message, true, false, false, &ambiguous));
+        ASSERT_TRUE(mol) << name << ": " << message;
+        EXPECT_EQ(Canonical(*mol), Canonical(*Smiles(c.smiles))) << name;
+    }
+}
+
+}  // namespace
