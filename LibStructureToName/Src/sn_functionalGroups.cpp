@@ -620,10 +620,13 @@ std::string SNFunctionalGroup::GetStereoMarkers(const SNNamedObject& named)
 {
     if (matches.empty() || !stereoMarkers.empty())
         return stereoMarkers;
-    if (!SNEmbedsStereo(FGRecordOutermost(named)))
+    const SNNamedObject& outermost = FGRecordOutermost(named);
+    if (!SNEmbedsStereo(outermost))
         return stereoMarkers;
     const vrMolecule& mol = named.GetMolecule();
-    vrStereoCIP& cip = named.GetOrigCIP();
+    // A substituent's molecule is a copy numbered on its own, and a centre's descriptor is that
+    // of the whole molecule: the outermost object's calculation is asked in its own numbers.
+    vrStereoCIP& cip = outermost.GetOrigCIP();
     const auto cite = [&](const std::string& text) { stereoMarkers += (stereoMarkers.empty() ? "" : ",") + text; };
     const vrSet& first = matches.front().memberAtoms;
     for (int a = first.NextMem(-1); a >= 0; a = first.NextMem(a)) {

@@ -10,7 +10,9 @@
 #include "sn_namedObject.h"
 #include "sn_namedObjectSubstituent.h"
 #include "sn_numerals.h"
+#include "sn_parentHydride.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -512,6 +514,40 @@ TEST_F(SNGroupRecordLocantsTest, StereoMarkersOfTheGroup)
     // No matches: nothing.
     SNFunctionalGroup none(baseTypeAmine, {});
     EXPECT_EQ(none.GetStereoMarkers(named), "");
+}
+
+TEST_F(SNGroupRecordLocantsTest, StereoMarkersOfAGroupInASubstituent)
+{
+    // A group read on a substituent: its molecule is a copy with numbers of its own, and the
+    // descriptors are those of the whole molecule at the atoms it stands for. Cyclohexane C0-C5
+    // is the parent; the substituent holds the centres C6 (O7) and C8 (C9) and the double bond
+    // C10=C11 (C12). A group on C8, C10, C11 cites C8's descriptor and the bond's.
+    auto mol = Smiles("C1CCCCC1[C@@H](O)[C@H](C)/C=C/C");
+    SNRecordProbe named(*mol, Set({0, 1, 2, 3, 4, 5}), baseTypeNone, {});
+    const std::vector<SNNamedObjectSubstituent*> onRing = named.ParentSubstituents(5);
+    ASSERT_EQ(onRing.size(), 1u);
+    SNNamedObjectSubstituent& substituent = *onRing.front();
+    const std::vector<int>& toWhole = substituent.GetMapFromSubToParentAtoms();
+    auto own = [&](int whole) {
+        const auto at = std::find(toWhole.begin(), toWhole.end(), whole);
+        return at == toWhole.end() ? -1 : static_cast<int>(at - toWhole.begin());
+    };
+    ASSERT_GE(own(8), 0);
+    ASSERT_GE(own(10), 0);
+    ASSERT_GE(own(11), 0);
+    // The fault this guards against lives where the numbers differ.
+    ASSERT_NE(own(8), 8);
+    vrStereoCIP& cip = named.GetOrigCIP();
+    const std::string c8 = GetAtomStereoString(cip.GetAtomStereo(8, true));
+    ASSERT_TRUE(c8 == "<i>R</i>" || c8 == "<i>S</i>");
+    ASSERT_EQ(cip.GetBondStereo(SNFindBond(*mol, 10, 11), true), vrCIPBondTypes::E);
+    SNFunctionalGroup group(baseTypeAmine, {SNFunctionalGroupMatch(own(8), own(8), Set({own(8), own(10), own(11)}))});
+    EXPECT_EQ(group.GetStereoMarkers(substituent), "(" + c8 + ",<i>E</i>)-");
+    // A group on the substituent's attachment atom alone cites C6's descriptor.
+    const std::string c6 = GetAtomStereoString(cip.GetAtomStereo(6, true));
+    ASSERT_TRUE(c6 == "<i>R</i>" || c6 == "<i>S</i>");
+    SNFunctionalGroup atTheRing(baseTypeAmine, {SNFunctionalGroupMatch(own(6), own(6), Set({own(6)}))});
+    EXPECT_EQ(atTheRing.GetStereoMarkers(substituent), "(" + c6 + ")-");
 }
 
 }  // namespace
