@@ -589,3 +589,24 @@ TEST_F(FusionTest, RingAssembliesJoinCopiesOfTheParent)
     EXPECT_EQ(Smiles("1,4'-bipiperidine"), Expected("C1CCN(CC1)C1CCNCC1"));
     EXPECT_EQ(Smiles("1,1'-biimidazole"), Expected("c1cn(cn1)-n1ccnc1"));
 }
+
+TEST_F(FusionTest, AcenaphthyleneInnerAtomByEitherLocant)
+{
+    // The inner carbon of acenaphthylene is 8b in the older numbering and 2a1 where interior
+    // atoms are numbered after the fusion atom they follow (the namer's form, superscript
+    // markup dropped); bridges and indicated hydrogen on it read either way.
+    const Case cases[] = {
+        {"decahydro-2a1H-1,5a-methanoacenaphthylene", "C1CC2CC3CC4(C1)CCCC3C24"},
+        {"decahydro-8bH-1,5a-methanoacenaphthylene", "C1CC2CC3CC4(C1)CCCC3C24"},
+        {"decahydro-2a1H-2a,7-ethanoacenaphthylene", "C1CC2CC3CCC4(C1)CCC(C3)C24"},
+        {"decahydro-1H-1,2a1-methanoacenaphthylene", "C1CC2CCCC3C4CC(C1)C23C4"},
+        {"decahydro-1H-2a1,3-ethanoacenaphthylene", "C1CC2CCC3CCC24C(C1)CCC34"},
+        {"decahydro-1H-2a1,5-methanoacenaphthylene", "C1CC2CCC3CCC4CC23C4C1"},
+        {"2a1-methyl-1,2,2a,3,4,5,5a,6,7,8,8a-undecahydro-2a1H-acenaphthylene", "CC12C3CCC1CCCC2CCC3"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Smiles(c.name), Expected(c.smiles)) << c.name;
+    // A second interior superscript names no atom of acenaphthylene.
+    for (const char* name : {"decahydro-2a2H-1,5a-methanoacenaphthylene", "decahydro-1H-2a2,3-methanoacenaphthylene"})
+        EXPECT_EQ(Smiles(name).substr(0, 18), "!No such locant: C") << name;
+}
