@@ -168,7 +168,16 @@ TEST_F(FusionTest, DescriptorsThatNameNoFusionAreRefused)
         // The letter g names no bond of a six-ring's rim; a bond fused twice would give an atom
         // of four ring bonds.
         {"tetrabenzo[a,c,e,g]benzene", "Invalid pericyclic system: Contradictory pericyclic definition"},
-        {"dibenzo[a,a]anthracene", "Invalid pericyclic system: Contradictory pericyclic definition"},
+        {"dibenzo[a,a]anthracene",
+         "Invalid pericyclic system: Contradictory pericyclic definition: a bond common to two rings takes no third"},
+        // The same where the descriptor names the shared bond by its fusion atoms: the bond 3a-7a
+        // of indene (4a-8a of naphthalene) is already in two rings.
+        {"cyclobuta[3a,7a]indeno[1,2]benzene",
+         "Invalid pericyclic system: Contradictory pericyclic definition: a bond common to two rings takes no third"},
+        {"dodecahydro-2H-5,6-methanocyclobuta[3a,7a]indeno[1,2]benzene",
+         "Invalid pericyclic system: Contradictory pericyclic definition: a bond common to two rings takes no third"},
+        {"tetradecahydro-3,7-methanocyclobuta[4a,8a]naphtho[2,3]benzene",
+         "Invalid pericyclic system: Contradictory pericyclic definition: a bond common to two rings takes no third"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Smiles(c.name), std::string("!") + c.message) << c.name;
