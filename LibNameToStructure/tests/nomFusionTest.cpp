@@ -599,11 +599,11 @@ TEST_F(FusionTest, RingAssembliesJoinCopiesOfTheParent)
     EXPECT_EQ(Smiles("1,1'-biimidazole"), Expected("c1cn(cn1)-n1ccnc1"));
 }
 
-TEST_F(FusionTest, AcenaphthyleneInnerAtomByEitherLocant)
+TEST_F(FusionTest, RetainedParentsInnerAtomsByEitherLocant)
 {
     // The inner carbon of acenaphthylene is 8b in the older numbering and 2a1 where interior
     // atoms are numbered after the fusion atom they follow (the namer's form, superscript
-    // markup dropped); bridges and indicated hydrogen on it read either way.
+    // markup dropped); bridges, indicated hydrogen and substituents on it read either way.
     const Case cases[] = {
         {"decahydro-2a1H-1,5a-methanoacenaphthylene", "C1CC2CC3CC4(C1)CCCC3C24"},
         {"decahydro-8bH-1,5a-methanoacenaphthylene", "C1CC2CC3CC4(C1)CCCC3C24"},
@@ -612,6 +612,9 @@ TEST_F(FusionTest, AcenaphthyleneInnerAtomByEitherLocant)
         {"decahydro-1H-2a1,3-ethanoacenaphthylene", "C1CC2CCC3CCC24C(C1)CCC34"},
         {"decahydro-1H-2a1,5-methanoacenaphthylene", "C1CC2CCC3CCC4CC23C4C1"},
         {"2a1-methyl-1,2,2a,3,4,5,5a,6,7,8,8a-undecahydro-2a1H-acenaphthylene", "CC12C3CCC1CCCC2CCC3"},
+        // Pyrene's two: 3a1 (10b) beside 3a, 5a1 (10c) beside 5a.
+        {"3a-chloro-3a1-fluorohexadecahydropyrene", "FC12C3CCCC1(Cl)CCC1CCCC(CC3)C12"},
+        {"3a-chloro-5a1-fluorohexadecahydropyrene", "FC12C3CCCC1CCC1(Cl)CCCC(CC3)C12"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Smiles(c.name), Expected(c.smiles)) << c.name;
