@@ -168,7 +168,16 @@ TEST_F(FusionTest, DescriptorsThatNameNoFusionAreRefused)
         // The letter g names no bond of a six-ring's rim; a bond fused twice would give an atom
         // of four ring bonds.
         {"tetrabenzo[a,c,e,g]benzene", "Invalid pericyclic system: Contradictory pericyclic definition"},
-        {"dibenzo[a,a]anthracene", "Invalid pericyclic system: Contradictory pericyclic definition"},
+        {"dibenzo[a,a]anthracene",
+         "Invalid pericyclic system: Contradictory pericyclic definition: a bond common to two rings takes no third"},
+        // The same where the descriptor names the shared bond by its fusion atoms: the bond 3a-7a
+        // of indene (4a-8a of naphthalene) is already in two rings.
+        {"cyclobuta[3a,7a]indeno[1,2]benzene",
+         "Invalid pericyclic system: Contradictory pericyclic definition: a bond common to two rings takes no third"},
+        {"dodecahydro-2H-5,6-methanocyclobuta[3a,7a]indeno[1,2]benzene",
+         "Invalid pericyclic system: Contradictory pericyclic definition: a bond common to two rings takes no third"},
+        {"tetradecahydro-3,7-methanocyclobuta[4a,8a]naphtho[2,3]benzene",
+         "Invalid pericyclic system: Contradictory pericyclic definition: a bond common to two rings takes no third"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Smiles(c.name), std::string("!") + c.message) << c.name;
@@ -588,4 +597,28 @@ TEST_F(FusionTest, RingAssembliesJoinCopiesOfTheParent)
     EXPECT_EQ(Smiles("1,4'-bipyridin-1-ium"), Expected("c1cc[n+](cc1)-c1ccncc1"));
     EXPECT_EQ(Smiles("1,4'-bipiperidine"), Expected("C1CCN(CC1)C1CCNCC1"));
     EXPECT_EQ(Smiles("1,1'-biimidazole"), Expected("c1cn(cn1)-n1ccnc1"));
+}
+
+TEST_F(FusionTest, RetainedParentsInnerAtomsByEitherLocant)
+{
+    // The inner carbon of acenaphthylene is 8b in the older numbering and 2a1 where interior
+    // atoms are numbered after the fusion atom they follow (the namer's form, superscript
+    // markup dropped); bridges, indicated hydrogen and substituents on it read either way.
+    const Case cases[] = {
+        {"decahydro-2a1H-1,5a-methanoacenaphthylene", "C1CC2CC3CC4(C1)CCCC3C24"},
+        {"decahydro-8bH-1,5a-methanoacenaphthylene", "C1CC2CC3CC4(C1)CCCC3C24"},
+        {"decahydro-2a1H-2a,7-ethanoacenaphthylene", "C1CC2CC3CCC4(C1)CCC(C3)C24"},
+        {"decahydro-1H-1,2a1-methanoacenaphthylene", "C1CC2CCCC3C4CC(C1)C23C4"},
+        {"decahydro-1H-2a1,3-ethanoacenaphthylene", "C1CC2CCC3CCC24C(C1)CCC34"},
+        {"decahydro-1H-2a1,5-methanoacenaphthylene", "C1CC2CCC3CCC4CC23C4C1"},
+        {"2a1-methyl-1,2,2a,3,4,5,5a,6,7,8,8a-undecahydro-2a1H-acenaphthylene", "CC12C3CCC1CCCC2CCC3"},
+        // Pyrene's two: 3a1 (10b) beside 3a, 5a1 (10c) beside 5a.
+        {"3a-chloro-3a1-fluorohexadecahydropyrene", "FC12C3CCCC1(Cl)CCC1CCCC(CC3)C12"},
+        {"3a-chloro-5a1-fluorohexadecahydropyrene", "FC12C3CCCC1CCC1(Cl)CCCC(CC3)C12"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Smiles(c.name), Expected(c.smiles)) << c.name;
+    // A second interior superscript names no atom of acenaphthylene.
+    for (const char* name : {"decahydro-2a2H-1,5a-methanoacenaphthylene", "decahydro-1H-2a2,3-methanoacenaphthylene"})
+        EXPECT_EQ(Smiles(name).substr(0, 18), "!No such locant: C") << name;
 }

@@ -39,7 +39,9 @@ TEST_F(FusionLateWordsTest, AFusedCarbonMayBeCommonToThreeRings)
     };
     Check(std::begin(cases), std::end(cases));
     // A bond that is already a fusion bond is not fused again.
-    EXPECT_EQ(Smiles("dibenzo[a,a]anthracene"), "!Invalid pericyclic system: Contradictory pericyclic definition");
+    EXPECT_EQ(Smiles("dibenzo[a,a]anthracene"),
+              "!Invalid pericyclic system: Contradictory pericyclic definition: a bond common to two rings takes no "
+              "third");
     // Copies on two bonds of the furan that share its C3: that carbon is common to three rings,
     // and the system takes the hydrogen its double bonds leave over.
     EXPECT_EQ(Smiles("dinaphtho[2,1-b:1',2'-c]furan"), Expected("C1=C2C=Cc3ccccc3C24C(=CC=C5C4C=CC=C5)O1"));

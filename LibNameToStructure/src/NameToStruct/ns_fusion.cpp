@@ -20,6 +20,10 @@
 namespace {
 
 constexpr const char* kContradictory = "Contradictory pericyclic definition";
+// A fusion onto a bond that two rings already share ("cyclobuta[3a,7a]indeno..."): a bond common
+// to three rings has no fusion numbering of its own, so such a name cannot say where its
+// locants fall.
+constexpr const char* kThirdRing = "a bond common to two rings takes no third";
 
 [[noreturn]] void Pericyclic(const std::string& inner)
 {
@@ -306,8 +310,10 @@ void nomToken::OPFuse(nomToken& prefix, const std::vector<int>& baseAtoms, const
         const size_t end = std::min(baseAtoms.size(), at + count);
         for (size_t k = at; k + 1 < end; ++k) {
             const int bond = keeps[k] < 0 || keeps[k + 1] < 0 ? -1 : FindBond(keeps[k], keeps[k + 1]);
-            if (bond < 0 || OPFuseBondInTwoRings(mol, bond))
+            if (bond < 0)
                 throw ChemNameExceptionVerbose(kContradictory, 4);
+            if (OPFuseBondInTwoRings(mol, bond))
+                throw ChemNameExceptionVerbose(std::string(kContradictory) + ": " + kThirdRing, 4);
             if (BondOrder(bond) != 6)
                 SetBondOrder(bond, 6);
         }
