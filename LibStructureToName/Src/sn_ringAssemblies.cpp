@@ -124,14 +124,9 @@ std::string FusedComponentName(const vrMolecule& mol, const vrSet& block)
     } catch (const SNException&) {
         return {};
     }
-    // Fusion names keep their brackets and italic letters ("benzo[<i>d</i>][1,3]dioxole").
-    std::string letters = name;
-    for (const char* tag : {"<i>", "</i>"})
-        for (size_t at = letters.find(tag); at != std::string::npos; at = letters.find(tag))
-            letters.erase(at, std::strlen(tag));
-    for (const char c : letters)
+    for (const char c : name)
         if (!(std::islower(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)) || c == ',' ||
-              c == '-' || c == '[' || c == ']'))
+              c == '-'))
             return {};
     if (name.empty() || name.find("hydro") != std::string::npos)
         return {};
@@ -633,7 +628,7 @@ std::string SNNamedObject::GetRingAssemblyBaseName()
     // a component with its own locants is enclosed as well: "4,4'-bi(1,3-dioxolane)",
     // "3,3'-bi(2,3-dihydrofuran-3-ylidene)".
     if ((stem.rfind("cyclo", 0) == 0 && multiplier == "bi") || std::isdigit(static_cast<unsigned char>(stem[0])) ||
-        (ylidene && stem.find_first_of("0123456789") != std::string::npos) || stem.find('[') != std::string::npos)
+        (ylidene && stem.find_first_of("0123456789") != std::string::npos))
         stem = "(" + stem + ")";
     const std::string assembly = locants + "-" + multiplier + stem;
     // The indicated hydrogen of the whole assembly's numbering stands in front of it all; its

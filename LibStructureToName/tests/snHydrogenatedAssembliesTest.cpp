@@ -29,10 +29,6 @@ TEST_F(SNHydrogenatedAssembliesTest, UnitsWithHydroPositionsAreOneAssembly)
         {"C1CNc2ccccc2C1C1CCNc2ccccc21", "1,1',2,2',3,3',4,4'-octahydro-4,4'-biquinoline"},
         {"C1Oc2ccccc2C1C1COc2ccccc21", "2,2',3,3'-tetrahydro-3,3'-bi(1-benzofuran)"},
         {"O1C=Cc2ccccc2C1C1OC=Cc2ccccc21", "1<i>H</i>,1'<i>H</i>-1,1'-biisochromene"},
-        // Fusion names with their brackets are enclosed.
-        {"c1cc2c(cc1-c1ccc3c(c1)OCO3)OCO2", "2<i>H</i>,2'<i>H</i>-5,5'-bi(benzo[<i>d</i>][1,3]dioxole)"},
-        {"c1cc2c(cc1-c1ccc3c(c1)NCCCC3)NCCCC2",
-         "2,2',3,3',4,4',5,5'-octahydro-1<i>H</i>,1'<i>H</i>-8,8'-bi(benzo[<i>b</i>]azepine)"},
         // A fusion atom's letter comes before the prime ("3a'"), as in spiro unions.
         {"C1CC2CCCC=C2C1C1CCC2CCCC=C21",
          "2,2',3,3a,3',3a',4,4',5,5',6,6'-dodecahydro-1<i>H</i>,1'<i>H</i>-1,1'-biindene"},
