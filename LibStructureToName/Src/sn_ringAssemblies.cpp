@@ -33,10 +33,13 @@ namespace {
 // What stops this road, for the refusal text.
 const char* const kUnsupportedRingAssembly = "a ring assembly that is branched, closed or of unlike rings";
 
+std::string MancudeStem(const std::string& name);
+
 // The name the engine gives a ring system alone, as long as it is written in lowercase letters,
 // digits and the commas and hyphens of heteroatom locants: no indicated or added hydrogen, no
-// hydro prefixes. The assembly numbers each component as that name does.
-std::string LoneRingSystemName(const vrMolecule& mol, const vrSet& ring)
+// hydro prefixes; with `mancude`, those of the name in front are left out first. The assembly
+// numbers each component as that name does.
+std::string LoneRingSystemName(const vrMolecule& mol, const vrSet& ring, bool mancude = false)
 {
     std::string name;
     try {
@@ -44,6 +47,8 @@ std::string LoneRingSystemName(const vrMolecule& mol, const vrSet& ring)
     } catch (const SNException&) {
         return {};
     }
+    if (mancude)
+        name = MancudeStem(name);
     for (const char c : name)
         if (!(std::islower(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)) || c == ',' ||
               c == '-'))
@@ -118,19 +123,7 @@ std::string FusedComponentName(const vrMolecule& mol, const vrSet& block)
     for (int a = block.NextMem(-1); a >= 0; a = block.NextMem(a))
         if (mol.GetAtom(a)->GetCharge() != 0 || mol.GetAtom(a)->GetMassNumber() != 0)
             return {};
-    std::string name;
-    try {
-        name = MancudeStem(SNNameCopy(*SNChangedCopy(mol, block), true));
-    } catch (const SNException&) {
-        return {};
-    }
-    for (const char c : name)
-        if (!(std::islower(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)) || c == ',' ||
-              c == '-'))
-            return {};
-    if (name.empty() || name.find("hydro") != std::string::npos)
-        return {};
-    return name;
+    return LoneRingSystemName(mol, block, true);
 }
 
 // The component name of a monocycle that assemblies of it are named from, empty when such
