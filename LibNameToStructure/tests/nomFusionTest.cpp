@@ -572,6 +572,10 @@ TEST_F(FusionTest, RingAssembliesJoinCopiesOfTheParent)
         {"methyl biphenyl-4-carboxylate", "COC(=O)c1ccc(cc1)-c1ccccc1"},
         {"4-biphenylcarboxylic acid", "OC(=O)c1ccc(cc1)-c1ccccc1"},
         {"3-chloro-1,1'-biphenyl-4-carboxylic acid", "OC(=O)c1ccc(cc1Cl)-c1ccccc1"},
+        // Indicated hydrogen in front of the assembly names atoms of both copies.
+        {"1H,1'H-1,1'-biindene", "C1=Cc2ccccc2C1C1C=Cc2ccccc21"},
+        {"2,2',3,3'-tetrahydro-1H,1'H-2,2'-biindene", "C1c2ccccc2CC1C1Cc2ccccc2C1"},
+        {"2-methyl-2,2',3,3'-tetrahydro-1H,1'H-1,1'-biindene", "CC1Cc2ccccc2C1C1CCc2ccccc21"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Smiles(c.name), Expected(c.smiles)) << c.name;

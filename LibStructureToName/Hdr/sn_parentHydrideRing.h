@@ -97,6 +97,9 @@ protected:
     vrSet assemblyEndpointRings;
     std::vector<vrSet> assemblyEquivalentAtoms;
     mutable std::list<SNParentHydride*> assemblyComponents;
+    // An assembly of alike fused components named with indicated hydrogen: it cites their hydro
+    // positions and indicated hydrogen itself.
+    mutable bool assemblyOfHydrogenatedComponents = false;
 };
 
 // The hydrogen of a heteromonocycle's saturated ring positions as one numbering cites it.

@@ -1210,8 +1210,9 @@ void SNParentHydrideFusedRing::UpdateAssemblyData()
             break;
         }
         const Hydrogenation h = Analyse(*molecule, *t, *numbering, BondsWithin(*molecule, block), true);
-        nameable = h.nameable && h.saturated.IsEmpty() && h.ketoneOxygens.IsEmpty() &&
-            h.indicatedCandidates.IsEmpty() && h.addedSets.empty();
+        // Hydro positions and indicated hydrogen the assembly cites for all its components; ring
+        // ketones and added hydrogen are not followed per component.
+        nameable = h.nameable && h.ketoneOxygens.IsEmpty() && h.addedSets.empty();
     }
     if (!nameable)
         refusal =

@@ -203,9 +203,15 @@ bool SNParentHydrideRing::CitesHydroAsSubstituents() const
 {
     // The ring namers that cite hydro prefixes: fused and bridged fused parents and spiro unions
     // of named components. One that uses no indicated hydrogen (a saturated name, an owner that
-    // cites none) has none to cite. An assembly is named here only of units that need none.
-    if (IsRingAssembly())
-        return false;
+    // cites none) has none to cite. An assembly of fused components cites them for its units
+    // together ("2,2',3,3'-tetrahydro-1H,1'H-2,2'-biindene"); its units on a double bond and its
+    // monocycles and saturated fused names ("4,4'-bichromane") cite them in their own names.
+    if (IsRingAssembly()) {
+        if (baseType != baseTypeFusedRing || GetNumRingBlocks() < 2 || !UseIndicatedHydrogen())
+            return false;
+        GenerateNumberingChoices();
+        return assemblyOfHydrogenatedComponents;
+    }
     switch (baseType) {
     case baseTypeSpiro: {
         const auto* spiro = dynamic_cast<const SNParentHydrideSpiro*>(this);
@@ -372,6 +378,12 @@ void SNParentHydrideRing::GetPossibleRingAssemblyChains(bool componentLocants) c
         components.push_back(component->GetNumberingChoices());
         assemblyComponents.push_back(component.release());
     }
+    assemblyOfHydrogenatedComponents = !assemblyComponents.empty() &&
+        SNRingAssemblyDoubleJoint(*molecule, chainBonds) < 0 &&
+        std::all_of(assemblyComponents.begin(), assemblyComponents.end(), [](const SNParentHydride* component) {
+            const auto* fused = dynamic_cast<const SNParentHydrideFusedRing*>(component);
+            return fused && fused->GetSaturatedName().empty() && fused->UseIndicatedHydrogen();
+        });
     const std::vector<SNNumberingChoices> own = componentLocants ? components : std::vector<SNNumberingChoices>();
     numberingChoices.clear();
     EnumeratePossibleFusionChainSequences(this, components, numberingChoices, true, 0);
@@ -403,9 +415,10 @@ void SNParentHydrideRing::GetPossibleRingAssemblyChains(bool componentLocants) c
             // plain locants, which are not the components' own.
             if (!match || match->GetAtomLocants().empty())
                 ThrowSNUnsupported("a ring assembly of fused components numbered in this way");
+            // The primes follow a fusion atom's letter: "3a'".
             for (const auto& [atom, locant] : match->GetAtomLocants())
                 locants[atom] =
-                    SNLocant(locant.number, std::string(k, '\'') + locant.appendage, locant.compositeNumber);
+                    SNLocant(locant.number, locant.appendage + std::string(k, '\''), locant.compositeNumber);
             at += match->GetAtomOrder().size();
         }
         relabelled.emplace_back(locants, order, nullptr);

@@ -132,8 +132,13 @@ std::string JoinSuffix(std::string hydride, const std::string& locants, const st
         if (hydride[last] == 'e')
             hydride.erase(last, 1);
     }
-    if (assembly)
-        hydride = "[" + hydride + "]";
+    // The assembly's indicated hydrogen stands before the bracket:
+    // "2,2',3,3'-tetrahydro-1H,1'H-[1,1'-biindene]-4-carboxylic acid".
+    if (assembly) {
+        const size_t hydrogen = hydride.rfind("<i>H</i>-");
+        const size_t cut = hydrogen == std::string::npos ? 0 : hydrogen + 9;
+        hydride = hydride.substr(0, cut) + "[" + hydride.substr(cut) + "]";
+    }
     return hydride + locants + suffix;
 }
 

@@ -33,10 +33,13 @@ namespace {
 // What stops this road, for the refusal text.
 const char* const kUnsupportedRingAssembly = "a ring assembly that is branched, closed or of unlike rings";
 
+std::string MancudeStem(const std::string& name);
+
 // The name the engine gives a ring system alone, as long as it is written in lowercase letters,
 // digits and the commas and hyphens of heteroatom locants: no indicated or added hydrogen, no
-// hydro prefixes. The assembly numbers each component as that name does.
-std::string LoneRingSystemName(const vrMolecule& mol, const vrSet& ring)
+// hydro prefixes; with `mancude`, those of the name in front are left out first. The assembly
+// numbers each component as that name does.
+std::string LoneRingSystemName(const vrMolecule& mol, const vrSet& ring, bool mancude = false)
 {
     std::string name;
     try {
@@ -44,6 +47,8 @@ std::string LoneRingSystemName(const vrMolecule& mol, const vrSet& ring)
     } catch (const SNException&) {
         return {};
     }
+    if (mancude)
+        name = MancudeStem(name);
     for (const char c : name)
         if (!(std::islower(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)) || c == ',' ||
               c == '-'))
@@ -53,8 +58,61 @@ std::string LoneRingSystemName(const vrMolecule& mol, const vrSet& ring)
     return name;
 }
 
+// The mancude stem of a lone ring system's name that cites hydro prefixes and indicated hydrogen
+// in front ("2,3-dihydro-1H-indene": "indene"; "1,2,3,4-tetrahydronaphthalene": "naphthalene"),
+// the name itself where it cites neither; empty where anything else stands in front. The assembly
+// cites those positions itself, from its own numbering.
+std::string MancudeStem(const std::string& name)
+{
+    size_t at = 0;
+    // A run of locants and the dash after it ("2,3-", "1,2,3,4-"); npos where none stands at `from`.
+    const auto locants = [&](size_t from, bool hydrogen) {
+        size_t k = from;
+        for (;;) {
+            const size_t start = k;
+            while (k < name.size() && std::isdigit(static_cast<unsigned char>(name[k])))
+                ++k;
+            if (k == start)
+                return std::string::npos;
+            if (k < name.size() && name[k] >= 'a' && name[k] <= 'h' && k + 1 < name.size() &&
+                (name[k + 1] == ',' || name[k + 1] == '-' || name[k + 1] == 'H' || name[k + 1] == '<'))
+                ++k;
+            if (hydrogen) {
+                if (name.compare(k, 8, "<i>H</i>") == 0)
+                    k += 8;
+                else if (k < name.size() && name[k] == 'H')
+                    ++k;
+                else
+                    return std::string::npos;
+            }
+            if (k < name.size() && name[k] == ',') {
+                ++k;
+                continue;
+            }
+            return k < name.size() && name[k] == '-' ? k + 1 : std::string::npos;
+        }
+    };
+    // The hydro prefixes, with their locants or, on a saturated system, without ("octahydro-").
+    const size_t k = locants(at, false);
+    if (const size_t hydro = name.find("hydro", k == std::string::npos ? 0 : k); hydro != std::string::npos &&
+        std::all_of(name.begin() + static_cast<std::ptrdiff_t>(k == std::string::npos ? 0 : k),
+                    name.begin() + static_cast<std::ptrdiff_t>(hydro),
+                    [](char c) { return std::islower(static_cast<unsigned char>(c)) != 0; })) {
+        at = hydro + 5;
+        if (at < name.size() && name[at] == '-')
+            ++at;
+    } else if (k != std::string::npos) {
+        // Locants of something else ("1,3-benzodioxole" keeps its own).
+        at = 0;
+    }
+    if (const size_t k = locants(at, true); k != std::string::npos)
+        at = k;
+    return name.substr(at);
+}
+
 // A fused component with a retained or fusion name of its own ("naphthalene", "quinoline"),
-// mancude, with no multiple bond leaving it: empty otherwise.
+// with no multiple bond leaving it: empty otherwise. A partly hydrogenated one is cited as its
+// mancude stem, the assembly citing the hydro prefixes and indicated hydrogen.
 std::string FusedComponentName(const vrMolecule& mol, const vrSet& block)
 {
     for (int b = 0; b < mol.GetNB(); ++b) {
@@ -65,7 +123,7 @@ std::string FusedComponentName(const vrMolecule& mol, const vrSet& block)
     for (int a = block.NextMem(-1); a >= 0; a = block.NextMem(a))
         if (mol.GetAtom(a)->GetCharge() != 0 || mol.GetAtom(a)->GetMassNumber() != 0)
             return {};
-    return LoneRingSystemName(mol, block);
+    return LoneRingSystemName(mol, block, true);
 }
 
 // The component name of a monocycle that assemblies of it are named from, empty when such
@@ -566,18 +624,34 @@ std::string SNNamedObject::GetRingAssemblyBaseName()
         (ylidene && stem.find_first_of("0123456789") != std::string::npos))
         stem = "(" + stem + ")";
     const std::string assembly = locants + "-" + multiplier + stem;
+    // The indicated hydrogen of the whole assembly's numbering stands in front of it all; its
+    // hydro prefixes are substituents of the assembly ("2,2',3,3'-tetrahydro-1H,1'H-2,2'-biindene").
+    std::string hydrogen;
+    if (parent.CitesHydroAsSubstituents()) {
+        parent.AssignIndicatedHydrogens();
+        std::vector<SNLocant> indicated;
+        const vrSet& placed = parent.GetPrefixIndicatedHydrogenAtoms();
+        for (int a = placed.NextMem(-1); a >= 0; a = placed.NextMem(a))
+            indicated.push_back(GetAtomLocant(a));
+        std::sort(indicated.begin(), indicated.end());
+        for (const SNLocant& locant : indicated)
+            hydrogen += (hydrogen.empty() ? "" : ",") + locant.Get() + "<i>H</i>";
+        if (!hydrogen.empty())
+            hydrogen += "-";
+    }
+    m_indicatedHydrogenPrefix = hydrogen;
     // The junction locants and the multiplier stand in front of the component, the multiplier
     // with the component's opening mark where it has one ("bi(").
     m_ringAssemblyMultiplier = multiplier + (stem.front() == '(' ? "(" : "");
     if (!substituent) {
         m_ringAssemblyLocants = locants + "-";
-        m_baseFront = m_ringAssemblyLocants + m_ringAssemblyMultiplier;
-        m_baseName = assembly;
+        m_baseFront = hydrogen + m_ringAssemblyLocants + m_ringAssemblyMultiplier;
+        m_baseName = hydrogen + assembly;
         return m_baseName;
     }
     // "[1,1'-biphenyl]-4-yl": the bracket keeps the assembly locants apart from the free valence.
     m_ringAssemblyLocants = "[" + locants + "-";
-    m_baseFront = m_ringAssemblyLocants + m_ringAssemblyMultiplier;
-    m_baseName = "[" + assembly + "]" + suffix;
+    m_baseFront = hydrogen + m_ringAssemblyLocants + m_ringAssemblyMultiplier;
+    m_baseName = hydrogen + "[" + assembly + "]" + suffix;
     return m_baseName;
 }

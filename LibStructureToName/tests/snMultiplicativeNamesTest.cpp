@@ -339,7 +339,7 @@ TEST_F(SNMultiplicativeNamesTest, NamesReadBackToTheirStructures)
 
 // Two alike fused systems alone are a ring assembly, not a multiplied unit: each numbered as its
 // own name numbers it, the lower junction locant unprimed (NCI 1522 the first row). Components
-// that need indicated hydrogen or hydro prefixes are refused.
+// that need indicated hydrogen or hydro prefixes cite them for the whole assembly.
 TEST_F(SNMultiplicativeNamesTest, AssembliesOfTwoFusedSystems)
 {
     const snkit::NameCase cases[] = {
@@ -349,12 +349,13 @@ TEST_F(SNMultiplicativeNamesTest, AssembliesOfTwoFusedSystems)
         {"c1cnc2ccccc2c1-c1cccc2ncccc12", "4,5'-biquinoline"},
         {"c1ccc2sc(-c3nc4ccccc4s3)nc2c1", "2,2'-bi(1,3-benzothiazole)"},
         {"c1ccc2cc3ccccc3c(-c3c4ccccc4cc4ccccc34)c2c1", "9,9'-bianthracene"},
+        {"c1ccc2[nH]c(-c3cc4ccccc4[nH]3)cc2c1", "1<i>H</i>,1'<i>H</i>-2,2'-biindole"},
+        {"C1CCc2ccccc2C1C1CCCc2ccccc12", "1,1',2,2',3,3',4,4'-octahydro-1,1'-binaphthalene"},
     };
     Expect(cases);
     ExpectReadBack({"C1=CC=C2N=C(C=CC2=C1)C3=NC4=C(C=CC=C4)C=C3", "c1ccc2c(c1)cccc2-c1ccc2ccccc2c1",
-                    "c1cnc2ccccc2c1-c1cccc2ncccc12", "c1ccc2sc(-c3nc4ccccc4s3)nc2c1"});
-    for (const char* smiles : {"c1ccc2[nH]c(-c3cc4ccccc4[nH]3)cc2c1", "C1CCc2ccccc2C1C1CCCc2ccccc12"})
-        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+                    "c1cnc2ccccc2c1-c1cccc2ncccc12", "c1ccc2sc(-c3nc4ccccc4s3)nc2c1",
+                    "c1ccc2[nH]c(-c3cc4ccccc4[nH]3)cc2c1", "C1CCc2ccccc2C1C1CCCc2ccccc12"});
 }
 
 // Alike fused systems that carry the principal groups are the parent as one assembly, numbered
@@ -376,18 +377,16 @@ TEST_F(SNMultiplicativeNamesTest, AssembliesOfFusedSystemsWithPrincipalGroups)
         {"Cc1cc2ccccc2c(c1O)-c1c(O)c(C)cc2ccccc12", "3,3'-dimethyl-[1,1'-binaphthalene]-2,2'-diol"},
         {"Cc1ccc2ccccc2c1-c1c(C)ccc2ccccc12", "2,2'-dimethyl-1,1'-binaphthalene"},
         {"Cc1ccc2cc(ccc2c1)-c1ccc2ccccc2c1", "6-methyl-2,2'-binaphthalene"},
+        // Components that need indicated hydrogen or hydro prefixes: the assembly cites them.
+        {"c1ccc2[nH]ccc2c1-c1cccc2[nH]ccc12", "1<i>H</i>,1'<i>H</i>-4,4'-biindole"},
+        {"Oc1ccc2CCCCc2c1-c1c(O)ccc2CCCCc12", "5,5',6,6',7,7',8,8'-octahydro[1,1'-binaphthalene]-2,2'-diol"},
     };
     Expect(cases);
     ExpectReadBack({"Oc1ccc2ccccc2c1-c1c(O)ccc2ccccc12", "OC(=O)c1ccc2ccccc2c1-c1c(C(O)=O)ccc2ccccc12",
                     "Oc1ccc2cc(ccc2c1)-c1ccc2cc(O)ccc2c1", "Oc1ccc2ncccc2c1-c1c(O)ccc2ncccc12",
                     "Oc1ccc2ccccc2c1-c1cccc2ccccc12", "Cc1ccc2cc(ccc2c1)-c1ccc2ccccc2c1",
-                    "Oc1c2ccccc2c(-c2c3ccccc3c(O)c3ccccc23)c2ccccc12"});
-    // Components that need indicated hydrogen or hydro prefixes stay refused, and say why.
-    for (const char* smiles : {"c1ccc2[nH]ccc2c1-c1cccc2[nH]ccc12", "Oc1ccc2CCCCc2c1-c1c(O)ccc2CCCCc12"})
-        EXPECT_EQ(Name(smiles),
-                  snkit::Failure("This structure cannot be named yet: alike ring units bonded to each "
-                                 "other, which call for a ring-assembly name"))
-            << smiles;
+                    "Oc1c2ccccc2c(-c2c3ccccc3c(O)c3ccccc23)c2ccccc12", "c1ccc2[nH]ccc2c1-c1cccc2[nH]ccc12",
+                    "Oc1ccc2CCCCc2c1-c1c(O)ccc2CCCCc12"});
 }
 
 }  // namespace

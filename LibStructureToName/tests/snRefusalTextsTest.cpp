@@ -36,8 +36,7 @@ TEST_F(SNRefusalTextsTest, EachRefusalNamesWhatStoppedIt)
          NotYet("a multivalent group with free valences on rings and on chains")},
         {"CCCCCCCCCCCC(=O)OCCN(CCOC(=O)CCCCCCCCCCC)C(=O)C(C)OC(=O)CCCCCCCCCCC",
          NotYet("a multivalent group whose free valences no one chain joins")},
-        {"Oc1ccc2[nH]ccc2c1-c1c(O)ccc2[nH]ccc12",
-         NotYet("alike ring units bonded to each other, which call for a ring-assembly name")},
+        {"C1CC=C(CC1)C1=CCCCC1", NotYet("alike ring units bonded to each other, which call for a ring-assembly name")},
     };
     for (const auto& [smiles, refusal] : cases)
         EXPECT_EQ(Name(smiles), refusal) << smiles;

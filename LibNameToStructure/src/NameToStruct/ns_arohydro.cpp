@@ -54,6 +54,13 @@ void Segment::DoAromaticHydros()
     for (LigandNode* h = first; h; h = h->next) {
         if (h->type != kTypeHydrolocant || !FindNextRoot(h, false, false))
             continue;
+        // Indicated hydrogen in front of a ring assembly ("1H,1'H-2,2'-biindene") names atoms of
+        // the assembly, which the ring multiplier builds later: it waits for it.
+        bool beforeAssembly = false;
+        for (LigandNode* n = h->next; n && !n->IsRootLike() && !beforeAssembly; n = n->next)
+            beforeAssembly = n->type == kTypePrefix && n->subtype == kSubRingmult;
+        if (beforeAssembly)
+            continue;
         LigandNode* before = FindPrevRootOrInfix(h);
         if (before && !before->HasAttachOut())
             continue;

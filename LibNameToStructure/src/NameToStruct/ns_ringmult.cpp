@@ -204,6 +204,14 @@ void Segment::ExpandRingmults()
         r->multiplier = 1;
         if (!joined.empty())
             r->name = joined + "-" + r->name;
+        // The indicated hydrogen written in front of the assembly ("1H,1'H-") now finds its atoms.
+        for (LigandNode* look = r->prev; look && look->type == kTypeHydrolocant; look = r->prev) {
+            const int atom = r->LocantToAtomNum(look->name, false, false, nullptr);
+            if (atom < 0 || r->NumAttachedBondsOfType(atom, 6) == 0)
+                throw ChemNameExceptionVerbose("Could not attach aromatic hydrogens: " + look->name + r->name, 2);
+            r->AttachAromHydro(look);
+            DeleteNode(look, true);
+        }
         r->mol.Modified();
         m = r->next;
     }

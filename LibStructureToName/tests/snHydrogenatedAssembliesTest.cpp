@@ -1,0 +1,73 @@
+// Ring assemblies of alike partly hydrogenated fused units: named as one assembly of the mancude
+// component, the hydro prefixes and indicated hydrogen those of the whole assembly under its own
+// numbering, primed on the second unit.
+
+#include "snTestKit.h"
+
+#include <string>
+
+namespace {
+
+using SNHydrogenatedAssembliesTest = snkit::AssembledNames;
+
+TEST_F(SNHydrogenatedAssembliesTest, UnitsWithHydroPositionsAreOneAssembly)
+{
+    const snkit::NameCase cases[] = {
+        {"C1Cc2ccccc2C1C1CCc2ccccc21", "2,2',3,3'-tetrahydro-1<i>H</i>,1'<i>H</i>-1,1'-biindene"},
+        {"C1c2ccccc2CC1C1Cc2ccccc2C1", "2,2',3,3'-tetrahydro-1<i>H</i>,1'<i>H</i>-2,2'-biindene"},
+        // Unlike junctions: the lower one unprimed.
+        {"C1c2ccccc2CC1C1CCc2ccccc21", "2,2',3,3'-tetrahydro-1<i>H</i>,1'<i>H</i>-1,2'-biindene"},
+        {"C1CCc2ccccc2C1C1CCCc2ccccc21", "1,1',2,2',3,3',4,4'-octahydro-1,1'-binaphthalene"},
+        {"C1Cc2ccccc2CC1C1CCc2ccccc2C1", "1,1',2,2',3,3',4,4'-octahydro-2,2'-binaphthalene"},
+        {"C1CCc2cc(ccc2C1)-c1ccc2CCCCc2c1", "5,5',6,6',7,7',8,8'-octahydro-2,2'-binaphthalene"},
+        // Units joined at a saturated and at an aromatic position: the lower hydro locants
+        // unprimed.
+        {"c1ccc2c(c1)CCC(c1ccc3c(c1)CCCC3)C2", "1,2,3,4,5',6',7',8'-octahydro-2,2'-binaphthalene"},
+        // Indicated hydrogen alone, hydro prefixes alone, heteroatom units.
+        {"C1=Cc2ccccc2C1C1C=Cc2ccccc21", "1<i>H</i>,1'<i>H</i>-1,1'-biindene"},
+        {"C1CC(=Cc2ccccc21)C1=Cc2ccccc2CC1", "3,3',4,4'-tetrahydro-2,2'-binaphthalene"},
+        {"C1CNc2ccccc2C1C1CCNc2ccccc21", "1,1',2,2',3,3',4,4'-octahydro-4,4'-biquinoline"},
+        {"C1Oc2ccccc2C1C1COc2ccccc21", "2,2',3,3'-tetrahydro-3,3'-bi(1-benzofuran)"},
+        {"O1C=Cc2ccccc2C1C1OC=Cc2ccccc21", "1<i>H</i>,1'<i>H</i>-1,1'-biisochromene"},
+        // A fusion atom's letter comes before the prime ("3a'"), as in spiro unions.
+        {"C1CC2CCCC=C2C1C1CCC2CCCC=C21",
+         "2,2',3,3a,3',3a',4,4',5,5',6,6'-dodecahydro-1<i>H</i>,1'<i>H</i>-1,1'-biindene"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNHydrogenatedAssembliesTest, AssemblyCarriesGroupsAndIsCitedAsAGroup)
+{
+    const snkit::NameCase cases[] = {
+        // Prefixes are numbered after the hydro positions; a suffix brackets the assembly, its
+        // indicated hydrogen in front.
+        {"CC1Cc2ccccc2C1C1CCc2ccccc21", "2-methyl-2,2',3,3'-tetrahydro-1<i>H</i>,1'<i>H</i>-1,1'-biindene"},
+        {"OC(=O)c1cccc2c1CCC2C1CCc2ccccc21",
+         "2,2',3,3'-tetrahydro-1<i>H</i>,1'<i>H</i>-[1,1'-biindene]-4-carboxylic acid"},
+        {"NC1CCC(C2CCCc3ccccc32)c2ccccc21", "1,1',2,2',3,3',4,4'-octahydro[1,1'-binaphthalen]-4-amine"},
+        {"C1Cc2ccccc2C1(O)C1(O)CCc2ccccc21", "2,2',3,3'-tetrahydro-1<i>H</i>,1'<i>H</i>-[1,1'-biindene]-1,1'-diol"},
+        {"OC(=O)CC1Cc2ccccc2C1C1CCc2ccccc21",
+         "2-(2,2',3,3'-tetrahydro-1<i>H</i>,1'<i>H</i>-[1,1'-biinden]-2-yl)ethanoic acid"},
+        {"CC(=O)Oc1ccc2CCCC(c2c1)C1CCCc2ccccc21", "1,1',2,2',3,3',4,4'-octahydro[1,1'-binaphthalen]-7-yl acetate"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNHydrogenatedAssembliesTest, UnitsThatCiteTheirOwnHydrogenKeepTheirNames)
+{
+    const snkit::NameCase cases[] = {
+        // Saturated names hold their hydrogenation themselves.
+        {"O1CCC(c2ccccc21)C1CCOc2ccccc21", "4,4'-bichromane"},
+        {"c1ccc2c(c1)CCN2c1cccc2c1CCN2", "1,4'-biindoline"},
+        {"C1CNC(C1)C1CCCN1", "2,2'-bipyrrolidine"},
+        {"C1CCC(CC1)C1CCCCC1", "1,1'-bi(cyclohexane)"},
+        // Units on a double bond are cited in their ylidene forms.
+        {"C1c2ccccc2CC1=C1Cc2ccccc2C1", "2,2'-bi(2,3-dihydro-1<i>H</i>-inden-2-ylidene)"},
+        // Ring ketones would call for added hydrogen per unit: the substitutive name stays.
+        {"O=C1CCc2ccccc2C1C1CCc2ccccc2C1=O",
+         "2-(2-oxo-1,2,3,4-tetrahydronaphthalen-1-yl)-3,4-dihydronaphthalen-1(2<i>H</i>)-one"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+}  // namespace
