@@ -121,6 +121,10 @@ const Case kNames[] = {
     // hanging from it); the other, two plain ethano bridges, is preferred.
     {"C1CCC23CCC4CC2CCC4C3C1", "octahydro-2<i>H</i>-1,4:2,4a-diethanonaphthalene"},
     {"C1CC2CCC3CCC4CC3C2CC14", "decahydro-1,7:4,6-diethanonaphthalene"},
+    // Cut over anthracene the block leaves a T-shaped bridge (a main path with a bridge hanging
+    // from it, which the name has no place for); cut over cyclopenta[a]anthracene, a 6-6-6-5
+    // system that is no steroid skeleton, it leaves one methano bridge.
+    {"c1cc2cc3ccc4c5c3cc2cc1CC(C4)C5", "2,3-dihydro-1<i>H</i>-2,9-methanocyclopenta[<i>a</i>]anthracene"},
     // A bridge of three ends: the parent locants in the order of the chain's own locants, and
     // one carbon on three bridgeheads; mancude, hydro and indicated-hydrogen forms.
     {"c1cc2cc3c4cc2cc1C(CC3)C4", "3,6,2-(epibutane[1,2,4]triyl)naphthalene"},
@@ -186,9 +190,6 @@ TEST_F(SNBridgedFusedTest, RefusedBridges)
         // A ring of the bridge on one atom of the fused system (a cyclopropane at C9 of
         // 9,10-ethanoanthracene).
         {"c1ccc2c(c1)C1CC3CC23c2ccccc21", "Unable to name not bipodal bridges in bridged fused ring system; failed"},
-        // The only cut of the block leaves a T-shaped bridge on anthracene: any main path through
-        // it leaves a bridge hanging from it, which the name has no place for.
-        {"c1cc2cc3ccc4c5c3cc2cc1CC(C4)C5", "Unable to name bridged fused ring systems with dependent bridges; failed"},
     };
     for (const auto& c : cases) {
         const std::string name = Name(c.smiles);
