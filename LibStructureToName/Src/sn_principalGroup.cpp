@@ -388,6 +388,9 @@ bool IsFiledCarbonAcidCentre(const vrMolecule& mol, int c, bool acid)
         return false;
     if (replaced == 1)
         return true;
+    // A carbonic diester, while the carbonate roads name one.
+    if (esterOxygens == 2 && SNCarbonatesFiled::On())
+        return true;
     return acid && replaced == 0 && hydroxy >= 1 && hydroxy + amino == 2;
 }
 
@@ -423,9 +426,9 @@ bool IsAcylCyanideCentre(const vrMolecule& mol, int c)
 // molecule, with its matches in the acid ranking's first group; false where the pass files a
 // senior kind of another centre first, or no carbon acid. Only the kinds the acid words name are
 // filed (IsFiledCarbonAcidCentre): carbonic and carbamic acid's esters, amides and analogues
-// (carbonates, carbamates, ureas, isocyanates, hydrazonoyl dicyanides) are named by their roads,
-// whose names the assembly does not write yet. While SNPhosphorusEsterFiled lives, the phosphorus
-// ester the pass files first is taken the same way.
+// (carbamates, ureas, isocyanates, hydrazonoyl dicyanides) are named by their roads, whose names
+// the assembly does not write yet; the carbonates while SNCarbonatesFiled lives. While SNPhosphorusEsterFiled lives,
+// the phosphorus ester the pass files first is taken the same way.
 bool ChooseCarbonAcid(SNNamedObjectFinder& finder, const vrMolecule& mol, molecularBaseType& kind,
                       std::vector<SNQueryMatch>& matches)
 {
@@ -522,6 +525,22 @@ SNPhosphorusEsterFiled::SNPhosphorusEsterFiled()
 SNPhosphorusEsterFiled::~SNPhosphorusEsterFiled() { g_snPhosphorusEsterFiled = m_before; }
 
 bool SNPhosphorusEsterFiled::On() { return g_snPhosphorusEsterFiled; }
+
+namespace {
+
+thread_local bool g_snCarbonatesFiled = false;
+
+}  // namespace
+
+SNCarbonatesFiled::SNCarbonatesFiled()
+    : m_before(g_snCarbonatesFiled)
+{
+    g_snCarbonatesFiled = true;
+}
+
+SNCarbonatesFiled::~SNCarbonatesFiled() { g_snCarbonatesFiled = m_before; }
+
+bool SNCarbonatesFiled::On() { return g_snCarbonatesFiled; }
 
 namespace {
 
