@@ -3424,10 +3424,8 @@ bool CarbonicEsterName(const vrMolecule& mol, std::string& name, int given = -1)
     covered.SetMem(AcylOxo(mol, centre, centreArms));
     if (second >= 0)
         covered.SetMem(AcylOxo(mol, second, centreArms));
-    const std::string acidWord = second >= 0 ? " dicarbonate" : " carbonate";
-    // The groups' words are built here only for the carbonazidates and for a carbonate named
-    // beside others (`given`), which the acid words do not name.
-    const bool byAssembly = given < 0 && azide.IsEmpty();
+    // The group's word is built here only for the carbonazidates, which the acid words do not name.
+    const bool byAssembly = azide.IsEmpty();
     for (int o : ethers) {
         const int first = vrAatch(mol, o, 0);
         const int b = vrAatch(mol, o, first == centre || first == second ? 1 : 0);
@@ -3454,12 +3452,13 @@ bool CarbonicEsterName(const vrMolecule& mol, std::string& name, int given = -1)
         ThrowSNUnsupported(kUnsupported);
     // The full assembly names the carbonate on a parent without atoms, its groups' words in front
     // in their order, alike ones multiplied, each citing its own descriptors, even a lone one, at
-    // the word of the group that holds it ("ethyl (<i>R</i>)-2-hydroxypropyl carbonate"). Where
-    // it cannot (a group without a word), another road may.
+    // the word of the group that holds it ("ethyl (<i>R</i>)-2-hydroxypropyl carbonate"); with
+    // `given`, the other carbonates are prefixes of its groups. Where it cannot (a group without a
+    // word), another road may.
     if (byAssembly) {
         std::string text;
         try {
-            const SNCarbonatesFiled filed;
+            const SNCarbonatesFiled filed(given);
             const SNAcylCopyEmbedsStereo embeds(&mol);
             text = SNCarbonAcidByAssembly(mol, baseTypeCarbonEster, nullptr);
         } catch (const SNException& e) {
@@ -3472,22 +3471,8 @@ bool CarbonicEsterName(const vrMolecule& mol, std::string& name, int given = -1)
         name = std::move(text);
         return true;
     }
-    // "carbonazidate" elides the linking "o" before the vowel; the acid words hold no azidate.
-    if (!halogens.empty()) {
-        name = words.front() + " carbonazidate";
-        return true;
-    }
-    // Different groups in alphabetical order of their letters; alike ones multiplied.
-    if (words[0] == words[1]) {
-        name = CiteWords(words, " ") + acidWord;
-        return true;
-    }
-    std::sort(words.begin(), words.end(), [](const std::string& x, const std::string& y) {
-        return SNLettersOfCompoundPrefix(x) < SNLettersOfCompoundPrefix(y);
-    });
-    if (SNLettersOfCompoundPrefix(words[0]) == SNLettersOfCompoundPrefix(words[1]))
-        ThrowSNUnsupported(kUnsupported);
-    name = words[0] + " " + words[1] + acidWord;
+    // "carbonazidate" elides the linking "o" before the vowel.
+    name = words.front() + " carbonazidate";
     return true;
 }
 

@@ -452,7 +452,17 @@ bool ChooseCarbonAcid(SNNamedObjectFinder& finder, const vrMolecule& mol, molecu
         senior != baseTypeCarbonAcidHalide && senior != baseTypeCarbonPseudoHalide && !acylCyanide && !phosphorusEster)
         return false;
     const bool freeAcid = senior == baseTypeCarbonAcid;
-    if (std::any_of(list.begin(), list.end(), [&](const SNQueryMatch& m) {
+    // A carbonate chosen among several: the others are its groups' prefixes.
+    std::vector<SNQueryMatch> chosen;
+    if (senior == baseTypeCarbonEster && SNCarbonatesFiled::Centre() >= 0) {
+        for (const SNQueryMatch& m : list)
+            if (m.firstAtom == SNCarbonatesFiled::Centre())
+                chosen.push_back(m);
+        if (chosen.size() != 1)
+            return false;
+    }
+    const std::vector<SNQueryMatch>& filed = chosen.empty() ? list : chosen;
+    if (std::any_of(filed.begin(), filed.end(), [&](const SNQueryMatch& m) {
             return phosphorusEster ? false
                 : acylCyanide      ? !IsAcylCyanideCentre(mol, m.firstAtom)
                                    : !IsFiledCarbonAcidCentre(mol, m.firstAtom, freeAcid);
@@ -473,13 +483,13 @@ bool ChooseCarbonAcid(SNNamedObjectFinder& finder, const vrMolecule& mol, molecu
     };
     if (list.size() > 1 && acylCyanide && !std::all_of(list.begin(), list.end(), onRing))
         return false;
-    if (list.size() > 1 && !acylCyanide) {
+    if (filed.size() > 1 && !acylCyanide) {
         if (senior == baseTypeCarbonEster)
             ThrowSNUnsupported("several esters of a carbon acid in this arrangement");
         return false;
     }
     const SNFunctionalNameSyntax* syntax = StructName::Instance()->GetFunctionalGroupImpl(senior);
-    std::vector<std::vector<SNQueryMatch>> ranked = syntax->GetRankedMatches(mol, list);
+    std::vector<std::vector<SNQueryMatch>> ranked = syntax->GetRankedMatches(mol, filed);
     if (ranked.empty() || ranked.front().empty())
         return false;
     kind = senior;
@@ -529,18 +539,27 @@ bool SNPhosphorusEsterFiled::On() { return g_snPhosphorusEsterFiled; }
 namespace {
 
 thread_local bool g_snCarbonatesFiled = false;
+thread_local int g_snCarbonateCentre = -1;
 
 }  // namespace
 
-SNCarbonatesFiled::SNCarbonatesFiled()
+SNCarbonatesFiled::SNCarbonatesFiled(int centre)
     : m_before(g_snCarbonatesFiled)
+    , m_centreBefore(g_snCarbonateCentre)
 {
     g_snCarbonatesFiled = true;
+    g_snCarbonateCentre = centre;
 }
 
-SNCarbonatesFiled::~SNCarbonatesFiled() { g_snCarbonatesFiled = m_before; }
+SNCarbonatesFiled::~SNCarbonatesFiled()
+{
+    g_snCarbonatesFiled = m_before;
+    g_snCarbonateCentre = m_centreBefore;
+}
 
 bool SNCarbonatesFiled::On() { return g_snCarbonatesFiled; }
+
+int SNCarbonatesFiled::Centre() { return g_snCarbonateCentre; }
 
 namespace {
 
