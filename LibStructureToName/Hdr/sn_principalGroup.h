@@ -150,6 +150,24 @@ private:
     bool m_before;
 };
 
+// While one lives, the diesters of carbonic acid, O=C(OR)OR' outside rings, are filed as the
+// carbon ester the acid words name ("diethyl carbonate"); the carbonate roads decide which
+// molecules are theirs and name them so. With a `centre`, that carbonate is the principal group,
+// the others its groups' prefixes.
+class SNCarbonatesFiled {
+public:
+    explicit SNCarbonatesFiled(int centre = -1);
+    ~SNCarbonatesFiled();
+    SNCarbonatesFiled(const SNCarbonatesFiled&) = delete;
+    SNCarbonatesFiled& operator=(const SNCarbonatesFiled&) = delete;
+    static bool On();
+    static int Centre();
+
+private:
+    bool m_before;
+    int m_centreBefore;
+};
+
 // While one lives, the base-group finder files the amides of one kind of a whole molecule
 // (carboxamides, or sulfonamides and the other chalcogen amides) among its characteristic groups,
 // so that the full-name assembly names an amide itself: the groups on the amide nitrogens take

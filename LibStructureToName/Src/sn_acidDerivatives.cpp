@@ -3334,9 +3334,10 @@ bool IsCarbonateDiesterCarbon(const vrMolecule& mol, int c)
 // Esters of carbonic acid and its acid halide: one open-chain O=C(OR)(OR') or O=C(OR)X making up
 // the molecule, its groups of carbon with groups no senior to esters, named by functional class
 // ("dimethyl carbonate", "4-chlorophenyl methyl carbonate", "ethyl carbonochloridate"). So are the
-// diesters of dicarbonic acid, O=C(OR)OC(=O)OR' ("di-tert-butyl dicarbonate"). False where the
-// molecule holds no such centre. With `given`, that carbon is the carbonate named, other carbonic
-// diesters in its groups being their prefixes.
+// diesters of dicarbonic acid, O=C(OR)OC(=O)OR' ("di-tert-butyl dicarbonate"). This road decides
+// the molecule is one; the full assembly names it, but for the carbonazidates. False where the
+// molecule holds no such centre or the assembly does not name it. With `given`, that carbon is the
+// carbonate named, other carbonic diesters in its groups being their prefixes.
 bool CarbonicEsterName(const vrMolecule& mol, std::string& name, int given = -1)
 {
     auto carbonicCarbon = [&](int c) {
@@ -3423,7 +3424,8 @@ bool CarbonicEsterName(const vrMolecule& mol, std::string& name, int given = -1)
     covered.SetMem(AcylOxo(mol, centre, centreArms));
     if (second >= 0)
         covered.SetMem(AcylOxo(mol, second, centreArms));
-    const std::string acidWord = second >= 0 ? " dicarbonate" : " carbonate";
+    // The group's word is built here only for the carbonazidates, which the acid words do not name.
+    const bool byAssembly = azide.IsEmpty();
     for (int o : ethers) {
         const int first = vrAatch(mol, o, 0);
         const int b = vrAatch(mol, o, first == centre || first == second ? 1 : 0);
@@ -3434,6 +3436,8 @@ bool CarbonicEsterName(const vrMolecule& mol, std::string& name, int given = -1)
             group.Intersects(covered))
             ThrowSNUnsupported(kUnsupported);
         covered += group;
+        if (byAssembly)
+            continue;
         std::unique_ptr<SNParentSubstituent> built(
             SNParentHydride::BuildSubstituentFromAtom(&root, b, barrier, SNFindBond(mol, o, b)));
         const std::string word = built->GetStructureName();
@@ -3446,25 +3450,29 @@ bool CarbonicEsterName(const vrMolecule& mol, std::string& name, int given = -1)
     }
     if (covered.Count() != mol.GetNA())
         ThrowSNUnsupported(kUnsupported);
-    if (!halogens.empty()) {
-        static const std::map<int, std::string> halides = {
-            {7, "azidate"}, {9, "fluoridate"}, {17, "chloridate"}, {35, "bromidate"}, {53, "iodidate"}};
-        // "carbonazidate" elides the linking "o" before the vowel.
-        const std::string word = halides.at(ElementOf(mol, halogens.front()));
-        name = words.front() + (word[0] == 'a' ? " carbon" : " carbono") + word;
+    // The full assembly names the carbonate on a parent without atoms, its groups' words in front
+    // in their order, alike ones multiplied, each citing its own descriptors, even a lone one, at
+    // the word of the group that holds it ("ethyl (<i>R</i>)-2-hydroxypropyl carbonate"); with
+    // `given`, the other carbonates are prefixes of its groups. Where it cannot (a group without a
+    // word), another road may.
+    if (byAssembly) {
+        std::string text;
+        try {
+            const SNCarbonatesFiled filed(given);
+            const SNAcylCopyEmbedsStereo embeds(&mol);
+            text = SNCarbonAcidByAssembly(mol, baseTypeCarbonEster, nullptr);
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
+            return false;
+        }
+        if (text.empty())
+            return false;
+        name = std::move(text);
         return true;
     }
-    // Different groups in alphabetical order of their letters; alike ones multiplied.
-    if (words[0] == words[1]) {
-        name = CiteWords(words, " ") + acidWord;
-        return true;
-    }
-    std::sort(words.begin(), words.end(), [](const std::string& x, const std::string& y) {
-        return SNLettersOfCompoundPrefix(x) < SNLettersOfCompoundPrefix(y);
-    });
-    if (SNLettersOfCompoundPrefix(words[0]) == SNLettersOfCompoundPrefix(words[1]))
-        ThrowSNUnsupported(kUnsupported);
-    name = words[0] + " " + words[1] + acidWord;
+    // "carbonazidate" elides the linking "o" before the vowel.
+    name = words.front() + " carbonazidate";
     return true;
 }
 

@@ -393,6 +393,9 @@ bool IsFiledCarbonAcidCentre(const vrMolecule& mol, int c, bool acid)
         return false;
     if (replaced == 1)
         return true;
+    // A carbonic diester, while the carbonate roads name one.
+    if (esterOxygens == 2 && SNCarbonatesFiled::On())
+        return true;
     return acid && replaced == 0 && hydroxy >= 1 && hydroxy + amino == 2;
 }
 
@@ -428,9 +431,9 @@ bool IsAcylCyanideCentre(const vrMolecule& mol, int c)
 // molecule, with its matches in the acid ranking's first group; false where the pass files a
 // senior kind of another centre first, or no carbon acid. Only the kinds the acid words name are
 // filed (IsFiledCarbonAcidCentre): carbonic and carbamic acid's esters, amides and analogues
-// (carbonates, carbamates, ureas, isocyanates, hydrazonoyl dicyanides) are named by their roads,
-// whose names the assembly does not write yet. While SNPhosphorusEsterFiled lives, the phosphorus
-// ester the pass files first is taken the same way.
+// (carbamates, ureas, isocyanates, hydrazonoyl dicyanides) are named by their roads, whose names
+// the assembly does not write yet; the carbonates while SNCarbonatesFiled lives. While SNPhosphorusEsterFiled lives,
+// the phosphorus ester the pass files first is taken the same way.
 bool ChooseCarbonAcid(SNNamedObjectFinder& finder, const vrMolecule& mol, molecularBaseType& kind,
                       std::vector<SNQueryMatch>& matches)
 {
@@ -454,7 +457,17 @@ bool ChooseCarbonAcid(SNNamedObjectFinder& finder, const vrMolecule& mol, molecu
         senior != baseTypeCarbonAcidHalide && senior != baseTypeCarbonPseudoHalide && !acylCyanide && !phosphorusEster)
         return false;
     const bool freeAcid = senior == baseTypeCarbonAcid;
-    if (std::any_of(list.begin(), list.end(), [&](const SNQueryMatch& m) {
+    // A carbonate chosen among several: the others are its groups' prefixes.
+    std::vector<SNQueryMatch> chosen;
+    if (senior == baseTypeCarbonEster && SNCarbonatesFiled::Centre() >= 0) {
+        for (const SNQueryMatch& m : list)
+            if (m.firstAtom == SNCarbonatesFiled::Centre())
+                chosen.push_back(m);
+        if (chosen.size() != 1)
+            return false;
+    }
+    const std::vector<SNQueryMatch>& filed = chosen.empty() ? list : chosen;
+    if (std::any_of(filed.begin(), filed.end(), [&](const SNQueryMatch& m) {
             return phosphorusEster ? false
                 : acylCyanide      ? !IsAcylCyanideCentre(mol, m.firstAtom)
                                    : !IsFiledCarbonAcidCentre(mol, m.firstAtom, freeAcid);
@@ -475,13 +488,13 @@ bool ChooseCarbonAcid(SNNamedObjectFinder& finder, const vrMolecule& mol, molecu
     };
     if (list.size() > 1 && acylCyanide && !std::all_of(list.begin(), list.end(), onRing))
         return false;
-    if (list.size() > 1 && !acylCyanide) {
+    if (filed.size() > 1 && !acylCyanide) {
         if (senior == baseTypeCarbonEster)
             ThrowSNUnsupported("several esters of a carbon acid in this arrangement");
         return false;
     }
     const SNFunctionalNameSyntax* syntax = StructName::Instance()->GetFunctionalGroupImpl(senior);
-    std::vector<std::vector<SNQueryMatch>> ranked = syntax->GetRankedMatches(mol, list);
+    std::vector<std::vector<SNQueryMatch>> ranked = syntax->GetRankedMatches(mol, filed);
     if (ranked.empty() || ranked.front().empty())
         return false;
     kind = senior;
@@ -527,6 +540,31 @@ SNPhosphorusEsterFiled::SNPhosphorusEsterFiled()
 SNPhosphorusEsterFiled::~SNPhosphorusEsterFiled() { g_snPhosphorusEsterFiled = m_before; }
 
 bool SNPhosphorusEsterFiled::On() { return g_snPhosphorusEsterFiled; }
+
+namespace {
+
+thread_local bool g_snCarbonatesFiled = false;
+thread_local int g_snCarbonateCentre = -1;
+
+}  // namespace
+
+SNCarbonatesFiled::SNCarbonatesFiled(int centre)
+    : m_before(g_snCarbonatesFiled)
+    , m_centreBefore(g_snCarbonateCentre)
+{
+    g_snCarbonatesFiled = true;
+    g_snCarbonateCentre = centre;
+}
+
+SNCarbonatesFiled::~SNCarbonatesFiled()
+{
+    g_snCarbonatesFiled = m_before;
+    g_snCarbonateCentre = m_centreBefore;
+}
+
+bool SNCarbonatesFiled::On() { return g_snCarbonatesFiled; }
+
+int SNCarbonatesFiled::Centre() { return g_snCarbonateCentre; }
 
 namespace {
 

@@ -823,7 +823,7 @@ TEST_F(SNEverydayMoleculesTest, DicarbonatesThiolsInAcylPrefixesAndHydroxylamine
     const Case cases[] = {
         {"NO", "hydroxylamine"},
         {"NO.Cl", "hydroxylamine hydrochloride"},
-        {"CC(C)(C)OC(=O)OC(=O)OC(C)(C)C", "bis(<i>tert</i>-butyl) dicarbonate"},
+        {"CC(C)(C)OC(=O)OC(=O)OC(C)(C)C", "di-<i>tert</i>-butyl dicarbonate"},
         {"CCOC(=O)OC(=O)OCC", "diethyl dicarbonate"},
         {"O=C(OCc1ccccc1)OC(=O)OCc1ccccc1", "dibenzyl dicarbonate"},
         {"CCOC(=O)OC(=O)OC", "ethyl methyl dicarbonate"},

@@ -46,18 +46,21 @@ TEST_F(SNStereoRoundEightTest, AlikeEstersOnUnlikeRingsKeepTheFlatNamesEster)
 }
 
 // Carbonic esters and acid halides name their groups on the molecule, each word citing its own
-// descriptors; groups alike but for their descriptors stay refused.
+// descriptors, even a lone one, at the word of its group; groups alike but for their descriptors
+// are two words, R before S. A carbonate outranks the amide beside it.
 TEST_F(SNStereoRoundEightTest, CarbonicEstersCiteTheirGroupsDescriptors)
 {
     const snkit::NameCase cases[] = {
         {"CC(C)=CCC/C(C)=C\\CC/C(C)=C/COC(=O)N=[N+]=[N-]",
          "(2<i>E</i>,6<i>Z</i>)-3,7,11-trimethyldodeca-2,6,10-trien-1-yl carbonazidate"},
         {"C[C@@H](CC)OC(=O)O[C@@H](C)CC", "bis((<i>S</i>)-<i>sec</i>-butyl) carbonate"},
+        {"C[C@@H](CC)OC(=O)O[C@H](C)CC", "(<i>R</i>)-<i>sec</i>-butyl (<i>S</i>)-<i>sec</i>-butyl carbonate"},
+        {"CCOC(=O)OC[C@@H](C)O", "ethyl (<i>R</i>)-2-hydroxypropyl carbonate"},
+        {"O=C(OC)O/C=C/C", "methyl (<i>E</i>)-prop-1-en-1-yl carbonate"},
+        {"COC(=O)O[C@@H](C)C(=O)NC", "methyl (<i>S</i>)-1-(methylamino)-1-oxopropan-2-yl carbonate"},
+        {"C[C@@H](Cl)COC(=O)Cl", "(<i>R</i>)-2-chloropropyl carbonochloridate"},
     };
     ExpectNamesReadBack(cases);
-    EXPECT_EQ(Name("C[C@@H](CC)OC(=O)O[C@H](C)CC"),
-              snkit::Failure("This structure cannot be named yet: an ester, anhydride, amide or acid halide in this "
-                             "arrangement"));
 }
 
 // Several amides on one parent that the assembly names drawn flat, where the older roads refuse
