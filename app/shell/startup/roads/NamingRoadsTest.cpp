@@ -1883,7 +1883,7 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"ketoneunits.smi", "O=C1CCCC(C1)c1ccc(cc1)Cc1ccc(cc1)C1CCCC(=O)C1",
          "3,3'-(methylenebis(4,1-phenylene))di(cyclohexan-1-one)"},
         // A dicarbonate takes the carbonate's ester words; a thiol in an acyl group is its sulfanyl prefix.
-        {"boc2o.smi", "CC(C)(C)OC(=O)OC(=O)OC(C)(C)C", "bis(tert-butyl) dicarbonate"},
+        {"boc2o.smi", "CC(C)(C)OC(=O)OC(=O)OC(C)(C)C", "di-tert-butyl dicarbonate"},
         {"hydroxylamine.smi", "NO", "hydroxylamine"},
         {"captopril.smi", "C[C@H](CS)C(=O)N1CCC[C@H]1C(=O)O",
          "(S)-1-((S)-2-methyl-3-sulfanylpropanoyl)pyrrolidine-2-carboxylic acid"},
