@@ -4278,11 +4278,28 @@ bool AmidesOnMultiplicativeRoad(const vrMolecule& prepared)
     return SNNameMultiplicative(prepared, unused, false);
 }
 
+// Open-chain imides of two unlike acids, which the base-group finder files as carboxamides, each
+// with the other's acyl group on its nitrogen: the assembly names them.
+bool ImidesFiledAsAmides(const vrMolecule& prepared)
+{
+    // Beside a senior ester or acid the imide is a prefix, the older road's.
+    if (SNCarboxylicEsterOxygens(prepared).Count() > 0 || SNHasFreeCarboxylicAcid(prepared))
+        return false;
+    const vrSet carbons = SNCarboxamideCarbons(prepared);
+    for (int c = carbons.NextMem(-1); c >= 0; c = carbons.NextMem(c))
+        for (int k = 0; k < vrNatch(prepared, c); ++k)
+            if (const int n = vrAatch(prepared, c, k); ElementOf(prepared, n) == 7)
+                for (int j = 0; j < vrNatch(prepared, n); ++j)
+                    if (const int other = vrAatch(prepared, n, j); other != c && carbons.IsMem(other))
+                        return true;
+    return false;
+}
+
 }  // namespace
 
 bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carryStereo)
 {
-    if (!carryStereo && AmidesOnMultiplicativeRoad(prepared)) {
+    if (!carryStereo && (ImidesFiledAsAmides(prepared) || AmidesOnMultiplicativeRoad(prepared))) {
         name.clear();
         return false;
     }
