@@ -4282,6 +4282,22 @@ bool AmidesOnMultiplicativeRoad(const vrMolecule& prepared)
 // with the other's acyl group on its nitrogen: the assembly names them.
 bool ImidesFiledAsAmides(const vrMolecule& prepared)
 {
+    // First a cheap look for a nitrogen between two oxo carbons.
+    const auto oxoCarbon = [&](int c) {
+        if (ElementOf(prepared, c) != 6)
+            return false;
+        for (int k = 0; k < vrNatch(prepared, c); ++k)
+            if (ElementOf(prepared, vrAatch(prepared, c, k)) == 8 &&
+                SNBondOrder(prepared, vrBatch(prepared, c, k)) == 2)
+                return true;
+        return false;
+    };
+    bool imide = false;
+    for (int n = 0; n < prepared.GetNA() && !imide; ++n)
+        imide = ElementOf(prepared, n) == 7 && vrNatch(prepared, n) >= 2 && oxoCarbon(vrAatch(prepared, n, 0)) &&
+            oxoCarbon(vrAatch(prepared, n, 1));
+    if (!imide)
+        return false;
     // Beside a senior ester or acid the imide is a prefix, the older road's.
     if (SNCarboxylicEsterOxygens(prepared).Count() > 0 || SNHasFreeCarboxylicAcid(prepared))
         return false;
