@@ -4286,11 +4286,44 @@ bool AmidesOnMultiplicativeRoad(const vrMolecule& prepared)
     return SNNameMultiplicative(prepared, unused, false);
 }
 
+// Open-chain imides of two unlike acids, which the base-group finder files as carboxamides, each
+// with the other's acyl group on its nitrogen: the assembly names them.
+bool ImidesFiledAsAmides(const vrMolecule& prepared)
+{
+    // First a cheap look for a nitrogen between two oxo carbons.
+    const auto oxoCarbon = [&](int c) {
+        if (ElementOf(prepared, c) != 6)
+            return false;
+        for (int k = 0; k < vrNatch(prepared, c); ++k)
+            if (ElementOf(prepared, vrAatch(prepared, c, k)) == 8 &&
+                SNBondOrder(prepared, vrBatch(prepared, c, k)) == 2)
+                return true;
+        return false;
+    };
+    bool imide = false;
+    for (int n = 0; n < prepared.GetNA() && !imide; ++n)
+        imide = ElementOf(prepared, n) == 7 && vrNatch(prepared, n) >= 2 && oxoCarbon(vrAatch(prepared, n, 0)) &&
+            oxoCarbon(vrAatch(prepared, n, 1));
+    if (!imide)
+        return false;
+    // Beside a senior ester or acid the imide is a prefix, the older road's.
+    if (SNCarboxylicEsterOxygens(prepared).Count() > 0 || SNHasFreeCarboxylicAcid(prepared))
+        return false;
+    const vrSet carbons = SNCarboxamideCarbons(prepared);
+    for (int c = carbons.NextMem(-1); c >= 0; c = carbons.NextMem(c))
+        for (int k = 0; k < vrNatch(prepared, c); ++k)
+            if (const int n = vrAatch(prepared, c, k); ElementOf(prepared, n) == 7)
+                for (int j = 0; j < vrNatch(prepared, n); ++j)
+                    if (const int other = vrAatch(prepared, n, j); other != c && carbons.IsMem(other))
+                        return true;
+    return false;
+}
+
 }  // namespace
 
 bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carryStereo)
 {
-    if (!carryStereo && AmidesOnMultiplicativeRoad(prepared)) {
+    if (!carryStereo && (ImidesFiledAsAmides(prepared) || AmidesOnMultiplicativeRoad(prepared))) {
         name.clear();
         return false;
     }

@@ -2921,7 +2921,15 @@ std::vector<vrSet> LayoutUnitRings(const vrMolecule& mol, const MultipliedLayout
 // Whether the structure is symmetric about its linking group, taken as a multiplied parent.
 bool LayoutIsMultiplicative(const vrMolecule& mol, const MultipliedLayout& layout)
 {
-    SNMultipliedLayoutUnits multiplied(mol, LayoutUnitRings(mol, layout));
+    // The proof files no principal groups: an amide unit's acyl carbon joins its unit, else it is
+    // a carbonyl prefix on the unit's ring and nitrogen, which reads as a second link wherever
+    // the ring atom is numbered before the nitrogen.
+    std::vector<vrSet> units = LayoutUnitRings(mol, layout);
+    if (layout.amideUnits)
+        for (size_t i = 0; i < units.size(); ++i)
+            units[i] += vrAlpha_AA(mol, layout.unitAtoms[i]) & layout.pieces[i] &
+                vrAlpha_AA(mol, units[i] - vrMakeSet(layout.unitAtoms[i]));
+    SNMultipliedLayoutUnits multiplied(mol, std::move(units));
     if (!multiplied.IsMultipliedParentProved())
         return false;
     // Where the multiply attached linking group meets the units (a one-atom group gives one of

@@ -109,14 +109,36 @@ TEST_F(SNAmideFilingKindsTest, MultipliedRingAndStereoForms)
 TEST_F(SNAmideFilingKindsTest, OnlyAUreasCarbonIsFiledOnTheAmideNitrogen)
 {
     // The urea's and thiourea's carbons are no acyl centres of their own; a thioacyl carbon, an
-    // amidine's carbon, an alkoxycarbonyl carbon and an imide's second acyl carbon on the
-    // nitrogen keep the amide off the assembly's filing.
+    // amidine's carbon and an alkoxycarbonyl carbon on the nitrogen keep the amide off the
+    // assembly's filing.
     EXPECT_EQ(SNCarboxamideCarbons(*Smiles("CC(=O)NC(=S)NC")).Count(), 1);
     EXPECT_EQ(SNCarboxamideCarbons(*Smiles("CC(=O)NC(=O)N(C)C")).Count(), 1);
     EXPECT_TRUE(SNCarboxamideCarbons(*Smiles("CC(=O)NC(=S)C")).IsEmpty());
     EXPECT_TRUE(SNCarboxamideCarbons(*Smiles("CC(=O)NC(=N)N")).IsEmpty());
     EXPECT_TRUE(SNCarboxamideCarbons(*Smiles("CC(=O)NC(=O)OC")).IsEmpty());
-    EXPECT_TRUE(SNCarboxamideCarbons(*Smiles("CC(=O)NC(=O)CC")).IsEmpty());
+}
+
+TEST_F(SNAmideFilingKindsTest, AnImideOfUnlikeAcidsIsFiledAsTwoAmides)
+{
+    // Both acyl carbons of an imide of unlike acids are filed, each the other's N-acyl prefix;
+    // alike acids, or a third group on the nitrogen, are no carboxamides here.
+    EXPECT_EQ(SNCarboxamideCarbons(*Smiles("CC(=O)NC(=O)CC")).Count(), 2);
+    EXPECT_TRUE(SNCarboxamideCarbons(*Smiles("CC(=O)NC(C)=O")).IsEmpty());
+    EXPECT_TRUE(SNCarboxamideCarbons(*Smiles("O=C(NC(=O)C1=CC=CC=C1)C1=CC=CC=C1")).IsEmpty());
+    EXPECT_TRUE(SNCarboxamideCarbons(*Smiles("CC(=O)N(C)C(=O)CC")).IsEmpty());
+    // The assembly's rules choose the parent: the ring, else the longer chain, whatever acyl is
+    // drawn first; the alike acids keep their names.
+    const snkit::NameCase cases[] = {
+        {"CC(=O)NC(=O)CC", "<i>N</i>-acetylpropanamide"},
+        {"CC(=O)NC(=O)C1=CC=CC=C1", "<i>N</i>-acetylbenzamide"},
+        {"O=C(NC(C)=O)C1=C(C)N=CO1", "<i>N</i>-acetyl-4-methyloxazole-5-carboxamide"},
+        {"CC(=O)NC(=O)CCC1=CC=CC=C1", "<i>N</i>-acetyl-3-phenylpropanamide"},
+        {"CC(C)C(=O)NC(=O)CCC", "<i>N</i>-(2-methylpropanoyl)butanamide"},
+        {"CC(=O)NC(C)=O", "<i>N</i>-acetylacetamide"},
+        {"O=C(NC(=O)C1=CC=CC=C1)C1=CC=CC=C1", "<i>N</i>-benzoylbenzamide"},
+    };
+    Expect(cases);
+    ExpectTableNamesRead(cases);
 }
 
 }  // namespace

@@ -382,6 +382,14 @@ TEST_F(SNAssemblyMultiplicativeTest, AmideUnitsLinkedAtTheirNitrogens)
          "<i>N</i>,<i>N</i>'-(4-methyl-1,2-phenylene)di(cyclopentanecarboxamide)"},
         {"ClC1=CC(NC(=O)C2CCCO2)=CC=C1NC(=O)C1CCCO1",
          "<i>N</i>,<i>N</i>'-(2-chloro-1,4-phenylene)di(oxolane-2-carboxamide)"},
+        // Ring atoms drawn before their nitrogens: the acyl carbons are the units' own, not a
+        // second link between each ring and its nitrogen.
+        {"FC1=CC=C(C(=O)NCCCCCCCNC(=O)C2=CC=C(F)C=C2)C=C1",
+         "<i>N</i>,<i>N</i>'-(heptane-1,7-diyl)bis(4-fluorobenzamide)"},
+        {"FC1=C(C(=O)NC2=NON=C2NC(=O)C2=C(F)C=CC=C2)C=CC=C1",
+         "<i>N</i>,<i>N</i>'-(1,2,5-oxadiazole-3,4-diyl)bis(2-fluorobenzamide)"},
+        {"S1C(C(=O)NC2=CC3=C(C=C2NC(=O)C2=CC=CS2)C=CC=C3)=CC=C1",
+         "<i>N</i>,<i>N</i>'-(naphthalene-2,3-diyl)di(thiophene-2-carboxamide)"},
     };
     for (const snkit::NameCase& c : cases) {
         auto mol = Smiles(c.smiles);

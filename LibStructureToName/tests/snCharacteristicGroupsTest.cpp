@@ -260,7 +260,6 @@ TEST_F(SNGroupNamesTest, RetainedNames)
 TEST_F(SNGroupNamesTest, GroupsNotNamedYetFail)
 {
     const char* unsupported[] = {
-        "O=C(NC(=O)c1ccccc1)C1CCCCC1",  // imide of two different ring acids
         "CC(=O)OC(=O)CC(=O)OC",  // anhydride beside an ester
         "CC(=O)[O-].[Mg+2]",  // counter-ions other than the alkali metals
         "[O-]C(=O)C[n+]1ccn(C)c1",  // inner salt of an amidinium ring cation

@@ -169,10 +169,13 @@ TEST_F(SNDrugEstersAmidesTest, AnImideOfUnlikeAcidsIsTheAmideOfTheSeniorParentsA
          "<i>N</i>-(2-hydroxybenzoyl)-4-methyl-2-phenylthiazole-5-carboxamide"},
     };
     ExpectNamesReadBack(cases);
-    // Two benzoic acids whose prefixes tie on their number and locants: refused.
-    EXPECT_EQ(Name("N(C(=O)c1ccc(C)cc1)C(=O)c1ccc(Cl)cc1"),
-              snkit::Failure("This structure cannot be named yet: an ester, anhydride, amide or acid halide in this "
-                             "arrangement"));
+    // Two benzoic acids whose prefixes tie on their number and locants: the parent whose prefixes
+    // come first in alphabetical order ("chloro" before "chlorobenzoyl").
+    const snkit::NameCase tied[] = {
+        {"N(C(=O)c1ccc(C)cc1)C(=O)c1ccc(Cl)cc1", "4-chloro-<i>N</i>-(4-methylbenzoyl)benzamide"},
+        {"N(C(=O)c1ccc(Cl)cc1)C(=O)c1ccc(C)cc1", "4-chloro-<i>N</i>-(4-methylbenzoyl)benzamide"},
+    };
+    ExpectNamesReadBack(tied);
 }
 
 TEST_F(SNDrugEstersAmidesTest, AnAcylureasCarbamoylGroupCitesEthersAndHeteroringsOfItsGroup)

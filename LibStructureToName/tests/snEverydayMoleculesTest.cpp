@@ -595,11 +595,19 @@ TEST_F(SNEverydayMoleculesTest, OpenChainImides)
         {"CC(C)C(=O)NC(N)=O", "<i>N</i>-carbamoyl-2-methylpropanamide"},
     };
     Expect(acylUreas);
-    // Unlike acids with prefixes of their own, a third acyl group, two different ring acids and
-    // chains alike in length and unsaturation are refused.
-    for (const char* smiles : {"CC(Cl)C(=O)NC(=O)C", "CC(=O)N(C(C)=O)C(C)=O", "CC(=O)NC(=O)CCCl",
-                               "O=C(NC(=O)c1ccccc1)C1CCCCC1", "C=CCC(=O)NC(=O)C=CC"})
-        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+    // Unlike acids with prefixes of their own, two different ring acids and chains alike in length
+    // and unsaturation: the parent by the assembly's rules, the longer chain, the benzene ring
+    // before the cyclohexane, the lower locant of the double bond.
+    const Case unlike[] = {
+        {"CC(Cl)C(=O)NC(=O)C", "<i>N</i>-acetyl-2-chloropropanamide"},
+        {"CC(=O)NC(=O)CCCl", "<i>N</i>-acetyl-3-chloropropanamide"},
+        {"O=C(NC(=O)c1ccccc1)C1CCCCC1", "<i>N</i>-(cyclohexanecarbonyl)benzamide"},
+        {"C=CCC(=O)NC(=O)C=CC", "<i>N</i>-(but-3-enoyl)but-2-enamide"},
+    };
+    Expect(unlike);
+    ExpectReadBack({"CC(Cl)C(=O)NC(=O)C", "O=C(NC(=O)c1ccccc1)C1CCCCC1", "C=CCC(=O)NC(=O)C=CC"});
+    // A third acyl group is refused.
+    EXPECT_EQ(Name("CC(=O)N(C(C)=O)C(C)=O").rfind("%Failure%", 0), 0u);
 }
 
 TEST_F(SNEverydayMoleculesTest, NSubstitutedAmidesOfAcidsWithPrefixes)
