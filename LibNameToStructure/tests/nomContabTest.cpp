@@ -234,6 +234,8 @@ TEST_F(nomContabTest, LocantsResolveToAtoms)
     // The one-letter alpha and beta belong to the skeletons named that way.
     auto face = Word("benzen");
     face->subtype = kSubSteroid;
+    auto natural = Word("benzen");
+    natural->subtype = kSubNatural;
     struct Case {
         const nomToken* token;
         const char* locant;
@@ -249,6 +251,7 @@ TEST_F(nomContabTest, LocantsResolveToAtoms)
         {ring.get(), "5alpha", 4, true}, {ring.get(), "3beta", 2, true},
         {ring.get(), "3b", -1, false},  // a fusion letter benzene lacks, not beta
         {face.get(), "3b", 2, true},     {face.get(), "5a", 4, true},
+        {natural.get(), "2b", 1, true},
     };
     for (const Case& c : cases) {
         bool stereo = false;

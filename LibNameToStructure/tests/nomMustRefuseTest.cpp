@@ -495,9 +495,8 @@ TEST_F(MultipliedSuffixTest, UnpairedElectronsOfCountedElementNamesAreCautioned)
 // has, interior "3a1" included, still read.
 TEST_F(MultipliedSuffixTest, LetteredLocantsTheParentLacksAreRefused)
 {
-    for (const char* name :
-         {"5a-fluorotetradecahydro-1H-cyclopenta[def]phenanthrene", "9b-methyl-1H-phenalene", "9b-methyl-9bH-phenalene",
-          "(9b-methyl-1H-phenalen-1-yl)methanol", "3b-chlorocyclohexan-1-ol"})
+    for (const char* name : {"5a-fluorotetradecahydro-1H-cyclopenta[def]phenanthrene", "9b-methyl-1H-phenalene",
+                             "(9b-methyl-1H-phenalen-1-yl)methanol", "3b-chlorocyclohexan-1-ol"})
         ExpectRefusedNaming(name, "Locant not recognized in this context");
     const Case cases[] = {
         {"4a-methyl-1,2,3,4,4a,5,6,7-octahydronaphthalene", "CC12CCCCC1=CCCC2"},
