@@ -231,6 +231,11 @@ TEST_F(nomContabTest, LocantsResolveToAtoms)
     amine->AddLocant("1", 1);
     amine->AddLocant("N", 2);
     auto ring = Word("benzen");
+    // The one-letter alpha and beta belong to the skeletons named that way.
+    auto face = Word("benzen");
+    face->subtype = kSubSteroid;
+    auto natural = Word("benzen");
+    natural->subtype = kSubNatural;
     struct Case {
         const nomToken* token;
         const char* locant;
@@ -243,7 +248,10 @@ TEST_F(nomContabTest, LocantsResolveToAtoms)
         {meth.get(), "C", 0, false},     {prop.get(), "2", 1, false},
         {amine.get(), "N'", 5, false},   {amine.get(), "N1", 2, false},  // the nitrogen next to position 1
         {ring.get(), "N1", -1, false},  // no nitrogen at or next to position 1
-        {ring.get(), "5alpha", 4, true}, {ring.get(), "3b", 2, true},
+        {ring.get(), "5alpha", 4, true}, {ring.get(), "3beta", 2, true},
+        {ring.get(), "3b", -1, false},  // a fusion letter benzene lacks, not beta
+        {face.get(), "3b", 2, true},     {face.get(), "5a", 4, true},
+        {natural.get(), "2b", 1, true},
     };
     for (const Case& c : cases) {
         bool stereo = false;

@@ -192,7 +192,7 @@ TEST_F(IsotopeTest, ALabelEndingAnEstersAlcoholWord)
         {"ethyl-1-13C acetate", "C[13CH2]OC(C)=O"},
         {"methyl-13C benzoate", "[13CH3]OC(=O)c1ccccc1"},
         {"propane-1,2,3-triyl-2-13C triacetate", "CC(=O)OC[13CH](OC(C)=O)COC(C)=O"},
-        {"2,3,4,4a,5,6,7,11b-octahydro-1H-benzo[a]quinolizine", "C1CCN2CCc3ccccc3C2C1"},
+        {"2,3,4,6,7,11b-hexahydro-1H-benzo[a]quinolizine", "C1CCN2CCc3ccccc3C2C1"},
     };
     Check(std::begin(cases), std::end(cases));
 }

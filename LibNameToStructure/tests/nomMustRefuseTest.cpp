@@ -489,3 +489,22 @@ TEST_F(MultipliedSuffixTest, UnpairedElectronsOfCountedElementNamesAreCautioned)
         EXPECT_EQ(message.find("radical") != std::string::npos, c.caution) << c.name << ": " << message;
     }
 }
+
+// A lettered locant the parent does not have is a fusion position that is not there, not a ring
+// face: refused, never read as the numbered atom in front of the letter. The letters the parent
+// has, interior "3a1" included, still read.
+TEST_F(MultipliedSuffixTest, LetteredLocantsTheParentLacksAreRefused)
+{
+    for (const char* name : {"5a-fluorotetradecahydro-1H-cyclopenta[def]phenanthrene", "9b-methyl-1H-phenalene",
+                             "(9b-methyl-1H-phenalen-1-yl)methanol", "3b-chlorocyclohexan-1-ol"})
+        ExpectRefusedNaming(name, "Locant not recognized in this context");
+    const Case cases[] = {
+        {"4a-methyl-1,2,3,4,4a,5,6,7-octahydronaphthalene", "CC12CCCCC1=CCCC2"},
+        {"4a-methyl-1,2,3,4,4a,5,6,7,8,8a-decahydronaphthalene", "CC12CCCCC1CCCC2"},
+        {"3a-methyl-3aH-indene", "CC12C=CC=C1C=CC=C2"},
+        {"3a1-fluorohexadecahydropyrene", "FC12C3CCCC1CCC4CCCC(C42)CC3"},
+        // The Greek word written out is still a ring-face term, dropped with a caution.
+        {"2alpha-methylcyclohexan-1-ol", "OC1C(C)CCCC1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}

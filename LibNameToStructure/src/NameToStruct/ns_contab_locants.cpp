@@ -310,13 +310,17 @@ int nomToken::FindLocantAtom(const std::string& locant, bool respectAttachIn, bo
     if (!StartsWithDigit(locant))
         return hasE ? e : -1;
 
-    // Stereo suffixes: "5alpha", "5beta", "5a" name the ring atom "5".
+    // Stereo suffixes: "5alpha", "5beta", "5a" name the ring atom "5". The one-letter forms are
+    // alpha and beta only on the skeletons whose names cite ring faces that way; elsewhere a "5a"
+    // the parent lacks is a fusion locant it does not have, and reading it as "5" would give
+    // another structure ("5a-fluoro...cyclopenta[def]phenanthrene" put the fluorine on C5).
     std::string base;
     if (locant.size() > 5 && EndsWith(locant, "alpha"))
         base = locant.substr(0, locant.size() - 5);
     else if (locant.size() > 4 && EndsWith(locant, "beta"))
         base = locant.substr(0, locant.size() - 4);
-    else if (locant.size() > 1 && (locant.back() == 'a' || locant.back() == 'b') && !hasE)
+    else if (locant.size() > 1 && (locant.back() == 'a' || locant.back() == 'b') && !hasE &&
+             (subtype == kSubSteroid || subtype == kSubNatural))
         base = locant.substr(0, locant.size() - 1);
     if (!base.empty()) {
         const auto b = locants.find(base);
