@@ -13,6 +13,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -619,9 +620,28 @@ TEST_F(FusionTest, RetainedParentsInnerAtomsByEitherLocant)
         // Pyrene's two: 3a1 (10b) beside 3a, 5a1 (10c) beside 5a.
         {"3a-chloro-3a1-fluorohexadecahydropyrene", "FC12C3CCCC1(Cl)CCC1CCCC(CC3)C12"},
         {"3a-chloro-5a1-fluorohexadecahydropyrene", "FC12C3CCCC1CCC1(Cl)CCCC(CC3)C12"},
+        {"9bH-phenalene", "C1=CC2=CC=CC3=CC=CC(=C1)C23"},
+        {"9b-methyl-9bH-phenalene", "CC12C3=CC=CC1=CC=CC2=CC=C3"},
+        {"9b-methyl-9bH-perimidine", "CC12C3=CC=CC1=CC=CC2=NC=N3"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Smiles(c.name), Expected(c.smiles)) << c.name;
+    // The older letters follow the highest peripheral locant; the newer follow the fusion atom
+    // beside the inner one. Both name the same atom.
+    const std::pair<const char*, const char*> alike[] = {
+        {"3a1-methyl-3a1H-phenalene", "9b-methyl-9bH-phenalene"},
+        {"3a1-fluorododecahydro-1H-phenalene", "9b-fluorododecahydro-1H-phenalene"},
+        {"3a1-fluorohexadecahydrofluoranthene", "10c-fluorohexadecahydrofluoranthene"},
+        {"2a1-fluorohexadecahydroaceanthrylene", "10c-fluorohexadecahydroaceanthrylene"},
+        {"3a1-fluorohexadecahydroacephenanthrylene", "10c-fluorohexadecahydroacephenanthrylene"},
+        {"3a1-fluorooctadecahydropleiadene", "12b-fluorooctadecahydropleiadene"},
+        {"3a,3a1-difluoroicosahydroperylene", "3a,12c-difluoroicosahydroperylene"},
+        {"3a,6b1-difluoroicosahydroperylene", "3a,12d-difluoroicosahydroperylene"},
+    };
+    for (const auto& [newer, older] : alike) {
+        EXPECT_EQ(Smiles(newer).substr(0, 1) == "!", false) << newer << ": " << Smiles(newer);
+        EXPECT_EQ(Smiles(older), Smiles(newer)) << older;
+    }
     // A second interior superscript names no atom of acenaphthylene.
     for (const char* name : {"decahydro-2a2H-1,5a-methanoacenaphthylene", "decahydro-1H-2a2,3-methanoacenaphthylene"})
         EXPECT_EQ(Smiles(name).substr(0, 18), "!No such locant: C") << name;

@@ -495,9 +495,13 @@ TEST_F(MultipliedSuffixTest, UnpairedElectronsOfCountedElementNamesAreCautioned)
 // has, interior "3a1" included, still read.
 TEST_F(MultipliedSuffixTest, LetteredLocantsTheParentLacksAreRefused)
 {
-    for (const char* name : {"5a-fluorotetradecahydro-1H-cyclopenta[def]phenanthrene", "9b-methyl-1H-phenalene",
-                             "(9b-methyl-1H-phenalen-1-yl)methanol", "3b-chlorocyclohexan-1-ol"})
+    for (const char* name : {"5a-fluorotetradecahydro-1H-cyclopenta[def]phenanthrene", "9c-methyl-1H-phenalene",
+                             "(9c-methyl-1H-phenalen-1-yl)methanol", "3b-chlorocyclohexan-1-ol"})
         ExpectRefusedNaming(name, "Locant not recognized in this context");
+    // Phenalene's inner atom is 9b in the older numbering: there, a methyl needs that atom
+    // saturated, which "1H" does not give.
+    for (const char* name : {"9b-methyl-1H-phenalene", "(9b-methyl-1H-phenalen-1-yl)methanol"})
+        ExpectRefusedNaming(name, "Indicated hydrogen where the ring has no saturated position");
     const Case cases[] = {
         {"4a-methyl-1,2,3,4,4a,5,6,7-octahydronaphthalene", "CC12CCCCC1=CCCC2"},
         {"4a-methyl-1,2,3,4,4a,5,6,7,8,8a-decahydronaphthalene", "CC12CCCCC1CCCC2"},

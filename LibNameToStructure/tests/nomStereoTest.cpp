@@ -206,6 +206,24 @@ TEST_F(StereoNamesTest, RingCisAndTransPutTwoCentresOnOneFaceOrOnBoth)
     EXPECT_EQ(Centres("cis-1,3-dimethylcyclohexane"), "RS");
 }
 
+// The copies of a ring assembly are laid beside the first unit: laid over it, their rings read as
+// a perspective drawing that gave the open centre a configuration no descriptor could change.
+TEST_F(StereoNamesTest, CentresOfRingAssembliesOfBracketedUnitsTakeTheirDescriptor)
+{
+    struct Case {
+        const char* name;
+        const char* smiles;
+    };
+    const Case cases[] = {
+        {"(R)-2H,2'H-[2,4'-bi(benzo[d][1,3]dioxol)]-4-amine", "NC1=C2O[C@H](C3=C4OCOC4=CC=C3)OC2=CC=C1"},
+        {"(2S)-2H,2'H-[2,4'-bi(benzo[d][1,3]dioxol)]-4-amine", "NC1=C2O[C@@H](C3=C4OCOC4=CC=C3)OC2=CC=C1"},
+        {"(R)-[2,4'-bi(benzo[d][1,3]dioxol)]-4-amine", "NC1=C2O[C@H](C3=C4OCOC4=CC=C3)OC2=CC=C1"},
+        {"(2R)-2H,2'H-[2,5'-bi(benzo[d][1,3]dioxol)]-4-amine", "NC1=C2O[C@H](C3=CC=C(OCO4)C4=C3)OC2=CC=C1"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Smiles(c.name), Expected(c.smiles)) << c.name;
+}
+
 TEST_F(StereoNamesTest, DoubleBondsTakeEOrZAndCisOrTrans)
 {
     struct Case {

@@ -9,6 +9,8 @@
 #include "vrBond.h"
 #include "vrMolecule.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -41,6 +43,31 @@ std::string PrimedOMP(const std::string& omp)
     if (omp == "m" || omp == "meta")
         return "3'";
     return "4'";
+}
+
+// Each copy is drawn from the same origin as the host: laid over it, the copies' rings read as a
+// perspective drawing and gave an open centre of the assembly a configuration of its own, which a
+// descriptor then could not set. The copy goes to the right of what is drawn, one bond apart.
+void PlaceBeside(const vrMolecule& host, vrMolecule& copy)
+{
+    if (host.GetNA() == 0 || copy.GetNA() == 0)
+        return;
+    double bondSum = 0;
+    for (int b = 0; b < copy.GetNB(); ++b) {
+        const vrPoint3D& p = copy.GetAtom(copy.GetBond(b)->GetAtom1())->GetPos();
+        const vrPoint3D& q = copy.GetAtom(copy.GetBond(b)->GetAtom2())->GetPos();
+        bondSum += std::hypot(p.x - q.x, p.y - q.y);
+    }
+    const double gap = copy.GetNB() > 0 && bondSum > 0 ? bondSum / copy.GetNB() : 1.4;
+    double right = host.GetAtom(0)->GetPos().x;
+    for (int i = 1; i < host.GetNA(); ++i)
+        right = std::max(right, host.GetAtom(i)->GetPos().x);
+    double left = copy.GetAtom(0)->GetPos().x;
+    for (int i = 1; i < copy.GetNA(); ++i)
+        left = std::min(left, copy.GetAtom(i)->GetPos().x);
+    for (int i = 0; i < copy.GetNA(); ++i)
+        copy.GetAtom(i)->GetPos().x += right + gap - left;
+    copy.Modified();
 }
 
 }  // namespace
@@ -82,6 +109,7 @@ void nomToken::RingAssemble(nomToken& other, int order, const std::string& hostL
     CheckIfMergingAmbig(other, x, hostLocant, false);
 
     const int offset = NumAtoms();
+    PlaceBeside(mol, other.mol);
     MergeMolecule(other);
     MergeHeldStereo(other, offset);
     MergeLocants(other, offset);
