@@ -58,7 +58,10 @@ void PlaceBeside(const vrMolecule& host, vrMolecule& copy)
         const vrPoint3D& q = copy.GetAtom(copy.GetBond(b)->GetAtom2())->GetPos();
         bondSum += std::hypot(p.x - q.x, p.y - q.y);
     }
-    const double gap = copy.GetNB() > 0 && bondSum > 0 ? bondSum / copy.GetNB() : 1.4;
+    // A unit drawn without coordinates stays as it is: nothing is read from its geometry.
+    if (bondSum <= 0)
+        return;
+    const double gap = bondSum / copy.GetNB();
     double right = host.GetAtom(0)->GetPos().x;
     for (int i = 1; i < host.GetNA(); ++i)
         right = std::max(right, host.GetAtom(i)->GetPos().x);
