@@ -4062,6 +4062,22 @@ std::vector<vrSet> AlikeCentreOrbits(const vrMolecule& prepared, const vrSet& ce
     return shared;
 }
 
+// Whether the alike centres `orbit` are the two acyl carbons of one open-chain imide, bonded to
+// one nitrogen.
+bool ImideOfAlikeAcids(const vrMolecule& prepared, const vrSet& orbit)
+{
+    if (orbit.Count() != 2)
+        return false;
+    const int first = orbit.NextMem(-1), second = orbit.NextMem(first);
+    if (ElementOf(prepared, first) != 6)
+        return false;
+    for (int k = 0; k < vrNatch(prepared, first); ++k)
+        if (const int n = vrAatch(prepared, first, k);
+            ElementOf(prepared, n) == 7 && !vrIsAtomInRing(prepared, n) && SNFindBond(prepared, n, second) >= 0)
+            return true;
+    return false;
+}
+
 // Switches the amino-acid names off while it lives: the finder files amides and esters of
 // residues as it does any other, and acids take no amino-acid trivial name.
 class SNAminoAcidWordsOff {
@@ -4132,7 +4148,12 @@ bool NameAmidesOnSeveralParents(const vrMolecule& prepared, std::string& name, s
                                                              : SNCarboxamideCarbons(prepared);
         if (centres.Count() < 2)
             continue;
-        auto alike = [&](int options) { return AlikeCentreOrbits(prepared, centres, options); };
+        // The two acyl groups of an imide of alike acids are no units: one is the other's N-prefix.
+        auto alike = [&](int options) {
+            std::vector<vrSet> orbits = AlikeCentreOrbits(prepared, centres, options);
+            std::erase_if(orbits, [&](const vrSet& orbit) { return ImideOfAlikeAcids(prepared, orbit); });
+            return orbits;
+        };
         // Alike amides are one parent multiplied ("2,2'-(adamantane-1,3-diyl)diacetamide"), not
         // a parent with one of them as its prefix. They may all be prefixes of an unlike parent
         // senior to their multiplied one ("N1,N6-bis(2-(methylamino)-2-oxoethyl)hexanediamide").
@@ -4286,8 +4307,8 @@ bool AmidesOnMultiplicativeRoad(const vrMolecule& prepared)
     return SNNameMultiplicative(prepared, unused, false);
 }
 
-// Open-chain imides of two unlike acids, which the base-group finder files as carboxamides, each
-// with the other's acyl group on its nitrogen: the assembly names them.
+// Open-chain imides, which the base-group finder files as carboxamides, each with the other's
+// acyl group on its nitrogen: the assembly names them.
 bool ImidesFiledAsAmides(const vrMolecule& prepared)
 {
     // First a cheap look for a nitrogen between two oxo carbons.
@@ -5445,11 +5466,15 @@ bool AmidesMultipliedByOlderRoad(const vrMolecule& prepared, bool hasStereo)
 {
     // Units alike by the molecule's symmetry, or but for the geometry of their double bonds,
     // are tried as one multiplied parent by the later roads.
+    // The two acyl carbons of an imide of alike acids share their nitrogen: one is the other's
+    // N-acyl prefix, no unit of a multiplied parent ("N-acetylacetamide").
     for (const vrSet& centres :
          {SNCarboxamideCarbons(prepared), SNSulfonamideSulfurs(prepared), SNCarbohydrazideCarbons(prepared)})
-        if (centres.Count() > 1 &&
-            !AlikeCentreOrbits(prepared, centres, vrEquivalence::kAtomStereo | vrEquivalence::kBondStereo).empty())
-            return true;
+        if (centres.Count() > 1)
+            for (const vrSet& orbit :
+                 AlikeCentreOrbits(prepared, centres, vrEquivalence::kAtomStereo | vrEquivalence::kBondStereo))
+                if (!ImideOfAlikeAcids(prepared, orbit))
+                    return true;
     const std::unique_ptr<vrMolecule> flat = hasStereo ? SNWithoutStereo(prepared) : nullptr;
     const vrMolecule& mol = flat ? *flat : prepared;
     std::vector<Acyl> acyls;

@@ -2888,16 +2888,14 @@ bool PlainAmideNitrogen(const vrMolecule& mol, int nitrogen, int acyl)
 {
     const vrSet around = HeavyNeighbours(mol, nitrogen);
     int oxygens = 0;
-    // An open-chain imide of two unlike acids, its nitrogen holding nothing else: each acyl is an
-    // amide with the other acyl group on its nitrogen, and the rules choose the parent between
-    // them ("N-acetyl-4-methyl-1,3-oxazole-5-carboxamide"). Alike acids, or a nitrogen with a
-    // third group, are no carboxamides here.
+    // An open-chain imide, its nitrogen holding nothing else: each acyl is an amide with the
+    // other acyl group on its nitrogen, and the rules choose the parent between them
+    // ("N-acetyl-4-methyl-1,3-oxazole-5-carboxamide"); of two alike acids either is the parent
+    // ("N-benzoylbenzamide"). A nitrogen with a third group is no carboxamide's here.
     if (around.Count() == 2)
         for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
-            if (y != acyl && OpenChainAcylNitrogen(mol, y) == nitrogen) {
-                const vrSymmetry* symmetry = mol.GetSymmetry(8192, 0);
-                return symmetry && symmetry->AtomsOrbitNumber(y) != symmetry->AtomsOrbitNumber(acyl);
-            }
+            if (y != acyl && OpenChainAcylNitrogen(mol, y) == nitrogen)
+                return true;
     for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y)) {
         if (y != acyl && AmideNitrogenHeteroPrefix(mol, nitrogen, y, oxygens))
             continue;

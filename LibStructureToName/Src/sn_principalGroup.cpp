@@ -701,7 +701,10 @@ SNParentHydride* SNNamedObject::ChoosePrincipalParent()
     vrSet amineAtoms;
     for (const SNQueryMatch& m : matches)
         amineAtoms += m.atoms;
-    const bool sharedNitrogen = kind == baseTypeAmine && amineAtoms.Count() == 1;
+    // So is an imide's nitrogen between two alike acyl groups on rings: one amide is the
+    // principal group, the other acyl group its N-prefix ("N-benzoylbenzamide").
+    const bool sharedNitrogen = (kind == baseTypeAmine && amineAtoms.Count() == 1) ||
+        (kind == baseTypeCarboxylicAmide && matches.size() == 2 && matches[0].atoms.Intersects(matches[1].atoms));
     // The base-group finder chooses the parent on the groups it perceived for the kind. Where
     // that is a ring system that carries every principal group, no chain carries more, so the
     // chains are not searched: the ring systems that carry them all compete as below.

@@ -78,8 +78,9 @@ TEST_F(SNAmideAssemblyTest, TheGroupsOnTheNitrogenTakeNLocants)
         {"CCOC(=O)C1=CC=C(NC(C)=O)C=C1", "(not a carboxamide)"},
         {"OC(=O)CCC(N)=O", "(not a carboxamide)"},
         {"O=C(NC1=CC=C(C=C1)S(=O)(=O)O)C2=CC=CC=C2", "(not a carboxamide)"},
-        // An imide and an amide on a ring nitrogen are other classes.
-        {"CC(=O)NC(C)=O", "(not a carboxamide)"},
+        // An imide is the amide of one acid with the other's acyl group on its nitrogen; an amide
+        // on a ring nitrogen is another class.
+        {"CC(=O)NC(C)=O", "<i>N</i>-acetylacetamide"},
         {"CC(=O)N1CCCCC1", "(not a carboxamide)"},
     };
     for (const Case& c : cases)

@@ -118,14 +118,15 @@ TEST_F(SNAmideFilingKindsTest, OnlyAUreasCarbonIsFiledOnTheAmideNitrogen)
     EXPECT_TRUE(SNCarboxamideCarbons(*Smiles("CC(=O)NC(=O)OC")).IsEmpty());
 }
 
-TEST_F(SNAmideFilingKindsTest, AnImideOfUnlikeAcidsIsFiledAsTwoAmides)
+TEST_F(SNAmideFilingKindsTest, AnOpenChainImideIsFiledAsTwoAmides)
 {
-    // Both acyl carbons of an imide of unlike acids are filed, each the other's N-acyl prefix;
-    // alike acids, or a third group on the nitrogen, are no carboxamides here.
+    // Both acyl carbons of an imide are filed, each the other's N-acyl prefix, alike acids too; a
+    // third group on the nitrogen makes them no carboxamides here.
     EXPECT_EQ(SNCarboxamideCarbons(*Smiles("CC(=O)NC(=O)CC")).Count(), 2);
-    EXPECT_TRUE(SNCarboxamideCarbons(*Smiles("CC(=O)NC(C)=O")).IsEmpty());
-    EXPECT_TRUE(SNCarboxamideCarbons(*Smiles("O=C(NC(=O)C1=CC=CC=C1)C1=CC=CC=C1")).IsEmpty());
+    EXPECT_EQ(SNCarboxamideCarbons(*Smiles("CC(=O)NC(C)=O")).Count(), 2);
+    EXPECT_EQ(SNCarboxamideCarbons(*Smiles("O=C(NC(=O)C1=CC=CC=C1)C1=CC=CC=C1")).Count(), 2);
     EXPECT_TRUE(SNCarboxamideCarbons(*Smiles("CC(=O)N(C)C(=O)CC")).IsEmpty());
+    EXPECT_TRUE(SNCarboxamideCarbons(*Smiles("CC(=O)N(C)C(C)=O")).IsEmpty());
     // The assembly's rules choose the parent: the ring, else the longer chain, whatever acyl is
     // drawn first; the alike acids keep their names.
     const snkit::NameCase cases[] = {
@@ -139,6 +140,30 @@ TEST_F(SNAmideFilingKindsTest, AnImideOfUnlikeAcidsIsFiledAsTwoAmides)
     };
     Expect(cases);
     ExpectTableNamesRead(cases);
+    // Of two alike acids one is the amide, the other the acyl prefix on its nitrogen, not two
+    // units of a multiplied parent: chains, rings and heterorings, with prefixes of their own.
+    const snkit::NameCase alike[] = {
+        {"CCC(=O)NC(=O)CC", "<i>N</i>-propanoylpropanamide"},
+        {"ClCC(=O)NC(=O)CCl", "2-chloro-<i>N</i>-(2-chloroethanoyl)ethanamide"},
+        {"CC(C)C(=O)NC(=O)C(C)C", "2-methyl-<i>N</i>-(2-methylpropanoyl)propanamide"},
+        {"O=C(CC1=CC=CC=C1)NC(=O)CC1=CC=CC=C1", "2-phenyl-<i>N</i>-(2-phenylethanoyl)ethanamide"},
+        {"ClC1=CC=C(C=C1)C(=O)NC(=O)C1=CC=C(Cl)C=C1", "4-chloro-<i>N</i>-(4-chlorobenzoyl)benzamide"},
+        {"CC1=CC=CC=C1C(=O)NC(=O)C1=CC=CC=C1C", "2-methyl-<i>N</i>-(2-methylbenzoyl)benzamide"},
+        {"O=C(NC(=O)C1CCCCC1)C1CCCCC1", "<i>N</i>-(cyclohexanecarbonyl)cyclohexanecarboxamide"},
+        {"O=C(NC(=O)C1=CC=CO1)C1=CC=CO1", "<i>N</i>-(furan-2-carbonyl)furan-2-carboxamide"},
+        {"CC1=NC=C(S1)C(=O)NC(=O)C1=CN=C(C)S1",
+         "2-methyl-<i>N</i>-(2-methylthiazole-5-carbonyl)thiazole-5-carboxamide"},
+    };
+    Expect(alike);
+    ExpectTableNamesRead(alike);
+    // Halves alike but for their descriptors: the half whose descriptor comes first is the parent.
+    const snkit::NameCase withDescriptors[] = {
+        {"C[C@H](Cl)C(=O)NC(=O)[C@H](C)Cl", "(<i>S</i>)-2-chloro-<i>N</i>-((<i>S</i>)-2-chloropropanoyl)propanamide"},
+        {"C[C@H](Cl)C(=O)NC(=O)[C@@H](C)Cl", "(<i>R</i>)-2-chloro-<i>N</i>-((<i>S</i>)-2-chloropropanoyl)propanamide"},
+        {"C[C@@H](Cl)C(=O)NC(=O)[C@H](C)Cl", "(<i>R</i>)-2-chloro-<i>N</i>-((<i>S</i>)-2-chloropropanoyl)propanamide"},
+    };
+    Expect(withDescriptors);
+    ExpectTableNamesRead(withDescriptors);
 }
 
 }  // namespace
