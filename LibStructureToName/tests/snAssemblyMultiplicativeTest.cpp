@@ -359,6 +359,19 @@ TEST_F(SNAssemblyMultiplicativeTest, LayoutNamedByTheFullAssembly)
 
 namespace {
 
+// Each molecule named by the multiplicative road, and by the engine, as given.
+template <size_t N>
+void ExpectMultipliedNames(const snkit::NameCase (&cases)[N])
+{
+    for (const snkit::NameCase& c : cases) {
+        auto mol = Smiles(c.smiles);
+        std::string name;
+        EXPECT_TRUE(SNNameMultiplicative(*mol, name)) << c.smiles;
+        EXPECT_EQ(name, c.name) << c.smiles;
+        EXPECT_EQ(StructureToName_GetName(*mol), c.name) << c.smiles;
+    }
+}
+
 // Alike ring units linked at their carboxamide nitrogens are the multiplicative road's: each unit
 // is the amide's acid, its nitrogen the locant of the link, whatever rings the link holds. The
 // acid-derivative road leaves them to it.
@@ -391,13 +404,7 @@ TEST_F(SNAssemblyMultiplicativeTest, AmideUnitsLinkedAtTheirNitrogens)
         {"S1C(C(=O)NC2=CC3=C(C=C2NC(=O)C2=CC=CS2)C=CC=C3)=CC=C1",
          "<i>N</i>,<i>N</i>'-(naphthalene-2,3-diyl)di(thiophene-2-carboxamide)"},
     };
-    for (const snkit::NameCase& c : cases) {
-        auto mol = Smiles(c.smiles);
-        std::string name;
-        EXPECT_TRUE(SNNameMultiplicative(*mol, name)) << c.smiles;
-        EXPECT_EQ(name, c.name) << c.smiles;
-        EXPECT_EQ(StructureToName_GetName(*mol), c.name) << c.smiles;
-    }
+    ExpectMultipliedNames(cases);
     EXPECT_EQ(StructureToName_GetName(*Smiles("Cc1ccc(C(=O)NC(NC(=O)c2ccc(C)cc2)c2ccccc2)cc1")),
               "<i>N</i>,<i>N</i>'-(phenylmethylene)bis(4-methylbenzamide)");
     // A senior acid on the link makes its ring the parent: no amide units.
@@ -429,13 +436,7 @@ TEST_F(SNAssemblyMultiplicativeTest, ChainAmideUnitsLinkedAtTheirNitrogens)
         {"CC(=O)NC1=CC(NC(C)=O)=C(NC(C)=O)C=C1C",
          "<i>N</i>,<i>N</i>',<i>N</i>''-(5-methylbenzene-1,2,4-triyl)triacetamide"},
     };
-    for (const snkit::NameCase& c : cases) {
-        auto mol = Smiles(c.smiles);
-        std::string name;
-        EXPECT_TRUE(SNNameMultiplicative(*mol, name)) << c.smiles;
-        EXPECT_EQ(name, c.name) << c.smiles;
-        EXPECT_EQ(StructureToName_GetName(*mol), c.name) << c.smiles;
-    }
+    ExpectMultipliedNames(cases);
     const snkit::NameCase seniorLinks[] = {
         {"OC(=O)C(NC(C)=O)CCCCNC(C)=O", "2,6-diacetamidohexanoic acid"},
         {"CC(=O)NC(CCNC(C)=O)C(=O)OC", "methyl 2,4-diacetamidobutanoate"},
