@@ -4288,20 +4288,25 @@ bool NameRingPartInPlaceOfOneEster(const vrMolecule& prepared, bool carryStereo,
 namespace {
 
 // Alike units linked at their carboxamide nitrogens, which the multiplicative road names after
-// this one ("<i>N</i>,<i>N</i>'-(1,4-phenylene)dibenzamide"): its units are the amides' acids, its
-// link the groups between the nitrogens.
+// this one ("<i>N</i>,<i>N</i>'-(1,4-phenylene)dibenzamide", "<i>N</i>,<i>N</i>'-(1,4-phenylene)
+// diacetamide"): its units are the amides' acids, its link the groups between the nitrogens.
 bool AmidesOnMultiplicativeRoad(const vrMolecule& prepared)
 {
-    // Each unit's acyl carbon stands on a ring: two such amides at least.
+    // Each unit's acyl carbon stands on a ring, or on an open-chain carbon (an open-chain acid's
+    // unit): two such amides at least.
     const vrSet carbons = SNCarboxamideCarbons(prepared);
-    int onRings = 0;
-    for (int c = carbons.NextMem(-1); c >= 0; c = carbons.NextMem(c))
+    int onRings = 0, onChains = 0;
+    for (int c = carbons.NextMem(-1); c >= 0; c = carbons.NextMem(c)) {
+        bool ring = false, chain = false;
         for (int k = 0; k < vrNatch(prepared, c); ++k)
-            if (vrIsAtomInRing(prepared, vrAatch(prepared, c, k))) {
-                ++onRings;
-                break;
-            }
-    if (onRings < 2)
+            if (const int x = vrAatch(prepared, c, k); vrIsAtomInRing(prepared, x))
+                ring = true;
+            else if (ElementOf(prepared, x) == 6)
+                chain = true;
+        onRings += ring ? 1 : 0;
+        onChains += !ring && chain ? 1 : 0;
+    }
+    if (onRings < 2 && onChains < 2)
         return false;
     std::string unused;
     return SNNameMultiplicative(prepared, unused, false);

@@ -92,6 +92,9 @@ struct MultipliedLayout {
     // ring ("<i>N</i>,<i>N</i>'-(1,4-phenylene)dibenzamide"): the amide's parent is the acyl
     // side, whatever rings the link holds.
     bool amideUnits = false;
+    // Of those, units whose acids are open chains ("<i>N</i>,<i>N</i>'-(1,4-phenylene)diacetamide"):
+    // each unit is the acid's atoms with its nitrogen.
+    bool chainUnits = false;
 };
 
 // A nitro nitrogen drawn as N+ with one O- and one =O.
@@ -116,6 +119,22 @@ bool PlainAtomOfNitro(const vrMolecule& mol, int a)
 {
     return NitroNitrogen(mol, a) ||
         (ElementOf(mol, a) == 8 && vrNatch(mol, a) == 1 && NitroNitrogen(mol, vrAatch(mol, a, 0)));
+}
+
+// A carbon of an acid, ester, amide or the like outside rings: a double bond to a heteroatom and
+// another heteroatom beside it. A link holding one would hold a group senior to the units' or
+// one its name has no word for.
+bool AcylCarbonOfLink(const vrMolecule& mol, int c)
+{
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c))
+        return false;
+    int doubled = 0, hetero = 0;
+    for (int k = 0; k < vrNatch(mol, c); ++k)
+        if (const int x = vrAatch(mol, c, k); ElementOf(mol, x) != 6 && ElementOf(mol, x) != 1) {
+            ++hetero;
+            doubled += SNBondOrder(mol, vrBatch(mol, c, k)) == 2 ? 1 : 0;
+        }
+    return doubled > 0 && hetero > 1;
 }
 
 // A ring nitrogen cation without hydrogen, its neighbours uncharged: the unit's name cites it
@@ -1114,6 +1133,66 @@ bool LayAlikeRingUnits(const vrMolecule& mol, const std::vector<vrSet>& units, b
     return LinkAlikeEndForEnd(mol, units, layout);
 }
 
+// Alike carboxamides whose acids are open chains, linked at their nitrogens by the rest of the
+// molecule, on a ring or a chain ("<i>N</i>,<i>N</i>'-(2-nitro-1,4-phenylene)diacetamide",
+// "<i>N</i>,<i>N</i>'-(hexane-1,6-diyl)diacetamide"): every carboxamide is such a unit, each
+// nitrogen on one bond toward the others, by a carbon; a group of its own on the nitrogen stays
+// with its unit ("bis(<i>N</i>-methylacetamide)").
+bool FindChainAmideUnitsLayout(const vrMolecule& mol, MultipliedLayout& layout)
+{
+    const vrSet carbons = SNCarboxamideCarbons(mol);
+    if (carbons.Count() < 2)
+        return false;
+    const int n = mol.GetNA();
+    std::vector<int> unitOf(static_cast<size_t>(n), -1);
+    std::vector<vrSet> acids;
+    std::vector<std::pair<int, int>> ends;
+    for (int c = carbons.NextMem(-1); c >= 0; c = carbons.NextMem(c)) {
+        int nitrogen = -1;
+        for (int k = 0; k < vrNatch(mol, c); ++k)
+            if (const int x = vrAatch(mol, c, k);
+                ElementOf(mol, x) == 7 && SNBondOrder(mol, vrBatch(mol, c, k)) == 1 && !vrIsAtomInRing(mol, x))
+                nitrogen = nitrogen < 0 ? x : -2;
+        if (nitrogen < 0)
+            return false;
+        const vrSet acid = vrPath_AA(mol, c, vrMakeSet(nitrogen));
+        for (int a = acid.NextMem(-1); a >= 0; a = acid.NextMem(a))
+            if (vrIsAtomInRing(mol, a) || unitOf[static_cast<size_t>(a)] >= 0 || (a != c && carbons.IsMem(a)))
+                return false;
+        for (int a = acid.NextMem(-1); a >= 0; a = acid.NextMem(a))
+            unitOf[static_cast<size_t>(a)] = static_cast<int>(acids.size());
+        acids.push_back(acid);
+        ends.emplace_back(c, nitrogen);
+    }
+    layout = MultipliedLayout();
+    vrSet covered;
+    for (size_t i = 0; i < acids.size(); ++i) {
+        // The acyl carbon's carbon on the acid side (a formamide has none: the older road's).
+        const int c = ends[i].first;
+        int acidSide = -1;
+        for (int k = 0; k < vrNatch(mol, c); ++k)
+            if (ElementOf(mol, vrAatch(mol, c, k)) == 6)
+                acidSide = vrAatch(mol, c, k);
+        int nitrogen = -1;
+        const int end =
+            acidSide < 0 ? -1 : AmideNitrogenLinkEnd(mol, acidSide, c, unitOf, static_cast<int>(i), nitrogen);
+        if (end < 0 || nitrogen != ends[i].second || !AddUnitPiece(mol, nitrogen, end, vrMakeSet(end), covered, layout))
+            return false;
+    }
+    layout.amineUnits = layout.amideUnits = layout.chainUnits = true;
+    // The amides are the principal groups: the link's junior groups are its prefixes, and its
+    // ethers, sulfides and sulfonyl groups its words, as between alike ring units.
+    layout.heterocyclesOnCarbocycles = layout.principalUnits = true;
+    layout.ringLinker =
+        std::all_of(layout.linkAtoms.begin(), layout.linkAtoms.end(), [&](int a) { return vrIsAtomInRing(mol, a); });
+    vrSet all;
+    all.FillRange(0, n - 1);
+    layout.linker = all - covered;
+    if (layout.linker.Count() == 0 || vrPath_AA(mol, layout.linker.NextMem(-1), covered) != layout.linker)
+        return false;
+    return LinkAlikeEndForEnd(mol, acids, layout);
+}
+
 // Whether the ring rules rank the alike systems `units` before every other ring system of the
 // molecule (a pyridine before a pyrrole): asked only of a layout that stands.
 bool SeniorRingSystems(const vrMolecule& mol, const std::vector<vrSet>& systems, const std::vector<vrSet>& units)
@@ -1867,6 +1946,10 @@ bool LinkerHoldsNoGroup(const vrMolecule& mol, const MultipliedLayout& layout, i
     if (layout.heterocyclesOnCarbocycles) {
         for (int a = linker.NextMem(-1); a >= 0; a = linker.NextMem(a)) {
             const int e = ElementOf(mol, a);
+            // An acid or ester of the link is senior to amide units ("2,6-dibenzamidohexanoic
+            // acid", not a "carboxypentane" link).
+            if (layout.amideUnits && AcylCarbonOfLink(mol, a))
+                return false;
             if (vrIsAtomInRing(mol, a) || e == 6 || e == 1 || IsHalogenElement(e) || PlainAtomOfNitro(mol, a))
                 continue;
             const bool twoSingle = vrNatch(mol, a) == 2 && vrValence(mol, a) == 2;
@@ -2347,7 +2430,8 @@ bool NameAmineNitrogenUnit(const SNParentHydride& parent, const std::string& pla
 // carries prefixes; false where the copy cannot stand for the multiplied parent.
 bool NameUnit(const vrMolecule& unit, int linked, const std::string& markerWord, std::string& unitName,
               std::string& locant, bool& substituted, int& baseType, int& primeStep, int& principalKind,
-              int& principalCount, std::vector<std::string>* atomLocants = nullptr, bool decideOnly = false)
+              int& principalCount, std::vector<std::string>* atomLocants = nullptr, bool decideOnly = false,
+              bool chainUnits = false)
 {
     // The locants of the parent's atoms in the copy's numbers, for the units' descriptors.
     auto keepLocants = [&](const SNParentHydride& parent) {
@@ -2366,7 +2450,7 @@ bool NameUnit(const vrMolecule& unit, int linked, const std::string& markerWord,
         return false;
     const std::string plainName = plain.GetStructureName(false, nullptr, nullptr, nullptr);
     const SNParentHydride& plainParent = plain.GetParentBaseChain();
-    if (plainParent.IsRing() && !plainParent.GetChainAtoms().IsMem(linked))
+    if ((plainParent.IsRing() || chainUnits) && !plainParent.GetChainAtoms().IsMem(linked))
         return NameAmineNitrogenUnit(plainParent, plainName, unit, linked, markerWord, unitName, locant, substituted,
                                      baseType, primeStep, principalKind, principalCount, atomLocants);
     if (!plainParent.IsRing())
@@ -2905,6 +2989,19 @@ std::vector<vrSet> LayoutUnitRings(const vrMolecule& mol, const MultipliedLayout
     std::vector<vrSet> units;
     for (size_t i = 0; i < layout.pieces.size(); ++i) {
         const int start = layout.unitAtoms[i];
+        // A chain amide unit: its acid's carbons and its nitrogen.
+        if (layout.chainUnits) {
+            vrSet unit = vrMakeSet(start);
+            const vrSet acyl = vrAlpha_AA(mol, start) & layout.pieces[i] & SNCarboxamideCarbons(mol);
+            if (acyl.Count() == 1) {
+                const vrSet acid = vrPath_AA(mol, acyl.NextMem(-1), vrMakeSet(start));
+                for (int a = acid.NextMem(-1); a >= 0; a = acid.NextMem(a))
+                    if (ElementOf(mol, a) == 6)
+                        unit.SetMem(a);
+            }
+            units.push_back(unit);
+            continue;
+        }
         // An amide unit's ring is the one its acyl carbon stands on.
         int from = start;
         if (layout.amideUnits)
@@ -2925,7 +3022,7 @@ bool LayoutIsMultiplicative(const vrMolecule& mol, const MultipliedLayout& layou
     // a carbonyl prefix on the unit's ring and nitrogen, which reads as a second link wherever
     // the ring atom is numbered before the nitrogen.
     std::vector<vrSet> units = LayoutUnitRings(mol, layout);
-    if (layout.amideUnits)
+    if (layout.amideUnits && !layout.chainUnits)
         for (size_t i = 0; i < units.size(); ++i)
             units[i] += vrAlpha_AA(mol, layout.unitAtoms[i]) & layout.pieces[i] &
                 vrAlpha_AA(mol, units[i] - vrMakeSet(layout.unitAtoms[i]));
@@ -3301,10 +3398,11 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
     // Links of the kinds the full-name assembly writes as the copies would are named by it alone
     // (`unitLocants` asks for the copies' numbering, which it does not give).
     bool compositeLink = false;
+    // Chain units are named by their copies (the assembly's layout units are ring systems).
     const bool assemblyAlone = fullAssembly && !unitLocants && !layout.azineLinker && !layout.ylideneEnds &&
-        AssemblyAloneNamesLink(mol, layout, compositeLink);
+        !layout.chainUnits && AssemblyAloneNamesLink(mol, layout, compositeLink);
     if (!NameUnit(*unit, linked, markerWord, unitName, locant, substituted, baseType, primeStep, principalKind,
-                  principalCount, nullptr, assemblyAlone))
+                  principalCount, nullptr, assemblyAlone, layout.chainUnits))
         return false;
     // Each unit's atoms with their locants in the molecule's numbers, unprimed: every copy is
     // numbered on its own, as it was drawn.
@@ -3318,7 +3416,8 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
             int otherBase = 0, otherStep = 1, otherKind = baseTypeNone, otherCount = 0;
             std::vector<std::string> copyLocants;
             if (!NameUnit(*copy, toCopy[static_cast<size_t>(layout.unitAtoms[i])], markerWord, otherName, otherLocant,
-                          otherSubstituted, otherBase, otherStep, otherKind, otherCount, &copyLocants) ||
+                          otherSubstituted, otherBase, otherStep, otherKind, otherCount, &copyLocants, false,
+                          layout.chainUnits) ||
                 otherName != unitName || otherLocant != locant)
                 return false;
             for (int a = layout.pieces[i].NextMem(-1); a >= 0; a = layout.pieces[i].NextMem(a))
@@ -3465,7 +3564,13 @@ bool NameMultiplied(const vrMolecule& mol, std::string& name, bool& laidOut, boo
     }
     // Heterocycles that the layouts above took for groups of a link, or did not lay out.
     junior = baseTypeNone;
-    if (!FindAlikeRingUnitsLayout(mol, layout) || !LinkerHoldsNoGroup(mol, layout, &junior))
+    if (FindAlikeRingUnitsLayout(mol, layout) && LinkerHoldsNoGroup(mol, layout, &junior)) {
+        laidOut = true;
+        return NameLayout(mol, layout, junior, name, linkerUnnamed, nullptr, fullAssembly);
+    }
+    // Alike amides of open-chain acids linked at their nitrogens.
+    junior = baseTypeNone;
+    if (!FindChainAmideUnitsLayout(mol, layout) || !LinkerHoldsNoGroup(mol, layout, &junior))
         return false;
     laidOut = true;
     return NameLayout(mol, layout, junior, name, linkerUnnamed, nullptr, fullAssembly);

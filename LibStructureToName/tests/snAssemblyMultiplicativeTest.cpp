@@ -359,6 +359,19 @@ TEST_F(SNAssemblyMultiplicativeTest, LayoutNamedByTheFullAssembly)
 
 namespace {
 
+// Each molecule named by the multiplicative road, and by the engine, as given.
+template <size_t N>
+void ExpectMultipliedNames(const snkit::NameCase (&cases)[N])
+{
+    for (const snkit::NameCase& c : cases) {
+        auto mol = Smiles(c.smiles);
+        std::string name;
+        EXPECT_TRUE(SNNameMultiplicative(*mol, name)) << c.smiles;
+        EXPECT_EQ(name, c.name) << c.smiles;
+        EXPECT_EQ(StructureToName_GetName(*mol), c.name) << c.smiles;
+    }
+}
+
 // Alike ring units linked at their carboxamide nitrogens are the multiplicative road's: each unit
 // is the amide's acid, its nitrogen the locant of the link, whatever rings the link holds. The
 // acid-derivative road leaves them to it.
@@ -391,13 +404,7 @@ TEST_F(SNAssemblyMultiplicativeTest, AmideUnitsLinkedAtTheirNitrogens)
         {"S1C(C(=O)NC2=CC3=C(C=C2NC(=O)C2=CC=CS2)C=CC=C3)=CC=C1",
          "<i>N</i>,<i>N</i>'-(naphthalene-2,3-diyl)di(thiophene-2-carboxamide)"},
     };
-    for (const snkit::NameCase& c : cases) {
-        auto mol = Smiles(c.smiles);
-        std::string name;
-        EXPECT_TRUE(SNNameMultiplicative(*mol, name)) << c.smiles;
-        EXPECT_EQ(name, c.name) << c.smiles;
-        EXPECT_EQ(StructureToName_GetName(*mol), c.name) << c.smiles;
-    }
+    ExpectMultipliedNames(cases);
     EXPECT_EQ(StructureToName_GetName(*Smiles("Cc1ccc(C(=O)NC(NC(=O)c2ccc(C)cc2)c2ccccc2)cc1")),
               "<i>N</i>,<i>N</i>'-(phenylmethylene)bis(4-methylbenzamide)");
     // A senior acid on the link makes its ring the parent: no amide units.
@@ -408,6 +415,39 @@ TEST_F(SNAssemblyMultiplicativeTest, AmideUnitsLinkedAtTheirNitrogens)
     // Amine units keep their own road: the ring holding both link ends is the diamine's parent.
     EXPECT_EQ(StructureToName_GetName(*Smiles("NC(=O)c1ccc(NCCNc2ccc(C(N)=O)cc2)cc1")),
               "4,4'-(ethane-1,2-diylbis(azanediyl))dibenzamide");
+}
+
+// Alike amides of open-chain acids linked at their nitrogens are laid out as units too, on a
+// ring or a chain link, where the molecule's symmetry does not exchange them (a group on the
+// link) as where it does; a group of the nitrogen stays with its unit. A link holding an acid or
+// ester holds the senior group: no amide units, ring or chain.
+TEST_F(SNAssemblyMultiplicativeTest, ChainAmideUnitsLinkedAtTheirNitrogens)
+{
+    StructureToName_GetConfig()->useTrivialNames = true;
+    const snkit::NameCase cases[] = {
+        {"CC(=O)NC1=CC=C(NC(C)=O)C([N+](=O)[O-])=C1", "<i>N</i>,<i>N</i>'-(2-nitro-1,4-phenylene)diacetamide"},
+        {"CCC(=O)NC1=C(NC(=O)CC)C=C(C)C=C1", "<i>N</i>,<i>N</i>'-(4-methyl-1,2-phenylene)dipropanamide"},
+        {"CC(C)CC(=O)NCC(C)NC(=O)CC(C)C", "<i>N</i>,<i>N</i>'-(propane-1,2-diyl)bis(3-methylbutanamide)"},
+        {"CC(=O)NCC(C)(C)CCNC(C)=O", "<i>N</i>,<i>N</i>'-(2,2-dimethylbutane-1,4-diyl)diacetamide"},
+        {"CN(C(C)=O)C1=CC=C(N(C)C(C)=O)C(Cl)=C1",
+         "<i>N</i>,<i>N</i>'-(2-chloro-1,4-phenylene)bis(<i>N</i>-methylacetamide)"},
+        {"CN1C(NC(C)=O)=C(NC(C)=O)C(=O)N(C)C1=O",
+         "<i>N</i>,<i>N</i>'-(1,3-dimethyl-2,6-dioxo-1,2,3,6-tetrahydropyrimidine-4,5-diyl)diacetamide"},
+        {"CC(=O)NC1=CC(NC(C)=O)=C(NC(C)=O)C=C1C",
+         "<i>N</i>,<i>N</i>',<i>N</i>''-(5-methylbenzene-1,2,4-triyl)triacetamide"},
+    };
+    ExpectMultipliedNames(cases);
+    const snkit::NameCase seniorLinks[] = {
+        {"OC(=O)C(NC(C)=O)CCCCNC(C)=O", "2,6-diacetamidohexanoic acid"},
+        {"CC(=O)NC(CCNC(C)=O)C(=O)OC", "methyl 2,4-diacetamidobutanoate"},
+        {"OC(=O)C(NC(=O)C1=CC=CC=C1)CCCCNC(=O)C1=CC=CC=C1", "2,6-dibenzamidohexanoic acid"},
+    };
+    for (const snkit::NameCase& c : seniorLinks) {
+        auto mol = Smiles(c.smiles);
+        std::string name;
+        EXPECT_FALSE(SNNameMultiplicative(*mol, name)) << c.smiles << " " << name;
+        EXPECT_EQ(StructureToName_GetName(*mol), c.name) << c.smiles;
+    }
 }
 
 TEST_F(SNAssemblyMultiplicativeTest, FinderNamesTheLinksOfItsMultipliedCandidates)
