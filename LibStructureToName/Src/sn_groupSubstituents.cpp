@@ -2762,9 +2762,9 @@ bool IsMorpholineNitrogen(const vrMolecule& mol, int n)
     return std::adjacent_find(across.begin(), across.end()) != across.end();
 }
 
-// A saturated ring nitrogen between two ring carbons or nitrogens, its third bond to the oxygen:
-// the ester of an N-hydroxy ring, whose group is the ring's 1-yl group ("piperidin-1-yl acetate").
-bool IsNHydroxyRingEsterNitrogen(const vrMolecule& mol, int n)
+}  // namespace
+
+bool SNIsRingNitrogenEsterNitrogen(const vrMolecule& mol, int n)
 {
     if (ElementOf(mol, n) != 7 || !vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 || vrNatch(mol, n) != 3 ||
         vrValence(mol, n) != 3)
@@ -2774,10 +2774,8 @@ bool IsNHydroxyRingEsterNitrogen(const vrMolecule& mol, int n)
         const int e = ElementOf(mol, vrAatch(mol, n, k));
         ringAtoms += (e == 6 || e == 7) && vrIsBondInRing(mol, vrBatch(mol, n, k)) ? 1 : 0;
     }
-    return ringAtoms == 2 && !IsMorpholineNitrogen(mol, n);
+    return ringAtoms == 2;
 }
-
-}  // namespace
 
 vrSet SNCarboxylicEsterOxygens(const vrMolecule& mol, int* groups, std::vector<std::pair<int, int>>* pairs)
 {
@@ -2798,7 +2796,8 @@ vrSet SNCarboxylicEsterOxygens(const vrMolecule& mol, int* groups, std::vector<s
             else if (e == 8 && Order(mol, c, x) == 1 && HeavyNeighbours(mol, x).Count() == 2 && ether < 0 &&
                      mol.GetAtom(x)->GetCharge() == 0 &&
                      (ElementOf(mol, vrOtherAtom(mol, x, c, nullptr)) == 6 ||
-                      IsNHydroxyRingEsterNitrogen(mol, vrOtherAtom(mol, x, c, nullptr))))
+                      (SNIsRingNitrogenEsterNitrogen(mol, vrOtherAtom(mol, x, c, nullptr)) &&
+                       !IsMorpholineNitrogen(mol, vrOtherAtom(mol, x, c, nullptr)))))
                 ether = x;
             else if (e == 6)
                 ++others;
