@@ -225,6 +225,10 @@ private:
 // `pairs` when given.
 vrSet SNCarboxylicEsterOxygens(const vrMolecule& mol, int* groups = nullptr,
                                std::vector<std::pair<int, int>>* pairs = nullptr);
+// Whether the nitrogen `n` holding an ester's oxygen is a saturated ring nitrogen between two ring
+// carbons or nitrogens: the ester of its N-hydroxy ring, whose group is the ring's 1-yl group
+// ("piperidin-1-yl acetate", "1H-benzotriazol-1-yl acetate").
+bool SNIsRingNitrogenEsterNitrogen(const vrMolecule& mol, int n);
 // The oxygens of the O-acyl oximes among the carboxylic esters (the oxo and the one on the
 // oxime's nitrogen); with `groups`, how many such esters.
 vrSet SNOximeEsterOxygens(const vrMolecule& mol, int* groups = nullptr);

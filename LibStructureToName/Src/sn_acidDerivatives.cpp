@@ -217,23 +217,6 @@ bool IsAminoEsterNitrogen(const vrMolecule& mol, int n, int oxygen)
     return true;
 }
 
-// Whether the nitrogen `n` holding an ester's oxygen is a saturated ring nitrogen between two
-// carbons: the ester of its N-hydroxy ring, whose group is the ring's 1-yl group ("piperidin-1-yl
-// acetate"). A ring nitrogen beside other ring nitrogens counts too, its ring's group named from
-// it ("1H-benzotriazol-1-yl acetate", "2H-tetrazol-2-yl").
-bool IsRingNitrogenEsterNitrogen(const vrMolecule& mol, int n)
-{
-    if (ElementOf(mol, n) != 7 || !vrIsAtomInRing(mol, n) || ChargeOf(mol, n) != 0 || vrNatch(mol, n) != 3 ||
-        vrValence(mol, n) != 3)
-        return false;
-    int ringAtoms = 0;
-    for (int k = 0; k < vrNatch(mol, n); ++k) {
-        const int e = ElementOf(mol, vrAatch(mol, n, k));
-        ringAtoms += (e == 6 || e == 7) && vrIsBondInRing(mol, vrBatch(mol, n, k)) ? 1 : 0;
-    }
-    return ringAtoms == 2;
-}
-
 // Whether the atom is the uncharged sulfur of an open-chain thiourea: on a double bond to a
 // carbon outside rings whose other two bonds are single bonds to nitrogens.
 bool ThioureaSulfurOfAcylPrefix(const vrMolecule& mol, int s)
@@ -355,7 +338,7 @@ bool FindAcyls(const vrMolecule& mol, std::vector<Acyl>& acyls)
                     // ("N-(benzoyloxy)acetamide"): its alcohol is no organyl group.
                     if (OnAmideNitrogen(mol, beyond, x))
                         continue;
-                    if (!IsOximeEsterNitrogen(mol, beyond, x) && !IsRingNitrogenEsterNitrogen(mol, beyond) &&
+                    if (!IsOximeEsterNitrogen(mol, beyond, x) && !SNIsRingNitrogenEsterNitrogen(mol, beyond) &&
                         !IsAminoEsterNitrogen(mol, beyond, x)) {
                         // Acyl phosphates are anhydrides of a phosphorus acid, told apart elsewhere.
                         const int be = ElementOf(mol, beyond);
@@ -3432,7 +3415,7 @@ bool CarbonicEsterName(const vrMolecule& mol, std::string& name, int given = -1)
         const vrSet group = Reach(mol, b, barrier);
         // An oxime's nitrogen is the group's ylideneamino group ("cyclohexylideneamino ethyl carbonate"),
         // an N-hydroxy ring's nitrogen its ring's 1-yl group ("2,5-dioxopyrrolidin-1-yl").
-        if ((ElementOf(mol, b) != 6 && !IsOximeEsterNitrogen(mol, b, o) && !IsRingNitrogenEsterNitrogen(mol, b)) ||
+        if ((ElementOf(mol, b) != 6 && !IsOximeEsterNitrogen(mol, b, o) && !SNIsRingNitrogenEsterNitrogen(mol, b)) ||
             group.Intersects(covered))
             ThrowSNUnsupported(kUnsupported);
         covered += group;

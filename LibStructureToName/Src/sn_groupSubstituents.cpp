@@ -22,6 +22,7 @@
 #include "vrRingInfo.h"
 #include "vrStereoModel.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <map>
@@ -2733,10 +2734,54 @@ std::string SNNamedObjectSubstituent::CarbamoylName(int carbon, int from)
     return word + "carbamoyl";
 }
 
+namespace {
+
+// A ring nitrogen with a chalcogen across its six-membered ring (two ring carbons on each side):
+// the prefix words call its group "morpholino", which an ester's word writes "morpholin-4-yl";
+// those esters keep the older road's word.
+bool IsMorpholineNitrogen(const vrMolecule& mol, int n)
+{
+    std::vector<int> across;
+    for (int k = 0; k < vrNatch(mol, n); ++k) {
+        const int a = vrAatch(mol, n, k);
+        if (!vrIsBondInRing(mol, vrBatch(mol, n, k)) || ElementOf(mol, a) != 6)
+            continue;
+        for (int j = 0; j < vrNatch(mol, a); ++j) {
+            const int b = vrAatch(mol, a, j);
+            if (b == n || ElementOf(mol, b) != 6 || !vrIsBondInRing(mol, vrBatch(mol, a, j)))
+                continue;
+            for (int i = 0; i < vrNatch(mol, b); ++i) {
+                const int x = vrAatch(mol, b, i);
+                const int e = ElementOf(mol, x);
+                if (x != a && (e == 8 || e == 16 || e == 34 || e == 52) && vrIsBondInRing(mol, vrBatch(mol, b, i)))
+                    across.push_back(x);
+            }
+        }
+    }
+    std::sort(across.begin(), across.end());
+    return std::adjacent_find(across.begin(), across.end()) != across.end();
+}
+
+}  // namespace
+
+bool SNIsRingNitrogenEsterNitrogen(const vrMolecule& mol, int n)
+{
+    if (ElementOf(mol, n) != 7 || !vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 || vrNatch(mol, n) != 3 ||
+        vrValence(mol, n) != 3)
+        return false;
+    int ringAtoms = 0;
+    for (int k = 0; k < vrNatch(mol, n); ++k) {
+        const int e = ElementOf(mol, vrAatch(mol, n, k));
+        ringAtoms += (e == 6 || e == 7) && vrIsBondInRing(mol, vrBatch(mol, n, k)) ? 1 : 0;
+    }
+    return ringAtoms == 2;
+}
+
 vrSet SNCarboxylicEsterOxygens(const vrMolecule& mol, int* groups, std::vector<std::pair<int, int>>* pairs)
 {
     // An open-chain carbon with its oxo oxygen, one ether oxygen to a carbon that is no acyl
-    // carbon (an anhydride is another class), and a carbon or hydrogen arm.
+    // carbon (an anhydride is another class) or to an N-hydroxy ring's nitrogen, and a carbon or
+    // hydrogen arm.
     vrSet oxygens;
     int count = 0;
     for (int c = 0; c < mol.GetNA(); ++c) {
@@ -2749,7 +2794,10 @@ vrSet SNCarboxylicEsterOxygens(const vrMolecule& mol, int* groups, std::vector<s
             if (e == 8 && Order(mol, c, x) == 2 && HeavyNeighbours(mol, x).Count() == 1 && oxo < 0)
                 oxo = x;
             else if (e == 8 && Order(mol, c, x) == 1 && HeavyNeighbours(mol, x).Count() == 2 && ether < 0 &&
-                     mol.GetAtom(x)->GetCharge() == 0 && ElementOf(mol, vrOtherAtom(mol, x, c, nullptr)) == 6)
+                     mol.GetAtom(x)->GetCharge() == 0 &&
+                     (ElementOf(mol, vrOtherAtom(mol, x, c, nullptr)) == 6 ||
+                      (SNIsRingNitrogenEsterNitrogen(mol, vrOtherAtom(mol, x, c, nullptr)) &&
+                       !IsMorpholineNitrogen(mol, vrOtherAtom(mol, x, c, nullptr)))))
                 ether = x;
             else if (e == 6)
                 ++others;

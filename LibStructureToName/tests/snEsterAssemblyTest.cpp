@@ -162,6 +162,14 @@ TEST_F(SNEsterAssemblyTest, EstersOfOneGroupOrOneWordTakeTheAssemblyRoad)
         {"CCOC(C)=NOC(C)=O", "(1-ethoxyethylidene)amino acetate"},
         {"CC1=CC(=NOC(C)=O)CC(C)(C)C1", "(3,5,5-trimethylcyclohex-2-en-1-ylidene)amino acetate"},
     });
+    // An N-hydroxy ring's ester: the ring nitrogen's 1-yl group is the word, substituted rings
+    // and several ring nitrogens too.
+    ExpectOneEsterAssemblyNames({
+        {"CC(=O)ON1C(C)(C)CCCC1(C)C", "2,2,6,6-tetramethylpiperidin-1-yl acetate"},
+        {"CC(=O)ON1CCCCC1", "piperidin-1-yl acetate"},
+        {"O=C(ON1C(C)(C)CC(O)CC1(C)C)C1=CC=CC=C1", "4-hydroxy-2,2,6,6-tetramethylpiperidin-1-yl benzoate"},
+        {"CC(=O)ON1C(=O)CCC1=O", "2,5-dioxopyrrolidin-1-yl acetate"},
+    });
     {
         auto stereo = Smiles("CC(C)(C)/C(C)=N/OC(=O)C1=CC=CC=C1");
         ASSERT_TRUE(SNNameOneEsterByAssembly(*stereo, name, true));
