@@ -323,15 +323,42 @@ void OuterAtomsList::DetermineSharedAtomsPriority(bool anyElement)
     if (!key.empty())
         return;
     (void)candidates.at(0);
-    AtomValues shared(molecule.GetNA());
     KeepFusionAtoms();
-    const auto compute = [&](int a) { return IsFusionAtomKnown(a) && (anyElement || IsCarbon(molecule, a)) ? 1 : 0; };
-    const auto fill = [&](const OuterAtoms& c, std::vector<int>& score) {
+    {
+        AtomValues shared(molecule.GetNA());
+        const auto compute = [&](int a) {
+            return IsFusionAtomKnown(a) && (anyElement || IsCarbon(molecule, a)) ? 1 : 0;
+        };
+        const auto fill = [&](const OuterAtoms& c, std::vector<int>& score) {
+            score.clear();
+            for (int a : c.atoms)
+                score.push_back(shared(a, compute));
+        };
+        key = Sorted(KeepBestInPlace(candidates, fill, std::less<std::vector<int>>()));
+    }
+    if (!anyElement || candidates.size() < 2)
+        return;
+    // Where two rings meet at one atom, numberings that place the fusion atoms alike can still
+    // differ in where the atom common to three rings falls (2a against 10a, with the same
+    // fusion locants). The atom common to more rings goes first, so the choice rests on the
+    // structure, not on the atom order; equivalent numberings read alike here and all stay.
+    AtomValues rings(molecule.GetNA());
+    bool threeRingAtom = false;
+    const auto ringCount = [&](int a) {
+        const int count = IsFusionAtomKnown(a) ? GetAtomsRings(a).Count() : 0;
+        threeRingAtom = threeRingAtom || count > 2;
+        return count;
+    };
+    for (int a : candidates[0].atoms)
+        rings(a, ringCount);
+    if (!threeRingAtom)
+        return;
+    const auto fillRings = [&](const OuterAtoms& c, std::vector<int>& score) {
         score.clear();
         for (int a : c.atoms)
-            score.push_back(shared(a, compute));
+            score.push_back(rings(a, ringCount));
     };
-    key = Sorted(KeepBestInPlace(candidates, fill, std::less<std::vector<int>>()));
+    KeepBestInPlace(candidates, fillRings, std::less<std::vector<int>>());
 }
 
 void OuterAtomsList::DetermineHydrogenAtomPriority()

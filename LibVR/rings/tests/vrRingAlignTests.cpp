@@ -3,16 +3,19 @@
 #include "vrJsonMolecule.h"
 #include "vrRingAlign.h"
 #include "vrRingTestSupport.h"
+#include "vrSmilesTestMolecule.h"
 #include "vrVal.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <numbers>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -566,6 +569,51 @@ TEST_F(FusedRings, SteroidSkeletonTurnsItsFiveRingFusionBondUpright)
     }
     OuterAtomsList two = Candidates(*mol, true);
     EXPECT_EQ(two.GetSteroidRotation(), 0.0) << "only a single candidate is turned";
+}
+
+TEST_F(FusedRings, TheAtomCommonToThreeRingsIsNumberedFirstWhateverTheAtomOrder)
+{
+    // Two rings that meet at one atom: the numberings that tie on the fusion atoms differ in
+    // where that atom falls (3a against 9a in cyclopenta[d]indene). Every numbering kept puts it
+    // at the earliest place the candidates offer, in every atom order. Drawn without a layout,
+    // as here, larger systems are not offered every orientation, so the namer's tests hold them.
+    const struct {
+        std::vector<const char*> orders;
+    } cases[] = {
+        {{"C123C=CC=C1C=CC=C2C=CC3", "C1=CC2=CC=CC23CC=CC3=C1", "C1C=CC23C1=CC=CC2=CC=C3", "C12=CC=CC13C=CCC3=CC=C2"}},
+    };
+    for (const auto& c : cases) {
+        int place = -1;
+        for (const char* smiles : c.orders) {
+            SCOPED_TRACE(smiles);
+            const auto mol = MolFromLine(smiles);
+            const OuterAtomsList raw = Candidates(*mol);
+            ASSERT_FALSE(raw.candidates.empty());
+            const auto threeRingPlace = [&](const OuterAtoms& walk) {
+                for (int p = 0; p < walk.Size(); ++p)
+                    if (raw.GetAtomsRings(walk[p]).Count() == 3)
+                        return p;
+                return -1;
+            };
+            const OuterAtomsList ranked = NameNumbering(*mol);
+            ASSERT_FALSE(ranked.candidates.empty());
+            // Among the candidates that place the fusion atoms as the winner does.
+            const std::string fusion = FusionPattern(raw, ranked.candidates[0]);
+            int earliest = mol->GetNA();
+            std::set<int> places;
+            for (const auto& walk : raw.candidates)
+                if (FusionPattern(raw, walk) == fusion) {
+                    earliest = std::min(earliest, threeRingPlace(walk));
+                    places.insert(threeRingPlace(walk));
+                }
+            EXPECT_GT(places.size(), 1u) << "the fusion atoms alone leave a choice";
+            for (const auto& walk : ranked.candidates)
+                EXPECT_EQ(threeRingPlace(walk), earliest);
+            if (place < 0)
+                place = earliest;
+            EXPECT_EQ(earliest, place);
+        }
+    }
 }
 
 }  // namespace
