@@ -36,7 +36,8 @@ const char* const kUnsupportedRingAssembly = "a ring assembly that is branched, 
 std::string MancudeStem(const std::string& name);
 
 // The name the engine gives a ring system alone, as long as it is written in lowercase letters,
-// digits and the commas and hyphens of heteroatom locants: no indicated or added hydrogen, no
+// digits, the commas and hyphens of heteroatom locants and the brackets of fusion descriptors
+// ("benzo[<i>b</i>][1,4]dioxine"): no indicated or added hydrogen, no
 // hydro prefixes; with `mancude`, those of the name in front are left out first. The assembly
 // numbers each component as that name does.
 std::string LoneRingSystemName(const vrMolecule& mol, const vrSet& ring, bool mancude = false)
@@ -49,9 +50,14 @@ std::string LoneRingSystemName(const vrMolecule& mol, const vrSet& ring, bool ma
     }
     if (mancude)
         name = MancudeStem(name);
-    for (const char c : name)
+    // A fusion descriptor holds letters, in italics, and locants.
+    std::string plain = name;
+    for (const char* tag : {"<i>", "</i>"})
+        for (size_t at = plain.find(tag); at != std::string::npos; at = plain.find(tag, at))
+            plain.erase(at, std::strlen(tag));
+    for (const char c : plain)
         if (!(std::islower(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)) || c == ',' ||
-              c == '-'))
+              c == '-' || c == '[' || c == ']'))
             return {};
     if (name.empty() || name.find("hydro") != std::string::npos)
         return {};
@@ -619,9 +625,10 @@ std::string SNNamedObject::GetRingAssemblyBaseName()
         stem.pop_back();
     // "bi(cyclohexane)": the parentheses keep "bicyclo" from being read as a von Baeyer prefix;
     // a component with its own locants is enclosed as well: "4,4'-bi(1,3-dioxolane)",
-    // "3,3'-bi(2,3-dihydrofuran-3-ylidene)".
+    // "3,3'-bi(2,3-dihydrofuran-3-ylidene)", and so is one with fusion descriptors:
+    // "2,2'-bi(benzo[<i>b</i>][1,4]dioxine)".
     if ((stem.rfind("cyclo", 0) == 0 && multiplier == "bi") || std::isdigit(static_cast<unsigned char>(stem[0])) ||
-        (ylidene && stem.find_first_of("0123456789") != std::string::npos))
+        stem.find('[') != std::string::npos || (ylidene && stem.find_first_of("0123456789") != std::string::npos))
         stem = "(" + stem + ")";
     const std::string assembly = locants + "-" + multiplier + stem;
     // The indicated hydrogen of the whole assembly's numbering stands in front of it all; its

@@ -70,4 +70,36 @@ TEST_F(SNHydrogenatedAssembliesTest, UnitsThatCiteTheirOwnHydrogenKeepTheirNames
     ExpectNamesReadBack(cases);
 }
 
+TEST_F(SNHydrogenatedAssembliesTest, UnitsWithFusionDescriptorsAreEnclosed)
+{
+    // The unit's fusion name is enclosed, as a unit with its own locants is; its configurations
+    // read back with the assembly's primed locants.
+    const snkit::NameCase cases[] = {
+        {"c1ccc2OC(C3COc4ccccc4O3)COc2c1", "2,2',3,3'-tetrahydro-2,2'-bi(benzo[<i>b</i>][1,4]dioxine)"},
+        {"c1ccc2OCOc2c1C1Oc2ccccc2O1", "2<i>H</i>,2'<i>H</i>-2,4'-bi(benzo[<i>d</i>][1,3]dioxole)"},
+        {"c1ccc2OCOc2c1c1cccc2OCOc12", "2<i>H</i>,2'<i>H</i>-4,4'-bi(benzo[<i>d</i>][1,3]dioxole)"},
+        {"C1CCc2ccccc2NC1C1CCCc2ccccc2N1",
+         "2,2',3,3',4,4',5,5'-octahydro-1<i>H</i>,1'<i>H</i>-2,2'-bi(benzo[<i>b</i>]azepine)"},
+        {"c1ccc2OC(C3COc4cc(C5COc6ccccc6O5)ccc4O3)COc2c1",
+         "2,2',2'',3,3',3''-hexahydro-2,2':6',2''-ter(benzo[<i>b</i>][1,4]dioxine)"},
+        // Mancude units with such names join them.
+        {"c1cnc2sc(cc2c1)-c1cc2cccnc2s1", "2,2'-bi(thieno[2,3-<i>b</i>]pyridine)"},
+        {"c1ccn2cc(nc2c1)-c1cn2ccccc2n1", "2,2'-bi(imidazo[1,2-<i>a</i>]pyridine)"},
+        {"[C@@H]1(Oc2ccccc2OC1)[C@H]1COc2ccccc2O1",
+         "(2<i>R</i>,2'<i>S</i>)-2,2',3,3'-tetrahydro-2,2'-bi(benzo[<i>b</i>][1,4]dioxine)"},
+        // A suffix or a free valence brackets the enclosed assembly; its final "e" is elided
+        // inside the parentheses.
+        {"Nc1cccc2O[C@@H](Oc12)c1cccc2OCOc12",
+         "(<i>S</i>)-2<i>H</i>,2'<i>H</i>-[2,4'-bi(benzo[<i>d</i>][1,3]dioxol)]-4-amine"},
+        {"N[C@@H]1Oc2ccccc2O[C@@H]1[C@H]1COc2ccccc2O1",
+         "(2<i>R</i>,2'<i>R</i>,3<i>R</i>)-2,2',3,3'-tetrahydro[2,2'-bi(benzo[<i>b</i>][1,4]dioxin)]-3-amine"},
+        {"N[C@H]1CCc2ccccc2NC1C1CCCc2ccccc2N1",
+         "(3<i>S</i>)-2,2',3,3',4,4',5,5'-octahydro-1<i>H</i>,1'<i>H</i>-[2,2'-bi(benzo[<i>b</i>]azepin)]-3-amine"},
+        {"OC(=O)c1cnc2sc(cc2c1)-c1cc2cccnc2s1", "[2,2'-bi(thieno[2,3-<i>b</i>]pyridine)]-5-carboxylic acid"},
+        {"N[C@H](C)c1ccc2OC(C3COc4ccccc4O3)COc2c1",
+         "(1<i>R</i>)-1-(2,2',3,3'-tetrahydro[2,2'-bi(benzo[<i>b</i>][1,4]dioxin)]-6-yl)ethan-1-amine"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace
