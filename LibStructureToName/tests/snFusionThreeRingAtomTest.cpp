@@ -56,7 +56,8 @@ TEST_F(SNFusionThreeRingAtomTest, EveryMethylPositionReadsBackToItsStructure)
         {{"C1=CC23C=CC2=CC=CC(C)=C3C=C1", "C1=C2C3(C=CC=CC3=C(C)C=C1)C=C2"}, "7-methylbenzo[a]cyclobuta[b][7]annulene"},
         {{"C123C=CC=CC1=CC(C)=CC=C2C=C3", "C12=CC(C)=CC=C3C=CC13C=CC=C2"}, "8-methylbenzo[a]cyclobuta[b][7]annulene"},
         {{"C1=CC23C(=CC(C)=CC=C2C=C1)C=C3", "C1=C2C=CC23C(=CC=C1C)C=CC=C3"}, "9-methylbenzo[a]cyclobuta[b][7]annulene"},
-        {{"C123C=CC1=C(C)C=CC=C2C=CC=C3", "C1=CC=C2C3(C=CC=C2)C(=C1C)C=C3"}, "10-methylbenzo[a]cyclobuta[b][7]annulene"},
+        {{"C123C=CC1=C(C)C=CC=C2C=CC=C3", "C1=CC=C2C3(C=CC=C2)C(=C1C)C=C3"},
+         "10-methylbenzo[a]cyclobuta[b][7]annulene"},
     });
 }
 
