@@ -232,18 +232,11 @@ struct SNFusedSystemName {
     std::vector<std::pair<std::vector<int>, std::map<int, SNLocant>>> peripheral;
     // Null for a retained, benzo or replacement name, which no component search chose.
     std::shared_ptr<const SNFusionSearchRecord> search;
-    // Of a name made by fusion: the number-side locants of its descriptors (sorted), their
-    // letter-side ones (in citation order), and its components, senior first (copies that point
-    // to nothing of the search).
-    std::vector<SNLocant> fusionNumberLocants;
-    std::vector<SNLocant> fusionLetterLocants;
-    std::vector<COMPONENT_CANDIDATE> chosenComponents;
 };
 
 // Names one ring block (every atom a member of its rings) by fusion nomenclature and numbers
-// it; throws an SNException when the system is outside what is named. The fusion locants and
-// components of the name are kept when asked for.
-SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms, bool keepChosen = false);
+// it; throws an SNException when the system is outside what is named.
+SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms);
 
 // The block's first atom that is no spiro atom (a spiro atom's ring block may be the other
 // ring's); -1 where every atom is one.

@@ -1911,40 +1911,6 @@ std::shared_ptr<const SNFusionSearchRecord> KeepSearchRecord(const BEST_FUSION_L
     return record;
 }
 
-// The search's choice as the bridged system's comparison reads it: the locants, and copies of the
-// components that point to nothing of the search (a component's first numbering, its names,
-// rings and flags).
-void CopyChosenFusionData(const SNFusionSearchRecord& record, SNFusedSystemName& result)
-{
-    result.fusionNumberLocants.assign(record.fusionNumberLocants.begin(), record.fusionNumberLocants.end());
-    result.fusionLetterLocants.assign(record.fusionLetterLocants.begin(), record.fusionLetterLocants.end());
-    for (const Component* c : record.chosenComponents) {
-        Component copy(static_cast<const SNParentHydrideRing*>(nullptr));
-        copy.molecule = c->molecule;
-        copy.rings = c->rings;
-        copy.ringSizes = c->ringSizes;
-        copy.atoms = c->atoms;
-        copy.bonds = c->bonds;
-        copy.parentQueryIndex = c->parentQueryIndex;
-        copy.componentName = c->componentName;
-        copy.prefixName = c->prefixName;
-        copy.retainedName = c->retainedName;
-        copy.baseName = c->baseName;
-        copy.baseNameLocants = c->baseNameLocants;
-        copy.isCarbocyclicMonocycle = c->isCarbocyclicMonocycle;
-        copy.isBenzoHeterocycle = c->isBenzoHeterocycle;
-        copy.hantzschWidman = c->hantzschWidman;
-        copy.rowLength = c->rowLength;
-        copy.multiplicity = c->multiplicity;
-        copy.attachmentOrder = c->attachmentOrder;
-        copy.initialized = c->initialized;
-        copy.initializedAsParent = c->initializedAsParent;
-        if (!c->numberings.empty())
-            copy.numberings.push_back(c->numberings.front());
-        result.chosenComponents.push_back(std::move(copy));
-    }
-}
-
 }  // namespace
 
 // The fused system given by its atoms, matched alone: its own rings, not the molecule's, which
@@ -1955,7 +1921,7 @@ int SNFusionParentRank(const vrMolecule& mol, const vrSet& atoms)
     return MatchedParentIndex(copy, vrGetRingInfo(copy)->RingsOfType(vrRingInfo::kSSSR));
 }
 
-SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms, bool keepChosen)
+SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms)
 {
     const vrRingInfo* info = vrGetRingInfo(mol);
     const int first = SNFirstNonSpiroAtom(*info, atoms);
@@ -2110,8 +2076,6 @@ SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms, b
     SNFusedSystemName result;
     result.name = best.name;
     result.search = KeepSearchRecord(best, components);
-    if (keepChosen)
-        CopyChosenFusionData(*result.search, result);
     // Purine and the steroid skeleton keep their fixed numberings.
     NumberSystem(mol, atoms, result, block);
     return result;

@@ -1581,6 +1581,44 @@ static void KeepLowestHeteroatomNumberings(const vrMolecule& sub, const SNFusion
     }
 }
 
+namespace {
+
+// The search's choice as the bridged system's comparison reads it: the locants, and copies of the
+// components that point to nothing of the search (a component's first numbering, its names,
+// rings and flags).
+void CopyChosenFusionData(const SNFusionSearchRecord& record, SNFusedSubsystem& result)
+{
+    result.fusionNumberLocants.assign(record.fusionNumberLocants.begin(), record.fusionNumberLocants.end());
+    result.fusionLetterLocants.assign(record.fusionLetterLocants.begin(), record.fusionLetterLocants.end());
+    for (const COMPONENT_CANDIDATE* c : record.chosenComponents) {
+        COMPONENT_CANDIDATE copy(static_cast<const SNParentHydrideRing*>(nullptr));
+        copy.molecule = c->molecule;
+        copy.rings = c->rings;
+        copy.ringSizes = c->ringSizes;
+        copy.atoms = c->atoms;
+        copy.bonds = c->bonds;
+        copy.parentQueryIndex = c->parentQueryIndex;
+        copy.componentName = c->componentName;
+        copy.prefixName = c->prefixName;
+        copy.retainedName = c->retainedName;
+        copy.baseName = c->baseName;
+        copy.baseNameLocants = c->baseNameLocants;
+        copy.isCarbocyclicMonocycle = c->isCarbocyclicMonocycle;
+        copy.isBenzoHeterocycle = c->isBenzoHeterocycle;
+        copy.hantzschWidman = c->hantzschWidman;
+        copy.rowLength = c->rowLength;
+        copy.multiplicity = c->multiplicity;
+        copy.attachmentOrder = c->attachmentOrder;
+        copy.initialized = c->initialized;
+        copy.initializedAsParent = c->initializedAsParent;
+        if (!c->numberings.empty())
+            copy.numberings.push_back(c->numberings.front());
+        result.chosenComponents.push_back(std::move(copy));
+    }
+}
+
+}  // namespace
+
 std::optional<SNFusedSubsystem> SNNameFusedSubsystem(const vrMolecule& mol, const vrSet& atoms, bool allowReplacement)
 {
     // The rings are cut out into a molecule of their own, so that the bridges neither hide the
@@ -1603,7 +1641,7 @@ std::optional<SNFusedSubsystem> SNNameFusedSubsystem(const vrMolecule& mol, cons
         system.layout = Templates()[static_cast<size_t>(k)];
     } else {
         try {
-            SNFusedSystemName fusion = SNNameFusedSystem(sub, all, true);
+            SNFusedSystemName fusion = SNNameFusedSystem(sub, all);
             if ((fusion.replacement && !allowReplacement) || fusion.numberings.empty())
                 return std::nullopt;
             system.name = std::move(fusion.name);
@@ -1611,9 +1649,8 @@ std::optional<SNFusedSubsystem> SNNameFusedSubsystem(const vrMolecule& mol, cons
             mappings = std::move(fusion.numberings);
             system.replacement = fusion.replacement;
             system.benzoHeterocycle = fusion.benzoHeterocycle;
-            system.fusionNumberLocants = std::move(fusion.fusionNumberLocants);
-            system.fusionLetterLocants = std::move(fusion.fusionLetterLocants);
-            system.chosenComponents = std::move(fusion.chosenComponents);
+            if (fusion.search)
+                CopyChosenFusionData(*fusion.search, system);
             if (system.replacement)
                 KeepLowestHeteroatomNumberings(sub, system.layout, mappings);
         } catch (const SNException&) {
