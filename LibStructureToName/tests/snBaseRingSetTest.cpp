@@ -4,6 +4,7 @@
 #include "snTestKit.h"
 
 #include "sn_namedObject.h"
+#include "sn_namedObjectSubstituent.h"
 #include "sn_parentHydride.h"
 #include "sn_parentHydrideBridgedRing.h"
 #include "sn_parentHydrideFusedRing.h"
@@ -21,7 +22,7 @@ namespace {
 using snkit::AllAtoms;
 using snkit::Smiles;
 
-class SNBaseRingSetTest : public snkit::AssembledNames {};
+class SNBaseRingSetTest : public snkit::AssembledNames { };
 
 // A named object without stereo centres; it may suppress indicated hydrogen, as a saturated
 // name's object does.
@@ -70,8 +71,10 @@ TEST_F(SNBaseRingSetTest, WithoutANumberingOnlyAFusedSystemHasRings)
         const char* smiles;
         molecularBaseType kind;
     } const cases[] = {
-        {"CCCCCC", baseTypeHydrocarbon},     {"C1=CC=NC=C1", baseTypeHeteroMonocycle},
-        {"C1CCC2(CC1)CCCC2", baseTypeSpiro}, {"C1=CC2CC1C1=CC=CC=C12", baseTypeBridgedFusedRing},
+        {"CCCCCC", baseTypeHydrocarbon},
+        {"C1=CC=NC=C1", baseTypeHeteroMonocycle},
+        {"C1CCC2(CC1)CCCC2", baseTypeSpiro},
+        {"C1=CC2CC1C1=CC=CC=C12", baseTypeBridgedFusedRing},
     };
     for (const Case& c : cases) {
         const Parent made(c.smiles);
@@ -197,6 +200,35 @@ TEST_F(SNBaseRingSetTest, ABridgedFusedAssemblyHasNoOneBaseRingSet)
     EXPECT_EQ(rings->Count(), 2);
     if (held)
         bridged->ReleaseBaseRings();
+}
+
+TEST_F(SNBaseRingSetTest, ABridgedFusedSpiroComponentPlacesItsOwnHydrogen)
+{
+    // 1,4-Dihydro-1,4-methanonaphthalene spiro-joined at its bridge to cyclohexane: its block
+    // named alone, as a part of the whole that holds the spiro atom.
+    const std::unique_ptr<vrMolecule> mol = Smiles("C1CCC2(CC1)C1C=CC2C2=CC=CC=C12");
+    SNNamedObject root(*mol, mol.get(), nullptr);
+    const vrRingInfo* info = vrGetRingInfo(*mol);
+    const vrSet block = info->GetRBlocksAtoms(info->GetAtomsRBlock(6));
+    std::vector<int> toSub, toSubBonds, toMol, toMolBonds;
+    const std::unique_ptr<vrMolecule> sub = SNNamedObject::PrepareRingFusionMolecule(
+        *mol, block, false, false, &toSub, &toSubBonds, &toMol, &toMolBonds, nullptr);
+    ASSERT_NE(sub, nullptr);
+    const SNNamedObjectSubset part(sub.get(), &root, snkit::Set({toSub[3]}), snkit::Set({2, 4}), toSub, toSubBonds,
+                                   toMol, toMolBonds);
+    ASSERT_EQ(part.GetParentSpiroAtoms().Count(), 1);
+    const std::unique_ptr<SNParentHydride> made(MakeParentHydride(&part, AllAtoms(part.GetMolecule()), baseTypeNone));
+    auto* bridged = dynamic_cast<SNParentHydrideBridgedFusedRing*>(made.get());
+    ASSERT_NE(bridged, nullptr);
+    SNHydrideNumberingChoice first = bridged->GetNumberingChoices().front();
+    first.AssignIndicatedHydrogens(bridged);
+    // Its two bridgeheads take hydro prefixes ("1,4-dihydro"), as in the name of the system alone.
+    std::set<std::string> hydro;
+    const vrSet& atoms = first.GetHydroAtoms();
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+        hydro.insert(first.GetAtomLocant(*bridged, a).Get());
+    EXPECT_EQ(hydro, (std::set<std::string>{"1", "4"}));
+    EXPECT_EQ(first.GetPrefixIndicatedHydrogenAtoms().Count(), 0);
 }
 
 }  // namespace
