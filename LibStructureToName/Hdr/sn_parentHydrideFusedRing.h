@@ -54,6 +54,7 @@ public:
     const std::list<SNLocant>& GetFusionNumberLocants() const { return fusionNumberLocants; }
     const std::list<SNLocant>& GetFusionLetterLocants() const { return fusionLetterLocants; }
     bool MinimizeUnsaturationLocants() const override { return false; }
+    // The rings of the fused system, whatever the numbering; kept once worked out.
     const vrSet* GetBaseRingSet(const SNHydrideNumberingChoice* choice) const override;
     // The numberings of the block: the fixed numbering of purine or the steroid skeleton, else the
     // peripheral numberings of the ring block with its interior atoms placed.

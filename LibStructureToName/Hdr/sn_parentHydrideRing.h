@@ -80,10 +80,8 @@ protected:
                                      std::list<SNLocant>* lowest);
 
     mutable std::map<vrSet, int, SNSetOrder> doubleBondCountCache;
+    // The base ring set, kept once a monocycle or fused parent has worked it out.
     mutable vrSet baseRingSet;
-    // The rings within the parent's atoms, kept once asked, for a parent using indicated
-    // hydrogen; null otherwise.
-    const vrSet* IndicatedHydrogenRingSet(const SNHydrideNumberingChoice* choice) const;
     // The atoms of a numbering that take hydro prefixes, as the parent cites them.
     virtual vrSet HydroPrefixAtoms(const SNHydrideNumberingChoice& choice) const { return choice.GetHydroAtoms(); }
     mutable bool hydroSubstituentsAssigned = false;
@@ -117,6 +115,8 @@ public:
     SNParentHydrideMonocycle(const SNParentOwner* owner, const SNAtomSequences& sequences, molecularBaseType kind);
 
     bool UseIndicatedHydrogen() const override;
+    // The rings within the parent's atoms, kept once asked, when a numbering is given and the
+    // parent cites indicated hydrogen; null otherwise.
     const vrSet* GetBaseRingSet(const SNHydrideNumberingChoice* choice) const override;
     void GetPossibleChains() const override;
     // A heteroring whose numbering places its hydrogen cites its hydro prefixes with the others.

@@ -6,6 +6,7 @@
 #include "sn_exception.h"
 #include "sn_functionalGroups.h"
 #include "sn_hydrideNumberingChoice.h"
+#include "sn_namedObjectSubstituent.h"
 #include "sn_parentHydrideBridgedRing.h"
 #include "sn_parentHydrideFusedRing.h"
 #include "sn_parentHydrideRing.h"
@@ -274,9 +275,14 @@ void SNHydrideNumberingChoice::AssignIndicatedHydrogens(const SNParentHydrideRin
         vrSet q;
         const molecularBaseType kind = parent->GetBaseType();
         if (kind == baseTypeSpiro || kind == baseTypeBridgedFusedRing) {
+            // A ring system named as part of a whole leaves its hydrogen to the whole; a
+            // component of a spiro union (it holds a spiro atom of the whole) places its own.
             const SNParentOwner* owner = parent->GetOwner();
-            if (owner && owner->IsSubset() && !owner->IsSubstituent())
-                continue;
+            if (owner && owner->IsSubset() && !owner->IsSubstituent()) {
+                const auto* subset = dynamic_cast<const SNNamedObjectSubset*>(owner);
+                if (!subset || subset->GetParentSpiroAtoms().Count() == 0)
+                    continue;
+            }
             const vrSet* base = parent->GetBaseRingSet(this);
             if (!base)
                 ThrowSNException("Cannot find base ring subset for a bridged FRS!");

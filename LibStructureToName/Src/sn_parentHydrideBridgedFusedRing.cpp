@@ -1901,7 +1901,8 @@ vrSet SNParentHydrideBridgedFusedRing::GetInteriorAtoms(const SNHydrideNumbering
 
 const vrSet* SNParentHydrideBridgedFusedRing::GetBaseRingSet(const SNHydrideNumberingChoice* choice) const
 {
-    if (IsRingAssembly())
+    // The blocks of an assembly are numbered as parents of their own, with no one fused system.
+    if (IsRingAssembly() && GetNumRingBlocks() >= 2)
         ThrowSNException(1015);
     const Candidate* c = CandidateOf(choice);
     if (!c)

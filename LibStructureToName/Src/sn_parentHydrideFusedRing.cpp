@@ -1244,9 +1244,21 @@ void SNParentHydrideFusedRing::SetKetonesArePrefixes(bool prefixes, bool imines)
     stateInUse = state;
 }
 
-const vrSet* SNParentHydrideFusedRing::GetBaseRingSet(const SNHydrideNumberingChoice* choice) const
+const vrSet* SNParentHydrideFusedRing::GetBaseRingSet(const SNHydrideNumberingChoice*) const
 {
-    return IndicatedHydrogenRingSet(choice);
+    // Every numbering lies on the same fused system: the rings of the block of its first atom
+    // (of the parent's own blocks, should that atom be a spiro atom shared with another).
+    if (baseRingSet.Count() == 0) {
+        const int first = chainAtoms.NextMem(-1);
+        if (first < 0)
+            return &baseRingSet;
+        const vrRingInfo* info = vrGetRingInfo(*molecule);
+        const int own = (info->GetAtomsRBlocks(first) & ringBlocks).NextMem(-1);
+        const int block = own >= 0 ? own : info->GetAtomsRBlock(first);
+        if (block >= 0)
+            baseRingSet = info->GetRBlocksRings(block, vrRingInfo::kSSSRAndExtended);
+    }
+    return &baseRingSet;
 }
 
 std::vector<std::pair<std::vector<int>, SNLocantMap>> SNParentHydrideFusedRing::PeripheralNumberings() const

@@ -451,19 +451,15 @@ bool SNParentHydrideMonocycle::UseIndicatedHydrogen() const
     return SNParentHydrideRing::UseIndicatedHydrogen();
 }
 
-const vrSet* SNParentHydrideRing::IndicatedHydrogenRingSet(const SNHydrideNumberingChoice* choice) const
+const vrSet* SNParentHydrideMonocycle::GetBaseRingSet(const SNHydrideNumberingChoice* choice) const
 {
+    // Only a ring that cites indicated hydrogen has rings for its mancude count.
     if (!choice || !UseIndicatedHydrogen())
         return nullptr;
     if (baseRingSet.Count() == 0)
         baseRingSet =
             vrGetRingInfo(*molecule)->GetAtomsRings(chainAtoms, vrRingInfo::kWithinAtoms, vrRingInfo::kSSSRAndExtended);
     return &baseRingSet;
-}
-
-const vrSet* SNParentHydrideMonocycle::GetBaseRingSet(const SNHydrideNumberingChoice* choice) const
-{
-    return IndicatedHydrogenRingSet(choice);
 }
 
 namespace {

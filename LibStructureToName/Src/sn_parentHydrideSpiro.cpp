@@ -731,18 +731,21 @@ vrSet SNParentHydrideSpiro::GetInteriorAtoms(const SNHydrideNumberingChoice* cho
 
 const vrSet* SNParentHydrideSpiro::GetBaseRingSet(const SNHydrideNumberingChoice* choice) const
 {
-    if (!choice || !HasComponents())
+    if (!choice)
         return nullptr;
     if (const auto cached = baseRingSets.find(choice->GetAtomOrder()); cached != baseRingSets.end())
         return &cached->second;
     const vrRingInfo* rings = vrGetRingInfo(*molecule);
-    const std::vector<const SNHydrideNumberingChoice*> choices = ComponentChoices(*choice);
+    // A spiro system of monocycles has no components: its set stays empty.
+    const std::vector<const SNHydrideNumberingChoice*> choices =
+        HasComponents() ? ComponentChoices(*choice) : std::vector<const SNHydrideNumberingChoice*>();
     vrSet found;
-    for (size_t k = 0; k < spiroComponents.size(); ++k) {
+    for (size_t k = 0; k < choices.size(); ++k) {
         const SNNamedObjectSubset& component = *spiroComponents[k];
         const vrSet* own = component.GetParentBaseChain().GetBaseRingSet(choices[k]);
         const vrRingInfo* ownRings = vrGetRingInfo(component.GetMolecule());
-        // A heteromonocycle cited by its mancude name is its own base ring.
+        // A heteromonocycle is named saturated, without indicated hydrogen of its own; when the
+        // union cites it by its mancude name, the union's hydrogen lies on its one ring.
         vrSet lone;
         if (!own && ownRings->GetNumRings() == 1) {
             vrSet atoms;
