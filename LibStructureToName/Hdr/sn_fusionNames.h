@@ -232,6 +232,10 @@ struct SNFusedSystemName {
     std::vector<std::pair<std::vector<int>, std::map<int, SNLocant>>> peripheral;
     // Null for a retained, benzo or replacement name, which no component search chose.
     std::shared_ptr<const SNFusionSearchRecord> search;
+    // Of a name sought from components (a replacement name's too): each benzene ring of the
+    // system (ring perception index) with the candidate ring sets that hold it: the ring alone,
+    // the preferred fusion parents over it in the fusion-name style, the benzofurans otherwise.
+    std::map<int, std::vector<vrSet>> benzeneRingSets;
 };
 
 // Names one ring block (every atom a member of its rings) by fusion nomenclature and numbers

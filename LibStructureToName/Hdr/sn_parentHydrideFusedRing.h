@@ -89,6 +89,12 @@ public:
     const std::string& GetSaturatedName() const { return saturatedName; }
     // Whether the name is the carbon skeleton's, read with replacement prefixes ("2-oxa").
     bool UsesReplacementPrefixes() const { return replacement; }
+    // The replacement prefixes of the parent's own heteroatoms with their locants ("2-oxa",
+    // "1-oxa-3-aza"), written when the name is formed; empty for a name of another kind.
+    const std::string& GetReplacementPrefixText() const { return replacementPrefixText; }
+    // Of a name sought from components: each benzene ring (ring perception index) with the
+    // candidate ring sets that hold it; let go of with the candidates.
+    const std::map<int, std::vector<vrSet>>& GetBenzeneRingSets() const { return benzeneRingSets; }
     // Whether the name is benzo + heteroring rather than a retained name ("1-benzofuran" in the
     // fusion-name style).
     virtual bool IsBenzoHeterocycleNotTrivial() const { return isBenzoHeterocycleName; }
@@ -139,6 +145,8 @@ private:
     // placed, each with its locants.
     std::vector<std::pair<std::vector<int>, SNLocantMap>> PeripheralNumberings() const;
 
+    std::string ReplacementPrefixes() const;
+
     // The numberings GetPossibleChains made, before the lowest-locant rules chose among them.
     mutable SNNumberingChoices initialNumberingOrder;
     std::string retainedName;
@@ -148,6 +156,8 @@ private:
     std::vector<const COMPONENT_CANDIDATE*> candidates;
     std::vector<const COMPONENT_CANDIDATE*> benzoHeterocycleCandidates;
     std::vector<const COMPONENT_CANDIDATE*> chosenComponents;
+    std::map<int, std::vector<vrSet>> benzeneRingSets;
+    std::string replacementPrefixText;
     std::list<SNLocant> fusionNumberLocants;
     std::list<SNLocant> fusionLetterLocants;
     // The locants GetName moved from the front of the name.

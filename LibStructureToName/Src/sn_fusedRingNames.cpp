@@ -35,20 +35,9 @@ std::string SNNamedObject::GetFusedRingStem(std::string& front)
     // alphabetization skips them.
     bool retained = false, second = false;
     std::string suffix1, suffix2;
+    // A replacement name comes with its prefixes, the locants of the first in front: "2-" and
+    // "oxaphenalene".
     std::string stem = fused->GetName(retained, second, suffix1, suffix2, front);
-    // Replacement prefixes cite every heteroatom locant: "2-oxaphenalene".
-    if (fused->UsesReplacementPrefixes()) {
-        vrSet atoms = fused->GetChainAtoms();
-        bool ending = true;
-        const std::string prefixes = NameHeteroatoms(atoms, true, false, ending, false);
-        stem = front + stem;
-        front.clear();
-        size_t letters = 0;
-        while (letters < prefixes.size() && !std::isalpha(static_cast<unsigned char>(prefixes[letters])))
-            ++letters;
-        front = prefixes.substr(0, letters);
-        stem = prefixes.substr(letters) + stem;
-    }
     // Ring sulfurs of a raised bonding number cite it before the name, after any indicated
     // hydrogen ("10H-5lambda4-phenothiazin-10-yl"). A name whose one locant of its own is that
     // sulfur's takes the descriptor in its place ("1lambda6-benzothiophene"); other names with

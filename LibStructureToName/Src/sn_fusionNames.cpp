@@ -1986,12 +1986,24 @@ SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms)
     };
 
     // Components: every ring, and every connected run of rings that forms a retained system.
+    // Each benzene ring is noted with the candidates that hold it.
     std::vector<Component> components;
+    std::map<int, std::vector<vrSet>> benzeneRingSets;
+    auto benzene = [&](const Ring& ring) {
+        if (ring.cycle.size() != 6)
+            return false;
+        for (int a : ring.cycle)
+            if (Element(mol, a) != 6)
+                return false;
+        return true;
+    };
     for (int r = 0; r < count; ++r) {
         vrSet one;
         one.SetMem(r);
         Component c = makeComponent(one);
         c.InitializeAsParent();
+        if (benzene(rings[static_cast<size_t>(r)]))
+            benzeneRingSets[rings[static_cast<size_t>(r)].index].push_back(c.rings);
         components.push_back(std::move(c));
     }
     // Every connected run of rings short of the whole block, by size and then by its rings; the
@@ -2039,6 +2051,12 @@ SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms)
         }
         if (!match.system)
             continue;
+        // A benzofuran is noted under its benzene ring; in the fusion-name style a retained
+        // system under each benzene ring it holds.
+        if (c.isBenzoHeterocycle || fusionStyle)
+            for (int r = grown.NextMem(-1); r >= 0; r = grown.NextMem(r))
+                if (benzene(rings[static_cast<size_t>(r)]))
+                    benzeneRingSets[rings[static_cast<size_t>(r)].index].push_back(c.rings);
         c.retainedName = match.name;
         if (!c.isBenzoHeterocycle)
             c.fusionParentRank() = MatchedParentIndex(mol, c.rings);
@@ -2068,7 +2086,9 @@ SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms)
     if (!found) {
         if (HeteroCount(mol, atoms) == 0)
             ThrowSNException(1137);
-        return ReplacementName(mol, atoms);
+        SNFusedSystemName replaced = ReplacementName(mol, atoms);
+        replaced.benzeneRingSets = std::move(benzeneRingSets);
+        return replaced;
     }
     // The preferred solution is the one named (the first of several that rank alike).
     const BEST_FUSION_LOCANTS& best = *std::min_element(solutions.begin(), solutions.end());
@@ -2076,6 +2096,7 @@ SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms)
     SNFusedSystemName result;
     result.name = best.name;
     result.search = KeepSearchRecord(best, components);
+    result.benzeneRingSets = std::move(benzeneRingSets);
     // Purine and the steroid skeleton keep their fixed numberings.
     NumberSystem(mol, atoms, result, block);
     return result;

@@ -975,19 +975,53 @@ void SNParentHydrideFusedRing::CleanupSecondaryRingSystems()
     }
     candidates.clear();
     benzoHeterocycleCandidates.clear();
+    benzeneRingSets.clear();
     chosenComponents.clear();
     search.reset();
+}
+
+// The replacement prefixes of the parent's heteroatoms, in the numbering in use.
+std::string SNParentHydrideFusedRing::ReplacementPrefixes() const
+{
+    const auto* named = dynamic_cast<const SNNamedObject*>(owner);
+    if (!named)
+        return std::string();
+    vrSet atoms = chainAtoms;
+    bool ending = true;
+    return named->NameHeteroatoms(atoms, true, false, ending, false);
 }
 
 const std::string& SNParentHydrideFusedRing::GetName(bool& retained, bool& second, std::string&, std::string&,
                                                      std::string& heterocycleLocants)
 {
+    // A replacement name's prefixes cite the numbering in use, which the name assembly may still
+    // change after the name was first asked for: the name is formed again when they differ.
+    std::string prefixes;
+    if (replacement) {
+        prefixes = ReplacementPrefixes();
+        if (prefixes != replacementPrefixText)
+            name.clear();
+    }
     if (name.empty() && !retainedName.empty()) {
         name = saturatedName.empty() ? retainedName : saturatedName;
+        // The carbon skeleton's name takes the prefixes in front, except in a part of a spiro
+        // union, whose prefixes stand in front of the whole union.
+        bool prefixed = false;
+        if (replacement) {
+            replacementPrefixText = prefixes;
+            const auto* named = dynamic_cast<const SNNamedObject*>(owner);
+            prefixed = !replacementPrefixText.empty() &&
+                !(named && named->IsSubset() && named->GetParent() && !named->GetParentSpiroAtoms().IsEmpty());
+            if (prefixed)
+                name = replacementPrefixText + name;
+        }
         // Leading locants of a retained or benzo name ("1,7-", "3,1-") are cited apart;
         // "<i>s</i>-indacene" and fusion names ("[1,3]oxazolo[4,5-b]pyridine") keep their front.
+        // The first prefix's locants may hold letters ("2a,4,7-triaza").
         size_t letter = 0;
-        if (std::isdigit(static_cast<unsigned char>(name[0])))
+        if (prefixed && std::isdigit(static_cast<unsigned char>(name[0])))
+            letter = name.find('-') + 1;
+        else if (std::isdigit(static_cast<unsigned char>(name[0])))
             while (letter < name.size() && !std::isalpha(static_cast<unsigned char>(name[letter])))
                 ++letter;
         nameLocants = name.substr(0, letter);
@@ -1054,6 +1088,7 @@ void SNParentHydrideFusedRing::UpdateChainData()
     CleanupSecondaryRingSystems();
     name.clear();
     nameLocants.clear();
+    replacementPrefixText.clear();
     fusionNumberLocants.clear();
     fusionLetterLocants.clear();
     if (IsRingAssembly() && GetNumRingBlocks() >= 2) {
@@ -1079,6 +1114,7 @@ void SNParentHydrideFusedRing::UpdateChainData()
     } else {
         retainedName = match->fusion.name;
         replacement = match->fusion.replacement;
+        benzeneRingSets = match->fusion.benzeneRingSets;
         if ((search = match->fusion.search)) {
             for (const COMPONENT_CANDIDATE& c : search->candidates)
                 candidates.push_back(&c);

@@ -732,3 +732,95 @@ TEST_F(SNFusionNamesTest, InteriorAtomsOfTheParent)
             EXPECT_EQ(mol->GetAtom(a)->GetElement(), 6) << smiles;
     }
 }
+
+// Each benzene ring of a system named from components is noted with the candidate ring sets
+// that hold it: the ring alone, and besides it the retained systems over it in the fusion-name
+// style or the benzofurans otherwise. A retained name makes no candidates and notes nothing.
+TEST_F(SNFusionNamesTest, BenzeneRingSetsOfTheCandidates)
+{
+    struct Case {
+        const char* smiles;
+        bool fusionStyle;
+        int benzeneRings;
+        int sets;  // candidate ring sets over all benzene rings
+    };
+    const Case cases[] = {
+        {"c1ccc2cc3ccoc3cc2c1", false, 2, 3},  // naphtho[2,3-b]furan: each ring, the benzofuran
+        {"c1ccc2cc3ccoc3cc2c1", true, 2, 4},  // each ring and naphthalene under both
+        {"c1ccc2c(c1)oc1cccnc12", false, 1, 2},  // [1]benzofuro[3,2-b]pyridine: ring, benzofuran
+        {"c1ccc2c(c1)ccc1cccnc12", true, 2, 5},  // benzo[h]quinoline: naphthalene, quinoline
+        {"c1ccc2c(c1)ccc1cccnc12", false, 2, 2},  // the rings alone
+        {"c1ccc2ccccc2c1", false, 0, 0},  // naphthalene, retained
+        {"c1cnc2ccoc2c1", false, 0, 0},  // furo[3,2-b]pyridine: no benzene ring
+    };
+    for (const Case& c : cases) {
+        StructureToName_GetConfig()->fusionNameStyle = c.fusionStyle;
+        auto mol = Smiles(c.smiles);
+        FusionRecordOwner owner(*mol);
+        std::unique_ptr<SNParentHydride> parent(MakeParentHydride(&owner, snkit::AllAtoms(*mol), baseTypeNone));
+        ASSERT_EQ(parent->GetBaseType(), baseTypeFusedRing) << c.smiles;
+        auto& fused = static_cast<SNParentHydrideFusedRing&>(*parent);
+        const auto& benzeneRingSets = fused.GetBenzeneRingSets();
+        EXPECT_EQ(static_cast<int>(benzeneRingSets.size()), c.benzeneRings) << c.smiles;
+        const vrRingInfo* info = vrGetRingInfo(*mol);
+        int sets = 0;
+        for (const auto& [ring, held] : benzeneRingSets) {
+            vrSet one;
+            one.SetMem(ring);
+            const vrSet atoms = info->GetAtoms(one);
+            EXPECT_EQ(atoms.Count(), 6) << c.smiles;
+            for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+                EXPECT_EQ(mol->GetAtom(a)->GetElement(), 6) << c.smiles;
+            ASSERT_FALSE(held.empty()) << c.smiles;
+            EXPECT_EQ(held.front(), one) << "the ring alone first: " << c.smiles;
+            for (const vrSet& s : held) {
+                EXPECT_TRUE(s.IsMem(ring)) << c.smiles;
+                EXPECT_LE(s.Count(), 2) << c.smiles;
+            }
+            sets += static_cast<int>(held.size());
+        }
+        EXPECT_EQ(sets, c.sets) << c.smiles;
+        fused.CleanupSecondaryRingSystems();
+        EXPECT_TRUE(fused.GetBenzeneRingSets().empty()) << "let go of with the candidates: " << c.smiles;
+    }
+    StructureToName_GetConfig()->fusionNameStyle = false;
+}
+
+// A system that no fusion of named components covers is named as its carbon skeleton with the
+// replacement prefixes of its own heteroatoms in front, the parent keeping their text; the
+// locants of the first stand apart, as a retained name's own do.
+TEST_F(SNFusionNamesTest, ReplacementPrefixesOfTheParentsOwnHeteroatoms)
+{
+    struct Case {
+        const char* smiles;
+        const char* prefixes;
+        const char* name;
+        const char* locants;
+    };
+    const Case cases[] = {
+        {"O=C1N=CN2CCc3cnc(Cl)c1c32", "2a,4,7-triaza", "triazaacenaphthylene", "2a,4,7-"},
+        {"CC1(C)OCCN2C(=O)OC3(C)CCC1C23C", "2,6-dioxa-8a-aza", "dioxa-8a-azacyclopenta[<i>cd</i>]azulene", "2,6-"},
+        {"c1ccc2cc3ccoc3cc2c1", "", "naphtho[2,3-<i>b</i>]furan", ""},
+    };
+    for (const Case& c : cases) {
+        auto mol = Smiles(c.smiles);
+        SNNamedObject named(*mol, mol.get(), nullptr);
+        named.GetStructureName(false, nullptr, nullptr, nullptr);
+        auto* fused = dynamic_cast<SNParentHydrideFusedRing*>(&named.GetParentBaseChain());
+        ASSERT_NE(fused, nullptr) << c.smiles;
+        for (int call = 0; call < 2; ++call) {
+            bool retained = false, second = true;
+            std::string suffix1, suffix2, locants;
+            EXPECT_EQ(fused->GetName(retained, second, suffix1, suffix2, locants), c.name) << c.smiles;
+            EXPECT_EQ(locants, c.locants) << c.smiles;
+            EXPECT_EQ(fused->GetReplacementPrefixText(), c.prefixes) << c.smiles;
+            EXPECT_FALSE(retained) << c.smiles;
+        }
+    }
+    FusionNamesExpectNames(
+        {{"O=C1N=CN2CCc3cnc(Cl)c1c32", "6-chloro-1,2-dihydro-5H-2a,4,7-triazaacenaphthylen-5-one"},
+         {"Clc1ncc3c2c1C(=O)N=CN2C(C)C3", "6-chloro-2-methyl-1,2-dihydro-5H-2a,4,7-triazaacenaphthylen-5-one"},
+         {"CC1(C)OCCN2C(=O)OC3(C)CCC1C23C",
+          "2a,2a<sup>1</sup>,5,5-tetramethyloctahydro-1H-2,6-dioxa-8a-azacyclopenta[cd]azulen-1-one"}},
+        Name);
+}
