@@ -721,7 +721,9 @@ protected:
     // The whole base name of a ring assembly ("1,1'-biphenyl", "[2,2'-bipyridin]-4-yl").
     std::string GetRingAssemblyBaseName();
     std::string GetHantzschWidmanName(const vrSet& heteroatoms, bool& endingFlag, std::string& locants);
-    // The stem of an acyclic chain of one heteroatom element ("sila", "disila", "phospha").
+    // The stem of an acyclic chain of one heteroatom element ("sila", "disila", "phospha"), or of
+    // an alternating chain ("disiloxa"); empty for a chain with carbon, whose replacement
+    // prefixes it leaves in the lambda prefix text.
     std::string GetHeterochainStem(bool& endingFlag);
     // The chains of the most senior heteroatom outside rings, when it outranks every ring
     // heteroatom; empty otherwise.

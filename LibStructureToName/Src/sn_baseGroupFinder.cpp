@@ -4857,6 +4857,16 @@ bool SNNamedObjectFinder::CleanupChainCandidateList(const molecularBaseType& kin
         // 2a. Elements and heteroatom units.
         ChainScreen screen;
         vrSet visited;
+        // A unit alternates only where its second atom goes on to another atom of the first one's
+        // element: -S-O- between carbons is two units, -Si-O-Si- one.
+        auto leadsOn = [&](int y, int element) {
+            for (int k = 0; k < vrNatch(mol, y); ++k) {
+                const int z = vrAatch(mol, y, k);
+                if (!visited.IsMem(z) && GroupAtomElement(mol, z) == element)
+                    return true;
+            }
+            return false;
+        };
         for (size_t i = 0; i < s.size(); ++i) {
             const int x = s[i];
             const int e = GroupAtomElement(mol, x);
@@ -4897,7 +4907,7 @@ bool SNNamedObjectFinder::CleanupChainCandidateList(const molecularBaseType& kin
                     }
                     if (other == 0 && j == i + 1 && AlternatingHeteroPriority(e) != 0 &&
                         AlternatingHeteroPriority(ey) != 0 &&
-                        AlternatingHeteroPriority(ey) < AlternatingHeteroPriority(e)) {
+                        AlternatingHeteroPriority(ey) < AlternatingHeteroPriority(e) && leadsOn(y, e)) {
                         other = ey;
                         visited.SetMem(y);
                         continue;

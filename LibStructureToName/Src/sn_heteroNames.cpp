@@ -251,7 +251,13 @@ void SNNamedObject::FindLowestHeteroatomLocants()
         parent.FindLowestAtomLocants(junctions, true);
     }
     auto* fused = dynamic_cast<SNParentHydrideFusedRing*>(&parent);
-    if (!parent.IsRing() || (hetero.Count() == 0 && !fused && !dynamic_cast<SNParentHydrideBridgedFusedRing*>(&parent)))
+    // The heteroatoms of a chain named by skeletal replacement come first as well, together and
+    // then in the order of the chain's seniority table ("2,5-dioxa-8-thianonane").
+    const bool replacementChain = !parent.IsRing() && parent.GetBaseType() == baseTypeHeterochain &&
+        hetero.Count() > 0 && hetero.Count() < parent.GetChainAtoms().Count();
+    if (!replacementChain &&
+        (!parent.IsRing() ||
+         (hetero.Count() == 0 && !fused && !dynamic_cast<SNParentHydrideBridgedFusedRing*>(&parent))))
         return;
     const vrMolecule& mol = m_ownMolecule;
     std::map<int, int> all;
@@ -259,7 +265,8 @@ void SNNamedObject::FindLowestHeteroatomLocants()
         all[h] = 1;
     if (!all.empty())
         parent.FindLowestAtomLocants(all, false);
-    for (const auto& [seniority, element] : GetHeterocycleHeteroatomPriority()) {
+    for (const auto& [seniority, element] :
+         replacementChain ? GetHeterochainHeteroatomPriority() : GetHeterocycleHeteroatomPriority()) {
         std::map<int, int> ofElement;
         for (int h = hetero.NextMem(-1); h >= 0; h = hetero.NextMem(h))
             if (mol.GetAtom(h)->GetElement() == element)
@@ -704,7 +711,30 @@ std::string SNNamedObject::GetHeterochainStem(bool& endingFlag)
         for (int a = chain.NextMem(-1); a >= 0; a = chain.NextMem(a))
             if (!GetLambdaDescriptor(a).empty())
                 ThrowSNException(1036);
-        return GetAlternatingChainStem();
+        bool carbon = false;
+        for (int a = chain.NextMem(-1); a >= 0 && !carbon; a = chain.NextMem(a))
+            carbon = mol.GetAtom(a)->GetElement() == 6;
+        if (!carbon)
+            return GetAlternatingChainStem();
+        // A chain of carbon and heteroatoms is named as its carbon chain behind the replacement
+        // prefixes of its heteroatoms ("2,5,8,11-tetraoxadodecane"); the empty stem asks for it.
+        // Only an unbranched acyclic chain with both ends of a terminating element takes it.
+        int ends = 0;
+        for (int a = chain.NextMem(-1); a >= 0; a = chain.NextMem(a)) {
+            const int inChain = (vrAlpha_AA(mol, a) & chain).Count();
+            if (vrIsAtomInRing(mol, a) || inChain > 2 || inChain == 0)
+                ThrowSNUnsupported(kUnsupportedHetero);
+            if (inChain == 1) {
+                if (!GetHeterochainTerminators().IsMem(mol.GetAtom(a)->GetElement()))
+                    ThrowSNUnsupported(kUnsupportedHetero);
+                ++ends;
+            }
+        }
+        if (ends != 2)
+            ThrowSNUnsupported(kUnsupportedHetero);
+        vrSet atoms = chain;
+        m_lambdaPrefix = NameHeteroatoms(atoms, true, false, endingFlag, false);
+        return {};
     }
     if (n == 1) {
         vrSet atoms = chain;

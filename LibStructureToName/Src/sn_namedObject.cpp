@@ -2284,7 +2284,8 @@ std::string SNNamedObject::GetHydrideBaseName(const std::string& open, const std
     } else if (kind == baseTypeHeterochain) {
         stem = GetHeterochainStem(endingFlag);
         stemPrefix = m_lambdaPrefix;
-        nameParent = false;
+        // A mixed chain with carbon takes the carbon chain's stem behind its replacement prefixes.
+        nameParent = stem.empty();
     } else if (n >= 3 && IsCyclic()) {
         if (IsBenzene() || parent.IsBenzeneAssembly()) {
             endingFlag = false;

@@ -463,16 +463,19 @@ TEST_F(SNMultipliedRoundEightTest, HeterocyclesOfALinkBesidePhenolsAreItsGroups)
 namespace {
 
 // A thioperoxide (C-S-O-C) on the link is no characteristic group: the units' rings stay the
-// parent and the groups are the link's prefixes; descriptors of the link's centres stand in its
-// word where the units are exchanged with their configurations.
-TEST_F(SNMultipliedRoundEightTest, ThioperoxidesOnALinkAreItsPrefixes)
+// parent and a lone one is the link's prefix; two of them are four heteroatom units, and the link
+// is the chain through them. Descriptors of the link's centres stand in its word where the units
+// are exchanged with their configurations.
+TEST_F(SNMultipliedRoundEightTest, ThioperoxidesOnALinkAreItsPrefixesOrItsChain)
 {
     const snkit::NameCase cases[] = {
         {"CC(C#CC#CC(C)(OSC(Cl)(Cl)Cl)c1ccccc1)(OSC(Cl)(Cl)Cl)c1ccccc1",
-         "1,1'-(2,7-bis(((trichloromethyl)sulfanyl)oxy)octa-3,5-diyne-2,7-diyl)dibenzene"},
+         "1,1'-(1,1,1,12,12,12-hexachloro-4,9-dimethyl-3,10-dioxa-2,11-dithiadodeca-5,7-diyne-4,9-diyl)dibenzene"},
         {"C[C@@](C#CC#C[C@](C)(OSC(Cl)(Cl)Cl)c1ccccc1)(OSC(Cl)(Cl)Cl)c1ccccc1",
-         "1,1'-((2<i>R</i>,7<i>R</i>)-2,7-bis(((trichloromethyl)sulfanyl)oxy)octa-3,5-diyne-2,7-diyl)dibenzene"},
-        {"CC(C#CC(C)(OSC)c1ccccc1)(OSC)c1ccccc1", "1,1'-(2,5-bis((methylsulfanyl)oxy)hex-3-yne-2,5-diyl)dibenzene"},
+         "1,1'-((4<i>R</i>,9<i>R</i>)-1,1,1,12,12,12-hexachloro-4,9-dimethyl-3,10-dioxa-2,11-dithiadodeca-5,7-"
+         "diyne-4,9-diyl)dibenzene"},
+        {"CC(C#CC(C)(OSC)c1ccccc1)(OSC)c1ccccc1",
+         "1,1'-(4,7-dimethyl-3,8-dioxa-2,9-dithiadec-5-yne-4,7-diyl)dibenzene"},
         // One unit only: the substitutive name.
         {"CC(C)(OSC(Cl)(Cl)Cl)c1ccccc1", "(2-(((trichloromethyl)sulfanyl)oxy)propan-2-yl)benzene"},
     };

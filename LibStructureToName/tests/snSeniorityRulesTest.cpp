@@ -475,6 +475,16 @@ TEST_F(SNSeniorityRulesTest, ChainSearchKeepsTheSequencesThatCanBeParents)
         // Si-O-Si-O-Si alternates; O-Si-O does not (oxygen is the end element).
         {"siloxane", "[SiH3]O[SiH2]O[SiH3]", {{0, 1, 2, 3, 4}}},
         {"O-Si-O", "CO[SiH2]OC", {{0}, {2}, {4}}},
+        // A unit alternates only where its second atom leads on to the first one's element:
+        // -S-O-, -O-S- and -Se-O- between carbons are two units each, so two of them make a
+        // mixed chain; -S-O-S- and -Si-O-Si- are one unit each, and two of them make none.
+        {"S-O twice", "CSOCCCCOSC", {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}}},
+        {"O-S twice", "COSCCCCSOC", {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}}},
+        {"Se-O twice", "C[Se]OCCCCO[Se]C", {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}}},
+        {"S-O-S twice", "CSOSCCCCSOSC", {{0}, {1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10}, {11}}},
+        {"Si-O-Si twice", "C[SiH2]O[SiH2]CCCC[SiH2]O[SiH2]C", {{0}, {1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10}, {11}}},
+        // -N-O- belongs to a characteristic group (a hydroxylamine), which no chain passes.
+        {"N-O twice", "CNOCCCCONC", {{0}, {3, 4, 5, 6}, {9}}},
         // A lone halogen is never a one-atom parent.
         {"halogens", "ClCCCl", {{1, 2}}},
         // Two ring blocks joined at a spiro atom make one candidate.

@@ -285,7 +285,6 @@ TEST_F(SNSulfurGroupsTest, SulfenateEstersAreCompoundEtherPrefixes)
         {"CSOc1ccccc1", "((methylsulfanyl)oxy)benzene"},
         {"CCOSc1ccccc1", "(ethoxysulfanyl)benzene"},
         {"ClC(Cl)(Cl)SOC1CCCCC1", "(((trichloromethyl)sulfanyl)oxy)cyclohexane"},
-        {"CC(C#CC#CC(C)OSC(Cl)(Cl)Cl)OSC(Cl)(Cl)Cl", "2,7-bis(((trichloromethyl)sulfanyl)oxy)octa-3,5-diyne"},
         // Beside a senior group, and with a hydroxy group on either end.
         {"OC(=O)c1ccc(OSC)cc1", "4-((methylsulfanyl)oxy)benzoic acid"},
         {"OC(=O)c1ccc(SOCC)cc1", "4-(ethoxysulfanyl)benzoic acid"},
@@ -296,6 +295,33 @@ TEST_F(SNSulfurGroupsTest, SulfenateEstersAreCompoundEtherPrefixes)
     // A sulfenic acid, S-O-H, and an oxygen between two sulfurs are no ester link.
     EXPECT_NE(Name("CCSO").find("cannot be named"), std::string::npos);
     EXPECT_NE(Name("CSOSC").find("cannot be named"), std::string::npos);
+}
+
+// Each -S-O- piece between carbons is two heteroatom units (the oxygen leads on to no second
+// sulfur), so two of them give a chain of four units, named by skeletal replacement with carbon
+// at both ends; -S-O-S- is one unit and leaves the ether names.
+TEST_F(SNSulfurGroupsTest, ChainsOfFourHeteroatomUnitsTakeReplacementNames)
+{
+    const Case cases[] = {
+        {"CC(C#CC#CC(C)OSC(Cl)(Cl)Cl)OSC(Cl)(Cl)Cl",
+         "1,1,1,12,12,12-hexachloro-4,9-dimethyl-3,10-dioxa-2,11-dithiadodeca-5,7-diyne"},
+        {"CSOCCCCOSC", "3,8-dioxa-2,9-dithiadecane"},
+        {"COSCCCCSOC", "2,9-dioxa-3,8-dithiadecane"},
+        {"CSOCCOSC", "3,6-dioxa-2,7-dithiaoctane"},
+        {"CSOC(C)C#CC(C)OSC", "4,7-dimethyl-3,8-dioxa-2,9-dithiadec-5-yne"},
+        {"CSOCCOCCOSC", "3,6,9-trioxa-2,10-dithiaundecane"},
+        // Heteroatoms get the lowest locants together, then oxygen before sulfur, whichever end
+        // the drawing starts from and before multiple bonds and prefixes.
+        {"COCCSCCOCCSC", "2,8-dioxa-5,11-dithiadodecane"},
+        {"COCCOCCOCCOC", "2,5,8,11-tetraoxadodecane"},
+        {"CCSOCCCCOSC", "3,8-dioxa-2,9-dithiaundecane"},
+        {"CCOCCOCCOCCOC", "2,5,8,11-tetraoxatridecane"},
+        {"ClC(C)OCCOCCOCCOC", "12-chloro-2,5,8,11-tetraoxatridecane"},
+        {"C=COCCOCCOCCOC", "2,5,8,11-tetraoxatridec-12-ene"},
+        // One -S-O- piece is two units only: the ether prefixes stay.
+        {"CCCCOSC", "1-((methylsulfanyl)oxy)butane"},
+    };
+    ExpectNamesReadBack(cases);
 }
 
 TEST_F(SNSulfurGroupsTest, ThiocarbonateDiestersCiteTheAtomOfEachEsterGroup)
