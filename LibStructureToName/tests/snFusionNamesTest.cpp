@@ -837,11 +837,17 @@ TEST_F(SNComponentCandidateTest, CitationAndGroupingOrders)
 // component's letters as low as possible together, then the lowest to the prefix cited first.
 TEST_F(SNFusionNamesTest, CitationOrderOfAttachedComponents)
 {
-    FusionNamesExpectNames({{"C1=Cc2nc3ccc4ccccc4c3cc2C1", "10H-benzo[f]cyclopenta[b]quinoline"},
-                            {"C1=Cc2cnc3occc3c2C1", "8H-cyclopenta[d]furo[2,3-b]pyridine"},
-                            {"c1ccc2c(c1)sc1c3ccoc3ncc21", "benzo[4,5]thieno[2,3-d]furo[2,3-b]pyridine"},
-                            {"C1=Cc2oc3c(sc4ccccc43)c2C1", "1H-benzo[4,5]thieno[3,2-b]cyclopenta[d]furan"},
-                            {"c1cc2nc3c(cc2s1)sc1cscc13", "thieno[3,2-b]thieno[3',4':4,5]thieno[2,3-e]pyridine"},
-                            {"c1cc2c(cnc3c2ccc2cc4cscc4nc23)o1", "furo[3,2-i]thieno[3,4-b][1,10]phenanthroline"}},
-                           Name);
+    FusionNamesExpectNames(
+        {{"C1=Cc2nc3ccc4ccccc4c3cc2C1", "10H-benzo[f]cyclopenta[b]quinoline"},
+         {"C1=Cc2cnc3occc3c2C1", "8H-cyclopenta[d]furo[2,3-b]pyridine"},
+         {"c1ccc2c(c1)sc1c3ccoc3ncc21", "benzo[4,5]thieno[2,3-d]furo[2,3-b]pyridine"},
+         {"C1=Cc2oc3c(sc4ccccc43)c2C1", "1H-benzo[4,5]thieno[3,2-b]cyclopenta[d]furan"},
+         {"c1cc2nc3c(cc2s1)sc1cscc13", "thieno[3,2-b]thieno[3',4':4,5]thieno[2,3-e]pyridine"},
+         {"c1cc2c(cnc3c2ccc2cc4cscc4nc23)o1", "furo[3,2-i]thieno[3,4-b][1,10]phenanthroline"},
+         // Of three benzo rings on the azepine the one carrying the thieno ring
+         // is cited apart, the other two together; of two thieno rings, one
+         // carrying the benzo ring, each alone.
+         {"c1ccc2c(c1)[nH]c1ccccc1c1cc3sccc3cc21", "9H-dibenzo[b,f]thieno[2',3':4,5]benzo[1,2-d]azepine"},
+         {"c1ccc2c(c1)sc1c3ccsc3sc21", "benzo[4,5]thieno[3,2-b]thieno[3,2-d]thiophene"}},
+        Name);
 }
