@@ -57,6 +57,20 @@ TEST_F(StereoWordsLateTest, ABareDescriptorInAGroupSetsTheGroupsAttachAtom)
     Check(std::begin(cases), std::end(cases));
 }
 
+// A bare descriptor on a fused parent names its one real centre, not a ring-fusion carbon on a
+// double bond that the perception still leaves open while the hydrogens are placed (the (S)
+// had been dropped).
+TEST_F(StereoWordsLateTest, ABareDescriptorSkipsATrigonalFusionCarbon)
+{
+    const Case cases[] = {
+        {"(S)-1-methyl-6-phenyl-5,6-dihydro-4H-benzo[f][1,2,4]triazolo[4,3-a]azepine",
+         "CC1=NN=C2N1C3=CC=CC=C3[C@H](C4=CC=CC=C4)CC2"},
+        {"(R)-8-chloro-6-(2-fluorophenyl)-1-methyl-5,6-dihydro-4H-benzo[f][1,2,4]triazolo[4,3-a]azepine",
+         "Cc1nnc2n1-c1ccc(Cl)cc1[C@H](c1ccccc1F)CC2"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 // A bare descriptor before a phosphoryl group word names that phosphorus: handed up, it had set
 // the parent's open centre (the C2 of the acid) and left the phosphorus open.
 TEST_F(StereoWordsLateTest, ABareDescriptorInAPhosphorylGroupSetsItsPhosphorus)

@@ -34,6 +34,10 @@ SNLocant SNFusionLetterLocant(int letterIndex, int primes);
 // along the base's periphery and then by their primes (a' before b).
 bool SNFusionLocantLess(const SNLocant& a, const SNLocant& b);
 bool SNFusionLocantListLess(const std::vector<SNLocant>& a, const std::vector<SNLocant>& b);
+// Two components' cited pairs position by position, each pair by the lower component's locants
+// and then the attached component's; a vector that is the start of the other goes first.
+// Negative when a goes first, positive when b does, 0 when equal.
+int SNCompareFusionLocantVectors(const std::vector<SNFusionLocantPair>& a, const std::vector<SNFusionLocantPair>& b);
 
 class COMPONENT_CANDIDATE;
 
@@ -85,8 +89,10 @@ public:
     // Equal ring sets, or the same fusion parent (or none) and equally senior.
     bool operator==(const COMPONENT_CANDIDATE& other) const;
 
-    // The pairs cited for this component; a candidate serves many trial names at once, so the
-    // search keeps each trial's descriptors in its own records (fusionDescriptors stays empty).
+    // The pairs cited for this component. With fusionDescriptors, citedPrefix and multiplicity
+    // they are scratch state of the combination being named: a candidate serves many trial
+    // names, so the search sets them for one combination, sorts and gathers by them, and empties
+    // them again (multiplicity back to 1) before the next.
     std::vector<SNFusionLocantPair> fusionLocants;
     std::vector<SNFusionLocantPair> secondFusionLocants;
     std::vector<int> atomMapA, atomMapB, bondMapA, bondMapB;
@@ -97,9 +103,13 @@ public:
     vrSetArray* bondSets = nullptr;
     std::string componentName;  // as base component, without indicated hydrogen
     std::string prefixName;  // as attached component
+    // The prefix text of the component with the components attached to it ("benzo[4,5]thieno"),
+    // which the citation order reads; empty for a component that carries none.
     std::string citedPrefix;
     bool isCarbocyclicMonocycle = false;
     bool isBenzoHeterocycle = false;  // a benzene ring and a heteroring named as one
+    // The descriptors of the components attached to this one, deepest first, gathered for the
+    // citation; the first one's component is its representative.
     std::list<FUSIONLOCANTS> fusionDescriptors;
     std::list<FUSIONLOCANTS> otherDescriptors;
     int attachmentOrder = 0;
@@ -123,6 +133,27 @@ public:
     const std::string& fusionPrefix() const { return prefixName; }
     int& order() { return attachmentOrder; }
     int order() const { return attachmentOrder; }
+    std::string& orderingText() { return citedPrefix; }
+    const std::string& orderingText() const { return citedPrefix; }
+    std::list<FUSIONLOCANTS>& gatheredFusionLocants() { return fusionDescriptors; }
+
+    // The component of the first gathered descriptor, or the candidate itself without any.
+    const COMPONENT_CANDIDATE* Representative() const
+    {
+        return fusionDescriptors.empty() ? this : fusionDescriptors.front().component;
+    }
+
+    // Citation order of sibling attached components: alphabetical prefixes (each with the
+    // components attached to it, multiplied where its first one stands for several), then
+    // their fusion locants.
+    struct SORT_FOR_NAMING {
+        bool operator()(const COMPONENT_CANDIDATE* a, const COMPONENT_CANDIDATE* b) const;
+    };
+    // Order that brings identical sibling components together: single carbocycles other than
+    // benzene by ring size, then by name, then by fusion locants.
+    struct SORT_FOR_MULTIPLICITY {
+        bool operator()(const COMPONENT_CANDIDATE* a, const COMPONENT_CANDIDATE* b) const;
+    };
 
     // What the search works with besides: the molecule, the component's atoms and bonds, whether
     // its name is a generated one (multiplied with "bis"), the rings in its longest horizontal

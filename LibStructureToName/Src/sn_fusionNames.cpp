@@ -6,6 +6,7 @@
 
 #include "sn_fusionNames.h"
 #include "sn_heteroNames.h"
+#include "sn_namedObjectSubstituent.h"
 
 #include "qkTimer.h"
 #include "sn_elements.h"
@@ -19,6 +20,7 @@
 #include "sn_ringFusionLocants.h"
 #include "sn_structname.h"
 #include "sn_structutils.h"
+#include "sn_text.h"
 #include "vrAtom.h"
 #include "vrBond.h"
 #include "vrMolecule.h"
@@ -477,6 +479,75 @@ bool SNFusionLocantListLess(const std::vector<SNLocant>& a, const std::vector<SN
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), SNFusionLocantLess);
 }
 
+int SNCompareFusionLocantVectors(const std::vector<SNFusionLocantPair>& a, const std::vector<SNFusionLocantPair>& b)
+{
+    auto compare = [](const std::vector<SNLocant>& x, const std::vector<SNLocant>& y) {
+        return SNFusionLocantListLess(x, y) ? -1 : SNFusionLocantListLess(y, x) ? 1 : 0;
+    };
+    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
+        if (const int r = compare(a[i].second, b[i].second); r != 0)
+            return r;
+        if (const int r = compare(a[i].first, b[i].first); r != 0)
+            return r;
+    }
+    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+}
+
+namespace {
+
+// The text a component is cited by among its siblings: the prefix with its own attached
+// components when it carries any, else its prefix; a multiplier in front where its first
+// attached component stands for several ("dibenzo", "bis([1,3]oxazolo)").
+std::string CitationText(const COMPONENT_CANDIDATE& c)
+{
+    std::string text = c.citedPrefix.empty() ? c.prefixName : c.citedPrefix;
+    if (c.fusionDescriptors.empty())
+        return text;
+    const COMPONENT_CANDIDATE& first = *c.Representative();
+    if (first.multiplicity <= 1)
+        return text;
+    const std::string& locants =
+        first.namedObject ? first.namedObject->GetHeteroCycleBaseNameLocants() : first.baseNameLocants;
+    return (locants.size() >= 2 ? GetKisMultiplicityPrefix(first.multiplicity)
+                                : GetMultiplicityPrefix(first.multiplicity, false)) +
+        text;
+}
+
+}  // namespace
+
+bool COMPONENT_CANDIDATE::SORT_FOR_NAMING::operator()(const COMPONENT_CANDIDATE* a, const COMPONENT_CANDIDATE* b) const
+{
+    const std::string ta = CitationText(*a), tb = CitationText(*b);
+    if (ta != tb) {
+        // Alphabetical by the letters of the prefixes: enclosing marks, locants and italic
+        // descriptors do not decide ("[1,3]oxazolo" stands under o, "<i>as</i>-indaceno" under i).
+        const std::string la = SNLettersOfCompoundPrefix(ta), lb = SNLettersOfCompoundPrefix(tb);
+        if (la != lb)
+            return la < lb;
+        if (ta.find("indac") != std::string::npos || tb.find("indac") != std::string::npos)
+            return AlphaNumericalSort()(ta, tb);
+        return ta < tb;
+    }
+    return SNCompareFusionLocantVectors(a->fusionLocants, b->fusionLocants) < 0;
+}
+
+bool COMPONENT_CANDIDATE::SORT_FOR_MULTIPLICITY::operator()(const COMPONENT_CANDIDATE* a,
+                                                            const COMPONENT_CANDIDATE* b) const
+{
+    // A single carbocycle's size decides, benzene's never.
+    auto size = [](const COMPONENT_CANDIDATE& c) {
+        const COMPONENT_CANDIDATE& r = *c.Representative();
+        const int n = r.isCarbocyclicMonocycle ? r.atoms.Count() : 0;
+        return n == 6 ? 0 : n;
+    };
+    const int sa = size(*a), sb = size(*b);
+    if (sa > 0 && sb > 0 && sa != sb)
+        return sa < sb;
+    if (a->componentName != b->componentName)
+        return a->componentName < b->componentName;
+    return SNCompareFusionLocantVectors(a->fusionLocants, b->fusionLocants) < 0;
+}
+
 int GetMaxMembersInHzRow(const vrMolecule& mol, const vrSet& ringIndices)
 {
     vrSet peripheryAtoms, peripheryBonds;
@@ -586,21 +657,6 @@ int MatchedParentIndex(const vrMolecule& mol, const vrSet& rings)
     return parents.front().second;
 }
 
-std::string LettersOnly(const std::string& text)
-{
-    std::string out;
-    bool tag = false;
-    for (char c : text) {
-        if (c == '<')
-            tag = true;
-        else if (c == '>')
-            tag = false;
-        else if (!tag && std::isalpha(static_cast<unsigned char>(c)))
-            out += c;
-    }
-    return out;
-}
-
 using LocantList = std::vector<SNLocant>;
 using LocantPair = SNFusionLocantPair;  // the attached side first, the lower side second
 
@@ -627,6 +683,9 @@ struct BEST_FUSION_LOCANTS {
     // The components order by order as the search placed them, the bases first.
     std::vector<std::vector<const Component*>> components;
     std::map<const Component*, int> numbering;  // index into the component's numberings
+    // Each group of identical attached components cited with one multiplied prefix: its first
+    // member with the others.
+    std::map<const Component*, std::vector<const Component*>> identicalComponents;
     std::string name;
 
     // Whether this solution gives the preferred name: the senior base, then fewer orders and more
@@ -842,6 +901,9 @@ private:
                            const ComponentNumbering& nb, int order, bool multiParent, bool citesNoNumbers,
                            int basePlace, LocantPair& pair) const;
     bool LocantsOfCombination(BEST_FUSION_LOCANTS& s) const;
+    void CiteAttachedComponents(BEST_FUSION_LOCANTS& s) const;
+    // The candidate itself, whose scratch fields the naming of one combination sets.
+    Component& Scratch(const Component* c) const { return components[static_cast<size_t>(c - components.data())]; }
 };
 
 vrSet FusionSearch::AdjacentRings(const vrSet& of) const
@@ -1096,13 +1158,26 @@ bool FusionSearch::LocantsOfCombination(BEST_FUSION_LOCANTS& s) const
                     return false;
     const bool multiParent = s.components.front().size() > 1;
     const int levelCount = static_cast<int>(s.components.size());
-    s.levels.assign(static_cast<size_t>(levelCount), {});
-    for (const Component* base : s.components.front())
-        s.levels.front().emplace_back(std::vector<SNFusionLocantPair>(), base);
+    // The candidates' scratch fields hold this combination only, whatever way this ends.
+    struct Cleared {
+        const FusionSearch& search;
+        const BEST_FUSION_LOCANTS& s;
+        ~Cleared()
+        {
+            for (const auto& level : s.components)
+                for (const Component* c : level) {
+                    Component& m = search.Scratch(c);
+                    m.fusionLocants.clear();
+                    m.fusionDescriptors.clear();
+                    m.citedPrefix.clear();
+                    m.multiplicity = 1;
+                }
+        }
+    } cleared{*this, s};
     for (int order = 1; order < levelCount; ++order) {
         for (const Component* b : s.components[static_cast<size_t>(order)]) {
-            Entry entry({}, b);
-            entry.attachmentOrder = order;
+            std::vector<SNFusionLocantPair>& pairs = Scratch(b).fusionLocants;
+            pairs.clear();
             const ComponentNumbering& nb = b->numberings[static_cast<size_t>(s.numbering.at(b))];
             // A component touching the rest only where it is fused below is terminal.
             bool terminal = true;
@@ -1125,28 +1200,97 @@ bool FusionSearch::LocantsOfCombination(BEST_FUSION_LOCANTS& s) const
                 LocantPair pair;
                 if (!FindFusionLocants(*a, na, *b, nb, order, multiParent, citesNoNumbers, static_cast<int>(li), pair))
                     return false;
-                entry.locants.push_back(std::move(pair));
+                pairs.push_back(std::move(pair));
             }
             // Against several bases the pairs stand in order of their numbers; the letters of
             // the second and later bases are primed in that order.
-            if (entry.locants.size() > 1) {
-                std::stable_sort(entry.locants.begin(), entry.locants.end(), SORT_LOCANTS_FOR_MULTIPARENT());
-                for (size_t i = 0; i < entry.locants.size(); ++i)
-                    for (SNLocant& l : entry.locants[i].second)
+            if (pairs.size() > 1) {
+                std::stable_sort(pairs.begin(), pairs.end(), SORT_LOCANTS_FOR_MULTIPARENT());
+                for (size_t i = 0; i < pairs.size(); ++i)
+                    for (SNLocant& l : pairs[i].second)
                         l = SNFusionLetterLocant(LetterPlace(l).first, static_cast<int>(i));
             }
-            entry.attachedTo = lowers.front();
-            s.levels[static_cast<size_t>(order)].push_back(std::move(entry));
         }
     }
-    // Entries rank in the order of citation: alphabetical prefixes, then lower letters.
-    for (auto& level : AttachedLevels(s.levels))
-        std::stable_sort(level.begin(), level.end(), [](const Entry& x, const Entry& y) {
-            const std::string a = LettersOnly(x.component->prefixName), b = LettersOnly(y.component->prefixName);
-            return a != b ? a < b : SNFusionLocantListLess(x.locants.front().second, y.locants.front().second);
-        });
+    CiteAttachedComponents(s);
     s.name = ConstructName(s);
     return true;
+}
+
+// From the highest order down, the components attached to each lower component are grouped
+// where identical and put in citation order; each one's descriptor, after those of the
+// components attached to it, is gathered into the lower component, and its prefix text into
+// the lower component's citation text. The base's gathered list is the citation order of the
+// whole name, which the solution's levels keep order by order.
+void FusionSearch::CiteAttachedComponents(BEST_FUSION_LOCANTS& s) const
+{
+    const size_t levelCount = s.components.size();
+    const size_t last = levelCount - 1;
+    std::set<const Component*> carrying;
+    for (const auto& [attached, lower] : s.attachmentMaps)
+        carrying.insert(lower);
+    s.identicalComponents.clear();
+    for (size_t k = last; k >= 1; --k)
+        for (const Component* lower : s.components[k - 1]) {
+            std::vector<const Component*> attached;
+            for (const Component* g : s.components[k])
+                if (s.attachmentMaps.at(g) == lower)
+                    attached.push_back(g);
+            if (attached.empty())
+                continue;
+            std::stable_sort(attached.begin(), attached.end(), COMPONENT_CANDIDATE::SORT_FOR_MULTIPLICITY());
+            // Runs of one prefix are identical components; one that carries components of its
+            // own is cited apart, the others of its run still together.
+            for (size_t i = 0; i < attached.size();) {
+                size_t end = i + 1;
+                while (end < attached.size() && attached[end]->prefixName == attached[i]->prefixName)
+                    ++end;
+                std::vector<const Component*> group;
+                for (size_t j = i; j < end; ++j)
+                    if (k == last || !carrying.count(attached[j]))
+                        group.push_back(attached[j]);
+                if (group.size() > 1) {
+                    for (const Component* g : group)
+                        Scratch(g).multiplicity = static_cast<int>(group.size());
+                    s.identicalComponents[group.front()].assign(group.begin() + 1, group.end());
+                }
+                i = end;
+            }
+            std::stable_sort(attached.begin(), attached.end(), COMPONENT_CANDIDATE::SORT_FOR_NAMING());
+            Component& collector = Scratch(lower);
+            const bool lowerIsBase = k == 1;
+            for (const Component* g : attached) {
+                Component& m = Scratch(g);
+                collector.fusionDescriptors.splice(collector.fusionDescriptors.end(), m.fusionDescriptors);
+                Entry& own = collector.fusionDescriptors.emplace_back(m.fusionLocants, g);
+                own.attachedTo = lower;
+                own.attachmentOrder = static_cast<int>(k);
+                // The base's own citation text is never read.
+                if (!lowerIsBase) {
+                    collector.citedPrefix += m.citedPrefix.empty() ? m.prefixName : m.citedPrefix;
+                    if (!m.fusionLocants.empty()) {
+                        const LocantPair& pair = m.fusionLocants.front();
+                        std::string descriptor;
+                        for (const SNLocant& l : pair.first)
+                            descriptor += (descriptor.empty() ? "" : ",") + LocantText(l, static_cast<int>(k) - 1);
+                        if (!pair.first.empty())
+                            descriptor += ":";
+                        for (size_t j = 0; j < pair.second.size(); ++j)
+                            descriptor += (j ? "," : "") + LocantText(pair.second[j], static_cast<int>(k) - 2);
+                        collector.citedPrefix += "[" + descriptor + "]";
+                    }
+                }
+                m.citedPrefix.clear();
+            }
+            if (!lowerIsBase)
+                collector.citedPrefix += lower->prefixName;
+        }
+    // The base's list, in citation order, filed order by order.
+    s.levels.assign(levelCount, {});
+    for (const Component* base : s.components.front())
+        s.levels.front().emplace_back(std::vector<SNFusionLocantPair>(), base);
+    for (Entry& entry : Scratch(s.components.front().front()).fusionDescriptors)
+        s.levels[static_cast<size_t>(entry.attachmentOrder)].push_back(std::move(entry));
 }
 
 // The preferred of two solutions: the senior base, then fewer orders and more components at an
@@ -1243,6 +1387,18 @@ bool BEST_FUSION_LOCANTS::operator<(const BEST_FUSION_LOCANTS& b) const
             return sa.size() > sb.size();
         const auto& ea = a.levels[o];
         const auto& eb = b.levels[o];
+        // The locants of the lower components at this order as low as possible together, before
+        // the citation order gives the lowest to the prefix cited first: benzo[4,5]thieno[2,3-d]
+        // furo[2,3-b]pyridine, not benzo[4,5]thieno[3,2-c]furo[3,2-e]pyridine.
+        auto lowerSides = [](const std::vector<Entry>& entries) {
+            LocantList all;
+            for (const Entry& e : entries)
+                for (const LocantPair& p : e.locants)
+                    all.insert(all.end(), p.second.begin(), p.second.end());
+            return Sorted(std::move(all));
+        };
+        if (const LocantList la = lowerSides(ea), lb = lowerSides(eb); la != lb)
+            return SNFusionLocantListLess(la, lb);
         for (size_t k = 0; k < std::min(ea.size(), eb.size()); ++k) {
             LocantList a1, a2, b1, b2;
             for (const LocantPair& p : ea[k].locants) {
@@ -1270,47 +1426,40 @@ bool BEST_FUSION_LOCANTS::operator<(const BEST_FUSION_LOCANTS& b) const
     return a.name < b.name;
 }
 
-// Prefixes in alphabetical order, each after the prefixes attached to it; identical components
-// on one lower component, none carrying further components, are cited once with a multiplier.
+// The prefixes in their citation order, each after the prefixes attached to it; a group of
+// identical components is cited once with a multiplier and the descriptors of all its members.
 std::string ConstructName(const BEST_FUSION_LOCANTS& s)
 {
     std::map<const Component*, std::vector<const Entry*>> attachedTo;
     for (const auto& level : AttachedLevels(s.levels))
         for (const Entry& e : level)
             attachedTo[e.attachedTo].push_back(&e);
-    std::function<std::string(const Component*, int)> subtree = [&](const Component* lower, int order) {
+    std::map<const Component*, const Component*> groupOf;
+    for (const auto& [head, others] : s.identicalComponents) {
+        groupOf[head] = head;
+        for (const Component* c : others)
+            groupOf[c] = head;
+    }
+    std::function<std::string(const Component*)> subtree = [&](const Component* lower) {
         auto found = attachedTo.find(lower);
         if (found == attachedTo.end())
             return std::string();
-        std::vector<const Entry*> entries = found->second;
-        // Each entry's text with its own sub-tree in front, for the alphabetical order.
-        std::vector<std::pair<std::string, std::vector<const Entry*>>> groups;
-        for (const Entry* e : entries) {
-            const bool carries = attachedTo.count(e->component) > 0;
-            bool joined = false;
-            for (auto& [text, members] : groups)
-                if (!carries && attachedTo.count(members.front()->component) == 0 &&
-                    members.front()->component->prefixName == e->component->prefixName) {
-                    members.push_back(e);
-                    joined = true;
-                }
-            if (!joined)
-                groups.push_back({subtree(e->component, order + 1) + e->component->prefixName, {e}});
-        }
-        for (auto& [text, members] : groups)
-            std::stable_sort(members.begin(), members.end(), [](const Entry* x, const Entry* y) {
-                return SNFusionLocantListLess(x->locants.front().second, y->locants.front().second);
-            });
-        std::stable_sort(groups.begin(), groups.end(), [](const auto& x, const auto& y) {
-            const std::string a = LettersOnly(x.first), b = LettersOnly(y.first);
-            return a != b ? a < b
-                          : SNFusionLocantListLess(x.second.front()->locants.front().second,
-                                                   y.second.front()->locants.front().second);
-        });
+        const std::vector<const Entry*>& entries = found->second;
         std::string text;
-        for (const auto& [own, members] : groups) {
+        std::set<const Component*> cited;  // the groups cited so far
+        for (const Entry* e : entries) {
+            // A group stands where its first member does, its members in citation order.
+            std::vector<const Entry*> members = {e};
+            if (const auto group = groupOf.find(e->component); group != groupOf.end()) {
+                if (!cited.insert(group->second).second)
+                    continue;
+                members.clear();
+                for (const Entry* other : entries)
+                    if (const auto in = groupOf.find(other->component);
+                        in != groupOf.end() && in->second == group->second)
+                        members.push_back(other);
+            }
             const Entry& head = *members.front();
-            const std::string body = own.substr(0, own.size() - head.component->prefixName.size());
             std::string descriptor = GenerateTextForLocants(head, 0);
             const LocantPair& first = head.locants.front();
             const bool both = !first.second.empty() && !first.first.empty();
@@ -1318,18 +1467,18 @@ std::string ConstructName(const BEST_FUSION_LOCANTS& s)
                 both ? (head.attachmentOrder == 1 ? ":" : ";") : (head.attachmentOrder == 1 ? "," : ":");
             for (size_t i = 1; i < members.size(); ++i)
                 descriptor += separator + GenerateTextForLocants(*members[i], static_cast<int>(i));
-            text += body + Multiplied(*head.component, head.component->prefixName, static_cast<int>(members.size()));
+            text += subtree(head.component) +
+                Multiplied(*head.component, head.component->prefixName, static_cast<int>(members.size()));
             if (!descriptor.empty())
                 text += "[" + descriptor + "]";
         }
         return text;
     };
     const auto& bases = s.components.front();
-    std::string text;
     if (bases.size() == 1)
-        return subtree(bases.front(), 1) + bases.front()->componentName;
+        return subtree(bases.front()) + bases.front()->componentName;
     // Several identical base components share the first-order component between them.
-    return subtree(bases.front(), 1) +
+    return subtree(bases.front()) +
         Multiplied(*bases.front(), bases.front()->componentName, static_cast<int>(bases.size()));
 }
 

@@ -124,11 +124,12 @@ TEST_F(SNFusionNamesTest, SeveralBaseComponents)
 }
 
 // Identical bases partly fused to each other are tried as sets apart from each other; where no
-// single component joins a set, they are named from one base.
+// single component joins a set, they are named from one base. Of the letters b and d the lower
+// goes to the thieno prefix, which is cited before the thieno...benzo one.
 TEST_F(SNFusionNamesTest, IdenticalBasesPartlyFused)
 {
-    FusionNamesExpectNames({{"c1cc2sc3cc4sccc4cc3c2s1", "thieno[2,3-d]thieno[3',2':4,5]benzo[1,2-b]thiophene"},
-                            {"c1csc2c1sc1c2ccc2sccc12", "thieno[2,3-d]thieno[2',3':5,6]benzo[1,2-b]thiophene"}},
+    FusionNamesExpectNames({{"c1cc2sc3cc4sccc4cc3c2s1", "thieno[3,2-b]thieno[2',3':4,5]benzo[1,2-d]thiophene"},
+                            {"c1csc2c1sc1c2ccc2sccc12", "thieno[3,2-b]thieno[3',2':3,4]benzo[1,2-d]thiophene"}},
                            Name);
 }
 
@@ -822,5 +823,123 @@ TEST_F(SNFusionNamesTest, ReplacementPrefixesOfTheParentsOwnHeteroatoms)
          {"Clc1ncc3c2c1C(=O)N=CN2C(C)C3", "6-chloro-2-methyl-1,2-dihydro-5H-2a,4,7-triazaacenaphthylen-5-one"},
          {"CC1(C)OCCN2C(=O)OC3(C)CCC1C23C",
           "2a,2a<sup>1</sup>,5,5-tetramethyloctahydro-1H-2,6-dioxa-8a-azacyclopenta[cd]azulen-1-one"}},
+        Name);
+}
+
+// Sibling attached components: the citation order reads each one's prefix with what is attached
+// to it, multiplied where its first attached component stands for several, by its letters (no
+// marks, locants or italics), then by fusion locants; the grouping order brings identical ones
+// together, single carbocycles other than benzene by size.
+TEST_F(SNComponentCandidateTest, CitationAndGroupingOrders)
+{
+    Load("C1=CCC=C1.C1=CC=CCC=C1.c1ccccc1.c1ccncc1.C1=CC=CC=CC=CC=C1");
+    auto component = [this](int atom, const char* name, const char* prefix, bool carbocycle) {
+        COMPONENT_CANDIDATE* c = Of({atom});
+        c->componentName = name;
+        c->prefixName = prefix;
+        c->isCarbocyclicMonocycle = carbocycle;
+        return c;
+    };
+    COMPONENT_CANDIDATE* cyclopenta = component(0, "[5]annulene", "cyclopenta", true);
+    COMPONENT_CANDIDATE* cyclohepta = component(5, "[7]annulene", "cyclohepta", true);
+    COMPONENT_CANDIDATE* benzo = component(12, "benzene", "benzo", true);
+    COMPONENT_CANDIDATE* pyrido = component(18, "pyridine", "pyrido", false);
+    COMPONENT_CANDIDATE* cyclodeca = component(24, "[10]annulene", "cyclodeca", true);
+    COMPONENT_CANDIDATE* other = component(18, "pyridine", "pyrido", false);
+    COMPONENT_CANDIDATE* carrier = component(18, "thiophene", "thieno", false);
+
+    const COMPONENT_CANDIDATE::SORT_FOR_NAMING naming;
+    const COMPONENT_CANDIDATE::SORT_FOR_MULTIPLICITY grouping;
+    auto pairs = [](std::initializer_list<int> numbers, const char* letter) {
+        std::vector<SNLocant> attached;
+        for (int n : numbers)
+            attached.emplace_back(n, "");
+        return std::vector<SNFusionLocantPair>{{attached, {SNLocant(-1, letter)}}};
+    };
+    // The same prefix: the lower component's letters, then the attached numbers, then length.
+    pyrido->fusionLocants = pairs({2, 3}, "b");
+    other->fusionLocants = pairs({3, 2}, "b");
+    EXPECT_TRUE(naming(pyrido, other));
+    EXPECT_FALSE(naming(other, pyrido));
+    EXPECT_TRUE(grouping(pyrido, other));
+    other->fusionLocants = pairs({2, 3}, "b");
+    EXPECT_FALSE(naming(pyrido, other)) << "equal in every respect";
+    EXPECT_FALSE(naming(other, pyrido));
+    other->fusionLocants.push_back(other->fusionLocants.front());
+    EXPECT_TRUE(naming(pyrido, other)) << "the shorter vector first";
+    other->fusionLocants = pairs({3, 2}, "a");
+    EXPECT_TRUE(naming(other, pyrido)) << "a before b whatever the numbers";
+
+    struct Case {
+        const COMPONENT_CANDIDATE* first;
+        const COMPONENT_CANDIDATE* second;
+        const char* why;
+    };
+    // Alphabetical by prefix: a carbocycle by its cyclo prefix, not its annulene name.
+    for (const Case& c : std::initializer_list<Case>{{benzo, cyclopenta, "b before c"},
+                                                     {cyclohepta, cyclopenta, "cyclohepta before cyclopenta"},
+                                                     {cyclopenta, pyrido, "c before p"}}) {
+        EXPECT_TRUE(naming(c.first, c.second)) << c.why;
+        EXPECT_FALSE(naming(c.second, c.first)) << c.why;
+    }
+    // Grouping: single carbocycles by size whatever their names; benzene goes by name.
+    for (const Case& c : std::initializer_list<Case>{{cyclopenta, cyclohepta, "5 before 7"},
+                                                     {cyclopenta, cyclodeca, "5 before 10, though [10] sorts first"},
+                                                     {cyclopenta, benzo, "[5]annulene before benzene by name"},
+                                                     {benzo, pyrido, "benzene before pyridine"}}) {
+        EXPECT_TRUE(grouping(c.first, c.second)) << c.why;
+        EXPECT_FALSE(grouping(c.second, c.first)) << c.why;
+    }
+
+    // Italics, brackets and locants do not decide; an "indac" text against one of the same
+    // letters goes by the alphanumerical order.
+    pyrido->fusionLocants.clear();
+    other->fusionLocants.clear();
+    other->prefixName = "<i>as</i>-indaceno";
+    EXPECT_TRUE(naming(benzo, other)) << "benzo before as-indaceno";
+    carrier->prefixName = "<i>s</i>-indaceno";
+    EXPECT_TRUE(naming(other, carrier)) << "as-indaceno before s-indaceno";
+    EXPECT_FALSE(naming(carrier, other));
+    other->prefixName = "[1,3]oxazolo";
+    EXPECT_TRUE(naming(benzo, other));
+    EXPECT_TRUE(naming(other, pyrido)) << "o before p";
+
+    // A component carrying others is cited by its whole text; where its first attached
+    // component stands for two, with di (bis where that one's heteroatom locants are cited).
+    carrier->prefixName = "thieno";
+    carrier->citedPrefix = "benzo[4,5]benzo[6,7]thieno";
+    carrier->fusionDescriptors.emplace_back(std::vector<SNFusionLocantPair>(), benzo);
+    EXPECT_TRUE(naming(carrier, cyclopenta)) << "benzobenzothieno before cyclopenta";
+    benzo->multiplicity = 2;
+    EXPECT_TRUE(naming(cyclopenta, carrier)) << "dibenzo... after cyclopenta";
+    EXPECT_TRUE(naming(benzo, cyclopenta)) << "a component without descriptors is never multiplied";
+    other->baseNameLocants = "1,3-";
+    other->multiplicity = 2;
+    carrier->citedPrefix = "[1,3]oxazolo[4,5][1,3]oxazolo[6,7]thieno";
+    carrier->fusionDescriptors.front().component = other;
+    EXPECT_TRUE(naming(carrier, cyclopenta)) << "bis(oxazolo)... before cyclopenta";
+    other->baseNameLocants.clear();
+    EXPECT_TRUE(naming(cyclopenta, carrier)) << "dioxazolo... after cyclopenta";
+    // The grouping size is the first attached component's when there is one.
+    carrier->fusionDescriptors.front().component = cyclohepta;
+    EXPECT_TRUE(grouping(cyclopenta, carrier)) << "5 before the carrier's 7";
+}
+
+// Attached components in citation order, each after what is attached to it; the lower
+// component's letters as low as possible together, then the lowest to the prefix cited first.
+TEST_F(SNFusionNamesTest, CitationOrderOfAttachedComponents)
+{
+    FusionNamesExpectNames(
+        {{"C1=Cc2nc3ccc4ccccc4c3cc2C1", "10H-benzo[f]cyclopenta[b]quinoline"},
+         {"C1=Cc2cnc3occc3c2C1", "8H-cyclopenta[d]furo[2,3-b]pyridine"},
+         {"c1ccc2c(c1)sc1c3ccoc3ncc21", "benzo[4,5]thieno[2,3-d]furo[2,3-b]pyridine"},
+         {"C1=Cc2oc3c(sc4ccccc43)c2C1", "1H-benzo[4,5]thieno[3,2-b]cyclopenta[d]furan"},
+         {"c1cc2nc3c(cc2s1)sc1cscc13", "thieno[3,2-b]thieno[3',4':4,5]thieno[2,3-e]pyridine"},
+         {"c1cc2c(cnc3c2ccc2cc4cscc4nc23)o1", "furo[3,2-i]thieno[3,4-b][1,10]phenanthroline"},
+         // Of three benzo rings on the azepine the one carrying the thieno ring
+         // is cited apart, the other two together; of two thieno rings, one
+         // carrying the benzo ring, each alone.
+         {"c1ccc2c(c1)[nH]c1ccccc1c1cc3sccc3cc21", "9H-dibenzo[b,f]thieno[2',3':4,5]benzo[1,2-d]azepine"},
+         {"c1ccc2c(c1)sc1c3ccsc3sc21", "benzo[4,5]thieno[3,2-b]thieno[3,2-d]thiophene"}},
         Name);
 }

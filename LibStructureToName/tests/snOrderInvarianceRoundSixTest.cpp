@@ -95,14 +95,15 @@ TEST_F(SNOrderInvarianceRoundSixTest, ALoneCentreBesideAnAromaticFusionCarbonTak
     // descriptor stands without its locant.
     ExpectOneName({
         {{"Cc1nnc2n1-c1ccc(Cl)cc1C(c1ccccc1F)=N[C@H]2C", "c12ccc(Cl)cc2C(=N[C@@H](C)c2n-1c(C)nn2)c1c(cccc1)F"},
-         "(<i>S</i>)-8-chloro-6-(2-fluorophenyl)-1,4-dimethyl-4<i>H</i>-benzo[<i>e</i>][1,2,4]triazolo[3,4-<i>c</i>]"
+         "(<i>S</i>)-8-chloro-6-(2-fluorophenyl)-1,4-dimethyl-4<i>H</i>-benzo[<i>f</i>][1,2,4]triazolo[4,3-<i>a</i>]"
          "[1,4]diazepine"},
         {{"Cc1nnc2n1-c1ccc(Cl)cc1[C@@H](c1ccccc1F)CC2", "C1[C@@H](c2c(-n3c(C1)nnc3C)ccc(Cl)c2)c1ccccc1F"},
-         "(<i>S</i>)-8-chloro-6-(2-fluorophenyl)-1-methyl-5,6-dihydro-4<i>H</i>-benzo[<i>b</i>][1,2,4]triazolo[3,4-"
-         "<i>g</i>]azepine"},
+         "(<i>S</i>)-8-chloro-6-(2-fluorophenyl)-1-methyl-5,6-dihydro-4<i>H</i>-benzo[<i>f</i>][1,2,4]triazolo[4,3-"
+         "<i>a</i>]azepine"},
         // A real centre left unset still calls for locants.
         {{"C[C@H](O)CC(C)CC", "[C@@H](CC(C)CC)(C)O"}, "(2<i>S</i>)-4-methylhexan-2-ol"},
     });
+    ExpectReadBack({"Cc1nnc2n1-c1ccc(Cl)cc1[C@@H](c1ccccc1F)CC2"});
 }
 
 TEST_F(SNOrderInvarianceRoundSixTest, AnAcylatedUreaNitrogenMakesTheAmideWhateverItsGroupsOrder)

@@ -360,9 +360,12 @@ int SearchCentre(LigandNode* t, CIP& cip, bool onToken)
         };
         // A pyramidal pnictogen (a phosphite's phosphorus) comes after the other open centres: a
         // descriptor without locant written before an ester's group word names that group's centre.
+        // A carbon on one double bond is trigonal: while the token's hydrogens are still being
+        // placed the perception may leave it open ("(S)-1-methyl-6-phenyl-5,6-dihydro-4H-
+        // benzo[f][1,2,4]triazolo[4,3-a]azepine" at the ring fusion beside N10).
         int c = search([&](int a) {
             return !HasAtomCode(*t, a) && !(IsPnictogenOrChalcogen(ElementOf(*t, a)) && DoubleBondsAt(*t, a) > 0) &&
-                !LonePairPnictogen(*t, a);
+                !LonePairPnictogen(*t, a) && !(ElementOf(*t, a) == 6 && DoubleBondsAt(*t, a) == 1);
         });
         if (c < 0)
             c = search([&](int a) {
