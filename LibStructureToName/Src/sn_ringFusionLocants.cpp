@@ -196,20 +196,33 @@ std::vector<std::pair<std::vector<int>, SNLocantMap>> SNPeripheralNumberings(con
     const auto fusion = std::make_unique<SNRingFusionLocants>(mol, atoms, skeleton);
     const OuterAtomsList* list = fusion->NumberAtomsOfOrthoPeriSystem();
     const std::vector<int>& toMolecule = fusion->blockToMoleculeAtoms;
-    vrSet blockAtoms, blockFusion;
-    const vrSet& ownFusion = vrGetRingInfo(*fusion->blockMolecule)->FusionAtoms();
+    vrSet blockAtoms, blockFusion, onPeriphery;
+    const vrRingInfo* ownRings = vrGetRingInfo(*fusion->blockMolecule);
+    const vrSet& ownFusion = ownRings->FusionAtoms();
     for (int a = fusion->blockAtoms.NextMem(-1); a >= 0; a = fusion->blockAtoms.NextMem(a)) {
         blockAtoms.SetMem(toMolecule[static_cast<size_t>(a)]);
         if (ownFusion.IsMem(a))
             blockFusion.SetMem(toMolecule[static_cast<size_t>(a)]);
     }
+    // The periphery is the atoms of the bonds that lie in one ring only.
+    for (int b = fusion->blockBonds.NextMem(-1); b >= 0; b = fusion->blockBonds.NextMem(b))
+        if (ownRings->GetBondsRings(b, vrRingInfo::kSSSR).Count() == 1) {
+            const vrBond* bond = fusion->blockMolecule->GetBond(b);
+            onPeriphery.SetMem(toMolecule.at(static_cast<size_t>(bond->GetAtom1())));
+            onPeriphery.SetMem(toMolecule.at(static_cast<size_t>(bond->GetAtom2())));
+        }
     std::vector<std::pair<std::vector<int>, SNLocantMap>> out;
     for (const OuterAtoms& candidate : list->candidates) {
         std::vector<int> sequence;
         vrSet peripheral;
         for (const int a : candidate.atoms) {
-            sequence.push_back(toMolecule.at(static_cast<size_t>(a)));
-            peripheral.SetMem(sequence.back());
+            const int atom = toMolecule.at(static_cast<size_t>(a));
+            // A walk that runs on into the interior (the fixed walks of some skeletons do) keeps
+            // only its peripheral part: interior atoms take their places below.
+            if (blockFusion.IsMem(atom) && !onPeriphery.IsMem(atom))
+                continue;
+            sequence.push_back(atom);
+            peripheral.SetMem(atom);
         }
         // Each interior atom grows by bonds, a layer at a time, until it reaches the periphery.
         std::vector<SORT_INTERIOR_FUSION_ATOMS> interior;

@@ -140,6 +140,50 @@ TEST_F(SNRingFusionLocantsTest, InteriorAtomsFollowTheirNearestPeripheralAtom)
     EXPECT_EQ(cyclohexane.parent->GetInitialNumberingOrder(), nullptr);
 }
 
+// The fixed walk of the all-carbon cyclopenta[def]phenanthrene skeleton runs on from the
+// periphery into its two interior atoms; they still follow the peripheral atoms they are nearest
+// to, with superscripts, and never take fusion letters after the last peripheral atom.
+TEST_F(SNRingFusionLocantsTest, AWalkIntoTheInteriorKeepsItsInteriorAtomsApart)
+{
+    const Parent skeleton = Make("C1CC2CCC3CCCC4CC(C1)C2C34");
+    const vrSet interior = snkit::Set({13, 14});
+    const SNNumberingChoices& choices = skeleton.parent->GetNumberingChoices();
+    ASSERT_FALSE(choices.empty());
+    for (const SNHydrideNumberingChoice& choice : choices) {
+        const auto locants = skeleton.Locants(choice);
+        ASSERT_EQ(locants.size(), 15u);
+        for (int a = interior.NextMem(-1); a >= 0; a = interior.NextMem(a))
+            EXPECT_NE(locants.at(a).find("<sup>1</sup>"), std::string::npos) << locants.at(a);
+        std::set<std::string> distinct;
+        for (const auto& [atom, locant] : locants)
+            distinct.insert(locant);
+        EXPECT_EQ(distinct.size(), 15u);
+    }
+}
+
+TEST_F(SNRingFusionLocantsTest, NamesCitingInteriorAtomsReadBack)
+{
+    const snkit::NameCase cases[] = {
+        {"C1CC2CCC3CCCC4CC(C1)C2(F)C34",
+         "3a<sup>1</sup>-fluorotetradecahydro-1<i>H</i>-cyclopenta[<i>def</i>]phenanthrene"},
+        {"FC12C3CCCC1CC1CCCC(CC3)C12C",
+         "3a<sup>1</sup>-fluoro-4a<sup>1</sup>-methyltetradecahydro-1<i>H</i>-cyclopenta[<i>def</i>]phenanthrene"},
+        // Hydro prefixes and indicated hydrogen on interior atoms.
+        {"C1=CC2=CC=C3C=CCC4CC(=C1)C2C34",
+         "3a,3a<sup>1</sup>,4,4a<sup>1</sup>-tetrahydro-3<i>H</i>-cyclopenta[<i>def</i>]phenanthrene"},
+        {"C1=CC2=CCC3C=CC=C4CC(=C1)C2C43",
+         "4,4a<sup>1</sup>,7a,8-tetrahydro-3a<sup>1</sup><i>H</i>-cyclopenta[<i>def</i>]phenanthrene"},
+        {"C1CC2CCC3CCCC4CCC(C1)C2(F)C34", "3a<sup>1</sup>-fluorohexadecahydropyrene"},
+        {"FC12C3CCCC1CCCC2CCC3", "3a<sup>1</sup>-fluorododecahydro-1<i>H</i>-phenalene"},
+        {"FC12C3CCCC1CCC2CCC3", "2a<sup>1</sup>-fluorododecahydroacenaphthylene"},
+        {"FC12C3CCCC1C1CCCCC1C2CCC3", "3a<sup>1</sup>-fluorohexadecahydrofluoranthene"},
+        // An interior nitrogen takes a number of its own after the periphery.
+        {"FC12C3CCCC1CC1CCCC(CC3)N12", "4a<sup>1</sup>-fluorotetradecahydroindolizino[2,3,4,5-<i>ija</i>]quinoline"},
+        {"FC12C3CCCC1OC1CCCC(CC3)C12", "3a<sup>1</sup>-fluorotetradecahydrophenanthro[4,5-<i>bcd</i>]furan"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 TEST_F(SNRingFusionLocantsTest, PurineAndTheSteroidSkeletonKeepTheirOwnNumbering)
 {
     struct Case {
