@@ -134,10 +134,12 @@ std::string JoinSuffix(std::string hydride, const std::string& locants, const st
     }
     // The assembly's indicated hydrogen stands before the bracket:
     // "2,2',3,3'-tetrahydro-1H,1'H-[1,1'-biindene]-4-carboxylic acid".
+    // An assembly with enes of its own comes bracketed ("[1,1':4',1''-tercyclohexane]-1(1')-en").
     if (assembly) {
         const size_t hydrogen = hydride.rfind("<i>H</i>-");
         const size_t cut = hydrogen == std::string::npos ? 0 : hydrogen + 9;
-        hydride = hydride.substr(0, cut) + "[" + hydride.substr(cut) + "]";
+        if (hydride.compare(cut, 1, "[") != 0)
+            hydride = hydride.substr(0, cut) + "[" + hydride.substr(cut) + "]";
     }
     return hydride + locants + suffix;
 }
