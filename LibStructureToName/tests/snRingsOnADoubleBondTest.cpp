@@ -28,6 +28,11 @@ TEST_F(SNRingsOnADoubleBondTest, AlikeRingsAreARingAssemblyOfTheirYlideneForms)
         // ylidene ending keeps its "e" before a vowel.
         {"OC(=O)C1CCC(CC1)=C1CCC(CC1)C(O)=O", "[1,1'-bi(cyclohexylidene)]-4,4'-dicarboxylic acid"},
         {"O=C1CCCC1=C1CCCC1", "[1,1'-bi(cyclopentylidene)]-2-one"},
+        // The bracket opens before the assembly's locants, not after an indicated hydrogen
+        // inside its component.
+        {"CC1=CC(=C2C(C(=O)O)=Cc3ccccc32)c2ccccc21",
+         "3'-methyl-[1,1'-bi(1<i>H</i>-inden-1-ylidene)]-2-carboxylic acid"},
+        {"CC1=COC=CC1=C1C=COC(N)=C1", "3'-methyl-[4,4'-bi(4<i>H</i>-pyran-4-ylidene)]-2-amine"},
         {"OC1CCC(CC1)=C1CCCCC1", "[1,1'-bi(cyclohexylidene)]-4-ol"},
         // Rings alike with unlike substituents are one assembly, numbered for its prefixes.
         {"CC1CCC(CC1)=C1CCCCC1", "4-methyl-1,1'-bi(cyclohexylidene)"},
