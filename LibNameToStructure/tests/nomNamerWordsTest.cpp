@@ -472,6 +472,11 @@ TEST_F(NamerWordsTest, CompoundLocantsOfDoubleBonds)
         {"2,5-dimethoxybicyclo[4.2.0]octa-1(6),2,4-triene-7,8-dione", "COc1ccc(OC)c2C(=O)C(=O)c12"},
         {"bicyclo[4.4.0]dec-1(6)-ene", "C1CCC2=C(C1)CCCC2"},
         {"bicyclo[3.3.1]non-1(8)-ene", "C1CC2CCC=C(C1)C2"},
+        // Between two rings of an assembly the ends are primed.
+        {"[1,1':4',1''-tercyclohexane]-1(1'),1''(4')-diene", "C1CCC(CC1)=C1CCC(CC1)=C1CCCCC1"},
+        {"[1,1':4',1''-tercyclohexane]-1(1')-ene", "C1CCC(CC1)=C1CCC(CC1)C1CCCCC1"},
+        {"[4,3':4',4''-teroxane]-3'(4),4'(4'')-diene", "C1COCCC1=C1CCOCC1=C1CCOCC1"},
+        {"[1,1':4',1''-tercyclohexane]-1(1'),1''(4')-dien-4-ol", "OC1CCC(CC1)=C1CCC(CC1)=C1CCCCC1"},
     };
     Check(std::begin(cases), std::end(cases));
 }

@@ -720,6 +720,26 @@ protected:
                                                  bool doubleJoints = false);
     // The whole base name of a ring assembly ("1,1'-biphenyl", "[2,2'-bipyridin]-4-yl").
     std::string GetRingAssemblyBaseName();
+    // What the ending stages of a ring assembly's base name read: its multiple bonds by order,
+    // those of them that join two of its rings, and the flags those decide.
+    struct RingAssemblyBonds {
+        // Bond order to its bonds; a bond joining the two rings of a two-ring assembly leaves it.
+        std::map<int, vrSet> unsaturation;
+        // Bond order to the multiple bonds that join two rings.
+        std::map<int, vrSet> interBlock;
+        bool twoBlock = false;
+        // The assembly is named as a group: an ylidene form for two rings on a double bond.
+        bool substituentNaming = false;
+        // The assembly's locants and component stand in square brackets.
+        bool brackets = false;
+        // The lowest order of a bond between the two rings of a two-ring assembly; 0 for none.
+        int interBlockOrder = 0;
+    };
+    RingAssemblyBonds PrepareRingAssemblyBonds(int resultKind, bool endingFlag) const;
+    // The ene and yne endings of a ring assembly with the locants of the whole assembly
+    // ("-1(1'),4'(1'')-diene"), lower orders first.
+    std::string GetRingAssemblyUnsaturationEnding(const RingAssemblyBonds& bonds, const std::string& open,
+                                                  const std::string& close) const;
     std::string GetHantzschWidmanName(const vrSet& heteroatoms, bool& endingFlag, std::string& locants);
     // The stem of an acyclic chain of one heteroatom element ("sila", "disila", "phospha"), or of
     // an alternating chain ("disiloxa"); empty for a chain with carbon, whose replacement

@@ -22,6 +22,7 @@
 #include "vrSymmetry.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -134,10 +135,25 @@ std::string JoinSuffix(std::string hydride, const std::string& locants, const st
     }
     // The assembly's indicated hydrogen stands before the bracket:
     // "2,2',3,3'-tetrahydro-1H,1'H-[1,1'-biindene]-4-carboxylic acid".
+    // An assembly with enes of its own comes bracketed ("[1,1':4',1''-tercyclohexane]-1(1')-en").
     if (assembly) {
-        const size_t hydrogen = hydride.rfind("<i>H</i>-");
-        const size_t cut = hydrogen == std::string::npos ? 0 : hydrogen + 9;
-        hydride = hydride.substr(0, cut) + "[" + hydride.substr(cut) + "]";
+        // Only a leading run of indicated hydrogen ("1H,1'H-") is the assembly's; one inside a
+        // component's parentheses stays there ("1,1'-bi(1H-inden-1-ylidene)").
+        size_t cut = 0;
+        for (size_t k = 0; k < hydride.size();) {
+            if (hydride.compare(k, 9, "<i>H</i>-") == 0) {
+                cut = k + 9;
+                break;
+            }
+            if (hydride.compare(k, 8, "<i>H</i>") == 0)
+                k += 8;
+            else if (std::isdigit(static_cast<unsigned char>(hydride[k])) || hydride[k] == '\'' || hydride[k] == ',')
+                ++k;
+            else
+                break;
+        }
+        if (hydride.compare(cut, 1, "[") != 0)
+            hydride = hydride.substr(0, cut) + "[" + hydride.substr(cut) + "]";
     }
     return hydride + locants + suffix;
 }

@@ -2,7 +2,8 @@
 // "1,1'-bi(cyclohexane)", "[1,1'-biphenyl]-4-yl", of two alike fused systems alone
 // ("2,2'-biquinoline") and of two alike fused systems as a parent ("[1,1'-binaphthalene]-2,2'-diol");
 // and of two alike rings joined by a double bond, in their ylidene forms ("1,1'-bi(cyclopentylidene)",
-// "[3,3'-bi(2,3-dihydrofuran-3-ylidene)]-2,2'-dione").
+// "[3,3'-bi(2,3-dihydrofuran-3-ylidene)]-2,2'-dione"); and of three or more alike rings in a row
+// on double bonds, which are enes of the assembly ("[1,1':4',1''-tercyclohexane]-1(1'),1''(4')-diene").
 
 #include "sn_namedObject.h"
 #include "sn_namedObjectSubstituent.h"
@@ -134,8 +135,8 @@ std::string FusedComponentName(const vrMolecule& mol, const vrSet& block)
 
 // The component name of a monocycle that assemblies of it are named from, empty when such
 // assemblies are not named here (rings with indicated hydrogen, partly hydrogenated rings,
-// rings with several heteroatoms).
-std::string ComponentName(const vrMolecule& mol, const vrSet& ring)
+// rings with several heteroatoms). The bonds of `joints` join it to the assembly's other rings.
+std::string ComponentName(const vrMolecule& mol, const vrSet& ring, const vrSet& joints = vrSet())
 {
     const vrRingInfo* rings = vrGetRingInfo(mol);
     const int ringCount = rings->GetAtomsRings(ring, vrRingInfo::kWithinAtoms, vrRingInfo::kSSSR).Count();
@@ -149,7 +150,8 @@ std::string ComponentName(const vrMolecule& mol, const vrSet& ring)
         const vrBond* bond = mol.GetBond(b);
         const bool in = ring.IsMem(bond->GetAtom1()) && ring.IsMem(bond->GetAtom2());
         const int order = SNBondOrder(mol, b);
-        if (order > 1 && (ring.IsMem(bond->GetAtom1()) || ring.IsMem(bond->GetAtom2()))) {
+        // A double bond to another ring of the assembly is the assembly's own ("tercyclohexane").
+        if (order > 1 && !joints.IsMem(b) && (ring.IsMem(bond->GetAtom1()) || ring.IsMem(bond->GetAtom2()))) {
             if (!in || order > 2)
                 return {};
             ++doubles;
@@ -408,6 +410,76 @@ std::pair<std::string, std::string> YlideneComponent(const vrMolecule& mol, cons
 
 }  // namespace
 
+namespace {
+
+// Three or more alike rings in a row, one or more of them joined by a double bond, make an
+// assembly of their rings, the double bonds its own ("[1,1':4',1''-tercyclohexane]-1(1'),1''(4')-diene"):
+// their joins are added to `joined`. `partners` holds each ring's bonds to rings of its key (-1
+// where several bonds join two rings).
+void JoinRowsOnDoubleBonds(const vrMolecule& mol, const std::vector<vrSet>& rings,
+                           const std::vector<std::vector<std::pair<size_t, int>>>& partners,
+                           std::vector<std::vector<size_t>>& joined)
+{
+    const size_t n = rings.size();
+    vrSet joints;
+    for (const auto& list : partners)
+        for (const auto& [to, bond] : list)
+            if (bond >= 0 && SNBondOrder(mol, bond) == 2 && !vrIsBondInRing(mol, bond))
+                joints.SetMem(bond);
+    if (joints.Count() == 0)
+        return;
+    // Rings of multiple bonds of their own would cite them with the assembly's.
+    std::vector<std::string> names(n);
+    for (size_t i = 0; i < n; ++i) {
+        bool saturated = true;
+        for (int b = 0; b < mol.GetNB() && saturated && !partners[i].empty(); ++b)
+            saturated = !(rings[i].IsMem(mol.GetBond(b)->GetAtom1()) && rings[i].IsMem(mol.GetBond(b)->GetAtom2()) &&
+                          SNBondOrder(mol, b) > 1);
+        if (saturated && !partners[i].empty())
+            names[i] = ComponentName(mol, rings[i], joints);
+    }
+    std::vector<std::vector<size_t>> extra(n);
+    for (size_t i = 0; i < n; ++i)
+        for (const auto& [j, bond] : partners[i])
+            if (j > i && bond >= 0 && !names[i].empty() && names[i] == names[j] &&
+                (joints.IsMem(bond) || SNBondOrder(mol, bond) == 1) &&
+                std::find(joined[i].begin(), joined[i].end(), j) == joined[i].end()) {
+                extra[i].push_back(j);
+                extra[j].push_back(i);
+            }
+    // Each row of the joins old and new: kept when it holds three or more rings, a double bond
+    // among its joins, and neither a branch nor a loop.
+    std::vector<bool> seen(n, false);
+    for (size_t i = 0; i < n; ++i) {
+        if (seen[i] || extra[i].empty())
+            continue;
+        std::vector<size_t> group{i}, stack{i};
+        seen[i] = true;
+        size_t degrees = 0;
+        bool row = true;
+        while (!stack.empty()) {
+            const size_t k = stack.back();
+            stack.pop_back();
+            const size_t degree = joined[k].size() + extra[k].size();
+            degrees += degree;
+            row = row && degree <= 2;
+            for (const auto* list : {&joined[k], &extra[k]})
+                for (size_t m : *list)
+                    if (!seen[m]) {
+                        seen[m] = true;
+                        group.push_back(m);
+                        stack.push_back(m);
+                    }
+        }
+        if (!row || group.size() < 3 || degrees != 2 * (group.size() - 1))
+            continue;
+        for (size_t k : group)
+            joined[k].insert(joined[k].end(), extra[k].begin(), extra[k].end());
+    }
+}
+
+}  // namespace
+
 int SNRingAssemblyDoubleJoint(const vrMolecule& mol, const vrSet& chainBonds)
 {
     const vrRingInfo* rings = vrGetRingInfo(mol);
@@ -520,6 +592,8 @@ std::vector<vrSet> SNNamedObject::JoinRingAssemblies(const vrMolecule& mol, cons
             joined[j].push_back(i);
         }
     }
+    if (!partners.empty())
+        JoinRowsOnDoubleBonds(mol, rings, partners, joined);
     std::vector<vrSet> out;
     std::vector<bool> taken(n, false);
     for (size_t i = 0; i < n; ++i) {
@@ -550,6 +624,67 @@ std::vector<vrSet> SNNamedObject::JoinRingAssemblies(const vrMolecule& mol, cons
     return out;
 }
 
+SNNamedObject::RingAssemblyBonds SNNamedObject::PrepareRingAssemblyBonds(int resultKind, bool endingFlag) const
+{
+    const SNParentHydride& parent = GetParentBaseChain();
+    const vrMolecule& mol = m_ownMolecule;
+    const vrRingInfo* rings = vrGetRingInfo(mol);
+    RingAssemblyBonds out;
+    out.substituentNaming = IsSubstituent();
+    out.twoBlock = parent.IsRingAssembly() && parent.GetNumRingAssemblyBlocks() == 2;
+    out.unsaturation = parent.GetUnsaturatedBonds();
+    if (!parent.IsRingAssembly())
+        return out;
+    // A bond between two rings is the junction of their ylidene forms in a two-ring assembly; in a
+    // longer one it stays an ene of the whole assembly, with a compound locant.
+    for (auto order = out.unsaturation.rbegin(); order != out.unsaturation.rend(); ++order) {
+        vrSet& bonds = order->second;
+        const vrSet all = bonds;
+        for (int b = all.NextMem(-1); b >= 0; b = all.NextMem(b)) {
+            const vrBond* bond = mol.GetBond(b);
+            if (rings->GetAtomsRBlock(bond->GetAtom1()) == rings->GetAtomsRBlock(bond->GetAtom2()))
+                continue;
+            out.interBlock[order->first].SetMem(b);
+            if (out.twoBlock)
+                bonds.SetMem(b, false);
+        }
+    }
+    for (auto order = out.unsaturation.begin(); order != out.unsaturation.end();)
+        order = order->second.Count() == 0 ? out.unsaturation.erase(order) : std::next(order);
+    // Square brackets keep the assembly's locants apart from what follows them: a free valence,
+    // a suffix, or an ene of a carbocyclic assembly; an assembly of two ylidene forms needs none.
+    if (IsSubstituent() || parent.GetPrincipalGroup())
+        out.brackets = true;
+    else if (!out.unsaturation.empty() && resultKind == baseTypeHydrocarbon && endingFlag && !IsBenzene())
+        out.brackets = true;
+    else if (!out.interBlock.empty() && resultKind != baseTypeHydrocarbon)
+        out.brackets = parent.GetNumRingAssemblyBlocks() > 2;
+    if (out.twoBlock && !out.interBlock.empty()) {
+        out.substituentNaming = true;
+        out.interBlockOrder = out.interBlock.begin()->first;
+    }
+    return out;
+}
+
+std::string SNNamedObject::GetRingAssemblyUnsaturationEnding(const RingAssemblyBonds& bonds, const std::string& open,
+                                                             const std::string& close) const
+{
+    // Highest order first, each written in front of the last: "-1-en-4'-yne".
+    std::string ending;
+    bool first = true;
+    for (auto order = bonds.unsaturation.rbegin(); order != bonds.unsaturation.rend(); ++order) {
+        const int n = order->second.Count();
+        std::string word = GetBondOrderSuffix(order->first, false);
+        if (!first && word.back() != '>')
+            word.pop_back();
+        first = false;
+        const std::string locants = GetBondNumberingString(order->second);
+        ending = (locants.empty() ? std::string() : open + locants + close) +
+            (n > 0 ? GetMultiplicityPrefix(n, false) + word : std::string()) + ending;
+    }
+    return ending;
+}
+
 std::string SNNamedObject::GetRingAssemblyBaseName()
 {
     SNParentHydride& parent = GetParentBaseChain();
@@ -558,27 +693,108 @@ std::string SNNamedObject::GetRingAssemblyBaseName()
     const vrSet& blocks = parent.GetRingBlocks();
     const int count = blocks.Count();
     const vrSet firstAtoms = rings->GetRBlocksAtoms(blocks.NextMem(-1));
+    const molecularBaseType kind = parent.GetBaseType();
+    const RingAssemblyBonds bonds = PrepareRingAssemblyBonds(kind, true);
+    vrSet joints;
+    for (const auto& [order, set] : bonds.interBlock)
+        joints += set;
     // Two components on a double bond are cited in their ylidene form, which must describe each
     // under the assembly's numbering: "1,1'-bi(cyclohexylidene)".
-    const int joint = SNRingAssemblyDoubleJoint(mol, parent.GetChainBonds());
-    const bool ylidene = joint >= 0;
+    const bool ylidene = bonds.substituentNaming && bonds.twoBlock && bonds.interBlockOrder > 0;
+    const int joint = ylidene ? SNRingAssemblyDoubleJoint(mol, parent.GetChainBonds()) : -1;
+    if (ylidene && joint < 0)
+        ThrowSNUnsupported(kUnsupportedRingAssembly);
     std::string component;
     const int one = ylidene ? mol.GetBond(joint)->GetAtom1() : -1, two = ylidene ? mol.GetBond(joint)->GetAtom2() : -1;
     if (ylidene) {
-        const vrSet& chain = parent.GetChainAtoms();
-        std::string graph;
-        std::tie(component, graph) = YlideneComponent(mol, vrPath_AA(mol, one, vrMakeSet(two)) & chain, one);
-        const auto locantOf = [this](int a) { return GetAtomLocant(a); };
-        for (const int end : {one, two})
-            if (RingGraph(mol, vrPath_AA(mol, end, vrMakeSet(end == one ? two : one)) & chain, end, locantOf) != graph)
-                component.clear();
-        if (component.empty())
-            ThrowSNUnsupported("a ring assembly on a double bond whose rings are numbered otherwise than alone");
+        // The component's hydride stem with the junction's bond word: "cyclohex" + "ylidene",
+        // "oxolan" + "-3-" + "ylidene"; the locant of a saturated carbocycle's junction goes
+        // without saying. A spiro or fused component is named alone as that group.
+        const bool monocycles =
+            (kind == baseTypeHydrocarbon || kind == baseTypeHeteroMonocycle) && parent.GetSpiroAtoms(true).Count() == 0;
+        const std::string junction = GetBondNumberingString(bonds.interBlock.begin()->second);
+        const std::string word = GetBondOrderSuffix(bonds.interBlockOrder, true);
+        const auto fromHydride = [&]() -> std::string {
+            if (!monocycles || junction.empty())
+                return {};
+            if (bonds.unsaturation.empty()) {
+                // With no multiple bond of its own, the ring's name is its hydride's: what is
+                // doubly bonded to it is a substituent ("[1,1'-bi(cyclopentylidene)]-2-one").
+                vrSet leaving;
+                for (int b = 0; b < mol.GetNB(); ++b)
+                    if (firstAtoms.IsMem(mol.GetBond(b)->GetAtom1()) != firstAtoms.IsMem(mol.GetBond(b)->GetAtom2()))
+                        leaving.SetMem(b);
+                std::string stem = ComponentName(mol, firstAtoms, leaving);
+                const bool carbocycle = kind == baseTypeHydrocarbon;
+                // The hydride ending goes: "cyclohex" + "ylidene"; "oxolan" + "-3-ylidene".
+                const std::string hydride = carbocycle ? "ane" : "ne";
+                if (stem.size() <= hydride.size() + 2 ||
+                    stem.compare(stem.size() - hydride.size(), hydride.size(), hydride) != 0)
+                    return {};
+                stem.erase(stem.size() - (carbocycle ? 3 : 1));
+                return stem + (carbocycle ? "" : "-" + junction + "-") + word;
+            }
+            // A carbocycle's own multiple bonds, at the same locants in both rings:
+            // "cyclohexa-2,5-dien-1-ylidene", "cyclopent-2-en-1-ylidene".
+            if (kind != baseTypeHydrocarbon)
+                return {};
+            const int block = rings->GetAtomsRBlock(firstAtoms.NextMem(-1));
+            std::string ending;
+            bool multiple = false;
+            for (auto order = bonds.unsaturation.rbegin(); order != bonds.unsaturation.rend(); ++order) {
+                vrSet own, other;
+                for (int b = order->second.NextMem(-1); b >= 0; b = order->second.NextMem(b))
+                    (rings->GetBondsRBlock(b) == block ? own : other).SetMem(b);
+                // Primes name the ring, not the position: the first block may be either.
+                std::string locants = GetBondNumberingString(own), primed = GetBondNumberingString(other);
+                for (std::string* text : {&locants, &primed})
+                    text->erase(std::remove(text->begin(), text->end(), '\''), text->end());
+                if (own.Count() != other.Count() || locants.empty() || locants != primed)
+                    return {};
+                multiple = multiple || own.Count() > 1;
+                std::string e = GetBondOrderSuffix(order->first, false);
+                if (order != bonds.unsaturation.rbegin())
+                    e.pop_back();
+                ending = "-" + locants + "-" + GetMultiplicityPrefix(own.Count(), false) + e + ending;
+            }
+            static const char* const small[] = {"", "", "", "propa", "buta"};
+            const int size = firstAtoms.Count();
+            std::string stem = "cyclo" + (size <= 4 ? std::string(small[size]) : GetMultiplicityPrefix(size, false));
+            // "buta-1,3-diene" but "prop-1-ene"; "-en" before the junction's vowel.
+            if (!multiple)
+                stem.pop_back();
+            ending.pop_back();
+            return stem + ending + "-" + junction + "-" + word;
+        };
+        component = fromHydride();
+        if (component.empty()) {
+            // Components with hydro positions, indicated hydrogen or multiple bonds of their own
+            // ("2,3-dihydrofuran-3-ylidene", "cyclohex-2-en-1-ylidene") take the name the engine
+            // gives the ring alone as that group.
+            const vrSet& chain = parent.GetChainAtoms();
+            std::string graph;
+            std::tie(component, graph) = YlideneComponent(mol, vrPath_AA(mol, one, vrMakeSet(two)) & chain, one);
+            const auto locantOf = [this](int a) { return GetAtomLocant(a); };
+            for (const int end : {one, two})
+                if (RingGraph(mol, vrPath_AA(mol, end, vrMakeSet(end == one ? two : one)) & chain, end, locantOf) !=
+                    graph)
+                    component.clear();
+            if (component.empty())
+                ThrowSNUnsupported("a ring assembly on a double bond whose rings are numbered otherwise than alone");
+        }
     } else {
-        component = ComponentName(mol, firstAtoms);
+        component = ComponentName(mol, firstAtoms, joints);
     }
     if (component.empty() || count < 2)
         ThrowSNUnsupported(kUnsupportedRingAssembly);
+    // A longer assembly cites its double bonds between rings as enes of the whole: only those.
+    std::string ending;
+    if (!ylidene && joints.Count() > 0) {
+        for (const auto& [order, set] : bonds.unsaturation)
+            if (!joints.Contains(set))
+                ThrowSNUnsupported(kUnsupportedRingAssembly);
+        ending = GetRingAssemblyUnsaturationEnding(bonds, "-", "-");
+    }
     // An assembly prefix would not cite the charge of a ring cation.
     for (int a = parent.GetChainAtoms().NextMem(-1); a >= 0 && IsSubstituent(); a = parent.GetChainAtoms().NextMem(a))
         if (SNIsRingCationNitrogen(mol, a))
@@ -621,8 +837,10 @@ std::string SNNamedObject::GetRingAssemblyBaseName()
     const std::string suffix = substituent ? GetBondingSuffix() : std::string();
     const size_t dash = suffix.rfind('-');
     const char next = suffix.empty() ? '\0' : suffix[dash == std::string::npos ? 0 : dash + 1];
-    if (substituent && !ylidene && stem.back() == 'e' && next != '\0' && std::strchr("aeiouy", next))
-        stem.pop_back();
+    // After an ene of the whole assembly the ene gives way: "...]-1(1')-en-4-yl".
+    std::string& elided = ending.empty() ? stem : ending;
+    if (substituent && !ylidene && elided.back() == 'e' && next != '\0' && std::strchr("aeiouy", next))
+        elided.pop_back();
     // "bi(cyclohexane)": the parentheses keep "bicyclo" from being read as a von Baeyer prefix;
     // a component with its own locants is enclosed as well: "4,4'-bi(1,3-dioxolane)",
     // "3,3'-bi(2,3-dihydrofuran-3-ylidene)", and so is one with fusion descriptors:
@@ -650,7 +868,9 @@ std::string SNNamedObject::GetRingAssemblyBaseName()
     // The junction locants and the multiplier stand in front of the component, the multiplier
     // with the component's opening mark where it has one ("bi(").
     m_ringAssemblyMultiplier = multiplier + (stem.front() == '(' ? "(" : "");
-    if (!substituent) {
+    // A suffix of the whole molecule brackets the assembly where it is joined
+    // ("[1,1'-biphenyl]-4-ol"); the assembly's own enes are bracketed here.
+    if (!substituent && (!bonds.brackets || ending.empty())) {
         m_ringAssemblyLocants = locants + "-";
         m_baseFront = hydrogen + m_ringAssemblyLocants + m_ringAssemblyMultiplier;
         m_baseName = hydrogen + assembly;
@@ -659,6 +879,6 @@ std::string SNNamedObject::GetRingAssemblyBaseName()
     // "[1,1'-biphenyl]-4-yl": the bracket keeps the assembly locants apart from the free valence.
     m_ringAssemblyLocants = "[" + locants + "-";
     m_baseFront = hydrogen + m_ringAssemblyLocants + m_ringAssemblyMultiplier;
-    m_baseName = hydrogen + "[" + assembly + "]" + suffix;
+    m_baseName = hydrogen + "[" + assembly + "]" + ending + suffix;
     return m_baseName;
 }

@@ -13,6 +13,7 @@
 #include "sn_structutils.h"
 
 #include "vrBond.h"
+#include "vrRingInfo.h"
 
 #include <cstring>
 #include <map>
@@ -47,6 +48,10 @@ std::string SNNamedObject::GetBondNumberingString(const vrSet& bonds) const
         bool compound = false;
     };
     std::multimap<SNLocant, Entry> cited;
+    // A bond joining two rings of an assembly of three or more is cited by both its ends, its
+    // other end in brackets: "[1,1':4',1''-tercyclohexane]-1(1'),4'(1'')-diene".
+    const vrRingInfo* rings =
+        parent.IsRingAssembly() && parent.GetNumRingAssemblyBlocks() > 2 ? vrGetRingInfo(mol) : nullptr;
     for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b)) {
         const vrBond* bond = mol.GetBond(b);
         const SNLocant first = GetAtomLocant(std::min(bond->GetAtom1(), bond->GetAtom2()));
@@ -54,7 +59,9 @@ std::string SNNamedObject::GetBondNumberingString(const vrSet& bonds) const
         const SNLocant& low = last < first ? last : first;
         const SNLocant& high = last < first ? first : last;
         const int gap = high.number - low.number;
-        if (gap < 2) {
+        if (rings && rings->GetAtomsRBlock(bond->GetAtom1()) != rings->GetAtomsRBlock(bond->GetAtom2())) {
+            cited.emplace(low, Entry{high, true});
+        } else if (gap < 2) {
             cited.emplace(low, Entry{high, false});
         } else if (ringSize > 0 && low == 1 && high == ringSize) {
             // The bond closing a ring between atoms 1 and n is cited as n.

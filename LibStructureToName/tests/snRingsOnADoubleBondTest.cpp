@@ -28,6 +28,11 @@ TEST_F(SNRingsOnADoubleBondTest, AlikeRingsAreARingAssemblyOfTheirYlideneForms)
         // ylidene ending keeps its "e" before a vowel.
         {"OC(=O)C1CCC(CC1)=C1CCC(CC1)C(O)=O", "[1,1'-bi(cyclohexylidene)]-4,4'-dicarboxylic acid"},
         {"O=C1CCCC1=C1CCCC1", "[1,1'-bi(cyclopentylidene)]-2-one"},
+        // The bracket opens before the assembly's locants, not after an indicated hydrogen
+        // inside its component.
+        {"CC1=CC(=C2C(C(=O)O)=Cc3ccccc32)c2ccccc21",
+         "3'-methyl-[1,1'-bi(1<i>H</i>-inden-1-ylidene)]-2-carboxylic acid"},
+        {"CC1=COC=CC1=C1C=COC(N)=C1", "3'-methyl-[4,4'-bi(4<i>H</i>-pyran-4-ylidene)]-2-amine"},
         {"OC1CCC(CC1)=C1CCCCC1", "[1,1'-bi(cyclohexylidene)]-4-ol"},
         // Rings alike with unlike substituents are one assembly, numbered for its prefixes.
         {"CC1CCC(CC1)=C1CCCCC1", "4-methyl-1,1'-bi(cyclohexylidene)"},
@@ -59,8 +64,39 @@ TEST_F(SNRingsOnADoubleBondTest, RingsWhoseYlideneFormsDifferAreNotOneAssembly)
         {"C1Cc2ccccc2C1=C1Cc2ccccc2C1", "1-(2,3-dihydro-1<i>H</i>-inden-2-ylidene)-2,3-dihydro-1<i>H</i>-indene"},
         // Ring double bonds placed apart in the two rings.
         {"O=C1C=CC(=C2C=CC=CC2=O)C=C1", "6-(4-oxocyclohexa-2,5-dien-1-ylidene)cyclohexa-2,4-dien-1-one"},
-        // A ring on two double bonds to alike rings: no two-ring assembly is taken out of three.
-        {"C1CCC(=C2CCC(=C3CCCCC3)CC2)CC1", "1,4-dicyclohexylidenecyclohexane"},
+        // Unlike rings in a row of three: no assembly.
+        {"O1CCC(CC1)=C1CCC(CC1)=C1CCOCC1", "1,4-di(oxan-4-ylidene)cyclohexane"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+// Three or more alike rings in a row, joined by double bonds or by single and double bonds: an
+// assembly of the rings themselves, each double bond between two rings an ene of it with a
+// compound locant, the assembly bracketed before it.
+TEST_F(SNRingsOnADoubleBondTest, LongerRowsCiteTheirDoubleBondsAsEnesOfTheAssembly)
+{
+    const snkit::NameCase cases[] = {
+        {"C1CCC(=C2CCC(=C3CCCCC3)CC2)CC1", "[1,1':4',1''-tercyclohexane]-1(1'),1''(4')-diene"},
+        {"C1CCC(CC1)=C1CCC(CC1)C1CCCCC1", "[1,1':4',1''-tercyclohexane]-1(1')-ene"},
+        {"C1CCC(CC1)=C1CCC(CC1)=C1CCC(CC1)=C1CCCCC1",
+         "[1,1':4',1'':4'',1'''-quatercyclohexane]-1(1'),1''(4'),1'''(4'')-triene"},
+        {"C1CCC(C1)=C1CCC(C1)=C1CCCC1", "[1,1':3',1''-tercyclopentane]-1(1'),1''(3')-diene"},
+        {"C1COCCC1=C1CCOCC1=C1CCOCC1", "[4,3':4',4''-teroxane]-3'(4),4'(4'')-diene"},
+        // Groups on the assembly, a suffix after its ene, the assembly as a substituent.
+        {"CC1CCC(CC1)=C1CCC(CC1)=C1CCC(C)CC1", "4,4''-dimethyl-[1,1':4',1''-tercyclohexane]-1(1'),1''(4')-diene"},
+        {"OC1CCC(CC1)=C1CCC(CC1)=C1CCCCC1", "[1,1':4',1''-tercyclohexane]-1(1'),1''(4')-dien-4-ol"},
+        {"OC(=O)C1CCC(CC1)=C1CCC(CC1)=C1CCCCC1", "[1,1':4',1''-tercyclohexane]-1(1'),1''(4')-diene-4-carboxylic acid"},
+        {"OC(=O)CC1CCC(CC1)=C1CCC(CC1)=C1CCCCC1",
+         "2-([1,1':4',1''-tercyclohexane]-1(1'),1''(4')-dien-4-yl)ethanoic acid"},
+        // The junctions' E and Z, by the locants of their enes.
+        {"C1CCC(CC1)=C1CC/C(=C2/CCCCC2C)C(C)C1",
+         "(<i>E</i>)-2,2'-dimethyl-[1,1':4',1''-tercyclohexane]-1(1'),1''(4')-diene"},
+        {"C1CCC(CC1)=C1CC/C(=C2\\CCCCC2C)C(C)C1",
+         "(<i>Z</i>)-2,2'-dimethyl-[1,1':4',1''-tercyclohexane]-1(1'),1''(4')-diene"},
+        {"CC1CCCC/C1=C1/CCC(/C(C)C1)=C1/CCCCC1C",
+         "(1<i>E</i>,1''<i>E</i>)-2,2',2''-trimethyl-[1,1':4',1''-tercyclohexane]-1(1'),1''(4')-diene"},
+        // A ring with multiple bonds of its own, or a branch: not a row of one assembly.
+        {"C1CCC(CC1)=C1C=CC(C=C1)=C1CCCCC1", "3,6-dicyclohexylidenecyclohexa-1,4-diene"},
     };
     ExpectNamesReadBack(cases);
 }

@@ -26,6 +26,14 @@ bool IsSuffixPlainMultiplier(const LigandNode* n) { return n && n->IsNonMultiply
 
 bool IsSuffixRingMultiplier(const LigandNode* n) { return n && n->type == kTypePrefix && n->subtype == kSubRingmult; }
 
+// A locant of digits, primed in a ring assembly ("4'", "1''"): the ends of a compound locant.
+bool IsNumberLocant(const std::string& name)
+{
+    const size_t digits = name.find_first_not_of("0123456789");
+    return digits != 0 && !name.empty() &&
+        (digits == std::string::npos || name.find_first_not_of('\'', digits) == std::string::npos);
+}
+
 bool IsYlSuffix(const LigandNode* n) { return n && n->type == kTypeSuffix && n->subtype == kSubYl; }
 
 bool IsYleneWord(const LigandNode* n) { return n && n->type == kTypeYlene && n->subtype == kSubYlene; }
@@ -819,9 +827,8 @@ void Segment::RemoveSuffixes()
         if (s->subtype == kSubBondchange && p->NumAtoms() > 0) {
             for (LigandNode* c = s->prev; c && c != p && IsSuffixLocant(c) && s->multiplier > 0;) {
                 LigandNode* at = c->prev;
-                int number = 0;
                 if (c->subtype != kSubClosed || !IsSuffixLocant(at) || at == p || at->subtype == kSubClosed ||
-                    !qk::IsInteger(c->name, &number) || !qk::IsInteger(at->name, &number)) {
+                    !IsNumberLocant(c->name) || !IsNumberLocant(at->name)) {
                     c = at;
                     continue;
                 }
