@@ -4319,13 +4319,20 @@ bool ImidesFiledAsAmides(const vrMolecule& prepared)
     if (SNCarboxylicEsterOxygens(prepared).Count() > 0 || SNHasFreeCarboxylicAcid(prepared))
         return false;
     const vrSet carbons = SNCarboxamideCarbons(prepared);
+    vrSet imideNitrogens;
+    bool thirdGroup = false;
     for (int c = carbons.NextMem(-1); c >= 0; c = carbons.NextMem(c))
         for (int k = 0; k < vrNatch(prepared, c); ++k)
             if (const int n = vrAatch(prepared, c, k); ElementOf(prepared, n) == 7)
                 for (int j = 0; j < vrNatch(prepared, n); ++j)
-                    if (const int other = vrAatch(prepared, n, j); other != c && carbons.IsMem(other))
-                        return true;
-    return false;
+                    if (const int other = vrAatch(prepared, n, j); other != c && carbons.IsMem(other)) {
+                        imideNitrogens.SetMem(n);
+                        thirdGroup = thirdGroup || snatoms::HeavyNeighbourCount(prepared, n) > 2;
+                    }
+    // An imide whose nitrogen holds a third group was the amides' assembly's to name before this
+    // road; where it gave no name, the imides are units of a multiplied parent ("N,N'-(1,2-
+    // phenylene)bis(N-acetylacetamide)"), which this road names.
+    return !thirdGroup && imideNitrogens.Count() > 0;
 }
 
 }  // namespace

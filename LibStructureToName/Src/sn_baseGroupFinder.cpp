@@ -106,6 +106,24 @@ bool IsRingNitrogenCarbamateCentre(const vrMolecule& mol, int c)
     return oxo == 1 && ester == 1 && ringNitrogen == 1;
 }
 
+// An open-chain carbon with an oxo oxygen, a ring nitrogen and an open-chain amine nitrogen: a
+// urea of the ring's nitrogen, the ring's carboxamide ("piperidine-1-carboxamide"), an amide of
+// carbamic acid.
+bool IsRingNitrogenUreaCentre(const vrMolecule& mol, int c)
+{
+    if (c < 0 || c >= mol.GetNA() || GroupAtomElement(mol, c) != 6 || vrIsAtomInRing(mol, c) || vrNatch(mol, c) != 3)
+        return false;
+    int oxo = 0, chainNitrogen = 0, ringNitrogen = 0;
+    for (int k = 0; k < 3; ++k) {
+        const int x = vrAatch(mol, c, k);
+        const int e = GroupAtomElement(mol, x), order = SNBondOrder(mol, vrBatch(mol, c, k));
+        oxo += e == 8 && order == 2 && vrNatch(mol, x) == 1 ? 1 : 0;
+        if (e == 7 && order == 1 && ChargeOf(mol, x) == 0)
+            (vrIsAtomInRing(mol, x) ? ringNitrogen : chainNitrogen) += 1;
+    }
+    return oxo == 1 && chainNitrogen == 1 && ringNitrogen == 1;
+}
+
 // Whether a whole molecule's carboxylic acids are amino acids: an acyclic nitrogen outside the
 // acid groups two bonds from an acid carbon, or, where only ring nitrogens sit there, a nitrogen
 // in a lone saturated five-membered ring of one nitrogen and four carbons (the proline ring).
@@ -1814,8 +1832,16 @@ void SNNamedObjectFinder::GetFunctionalGroupsByType(const vrMolecule& mol, SNGro
         }
         if (const auto amides = acids.find(SNAmideGroupsFiled::Kind()); amides != acids.end() &&
             SNAmideGroupsFiled::On() && !IsSubstituentContext() &&
-            !(Options()->useGlobalTrivialNames && AcidsAreAminoAcids(mol, amides->second, centre)))
-            m_groupMatches[amides->first] = amides->second;
+            !(Options()->useGlobalTrivialNames && AcidsAreAminoAcids(mol, amides->second, centre))) {
+            // A urea on a ring nitrogen, an amide of carbamic acid, ranks below the carboxamides
+            // beside it likewise: their parent cites it as its ring's carbonyl prefix
+            // ("N-(morpholine-4-carbonyl)benzamide").
+            std::vector<SNQueryMatch> carboxylic;
+            for (const SNQueryMatch& m : amides->second)
+                if (amides->first != baseTypeCarboxylicAmide || !IsRingNitrogenUreaCentre(mol, m.firstAtom))
+                    carboxylic.push_back(m);
+            m_groupMatches[amides->first] = carboxylic.empty() ? amides->second : carboxylic;
+        }
         GetDoublyBondedChalcogenMatches(mol, m_groupMatches);
         GetChalcogenMatches(mol, m_groupMatches);
         GetNitrogenMatches(mol, m_groupMatches);
