@@ -4275,19 +4275,16 @@ namespace {
 // diacetamide"): its units are the amides' acids, its link the groups between the nitrogens.
 bool AmidesOnMultiplicativeRoad(const vrMolecule& prepared)
 {
-    // Each unit's acyl carbon stands on a ring, or on an open-chain carbon (an open-chain acid's
-    // unit): two such amides at least.
+    // Each unit's acyl carbon stands on a ring, or on an open-chain carbon or hydrogen (an
+    // open-chain acid's unit, a formamide): two such amides at least.
     const vrSet carbons = SNCarboxamideCarbons(prepared);
     int onRings = 0, onChains = 0;
     for (int c = carbons.NextMem(-1); c >= 0; c = carbons.NextMem(c)) {
-        bool ring = false, chain = false;
+        bool ring = false;
         for (int k = 0; k < vrNatch(prepared, c); ++k)
-            if (const int x = vrAatch(prepared, c, k); vrIsAtomInRing(prepared, x))
-                ring = true;
-            else if (ElementOf(prepared, x) == 6)
-                chain = true;
+            ring = ring || vrIsAtomInRing(prepared, vrAatch(prepared, c, k));
         onRings += ring ? 1 : 0;
-        onChains += !ring && chain ? 1 : 0;
+        onChains += ring ? 0 : 1;
     }
     if (onRings < 2 && onChains < 2)
         return false;
@@ -4319,13 +4316,20 @@ bool ImidesFiledAsAmides(const vrMolecule& prepared)
     if (SNCarboxylicEsterOxygens(prepared).Count() > 0 || SNHasFreeCarboxylicAcid(prepared))
         return false;
     const vrSet carbons = SNCarboxamideCarbons(prepared);
+    vrSet imideNitrogens;
+    bool thirdGroup = false;
     for (int c = carbons.NextMem(-1); c >= 0; c = carbons.NextMem(c))
         for (int k = 0; k < vrNatch(prepared, c); ++k)
             if (const int n = vrAatch(prepared, c, k); ElementOf(prepared, n) == 7)
                 for (int j = 0; j < vrNatch(prepared, n); ++j)
-                    if (const int other = vrAatch(prepared, n, j); other != c && carbons.IsMem(other))
-                        return true;
-    return false;
+                    if (const int other = vrAatch(prepared, n, j); other != c && carbons.IsMem(other)) {
+                        imideNitrogens.SetMem(n);
+                        thirdGroup = thirdGroup || snatoms::HeavyNeighbourCount(prepared, n) > 2;
+                    }
+    // An imide whose nitrogen holds a third group was the amides' assembly's to name before this
+    // road; where it gave no name, the imides are units of a multiplied parent ("N,N'-(1,2-
+    // phenylene)bis(N-acetylacetamide)"), which this road names.
+    return !thirdGroup && imideNitrogens.Count() > 0;
 }
 
 }  // namespace

@@ -89,22 +89,29 @@ bool IsHeavyChalcogenOrCarbonGroup(int e) { return IsCarbonGroup(e) || (IsChalco
 
 int BondOrder(const vrMolecule& mol, int a, int b) { return SNBondOrder(mol, SNFindBond(mol, a, b)); }
 
-// An open-chain carbon with an oxo oxygen, an ester oxygen and a ring nitrogen: a carbamate of
-// the ring's nitrogen.
-bool IsRingNitrogenCarbamateCentre(const vrMolecule& mol, int c)
+// An open-chain carbon with an oxo oxygen, a ring nitrogen and an open-chain oxygen or nitrogen
+// (`partner`): with an ester oxygen a carbamate of the ring's nitrogen, with an amine nitrogen a
+// urea of it, the ring's carboxamide ("piperidine-1-carboxamide"), an amide of carbamic acid.
+bool IsRingNitrogenCarbonylCentre(const vrMolecule& mol, int c, int partner)
 {
     if (c < 0 || c >= mol.GetNA() || GroupAtomElement(mol, c) != 6 || vrIsAtomInRing(mol, c) || vrNatch(mol, c) != 3)
         return false;
-    int oxo = 0, ester = 0, ringNitrogen = 0;
+    int oxo = 0, other = 0, ringNitrogen = 0;
     for (int k = 0; k < 3; ++k) {
         const int x = vrAatch(mol, c, k);
         const int e = GroupAtomElement(mol, x), order = SNBondOrder(mol, vrBatch(mol, c, k));
         oxo += e == 8 && order == 2 && vrNatch(mol, x) == 1 ? 1 : 0;
-        ester += e == 8 && order == 1 && vrNatch(mol, x) == 2 && ChargeOf(mol, x) == 0 ? 1 : 0;
+        // An ester's oxygen holds its alcohol's carbon too.
+        const bool open = e == partner && order == 1 && !vrIsAtomInRing(mol, x) && ChargeOf(mol, x) == 0;
+        other += open && (partner != 8 || vrNatch(mol, x) == 2) ? 1 : 0;
         ringNitrogen += e == 7 && order == 1 && vrIsAtomInRing(mol, x) ? 1 : 0;
     }
-    return oxo == 1 && ester == 1 && ringNitrogen == 1;
+    return oxo == 1 && other == 1 && ringNitrogen == 1;
 }
+
+bool IsRingNitrogenCarbamateCentre(const vrMolecule& mol, int c) { return IsRingNitrogenCarbonylCentre(mol, c, 8); }
+
+bool IsRingNitrogenUreaCentre(const vrMolecule& mol, int c) { return IsRingNitrogenCarbonylCentre(mol, c, 7); }
 
 // Whether a whole molecule's carboxylic acids are amino acids: an acyclic nitrogen outside the
 // acid groups two bonds from an acid carbon, or, where only ring nitrogens sit there, a nitrogen
@@ -1814,8 +1821,16 @@ void SNNamedObjectFinder::GetFunctionalGroupsByType(const vrMolecule& mol, SNGro
         }
         if (const auto amides = acids.find(SNAmideGroupsFiled::Kind()); amides != acids.end() &&
             SNAmideGroupsFiled::On() && !IsSubstituentContext() &&
-            !(Options()->useGlobalTrivialNames && AcidsAreAminoAcids(mol, amides->second, centre)))
-            m_groupMatches[amides->first] = amides->second;
+            !(Options()->useGlobalTrivialNames && AcidsAreAminoAcids(mol, amides->second, centre))) {
+            // A urea on a ring nitrogen, an amide of carbamic acid, ranks below the carboxamides
+            // beside it likewise: their parent cites it as its ring's carbonyl prefix
+            // ("N-(morpholine-4-carbonyl)benzamide").
+            std::vector<SNQueryMatch> carboxylic;
+            for (const SNQueryMatch& m : amides->second)
+                if (amides->first != baseTypeCarboxylicAmide || !IsRingNitrogenUreaCentre(mol, m.firstAtom))
+                    carboxylic.push_back(m);
+            m_groupMatches[amides->first] = carboxylic.empty() ? amides->second : carboxylic;
+        }
         GetDoublyBondedChalcogenMatches(mol, m_groupMatches);
         GetChalcogenMatches(mol, m_groupMatches);
         GetNitrogenMatches(mol, m_groupMatches);

@@ -2936,16 +2936,20 @@ bool PlainAmideNitrogen(const vrMolecule& mol, int nitrogen, int acyl)
 {
     const vrSet around = HeavyNeighbours(mol, nitrogen);
     int oxygens = 0;
-    // An open-chain imide, its nitrogen holding nothing else: each acyl is an amide with the
-    // other acyl group on its nitrogen, and the rules choose the parent between them
-    // ("N-acetyl-4-methyl-1,3-oxazole-5-carboxamide"); of two alike acids either is the parent
-    // ("N-benzoylbenzamide"). A nitrogen with a third group is no carboxamide's here.
-    if (around.Count() == 2)
-        for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
-            if (y != acyl && OpenChainAcylNitrogen(mol, y) == nitrogen)
-                return true;
+    // An open-chain imide: each acyl is an amide with the other acyl group on its nitrogen, and
+    // the rules choose the parent between them ("N-acetyl-4-methyl-1,3-oxazole-5-carboxamide");
+    // of two alike acids either is the parent ("N-benzoylbenzamide"). A third group on the
+    // nitrogen is an N-prefix of both, as on any amide nitrogen ("N-acetyl-N-methylbenzamide").
+    int partner = -1;
+    for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
+        if (y != acyl && OpenChainAcylNitrogen(mol, y) == nitrogen)
+            partner = partner < 0 ? y : -2;
+    if (partner == -2)
+        return false;
+    if (partner >= 0 && around.Count() == 2)
+        return true;
     for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y)) {
-        if (y != acyl && AmideNitrogenHeteroPrefix(mol, nitrogen, y, oxygens))
+        if (y == partner || (y != acyl && AmideNitrogenHeteroPrefix(mol, nitrogen, y, oxygens)))
             continue;
         // An ylidene carbon, the nitrogen's one group: its N-ylidene prefix
         // ("N-(4-oxocyclohexa-2,5-dien-1-ylidene)benzamide").

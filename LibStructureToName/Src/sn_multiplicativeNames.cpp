@@ -910,20 +910,20 @@ int AmineNitrogenLinkEnd(const vrMolecule& mol, int ringAtom, int nitrogen, cons
     return end;
 }
 
-// A carboxamide carbon off the rings, bonded to the unit's ring atom `ringAtom` and holding an
-// oxo oxygen and an amine nitrogen whose one other bond toward the other units leads to a carbon:
-// that nitrogen in `nitrogen` and the carbon, else -1.
+// A carboxamide carbon off the rings, bonded to the unit's ring atom `ringAtom` (-1 for a
+// formamide's carbon) and holding an oxo oxygen and an amine nitrogen whose one other bond toward
+// the other units leads to a carbon: that nitrogen in `nitrogen` and the carbon, else -1.
 int AmideNitrogenLinkEnd(const vrMolecule& mol, int ringAtom, int carbon, const std::vector<int>& unitOf, int unit,
                          int& nitrogen)
 {
     nitrogen = -1;
     if (ElementOf(mol, carbon) != 6 || vrIsAtomInRing(mol, carbon) || mol.GetAtom(carbon)->GetCharge() != 0 ||
-        vrNatch(mol, carbon) != 3)
+        snatoms::HeavyNeighbourCount(mol, carbon) != (ringAtom < 0 ? 2 : 3))
         return -1;
     int oxo = -1;
     for (int k = 0; k < vrNatch(mol, carbon); ++k) {
         const int x = vrAatch(mol, carbon, k);
-        if (x == ringAtom)
+        if (x == ringAtom || ElementOf(mol, x) == 1)
             continue;
         const int order = SNBondOrder(mol, vrBatch(mol, carbon, k));
         if (ElementOf(mol, x) == 8 && order == 2 && vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0)
@@ -1167,15 +1167,14 @@ bool FindChainAmideUnitsLayout(const vrMolecule& mol, MultipliedLayout& layout)
     layout = MultipliedLayout();
     vrSet covered;
     for (size_t i = 0; i < acids.size(); ++i) {
-        // The acyl carbon's carbon on the acid side (a formamide has none: the older road's).
+        // The acyl carbon's carbon on the acid side; a formamide has none.
         const int c = ends[i].first;
         int acidSide = -1;
         for (int k = 0; k < vrNatch(mol, c); ++k)
             if (ElementOf(mol, vrAatch(mol, c, k)) == 6)
                 acidSide = vrAatch(mol, c, k);
         int nitrogen = -1;
-        const int end =
-            acidSide < 0 ? -1 : AmideNitrogenLinkEnd(mol, acidSide, c, unitOf, static_cast<int>(i), nitrogen);
+        const int end = AmideNitrogenLinkEnd(mol, acidSide, c, unitOf, static_cast<int>(i), nitrogen);
         if (end < 0 || nitrogen != ends[i].second || !AddUnitPiece(mol, nitrogen, end, vrMakeSet(end), covered, layout))
             return false;
     }

@@ -120,13 +120,14 @@ TEST_F(SNAmideFilingKindsTest, OnlyAUreasCarbonIsFiledOnTheAmideNitrogen)
 
 TEST_F(SNAmideFilingKindsTest, AnOpenChainImideIsFiledAsTwoAmides)
 {
-    // Both acyl carbons of an imide are filed, each the other's N-acyl prefix, alike acids too; a
-    // third group on the nitrogen makes them no carboxamides here.
+    // Both acyl carbons of an imide are filed, each the other's N-acyl prefix, alike acids too,
+    // with a third group on the nitrogen as well; a nitrogen of three acyl groups files none.
     EXPECT_EQ(SNCarboxamideCarbons(*Smiles("CC(=O)NC(=O)CC")).Count(), 2);
     EXPECT_EQ(SNCarboxamideCarbons(*Smiles("CC(=O)NC(C)=O")).Count(), 2);
     EXPECT_EQ(SNCarboxamideCarbons(*Smiles("O=C(NC(=O)C1=CC=CC=C1)C1=CC=CC=C1")).Count(), 2);
-    EXPECT_TRUE(SNCarboxamideCarbons(*Smiles("CC(=O)N(C)C(=O)CC")).IsEmpty());
-    EXPECT_TRUE(SNCarboxamideCarbons(*Smiles("CC(=O)N(C)C(C)=O")).IsEmpty());
+    EXPECT_EQ(SNCarboxamideCarbons(*Smiles("CC(=O)N(C)C(=O)CC")).Count(), 2);
+    EXPECT_EQ(SNCarboxamideCarbons(*Smiles("CN(C(C)=O)C(C)=O")).Count(), 2);
+    EXPECT_TRUE(SNCarboxamideCarbons(*Smiles("CC(=O)N(C(C)=O)C(C)=O")).IsEmpty());
     // The assembly's rules choose the parent: the ring, else the longer chain, whatever acyl is
     // drawn first; the alike acids keep their names.
     const snkit::NameCase cases[] = {
@@ -164,6 +165,57 @@ TEST_F(SNAmideFilingKindsTest, AnOpenChainImideIsFiledAsTwoAmides)
     };
     Expect(withDescriptors);
     ExpectTableNamesRead(withDescriptors);
+}
+
+TEST_F(SNAmideFilingKindsTest, AThirdGroupOnTheImideNitrogenIsAnNPrefixOfTheParent)
+{
+    // The rules choose the parent between the two acyl groups as without the third group (the
+    // ring, the heteroring, the longer chain, the lower locant), drawn in any order; each name is
+    // the one the older road wrote where it named the molecule.
+    const snkit::NameCase cases[] = {
+        {"CC(=O)N(C)C(C)=O", "<i>N</i>-acetyl-<i>N</i>-methylacetamide"},
+        {"CC(=O)N(C)C(=O)C1=CC=CC=C1", "<i>N</i>-acetyl-<i>N</i>-methylbenzamide"},
+        {"CN(C(=O)C1=CC=CC=C1)C(=O)C1=CC=NC=C1", "<i>N</i>-benzoyl-<i>N</i>-methylpyridine-4-carboxamide"},
+        {"CN(C(=O)C1=CC=NC=C1)C(=O)C1=CN=CC=C1",
+         "<i>N</i>-methyl-<i>N</i>-(pyridine-4-carbonyl)pyridine-3-carboxamide"},
+        {"CCC(=O)N(C(=O)CC)C1=CC=CC=C1", "<i>N</i>-phenyl-<i>N</i>-propanoylpropanamide"},
+        {"C=CC(=O)N(CC1=CC=CC=C1)C(C)=O", "<i>N</i>-acetyl-<i>N</i>-benzylprop-2-enamide"},
+        {"CC(=O)N(CC#N)C(=O)C1=CC=CC=C1", "<i>N</i>-acetyl-<i>N</i>-(cyanomethyl)benzamide"},
+        // Refused by the older road ("in this arrangement"): an aralkyl or branched acyl group.
+        {"CC(=O)N(C)C(=O)CCC1=CC=CC=C1", "<i>N</i>-acetyl-<i>N</i>-methyl-3-phenylpropanamide"},
+        {"CCC(=O)N(C)C(=O)CC1=CC=CC=C1", "<i>N</i>-methyl-<i>N</i>-(2-phenylethanoyl)propanamide"},
+        {"CN(C(=O)C1=CC=CC=C1)C(=O)C1CCCCC1", "<i>N</i>-(cyclohexanecarbonyl)-<i>N</i>-methylbenzamide"},
+        {"CCCC(=O)N(C)C(=O)C(C)C", "<i>N</i>-methyl-<i>N</i>-(2-methylpropanoyl)butanamide"},
+        {"CON(C(C)=O)C(=O)CCCl", "<i>N</i>-acetyl-3-chloro-<i>N</i>-methoxypropanamide"},
+        // The carboxamide outranks the sulfonamide; the ring carboxamide outranks the chain's.
+        {"CC(=O)N(C(C)=O)C1=CC=C(C=C1)S(N)(=O)=O", "<i>N</i>-acetyl-<i>N</i>-(4-sulfamoylphenyl)acetamide"},
+        {"CC(=O)N(C(C)=O)C1=CC=C(C=C1)C(N)=O", "4-(diacetylamino)benzamide"},
+        {"C[C@H](Cl)C(=O)N(C)C(=O)[C@@H](C)Cl",
+         "(<i>R</i>)-2-chloro-<i>N</i>-((<i>S</i>)-2-chloropropanoyl)-<i>N</i>-methylpropanamide"},
+    };
+    Expect(cases);
+    ExpectTableNamesRead(cases);
+    // Beside a senior ester the imide stays a prefix.
+    EXPECT_EQ(Name("CCOC(=O)C1=CC=C(C=C1)N(C(C)=O)C(=O)CC"), "ethyl 4-(acetyl(propanoyl)amino)benzoate");
+}
+
+TEST_F(SNAmideFilingKindsTest, AUreaOnARingNitrogenIsTheCarbonylPrefixOfTheCarboxamide)
+{
+    // The ring's carboxamide is carbamic acid's amide, junior to the carboxylic acid's amide on
+    // its nitrogen, which cites the ring's carbonyl word, with a group on the nitrogen too.
+    const snkit::NameCase cases[] = {
+        {"O=C(NC(=O)N1CCOCC1)C1=CC=CC=C1", "<i>N</i>-(morpholine-4-carbonyl)benzamide"},
+        {"CC(=O)N(C)C(=O)N1CCCCC1", "<i>N</i>-methyl-<i>N</i>-(piperidine-1-carbonyl)acetamide"},
+        {"CN1CCN(CC1)C(=O)NC(=O)C1=CC=CO1", "<i>N</i>-(4-methylpiperazine-1-carbonyl)furan-2-carboxamide"},
+        {"CC1CN(CC(C)O1)C(=O)NC(=O)C1=CC(Cl)=C(F)C=C1",
+         "3-chloro-<i>N</i>-(2,6-dimethylmorpholine-4-carbonyl)-4-fluorobenzamide"},
+        {"O=C(NC(=O)N1CCOCC1)C1=NN=C(O1)C1=CC=CC=C1",
+         "<i>N</i>-(morpholine-4-carbonyl)-5-phenyl-1,3,4-oxadiazole-2-carboxamide"},
+    };
+    Expect(cases);
+    ExpectTableNamesRead(cases);
+    // With no carboxylic acid's amide beside it the ring's urea stays the ring's carboxamide.
+    EXPECT_EQ(Name("NC(=O)N1CCCCC1"), "piperidine-1-carboxamide");
 }
 
 }  // namespace

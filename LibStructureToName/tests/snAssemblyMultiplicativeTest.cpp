@@ -417,8 +417,8 @@ TEST_F(SNAssemblyMultiplicativeTest, AmideUnitsLinkedAtTheirNitrogens)
               "4,4'-(ethane-1,2-diylbis(azanediyl))dibenzamide");
 }
 
-// Alike amides of open-chain acids linked at their nitrogens are laid out as units too, on a
-// ring or a chain link, where the molecule's symmetry does not exchange them (a group on the
+// Alike amides of open-chain acids (formamides too) linked at their nitrogens are laid out as
+// units too, on a ring or a chain link, where the molecule's symmetry does not exchange them (a group on the
 // link) as where it does; a group of the nitrogen stays with its unit. A link holding an acid or
 // ester holds the senior group: no amide units, ring or chain.
 TEST_F(SNAssemblyMultiplicativeTest, ChainAmideUnitsLinkedAtTheirNitrogens)
@@ -435,6 +435,12 @@ TEST_F(SNAssemblyMultiplicativeTest, ChainAmideUnitsLinkedAtTheirNitrogens)
          "<i>N</i>,<i>N</i>'-(1,3-dimethyl-2,6-dioxo-1,2,3,6-tetrahydropyrimidine-4,5-diyl)diacetamide"},
         {"CC(=O)NC1=CC(NC(C)=O)=C(NC(C)=O)C=C1C",
          "<i>N</i>,<i>N</i>',<i>N</i>''-(5-methylbenzene-1,2,4-triyl)triacetamide"},
+        // Formamide units, whose acyl carbon has no acid side.
+        {"O=CNC1=CC=C(NC=O)C([N+](=O)[O-])=C1", "<i>N</i>,<i>N</i>'-(2-nitro-1,4-phenylene)diformamide"},
+        {"CC1=CC=C(NC=O)C=C1NC=O", "<i>N</i>,<i>N</i>'-(4-methyl-1,3-phenylene)diformamide"},
+        {"CC(CNC=O)NC=O", "<i>N</i>,<i>N</i>'-(propane-1,2-diyl)diformamide"},
+        {"CN(C=O)C1=CC=C(N(C)C=O)C(Cl)=C1", "<i>N</i>,<i>N</i>'-(2-chloro-1,4-phenylene)bis(<i>N</i>-methylformamide)"},
+        {"O=CNC1=CC=C(NC=O)C(NC=O)=C1", "<i>N</i>,<i>N</i>',<i>N</i>''-(benzene-1,2,4-triyl)triformamide"},
     };
     ExpectMultipliedNames(cases);
     const snkit::NameCase seniorLinks[] = {

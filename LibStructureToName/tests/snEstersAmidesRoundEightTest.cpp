@@ -390,7 +390,7 @@ TEST_F(SNEstersAmidesRoundEightTest, OneOfSeveralCarbamatesHoldsTheOthersAsPrefi
 
 // Imides beside other amides: alike ones whose nitrogens one group joins are the multiplied unit
 // with its N-acyl prefix; one beside amides its nitrogen's group holds names the molecule, its
-// nitrogen holding the most groups. Amides with as many groups on their nitrogens tie.
+// nitrogen holding the most groups; the rules choose among the others.
 TEST_F(SNEstersAmidesRoundEightTest, ImidesMultipliedOrBesideAmidesTheyHold)
 {
     const Case cases[] = {
@@ -401,11 +401,13 @@ TEST_F(SNEstersAmidesRoundEightTest, ImidesMultipliedOrBesideAmidesTheyHold)
          "<i>N</i>,<i>N</i>'-(1,2-phenylene)bis(<i>N</i>-acetylpropanamide)"},
         {"CC(=O)N(C(C)=O)c1ccc(NC(C)=O)cc1", "<i>N</i>-(4-acetamidophenyl)-<i>N</i>-acetylacetamide"},
         {"CC(=O)N(C(=O)CC)c1ccc(NC(C)=O)cc1", "<i>N</i>-(4-acetamidophenyl)-<i>N</i>-acetylpropanamide"},
+        // Unlike imides: the longer chain; an imide beside a tertiary amide: as many prefixes,
+        // the first in alphanumerical order ("acetyl" before "(diacetylamino)phenyl").
+        {"CC(=O)N(C(C)=O)c1ccc(cc1)N(C(=O)CC)C(=O)CC",
+         "<i>N</i>-(4-(diacetylamino)phenyl)-<i>N</i>-propanoylpropanamide"},
+        {"CC(=O)N(C(C)=O)c1ccc(N(C)C(C)=O)cc1", "<i>N</i>-acetyl-<i>N</i>-(4-(acetyl(methyl)amino)phenyl)acetamide"},
     };
     ExpectNamesReadBack(cases);
-    // Unlike imides, and an imide beside a tertiary amide, are left to rules not made here.
-    for (const char* smiles : {"CC(=O)N(C(C)=O)c1ccc(cc1)N(C(=O)CC)C(=O)CC", "CC(=O)N(C(C)=O)c1ccc(N(C)C(C)=O)cc1"})
-        EXPECT_EQ(Name(smiles), snkit::Failure(kNoSeniorDerivative)) << smiles;
 }
 
 // A ring acid's ester outranks a chain acid's whose acyl group holds a nitrooxy prefix: the
