@@ -147,9 +147,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // Phenols beside pyridines of the link's amine nitrogens are the units.
         {"pyridylamines.smi", "C1=CC=NC(=C1)CN(CCN(CC2=CC=CC=N2)CC3=CC(=CC(=C3O)Cl)Cl)CC4=CC(=CC(=C4O)Cl)Cl",
          "2,2'-((ethane-1,2-diylbis(((pyridin-2-yl)methyl)azanediyl))bis(methylene))bis(4,6-dichlorophenol)"},
-        // Thioperoxides on a link between benzene units are its prefixes.
+        // Two thioperoxide pieces make the link a chain of four heteroatom units: a replacement name.
         {"thioperoxidelink.smi", "CC(C#CC#CC(C)(OSC(Cl)(Cl)Cl)c1ccccc1)(OSC(Cl)(Cl)Cl)c1ccccc1",
-         "1,1'-(2,7-bis(((trichloromethyl)sulfanyl)oxy)octa-3,5-diyne-2,7-diyl)dibenzene"},
+         "1,1'-(1,1,1,12,12,12-hexachloro-4,9-dimethyl-3,10-dioxa-2,11-dithiadodeca-5,7-diyne-4,9-diyl)dibenzene"},
         // A unit's hydro prefixes take their locants before the link does.
         {"hydrounits.smi", "C1CCc2c(C1)cccc2Oc1cccc2CCCCc12", "5,5'-oxybis(1,2,3,4-tetrahydronaphthalene)"},
         // As many amines on the link's chain as on the units: the rings rank before the chain.
@@ -1069,7 +1069,7 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"spiroene.smi", "C1CC2(CCC1)CCC=CC2", "spiro[5.5]undec-2-ene"},
         // A lone centre drawn after an aromatic fusion carbon: its descriptor without a locant.
         {"orderedcentre.smi", "c12ccc(Cl)cc2C(=N[C@@H](C)c2n-1c(C)nn2)c1c(cccc1)F",
-         "(S)-8-chloro-6-(2-fluorophenyl)-1,4-dimethyl-4H-benzo[e][1,2,4]triazolo[3,4-c][1,4]diazepine"},
+         "(S)-8-chloro-6-(2-fluorophenyl)-1,4-dimethyl-4H-benzo[f][1,2,4]triazolo[4,3-a][1,4]diazepine"},
         // An acylated urea nitrogen drawn with its sulfonyl group before the acetyl group.
         {"orderedacylurea.smi", "O=C(N(S(c1cnccc1Nc1cc(ccc1)C)(=O)=O)C(C)=O)NC(C)C",
          "N-(isopropylcarbamoyl)-N-(4-((3-methylphenyl)amino)pyridine-3-sulfonyl)acetamide"},
@@ -1822,9 +1822,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"nprefixfirst.smi", "Brc1ccc(cc1)CNCc2c(c(ccc2)OC)OC", "N-(4-bromobenzyl)-1-(2,3-dimethoxyphenyl)methanamine"},
         // Two acetamides set apart only by the groups on their nitrogens.
         {"tiedacetamides.smi", "CC(=O)NCCCCN(C)CCCNC(C)=O", "N-(3-((4-acetamidobutyl)(methyl)amino)propyl)acetamide"},
-        // A sulfenate ester is an ether's compound prefix from either end.
+        // Two sulfenate pieces: a chain of four heteroatom units, named by replacement from either end.
         {"sulfenate.smi", "CC(C#CC#CC(C)OSC(Cl)(Cl)Cl)OSC(Cl)(Cl)Cl",
-         "2,7-bis(((trichloromethyl)sulfanyl)oxy)octa-3,5-diyne"},
+         "1,1,1,12,12,12-hexachloro-4,9-dimethyl-3,10-dioxa-2,11-dithiadodeca-5,7-diyne"},
         {"sulfenatediol.smi", "OCCOSCCO", "2-((2-hydroxyethoxy)sulfanyl)ethan-1-ol"},
         // A cation outranks a sulfonic acid, its sulfo prefix.
         {"sulfoaminium.smi", "C[N+](C)(C)CCCS(=O)(=O)O", "N,N,N-trimethyl-3-sulfopropan-1-aminium"},
