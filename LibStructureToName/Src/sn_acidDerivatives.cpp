@@ -3317,10 +3317,11 @@ bool IsCarbonateDiesterCarbon(const vrMolecule& mol, int c)
 // Esters of carbonic acid and its acid halide: one open-chain O=C(OR)(OR') or O=C(OR)X making up
 // the molecule, its groups of carbon with groups no senior to esters, named by functional class
 // ("dimethyl carbonate", "4-chlorophenyl methyl carbonate", "ethyl carbonochloridate"). So are the
-// diesters of dicarbonic acid, O=C(OR)OC(=O)OR' ("di-tert-butyl dicarbonate"). This road decides
-// the molecule is one; the full assembly names it, but for the carbonazidates. False where the
-// molecule holds no such centre or the assembly does not name it. With `given`, that carbon is the
-// carbonate named, other carbonic diesters in its groups being their prefixes.
+// diesters of dicarbonic acid, O=C(OR)OC(=O)OR' ("di-tert-butyl dicarbonate"), and the esters
+// of carbonazidic acid ("ethyl carbonazidate"). This road decides the molecule is one; the full
+// assembly names it. False where the molecule holds no such centre or the assembly does not name
+// it. With `given`, that carbon is the carbonate named, other carbonic diesters in its groups
+// being their prefixes.
 bool CarbonicEsterName(const vrMolecule& mol, std::string& name, int given = -1)
 {
     auto carbonicCarbon = [&](int c) {
@@ -3374,7 +3375,6 @@ bool CarbonicEsterName(const vrMolecule& mol, std::string& name, int given = -1)
     // No other carbonyl but ketones, aldehydes and carboxamides, no charges but a nitro group's:
     // an acid, ester or second carbonate would be senior or need another name. A carboxamide
     // ranks below the ester, which cites it as its group's acylamino prefix.
-    bool amides = false;
     for (int a = 0; a < mol.GetNA(); ++a) {
         int arms = 0;
         if (ChargeOf(mol, a) != 0 && !snatoms::IsChargedNitroAtom(mol, a) && !azide.IsMem(a))
@@ -3387,7 +3387,6 @@ bool CarbonicEsterName(const vrMolecule& mol, std::string& name, int given = -1)
             continue;
         if (vrNatch(mol, a) + vrNumImplicitHydrogens(mol, a) - 2 != arms || !IsCarboxamideCarbon(mol, a))
             return false;
-        amides = true;
     }
     vrSet barrier;
     barrier.SetMem(centre);
@@ -3397,8 +3396,6 @@ bool CarbonicEsterName(const vrMolecule& mol, std::string& name, int given = -1)
         barrier.SetMem(second);
         barrier.SetMem(bridge);
     }
-    SNNamedObject root(mol, &mol, nullptr);
-    std::vector<std::string> words;
     vrSet covered = barrier;
     for (int h : halogens)
         covered.SetMem(h);
@@ -3407,8 +3404,6 @@ bool CarbonicEsterName(const vrMolecule& mol, std::string& name, int given = -1)
     covered.SetMem(AcylOxo(mol, centre, centreArms));
     if (second >= 0)
         covered.SetMem(AcylOxo(mol, second, centreArms));
-    // The group's word is built here only for the carbonazidates, which the acid words do not name.
-    const bool byAssembly = azide.IsEmpty();
     for (int o : ethers) {
         const int first = vrAatch(mol, o, 0);
         const int b = vrAatch(mol, o, first == centre || first == second ? 1 : 0);
@@ -3419,43 +3414,28 @@ bool CarbonicEsterName(const vrMolecule& mol, std::string& name, int given = -1)
             group.Intersects(covered))
             ThrowSNUnsupported(kUnsupported);
         covered += group;
-        if (byAssembly)
-            continue;
-        std::unique_ptr<SNParentSubstituent> built(
-            SNParentHydride::BuildSubstituentFromAtom(&root, b, barrier, SNFindBond(mol, o, b)));
-        const std::string word = built->GetStructureName();
-        // Where the amide's group has no prefix here, the amide's own road names the molecule.
-        if ((word.empty() || word[0] == '%') && amides)
-            return false;
-        if (word.empty() || word[0] == '%')
-            ThrowSNUnsupported(kUnsupported);
-        words.push_back(word);
     }
     if (covered.Count() != mol.GetNA())
         ThrowSNUnsupported(kUnsupported);
     // The full assembly names the carbonate on a parent without atoms, its groups' words in front
     // in their order, alike ones multiplied, each citing its own descriptors, even a lone one, at
     // the word of the group that holds it ("ethyl (<i>R</i>)-2-hydroxypropyl carbonate"); with
-    // `given`, the other carbonates are prefixes of its groups. Where it cannot (a group without a
-    // word), another road may.
-    if (byAssembly) {
-        std::string text;
-        try {
-            const SNCarbonatesFiled filed(given);
-            const SNAcylCopyEmbedsStereo embeds(&mol);
-            text = SNCarbonAcidByAssembly(mol, baseTypeCarbonEster, nullptr);
-        } catch (const SNException& e) {
-            if (e.m_code == 1240)
-                throw;
-            return false;
-        }
-        if (text.empty())
-            return false;
-        name = std::move(text);
-        return true;
+    // `given`, the other carbonates are prefixes of its groups. The azido group is the acid's
+    // pseudohalide ("ethyl carbonazidate"). Where it cannot (a group without a word), another
+    // road may.
+    std::string text;
+    try {
+        const SNCarbonatesFiled filed(given);
+        const SNAcylCopyEmbedsStereo embeds(&mol);
+        text = SNCarbonAcidByAssembly(mol, baseTypeCarbonEster, nullptr);
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return false;
     }
-    // "carbonazidate" elides the linking "o" before the vowel.
-    name = words.front() + " carbonazidate";
+    if (text.empty())
+        return false;
+    name = std::move(text);
     return true;
 }
 

@@ -351,6 +351,21 @@ namespace {
 // halides); for the free acids (`acid`) also a second hydroxy group or an amino nitrogen beside
 // the hydroxy group (carbonic and carbamic acid); and a thioxo atom in the oxo atom's place
 // beside a halogen or cyanide and an amino nitrogen (carbamothioyl halides and cyanides).
+// Whether the nitrogen `n` on the centre `c` begins an azido group, N=[N+]=[N-]: a pseudohalide
+// in a hydroxy group's place (carbonazidic acid's esters, "ethyl carbonazidate").
+bool IsAzidoLink(const vrMolecule& mol, int n, int c)
+{
+    if (vrNatch(mol, n) != 2 || mol.GetAtom(n)->GetCharge() != 0)
+        return false;
+    const int m = vrAatch(mol, n, vrAatch(mol, n, 0) == c ? 1 : 0);
+    if (mol.GetAtom(m)->GetElement() != 7 || mol.GetAtom(m)->GetCharge() != 1 || vrNatch(mol, m) != 2 ||
+        SNBondOrder(mol, SNFindBond(mol, n, m)) != 2)
+        return false;
+    const int end = vrAatch(mol, m, vrAatch(mol, m, 0) == n ? 1 : 0);
+    return mol.GetAtom(end)->GetElement() == 7 && mol.GetAtom(end)->GetCharge() == -1 && vrNatch(mol, end) == 1 &&
+        SNBondOrder(mol, SNFindBond(mol, m, end)) == 2;
+}
+
 bool IsFiledCarbonAcidCentre(const vrMolecule& mol, int c, bool acid)
 {
     if (c < 0 || c >= mol.GetNA() || mol.GetAtom(c)->GetElement() != 6 || vrNatch(mol, c) != 3 ||
@@ -371,6 +386,8 @@ bool IsFiledCarbonAcidCentre(const vrMolecule& mol, int c, bool acid)
             ++thioxo;
         else if (e == 8 && order == 1 && vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0)
             ++hydroxy;
+        else if (e == 7 && order == 1 && IsAzidoLink(mol, x, c))
+            ++replaced;
         else if (e == 7 && order == 1 && !vrIsAtomInRing(mol, x))
             ++amino;
         else if (order == 1 && vrNatch(mol, x) == 1 && (e == 9 || e == 17 || e == 35 || e == 53))
