@@ -5025,13 +5025,12 @@ bool FrontWordsAlikeButForDescriptors(const std::string& name, int count)
 
 namespace {
 
-// Whether the molecule drawn flat is named by the ester's assembly. With descriptors the finder
-// does not file the esters of residues that read as amino acids, which it leaves to the peptide
-// pass; the flat molecule's finder files them only where the residue's nitrogen holds a group (an
-// acyl, sulfonyl, carbamoyl, alkoxycarbonyl, aryl or alkyl group, or a ring), and such an ester has
-// no amino acid's word: it is named as drawn flat, with its descriptors ("methyl (R)-3-methyl-2-
-// ((5-methylisoxazole-3-carbonyl)amino)butanoate", "methyl (R)-2-((3-bromophenyl)amino)
-// propanoate"). A bare amino group keeps its amino acid's word ("methyl D-alaninate").
+// Whether the molecule drawn flat is named by the ester's assembly. With descriptors the assembly
+// gives no name to the esters of residues that read as amino acids whose nitrogen holds a group
+// (an acyl, sulfonyl, carbamoyl, alkoxycarbonyl, aryl or alkyl group, or a ring): such an ester
+// has no amino acid's word, and is named as drawn flat, with its descriptors ("methyl (R)-3-
+// methyl-2-((5-methylisoxazole-3-carbonyl)amino)butanoate", "methyl (R)-2-((3-bromophenyl)amino)
+// propanoate"). A bare amino group takes its amino acid's word ("methyl D-alaninate").
 bool SubstitutedResidueEsterNamedFlat(const vrMolecule& prepared)
 {
     const std::unique_ptr<vrMolecule> flat = SNWithoutStereo(prepared);
