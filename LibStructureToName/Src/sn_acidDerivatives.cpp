@@ -5033,6 +5033,29 @@ namespace {
 // propanoate"). A bare amino group takes its amino acid's word ("methyl D-alaninate").
 bool SubstitutedResidueEsterNamedFlat(const vrMolecule& prepared)
 {
+    // A bare amino group beside an ester's acyl carbon: the ester of an amino acid.
+    auto esterAcylCarbon = [&](int c) {
+        int arms = 0;
+        if (ElementOf(prepared, c) != 6 || AcylOxo(prepared, c, arms) < 0)
+            return false;
+        for (int k = 0; k < vrNatch(prepared, c); ++k)
+            if (const int o = vrAatch(prepared, c, k); ElementOf(prepared, o) == 8 &&
+                SNBondOrder(prepared, vrBatch(prepared, c, k)) == 1 && snatoms::HeavyNeighbourCount(prepared, o) == 2)
+                return true;
+        return false;
+    };
+    for (int n = 0; n < prepared.GetNA(); ++n) {
+        if (ElementOf(prepared, n) != 7 || ChargeOf(prepared, n) != 0 || vrIsAtomInRing(prepared, n) ||
+            snatoms::HeavyNeighbourCount(prepared, n) != 1)
+            continue;
+        int alpha = -1;
+        for (int k = 0; k < vrNatch(prepared, n); ++k)
+            if (ElementOf(prepared, vrAatch(prepared, n, k)) == 6)
+                alpha = vrAatch(prepared, n, k);
+        for (int k = 0; alpha >= 0 && k < vrNatch(prepared, alpha); ++k)
+            if (esterAcylCarbon(vrAatch(prepared, alpha, k)))
+                return false;
+    }
     const std::unique_ptr<vrMolecule> flat = SNWithoutStereo(prepared);
     std::string unused;
     return SNNameOneEsterByAssembly(*flat, unused, false);

@@ -2385,7 +2385,10 @@ std::string SNFGAcid::GetTrivialName(const SNNamedObject& named, const SNFunctio
     const bool wholeAminoAcid = isAminoAcid && !substituent && !aminoAcidClass &&
         (EndsWithText(stem, "ine") ||
          (EndsWithText(stem, "an") && (baseType == baseTypeCarboxylicAcid || baseType == baseTypeAldehyde)));
-    const bool aminoAcidEster = wholeAminoAcid && baseType == baseTypeCarboxylicEster;
+    // Units of a multiplied ester would cite the configuration word once for all ("di-L-"), which
+    // is not written: they take it only for glycine, which has none.
+    const bool aminoAcidEster = wholeAminoAcid && baseType == baseTypeCarboxylicEster &&
+        (named.GetParentBaseChain().GetDuplicateChains().empty() || stem == "glycine");
     if (wholeAminoAcid && baseType != baseTypeCarboxylicAcid && baseType != baseTypeAldehyde && !aminoAcidEster) {
         isAminoAcid = false;
         return {};

@@ -305,6 +305,15 @@ TEST_F(SNEsterAssemblyTest, AminoAcidEstersTakeTheAminoAcidsWord)
     }
     // A group on the nitrogen leaves no amino acid's word: the acid is named systematically.
     EXPECT_EQ(StructureToName_GetName(*Smiles("CC(=O)N[C@@H](C)C(=O)OC")), "methyl (<i>S</i>)-2-acetamidopropanoate");
+    // The units of a polyol's ester take the word where it needs no configuration word (glycine);
+    // the others are named systematically, as esters all the same.
+    for (const auto& [smiles, expected] : {
+             std::pair{"NCC(=O)OC1=CC=C(OC(=O)CN)C=C1", "1,4-phenylene diglycinate"},
+             std::pair{"CC(N)C(=O)OCCOC(=O)C(C)N", "ethane-1,2-diyl bis(2-aminopropanoate)"},
+             // An ester in the alcohol part keeps the amino acid's word with its descriptor.
+             std::pair{"N[C@@H](C)C(=O)OCC(=O)OCC", "2-ethoxy-2-oxoethyl <i>L</i>-alaninate"},
+         })
+        EXPECT_EQ(StructureToName_GetName(*Smiles(smiles)), expected) << smiles;
 }
 
 // A polyol's esters of alike acids: the acids are the units of a multiplied parent, each with
