@@ -3550,9 +3550,32 @@ std::string PlainPolyolGroupName(const vrMolecule& mol, const vrSet& group, cons
     return PolyolGroupName(mol, SNNamedObject(mol, &mol, nullptr), group, links, onRing, start, first);
 }
 
-// Alike carbonohalidates of one polyol, named from the polyol's group with a free valence per
-// ester oxygen ("ethane-1,2-diyl dicarbonochloridate", "oxybis(ethane-2,1-diyl)
-// dicarbonochloridate"). False where the molecule is not of that form.
+// The full assembly's name of alike carbonates or carbonohalidates of one polyol: each carbonate
+// the principal group of its own unit of a multiplied parent without atoms, the polyol the word
+// in front and the units' own words inside the units' name ("ethane-1,2-diyl bis(ethyl
+// carbonate)", "ethane-1,2-diyl bis(carbonochloridate)"); "" where it gives none. The units cite
+// no descriptors of their own words yet: only those of the polyol's group `polyol`.
+bool DescriptorOutside(const SNNamedObject& root, const vrSet& region);
+std::string AlikeCarbonatesByAssembly(const vrMolecule& mol, const vrSet& polyol)
+{
+    if (DescriptorOutside(SNNamedObject(mol, &mol, nullptr), polyol))
+        return {};
+    try {
+        const SNCarbonatesFiled units(-1, true);
+        const SNAcylCopyEmbedsStereo embeds(&mol);
+        return SNCarbonAcidByAssembly(mol, baseTypeCarbonEster, nullptr);
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return {};
+    }
+}
+
+// Alike carbonohalidates of one polyol, each a unit of the full assembly's multiplied parent
+// ("ethane-1,2-diyl bis(carbonochloridate)"). Where the assembly gives no name (an ether polyol
+// of alike chains, whose composite word the substituent assembly does not write), the polyol's
+// group is named here ("oxybis(ethane-2,1-diyl) dicarbonochloridate"). False where the molecule
+// is not of that form.
 bool PolyolCarbonohalidateName(const vrMolecule& mol, std::string& name)
 {
     // Most molecules hold no halogen: they are let go at once.
@@ -3599,6 +3622,10 @@ bool PolyolCarbonohalidateName(const vrMolecule& mol, std::string& name)
     for (int a = 0; a < mol.GetNA(); ++a)
         if (ChargeOf(mol, a) != 0)
             return false;
+    if (std::string text = AlikeCarbonatesByAssembly(mol, group); !text.empty()) {
+        name = std::move(text);
+        return true;
+    }
     const std::string groupName = PlainPolyolGroupName(mol, group, links, start, first);
     if (groupName.empty())
         return false;
@@ -3608,10 +3635,13 @@ bool PolyolCarbonohalidateName(const vrMolecule& mol, std::string& name)
     return true;
 }
 
-// Alike carbonates of one polyol, each with the same group on its other oxygen, named from the
-// polyol's group with a free valence per link and the carbonate word of the other group
-// ("but-2-ene-1,4-diyl bis(methyl carbonate)", "oxybis(ethane-2,1-diyl) bis(phenyl carbonate)").
-// False where the molecule is not of that form.
+// Alike carbonates of one polyol, each with the same group on its other oxygen, each a unit of
+// the full assembly's multiplied parent ("but-2-ene-1,4-diyl bis(methyl carbonate)"). Where the
+// assembly gives no name (an ether polyol of alike chains, whose composite word the substituent
+// assembly does not write; units whose words hold descriptors, which the multiplied units do not
+// cite), the names of the polyol's group and of the other group are joined here
+// ("oxybis(ethane-2,1-diyl) bis(phenyl carbonate)"). False where the molecule is not of that
+// form.
 bool PolyolBisCarbonateName(const vrMolecule& mol, std::string& name)
 {
     if (mol.GetAdjInfo()->GetFragInfo()->GetNumFrags() != 1)
@@ -3709,6 +3739,10 @@ bool PolyolBisCarbonateName(const vrMolecule& mol, std::string& name)
     }
     if (all.Count() != mol.GetNA())
         return false;
+    if (std::string text = AlikeCarbonatesByAssembly(mol, group); !text.empty()) {
+        name = std::move(text);
+        return true;
+    }
     const std::string groupName = PlainPolyolGroupName(mol, group, links, start, first);
     if (groupName.empty())
         return false;

@@ -506,6 +506,12 @@ bool ChooseCarbonAcid(SNNamedObjectFinder& finder, const vrMolecule& mol, molecu
     if (list.size() > 1 && acylCyanide && !std::all_of(list.begin(), list.end(), onRing))
         return false;
     if (filed.size() > 1 && !acylCyanide) {
+        // Alike carbonates of one polyol: every one the principal group of its own unit.
+        if (senior == baseTypeCarbonEster && SNCarbonatesFiled::AlikeUnits()) {
+            kind = senior;
+            matches = filed;
+            return true;
+        }
         if (senior == baseTypeCarbonEster)
             ThrowSNUnsupported("several esters of a carbon acid in this arrangement");
         return false;
@@ -562,26 +568,32 @@ namespace {
 
 thread_local bool g_snCarbonatesFiled = false;
 thread_local int g_snCarbonateCentre = -1;
+thread_local bool g_snCarbonateUnits = false;
 
 }  // namespace
 
-SNCarbonatesFiled::SNCarbonatesFiled(int centre)
+SNCarbonatesFiled::SNCarbonatesFiled(int centre, bool alikeUnits)
     : m_before(g_snCarbonatesFiled)
     , m_centreBefore(g_snCarbonateCentre)
+    , m_alikeUnitsBefore(g_snCarbonateUnits)
 {
     g_snCarbonatesFiled = true;
     g_snCarbonateCentre = centre;
+    g_snCarbonateUnits = alikeUnits;
 }
 
 SNCarbonatesFiled::~SNCarbonatesFiled()
 {
     g_snCarbonatesFiled = m_before;
     g_snCarbonateCentre = m_centreBefore;
+    g_snCarbonateUnits = m_alikeUnitsBefore;
 }
 
 bool SNCarbonatesFiled::On() { return g_snCarbonatesFiled; }
 
 int SNCarbonatesFiled::Centre() { return g_snCarbonateCentre; }
+
+bool SNCarbonatesFiled::AlikeUnits() { return g_snCarbonateUnits; }
 
 namespace {
 
@@ -689,6 +701,20 @@ SNParentHydride* SNNamedObject::ChoosePrincipalParent()
             vrSet members = m.atoms;
             members.SetMem(m.firstAtom);
             on.emplace_back(m.firstAtom, -1, members);
+        }
+        // Alike carbonates on one polyol are the units of a multiplied parent, one group each,
+        // paired by the molecule's symmetry ("ethane-1,2-diyl bis(ethyl carbonate)").
+        if (on.size() > 1 && kind == baseTypeCarbonEster && SNCarbonatesFiled::AlikeUnits()) {
+            const vrSymmetry* symmetry = GetMolecule().GetSymmetry(8192, 0);
+            if (!symmetry)
+                ThrowSNUnsupported(kUnsupportedPrincipalGroups);
+            empty->AddPrincipalGroup(new SNFunctionalGroup(kind, {on.front()}));
+            for (size_t i = 1; i < on.size(); ++i) {
+                auto unit = std::make_unique<SNParentHydride>(this);
+                unit->AddPrincipalGroup(new SNFunctionalGroup(kind, {on[i]}));
+                empty->AddDuplicateChain(unit.release(), *symmetry);
+            }
+            return empty.release();
         }
         empty->AddPrincipalGroup(new SNFunctionalGroup(kind, on));
         return empty.release();
