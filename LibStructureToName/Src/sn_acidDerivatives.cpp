@@ -3571,17 +3571,17 @@ std::string AlikeCarbonatesByAssembly(const vrMolecule& mol, const vrSet& polyol
     }
 }
 
-// Alike carbonohalidates of one polyol, each a unit of the full assembly's multiplied parent
-// ("ethane-1,2-diyl bis(carbonochloridate)"). Where the assembly gives no name (an ether polyol
-// of alike chains, whose composite word the substituent assembly does not write), the polyol's
-// group is named here ("oxybis(ethane-2,1-diyl) dicarbonochloridate"). False where the molecule
-// is not of that form.
+// Alike carbonohalidates or carbonazidates of one polyol, each a unit of the full assembly's
+// multiplied parent ("ethane-1,2-diyl bis(carbonochloridate)", "ethane-1,2-diyl
+// bis(carbonazidate)"). Where the assembly gives no name (an ether polyol of alike chains, whose
+// composite word the substituent assembly does not write), the polyol's group is named here
+// ("oxybis(ethane-2,1-diyl) dicarbonochloridate"). False where the molecule is not of that form.
 bool PolyolCarbonohalidateName(const vrMolecule& mol, std::string& name)
 {
-    // Most molecules hold no halogen: they are let go at once.
+    // Most molecules hold no halogen or azido group: they are let go at once.
     bool halogens = false;
     for (int a = 0; a < mol.GetNA() && !halogens; ++a)
-        halogens = IsHalogen(ElementOf(mol, a));
+        halogens = IsHalogen(ElementOf(mol, a)) || (ElementOf(mol, a) == 7 && ChargeOf(mol, a) == 1);
     if (!halogens || mol.GetAdjInfo()->GetFragInfo()->GetNumFrags() != 1)
         return false;
     vrSet centres, links, covered;
@@ -3598,7 +3598,7 @@ bool PolyolCarbonohalidateName(const vrMolecule& mol, std::string& name)
                 continue;
             if (ElementOf(mol, y) == 8 && vrNatch(mol, y) == 2 && !vrIsAtomInRing(mol, y))
                 link = y;
-            else if (IsHalogen(ElementOf(mol, y)) && vrNatch(mol, y) == 1)
+            else if ((IsHalogen(ElementOf(mol, y)) && vrNatch(mol, y) == 1) || AcylAzideLinkNitrogen(mol, y))
                 x = y;
         }
         if (link < 0 || x < 0 || (halogen != 0 && ElementOf(mol, x) != halogen))
@@ -3608,7 +3608,7 @@ bool PolyolCarbonohalidateName(const vrMolecule& mol, std::string& name)
         links.SetMem(link);
         covered.SetMem(c);
         covered.SetMem(oxo);
-        covered.SetMem(x);
+        covered += Reach(mol, x, OneAtom(c));
     }
     if (centres.Count() < 2)
         return false;
@@ -3620,13 +3620,14 @@ bool PolyolCarbonohalidateName(const vrMolecule& mol, std::string& name)
     if (group.Intersects(covered) || group.Count() + covered.Count() + links.Count() != mol.GetNA())
         return false;
     for (int a = 0; a < mol.GetNA(); ++a)
-        if (ChargeOf(mol, a) != 0)
+        if (ChargeOf(mol, a) != 0 && !covered.IsMem(a))
             return false;
     if (std::string text = AlikeCarbonatesByAssembly(mol, group); !text.empty()) {
         name = std::move(text);
         return true;
     }
-    const std::string groupName = PlainPolyolGroupName(mol, group, links, start, first);
+    // The carbonazidates have no word of their own here.
+    const std::string groupName = halogen == 7 ? std::string() : PlainPolyolGroupName(mol, group, links, start, first);
     if (groupName.empty())
         return false;
     static const std::map<int, std::string> halides = {

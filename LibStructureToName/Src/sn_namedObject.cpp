@@ -3476,7 +3476,7 @@ std::string SNNamedObject::GetMultipliedParentOpening(bool ordinaryGroups)
         spacedTail || (principal && std::isdigit(static_cast<unsigned char>(base.front()))) ||
         SNBeginsWithHeteroatomStem(base) || IsSubstituent() || ordinaryGroups || type == 95 ||
         HasHantzschWidmanName() || (kind == baseTypeHeteroMonocycle && !SNHasRetainedMonocycleStem(base)) ||
-        (SNStartsWith(base, "carbono") && type == baseTypeCarbonEster);
+        ((SNStartsWith(base, "carbono") || SNStartsWith(base, "carbonazid")) && type == baseTypeCarbonEster);
     if (enclosed) {
         m_multipliedParentEnclosure = true;
         return GetKisMultiplicityPrefix(units) + "(";

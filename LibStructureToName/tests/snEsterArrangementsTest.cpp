@@ -151,6 +151,9 @@ TEST_F(SNEsterArrangementsTest, PolyolCarbonochloridates)
         {"C[C@@H](COC(=O)Cl)OC(=O)Cl", "(<i>S</i>)-propane-1,2-diyl bis(carbonochloridate)"},
         // A ketone ranks below the esters: the polyol's prefix.
         {"ClC(=O)OCC(=O)COC(Cl)=O", "2-oxopropane-1,3-diyl bis(carbonochloridate)"},
+        // The azido group in the halogen's place.
+        {"[N-]=[N+]=NC(=O)OCCOC(=O)N=[N+]=[N-]", "ethane-1,2-diyl bis(carbonazidate)"},
+        {"C[C@@H](COC(=O)N=[N+]=[N-])OC(=O)N=[N+]=[N-]", "(<i>S</i>)-propane-1,2-diyl bis(carbonazidate)"},
     };
     Expect(cases);
     ExpectReadBack({"ClC(=O)OCCOCCOC(Cl)=O", "ClC(=O)OCCCOCCCOC(Cl)=O", "ClC(=O)OCC(C)OC(Cl)=O",
