@@ -3553,13 +3553,9 @@ std::string PlainPolyolGroupName(const vrMolecule& mol, const vrSet& group, cons
 // The full assembly's name of alike carbonates or carbonohalidates of one polyol: each carbonate
 // the principal group of its own unit of a multiplied parent without atoms, the polyol the word
 // in front and the units' own words inside the units' name ("ethane-1,2-diyl bis(ethyl
-// carbonate)", "ethane-1,2-diyl bis(carbonochloridate)"); "" where it gives none. The units cite
-// no descriptors of their own words yet: only those of the polyol's group `polyol`.
-bool DescriptorOutside(const SNNamedObject& root, const vrSet& region);
-std::string AlikeCarbonatesByAssembly(const vrMolecule& mol, const vrSet& polyol)
+// carbonate)", "ethane-1,2-diyl bis(carbonochloridate)"); "" where it gives none.
+std::string AlikeCarbonatesByAssembly(const vrMolecule& mol)
 {
-    if (DescriptorOutside(SNNamedObject(mol, &mol, nullptr), polyol))
-        return {};
     try {
         const SNCarbonatesFiled units(-1, true);
         const SNAcylCopyEmbedsStereo embeds(&mol);
@@ -3622,7 +3618,7 @@ bool PolyolCarbonohalidateName(const vrMolecule& mol, std::string& name)
     for (int a = 0; a < mol.GetNA(); ++a)
         if (ChargeOf(mol, a) != 0 && !covered.IsMem(a))
             return false;
-    if (std::string text = AlikeCarbonatesByAssembly(mol, group); !text.empty()) {
+    if (std::string text = AlikeCarbonatesByAssembly(mol); !text.empty()) {
         name = std::move(text);
         return true;
     }
@@ -3639,9 +3635,8 @@ bool PolyolCarbonohalidateName(const vrMolecule& mol, std::string& name)
 // Alike carbonates of one polyol, each with the same group on its other oxygen, each a unit of
 // the full assembly's multiplied parent ("but-2-ene-1,4-diyl bis(methyl carbonate)"). Where the
 // assembly gives no name (an ether polyol of alike chains, whose composite word the substituent
-// assembly does not write; units whose words hold descriptors, which the multiplied units do not
-// cite), the names of the polyol's group and of the other group are joined here
-// ("oxybis(ethane-2,1-diyl) bis(phenyl carbonate)"). False where the molecule is not of that
+// assembly does not write), the names of the polyol's group and of the other group are joined
+// here ("oxybis(ethane-2,1-diyl) bis(phenyl carbonate)"). False where the molecule is not of that
 // form.
 bool PolyolBisCarbonateName(const vrMolecule& mol, std::string& name)
 {
@@ -3740,7 +3735,7 @@ bool PolyolBisCarbonateName(const vrMolecule& mol, std::string& name)
     }
     if (all.Count() != mol.GetNA())
         return false;
-    if (std::string text = AlikeCarbonatesByAssembly(mol, group); !text.empty()) {
+    if (std::string text = AlikeCarbonatesByAssembly(mol); !text.empty()) {
         name = std::move(text);
         return true;
     }

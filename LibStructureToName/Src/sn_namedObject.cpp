@@ -3600,6 +3600,22 @@ std::string SNNamedObject::GetNamePrefix()
     vrSet keptAtoms, keptBonds;
     // The descriptors after the words are placed by what the words open with, the leading one whole.
     std::string cited = forwardLocants + forwardMultipliers + prefix;
+    // The other units' own words are the first unit's alike: its word cites their descriptors.
+    // (The units are a whole molecule's, which is its own outermost object.)
+    if (!unitWords.empty() && !m_prefixRefresh && !IsSubstituent()) {
+        vrSet others;
+        others.FillRange(0, m_ownMolecule.GetNA() - 1);
+        others -= SNWordsInFrontAtoms(m_ownMolecule, outFront);
+        others -= SNWordsInFrontAtoms(m_ownMolecule, unitWords);
+        others -= parent.GetAllPrincipalAtoms();
+        m_ignoredStereoAtoms += others;
+        m_citedStereoAtoms += others;
+        for (int b = 0; b < m_ownMolecule.GetNB(); ++b)
+            if (others.Contains(vrAlpha_BA(m_ownMolecule, b))) {
+                m_ignoredStereoBonds.SetMem(b);
+                m_citedStereoBonds.SetMem(b);
+            }
+    }
     const bool stereoAfterWords = CiteStereoAfterWordsInFront(outFront, cited, keptAtoms, keptBonds);
     prefix = cited.substr(forwardLocants.size() + forwardMultipliers.size());
     if (!parent.GetDuplicateChains().empty()) {

@@ -99,8 +99,7 @@ TEST_F(SNEsterLeftoversTest, AlikeCarbonatesOfOnePolyol)
         {"COC(=O)OCC(OC(=O)OC)COC(=O)OC", "propane-1,2,3-triyl tris(methyl carbonate)"},
         {"CCOC(=O)OC[C@H](C)OC(=O)OCC", "(<i>S</i>)-propane-1,2-diyl bis(ethyl carbonate)"},
         {"COC(=O)OC/C=C/COC(=O)OC", "(<i>E</i>)-but-2-ene-1,4-diyl bis(methyl carbonate)"},
-        // Descriptors in the units' own words are not cited by the multiplied units yet: the older
-        // road joins the words.
+        // A unit's own word cites its descriptors for every unit.
         {"C/C=C/COC(=O)OCCOC(=O)OC/C=C/C", "ethane-1,2-diyl bis((<i>E</i>)-but-2-en-1-yl carbonate)"},
         // One carbonate keeps its functional class name.
         {"COC(=O)OCC", "ethyl methyl carbonate"},
@@ -110,8 +109,9 @@ TEST_F(SNEsterLeftoversTest, AlikeCarbonatesOfOnePolyol)
                     "Clc1cc(Cl)c(OC(=O)OCCOCCOC(=O)Oc2cc(Cl)c(Cl)cc2Cl)cc1Cl", "COC(=O)OC1CCC(OC(=O)OC)CC1",
                     "COC(=O)OCC(OC(=O)OC)COC(=O)OC", "CCOC(=O)OC[C@H](C)OC(=O)OCC", "COC(=O)OC/C=C/COC(=O)OC",
                     "C/C=C/COC(=O)OCCOC(=O)OC/C=C/C"});
-    // Unlike groups on the other oxygens, and three carbonates in a row, have no name of this form.
-    for (const char* smiles : {"COC(=O)OCCOC(=O)OCC", "COC(=O)OCCOC(=O)OCCOC(=O)OC"})
+    // Unlike groups on the other oxygens (or alike but for their descriptors), and three carbonates
+    // in a row, have no name of this form.
+    for (const char* smiles : {"COC(=O)OCCOC(=O)OCC", "COC(=O)OCCOC(=O)OCCOC(=O)OC", "C/C=C/COC(=O)OCCOC(=O)OC/C=C\\C"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0U) << smiles;
 }
 
