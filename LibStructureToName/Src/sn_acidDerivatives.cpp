@@ -3314,6 +3314,24 @@ bool IsCarbonateDiesterCarbon(const vrMolecule& mol, int c)
     return ethers == 2;
 }
 
+// The full assembly's name of a whole molecule whose carbonate road names it, the carbonate at
+// `given` (where not -1) the one named; with `alikeUnits`, alike carbonates or carbonohalidates of
+// one polyol, each the principal group of its own unit of a multiplied parent without atoms, the
+// polyol the word in front and the units' own words inside the units' name ("ethane-1,2-diyl
+// bis(ethyl carbonate)", "ethane-1,2-diyl bis(carbonochloridate)"). "" where it gives none.
+std::string CarbonatesByAssembly(const vrMolecule& mol, int given, bool alikeUnits)
+{
+    try {
+        const SNCarbonatesFiled filed(given, alikeUnits);
+        const SNAcylCopyEmbedsStereo embeds(&mol);
+        return SNCarbonAcidByAssembly(mol, baseTypeCarbonEster, nullptr);
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return {};
+    }
+}
+
 // Esters of carbonic acid and its acid halide: one open-chain O=C(OR)(OR') or O=C(OR)X making up
 // the molecule, its groups of carbon with groups no senior to esters, named by functional class
 // ("dimethyl carbonate", "4-chlorophenyl methyl carbonate", "ethyl carbonochloridate"). So are the
@@ -3423,16 +3441,7 @@ bool CarbonicEsterName(const vrMolecule& mol, std::string& name, int given = -1)
     // `given`, the other carbonates are prefixes of its groups. The azido group is the acid's
     // pseudohalide ("ethyl carbonazidate"). Where it cannot (a group without a word), another
     // road may.
-    std::string text;
-    try {
-        const SNCarbonatesFiled filed(given);
-        const SNAcylCopyEmbedsStereo embeds(&mol);
-        text = SNCarbonAcidByAssembly(mol, baseTypeCarbonEster, nullptr);
-    } catch (const SNException& e) {
-        if (e.m_code == 1240)
-            throw;
-        return false;
-    }
+    std::string text = CarbonatesByAssembly(mol, given, false);
     if (text.empty())
         return false;
     name = std::move(text);
@@ -3550,23 +3559,6 @@ std::string PlainPolyolGroupName(const vrMolecule& mol, const vrSet& group, cons
     return PolyolGroupName(mol, SNNamedObject(mol, &mol, nullptr), group, links, onRing, start, first);
 }
 
-// The full assembly's name of alike carbonates or carbonohalidates of one polyol: each carbonate
-// the principal group of its own unit of a multiplied parent without atoms, the polyol the word
-// in front and the units' own words inside the units' name ("ethane-1,2-diyl bis(ethyl
-// carbonate)", "ethane-1,2-diyl bis(carbonochloridate)"); "" where it gives none.
-std::string AlikeCarbonatesByAssembly(const vrMolecule& mol)
-{
-    try {
-        const SNCarbonatesFiled units(-1, true);
-        const SNAcylCopyEmbedsStereo embeds(&mol);
-        return SNCarbonAcidByAssembly(mol, baseTypeCarbonEster, nullptr);
-    } catch (const SNException& e) {
-        if (e.m_code == 1240)
-            throw;
-        return {};
-    }
-}
-
 // Alike carbonohalidates or carbonazidates of one polyol, each a unit of the full assembly's
 // multiplied parent ("ethane-1,2-diyl bis(carbonochloridate)", "ethane-1,2-diyl
 // bis(carbonazidate)"). Where the assembly gives no name (an ether polyol of alike chains, whose
@@ -3618,7 +3610,7 @@ bool PolyolCarbonohalidateName(const vrMolecule& mol, std::string& name)
     for (int a = 0; a < mol.GetNA(); ++a)
         if (ChargeOf(mol, a) != 0 && !covered.IsMem(a))
             return false;
-    if (std::string text = AlikeCarbonatesByAssembly(mol); !text.empty()) {
+    if (std::string text = CarbonatesByAssembly(mol, -1, true); !text.empty()) {
         name = std::move(text);
         return true;
     }
@@ -3735,7 +3727,7 @@ bool PolyolBisCarbonateName(const vrMolecule& mol, std::string& name)
     }
     if (all.Count() != mol.GetNA())
         return false;
-    if (std::string text = AlikeCarbonatesByAssembly(mol); !text.empty()) {
+    if (std::string text = CarbonatesByAssembly(mol, -1, true); !text.empty()) {
         name = std::move(text);
         return true;
     }
