@@ -156,16 +156,19 @@ private:
 // the others its groups' prefixes.
 class SNCarbonatesFiled {
 public:
-    explicit SNCarbonatesFiled(int centre = -1);
+    explicit SNCarbonatesFiled(int centre = -1, bool alikeUnits = false);
     ~SNCarbonatesFiled();
     SNCarbonatesFiled(const SNCarbonatesFiled&) = delete;
     SNCarbonatesFiled& operator=(const SNCarbonatesFiled&) = delete;
     static bool On();
     static int Centre();
+    // Alike carbonates on one polyol: each is a unit of a multiplied parent without atoms.
+    static bool AlikeUnits();
 
 private:
     bool m_before;
     int m_centreBefore;
+    bool m_alikeUnitsBefore;
 };
 
 // While one lives, the base-group finder files the amides of one kind of a whole molecule

@@ -3314,13 +3314,32 @@ bool IsCarbonateDiesterCarbon(const vrMolecule& mol, int c)
     return ethers == 2;
 }
 
+// The full assembly's name of a whole molecule whose carbonate road names it, the carbonate at
+// `given` (where not -1) the one named; with `alikeUnits`, alike carbonates or carbonohalidates of
+// one polyol, each the principal group of its own unit of a multiplied parent without atoms, the
+// polyol the word in front and the units' own words inside the units' name ("ethane-1,2-diyl
+// bis(ethyl carbonate)", "ethane-1,2-diyl bis(carbonochloridate)"). "" where it gives none.
+std::string CarbonatesByAssembly(const vrMolecule& mol, int given, bool alikeUnits)
+{
+    try {
+        const SNCarbonatesFiled filed(given, alikeUnits);
+        const SNAcylCopyEmbedsStereo embeds(&mol);
+        return SNCarbonAcidByAssembly(mol, baseTypeCarbonEster, nullptr);
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return {};
+    }
+}
+
 // Esters of carbonic acid and its acid halide: one open-chain O=C(OR)(OR') or O=C(OR)X making up
 // the molecule, its groups of carbon with groups no senior to esters, named by functional class
 // ("dimethyl carbonate", "4-chlorophenyl methyl carbonate", "ethyl carbonochloridate"). So are the
-// diesters of dicarbonic acid, O=C(OR)OC(=O)OR' ("di-tert-butyl dicarbonate"). This road decides
-// the molecule is one; the full assembly names it, but for the carbonazidates. False where the
-// molecule holds no such centre or the assembly does not name it. With `given`, that carbon is the
-// carbonate named, other carbonic diesters in its groups being their prefixes.
+// diesters of dicarbonic acid, O=C(OR)OC(=O)OR' ("di-tert-butyl dicarbonate"), and the esters
+// of carbonazidic acid ("ethyl carbonazidate"). This road decides the molecule is one; the full
+// assembly names it. False where the molecule holds no such centre or the assembly does not name
+// it. With `given`, that carbon is the carbonate named, other carbonic diesters in its groups
+// being their prefixes.
 bool CarbonicEsterName(const vrMolecule& mol, std::string& name, int given = -1)
 {
     auto carbonicCarbon = [&](int c) {
@@ -3374,7 +3393,6 @@ bool CarbonicEsterName(const vrMolecule& mol, std::string& name, int given = -1)
     // No other carbonyl but ketones, aldehydes and carboxamides, no charges but a nitro group's:
     // an acid, ester or second carbonate would be senior or need another name. A carboxamide
     // ranks below the ester, which cites it as its group's acylamino prefix.
-    bool amides = false;
     for (int a = 0; a < mol.GetNA(); ++a) {
         int arms = 0;
         if (ChargeOf(mol, a) != 0 && !snatoms::IsChargedNitroAtom(mol, a) && !azide.IsMem(a))
@@ -3387,7 +3405,6 @@ bool CarbonicEsterName(const vrMolecule& mol, std::string& name, int given = -1)
             continue;
         if (vrNatch(mol, a) + vrNumImplicitHydrogens(mol, a) - 2 != arms || !IsCarboxamideCarbon(mol, a))
             return false;
-        amides = true;
     }
     vrSet barrier;
     barrier.SetMem(centre);
@@ -3397,8 +3414,6 @@ bool CarbonicEsterName(const vrMolecule& mol, std::string& name, int given = -1)
         barrier.SetMem(second);
         barrier.SetMem(bridge);
     }
-    SNNamedObject root(mol, &mol, nullptr);
-    std::vector<std::string> words;
     vrSet covered = barrier;
     for (int h : halogens)
         covered.SetMem(h);
@@ -3407,8 +3422,6 @@ bool CarbonicEsterName(const vrMolecule& mol, std::string& name, int given = -1)
     covered.SetMem(AcylOxo(mol, centre, centreArms));
     if (second >= 0)
         covered.SetMem(AcylOxo(mol, second, centreArms));
-    // The group's word is built here only for the carbonazidates, which the acid words do not name.
-    const bool byAssembly = azide.IsEmpty();
     for (int o : ethers) {
         const int first = vrAatch(mol, o, 0);
         const int b = vrAatch(mol, o, first == centre || first == second ? 1 : 0);
@@ -3419,43 +3432,19 @@ bool CarbonicEsterName(const vrMolecule& mol, std::string& name, int given = -1)
             group.Intersects(covered))
             ThrowSNUnsupported(kUnsupported);
         covered += group;
-        if (byAssembly)
-            continue;
-        std::unique_ptr<SNParentSubstituent> built(
-            SNParentHydride::BuildSubstituentFromAtom(&root, b, barrier, SNFindBond(mol, o, b)));
-        const std::string word = built->GetStructureName();
-        // Where the amide's group has no prefix here, the amide's own road names the molecule.
-        if ((word.empty() || word[0] == '%') && amides)
-            return false;
-        if (word.empty() || word[0] == '%')
-            ThrowSNUnsupported(kUnsupported);
-        words.push_back(word);
     }
     if (covered.Count() != mol.GetNA())
         ThrowSNUnsupported(kUnsupported);
     // The full assembly names the carbonate on a parent without atoms, its groups' words in front
     // in their order, alike ones multiplied, each citing its own descriptors, even a lone one, at
     // the word of the group that holds it ("ethyl (<i>R</i>)-2-hydroxypropyl carbonate"); with
-    // `given`, the other carbonates are prefixes of its groups. Where it cannot (a group without a
-    // word), another road may.
-    if (byAssembly) {
-        std::string text;
-        try {
-            const SNCarbonatesFiled filed(given);
-            const SNAcylCopyEmbedsStereo embeds(&mol);
-            text = SNCarbonAcidByAssembly(mol, baseTypeCarbonEster, nullptr);
-        } catch (const SNException& e) {
-            if (e.m_code == 1240)
-                throw;
-            return false;
-        }
-        if (text.empty())
-            return false;
-        name = std::move(text);
-        return true;
-    }
-    // "carbonazidate" elides the linking "o" before the vowel.
-    name = words.front() + " carbonazidate";
+    // `given`, the other carbonates are prefixes of its groups. The azido group is the acid's
+    // pseudohalide ("ethyl carbonazidate"). Where it cannot (a group without a word), another
+    // road may.
+    std::string text = CarbonatesByAssembly(mol, given, false);
+    if (text.empty())
+        return false;
+    name = std::move(text);
     return true;
 }
 
@@ -3570,15 +3559,17 @@ std::string PlainPolyolGroupName(const vrMolecule& mol, const vrSet& group, cons
     return PolyolGroupName(mol, SNNamedObject(mol, &mol, nullptr), group, links, onRing, start, first);
 }
 
-// Alike carbonohalidates of one polyol, named from the polyol's group with a free valence per
-// ester oxygen ("ethane-1,2-diyl dicarbonochloridate", "oxybis(ethane-2,1-diyl)
-// dicarbonochloridate"). False where the molecule is not of that form.
+// Alike carbonohalidates or carbonazidates of one polyol, each a unit of the full assembly's
+// multiplied parent ("ethane-1,2-diyl bis(carbonochloridate)", "ethane-1,2-diyl
+// bis(carbonazidate)"). Where the assembly gives no name (an ether polyol of alike chains, whose
+// composite word the substituent assembly does not write), the polyol's group is named here
+// ("oxybis(ethane-2,1-diyl) dicarbonochloridate"). False where the molecule is not of that form.
 bool PolyolCarbonohalidateName(const vrMolecule& mol, std::string& name)
 {
-    // Most molecules hold no halogen: they are let go at once.
+    // Most molecules hold no halogen or azido group: they are let go at once.
     bool halogens = false;
     for (int a = 0; a < mol.GetNA() && !halogens; ++a)
-        halogens = IsHalogen(ElementOf(mol, a));
+        halogens = IsHalogen(ElementOf(mol, a)) || (ElementOf(mol, a) == 7 && ChargeOf(mol, a) == 1);
     if (!halogens || mol.GetAdjInfo()->GetFragInfo()->GetNumFrags() != 1)
         return false;
     vrSet centres, links, covered;
@@ -3595,7 +3586,7 @@ bool PolyolCarbonohalidateName(const vrMolecule& mol, std::string& name)
                 continue;
             if (ElementOf(mol, y) == 8 && vrNatch(mol, y) == 2 && !vrIsAtomInRing(mol, y))
                 link = y;
-            else if (IsHalogen(ElementOf(mol, y)) && vrNatch(mol, y) == 1)
+            else if ((IsHalogen(ElementOf(mol, y)) && vrNatch(mol, y) == 1) || AcylAzideLinkNitrogen(mol, y))
                 x = y;
         }
         if (link < 0 || x < 0 || (halogen != 0 && ElementOf(mol, x) != halogen))
@@ -3605,7 +3596,7 @@ bool PolyolCarbonohalidateName(const vrMolecule& mol, std::string& name)
         links.SetMem(link);
         covered.SetMem(c);
         covered.SetMem(oxo);
-        covered.SetMem(x);
+        covered += Reach(mol, x, OneAtom(c));
     }
     if (centres.Count() < 2)
         return false;
@@ -3617,9 +3608,14 @@ bool PolyolCarbonohalidateName(const vrMolecule& mol, std::string& name)
     if (group.Intersects(covered) || group.Count() + covered.Count() + links.Count() != mol.GetNA())
         return false;
     for (int a = 0; a < mol.GetNA(); ++a)
-        if (ChargeOf(mol, a) != 0)
+        if (ChargeOf(mol, a) != 0 && !covered.IsMem(a))
             return false;
-    const std::string groupName = PlainPolyolGroupName(mol, group, links, start, first);
+    if (std::string text = CarbonatesByAssembly(mol, -1, true); !text.empty()) {
+        name = std::move(text);
+        return true;
+    }
+    // The carbonazidates have no word of their own here.
+    const std::string groupName = halogen == 7 ? std::string() : PlainPolyolGroupName(mol, group, links, start, first);
     if (groupName.empty())
         return false;
     static const std::map<int, std::string> halides = {
@@ -3628,10 +3624,12 @@ bool PolyolCarbonohalidateName(const vrMolecule& mol, std::string& name)
     return true;
 }
 
-// Alike carbonates of one polyol, each with the same group on its other oxygen, named from the
-// polyol's group with a free valence per link and the carbonate word of the other group
-// ("but-2-ene-1,4-diyl bis(methyl carbonate)", "oxybis(ethane-2,1-diyl) bis(phenyl carbonate)").
-// False where the molecule is not of that form.
+// Alike carbonates of one polyol, each with the same group on its other oxygen, each a unit of
+// the full assembly's multiplied parent ("but-2-ene-1,4-diyl bis(methyl carbonate)"). Where the
+// assembly gives no name (an ether polyol of alike chains, whose composite word the substituent
+// assembly does not write), the names of the polyol's group and of the other group are joined
+// here ("oxybis(ethane-2,1-diyl) bis(phenyl carbonate)"). False where the molecule is not of that
+// form.
 bool PolyolBisCarbonateName(const vrMolecule& mol, std::string& name)
 {
     if (mol.GetAdjInfo()->GetFragInfo()->GetNumFrags() != 1)
@@ -3729,6 +3727,10 @@ bool PolyolBisCarbonateName(const vrMolecule& mol, std::string& name)
     }
     if (all.Count() != mol.GetNA())
         return false;
+    if (std::string text = CarbonatesByAssembly(mol, -1, true); !text.empty()) {
+        name = std::move(text);
+        return true;
+    }
     const std::string groupName = PlainPolyolGroupName(mol, group, links, start, first);
     if (groupName.empty())
         return false;
@@ -5049,15 +5051,37 @@ bool FrontWordsAlikeButForDescriptors(const std::string& name, int count)
 
 namespace {
 
-// Whether the molecule drawn flat is named by the ester's assembly. With descriptors the finder
-// does not file the esters of residues that read as amino acids, which it leaves to the peptide
-// pass; the flat molecule's finder files them only where the residue's nitrogen holds a group (an
-// acyl, sulfonyl, carbamoyl, alkoxycarbonyl, aryl or alkyl group, or a ring), and such an ester has
-// no amino acid's word: it is named as drawn flat, with its descriptors ("methyl (R)-3-methyl-2-
-// ((5-methylisoxazole-3-carbonyl)amino)butanoate", "methyl (R)-2-((3-bromophenyl)amino)
-// propanoate"). A bare amino group keeps its amino acid's word ("methyl D-alaninate").
+// Whether the molecule drawn flat is named by the ester's assembly. With descriptors the assembly
+// gives no name to the esters of residues that read as amino acids whose nitrogen holds a group
+// (an acyl, sulfonyl, carbamoyl, alkoxycarbonyl, aryl or alkyl group, or a ring): such an ester
+// has no amino acid's word, and is named as drawn flat, with its descriptors ("methyl (R)-3-
+// methyl-2-((5-methylisoxazole-3-carbonyl)amino)butanoate", "methyl (R)-2-((3-bromophenyl)amino)
+// propanoate"). A bare amino group takes its amino acid's word ("methyl D-alaninate").
 bool SubstitutedResidueEsterNamedFlat(const vrMolecule& prepared)
 {
+    // A bare amino group beside an ester's acyl carbon: the ester of an amino acid.
+    auto esterAcylCarbon = [&](int c) {
+        int arms = 0;
+        if (ElementOf(prepared, c) != 6 || AcylOxo(prepared, c, arms) < 0)
+            return false;
+        for (int k = 0; k < vrNatch(prepared, c); ++k)
+            if (const int o = vrAatch(prepared, c, k); ElementOf(prepared, o) == 8 &&
+                SNBondOrder(prepared, vrBatch(prepared, c, k)) == 1 && snatoms::HeavyNeighbourCount(prepared, o) == 2)
+                return true;
+        return false;
+    };
+    for (int n = 0; n < prepared.GetNA(); ++n) {
+        if (ElementOf(prepared, n) != 7 || ChargeOf(prepared, n) != 0 || vrIsAtomInRing(prepared, n) ||
+            snatoms::HeavyNeighbourCount(prepared, n) != 1)
+            continue;
+        int alpha = -1;
+        for (int k = 0; k < vrNatch(prepared, n); ++k)
+            if (ElementOf(prepared, vrAatch(prepared, n, k)) == 6)
+                alpha = vrAatch(prepared, n, k);
+        for (int k = 0; alpha >= 0 && k < vrNatch(prepared, alpha); ++k)
+            if (esterAcylCarbon(vrAatch(prepared, alpha, k)))
+                return false;
+    }
     const std::unique_ptr<vrMolecule> flat = SNWithoutStereo(prepared);
     std::string unused;
     return SNNameOneEsterByAssembly(*flat, unused, false);

@@ -118,10 +118,10 @@ bool IsRingNitrogenUreaCentre(const vrMolecule& mol, int c) { return IsRingNitro
 // in a lone saturated five-membered ring of one nitrogen and four carbons (the proline ring).
 // With `centreOf` (whether an atom is a stereocentre), an acyclic nitrogen counts only when it
 // holds nothing but its carbon or that carbon is a centre, and the proline ring only as the
-// acid's own with a bare nitrogen: an ester, amide or hydrazide of an amino acid whose amino
-// group bears a group has no amino acid's name ("ethyl 2-((benzenesulfonyl)amino)ethanoate"),
-// and one with a centre there is named as drawn flat, its descriptor added, by the ester road
-// (or the older roads), which cite it in front of the whole name.
+// acid's own with a bare nitrogen: an amide or hydrazide of an amino acid whose amino group
+// bears a group has no amino acid's name ("2-((benzenesulfonyl)amino)acetamide"), and one with a
+// centre there is named as drawn flat, its descriptor added, by the older roads, which cite it
+// in front of the whole name.
 bool AcidsAreAminoAcids(const vrMolecule& mol, const std::vector<SNQueryMatch>& acids,
                         const std::function<bool(int)>& centreOf = nullptr)
 {
@@ -1807,9 +1807,10 @@ void SNNamedObjectFinder::GetFunctionalGroupsByType(const vrMolecule& mol, SNGro
         };
         if (const auto carboxylic = acids.find(baseTypeCarboxylicAcid); carboxylic != acids.end())
             m_groupMatches[baseTypeCarboxylicAcid] = carboxylic->second;
-        if (const auto esters = acids.find(baseTypeCarboxylicEster); esters != acids.end() &&
-            SNEsterGroupsFiled::On() && !IsSubstituentContext() &&
-            !(Options()->useGlobalTrivialNames && AcidsAreAminoAcids(mol, esters->second, centre))) {
+        // The esters of amino acids too: the acid's trivial word takes the ester ending ("methyl
+        // L-alaninate").
+        if (const auto esters = acids.find(baseTypeCarboxylicEster);
+            esters != acids.end() && SNEsterGroupsFiled::On() && !IsSubstituentContext()) {
             // A carbamate on a ring nitrogen, an ester of carbamic acid, ranks below the
             // carboxylic esters beside it: their parent cites it as the ring's alkoxycarbonyl
             // prefix ("methyl 2-(4-(ethoxycarbonyl)piperazin-1-yl)propanoate").

@@ -2379,12 +2379,17 @@ std::string SNFGAcid::GetTrivialName(const SNNamedObject& named, const SNFunctio
         return {};
     const bool aminoAcidClass = baseType == baseTypeAminoAcid && isAminoAcid;
     // Outside their own class most amino acids are named whole as the acid (alanine,
-    // tryptophan) and the aldehyde (alaninal, tryptophanal), other kinds systematically;
-    // aspartic and glutamic acid are stems like any acid's.
+    // tryptophan), the aldehyde (alaninal, tryptophanal) and the ester, whose word takes the
+    // ester ending (alaninate, tryptophanate), other kinds systematically; aspartic and glutamic
+    // acid are stems like any acid's.
     const bool wholeAminoAcid = isAminoAcid && !substituent && !aminoAcidClass &&
         (EndsWithText(stem, "ine") ||
          (EndsWithText(stem, "an") && (baseType == baseTypeCarboxylicAcid || baseType == baseTypeAldehyde)));
-    if (wholeAminoAcid && baseType != baseTypeCarboxylicAcid && baseType != baseTypeAldehyde) {
+    // Units of a multiplied ester would cite the configuration word once for all ("di-L-"), which
+    // is not written: they take it only for glycine, which has none.
+    const bool aminoAcidEster = wholeAminoAcid && baseType == baseTypeCarboxylicEster &&
+        (named.GetParentBaseChain().GetDuplicateChains().empty() || stem == "glycine");
+    if (wholeAminoAcid && baseType != baseTypeCarboxylicAcid && baseType != baseTypeAldehyde && !aminoAcidEster) {
         isAminoAcid = false;
         return {};
     }
@@ -2396,7 +2401,7 @@ std::string SNFGAcid::GetTrivialName(const SNNamedObject& named, const SNFunctio
     }
     if (fullName)
         return stem;
-    if (wholeAminoAcid)
+    if (wholeAminoAcid && !aminoAcidEster)
         return baseType == baseTypeAldehyde ? (stem.back() == 'e' ? stem.substr(0, stem.size() - 1) : stem) + "al"
                                             : stem;
     const bool residueStem = stem == "aspart" || stem == "glutam";

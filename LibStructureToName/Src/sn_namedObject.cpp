@@ -3477,7 +3477,7 @@ std::string SNNamedObject::GetMultipliedParentOpening(bool ordinaryGroups)
         spacedTail || (principal && std::isdigit(static_cast<unsigned char>(base.front()))) ||
         SNBeginsWithHeteroatomStem(base) || IsSubstituent() || ordinaryGroups || type == 95 ||
         HasHantzschWidmanName() || (kind == baseTypeHeteroMonocycle && !SNHasRetainedMonocycleStem(base)) ||
-        (SNStartsWith(base, "carbono") && type == baseTypeCarbonEster);
+        ((SNStartsWith(base, "carbono") || SNStartsWith(base, "carbonazid")) && type == baseTypeCarbonEster);
     if (enclosed) {
         m_multipliedParentEnclosure = true;
         return GetKisMultiplicityPrefix(units) + "(";
@@ -3493,6 +3493,39 @@ std::string SNNamedObject::GetMultipliedParentOpening(bool ordinaryGroups)
     }
     return opening;
 }
+
+namespace {
+
+// The words in front whose groups sit on the first unit's group atoms alone: the unit's own words,
+// taken out of `outFront`.
+std::vector<SNParentHydride::SNSubstituentsByName>
+TakeUnitWordsInFront(std::vector<SNParentHydride::SNSubstituentsByName>& outFront, const vrSet& unitAtoms)
+{
+    std::vector<SNParentHydride::SNSubstituentsByName> taken;
+    for (auto group = outFront.begin(); group != outFront.end();) {
+        SNParentHydride::SNSubstituentsByName own;
+        for (auto entry = group->begin(); entry != group->end();) {
+            const bool unitOnly =
+                std::all_of(entry->second.begin(), entry->second.end(), [&](const SNParentSubstituent* s) {
+                    const auto* named = dynamic_cast<const SNNamedObjectSubstituent*>(s);
+                    return named && named->GetParentAttachmentAtoms().Count() > 0 &&
+                        unitAtoms.Contains(named->GetParentAttachmentAtoms());
+                });
+            if (unitOnly) {
+                own.insert(*entry);
+                entry = group->erase(entry);
+            } else {
+                ++entry;
+            }
+        }
+        if (!own.empty())
+            taken.push_back(std::move(own));
+        group = group->empty() ? outFront.erase(group) : group + 1;
+    }
+    return taken;
+}
+
+}  // namespace
 
 std::string SNNamedObject::GetNamePrefix()
 {
@@ -3544,6 +3577,12 @@ std::string SNNamedObject::GetNamePrefix()
     // descriptors of the rest of the name, the opening of a multiplied parent and the ordinary
     // prefixes.
     MoveOutFrontHydrogen(ordinary, outFront);
+    // Alike carbonates of one polyol: the units' own words stand inside the multiplied units'
+    // name, the polyol's word in front of it ("ethane-1,2-diyl bis(ethyl carbonate)").
+    std::vector<SNParentHydride::SNSubstituentsByName> unitWords;
+    if (!parent.GetDuplicateChains().empty() && parent.GetChainAtoms().Count() == 0 && principal &&
+        SNCarbonatesFiled::AlikeUnits())
+        unitWords = TakeUnitWordsInFront(outFront, principal->GetMemberAtoms());
     if (m_onlyWordsInFront) {
         ordinary.clear();
         bridging.clear();
@@ -3562,10 +3601,31 @@ std::string SNNamedObject::GetNamePrefix()
     vrSet keptAtoms, keptBonds;
     // The descriptors after the words are placed by what the words open with, the leading one whole.
     std::string cited = forwardLocants + forwardMultipliers + prefix;
+    // The other units' own words are the first unit's alike: its word cites their descriptors.
+    // (The units are a whole molecule's, which is its own outermost object.)
+    if (!unitWords.empty() && !m_prefixRefresh && !IsSubstituent()) {
+        vrSet others;
+        others.FillRange(0, m_ownMolecule.GetNA() - 1);
+        others -= SNWordsInFrontAtoms(m_ownMolecule, outFront);
+        others -= SNWordsInFrontAtoms(m_ownMolecule, unitWords);
+        others -= parent.GetAllPrincipalAtoms();
+        m_ignoredStereoAtoms += others;
+        m_citedStereoAtoms += others;
+        for (int b = 0; b < m_ownMolecule.GetNB(); ++b)
+            if (others.Contains(vrAlpha_BA(m_ownMolecule, b))) {
+                m_ignoredStereoBonds.SetMem(b);
+                m_citedStereoBonds.SetMem(b);
+            }
+    }
     const bool stereoAfterWords = CiteStereoAfterWordsInFront(outFront, cited, keptAtoms, keptBonds);
     prefix = cited.substr(forwardLocants.size() + forwardMultipliers.size());
     if (!parent.GetDuplicateChains().empty()) {
-        const std::string opening = GetMultipliedParentOpening(!ordinary.empty());
+        std::string opening = GetMultipliedParentOpening(!ordinary.empty() || !unitWords.empty());
+        if (!unitWords.empty()) {
+            std::string skeletonWords, principalWords, locants, multipliers, words;
+            NameOrderedSubstituentGroup(unitWords, skeletonWords, principalWords, locants, multipliers, words);
+            opening += locants + multipliers + words;
+        }
         prefix += opening;
         principalGroupPrefix += opening;
         m_citedEntriesWhole = m_citedEntriesWhole && opening.empty();

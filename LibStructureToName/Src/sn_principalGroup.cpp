@@ -367,6 +367,21 @@ namespace {
 // halides); for the free acids (`acid`) also a second hydroxy group or an amino nitrogen beside
 // the hydroxy group (carbonic and carbamic acid); and a thioxo atom in the oxo atom's place
 // beside a halogen or cyanide and an amino nitrogen (carbamothioyl halides and cyanides).
+// Whether the nitrogen `n` on the centre `c` begins an azido group, N=[N+]=[N-]: a pseudohalide
+// in a hydroxy group's place (carbonazidic acid's esters, "ethyl carbonazidate").
+bool IsAzidoLink(const vrMolecule& mol, int n, int c)
+{
+    if (vrNatch(mol, n) != 2 || mol.GetAtom(n)->GetCharge() != 0)
+        return false;
+    const int m = vrAatch(mol, n, vrAatch(mol, n, 0) == c ? 1 : 0);
+    if (mol.GetAtom(m)->GetElement() != 7 || mol.GetAtom(m)->GetCharge() != 1 || vrNatch(mol, m) != 2 ||
+        SNBondOrder(mol, SNFindBond(mol, n, m)) != 2)
+        return false;
+    const int end = vrAatch(mol, m, vrAatch(mol, m, 0) == n ? 1 : 0);
+    return mol.GetAtom(end)->GetElement() == 7 && mol.GetAtom(end)->GetCharge() == -1 && vrNatch(mol, end) == 1 &&
+        SNBondOrder(mol, SNFindBond(mol, m, end)) == 2;
+}
+
 bool IsFiledCarbonAcidCentre(const vrMolecule& mol, int c, bool acid)
 {
     if (c < 0 || c >= mol.GetNA() || mol.GetAtom(c)->GetElement() != 6 || vrNatch(mol, c) != 3 ||
@@ -387,6 +402,8 @@ bool IsFiledCarbonAcidCentre(const vrMolecule& mol, int c, bool acid)
             ++thioxo;
         else if (e == 8 && order == 1 && vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0)
             ++hydroxy;
+        else if (e == 7 && order == 1 && IsAzidoLink(mol, x, c))
+            ++replaced;
         else if (e == 7 && order == 1 && !vrIsAtomInRing(mol, x))
             ++amino;
         else if (order == 1 && vrNatch(mol, x) == 1 && (e == 9 || e == 17 || e == 35 || e == 53))
@@ -505,6 +522,12 @@ bool ChooseCarbonAcid(SNNamedObjectFinder& finder, const vrMolecule& mol, molecu
     if (list.size() > 1 && acylCyanide && !std::all_of(list.begin(), list.end(), onRing))
         return false;
     if (filed.size() > 1 && !acylCyanide) {
+        // Alike carbonates of one polyol: every one the principal group of its own unit.
+        if (senior == baseTypeCarbonEster && SNCarbonatesFiled::AlikeUnits()) {
+            kind = senior;
+            matches = filed;
+            return true;
+        }
         if (senior == baseTypeCarbonEster)
             ThrowSNUnsupported("several esters of a carbon acid in this arrangement");
         return false;
@@ -561,26 +584,32 @@ namespace {
 
 thread_local bool g_snCarbonatesFiled = false;
 thread_local int g_snCarbonateCentre = -1;
+thread_local bool g_snCarbonateUnits = false;
 
 }  // namespace
 
-SNCarbonatesFiled::SNCarbonatesFiled(int centre)
+SNCarbonatesFiled::SNCarbonatesFiled(int centre, bool alikeUnits)
     : m_before(g_snCarbonatesFiled)
     , m_centreBefore(g_snCarbonateCentre)
+    , m_alikeUnitsBefore(g_snCarbonateUnits)
 {
     g_snCarbonatesFiled = true;
     g_snCarbonateCentre = centre;
+    g_snCarbonateUnits = alikeUnits;
 }
 
 SNCarbonatesFiled::~SNCarbonatesFiled()
 {
     g_snCarbonatesFiled = m_before;
     g_snCarbonateCentre = m_centreBefore;
+    g_snCarbonateUnits = m_alikeUnitsBefore;
 }
 
 bool SNCarbonatesFiled::On() { return g_snCarbonatesFiled; }
 
 int SNCarbonatesFiled::Centre() { return g_snCarbonateCentre; }
+
+bool SNCarbonatesFiled::AlikeUnits() { return g_snCarbonateUnits; }
 
 namespace {
 
@@ -688,6 +717,20 @@ SNParentHydride* SNNamedObject::ChoosePrincipalParent()
             vrSet members = m.atoms;
             members.SetMem(m.firstAtom);
             on.emplace_back(m.firstAtom, -1, members);
+        }
+        // Alike carbonates on one polyol are the units of a multiplied parent, one group each,
+        // paired by the molecule's symmetry ("ethane-1,2-diyl bis(ethyl carbonate)").
+        if (on.size() > 1 && kind == baseTypeCarbonEster && SNCarbonatesFiled::AlikeUnits()) {
+            const vrSymmetry* symmetry = GetMolecule().GetSymmetry(8192, 0);
+            if (!symmetry)
+                ThrowSNUnsupported(kUnsupportedPrincipalGroups);
+            empty->AddPrincipalGroup(new SNFunctionalGroup(kind, {on.front()}));
+            for (size_t i = 1; i < on.size(); ++i) {
+                auto unit = std::make_unique<SNParentHydride>(this);
+                unit->AddPrincipalGroup(new SNFunctionalGroup(kind, {on[i]}));
+                empty->AddDuplicateChain(unit.release(), *symmetry);
+            }
+            return empty.release();
         }
         empty->AddPrincipalGroup(new SNFunctionalGroup(kind, on));
         return empty.release();

@@ -137,21 +137,29 @@ TEST_F(SNEsterArrangementsTest, HydrazidesWithNPrimeGroups)
 
 TEST_F(SNEsterArrangementsTest, PolyolCarbonochloridates)
 {
-    // The polyol's group with a free valence per ester oxygen; an ether between alike chains is a
-    // composite group (the first an NCI molecule).
+    // Each carbonochloridate a unit of the multiplied parent, the polyol's group with a free
+    // valence per ester oxygen in front: "bis", as "dicarbonochloridate" would be dicarbonic
+    // acid's. An ether between alike chains is a composite group, named by the older road (the
+    // first an NCI molecule).
     const Case cases[] = {
         {"ClC(=O)OCCOCCOC(Cl)=O", "oxybis(ethane-2,1-diyl) dicarbonochloridate"},
         {"ClC(=O)OCCCOCCCOC(Cl)=O", "oxybis(propane-3,1-diyl) dicarbonochloridate"},
-        {"ClC(=O)OCCOC(Cl)=O", "ethane-1,2-diyl dicarbonochloridate"},
-        {"ClC(=O)OCC(C)OC(Cl)=O", "propane-1,2-diyl dicarbonochloridate"},
-        {"ClC(=O)OCC(OC(Cl)=O)COC(Cl)=O", "propane-1,2,3-triyl tricarbonochloridate"},
-        {"ClC(=O)Oc1ccc(OC(Cl)=O)cc1", "1,4-phenylene dicarbonochloridate"},
+        {"ClC(=O)OCCOC(Cl)=O", "ethane-1,2-diyl bis(carbonochloridate)"},
+        {"ClC(=O)OCC(C)OC(Cl)=O", "propane-1,2-diyl bis(carbonochloridate)"},
+        {"ClC(=O)OCC(OC(Cl)=O)COC(Cl)=O", "propane-1,2,3-triyl tris(carbonochloridate)"},
+        {"ClC(=O)Oc1ccc(OC(Cl)=O)cc1", "1,4-phenylene bis(carbonochloridate)"},
+        {"C[C@@H](COC(=O)Cl)OC(=O)Cl", "(<i>S</i>)-propane-1,2-diyl bis(carbonochloridate)"},
+        // A ketone ranks below the esters: the polyol's prefix.
+        {"ClC(=O)OCC(=O)COC(Cl)=O", "2-oxopropane-1,3-diyl bis(carbonochloridate)"},
+        // The azido group in the halogen's place.
+        {"[N-]=[N+]=NC(=O)OCCOC(=O)N=[N+]=[N-]", "ethane-1,2-diyl bis(carbonazidate)"},
+        {"C[C@@H](COC(=O)N=[N+]=[N-])OC(=O)N=[N+]=[N-]", "(<i>S</i>)-propane-1,2-diyl bis(carbonazidate)"},
     };
     Expect(cases);
-    ExpectReadBack(
-        {"ClC(=O)OCCOCCOC(Cl)=O", "ClC(=O)OCCCOCCCOC(Cl)=O", "ClC(=O)OCC(C)OC(Cl)=O", "ClC(=O)Oc1ccc(OC(Cl)=O)cc1"});
+    ExpectReadBack({"ClC(=O)OCCOCCOC(Cl)=O", "ClC(=O)OCCCOCCCOC(Cl)=O", "ClC(=O)OCC(C)OC(Cl)=O",
+                    "ClC(=O)Oc1ccc(OC(Cl)=O)cc1", "ClC(=O)OCC(OC(Cl)=O)COC(Cl)=O", "C[C@@H](COC(=O)Cl)OC(=O)Cl"});
     // Unlike chains on the ether, and a polyol with a senior group, are not of this form.
-    for (const char* smiles : {"ClC(=O)OCCOCCCOC(Cl)=O", "ClC(=O)OCC(=O)COC(Cl)=O"})
+    for (const char* smiles : {"ClC(=O)OCCOCCCOC(Cl)=O", "ClC(=O)OCC(C(=O)O)COC(Cl)=O"})
         EXPECT_TRUE(Refused(smiles)) << smiles;
 }
 

@@ -80,8 +80,8 @@ TEST_F(SNEsterAssemblyTest, TheWordsInFrontCiteTheEsterLocants)
         {"CCCCCC[C@@H](O)C/C=C\\CCCCCCCC(=O)OC[C@H](C)O",
          "(<i>S</i>)-2-hydroxypropyl (9<i>Z</i>,12<i>R</i>)-12-hydroxyoctadec-9-enoate"},
         {"CCCCCC[C@@H](O)C/C=C\\CCCCCCCC(=O)OC", "methyl (<i>R</i>,<i>Z</i>)-12-hydroxyoctadec-9-enoate"},
-        // An amino acid's ester is the amino acid class's; a free acid is senior to the ester.
-        {"CCOC(=O)CN", "(not an ester)"},
+        // An amino acid's ester takes the amino acid's word; a free acid is senior to the ester.
+        {"CCOC(=O)CN", "ethyl glycinate"},
         {"OC(=O)CCC(=O)OC", "(not an ester)"},
     };
     for (const Case& c : cases)
@@ -201,10 +201,7 @@ TEST_F(SNEsterAssemblyTest, EstersOfOneGroupOrOneWordTakeTheAssemblyRoad)
     EXPECT_FALSE(SNNameOneEsterByAssembly(*Smiles("CCOC(=O)ON=C(C)C"), name));
     // Esters the assembly refuses (a peroxy ester, an ester beside an anhydride) keep the older
     // roads.
-    // So do an amino acid's ester with a bare amino group ("ethyl glycinate") or a stereocentre
-    // on its amino group's carbon.
-    for (const char* smiles :
-         {"CC(C)(C)OOC(=O)C1=CC=CC=C1", "CC(=O)OC(=O)CC(=O)OC", "NCC(=O)OCC", "CN[C@@H](C)C(=O)OC"}) {
+    for (const char* smiles : {"CC(C)(C)OOC(=O)C1=CC=CC=C1", "CC(=O)OC(=O)CC(=O)OC"}) {
         auto mol = Smiles(smiles);
         EXPECT_FALSE(SNNameOneEsterByAssembly(*mol, name)) << smiles;
     }
@@ -279,8 +276,44 @@ TEST_F(SNEsterAssemblyTest, EstersOfOneGroupOrOneWordTakeTheAssemblyRoad)
         EXPECT_EQ(name, expected);
         EXPECT_EQ(StructureToName_GetName(*ester), expected);
     }
-    EXPECT_FALSE(SNNameOneEsterByAssembly(*Smiles("COC(=O)[C@H](N)C(C)C"), name, true));
-    EXPECT_EQ(StructureToName_GetName(*Smiles("COC(=O)[C@@H](C)N")), "methyl <i>D</i>-alaninate");
+}
+
+// An ester of an amino acid whose amino group is bare takes the amino acid's word with the ester
+// ending, its configuration word in front; the words in front cite their own descriptors.
+TEST_F(SNEsterAssemblyTest, AminoAcidEstersTakeTheAminoAcidsWord)
+{
+    std::string name;
+    for (const auto& [smiles, expected] : {
+             std::pair{"COC(=O)[C@@H](C)N", "methyl <i>D</i>-alaninate"},
+             std::pair{"COC(=O)[C@H](N)C(C)C", "methyl <i>D</i>-valinate"},
+             std::pair{"N[C@@H](CC1=CC=CC=C1)C(=O)OCC", "ethyl <i>L</i>-phenylalaninate"},
+             // Drawn without its configuration, the alpha centre is the DL word's; glycine has none.
+             std::pair{"CC(N)C(=O)OC", "methyl <i>DL</i>-alaninate"},
+             std::pair{"NCC(=O)OCC", "ethyl glycinate"},
+             // A word ending in "an", the ring acid, the second centre of threonine.
+             std::pair{"N[C@@H](CC1=CNC2=C1C=CC=C2)C(=O)OC", "methyl <i>L</i>-tryptophanate"},
+             std::pair{"N1CCC[C@H]1C(=O)OC(C)(C)C", "<i>tert</i>-butyl <i>L</i>-prolinate"},
+             std::pair{"N[C@@H]([C@H](C)O)C(=O)OCC1=CC=CC=C1", "benzyl <i>L</i>-allothreoninate"},
+             // Both acid groups of aspartic and glutamic acid esterified: the acid's own word.
+             std::pair{"N[C@@H](CCC(=O)OCC)C(=O)OCC", "diethyl <i>L</i>-glutamate"},
+             std::pair{"CC[C@@H](C)OC(=O)[C@@H](N)C", "(<i>R</i>)-<i>sec</i>-butyl <i>L</i>-alaninate"},
+         }) {
+        auto ester = Smiles(smiles);
+        ASSERT_TRUE(SNNameOneEsterByAssembly(*ester, name, true)) << smiles;
+        EXPECT_EQ(name, expected);
+        EXPECT_EQ(StructureToName_GetName(*ester), expected);
+    }
+    // A group on the nitrogen leaves no amino acid's word: the acid is named systematically.
+    EXPECT_EQ(StructureToName_GetName(*Smiles("CC(=O)N[C@@H](C)C(=O)OC")), "methyl (<i>S</i>)-2-acetamidopropanoate");
+    // The units of a polyol's ester take the word where it needs no configuration word (glycine);
+    // the others are named systematically, as esters all the same.
+    for (const auto& [smiles, expected] : {
+             std::pair{"NCC(=O)OC1=CC=C(OC(=O)CN)C=C1", "1,4-phenylene diglycinate"},
+             std::pair{"CC(N)C(=O)OCCOC(=O)C(C)N", "ethane-1,2-diyl bis(2-aminopropanoate)"},
+             // An ester in the alcohol part keeps the amino acid's word with its descriptor.
+             std::pair{"N[C@@H](C)C(=O)OCC(=O)OCC", "2-ethoxy-2-oxoethyl <i>L</i>-alaninate"},
+         })
+        EXPECT_EQ(StructureToName_GetName(*Smiles(smiles)), expected) << smiles;
 }
 
 // A polyol's esters of alike acids: the acids are the units of a multiplied parent, each with

@@ -89,23 +89,29 @@ TEST_F(SNEsterLeftoversTest, AlikeAcylGroupsHoldingAnAcidAreMultipliedUnits)
 TEST_F(SNEsterLeftoversTest, AlikeCarbonatesOfOnePolyol)
 {
     const Case cases[] = {
-        // The polyol's group, then the carbonate word of the other group, multiplied (NCI 558,
-        // 2638).
+        // Each carbonate a unit of the multiplied parent: the polyol's group in front, the unit's
+        // own word inside the units' name (NCI 558, 2638).
         {"COC(=O)OCC=CCOC(=O)OC", "but-2-ene-1,4-diyl bis(methyl carbonate)"},
         {"COC(=O)OCCOC(=O)OC", "ethane-1,2-diyl bis(methyl carbonate)"},
         {"Clc1cc(Cl)c(OC(=O)OCCOCCOC(=O)Oc2cc(Cl)c(Cl)cc2Cl)cc1Cl",
          "oxybis(ethane-2,1-diyl) bis(2,4,5-trichlorophenyl carbonate)"},
         {"COC(=O)OC1CCC(OC(=O)OC)CC1", "cyclohexane-1,4-diyl bis(methyl carbonate)"},
         {"COC(=O)OCC(OC(=O)OC)COC(=O)OC", "propane-1,2,3-triyl tris(methyl carbonate)"},
+        {"CCOC(=O)OC[C@H](C)OC(=O)OCC", "(<i>S</i>)-propane-1,2-diyl bis(ethyl carbonate)"},
+        {"COC(=O)OC/C=C/COC(=O)OC", "(<i>E</i>)-but-2-ene-1,4-diyl bis(methyl carbonate)"},
+        // A unit's own word cites its descriptors for every unit.
+        {"C/C=C/COC(=O)OCCOC(=O)OC/C=C/C", "ethane-1,2-diyl bis((<i>E</i>)-but-2-en-1-yl carbonate)"},
         // One carbonate keeps its functional class name.
         {"COC(=O)OCC", "ethyl methyl carbonate"},
     };
     Expect(cases);
     ExpectReadBack({"COC(=O)OCC=CCOC(=O)OC", "COC(=O)OCCOC(=O)OC",
                     "Clc1cc(Cl)c(OC(=O)OCCOCCOC(=O)Oc2cc(Cl)c(Cl)cc2Cl)cc1Cl", "COC(=O)OC1CCC(OC(=O)OC)CC1",
-                    "COC(=O)OCC(OC(=O)OC)COC(=O)OC"});
-    // Unlike groups on the other oxygens, and three carbonates in a row, have no name of this form.
-    for (const char* smiles : {"COC(=O)OCCOC(=O)OCC", "COC(=O)OCCOC(=O)OCCOC(=O)OC"})
+                    "COC(=O)OCC(OC(=O)OC)COC(=O)OC", "CCOC(=O)OC[C@H](C)OC(=O)OCC", "COC(=O)OC/C=C/COC(=O)OC",
+                    "C/C=C/COC(=O)OCCOC(=O)OC/C=C/C"});
+    // Unlike groups on the other oxygens (or alike but for their descriptors), and three carbonates
+    // in a row, have no name of this form.
+    for (const char* smiles : {"COC(=O)OCCOC(=O)OCC", "COC(=O)OCCOC(=O)OCCOC(=O)OC", "C/C=C/COC(=O)OCCOC(=O)OC/C=C\\C"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0U) << smiles;
 }
 

@@ -45,6 +45,11 @@ TEST_F(SNEstersAmidesRoundSixTest, AzidoformatesAreCarbonazidates)
         {"CC(C)(C)OC(=O)N=[N+]=[N-]", "<i>tert</i>-butyl carbonazidate"},
         {"CC(C)=CCCC(C)=CCOC(=O)N=[N+]=[N-]", "3,7-dimethylocta-2,6-dien-1-yl carbonazidate"},
         {"CC(C)=CCC/C(C)=C/COC(=O)N=[N+]=[N-]", "(<i>E</i>)-3,7-dimethylocta-2,6-dien-1-yl carbonazidate"},
+        // The acid words name the azido group as the acid's pseudohalide, the ester's group as any
+        // other: its descriptor at its word, an amide in it a prefix.
+        {"CC[C@@H](C)OC(=O)N=[N+]=[N-]", "(<i>R</i>)-<i>sec</i>-butyl carbonazidate"},
+        {"CC(=O)NCCOC(=O)N=[N+]=[N-]", "2-acetamidoethyl carbonazidate"},
+        {"[N-]=[N+]=NC(=O)OCC1c2ccccc2-c2ccccc21", "(9<i>H</i>-fluoren-9-yl)methyl carbonazidate"},
     };
     ExpectNamesReadBack(cases);
     // The halide road beside it keeps its linking vowel.
