@@ -772,10 +772,18 @@ SNParentHydride* SNNamedObject::ChoosePrincipalParent()
     int most = 0;
     for (const Candidate& c : candidates)
         most = std::max(most, c.groups);
-    if (most == 0)
-        ThrowSNUnsupported(kUnsupportedPrincipalGroups);
     const bool ringCarries = std::any_of(candidates.begin(), candidates.end(),
                                          [&](const Candidate& c) { return c.ring && c.groups == most; });
+    // A chain of four or more heteroatom units that carries as many principal groups as any
+    // carbon chain is senior to them by its heteroatoms ("2,5,8,11-tetraoxatetradecan-13-ol");
+    // a ring that carries as many stays senior to it. The finder chooses and numbers it.
+    if (!IsSubstituent() && SNMayHoldReplacementChain(mol))
+        if (std::unique_ptr<SNParentHydride> chain = FinderPrincipalParent(finder, false);
+            chain && chain->GetBaseType() == baseTypeHeterochain && chain->rank() > 0 &&
+            (chain->rank() > most || (chain->rank() == most && !ringCarries)))
+            return findersOwn(std::move(chain));
+    if (most == 0)
+        ThrowSNUnsupported(kUnsupportedPrincipalGroups);
     int longest = 0;
     for (const Candidate& c : candidates)
         if (c.groups == most && c.ring == ringCarries)
@@ -802,6 +810,57 @@ SNParentHydride* SNNamedObject::ChoosePrincipalParent()
         if (SNParentHydride* units = FindersMultipliedChains(finder, all))
             return units;
     return ChooseAmong(kept, -1, ringCarries && !sharedNitrogen);
+}
+
+bool SNMayHoldReplacementChain(const vrMolecule& mol)
+{
+    // Inner open-chain heteroatoms that no characteristic group holds: not beside an acyl or
+    // imidoyl carbon, not an oxo sulfur; counted per piece of open chain, as one chain holds them.
+    const int n = mol.GetNA();
+    auto acylCarbon = [&](int c, int from) {
+        if (mol.GetAtom(c)->GetElement() != 6)
+            return false;
+        for (int i = 0; i < vrNatch(mol, c); ++i) {
+            const int e = mol.GetAtom(vrAatch(mol, c, i))->GetElement();
+            if (vrAatch(mol, c, i) != from && (e == 8 || e == 16 || e == 7) && SNBondOrder(mol, vrBatch(mol, c, i)) == 2)
+                return true;
+        }
+        return false;
+    };
+    std::vector<int> piece(static_cast<size_t>(n), -1);
+    std::vector<int> count;
+    for (int a = 0; a < n; ++a) {
+        if (piece[static_cast<size_t>(a)] >= 0 || vrIsAtomInRing(mol, a) || mol.GetAtom(a)->GetElement() == 1)
+            continue;
+        const int id = static_cast<int>(count.size());
+        count.push_back(0);
+        std::vector<int> queue{a};
+        piece[static_cast<size_t>(a)] = id;
+        for (size_t q = 0; q < queue.size(); ++q) {
+            const int x = queue[q];
+            const int e = mol.GetAtom(x)->GetElement();
+            bool inner = e != 6;
+            int heavy = 0;
+            for (int i = 0; i < vrNatch(mol, x) && inner; ++i) {
+                const int y = vrAatch(mol, x, i);
+                const int ey = mol.GetAtom(y)->GetElement();
+                heavy += ey != 1 ? 1 : 0;
+                inner = !acylCarbon(y, x) && !(SNBondOrder(mol, vrBatch(mol, x, i)) == 2 && (ey == 8 || ey == 16));
+            }
+            inner = inner && heavy >= 2;
+            count.back() += inner ? 1 : 0;
+            for (int i = 0; i < vrNatch(mol, x); ++i) {
+                const int y = vrAatch(mol, x, i);
+                if (piece[static_cast<size_t>(y)] < 0 && !vrIsAtomInRing(mol, y) && mol.GetAtom(y)->GetElement() != 1) {
+                    piece[static_cast<size_t>(y)] = id;
+                    queue.push_back(y);
+                }
+            }
+        }
+        if (count.back() >= 4)
+            return true;
+    }
+    return false;
 }
 
 vrSet SNPrefixGroupCarbons(const vrMolecule& mol, int kept)
