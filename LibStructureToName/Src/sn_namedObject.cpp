@@ -2377,10 +2377,19 @@ std::string SNNamedObject::GetHydrideBaseName(const std::string& open, const std
         const size_t dash = suffix.rfind('-');
         const char first = suffix.empty() ? '\0' : (dash == std::string::npos ? suffix[0] : suffix[dash + 1]);
         // A heteroatom chain keeps its hydride ending ("disilanyl", "phosphanyl") unless it is
-        // one atom of the carbon group ("silyl").
+        // one atom of the carbon group ("silyl"), or a carbon chain behind replacement prefixes
+        // ("3,6,9,12-tetraoxatetradecyl", as "tetradecyl").
         const int firstElement =
             kind == baseTypeHeterochain ? m_ownMolecule.GetAtom(parent.GetChainAtoms().NextMem(-1))->GetElement() : 6;
-        const bool keepsEnding = kind == baseTypeHeterochain && (n > 1 || !IsTetrelElement(firstElement));
+        const bool replacement = kind == baseTypeHeterochain && [&] {
+            const vrSet& chain = parent.GetChainAtoms();
+            for (int a = chain.NextMem(-1); a >= 0; a = chain.NextMem(a))
+                if (m_ownMolecule.GetAtom(a)->GetElement() == 6)
+                    return true;
+            return false;
+        }();
+        const bool keepsEnding =
+            kind == baseTypeHeterochain && !replacement && (n > 1 || !IsTetrelElement(firstElement));
         if (!suffix.empty() && (suffix[0] == '-' || keepsEnding)) {
             // Placed directly: "propan" + "-2-yl".
             if (IsVowel(first)) {

@@ -778,8 +778,8 @@ SNParentHydride* SNNamedObject::ChoosePrincipalParent()
     // carbon chain is senior to them by its heteroatoms ("2,5,8,11-tetraoxatetradecan-13-ol");
     // a ring that carries as many stays senior to it. The finder chooses and numbers it.
     if (!IsSubstituent() && SNMayHoldReplacementChain(mol))
-        if (std::unique_ptr<SNParentHydride> chain = FinderPrincipalParent(finder, false);
-            chain && chain->GetBaseType() == baseTypeHeterochain && chain->rank() > 0 &&
+        if (std::unique_ptr<SNParentHydride> chain = FinderPrincipalParent(finder, false); chain &&
+            chain->GetBaseType() == baseTypeHeterochain && chain->rank() > 0 &&
             (chain->rank() > most || (chain->rank() == most && !ringCarries)))
             return findersOwn(std::move(chain));
     if (most == 0)
@@ -822,7 +822,8 @@ bool SNMayHoldReplacementChain(const vrMolecule& mol)
             return false;
         for (int i = 0; i < vrNatch(mol, c); ++i) {
             const int e = mol.GetAtom(vrAatch(mol, c, i))->GetElement();
-            if (vrAatch(mol, c, i) != from && (e == 8 || e == 16 || e == 7) && SNBondOrder(mol, vrBatch(mol, c, i)) == 2)
+            if (vrAatch(mol, c, i) != from && (e == 8 || e == 16 || e == 7) &&
+                SNBondOrder(mol, vrBatch(mol, c, i)) == 2)
                 return true;
         }
         return false;
