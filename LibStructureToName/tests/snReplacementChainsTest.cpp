@@ -30,18 +30,23 @@ TEST_F(SNReplacementChainsTest, ChainsOfFourUnitsCarryThePrincipalGroup)
         {"OC(=O)COCCOCCOCCOCC(=O)O", "3,6,9,12-tetraoxatetradecanedioic acid"},
         // Oxygen before sulfur, once the heteroatoms together have their lowest locants.
         {"COCCSCCOCCOCCO", "2,8,11-trioxa-5-thiatridecan-13-ol"},
+        // Without a principal group, such a chain through a silicon outranks the silane.
+        {"COCCOCCOCCOCCO[Si](C)(C)C", "2,2-dimethyl-3,6,9,12,15-pentaoxa-2-silahexadecane"},
+        {"C[Si](C)(C)OCCOCCOCCOCCO", "2,2-dimethyl-3,6,9,12-tetraoxa-2-silatetradecan-14-ol"},
         // A ring that does not carry the group is a prefix of the chain.
         {"COCCOCCOCCOCC(=O)c1ccccc1", "13-phenyl-2,5,8,11-tetraoxatridecan-13-one"},
     };
     ExpectNamesReadBack(cases);
 }
 
-// Three units are no replacement chain, nor are the amide nitrogens of a peptide-like chain (its
-// name would cite the amides' atoms as "aza" and "oxo"); a ring stays senior to any chain.
+// Three units are no replacement chain (nor are an ether and a silicon, whose silane stays), nor
+// are the amide nitrogens of a peptide-like chain (its name would cite the amides' atoms as "aza"
+// and "oxo"); a ring stays senior to any chain.
 TEST_F(SNReplacementChainsTest, CarbonChainsStayWhereNoSuchChainIsTheParent)
 {
     const Case cases[] = {
         {"COCCOCCOCC(=O)O", "2-(2-(2-methoxyethoxy)ethoxy)ethanoic acid"},
+        {"CC[Si](CC)(CC)OCC", "ethoxytriethylsilane"},
         {"OCCOCCOCCOCCO", "2,2'-(oxybis(ethane-2,1-diyloxy))di(ethan-1-ol)"},
         {"CC(=O)NCC(=O)NCC(=O)NCC(=O)NC",
          "2-acetamido-<i>N</i>-(2-((2-(methylamino)-2-oxoethyl)amino)-2-oxoethyl)ethanamide"},
