@@ -257,6 +257,10 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes = fals
 // never in a substituent's chain.
 vrSet SNPrefixGroupCarbons(const vrMolecule& mol, int kept);
 
+// Whether the molecule has the four open-chain heteroatoms between other atoms that a chain named
+// by skeletal replacement needs at the least.
+bool SNMayHoldReplacementChain(const vrMolecule& mol);
+
 // The name of a whole molecule whose principal group is an ester, carboxylate (alone or with
 // alkali metal counter-ions), acid halide, amide or anhydride of carboxylic acids; false when
 // it holds none. Throws 9999 for the forms not written (half esters, imides, mixed kinds ...).

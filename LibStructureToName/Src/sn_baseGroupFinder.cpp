@@ -5100,9 +5100,12 @@ bool SNNamedObjectFinder::CleanupChainCandidateList(const molecularBaseType& kin
             }
     }
     // 4. Trimming by characteristic groups. An ester or carbonate bond cuts a chain: the acyl
-    // carbon and the oxygen beyond it belong to different parts of the ester's name.
+    // carbon and the oxygen beyond it belong to different parts of the ester's name. So does an
+    // amide bond in a chain named by skeletal replacement: its nitrogen is the amide's, never an
+    // "aza" beside an "oxo" (peptides, ureas).
     auto acylChalcogenBond = [&](int c, int x) {
-        if (GroupAtomElement(mol, c) != 6 || !PruningChalcogen(GroupAtomElement(mol, x)) || BondOrder(mol, c, x) != 1)
+        const int ex = GroupAtomElement(mol, x);
+        if (GroupAtomElement(mol, c) != 6 || !(PruningChalcogen(ex) || ex == 7) || BondOrder(mol, c, x) != 1)
             return false;
         bool oxo = false, beyond = false;
         for (int k = 0; k < vrNatch(mol, c); ++k) {
@@ -5111,7 +5114,7 @@ bool SNNamedObjectFinder::CleanupChainCandidateList(const molecularBaseType& kin
         }
         for (int k = 0; k < vrNatch(mol, x); ++k)
             beyond = beyond || (vrAatch(mol, x, k) != c && GroupAtomElement(mol, vrAatch(mol, x, k)) == 6);
-        return oxo && beyond && vrNatch(mol, x) == 2;
+        return oxo && beyond && (ex == 7 || vrNatch(mol, x) == 2);
     };
     for (auto it = kept.begin(); it != kept.end();) {
         const std::vector<int>& s = it->first;

@@ -2017,6 +2017,26 @@ SNParentHydride* SNNamedObject::ChooseBaseChain()
     if (const std::vector<vrSet> heterochains =
             SNPhosphorusEsterFiled::On() && !IsSubstituent() ? std::vector<vrSet>() : GetSeniorHeterochains(mol);
         !heterochains.empty() && (IsSubstituent() || !PrincipalGroupsOffHeterochains(mol, heterochains))) {
+        // A chain of four heteroatom units through that heteroatom outranks it, where the finder
+        // chooses one without a principal group in a molecule without rings ("2,2-dimethyl-
+        // 3,6,9,12,15-pentaoxa-2-silahexadecane", not a silane with an ether prefix).
+        // Only a chain of an element that may end one (silicon, boron ...) can be its member.
+        const auto ringlessTerminators = [&] {
+            for (int a = 0; a < mol.GetNA(); ++a)
+                if (vrIsAtomInRing(mol, a))
+                    return false;
+            const int first = heterochains.front().NextMem(-1);
+            return first >= 0 && GetHeterochainTerminators().IsMem(ElementOf(mol, first));
+        };
+        if (!IsSubstituent() && ringlessTerminators() && SNMayHoldReplacementChain(mol))
+            if (std::unique_ptr<SNParentHydride> chain = FinderPlainParent(*this, false); chain &&
+                chain->GetBaseType() == baseTypeHeterochain && chain->GetChainAtoms().Intersects(CarbonAtoms(mol))) {
+                m_baseChain = std::move(chain);
+                AttachPrincipalGroup(*m_baseChain);
+                m_baseChain->RegenerateNumberingChoices();
+                OptimizeLocants();
+                return m_baseChain.release();
+            }
         // Amines on a silane are its suffix ("N,1,1,1-tetramethylsilanamine").
         return ChooseAmong(IsSubstituent() ? heterochains : ChooseSilanamineChains(heterochains), -1, false);
     }
@@ -2377,10 +2397,19 @@ std::string SNNamedObject::GetHydrideBaseName(const std::string& open, const std
         const size_t dash = suffix.rfind('-');
         const char first = suffix.empty() ? '\0' : (dash == std::string::npos ? suffix[0] : suffix[dash + 1]);
         // A heteroatom chain keeps its hydride ending ("disilanyl", "phosphanyl") unless it is
-        // one atom of the carbon group ("silyl").
+        // one atom of the carbon group ("silyl"), or a carbon chain behind replacement prefixes
+        // ("3,6,9,12-tetraoxatetradecyl", as "tetradecyl").
         const int firstElement =
             kind == baseTypeHeterochain ? m_ownMolecule.GetAtom(parent.GetChainAtoms().NextMem(-1))->GetElement() : 6;
-        const bool keepsEnding = kind == baseTypeHeterochain && (n > 1 || !IsTetrelElement(firstElement));
+        const bool replacement = kind == baseTypeHeterochain && [&] {
+            const vrSet& chain = parent.GetChainAtoms();
+            for (int a = chain.NextMem(-1); a >= 0; a = chain.NextMem(a))
+                if (m_ownMolecule.GetAtom(a)->GetElement() == 6)
+                    return true;
+            return false;
+        }();
+        const bool keepsEnding =
+            kind == baseTypeHeterochain && !replacement && (n > 1 || !IsTetrelElement(firstElement));
         if (!suffix.empty() && (suffix[0] == '-' || keepsEnding)) {
             // Placed directly: "propan" + "-2-yl".
             if (IsVowel(first)) {

@@ -1781,6 +1781,16 @@ SNParentHydride* SNNamedObjectSubstituent::ChooseBaseChain()
     // none did.
     if (element != 6 && !IsAcyclicParentElement(element))
         ThrowSNUnsupported("a group bonded through " + GetElementName(element) + " that has no prefix name here");
+    // A chain of four or more heteroatom units through the free valence is senior to the carbon
+    // chains by its heteroatoms, as for a whole molecule ("2,5,8,11-tetraoxatridecan-13-yl").
+    if (element == 6 && SNMayHoldReplacementChain(mol))
+        if (const vrSet chain = FindersLinkChain(*this, attachment); chain.IsMem(attach)) {
+            bool hetero = false;
+            for (int a = chain.NextMem(-1); a >= 0 && !hetero; a = chain.NextMem(a))
+                hetero = mol.GetAtom(a)->GetElement() != 6;
+            if (hetero)
+                return ChooseAmong({chain}, attach, false);
+        }
     const vrSet groupCarbons = element == 6 ? SNPrefixGroupCarbons(mol, attach) : vrSet();
     std::vector<vrSet> chains = GetLongestChains(mol, attach, element, groupCarbons);
     // A chain alternating with a chalcogen through the free valence is the parent where it is

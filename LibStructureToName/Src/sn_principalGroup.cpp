@@ -27,6 +27,8 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -831,10 +833,18 @@ SNParentHydride* SNNamedObject::ChoosePrincipalParent()
     int most = 0;
     for (const Candidate& c : candidates)
         most = std::max(most, c.groups);
-    if (most == 0)
-        ThrowSNUnsupported(kUnsupportedPrincipalGroups);
     const bool ringCarries = std::any_of(candidates.begin(), candidates.end(),
                                          [&](const Candidate& c) { return c.ring && c.groups == most; });
+    // A chain of four or more heteroatom units that carries as many principal groups as any
+    // carbon chain is senior to them by its heteroatoms ("2,5,8,11-tetraoxatetradecan-13-ol");
+    // a ring that carries as many stays senior to it. The finder chooses and numbers it.
+    if (!IsSubstituent() && SNMayHoldReplacementChain(mol))
+        if (std::unique_ptr<SNParentHydride> chain = FinderPrincipalParent(finder, false); chain &&
+            chain->GetBaseType() == baseTypeHeterochain && chain->rank() > 0 &&
+            (chain->rank() > most || (chain->rank() == most && !ringCarries)))
+            return findersOwn(std::move(chain));
+    if (most == 0)
+        ThrowSNUnsupported(kUnsupportedPrincipalGroups);
     int longest = 0;
     for (const Candidate& c : candidates)
         if (c.groups == most && c.ring == ringCarries)
@@ -861,6 +871,100 @@ SNParentHydride* SNNamedObject::ChoosePrincipalParent()
         if (SNParentHydride* units = FindersMultipliedChains(finder, all))
             return units;
     return ChooseAmong(kept, -1, ringCarries && !sharedNitrogen);
+}
+
+bool SNMayHoldReplacementChain(const vrMolecule& mol)
+{
+    // Inner open-chain heteroatoms that no characteristic group holds: not beside an acyl or
+    // imidoyl carbon, not an oxo sulfur. Bonded ones form clusters, of which one chain passes
+    // the atoms of one path at the most (O-Si-O of a tetraalkoxysilane); the clusters of one
+    // piece of open chain bound the units of any chain in it.
+    const int n = mol.GetNA();
+    auto acylCarbon = [&](int c, int from) {
+        if (mol.GetAtom(c)->GetElement() != 6)
+            return false;
+        for (int i = 0; i < vrNatch(mol, c); ++i) {
+            const int e = mol.GetAtom(vrAatch(mol, c, i))->GetElement();
+            if (vrAatch(mol, c, i) != from && (e == 8 || e == 16 || e == 7) &&
+                SNBondOrder(mol, vrBatch(mol, c, i)) == 2)
+                return true;
+        }
+        return false;
+    };
+    auto open = [&](int a) { return !vrIsAtomInRing(mol, a) && mol.GetAtom(a)->GetElement() != 1; };
+    std::vector<char> inner(static_cast<size_t>(n), 0);
+    int any = 0;
+    for (int x = 0; x < n; ++x) {
+        const int e = mol.GetAtom(x)->GetElement();
+        if (e == 6 || !open(x))
+            continue;
+        bool ok = true;
+        int heavy = 0;
+        for (int i = 0; i < vrNatch(mol, x) && ok; ++i) {
+            const int y = vrAatch(mol, x, i);
+            const int ey = mol.GetAtom(y)->GetElement();
+            heavy += ey != 1 ? 1 : 0;
+            ok = !acylCarbon(y, x) && !(SNBondOrder(mol, vrBatch(mol, x, i)) == 2 && (ey == 8 || ey == 16));
+        }
+        inner[static_cast<size_t>(x)] = ok && heavy >= 2 ? 1 : 0;
+        any += inner[static_cast<size_t>(x)];
+    }
+    if (any < 4)
+        return false;
+    // The farthest atom from `from` within the cluster of inner atoms, and its distance in atoms.
+    std::vector<int> depth(static_cast<size_t>(n), -1);
+    auto farthest = [&](int from, std::vector<int>* members) {
+        std::vector<int> queue{from};
+        depth[static_cast<size_t>(from)] = 1;
+        int far = from;
+        for (size_t q = 0; q < queue.size(); ++q) {
+            const int x = queue[q];
+            if (depth[static_cast<size_t>(x)] > depth[static_cast<size_t>(far)])
+                far = x;
+            for (int i = 0; i < vrNatch(mol, x); ++i) {
+                const int y = vrAatch(mol, x, i);
+                if (inner[static_cast<size_t>(y)] && depth[static_cast<size_t>(y)] < 0) {
+                    depth[static_cast<size_t>(y)] = depth[static_cast<size_t>(x)] + 1;
+                    queue.push_back(y);
+                }
+            }
+        }
+        const int length = depth[static_cast<size_t>(far)];
+        if (members)
+            *members = queue;
+        for (int x : queue)
+            depth[static_cast<size_t>(x)] = -1;
+        return std::make_pair(far, length);
+    };
+    std::vector<int> piece(static_cast<size_t>(n), -1);
+    std::vector<char> clustered(static_cast<size_t>(n), 0);
+    for (int a = 0; a < n; ++a) {
+        if (piece[static_cast<size_t>(a)] >= 0 || !open(a))
+            continue;
+        int units = 0;
+        std::vector<int> queue{a};
+        piece[static_cast<size_t>(a)] = a;
+        for (size_t q = 0; q < queue.size(); ++q) {
+            const int x = queue[q];
+            if (inner[static_cast<size_t>(x)] && !clustered[static_cast<size_t>(x)]) {
+                std::vector<int> members;
+                const int end = farthest(x, &members).first;
+                units += farthest(end, nullptr).second;
+                for (int m : members)
+                    clustered[static_cast<size_t>(m)] = 1;
+            }
+            for (int i = 0; i < vrNatch(mol, x); ++i) {
+                const int y = vrAatch(mol, x, i);
+                if (piece[static_cast<size_t>(y)] < 0 && open(y)) {
+                    piece[static_cast<size_t>(y)] = a;
+                    queue.push_back(y);
+                }
+            }
+        }
+        if (units >= 4)
+            return true;
+    }
+    return false;
 }
 
 vrSet SNPrefixGroupCarbons(const vrMolecule& mol, int kept)

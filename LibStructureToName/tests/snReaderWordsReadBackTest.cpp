@@ -359,9 +359,11 @@ TEST_F(SNReaderWordsReadBackTest, LargeCountsLargeRingsAndLongNames)
     ExpectNamesReadBack(cases);
     ExpectReadBack({"CCCCCCCCCCCCCCC1CC(=O)NC(CC(N)=O)C(=O)NC(Cc2ccc(O)cc2)C(=O)NC(CC(N)=O)C(=O)NC(CCC(N)=O)C(=O)"
                     "N2CCCC2C(=O)NC(CC(N)=O)C(=O)NC(CO)C(=O)N1"});
+    // Three ether oxygens each, so that every component keeps its long substitutive name (a
+    // fourth would make a short replacement name of it).
     std::string mixture = "OCCOCCOCCOCCO";
     for (int carbons = 1; carbons < 20; ++carbons)
-        mixture += ".OCCOCCOCCOCCO" + std::string(static_cast<size_t>(carbons), 'C');
+        mixture += ".OCCOCCOCCOC(C)" + std::string(static_cast<size_t>(carbons), 'C');
     ASSERT_GT(Name(mixture).size(), 1024u);
     ExpectReadBack({mixture.c_str()});
 }

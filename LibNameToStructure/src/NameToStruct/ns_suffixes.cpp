@@ -250,6 +250,15 @@ bool HasMultipleBond(const nomToken& t)
     return false;
 }
 
+// A carbon chain some of whose atoms replacement prefixes have made heteroatoms ("3,6-dioxaoctane").
+bool HasReplacedAtom(const nomToken& t)
+{
+    bool carbon = false, other = false;
+    for (int a = 0; a < t.mol.GetNA(); ++a)
+        (SuffixElementOf(t, a) == 6 ? carbon : other) = true;
+    return carbon && other;
+}
+
 bool NamesAtom(const nomToken& t, const LigandNode* l)
 {
     return l && t.LocantToAtomNum(l->name, false, false, nullptr) != -1;
@@ -959,8 +968,10 @@ void Segment::RemoveSuffixes()
                     }
                 }
                 // The locants of an unsaturated chain group count from its free valence
-                // ("prop-2-enyl" is prop-2-en-1-yl): without a locant the yl takes atom 1.
-                const int first = !l && s->multiplier == 1 && IsAlkaneRoot(p) && HasMultipleBond(*p)
+                // ("prop-2-enyl" is prop-2-en-1-yl): without a locant the yl takes atom 1. So do
+                // those of its replacement prefixes ("3,6-dioxaoctyl" is 3,6-dioxaoctan-1-yl).
+                const int first =
+                    !l && s->multiplier == 1 && IsAlkaneRoot(p) && (HasMultipleBond(*p) || HasReplacedAtom(*p))
                     ? p->LocantToAtomNum("1", false, false, nullptr)
                     : -1;
                 // Added hydrogen written with the yl ("isoquinolin-2(1H)-yl") frees the yl's
