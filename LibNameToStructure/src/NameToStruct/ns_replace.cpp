@@ -99,7 +99,8 @@ void Segment::CheckHeterocyc()
 {
     for (LigandNode* h = first; h; h = h->next) {
         const bool stem = h->type == kTypeHeterocyc ||
-            (h->type == kTypeOpfuser && (h->subtype == kSubHeterocyc || h->subtype == kSubIne));
+            (h->type == kTypeOpfuser &&
+             (h->subtype == kSubHeterocyc || h->subtype == kSubIne || h->subtype == kSubInine));
         if (!stem)
             continue;
         // Count the heteroatoms named right before the stem ("dioxa" counts two).
@@ -361,7 +362,7 @@ void Segment::DoReplacements()
             if (!belongs)
                 throw ChemNameExceptionVerbose("Replacement nomenclature is not detachable: " + r->name, 1);
         }
-        if (t->NumAtoms() > 0 && !t->FindAtomType(6) && ReplaceElementOf(r) == 32) {
+        if (t->NumAtoms() > 0 && t->FindAtomType(6) < 0 && ReplaceElementOf(r) == 32) {
             r->type = kTypeRoot;
             r->subtype = kSubAlkane;
             r->AddLocant("1", 0);
@@ -373,7 +374,8 @@ void Segment::DoReplacements()
             ConfirmMinimumOrdinals(r, *t, r->multiplier, false);
         LigandNode* l = CheckPrevOrdinal(r, *t, 0, true);
         const bool heterocycStem = t->type == kTypeHeterocyc ||
-            (t->type == kTypeOpfuser && (t->subtype == kSubHeterocyc || t->subtype == kSubIne));
+            (t->type == kTypeOpfuser &&
+             (t->subtype == kSubHeterocyc || t->subtype == kSubIne || t->subtype == kSubInine));
         // The stem's ring, not its atom count: an ending built on it first ("thiazole-4-carboxylic
         // acid") adds atoms outside the ring, and the five-ring default (1,3) must still hold.
         int ringAtoms = 0;
