@@ -108,6 +108,24 @@ TEST_F(HeteroRingSystemsTest, InnerLocantOfSeveralInnerAtomsIsRefused)
     ExpectRefusedNaming("icosahydro-12b1-germaperylene", "Could not identify locant '12b1'");
 }
 
+// A boron, phosphorus, arsenic or antimony ring atom holds its mancude ring's hydrogen as the
+// nitrogen of pyrrole does, and a yl or a group takes its place.
+TEST_F(HeteroRingSystemsTest, YlOnTheRingAtomThatHoldsTheHydrogen)
+{
+    const Case cases[] = {
+        {"(1H-phosphol-1-yl)methanol", "OCP1C=CC=C1"},
+        {"(1H-borol-1-yl)methanol", "OCB1C=CC=C1"},
+        {"2-(3-ethyl-1H-arsol-1-yl)ethanal", "O=CC[As]1C=C(CC)C=C1"},
+        {"(5H-dibenzo[b,d]phosphol-5-yl)methanol", "OCP1C2=CC=CC=C2C2=CC=CC=C12"},
+        {"(2H-1,2-azaphosphol-2-yl)methanol", "OCP1N=CC=C1"},
+        {"1-(10H-dibenzo[b,e][1,4]thiastibinin-10-yl)propan-2-one", "CC(=O)C[Sb]1C2=CC=CC=C2SC2=CC=CC=C12"},
+        {"1H-phosphole-1-carboxylic acid", "OC(=O)P1C=CC=C1"},
+        {"(1H-silol-1-yl)methanol", "OC[SiH]1C=CC=C1"},
+        {"1-(1H-pyrrol-1-yl)ethan-1-one", "CC(=O)N1C=CC=C1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 // Selenium and tellurium in a composite bridge, read as the sulfur one is.
 TEST_F(HeteroRingSystemsTest, ChalcogenMethanoBridges)
 {
