@@ -126,6 +126,19 @@ TEST_F(HeteroRingSystemsTest, YlOnTheRingAtomThatHoldsTheHydrogen)
     Check(std::begin(cases), std::end(cases));
 }
 
+// A ring system whose first atom is germanium, tin or antimony is a parent, not a metal: the
+// anion word after its yl makes the ester, not a salt.
+TEST_F(HeteroRingSystemsTest, EstersOfRingsOfMetallicElements)
+{
+    const Case cases[] = {
+        {"octahydrostibolo[1,2-a]stibinin-3-yl acetate", "CC(=O)OC1CCC2CCCC[Sb]21"},
+        {"7a-aminooctahydro-1H-benzo[b]germol-3-yl formate", "NC12CCCCC1C(OC=O)C[GeH2]2"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // A metal's own word still makes the salt.
+    EXPECT_EQ(Smiles("tin(II) chloride"), Expected("[Sn+2].[Cl-].[Cl-]"));
+}
+
 // Selenium and tellurium in a composite bridge, read as the sulfur one is.
 TEST_F(HeteroRingSystemsTest, ChalcogenMethanoBridges)
 {
