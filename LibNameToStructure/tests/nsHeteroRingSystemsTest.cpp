@@ -139,6 +139,19 @@ TEST_F(HeteroRingSystemsTest, EstersOfRingsOfMetallicElements)
     EXPECT_EQ(Smiles("tin(II) chloride"), Expected("[Sn+2].[Cl-].[Cl-]"));
 }
 
+// An ending on a fusion carbon of a replacement name: the hydro word before the silicon or
+// germanium prefixes gives that carbon its hydrogen first, as it does without them.
+TEST_F(HeteroRingSystemsTest, EndingOnAFusionCarbonOfAReplacementName)
+{
+    const Case cases[] = {
+        {"decahydro-2-silanaphthalene-4a-carbonitrile", "N#CC12CC[SiH2]CC1CCCC2"},
+        {"decahydro-2-azanaphthalene-4a-carbonitrile", "N#CC12CCNCC1CCCC2"},
+        {"2-methyldodecahydro-1H-9a1-germaphenalene-3a-carbonitrile", "CC1CC2CCCC3CCCC(C1)(C#N)[GeH]23"},
+        {"decahydronaphthalene-4a-carboxylic acid", "OC(=O)C12CCCCC1CCCC2"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 // Selenium and tellurium in a composite bridge, read as the sulfur one is.
 TEST_F(HeteroRingSystemsTest, ChalcogenMethanoBridges)
 {
