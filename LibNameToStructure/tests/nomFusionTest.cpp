@@ -286,12 +286,13 @@ TEST_F(FusionTest, FusedNumberingOfPeripheryAndInterior)
     // The orientation hint survives the renumbering.
     EXPECT_EQ(naphthalene->locants.count("a-t"), 1u);
 
-    // Phenalene's one interior carbon answers to its smallest neighbour plus 1 and its largest
-    // neighbour's letter advanced.
+    // Phenalene's one interior carbon answers to its smallest neighbour plus 1, its largest
+    // neighbour's letter advanced, and the last peripheral locant plus 1 (where the namer puts a
+    // heteroatom in that place: "9a1-boraphenalene").
     auto phenalene = TokenOf("C1C=Cc2cccc3cccc1c23");
     phenalene->NumberAtomsOfOrthoPeriSystem();
-    EXPECT_EQ(FusionLocants(*phenalene), (std::set<std::string>{"3a", "6a", "9a", "3a1", "9b"}));
-    EXPECT_EQ(LocantsOf(*phenalene, phenalene->LocantToAtomNum("9b", false, false, nullptr)), "3a1,9b");
+    EXPECT_EQ(FusionLocants(*phenalene), (std::set<std::string>{"3a", "6a", "9a", "3a1", "9b", "9a1"}));
+    EXPECT_EQ(LocantsOf(*phenalene, phenalene->LocantToAtomNum("9b", false, false, nullptr)), "3a1,9a1,9b");
 
     // Pyrene's two interior carbons are numbered in one sweep, each from its own neighbour.
     auto pyrene = TokenOf("c1cc2ccc3cccc4ccc(c1)c2c34");
@@ -299,10 +300,11 @@ TEST_F(FusionTest, FusedNumberingOfPeripheryAndInterior)
     EXPECT_EQ(FusionLocants(*pyrene), (std::set<std::string>{"3a", "5a", "8a", "10a", "3a1", "5a1"}));
 
     // Fusion carbons in a row take consecutive letters (6a, 6b; 10a, 10b), and the interior atom
-    // next to 10b answers to 10c.
+    // next to 10b answers to 10c and 10b1.
     auto fluoranthene = TokenOf("c1ccc2c(c1)-c1cccc3cccc-2c13");
     fluoranthene->NumberAtomsOfOrthoPeriSystem();
-    EXPECT_EQ(FusionLocants(*fluoranthene), (std::set<std::string>{"3a", "6a", "6b", "10a", "10b", "3a1", "10c"}));
+    EXPECT_EQ(FusionLocants(*fluoranthene),
+              (std::set<std::string>{"3a", "6a", "6b", "10a", "10b", "3a1", "10c", "10b1"}));
 
     // A nitrogen at the fusion takes a plain number.
     auto indolizine = TokenOf("c1ccn2cccc2c1");

@@ -108,10 +108,73 @@ bool NeedsHydroFirst(const nomToken& p, const std::string& locant, int needed = 
     return atom >= 0 && p.IsInRing(atom) && p.FreeValences(atom, true, true) < needed;
 }
 
+// Replacement prefixes with their locants may stand between a ring parent's hydro word and the
+// parent ("decahydro-2-silanaphthalene-4a-carbonitrile"). Silicon, germanium, tin and lead take
+// the ring's double bonds as carbon does, and so do boron, nitrogen, phosphorus, arsenic and
+// antimony between two ring atoms: the hydro word may then saturate the carbon parent first. It,
+// its locants and the indicated hydrogen after it are moved next to the parent, and the
+// replacement pass still finds each prefix's locants before the prefix. Other heteroatoms change
+// the parent's double bonds, and the hydro word waits for them.
+void BringHydroWordPastReplacements(Segment& list, LigandNode* p)
+{
+    LigandNode* q = p->prev;
+    bool replacement = false;
+    bool trivalent = false;
+    bool betweenTwo = true;
+    for (; q && q->delimBefore != ' ' &&
+         (q->type == kTypeReplacement || q->IsUnknownOrOrdinal() ||
+          (q->type == kTypePrefix && !q->HasAtoms() && q->next && q->next->type == kTypeReplacement));
+         q = q->prev) {
+        if (q->IsUnknownOrOrdinal()) {
+            const int atom = p->LocantToAtomNum(q->name, false, false, nullptr);
+            betweenTwo = betweenTwo && atom >= 0 && p->Natch(atom) == 2;
+            continue;
+        }
+        if (q->type != kTypeReplacement)
+            continue;
+        const int e = q->HasAtoms() ? q->mol.GetAtom(0)->GetElement() : 0;
+        const bool likeCarbon = e == 14 || e == 32 || e == 50 || e == 82;
+        trivalent = trivalent || !likeCarbon;
+        if (!likeCarbon && e != 5 && e != 7 && e != 15 && e != 33 && e != 51)
+            return;
+        replacement = true;
+    }
+    if (!replacement || !q || (trivalent && !betweenTwo))
+        return;
+    LigandNode* last = q;
+    while (q && q->type == kTypeHydrolocant && q->delimBefore != ' ')
+        q = q->prev;
+    if (!q || q->type != kTypeRoot || q->subtype != kSubHydroroot)
+        return;
+    LigandNode* start = q;
+    if (start->prev && start->prev->type == kTypePrefix && !start->prev->HasAtoms() && start->delimBefore != ' ')
+        start = start->prev;
+    while (start->prev && start->prev->IsUnknownOrOrdinal() && start->delimBefore != ' ')
+        start = start->prev;
+    LigandNode* run = last->next;
+    const char delim = start->delimBefore;
+    std::vector<LigandNode*> moved;
+    for (LigandNode* n = start;; n = n->next) {
+        moved.push_back(n);
+        if (n == last)
+            break;
+    }
+    for (LigandNode* n : moved) {
+        auto* copy = new LigandNode(*n);
+        list.InsertNodeBefore(copy, p);
+        if (n == start)
+            copy->delimBefore = '-';
+    }
+    for (LigandNode* n : moved)
+        list.DeleteNode(n, false);
+    run->delimBefore = delim;
+}
+
 // The indicated hydrogen and the hydro word right before a ring parent, applied now rather than
 // by the hydro passes; whether the hydro word was applied.
 bool SettleHydroWordsBefore(Segment& list, LigandNode* p)
 {
+    BringHydroWordPastReplacements(list, p);
     for (LigandNode* look = p->prev; look && look->type == kTypeHydrolocant; look = p->prev) {
         const int atom = p->LocantToAtomNum(look->name, false, false, nullptr);
         if (atom < 0 || p->NumAttachedBondsOfType(atom, 6) == 0)

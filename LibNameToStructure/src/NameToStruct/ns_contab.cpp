@@ -146,6 +146,8 @@ int nomToken::MaxAromBonds(int element)
     case 6:
     case 14:
     case 32:
+    // Tin takes its ring's double bond as silicon and germanium do ("stannine" is stannabenzene).
+    case 50:
         return 3;
     case 83:
         return 4;

@@ -29,6 +29,8 @@ bool IsGroup14(int e) { return e == 6 || e == 14 || e == 32 || e == 50 || e == 8
 
 bool IsChalcogen(int z) { return z == 8 || z == 16 || z == 34 || z == 52 || z == 84; }
 
+bool IsHeavyPnictogen(int z) { return z == 15 || z == 33 || z == 51 || z == 83; }
+
 int Connections(const nomToken& t, int atom)
 {
     int n = t.Natch(atom);
@@ -243,7 +245,7 @@ bool OddOnlyByItsIndicatedHydrogen(nomToken& t, const vrSet& atoms, const vrSet&
         // "4H-phosphinolizine") gives its lone pair and takes no double bond.
         const int z = Element(t, a);
         const bool threeBondPnictogen =
-            (z == 7 || z == 15 || z == 33) && t.mol.GetAtom(a)->GetCharge() == 0 && t.Natch(a) == 3;
+            (z == 7 || IsHeavyPnictogen(z)) && t.mol.GetAtom(a)->GetCharge() == 0 && t.Natch(a) == 3;
         if (threeBondPnictogen || (t.IsLikeSulfur(a) && t.Natch(a) == 2))
             continue;
         if (!unable.IsMem(a)) {
@@ -290,6 +292,10 @@ void nomToken::Dekek()
                 NumAttachedBondsOfType(a, 2) < limit && atom->GetRadical() != 3 &&
                 !(atom->GetCharge() != 0 && IsChalcogen(z) && conn >= 3) &&
                 !(IsGroup14(z) && atom->GetValenceOverride() != 0 && conn == 3 && TotalNumHydrogens(a) == 0) &&
+                // A neutral P, As, Sb or Bi of three bonds has its standard valence filled, as a
+                // nitrogen at a ring fusion has: without a lambda in the name it takes no double
+                // bond ("4H-phosphinolizine", "1H-[1,2]diphospholo[1,2-a][1,2]diphosphinine").
+                !(IsHeavyPnictogen(z) && atom->GetCharge() == 0 && atom->GetValenceOverride() == 0 && conn == 3) &&
                 !(conn == 2 && Natch(a) >= 2 && IsLikeSulfur(Aatch(a, 0)) && IsLikeSulfur(Aatch(a, 1)));
             if (!fits)
                 excluded.SetMem(a);
@@ -334,7 +340,7 @@ void nomToken::Dekek()
         const int z = Iso(*this, x);
         const int sum = SumOfBondOrdersToAtom(x);
         const int d = NumAttachedBondsOfType(x, 2);
-        const bool pnictogen = z == 15 || z == 33 || z == 51 || z == 83;
+        const bool pnictogen = IsHeavyPnictogen(z);
         const bool wrong = (z == 7 && sum > 3) || (z == 6 && sum > (d ? 5 : 4)) ||
             ((d == 1 || d == 2) &&
              ((pnictogen && sum != 6) || ((z == 16 || z == 34 || z == 52) && sum != 2 * d + 2))) ||

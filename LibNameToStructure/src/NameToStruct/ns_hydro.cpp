@@ -44,16 +44,21 @@ bool HasRoomForHydrogen(const nomToken& t, int a)
     switch (atom->GetElement()) {
     case 6:
     case 14:
+    case 32:
+    case 50:
         valence = 4;
         break;
+    case 5:
     case 7:
     case 15:
     case 33:
+    case 51:
         valence = 3;
         break;
     case 8:
     case 16:
     case 34:
+    case 52:
         valence = 2;
         break;
     default:

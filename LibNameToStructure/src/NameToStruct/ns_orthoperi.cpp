@@ -218,6 +218,16 @@ void nomToken::AssignEdgeLocants(OuterAtoms& walk)
                 second.append(high.second, 1, std::string::npos);
             }
             AddLocant(second, found.front().first);
+            // The namer numbers a heteroatom in the one inner place after the whole periphery
+            // ("decahydro-6a1-silacyclobuta[cd]indene"): the lone inner atom also answers to the
+            // last peripheral locant with a 1 when that locant is a fusion atom's.
+            const int last = walk.atoms.empty() ? -1 : walk.atoms.back();
+            if (sweep == 0 && static_cast<int>(walk.atoms.size()) == atoms - 1 && last >= 0 && last < atoms) {
+                const LocantPair& end = pairOf[static_cast<size_t>(last)];
+                if (hasPair[static_cast<size_t>(last)] && !end.second.empty() &&
+                    std::isalpha(static_cast<unsigned char>(end.second.back())))
+                    AddLocant(std::to_string(end.first) + end.second + "1", found.front().first);
+            }
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "qkStringUtils.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 
 namespace {
@@ -46,6 +47,21 @@ bool IsReplaceVowel(char c)
 }
 
 bool IsReplaceLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// An inner-atom locant: digits, fusion letters, a superscript digit ("10a1", "3a2").
+bool IsInnerAtomLocant(const std::string& text)
+{
+    size_t at = 0;
+    while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])))
+        ++at;
+    const size_t letters = at;
+    while (at < text.size() && text[at] >= 'a' && text[at] <= 'z')
+        ++at;
+    const size_t digits = at;
+    while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])))
+        ++at;
+    return letters > 0 && digits > letters && at > digits && at == text.size();
+}
 
 // The elements a heteroatom prefix may put into a skeleton.
 bool IsSkeletalElement(int e)
@@ -99,7 +115,8 @@ void Segment::CheckHeterocyc()
 {
     for (LigandNode* h = first; h; h = h->next) {
         const bool stem = h->type == kTypeHeterocyc ||
-            (h->type == kTypeOpfuser && (h->subtype == kSubHeterocyc || h->subtype == kSubIne));
+            (h->type == kTypeOpfuser &&
+             (h->subtype == kSubHeterocyc || h->subtype == kSubIne || h->subtype == kSubInine));
         if (!stem)
             continue;
         // Count the heteroatoms named right before the stem ("dioxa" counts two).
@@ -361,7 +378,7 @@ void Segment::DoReplacements()
             if (!belongs)
                 throw ChemNameExceptionVerbose("Replacement nomenclature is not detachable: " + r->name, 1);
         }
-        if (t->NumAtoms() > 0 && !t->FindAtomType(6) && ReplaceElementOf(r) == 32) {
+        if (t->NumAtoms() > 0 && t->FindAtomType(6) < 0 && ReplaceElementOf(r) == 32) {
             r->type = kTypeRoot;
             r->subtype = kSubAlkane;
             r->AddLocant("1", 0);
@@ -372,8 +389,15 @@ void Segment::DoReplacements()
         if (r->multiplier >= 2 && IsReplaceLocant(r->prev))
             ConfirmMinimumOrdinals(r, *t, r->multiplier, false);
         LigandNode* l = CheckPrevOrdinal(r, *t, 0, true);
+        // An inner-atom locant the parent does not have ("hexadecahydro-10a1-silapyrene": pyrene
+        // has two inner atoms and the name does not say which) names no place for the prefix;
+        // put at a default atom it would read another structure.
+        for (const LigandNode* o = l ? nullptr : r->prev; IsReplaceLocant(o); o = o->prev)
+            if (IsInnerAtomLocant(o->name) && t->LocantToAtomNum(o->name, false, true, nullptr) < 0)
+                throw ChemNameExceptionVerbose("Could not identify locant '" + o->name + "'", 2);
         const bool heterocycStem = t->type == kTypeHeterocyc ||
-            (t->type == kTypeOpfuser && (t->subtype == kSubHeterocyc || t->subtype == kSubIne));
+            (t->type == kTypeOpfuser &&
+             (t->subtype == kSubHeterocyc || t->subtype == kSubIne || t->subtype == kSubInine));
         // The stem's ring, not its atom count: an ending built on it first ("thiazole-4-carboxylic
         // acid") adds atoms outside the ring, and the five-ring default (1,3) must still hold.
         int ringAtoms = 0;

@@ -735,6 +735,10 @@ bool SystemStillNeedsASaturatedAtom(const LigandNode& p, int atom)
     return doubleable % 2 == 1;
 }
 
+// The ring atoms that hold a mancude ring's hydrogen as the nitrogen of pyrrole does: boron and
+// the pnictogens ("1H-phosphol-1-yl", "5H-dibenzo[b,d]borol-5-yl").
+bool IsTrivalentRingElement(int e) { return e == 5 || e == 7 || e == 15 || e == 33 || e == 51; }
+
 }  // namespace
 
 bool nomRingNitrogenHoldsTheHydrogen(LigandNode& p, int atom, const std::string& locant)
@@ -742,8 +746,8 @@ bool nomRingNitrogenHoldsTheHydrogen(LigandNode& p, int atom, const std::string&
     if (atom < 0 || p.FreeValences(atom, true, true) != 0 ||
         !(IndicatedOnlyAtSpiroAtoms(p) ||
           (p.SmallestRingSizeOfAtom(atom) == 5 && SystemStillNeedsASaturatedAtom(p, atom))) ||
-        SuffixElementOf(p, atom) != 7 || p.mol.GetAtom(atom)->GetCharge() != 0 || p.Natch(atom) != 2 ||
-        p.NumAttachedBondsOfType(atom, 6) != 2 ||
+        !IsTrivalentRingElement(SuffixElementOf(p, atom)) || p.mol.GetAtom(atom)->GetCharge() != 0 ||
+        p.Natch(atom) != 2 || p.NumAttachedBondsOfType(atom, 6) != 2 ||
         !(p.SmallestRingSizeOfAtom(atom) == 5 || HydrogenNamedBefore(p, locant) || HydroPrefixNames(p, locant) ||
           p.LocantToAtomNum("prefhydro", false, false, nullptr) == atom))
         return false;
@@ -806,8 +810,8 @@ void AddYl(LigandNode& p, const LigandNode& s, const LigandNode* l)
 bool nomRingNitrogenTakesHydroHydrogen(LigandNode& p, int atom, const std::string& locant)
 {
     if (atom < 0 || p.FreeValences(atom, true, true) != 0 || !p.indicatedHydrogens.IsEmpty() ||
-        SuffixElementOf(p, atom) != 7 || p.mol.GetAtom(atom)->GetCharge() != 0 || p.Natch(atom) != 2 ||
-        p.NumAttachedBondsOfType(atom, 6) != 2 || !HydroPrefixNames(p, locant))
+        !IsTrivalentRingElement(SuffixElementOf(p, atom)) || p.mol.GetAtom(atom)->GetCharge() != 0 ||
+        p.Natch(atom) != 2 || p.NumAttachedBondsOfType(atom, 6) != 2 || !HydroPrefixNames(p, locant))
         return false;
     p.indicatedHydrogens.SetMem(atom);
     return true;

@@ -236,13 +236,13 @@ void SplitEsterDescriptorList(std::string& text)
     text = text.substr(0, space + 1) + split + text.substr(close + 2);
 }
 
-// "4a,1-(epoxymethano)phenanthrene", "8a,4-(epiminomethano)quinoline": a composite bridge is enclosed to show its
-// pieces form one bridge; the bridge pass joins pieces that stand side by side, which the brackets would hide.
-// An "oxy" joins two pieces only between them ("4a,8a-(methanooxymethano)naphthalene").
+// "4a,1-(epoxymethano)phenanthrene", "8a,4-(epiminomethano)quinoline", "9,10-(episelenomethano)anthracene": a composite
+// bridge is enclosed to show its pieces form one bridge; the bridge pass joins pieces that stand side by side, which
+// the brackets would hide. An "oxy" joins two pieces only between them ("4a,8a-(methanooxymethano)naphthalene").
 void UnbracketCompositeBridges(std::string& text)
 {
-    static const char* const kPieces[] = {"epoxy",   "epithio", "epimino", "methano", "ethano",
-                                          "propano", "butano",  "metheno", "etheno"};
+    static const char* const kPieces[] = {"epoxy",  "epithio", "episeleno", "epitelluro", "epimino", "methano",
+                                          "ethano", "propano", "butano",    "metheno",    "etheno"};
     for (size_t open = text.find("-("); open != std::string::npos; open = text.find("-(", open + 1)) {
         const size_t close = text.find(')', open);
         if (close == std::string::npos || close + 1 >= text.size() ||

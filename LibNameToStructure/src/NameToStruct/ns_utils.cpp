@@ -192,7 +192,8 @@ bool nomToken::IsNonMultiplyingPrefix() const
 
 bool nomToken::IsHeterocycleLike() const
 {
-    return type == kTypeHeterocyc || (type == kTypeOpfuser && (subtype == kSubHeterocyc || subtype == kSubIne));
+    return type == kTypeHeterocyc ||
+        (type == kTypeOpfuser && (subtype == kSubHeterocyc || subtype == kSubIne || subtype == kSubInine));
 }
 
 int nomToken::FindAtomType(int element) const

@@ -94,6 +94,10 @@ bool nomToken::IsMetallicElement() const
         return true;
     if (subtype == kSubAlkane || mol.GetNA() == 0 || !attachIn.empty())
         return false;
+    // A ring skeleton whose first atom is germanium, tin or antimony
+    // ("octahydrostibolo[1,2-a]stibinin-3-yl acetate") is a parent hydride, not a salt's metal.
+    if (mol.GetNA() > 1 && IsInRing(0))
+        return false;
     const int e = mol.GetAtom(0)->GetElement();
     if (e != 12 && e != 13 && !vrPeriodicTable::IsMetal(e))
         return false;
