@@ -1033,6 +1033,18 @@ void SNNamedObject::OptimizeLocants()
     if (auto* monocycle = dynamic_cast<SNParentHydrideMonocycle*>(&parent))
         monocycle->FindLowestAddedAndHydroLocants();
     FindLowestUnsaturationLocants();
+    // A multiplied parent's atoms bonded to its link come next: the link's free valences on the
+    // units ("1,1'-oxybis(4-methoxybenzene)").
+    if (m_onFindersMultipliedChains && !parent.GetDuplicateChains().empty()) {
+        const vrSet link = SNMultipliedParentLink(m_ownMolecule, parent);
+        std::map<int, int> counts;
+        const vrSet& atoms = parent.GetChainAtoms();
+        for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+            if (vrAlpha_AA(m_ownMolecule, a).Intersects(link))
+                counts[a] = 1;
+        if (!counts.empty())
+            parent.FindLowestAtomLocants(counts, false);
+    }
     // With several amine nitrogens the groups on them count for the lowest locants as prefixes
     // do (N<sup>1</sup>-methyl before N<sup>3</sup>-methyl), so they are found first.
     if (const auto* group = dynamic_cast<const SNFunctionalGroup*>(parent.GetPrincipalGroup());
@@ -1245,6 +1257,29 @@ std::vector<vrSet> SNDuplicateUnits(const SNParentHydride& parent, const std::fu
 }
 
 }  // namespace
+
+// The atoms of the pieces outside a multiplied parent's units that join its own unit to every
+// copy: the link.
+vrSet SNMultipliedParentLink(const vrMolecule& mol, const SNParentHydride& parent)
+{
+    vrSet own = parent.GetChainAtoms();
+    if (const SNPrincipalGroup* group = parent.GetPrincipalGroup())
+        for (const vrSet& match : group->GetMatches())
+            own += match;
+    vrSet units;
+    parent.GetAllChainAtoms(units);
+    units += parent.GetAllPrincipalAtoms();
+    vrSet outside;
+    if (mol.GetNA() > 0)
+        outside.FillRange(0, mol.GetNA() - 1);
+    outside -= units;
+    // The pieces are joined by their own bonds only: a group on one unit is no part of the link.
+    vrSet link;
+    for (const vrSet& piece : SNLinkingPieces(mol, outside, vrJoiningBonds(mol, outside), own,
+                                              SNDuplicateUnits(parent, [](int a) { return a; })))
+        link += piece;
+    return link;
+}
 
 bool SNNamedObject::IsMultipliedParentProved()
 {
@@ -1985,8 +2020,10 @@ bool SNNamedObject::PrincipalGroupsOffHeterochains(const vrMolecule& mol, const 
 namespace {
 
 // The parent the base-group finder chooses for a whole molecule, when it is one ring system (with
-// rings) or one chain (without) with no copies or principal group; null where the finder refuses.
-std::unique_ptr<SNParentHydride> FinderPlainParent(SNNamedObject& named, bool ring)
+// rings) or one chain (without) with no principal group, and no copies unless it is a ring system
+// and `multiplied` is given: then it is set where the parent has copies. Null where the finder
+// refuses.
+std::unique_ptr<SNParentHydride> FinderPlainParent(SNNamedObject& named, bool ring, bool* multiplied = nullptr)
 {
     if (named.IsSubstituent())
         return nullptr;
@@ -1999,9 +2036,12 @@ std::unique_ptr<SNParentHydride> FinderPlainParent(SNNamedObject& named, bool ri
             throw;
         return nullptr;
     }
-    if (!parent || parent->GetChainAtoms().Count() == 0 || parent->IsRing() != ring ||
-        !parent->GetDuplicateChains().empty() || parent->GetPrincipalGroup())
+    if (!parent || parent->GetChainAtoms().Count() == 0 || parent->IsRing() != ring || parent->GetPrincipalGroup())
         return nullptr;
+    if (!parent->GetDuplicateChains().empty() && !(multiplied && ring))
+        return nullptr;
+    if (multiplied)
+        *multiplied = !parent->GetDuplicateChains().empty();
     return parent;
 }
 
@@ -2048,7 +2088,20 @@ SNParentHydride* SNNamedObject::ChooseBaseChain()
     bool plainChains = rings.empty();
     for (int a = 0; a < mol.GetNA() && plainChains; ++a)
         plainChains = ElementOf(mol, a) == 6 || ElementOf(mol, a) == 1 || IsHalogenElement(ElementOf(mol, a));
-    std::unique_ptr<SNParentHydride> found = plainChains ? nullptr : FinderPlainParent(*this, !rings.empty());
+    bool multiplied = false;
+    std::unique_ptr<SNParentHydride> found = plainChains
+        ? nullptr
+        : FinderPlainParent(*this, !rings.empty(), SNFinderMultipliedChainsOn() ? &multiplied : nullptr);
+    // Alike ring units the finder joined symmetrically by their link are its multiplied parent
+    // ("1,1'-(1-chloroethane-1,2-diyl)dibenzene"); where the proof fails, the rings compete.
+    // Units that are ring assemblies are numbered across their own rings, which the locants of
+    // the link cannot follow yet: they stay refused.
+    if (multiplied) {
+        if (!found->IsRingAssembly())
+            if (SNParentHydride* units = TakeFindersMultipliedParent(std::move(found)))
+                return units;
+        found.reset();
+    }
     // A lone contender is the finder's own object, numbered again as it is named.
     auto numbered = [&]() {
         m_baseChain = std::move(found);
@@ -4242,10 +4295,23 @@ void RefuseCationsOutsideParent(SNNamedObject& root)
 
 void SNRefuseUnsupported(SNNamedObject& root) { RefuseUnsupported(root); }
 
+void SNRefuseCationsOutsideParent(SNNamedObject& root) { RefuseCationsOutsideParent(root); }
+
 namespace {
 
 // Set while a molecule is named with its one label moved to a place alike, which is not moved again.
 thread_local bool g_snLabelMoved = false;
+
+// How many namings as drawn are under way: the molecule's own is the first, the stand-in copies
+// the roads name inside it come after.
+thread_local int g_snDrawnNamings = 0;
+
+struct SNDrawnNaming {
+    SNDrawnNaming() { ++g_snDrawnNamings; }
+    ~SNDrawnNaming() { --g_snDrawnNamings; }
+    SNDrawnNaming(const SNDrawnNaming&) = delete;
+    SNDrawnNaming& operator=(const SNDrawnNaming&) = delete;
+};
 
 struct SNLabelMoved {
     SNLabelMoved() { g_snLabelMoved = true; }
@@ -4265,6 +4331,7 @@ namespace {
 // and -1 for the roads that come first and see to their descriptors themselves.
 SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared, int& hasStereoOut)
 {
+    const SNDrawnNaming drawn;
     hasStereoOut = -1;
     SNNamingAttempt attempt;
     // The molecule's stereo perception, made once here, is taken by the copies made of it (the
@@ -4410,7 +4477,9 @@ SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared, int& hasStereoOut)
             return attempt;
         }
         // Identical ring units on one linking group are cited once, multiplied.
-        if (SNNameMultiplicative(prepared, attempt.name, hasStereo))
+        // The molecule's own units may be left to the finder's multiplied parent; a copy's name
+        // is edited by the road that made it, which expects the layout's.
+        if (SNNameMultiplicative(prepared, attempt.name, hasStereo, true, g_snDrawnNamings == 1))
             return checked();
     }
     // The salt's ion that had no name stopped it, not a lone counter-ion met first here.
