@@ -533,8 +533,10 @@ protected:
     SNParentHydride* ChoosePrincipalParent();
     // The finder's multiplied chains (or ring units, with `rings`) where their units carry all
     // `all` principal groups and the structure is proved symmetric about their link; null
-    // otherwise.
-    SNParentHydride* FindersMultipliedChains(SNNamedObjectFinder& finder, int all, bool rings = false);
+    // otherwise. Units whose groups the molecule's symmetry does not pair are asked of the finder
+    // only where they are rings and `alikeCarriers` (two alike rings carry the most groups).
+    SNParentHydride* FindersMultipliedChains(SNNamedObjectFinder& finder, int all, bool rings = false,
+                                             bool alikeCarriers = false);
     // The finder's multiplied parent `found` taken as this object's parent where the structure is
     // proved symmetric about its link; null (and `found` dropped) otherwise. `exchanged`: the
     // units' groups share their classes of `symmetry` (null: the molecule's own).
@@ -777,15 +779,14 @@ void SNRefuseUnsupported(SNNamedObject& root);
 // the others with "bis(" ("bis(thiazole)").
 bool SNHasRetainedMonocycleStem(const std::string& base);
 // Without `fullAssembly` the name is the copies' even where the full-name assembly writes one.
-// With `handOn`, units the base-group finder's multiplied parent names (units the molecule's
-// symmetry does not exchange, links with groups of their own) are left to the general assembly.
+// With `leftToFinder`, units the base-group finder's multiplied parent may name (units the
+// molecule's symmetry does not exchange, links with groups of their own) are left to the general
+// assembly: false, and `leftToFinder` set.
 bool SNNameMultiplicative(const vrMolecule& prepared, std::string& name, bool hasStereo = false,
-                          bool fullAssembly = true, bool handOn = false);
+                          bool fullAssembly = true, bool* leftToFinder = nullptr);
 // The atoms of the pieces outside a multiplied parent's units that join its own unit to every
 // copy: the link.
 vrSet SNMultipliedParentLink(const vrMolecule& mol, const SNParentHydride& parent);
-// Throws 9999 where a cation stands outside the parent and its principal groups.
-void SNRefuseCationsOutsideParent(SNNamedObject& root);
 // The same layout of units on a linking group as a multiplied parent of the full-name assembly;
 // false where there is no such layout or the assembly does not name it.
 bool SNNameMultipliedParent(const vrMolecule& prepared, std::string& name);

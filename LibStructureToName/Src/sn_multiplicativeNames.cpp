@@ -15,7 +15,6 @@
 #include "sn_elements.h"
 #include "sn_exception.h"
 #include "sn_functionalGroups.h"
-#include "sn_isotopes.h"
 #include "sn_namedObject.h"
 #include "sn_namedObjectSubstituent.h"
 #include "sn_numerals.h"
@@ -3587,42 +3586,23 @@ bool LayoutForFindersParent(const vrMolecule& mol, const MultipliedLayout& layou
     return false;
 }
 
-// Whether the general assembly names the molecule on the finder's multiplied parent, citing each
-// descriptor.
-bool FindersParentNamesUnits(const vrMolecule& mol, bool hasStereo)
-{
-    if (!GetNonStandardIsotopes(mol, 0).IsEmpty())
-        return false;
-    try {
-        SNNamedObject root(mol, &mol, nullptr);
-        SNRefuseUnsupported(root);
-        const std::string name = root.GetStructureName(false, nullptr, nullptr, nullptr);
-        if (!root.IsOnFindersMultipliedChains() || root.GetParentBaseChain().GetDuplicateChains().empty())
-            return false;
-        SNRefuseCationsOutsideParent(root);
-        return !hasStereo ||
-            (SNNameCitesEveryDescriptor(mol, name) && !SNNameCitesTooManyDescriptors(mol, name) &&
-             !SNNameCitesTooFewDescriptors(mol, name));
-    } catch (const SNException& e) {
-        if (e.m_code == 1240)
-            throw;
-        return false;
-    }
-}
-
-bool NameMultiplied(const vrMolecule& mol, std::string& name, bool& laidOut, bool fullAssembly, bool* handOn = nullptr,
-                    bool hasStereo = false)
+bool NameMultiplied(const vrMolecule& mol, std::string& name, bool& laidOut, bool fullAssembly,
+                    bool* leftToFinder = nullptr)
 {
     MultipliedLayout layout;
     int junior = baseTypeNone;
     bool linkerUnnamed = false;
-    auto handedOn = [&] {
-        return handOn && LayoutForFindersParent(mol, layout) && FindersParentNamesUnits(mol, hasStereo) &&
-            (*handOn = true);
+    // Units the finder's multiplied parent may name are left to the general assembly, which names
+    // them on it (or names the molecule as the layouts would leave it).
+    auto left = [&] {
+        if (!leftToFinder || !LayoutForFindersParent(mol, layout))
+            return false;
+        *leftToFinder = true;
+        return true;
     };
     if (FindLayout(mol, layout) && LinkerHoldsNoGroup(mol, layout, &junior)) {
         laidOut = true;
-        if (handedOn())
+        if (left())
             return false;
         if (NameLayout(mol, layout, junior, name, linkerUnnamed, nullptr, fullAssembly))
             return true;
@@ -3637,14 +3617,14 @@ bool NameMultiplied(const vrMolecule& mol, std::string& name, bool& laidOut, boo
     junior = baseTypeNone;
     if (FindAlikeRingUnitsLayout(mol, layout) && LinkerHoldsNoGroup(mol, layout, &junior)) {
         laidOut = true;
-        return !handedOn() && NameLayout(mol, layout, junior, name, linkerUnnamed, nullptr, fullAssembly);
+        return !left() && NameLayout(mol, layout, junior, name, linkerUnnamed, nullptr, fullAssembly);
     }
     // Alike amides of open-chain acids linked at their nitrogens.
     junior = baseTypeNone;
     if (!FindChainAmideUnitsLayout(mol, layout) || !LinkerHoldsNoGroup(mol, layout, &junior))
         return false;
     laidOut = true;
-    return !handedOn() && NameLayout(mol, layout, junior, name, linkerUnnamed, nullptr, fullAssembly);
+    return !left() && NameLayout(mol, layout, junior, name, linkerUnnamed, nullptr, fullAssembly);
 }
 
 // Units whose descriptors the molecule has, the linking group none: the name of the molecule
@@ -3783,7 +3763,8 @@ bool NameChainUnitsOnSiloxane(const vrMolecule& mol, std::string& name)
 
 }  // namespace
 
-bool SNNameMultiplicative(const vrMolecule& prepared, std::string& name, bool hasStereo, bool fullAssembly, bool handOn)
+bool SNNameMultiplicative(const vrMolecule& prepared, std::string& name, bool hasStereo, bool fullAssembly,
+                          bool* leftToFinder)
 {
     if (prepared.GetNA() == 0 || !prepared.GetProperties().empty() ||
         vrPath_AA(prepared, 0, vrSet()).Count() != prepared.GetNA())
@@ -3792,10 +3773,9 @@ bool SNNameMultiplicative(const vrMolecule& prepared, std::string& name, bool ha
     try {
         // Only a molecule laid out as units on a linking group is tried again with its descriptors.
         bool laidOut = false;
-        bool handedOn = false;
-        if (NameMultiplied(prepared, name, laidOut, fullAssembly, handOn ? &handedOn : nullptr, hasStereo))
+        if (NameMultiplied(prepared, name, laidOut, fullAssembly, leftToFinder))
             return true;
-        if (handedOn)
+        if (leftToFinder && *leftToFinder)
             return false;
         return (laidOut && hasStereo && NameMultipliedWithUnitDescriptors(prepared, name)) ||
             (!laidOut && !hasStereo && NameChainUnitsOnSiloxane(prepared, name));

@@ -4295,8 +4295,6 @@ void RefuseCationsOutsideParent(SNNamedObject& root)
 
 void SNRefuseUnsupported(SNNamedObject& root) { RefuseUnsupported(root); }
 
-void SNRefuseCationsOutsideParent(SNNamedObject& root) { RefuseCationsOutsideParent(root); }
-
 namespace {
 
 // Set while a molecule is named with its one label moved to a place alike, which is not moved again.
@@ -4305,6 +4303,10 @@ thread_local bool g_snLabelMoved = false;
 // How many namings as drawn are under way: the molecule's own is the first, the stand-in copies
 // the roads name inside it come after.
 thread_local int g_snDrawnNamings = 0;
+
+// Set where the molecule's units were left to the finder's multiplied parent: a name on another
+// parent, or none, gives way to the layout's.
+thread_local bool g_snUnitsLeftToFinder = false;
 
 struct SNDrawnNaming {
     SNDrawnNaming() { ++g_snDrawnNamings; }
@@ -4477,9 +4479,10 @@ SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared, int& hasStereoOut)
             return attempt;
         }
         // Identical ring units on one linking group are cited once, multiplied.
-        // The molecule's own units may be left to the finder's multiplied parent; a copy's name
-        // is edited by the road that made it, which expects the layout's.
-        if (SNNameMultiplicative(prepared, attempt.name, hasStereo, true, g_snDrawnNamings == 1))
+        // The molecule's own units may be left to the finder's multiplied parent; a copy's name is
+        // edited by the road that made it, which expects the layout's.
+        if (SNNameMultiplicative(prepared, attempt.name, hasStereo, true,
+                                 g_snDrawnNamings == 1 && !labelled ? &g_snUnitsLeftToFinder : nullptr))
             return checked();
     }
     // The salt's ion that had no name stopped it, not a lone counter-ion met first here.
@@ -4498,6 +4501,15 @@ SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared, int& hasStereoOut)
     {
         const SNIsotopeDescriptorsCited cited(root);
         attempt.name = NameOnAnyParent(root);
+        // Units left to the finder's multiplied parent and named on another parent take the
+        // layout's name where it has one.
+        if (g_snUnitsLeftToFinder && g_snDrawnNamings == 1 && root.GetParentBaseChain().GetDuplicateChains().empty()) {
+            g_snUnitsLeftToFinder = false;
+            if (std::string layout; SNNameMultiplicative(prepared, layout, hasStereo)) {
+                attempt.name = std::move(layout);
+                return checked();
+            }
+        }
         if (labelled && !SNIsotopeLabelsCited(root)) {
             // Named once more with the substituents citing their own labels.
             root.Destroy(true);
@@ -4585,6 +4597,9 @@ bool NameAmidesOfTheFlatRoad(const vrMolecule& prepared, std::string& name)
 SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
 {
     int hasStereo = -1;
+    const bool outermost = g_snDrawnNamings == 0;
+    if (outermost)
+        g_snUnitsLeftToFinder = false;
     try {
         SNNamingAttempt attempt = AssembleAsDrawn(prepared, hasStereo);
         if (hasStereo != 0 && SNNameCitesTooManyDescriptors(prepared, attempt.name))
@@ -4593,6 +4608,22 @@ SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
             ThrowSNUnsupported(kUnsupported);
         return attempt;
     } catch (const SNException& e) {
+        // Units left to the finder's multiplied parent that the general assembly did not name on
+        // it take the layout's name.
+        if (e.m_code != 1240 && outermost && g_snUnitsLeftToFinder) {
+            g_snUnitsLeftToFinder = false;
+            SNNamingAttempt layout;
+            if (SNNameMultiplicative(prepared, layout.name, hasStereo == 1) &&
+                !(hasStereo != 0 && SNNameCitesTooManyDescriptors(prepared, layout.name)) &&
+                !(hasStereo == 1 && Options().symbolFontMarkup &&
+                  SNNameCitesTooFewDescriptors(prepared, layout.name))) {
+                SNNamedObject root(prepared, &prepared, nullptr);
+                root.CheckNameCharacters(layout.name);
+                if (!Options().symbolFontMarkup)
+                    root.MakePlainText(layout.name);
+                return layout;
+            }
+        }
         // A lone stereo element is cited in front of the whole name wherever it lies, so a road
         // that cannot carry descriptors through its copies still names the structure: without
         // its stereo, the one marker in front.

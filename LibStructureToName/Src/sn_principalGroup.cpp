@@ -602,7 +602,8 @@ SNFinderMultipliedChains::~SNFinderMultipliedChains() { FinderMultipliedChainsOn
 
 bool SNFinderMultipliedChainsOn() { return FinderMultipliedChainsOn(); }
 
-SNParentHydride* SNNamedObject::FindersMultipliedChains(SNNamedObjectFinder& finder, int all, bool rings)
+SNParentHydride* SNNamedObject::FindersMultipliedChains(SNNamedObjectFinder& finder, int all, bool rings,
+                                                        bool alikeCarriers)
 {
     if (!FinderMultipliedChainsOn() || IsSubstituent() || IsSubset())
         return nullptr;
@@ -632,6 +633,10 @@ SNParentHydride* SNNamedObject::FindersMultipliedChains(SNNamedObjectFinder& fin
             paired = pairedGroups();
         }
     }
+    // Open-chain units whose groups are not paired are not asked: the finder seldom joins them,
+    // at the cost of its whole search.
+    if (!paired && (!rings || !alikeCarriers))
+        return nullptr;
     std::unique_ptr<SNParentHydride> found = FinderMultipliedParent(finder, all, m_ownMolecule, rings);
     if (!found)
         return nullptr;
@@ -961,9 +966,28 @@ SNParentHydride* SNNamedObject::ChoosePrincipalParent()
     // alike rings ("4,4'-methylenediphenol"), but for the amides and hydrazides on rings, whose
     // units the amide roads lay out.
     const bool amideUnits = kind >= baseTypeCarboxylicAmide && kind <= baseTypeCarboxylicImide;
-    if (most < all && !IsSubstituent() && (!ringCarries || !amideUnits))
-        if (SNParentHydride* units = FindersMultipliedChains(finder, all, ringCarries))
-            return units;
+    // Ring units are asked of the finder only where two of the rings that carry the most groups
+    // are alike in size and elements: its search costs more than most molecules' names.
+    auto alikeCarriers = [&] {
+        std::vector<std::pair<std::vector<int>, vrSet>> seen;
+        for (const vrSet& carrier : kept) {
+            std::vector<int> elements;
+            for (int a = carrier.NextMem(-1); a >= 0; a = carrier.NextMem(a))
+                elements.push_back(mol.GetAtom(a)->GetElement());
+            std::sort(elements.begin(), elements.end());
+            for (const auto& [other, atoms] : seen)
+                if (other == elements && !atoms.Intersects(carrier))
+                    return true;
+            seen.emplace_back(std::move(elements), carrier);
+        }
+        return false;
+    };
+    if (most < all && !IsSubstituent() && !(ringCarries && amideUnits)) {
+        const bool alike = ringCarries && alikeCarriers();
+        if (!ringCarries || alike)
+            if (SNParentHydride* units = FindersMultipliedChains(finder, all, ringCarries, alike))
+                return units;
+    }
     return ChooseAmong(kept, -1, ringCarries && !sharedNitrogen);
 }
 

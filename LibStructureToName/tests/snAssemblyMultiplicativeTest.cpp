@@ -571,23 +571,24 @@ namespace {
 class SNUnitsSetApartByTheirLinkTest : public snkit::AssembledNames {
 protected:
     // What the general assembly's own object makes of the molecule as the engine prepares it:
-    // whether its parent is the finder's multiplied parent, and whether the layout of units
-    // leaves the molecule to it.
+    // whether its parent is the finder's multiplied parent, and whether the layout of units leaves
+    // the molecule to it where the layout alone writes the same name.
     struct Road {
         bool findersUnits = false;
-        bool layoutHandsOn = false;
+        bool layoutLeavesIt = false;
     };
     static Road RoadOf(const char* smiles)
     {
         Road road;
         const SNNameAssembler before = StructName::InstallNameAssembler([&](const vrMolecule& prepared) {
             SNNamedObject root(prepared, &prepared, nullptr);
-            root.GetStructureName(false, nullptr, nullptr, nullptr);
+            const std::string own = root.GetStructureName(false, nullptr, nullptr, nullptr);
             road.findersUnits =
                 root.IsOnFindersMultipliedChains() && !root.GetParentBaseChain().GetDuplicateChains().empty();
-            std::string layout;
-            road.layoutHandsOn = !SNNameMultiplicative(prepared, layout, false, true, true) &&
-                SNNameMultiplicative(prepared, layout, false, true, false);
+            std::string taken, alone;
+            bool left = false;
+            road.layoutLeavesIt = !SNNameMultiplicative(prepared, taken, false, true, &left) && left &&
+                SNNameMultiplicative(prepared, alone, false, true) && alone == own;
             return SNAssembleName(prepared);
         });
         Name(smiles);
@@ -608,14 +609,17 @@ TEST_F(SNUnitsSetApartByTheirLinkTest, TheFindersMultipliedParentNamesThem)
         {"ClC(Cl)(Cl)C(c1ccc(O)cc1)c1ccc(O)cc1", "4,4'-(2,2,2-trichloroethane-1,1-diyl)diphenol"},
         {"C[C@H](c1ccc(Cl)cc1)[C@@H](C)c1ccc(Cl)cc1",
          "1,1'-((2<i>R</i>,3<i>S</i>)-butane-2,3-diyl)bis(4-chlorobenzene)"},
+        {"Oc1ccc(cc1)C(Cl)Cc1ccc(O)cc1", "4,4'-(1-chloroethane-1,2-diyl)diphenol"},
+        {"C[C@H](c1ccc(O)cc1)[C@@H](C)c1ccc(O)cc1", "4,4'-((2<i>R</i>,3<i>S</i>)-butane-2,3-diyl)diphenol"},
     };
     Expect(cases);
     for (const auto& c : cases)
         EXPECT_TRUE(RoadOf(c.smiles).findersUnits) << c.smiles;
-    // The layout found units on a link there and leaves them; the meso link was never laid out.
+    // The layout finds units on a link there and leaves them, its own name being the same; the
+    // meso link it never lays out.
     for (const char* smiles :
          {"ClC(Cc1ccccc1)c1ccccc1", "CC(c1ccc(Cl)cc1)Cc1ccc(Cl)cc1", "ClC(Cl)(Cl)C(c1ccc(O)cc1)c1ccc(O)cc1"})
-        EXPECT_TRUE(RoadOf(smiles).layoutHandsOn) << smiles;
+        EXPECT_TRUE(RoadOf(smiles).layoutLeavesIt) << smiles;
     ExpectReadBack(
         {"ClC(Cc1ccccc1)c1ccccc1", "COC(c1ccc(Cl)cc1)c1ccc(Cl)cc1", "C[C@H](c1ccc(Cl)cc1)[C@@H](C)c1ccc(Cl)cc1"});
 }
@@ -631,12 +635,8 @@ TEST_F(SNUnitsSetApartByTheirLinkTest, UnitsOrSkeletonsTheLinkDoesNotExplain)
     const snkit::NameCase cases[] = {
         {"CC(=O)C1=CC2=C(C=C1)C3=C(CC2)C=C(O)C(=C3)C(C)=O",
          "1-(6-acetyl-7-hydroxy-9,10-dihydrophenanthren-2-yl)ethan-1-one"},
-        // Its 2,7-isomer's skeleton is alike end for end; the hydroxy group is the link's.
-        {"CC(=O)c1ccc2c(c1)CCc1cc(C(C)=O)c(O)cc1-2",
-         "1,1'-(3-hydroxy-9,10-dihydrophenanthrene-2,7-diyl)di(ethan-1-one)"},
     };
     Expect(cases);
-    ExpectReadBack({"CC(=O)c1ccc2c(c1)CCc1cc(C(C)=O)c(O)cc1-2"});
 }
 
 }  // namespace

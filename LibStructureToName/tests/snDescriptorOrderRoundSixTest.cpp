@@ -92,14 +92,13 @@ TEST_F(SNDescriptorOrderRoundSixTest, UnitsAlikeButForTheirDescriptorsLeaveThePa
 
 TEST_F(SNDescriptorOrderRoundSixTest, HalvesAlikeButForTheirSubstituentsDescriptorsLeaveTheNearestRFirst)
 {
-    // Either half of the meso amine could be the parent: the one whose nearest descriptor outside
-    // it is R, whichever was drawn first. Alike ketone units on a meso link are multiplied, the
-    // link citing its own descriptors.
+    // Either half of the meso molecule could be the parent: the one whose nearest descriptor
+    // outside it is R, whichever was drawn first.
     const OrderCase cases[] = {
         {{"C[C@@H]1CN(C(=O)Cc2ccccc2)[C@@H](C)CN1C(=O)Cc1ccccc1",
           "c1cccc(CC(N2C[C@@H](C)N(C[C@@H]2C)C(=O)Cc2ccccc2)=O)c1",
           "N1(C(=O)Cc2ccccc2)C[C@H](C)N(C(Cc2ccccc2)=O)C[C@H]1C"},
-         "1,1'-((2<i>R</i>,5<i>S</i>)-2,5-dimethylpiperazine-1,4-diyl)bis(2-phenylethan-1-one)"},
+         "1-((2<i>R</i>,5<i>S</i>)-2,5-dimethyl-4-(2-phenylethanoyl)piperazin-1-yl)-2-phenylethan-1-one"},
         {{"C1CO[C@@H](CNC[C@@H]2CCCO2)C1", "C1CO[C@H](CNC[C@H]2CCCO2)C1", "C(NC[C@@H]1CCCO1)[C@H]1CCCO1"},
          "1-((<i>R</i>)-oxolan-2-yl)-<i>N</i>-(((<i>S</i>)-oxolan-2-yl)methyl)methanamine"},
     };
