@@ -1256,23 +1256,30 @@ std::vector<vrSet> SNDuplicateUnits(const SNParentHydride& parent, const std::fu
     return units;
 }
 
+// A multiplied parent's own unit with its principal groups' atoms, all its units with their
+// principal atoms, and the atoms outside the units.
+void SNMultipliedParentParts(const vrMolecule& mol, const SNParentHydride& parent, vrSet& own, vrSet& units,
+                             vrSet& outside)
+{
+    own = parent.GetChainAtoms();
+    if (const SNPrincipalGroup* group = parent.GetPrincipalGroup())
+        for (const vrSet& match : group->GetMatches())
+            own += match;
+    parent.GetAllChainAtoms(units);
+    units += parent.GetAllPrincipalAtoms();
+    if (mol.GetNA() > 0)
+        outside.FillRange(0, mol.GetNA() - 1);
+    outside -= units;
+}
+
 }  // namespace
 
 // The atoms of the pieces outside a multiplied parent's units that join its own unit to every
 // copy: the link.
 vrSet SNMultipliedParentLink(const vrMolecule& mol, const SNParentHydride& parent)
 {
-    vrSet own = parent.GetChainAtoms();
-    if (const SNPrincipalGroup* group = parent.GetPrincipalGroup())
-        for (const vrSet& match : group->GetMatches())
-            own += match;
-    vrSet units;
-    parent.GetAllChainAtoms(units);
-    units += parent.GetAllPrincipalAtoms();
-    vrSet outside;
-    if (mol.GetNA() > 0)
-        outside.FillRange(0, mol.GetNA() - 1);
-    outside -= units;
+    vrSet own, units, outside;
+    SNMultipliedParentParts(mol, parent, own, units, outside);
     // The pieces are joined by their own bonds only: a group on one unit is no part of the link.
     vrSet link;
     for (const vrSet& piece : SNLinkingPieces(mol, outside, vrJoiningBonds(mol, outside), own,
@@ -1302,18 +1309,8 @@ bool SNNamedObject::ProveMultiplicativeStructure() const
 {
     const SNParentHydride& parent = GetParentBaseChain();
     const vrMolecule& mol = m_ownMolecule;
-    vrSet own = parent.GetChainAtoms();
-    const SNPrincipalGroup* group = parent.GetPrincipalGroup();
-    if (group)
-        for (const vrSet& match : group->GetMatches())
-            own += match;
-    vrSet units;
-    parent.GetAllChainAtoms(units);
-    units += parent.GetAllPrincipalAtoms();
-    vrSet outside;
-    if (mol.GetNA() > 0)
-        outside.FillRange(0, mol.GetNA() - 1);
-    outside -= units;
+    vrSet own, units, outside;
+    SNMultipliedParentParts(mol, parent, own, units, outside);
     const std::vector<vrSet> duplicates = SNDuplicateUnits(parent, [](int a) { return a; });
     const std::vector<vrSet> links = SNLinkingPieces(mol, outside, vrAlpha_AB(mol, outside), own, duplicates);
     if (links.empty())
