@@ -531,9 +531,17 @@ protected:
     // matches (null when the molecule has none), the group handed to a candidate parent, the
     // lowest locants it takes first, the atoms it adds and the base name with its suffix.
     SNParentHydride* ChoosePrincipalParent();
-    // The finder's multiplied chains where their units carry all `all` principal groups and
-    // the structure is proved symmetric about their link; null otherwise.
-    SNParentHydride* FindersMultipliedChains(SNNamedObjectFinder& finder, int all);
+    // The finder's multiplied chains (or ring units, with `rings`) where their units carry all
+    // `all` principal groups and the structure is proved symmetric about their link; null
+    // otherwise. Units whose groups the molecule's symmetry does not pair are asked of the finder
+    // only where they are rings and `alikeCarriers` (two alike rings carry the most groups).
+    SNParentHydride* FindersMultipliedChains(SNNamedObjectFinder& finder, int all, bool rings = false,
+                                             bool alikeCarriers = false);
+    // The finder's multiplied parent `found` taken as this object's parent where the structure is
+    // proved symmetric about its link; null (and `found` dropped) otherwise. `exchanged`: the
+    // units' groups share their classes of `symmetry` (null: the molecule's own).
+    SNParentHydride* TakeFindersMultipliedParent(std::unique_ptr<SNParentHydride> found,
+                                                 const vrSymmetry* symmetry = nullptr, bool exchanged = true);
     // The principal group's kind and matches of the whole molecule; false where it has none.
     bool ChoosePrincipalKind(SNNamedObjectFinder& finder);
     // Amines on the silicon chains that may be the parent become its principal group; the
@@ -793,8 +801,14 @@ void SNRefuseUnsupported(SNNamedObject& root);
 // the others with "bis(" ("bis(thiazole)").
 bool SNHasRetainedMonocycleStem(const std::string& base);
 // Without `fullAssembly` the name is the copies' even where the full-name assembly writes one.
+// With `leftToFinder`, units the base-group finder's multiplied parent may name (units the
+// molecule's symmetry does not exchange, links with groups of their own) are left to the general
+// assembly: false, and `leftToFinder` set.
 bool SNNameMultiplicative(const vrMolecule& prepared, std::string& name, bool hasStereo = false,
-                          bool fullAssembly = true);
+                          bool fullAssembly = true, bool* leftToFinder = nullptr);
+// The atoms of the pieces outside a multiplied parent's units that join its own unit to every
+// copy: the link.
+vrSet SNMultipliedParentLink(const vrMolecule& mol, const SNParentHydride& parent);
 // The same layout of units on a linking group as a multiplied parent of the full-name assembly;
 // false where there is no such layout or the assembly does not name it.
 bool SNNameMultipliedParent(const vrMolecule& prepared, std::string& name);

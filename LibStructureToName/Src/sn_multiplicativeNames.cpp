@@ -3545,13 +3545,64 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
         SNNameCitesEveryDescriptor(mol, name);
 }
 
-bool NameMultiplied(const vrMolecule& mol, std::string& name, bool& laidOut, bool fullAssembly)
+// Units the molecule's symmetry does not exchange (a link not alike end for end, or alike but for
+// its own descriptors), or a link that carries groups of its own beside the path between the
+// units ("methoxymethylene", "2,2,2-trichloroethane-1,1-diyl", "2-nitro-1,4-phenylene"): the
+// base-group finder pairs such units by their own sides, and its multiplied parent names them.
+bool LayoutForFindersParent(const vrMolecule& mol, const MultipliedLayout& layout)
+{
+    // Amide units keep their layout: the finder files their acyl carbons with the amides' groups.
+    if (layout.unitAtoms.size() < 2 || layout.amideUnits || layout.chainUnits)
+        return false;
+    const vrSymmetry* symmetry = mol.GetSymmetry(8192, 0);
+    if (!symmetry)
+        return false;
+    for (int a : layout.unitAtoms)
+        if (symmetry->AtomsOrbitNumber(a) != symmetry->AtomsOrbitNumber(layout.unitAtoms.front()))
+            return true;
+    // The paths between the link's ends, with the ring blocks they pass through and the atoms
+    // bonded to them by a double bond that are the link word's own ("carbonyl", "sulfonyl").
+    vrSet path;
+    for (int a : layout.linkAtoms) {
+        std::vector<int> atoms;
+        mol.GetAdjInfo()->FindPath_AA(layout.linkAtoms.front(), a, atoms, nullptr);
+        for (int x : atoms)
+            path.SetMem(x);
+        path.SetMem(a);
+    }
+    const vrRingInfo* rings = vrGetRingInfo(mol);
+    for (int x = path.NextMem(-1); x >= 0; x = path.NextMem(x))
+        if (rings && vrIsAtomInRing(mol, x) && rings->GetAtomsRBlock(x) >= 0)
+            path += rings->GetRBlocksAtoms(rings->GetAtomsRBlock(x));
+    for (int x = layout.linker.NextMem(-1); x >= 0; x = layout.linker.NextMem(x)) {
+        if (path.IsMem(x))
+            continue;
+        const bool word =
+            vrNatch(mol, x) == 1 && path.IsMem(vrAatch(mol, x, 0)) && SNBondOrder(mol, vrBatch(mol, x, 0)) >= 2;
+        if (!word)
+            return true;
+    }
+    return false;
+}
+
+bool NameMultiplied(const vrMolecule& mol, std::string& name, bool& laidOut, bool fullAssembly,
+                    bool* leftToFinder = nullptr)
 {
     MultipliedLayout layout;
     int junior = baseTypeNone;
     bool linkerUnnamed = false;
+    // Units the finder's multiplied parent may name are left to the general assembly, which names
+    // them on it (or names the molecule as the layouts would leave it).
+    auto left = [&] {
+        if (!leftToFinder || !LayoutForFindersParent(mol, layout))
+            return false;
+        *leftToFinder = true;
+        return true;
+    };
     if (FindLayout(mol, layout) && LinkerHoldsNoGroup(mol, layout, &junior)) {
         laidOut = true;
+        if (left())
+            return false;
         if (NameLayout(mol, layout, junior, name, linkerUnnamed, nullptr, fullAssembly))
             return true;
         // The linking group has no name with every unit on it: fewer units are tried.
@@ -3565,14 +3616,14 @@ bool NameMultiplied(const vrMolecule& mol, std::string& name, bool& laidOut, boo
     junior = baseTypeNone;
     if (FindAlikeRingUnitsLayout(mol, layout) && LinkerHoldsNoGroup(mol, layout, &junior)) {
         laidOut = true;
-        return NameLayout(mol, layout, junior, name, linkerUnnamed, nullptr, fullAssembly);
+        return !left() && NameLayout(mol, layout, junior, name, linkerUnnamed, nullptr, fullAssembly);
     }
     // Alike amides of open-chain acids linked at their nitrogens.
     junior = baseTypeNone;
     if (!FindChainAmideUnitsLayout(mol, layout) || !LinkerHoldsNoGroup(mol, layout, &junior))
         return false;
     laidOut = true;
-    return NameLayout(mol, layout, junior, name, linkerUnnamed, nullptr, fullAssembly);
+    return !left() && NameLayout(mol, layout, junior, name, linkerUnnamed, nullptr, fullAssembly);
 }
 
 // Units whose descriptors the molecule has, the linking group none: the name of the molecule
@@ -3711,7 +3762,8 @@ bool NameChainUnitsOnSiloxane(const vrMolecule& mol, std::string& name)
 
 }  // namespace
 
-bool SNNameMultiplicative(const vrMolecule& prepared, std::string& name, bool hasStereo, bool fullAssembly)
+bool SNNameMultiplicative(const vrMolecule& prepared, std::string& name, bool hasStereo, bool fullAssembly,
+                          bool* leftToFinder)
 {
     if (prepared.GetNA() == 0 || !prepared.GetProperties().empty() ||
         vrPath_AA(prepared, 0, vrSet()).Count() != prepared.GetNA())
@@ -3720,8 +3772,11 @@ bool SNNameMultiplicative(const vrMolecule& prepared, std::string& name, bool ha
     try {
         // Only a molecule laid out as units on a linking group is tried again with its descriptors.
         bool laidOut = false;
-        return NameMultiplied(prepared, name, laidOut, fullAssembly) ||
-            (laidOut && hasStereo && NameMultipliedWithUnitDescriptors(prepared, name)) ||
+        if (NameMultiplied(prepared, name, laidOut, fullAssembly, leftToFinder))
+            return true;
+        if (leftToFinder && *leftToFinder)
+            return false;
+        return (laidOut && hasStereo && NameMultipliedWithUnitDescriptors(prepared, name)) ||
             (!laidOut && !hasStereo && NameChainUnitsOnSiloxane(prepared, name));
     } catch (const SNException& e) {
         if (e.m_code == 1240)

@@ -1033,6 +1033,18 @@ void SNNamedObject::OptimizeLocants()
     if (auto* monocycle = dynamic_cast<SNParentHydrideMonocycle*>(&parent))
         monocycle->FindLowestAddedAndHydroLocants();
     FindLowestUnsaturationLocants();
+    // A multiplied parent's atoms bonded to its link come next: the link's free valences on the
+    // units ("1,1'-oxybis(4-methoxybenzene)").
+    if (m_onFindersMultipliedChains && !parent.GetDuplicateChains().empty()) {
+        const vrSet link = SNMultipliedParentLink(m_ownMolecule, parent);
+        std::map<int, int> counts;
+        const vrSet& atoms = parent.GetChainAtoms();
+        for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+            if (vrAlpha_AA(m_ownMolecule, a).Intersects(link))
+                counts[a] = 1;
+        if (!counts.empty())
+            parent.FindLowestAtomLocants(counts, false);
+    }
     // With several amine nitrogens the groups on them count for the lowest locants as prefixes
     // do (N<sup>1</sup>-methyl before N<sup>3</sup>-methyl), so they are found first.
     if (const auto* group = dynamic_cast<const SNFunctionalGroup*>(parent.GetPrincipalGroup());
@@ -1244,7 +1256,37 @@ std::vector<vrSet> SNDuplicateUnits(const SNParentHydride& parent, const std::fu
     return units;
 }
 
+// A multiplied parent's own unit with its principal groups' atoms, all its units with their
+// principal atoms, and the atoms outside the units.
+void SNMultipliedParentParts(const vrMolecule& mol, const SNParentHydride& parent, vrSet& own, vrSet& units,
+                             vrSet& outside)
+{
+    own = parent.GetChainAtoms();
+    if (const SNPrincipalGroup* group = parent.GetPrincipalGroup())
+        for (const vrSet& match : group->GetMatches())
+            own += match;
+    parent.GetAllChainAtoms(units);
+    units += parent.GetAllPrincipalAtoms();
+    if (mol.GetNA() > 0)
+        outside.FillRange(0, mol.GetNA() - 1);
+    outside -= units;
+}
+
 }  // namespace
+
+// The atoms of the pieces outside a multiplied parent's units that join its own unit to every
+// copy: the link.
+vrSet SNMultipliedParentLink(const vrMolecule& mol, const SNParentHydride& parent)
+{
+    vrSet own, units, outside;
+    SNMultipliedParentParts(mol, parent, own, units, outside);
+    // The pieces are joined by their own bonds only: a group on one unit is no part of the link.
+    vrSet link;
+    for (const vrSet& piece : SNLinkingPieces(mol, outside, vrJoiningBonds(mol, outside), own,
+                                              SNDuplicateUnits(parent, [](int a) { return a; })))
+        link += piece;
+    return link;
+}
 
 bool SNNamedObject::IsMultipliedParentProved()
 {
@@ -1267,18 +1309,8 @@ bool SNNamedObject::ProveMultiplicativeStructure() const
 {
     const SNParentHydride& parent = GetParentBaseChain();
     const vrMolecule& mol = m_ownMolecule;
-    vrSet own = parent.GetChainAtoms();
-    const SNPrincipalGroup* group = parent.GetPrincipalGroup();
-    if (group)
-        for (const vrSet& match : group->GetMatches())
-            own += match;
-    vrSet units;
-    parent.GetAllChainAtoms(units);
-    units += parent.GetAllPrincipalAtoms();
-    vrSet outside;
-    if (mol.GetNA() > 0)
-        outside.FillRange(0, mol.GetNA() - 1);
-    outside -= units;
+    vrSet own, units, outside;
+    SNMultipliedParentParts(mol, parent, own, units, outside);
     const std::vector<vrSet> duplicates = SNDuplicateUnits(parent, [](int a) { return a; });
     const std::vector<vrSet> links = SNLinkingPieces(mol, outside, vrAlpha_AB(mol, outside), own, duplicates);
     if (links.empty())
@@ -1985,8 +2017,10 @@ bool SNNamedObject::PrincipalGroupsOffHeterochains(const vrMolecule& mol, const 
 namespace {
 
 // The parent the base-group finder chooses for a whole molecule, when it is one ring system (with
-// rings) or one chain (without) with no copies or principal group; null where the finder refuses.
-std::unique_ptr<SNParentHydride> FinderPlainParent(SNNamedObject& named, bool ring)
+// rings) or one chain (without) with no principal group, and no copies unless it is a ring system
+// and `multiplied` is given: then it is set where the parent has copies. Null where the finder
+// refuses.
+std::unique_ptr<SNParentHydride> FinderPlainParent(SNNamedObject& named, bool ring, bool* multiplied = nullptr)
 {
     if (named.IsSubstituent())
         return nullptr;
@@ -1999,9 +2033,12 @@ std::unique_ptr<SNParentHydride> FinderPlainParent(SNNamedObject& named, bool ri
             throw;
         return nullptr;
     }
-    if (!parent || parent->GetChainAtoms().Count() == 0 || parent->IsRing() != ring ||
-        !parent->GetDuplicateChains().empty() || parent->GetPrincipalGroup())
+    if (!parent || parent->GetChainAtoms().Count() == 0 || parent->IsRing() != ring || parent->GetPrincipalGroup())
         return nullptr;
+    if (!parent->GetDuplicateChains().empty() && !(multiplied && ring))
+        return nullptr;
+    if (multiplied)
+        *multiplied = !parent->GetDuplicateChains().empty();
     return parent;
 }
 
@@ -2068,7 +2105,20 @@ SNParentHydride* SNNamedObject::ChooseBaseChain()
     bool plainChains = rings.empty();
     for (int a = 0; a < mol.GetNA() && plainChains; ++a)
         plainChains = ElementOf(mol, a) == 6 || ElementOf(mol, a) == 1 || IsHalogenElement(ElementOf(mol, a));
-    std::unique_ptr<SNParentHydride> found = plainChains ? nullptr : FinderPlainParent(*this, !rings.empty());
+    bool multiplied = false;
+    std::unique_ptr<SNParentHydride> found = plainChains
+        ? nullptr
+        : FinderPlainParent(*this, !rings.empty(), SNFinderMultipliedChainsOn() ? &multiplied : nullptr);
+    // Alike ring units the finder joined symmetrically by their link are its multiplied parent
+    // ("1,1'-(1-chloroethane-1,2-diyl)dibenzene"); where the proof fails, the rings compete.
+    // Units that are ring assemblies are numbered across their own rings, which the locants of
+    // the link cannot follow yet: they stay refused.
+    if (multiplied) {
+        if (!found->IsRingAssembly())
+            if (SNParentHydride* units = TakeFindersMultipliedParent(std::move(found)))
+                return units;
+        found.reset();
+    }
     // A lone contender is the finder's own object, numbered again as it is named.
     auto numbered = [&]() {
         m_baseChain = std::move(found);
@@ -4337,6 +4387,21 @@ namespace {
 // Set while a molecule is named with its one label moved to a place alike, which is not moved again.
 thread_local bool g_snLabelMoved = false;
 
+// How many namings as drawn are under way: the molecule's own is the first, the stand-in copies
+// the roads name inside it come after.
+thread_local int g_snDrawnNamings = 0;
+
+// Set where the molecule's units were left to the finder's multiplied parent: a name on another
+// parent, or none, gives way to the layout's.
+thread_local bool g_snUnitsLeftToFinder = false;
+
+struct SNDrawnNaming {
+    SNDrawnNaming() { ++g_snDrawnNamings; }
+    ~SNDrawnNaming() { --g_snDrawnNamings; }
+    SNDrawnNaming(const SNDrawnNaming&) = delete;
+    SNDrawnNaming& operator=(const SNDrawnNaming&) = delete;
+};
+
 struct SNLabelMoved {
     SNLabelMoved() { g_snLabelMoved = true; }
     ~SNLabelMoved() { g_snLabelMoved = m_before; }
@@ -4355,6 +4420,7 @@ namespace {
 // and -1 for the roads that come first and see to their descriptors themselves.
 SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared, int& hasStereoOut)
 {
+    const SNDrawnNaming drawn;
     hasStereoOut = -1;
     SNNamingAttempt attempt;
     // The molecule's stereo perception, made once here, is taken by the copies made of it (the
@@ -4500,7 +4566,10 @@ SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared, int& hasStereoOut)
             return attempt;
         }
         // Identical ring units on one linking group are cited once, multiplied.
-        if (SNNameMultiplicative(prepared, attempt.name, hasStereo))
+        // The molecule's own units may be left to the finder's multiplied parent; a copy's name is
+        // edited by the road that made it, which expects the layout's.
+        if (SNNameMultiplicative(prepared, attempt.name, hasStereo, true,
+                                 g_snDrawnNamings == 1 && !labelled ? &g_snUnitsLeftToFinder : nullptr))
             return checked();
     }
     // The salt's ion that had no name stopped it, not a lone counter-ion met first here.
@@ -4519,6 +4588,15 @@ SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared, int& hasStereoOut)
     {
         const SNIsotopeDescriptorsCited cited(root);
         attempt.name = NameOnAnyParent(root);
+        // Units left to the finder's multiplied parent and named on another parent take the
+        // layout's name where it has one.
+        if (g_snUnitsLeftToFinder && g_snDrawnNamings == 1 && root.GetParentBaseChain().GetDuplicateChains().empty()) {
+            g_snUnitsLeftToFinder = false;
+            if (std::string layout; SNNameMultiplicative(prepared, layout, hasStereo)) {
+                attempt.name = std::move(layout);
+                return checked();
+            }
+        }
         if (labelled && !SNIsotopeLabelsCited(root)) {
             // Named once more with the substituents citing their own labels.
             root.Destroy(true);
@@ -4606,6 +4684,9 @@ bool NameAmidesOfTheFlatRoad(const vrMolecule& prepared, std::string& name)
 SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
 {
     int hasStereo = -1;
+    const bool outermost = g_snDrawnNamings == 0;
+    if (outermost)
+        g_snUnitsLeftToFinder = false;
     try {
         SNNamingAttempt attempt = AssembleAsDrawn(prepared, hasStereo);
         if (hasStereo != 0 && SNNameCitesTooManyDescriptors(prepared, attempt.name))
@@ -4614,6 +4695,22 @@ SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
             ThrowSNUnsupported(kUnsupported);
         return attempt;
     } catch (const SNException& e) {
+        // Units left to the finder's multiplied parent that the general assembly did not name on
+        // it take the layout's name.
+        if (e.m_code != 1240 && outermost && g_snUnitsLeftToFinder) {
+            g_snUnitsLeftToFinder = false;
+            SNNamingAttempt layout;
+            if (SNNameMultiplicative(prepared, layout.name, hasStereo == 1) &&
+                !(hasStereo != 0 && SNNameCitesTooManyDescriptors(prepared, layout.name)) &&
+                !(hasStereo == 1 && Options().symbolFontMarkup &&
+                  SNNameCitesTooFewDescriptors(prepared, layout.name))) {
+                SNNamedObject root(prepared, &prepared, nullptr);
+                root.CheckNameCharacters(layout.name);
+                if (!Options().symbolFontMarkup)
+                    root.MakePlainText(layout.name);
+                return layout;
+            }
+        }
         // A lone stereo element is cited in front of the whole name wherever it lies, so a road
         // that cannot carry descriptors through its copies still names the structure: without
         // its stereo, the one marker in front.

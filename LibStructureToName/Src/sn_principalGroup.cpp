@@ -19,6 +19,8 @@
 
 #include "vrAtom.h"
 #include "vrBond.h"
+#include "vrMolToSmiles.h"
+#include "vrRingInfo.h"
 #include "vrSymmetry.h"
 
 #include <algorithm>
@@ -217,13 +219,15 @@ bool StereoBondsOnGroupsOnly(const vrMolecule& mol, const std::vector<SNQueryMat
     return found > 0;
 }
 
-// The multiplied chains the base-group finder chooses, where their units carry every one of
-// the `all` principal groups; null where it chooses otherwise or refuses.
-std::unique_ptr<SNParentHydride> FinderMultipliedParent(SNNamedObjectFinder& finder, int all, const vrMolecule& mol)
+// The multiplied chains (or, with `rings`, ring units) the base-group finder chooses, where their
+// units carry every one of the `all` principal groups; null where it chooses otherwise or refuses.
+std::unique_ptr<SNParentHydride> FinderMultipliedParent(SNNamedObjectFinder& finder, int all, const vrMolecule& mol,
+                                                        bool rings)
 {
     std::unique_ptr<SNParentHydride> parent = finder.IdentifyBaseGroupChoiceOrNone();
     // One-carbon units are multiplied too: their names cite no locants ("oxydimethanol").
-    if (!parent || parent->IsRing() || parent->GetDuplicateChains().empty() || parent->GetChainAtoms().Count() == 0)
+    if (!parent || parent->IsRing() != rings || parent->GetDuplicateChains().empty() ||
+        parent->GetChainAtoms().Count() == 0)
         return nullptr;
     int carried = parent->GetPrincipalGroup() ? parent->GetPrincipalGroup()->GetNumMatches() : 0;
     for (const SNParentHydride* unit : parent->GetDuplicateChains())
@@ -645,12 +649,14 @@ SNFinderMultipliedChains::~SNFinderMultipliedChains() { FinderMultipliedChainsOn
 
 bool SNFinderMultipliedChainsOn() { return FinderMultipliedChainsOn(); }
 
-SNParentHydride* SNNamedObject::FindersMultipliedChains(SNNamedObjectFinder& finder, int all)
+SNParentHydride* SNNamedObject::FindersMultipliedChains(SNNamedObjectFinder& finder, int all, bool rings,
+                                                        bool alikeCarriers)
 {
-    if (!FinderMultipliedChainsOn())
+    if (!FinderMultipliedChainsOn() || IsSubstituent() || IsSubset())
         return nullptr;
     // Units exchanged with their configurations exchange their groups: every group's atom shares
-    // its class with another's, or no multiplied parent carries them all.
+    // its class with another's. Where none does, only the link can set the units apart, which
+    // the finder's pairing of their sides and the proof judge.
     const vrSymmetry* symmetry = GetSymmetry();
     if (!symmetry)
         return nullptr;
@@ -666,19 +672,173 @@ SNParentHydride* SNNamedObject::FindersMultipliedChains(SNNamedObjectFinder& fin
     // the drawing alone, which a name without descriptors does not cite: it sets no halves apart.
     // Nor do the units' own double bonds (the C=C of alike amides) where the molecule has no
     // descriptor at all.
-    if (!pairedGroups()) {
+    bool paired = pairedGroups();
+    if (!paired) {
         const bool groupsOnly = StereoBondsOnGroupsOnly(m_ownMolecule, m_principalMatches) && !EmbedStereochemistry();
-        if (!groupsOnly && (IsSubstituent() || IsSubset() || SNHasStereoDescriptors(*this)))
-            return nullptr;
-        symmetry = &GetSymmetryIgnoringStereo();
-        if (!pairedGroups())
-            return nullptr;
+        if (groupsOnly || !SNHasStereoDescriptors(*this)) {
+            symmetry = &GetSymmetryIgnoringStereo();
+            paired = pairedGroups();
+        }
     }
-    std::unique_ptr<SNParentHydride> found = FinderMultipliedParent(finder, all, m_ownMolecule);
+    // Open-chain units whose groups are not paired are not asked: the finder seldom joins them,
+    // at the cost of its whole search.
+    if (!paired && (!rings || !alikeCarriers))
+        return nullptr;
+    std::unique_ptr<SNParentHydride> found = FinderMultipliedParent(finder, all, m_ownMolecule, rings);
     if (!found)
         return nullptr;
+    return TakeFindersMultipliedParent(std::move(found), symmetry, paired);
+}
+
+namespace {
+
+// Each unit of a multiplied parent with its own principal groups' atoms, the parent's first.
+std::vector<vrSet> MultipliedUnitAtoms(const SNParentHydride& parent)
+{
+    auto atoms = [](const SNParentHydride& unit) {
+        const SNPrincipalGroup* group = unit.GetPrincipalGroup();
+        return unit.GetChainAtoms() + (group ? group->GetMemberAtoms() : vrSet());
+    };
+    std::vector<vrSet> units{atoms(parent)};
+    for (const SNParentHydride* unit : parent.GetDuplicateChains())
+        units.push_back(atoms(*unit));
+    return units;
+}
+
+// Whether every descriptor of the molecule stands on the link of the multiplied parent: outside
+// its units and the groups that hang on one unit alone. Units alike with their sides are then
+// alike with their configurations too, whatever the link's own make the molecule's symmetry.
+bool DescriptorsOnTheLinkOnly(const vrMolecule& mol, const SNParentHydride& parent)
+{
+    const SNStereoAtomMap& centres = parent.GetStereoAtoms();
+    const SNStereoBondMap& bonds = parent.GetStereoBonds();
+    if (centres.empty() && bonds.empty())
+        return true;
+    const std::vector<vrSet> units = MultipliedUnitAtoms(parent);
+    vrSet held;
+    for (const vrSet& unit : units)
+        held += unit;
+    vrSet outside;
+    if (mol.GetNA() > 0)
+        outside.FillRange(0, mol.GetNA() - 1);
+    outside -= held;
+    vrSet link;
+    for (vrSet rest = outside; rest.Count() > 0;) {
+        const vrSet piece = vrPath_AA(mol, rest.NextMem(-1), held);
+        rest -= piece;
+        const vrSet near = vrAlpha_AA(mol, piece);
+        if (std::count_if(units.begin(), units.end(), [&](const vrSet& unit) { return near.Intersects(unit); }) >= 2)
+            link += piece;
+    }
+    auto onLink = [&](int a) { return a >= 0 && a < mol.GetNA() && link.IsMem(a); };
+    for (const auto& [atom, code] : centres)
+        if (!onLink(atom))
+            return false;
+    for (const auto& [bond, code] : bonds)
+        if (!onLink(mol.GetBond(bond)->GetAtom1()) || !onLink(mol.GetBond(bond)->GetAtom2()))
+            return false;
+    return true;
+}
+
+// Whether the link of a multiplied parent is alike end for end as a skeleton: the paths between
+// its ends (the link atoms bonded to the units) with the ring blocks they pass through, its other
+// atoms (its substituents) left out. A link that only its substituents set apart still
+// multiplies the units ("2-nitro-1,4-phenylene"); one whose own skeleton does not
+// ("naphthalene-1,2-diyl") is a substituent of one unit.
+bool LinkSkeletonAlikeEndForEnd(const vrMolecule& mol, const SNParentHydride& parent, const vrSet& link)
+{
+    vrSet units = parent.GetChainAtoms() + parent.GetAllPrincipalAtoms();
+    for (const SNParentHydride* unit : parent.GetDuplicateChains())
+        units += unit->GetChainAtoms() + unit->GetAllPrincipalAtoms();
+    std::vector<int> ends;
+    for (int a = link.NextMem(-1); a >= 0; a = link.NextMem(a))
+        if (vrAlpha_AA(mol, a).Intersects(units))
+            ends.push_back(a);
+    if (ends.size() < 2)
+        return ends.size() == 1;
+    // Shortest paths inside the link from the first end to each other.
+    const int n = mol.GetNA();
+    std::vector<int> from(static_cast<size_t>(n), -2);
+    std::vector<int> queue{ends.front()};
+    from[static_cast<size_t>(ends.front())] = -1;
+    for (size_t i = 0; i < queue.size(); ++i)
+        for (int k = 0; k < vrNatch(mol, queue[i]); ++k)
+            if (const int x = vrAatch(mol, queue[i], k); link.IsMem(x) && from[static_cast<size_t>(x)] == -2) {
+                from[static_cast<size_t>(x)] = queue[i];
+                queue.push_back(x);
+            }
+    vrSet core;
+    for (int end : ends) {
+        if (from[static_cast<size_t>(end)] == -2)
+            return false;
+        for (int x = end; x >= 0; x = from[static_cast<size_t>(x)])
+            core.SetMem(x);
+    }
+    const vrRingInfo* rings = vrGetRingInfo(mol);
+    for (int x = core.NextMem(-1); x >= 0; x = core.NextMem(x))
+        if (rings && vrIsAtomInRing(mol, x) && rings->GetAtomsRBlock(x) >= 0)
+            core += rings->GetRBlocksAtoms(rings->GetAtomsRBlock(x)) & link;
+    // The skeleton alone, its ends marked, on a copy of its own: the symmetry of the molecule
+    // would tell the atoms apart by the substituents left out.
+    std::vector<int> toCopy;
+    const std::unique_ptr<vrMolecule> skeleton = SNChangedCopy(mol, core, {}, &toCopy);
+    for (int end : ends)
+        skeleton->GetAtom(toCopy[static_cast<size_t>(end)])->SetMassNumber(200);
+    skeleton->Modified();
+    const vrSymmetry* symmetry = skeleton->GetSymmetry(8192, 0);
+    if (!symmetry)
+        return false;
+    const int first = symmetry->AtomsOrbitNumber(toCopy[static_cast<size_t>(ends.front())]);
+    return first >= 0 && std::all_of(ends.begin(), ends.end(), [&](int a) {
+               return symmetry->AtomsOrbitNumber(toCopy[static_cast<size_t>(a)]) == first;
+           });
+}
+
+// Whether the units of a multiplied parent, each with the groups that hang on it alone and its
+// atoms bonded to the link marked, are the same structure with the same descriptors: the units a
+// multiplicative name cites once (an oxide on one unit makes it another).
+bool UnitSidesAlike(const vrMolecule& mol, const SNParentHydride& parent, const vrSet& link)
+{
+    const std::vector<vrSet> units = MultipliedUnitAtoms(parent);
+    vrSet barrier = link;
+    for (const vrSet& unit : units)
+        barrier += unit;
+    std::string first;
+    for (size_t i = 0; i < units.size(); ++i) {
+        vrSet side = units[i];
+        const vrSet near = vrAlpha_AA(mol, units[i]) - barrier;
+        for (int a = near.NextMem(-1); a >= 0; a = near.NextMem(a))
+            side += vrPath_AA(mol, a, barrier);
+        if (side.Intersects(barrier - units[i]))
+            return false;
+        std::vector<int> toCopy;
+        const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, side, {}, &toCopy);
+        for (int a = units[i].NextMem(-1); a >= 0; a = units[i].NextMem(a))
+            if (vrAlpha_AA(mol, a).Intersects(link))
+                copy->GetAtom(toCopy[static_cast<size_t>(a)])->SetMassNumber(200);
+        copy->Modified();
+        const std::string smiles = vrGetSmilesForMolecule_Priv(copy.get(), nullptr, kvrSmilesCanonical);
+        if (i == 0)
+            first = smiles;
+        else if (smiles != first)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+SNParentHydride* SNNamedObject::TakeFindersMultipliedParent(std::unique_ptr<SNParentHydride> found,
+                                                            const vrSymmetry* symmetry, bool exchanged)
+{
     // The units must be exchanged with their configurations: halves alike but for their
-    // descriptors are named on one of them.
+    // descriptors are named on one of them. Where the link alone sets them apart (its groups, an
+    // end that is not alike, its own descriptors), the finder's pairing of their sides stands
+    // and the proof below looks for the link's middle.
+    if (!symmetry)
+        symmetry = GetSymmetry();
+    if (!symmetry)
+        return nullptr;
     auto orbits = [&](const vrSet& atoms) {
         std::set<int> classes;
         for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
@@ -687,8 +847,13 @@ SNParentHydride* SNNamedObject::FindersMultipliedChains(SNNamedObjectFinder& fin
     };
     const std::set<int> own = orbits(found->GetChainAtoms());
     for (const SNParentHydride* unit : found->GetDuplicateChains())
-        if (orbits(unit->GetChainAtoms()) != own)
+        exchanged = exchanged && orbits(unit->GetChainAtoms()) == own;
+    if (!exchanged) {
+        const vrSet link = SNMultipliedParentLink(m_ownMolecule, *found);
+        if (!DescriptorsOnTheLinkOnly(m_ownMolecule, *found) || !UnitSidesAlike(m_ownMolecule, *found, link) ||
+            !LinkSkeletonAlikeEndForEnd(m_ownMolecule, *found, link))
             return nullptr;
+    }
     // The parent stands only where the structure is proved symmetric about the link.
     AttachPrincipalGroupsToUnits(*found);
     m_baseChain = std::move(found);
@@ -866,10 +1031,32 @@ SNParentHydride* SNNamedObject::ChoosePrincipalParent()
             chain && chain->GetChainAtoms() == kept.front())
             return findersOwn(std::move(chain));
     // Where no chain carries them all, alike chains that carry them together, joined
-    // symmetrically, are the finder's multiplied parent ("2,2'-azanediyldi(ethan-1-ol)").
-    if (!ringCarries && most < all && !IsSubstituent())
-        if (SNParentHydride* units = FindersMultipliedChains(finder, all))
-            return units;
+    // symmetrically, are the finder's multiplied parent ("2,2'-azanediyldi(ethan-1-ol)"); so are
+    // alike rings ("4,4'-methylenediphenol"), but for the amides and hydrazides on rings, whose
+    // units the amide roads lay out.
+    const bool amideUnits = kind >= baseTypeCarboxylicAmide && kind <= baseTypeCarboxylicImide;
+    // Ring units are asked of the finder only where two of the rings that carry the most groups
+    // are alike in size and elements: its search costs more than most molecules' names.
+    auto alikeCarriers = [&] {
+        std::vector<std::pair<std::vector<int>, vrSet>> seen;
+        for (const vrSet& carrier : kept) {
+            std::vector<int> elements;
+            for (int a = carrier.NextMem(-1); a >= 0; a = carrier.NextMem(a))
+                elements.push_back(mol.GetAtom(a)->GetElement());
+            std::sort(elements.begin(), elements.end());
+            for (const auto& [other, atoms] : seen)
+                if (other == elements && !atoms.Intersects(carrier))
+                    return true;
+            seen.emplace_back(std::move(elements), carrier);
+        }
+        return false;
+    };
+    if (most < all && !IsSubstituent() && !(ringCarries && amideUnits)) {
+        const bool alike = ringCarries && alikeCarriers();
+        if (!ringCarries || alike)
+            if (SNParentHydride* units = FindersMultipliedChains(finder, all, ringCarries, alike))
+                return units;
+    }
     return ChooseAmong(kept, -1, ringCarries && !sharedNitrogen);
 }
 

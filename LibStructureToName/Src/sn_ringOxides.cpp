@@ -742,7 +742,15 @@ bool SNNameRingNitrogenOxide(const vrMolecule& prepared, std::string& name)
     if (NameMultipliedRingNitrogenOxide(*copy, copyOxidised, base, rivalNitrogens, name))
         return true;
     SNNamedObject root(*copy, copy.get(), nullptr);
-    if (root.GetStructureName(false, nullptr, nullptr, nullptr) != base) {
+    const std::string copyName = root.GetStructureName(false, nullptr, nullptr, nullptr);
+    // Alike units of which only some hold the oxide are no units of one multiplied parent.
+    if (const SNParentHydride& parent = root.GetParentBaseChain(); !parent.GetDuplicateChains().empty()) {
+        vrSet units;
+        parent.GetAllChainAtoms(units);
+        if (units.Intersects(copyOxidised))
+            ThrowSNUnsupported("a ring N-oxide on some of alike multiplied units");
+    }
+    if (copyName != base) {
         std::vector<SNLocant> esterLocants;
         if (!nitrogenCentres.empty() ||
             (!EsterAcidOxideLocants(*copy, copyOxidised, base, rivalNitrogens, esterLocants) &&

@@ -571,3 +571,78 @@ TEST_F(SNAssemblyMultiplicativeTest, StructureCheckOnUnitsWithPrincipalGroups)
 }
 
 }  // namespace
+
+namespace {
+
+class SNUnitsSetApartByTheirLinkTest : public snkit::AssembledNames {
+protected:
+    // What the general assembly's own object makes of the molecule as the engine prepares it:
+    // whether its parent is the finder's multiplied parent, and whether the layout of units leaves
+    // the molecule to it where the layout alone writes the same name.
+    struct Road {
+        bool findersUnits = false;
+        bool layoutLeavesIt = false;
+    };
+    static Road RoadOf(const char* smiles)
+    {
+        Road road;
+        const SNNameAssembler before = StructName::InstallNameAssembler([&](const vrMolecule& prepared) {
+            SNNamedObject root(prepared, &prepared, nullptr);
+            const std::string own = root.GetStructureName(false, nullptr, nullptr, nullptr);
+            road.findersUnits =
+                root.IsOnFindersMultipliedChains() && !root.GetParentBaseChain().GetDuplicateChains().empty();
+            std::string taken, alone;
+            bool left = false;
+            road.layoutLeavesIt = !SNNameMultiplicative(prepared, taken, false, true, &left) && left &&
+                SNNameMultiplicative(prepared, alone, false, true) && alone == own;
+            return SNAssembleName(prepared);
+        });
+        Name(smiles);
+        StructName::InstallNameAssembler(before);
+        return road;
+    }
+};
+
+// Alike units that only their link sets apart (its groups, ends the molecule's symmetry does not
+// exchange, its own descriptors): the whole molecule's parent is the finder's multiplied parent,
+// and the layout of units leaves the molecule to it, the name being the one the layout wrote.
+TEST_F(SNUnitsSetApartByTheirLinkTest, TheFindersMultipliedParentNamesThem)
+{
+    const snkit::NameCase cases[] = {
+        {"ClC(Cc1ccccc1)c1ccccc1", "1,1'-(1-chloroethane-1,2-diyl)dibenzene"},
+        {"CC(c1ccc(Cl)cc1)Cc1ccc(Cl)cc1", "1,1'-(propane-1,2-diyl)bis(4-chlorobenzene)"},
+        {"COC(c1ccc(Cl)cc1)c1ccc(Cl)cc1", "1,1'-(methoxymethylene)bis(4-chlorobenzene)"},
+        {"ClC(Cl)(Cl)C(c1ccc(O)cc1)c1ccc(O)cc1", "4,4'-(2,2,2-trichloroethane-1,1-diyl)diphenol"},
+        {"C[C@H](c1ccc(Cl)cc1)[C@@H](C)c1ccc(Cl)cc1",
+         "1,1'-((2<i>R</i>,3<i>S</i>)-butane-2,3-diyl)bis(4-chlorobenzene)"},
+        {"Oc1ccc(cc1)C(Cl)Cc1ccc(O)cc1", "4,4'-(1-chloroethane-1,2-diyl)diphenol"},
+        {"C[C@H](c1ccc(O)cc1)[C@@H](C)c1ccc(O)cc1", "4,4'-((2<i>R</i>,3<i>S</i>)-butane-2,3-diyl)diphenol"},
+    };
+    Expect(cases);
+    for (const auto& c : cases)
+        EXPECT_TRUE(RoadOf(c.smiles).findersUnits) << c.smiles;
+    // The layout finds units on a link there and leaves them, its own name being the same; the
+    // meso link it never lays out.
+    for (const char* smiles :
+         {"ClC(Cc1ccccc1)c1ccccc1", "CC(c1ccc(Cl)cc1)Cc1ccc(Cl)cc1", "ClC(Cl)(Cl)C(c1ccc(O)cc1)c1ccc(O)cc1"})
+        EXPECT_TRUE(RoadOf(smiles).layoutLeavesIt) << smiles;
+    ExpectReadBack(
+        {"ClC(Cc1ccccc1)c1ccccc1", "COC(c1ccc(Cl)cc1)c1ccc(Cl)cc1", "C[C@H](c1ccc(Cl)cc1)[C@@H](C)c1ccc(Cl)cc1"});
+}
+
+// What the finder's multiplied parent does not take: descriptors on the units, and links whose
+// own skeleton is not alike end for end (naphthalene-1,2-diyl, a phenanthrene's 2 and 6): the
+// parent is one unit.
+TEST_F(SNUnitsSetApartByTheirLinkTest, UnitsOrSkeletonsTheLinkDoesNotExplain)
+{
+    for (const char* smiles : {"OC(=O)c1ccc(N=Nc2ccc3ccccc3c2N=Nc2ccc(C(O)=O)cc2)cc1",
+                               "CC(=O)C1=CC2=C(C=C1)C3=C(CC2)C=C(O)C(=C3)C(C)=O", "C1=C[C@@H](O[C@H]2C=CCC2)CC1"})
+        EXPECT_FALSE(RoadOf(smiles).findersUnits) << smiles;
+    const snkit::NameCase cases[] = {
+        {"CC(=O)C1=CC2=C(C=C1)C3=C(CC2)C=C(O)C(=C3)C(C)=O",
+         "1-(6-acetyl-7-hydroxy-9,10-dihydrophenanthren-2-yl)ethan-1-one"},
+    };
+    Expect(cases);
+}
+
+}  // namespace

@@ -72,12 +72,13 @@ TEST_F(SNAtomOrderRoundEightTest, ABondFromAtomOneToTheLastAtomOfAVonBaeyerSyste
 TEST_F(SNAtomOrderRoundEightTest, HalvesAlikeButForTheirDescriptorsAreNotToldApartByABenzeneRingsKekuleForm)
 {
     // A benzene ring's bonds rank nothing when the parent is chosen: the halves go to the
-    // stereo rule (the one whose nearest descriptors come first), whichever ring is drawn first.
+    // stereo rule (the one whose nearest descriptors come first), whichever ring is drawn first;
+    // a meso link of alike units is their multiplying group, its own descriptors in its name.
     ExpectOneNameReadBack({
         {{"Oc1ccccc1/C=N\\CC/N=C/c1ccccc1O", "N(=C/c1c(cccc1)O)\\CC/N=C\\c1ccccc1O"},
          "2-((<i>Z</i>)-((2-((<i>E</i>)-(2-hydroxybenzylidene)amino)ethyl)imino)methyl)phenol"},
         {{"C[C@H](Cc1ccc(O)c(O)c1)[C@@H](C)Cc1ccc(O)c(O)c1", "c1c(O)c(cc(c1)C[C@@H]([C@H](C)Cc1cc(c(O)cc1)O)C)O"},
-         "4-((2<i>R</i>,3<i>S</i>)-4-(3,4-dihydroxyphenyl)-2,3-dimethylbutyl)benzene-1,2-diol"},
+         "4,4'-((2<i>R</i>,3<i>S</i>)-2,3-dimethylbutane-1,4-diyl)di(benzene-1,2-diol)"},
         {{"Nc1ccc(/N=N\\c2cccc(/N=N/c3ccc(N)cc3N)c2)c(N)c1.Nc1cccc(/N=N/c2ccc(N)cc2N)c1",
           "N(\\c1cccc(/N=N/c2c(cc(cc2)N)N)c1)=N\\c1ccc(cc1N)N.c1c(/N=N/c2c(cc(N)cc2)N)cccc1N"},
          "(<i>E</i>)-4-((3-aminophenyl)diazenyl)benzene-1,3-diamine compound with "

@@ -43,10 +43,15 @@ TEST_F(SNDyesAndLinksLeftoversTest, UnitsOnTheIminesOfAnUnbranchedDiamineChainAr
     };
     Expect(cases);
     ExpectReadBack({"Oc1ccccc1C=NCCN=Cc1ccccc1O", "Oc1ccc(cc1)C=NCCN=Cc1ccc(O)cc1", "Oc1ccccc1C=NCCCN=Cc1ccccc1O"});
-    // A branched chain keeps its substitutive name; a hydroxy group on the chain is not taken.
-    EXPECT_EQ(Name("Oc1ccccc1C=NCC(C)N=Cc1ccccc1O"),
-              "2-(((1-((2-hydroxybenzylidene)amino)propan-2-yl)imino)methyl)phenol");
-    EXPECT_EQ(Name("OC(=O)c1ccccc1C=NCC(O)CN=Cc1ccccc1C(O)=O").find("azanylylidene"), std::string::npos);
+    // A branched chain or a hydroxy group on it does not set the units apart: the chain's
+    // groups are the link's prefixes.
+    const snkit::NameCase groupsOnTheChain[] = {
+        {"Oc1ccccc1C=NCC(C)N=Cc1ccccc1O", "2,2'-(propane-1,2-diylbis(azanylylidenemethanylylidene))diphenol"},
+        {"OC(=O)c1ccccc1C=NCC(O)CN=Cc1ccccc1C(O)=O",
+         "2,2'-((2-hydroxypropane-1,3-diyl)bis(azanylylidenemethanylylidene))dibenzoic acid"},
+    };
+    Expect(groupsOnTheChain);
+    ExpectReadBack({"Oc1ccccc1C=NCC(C)N=Cc1ccccc1O", "OC(=O)c1ccccc1C=NCC(O)CN=Cc1ccccc1C(O)=O"});
 }
 
 }  // namespace

@@ -476,18 +476,20 @@ TEST_F(SNMultiplicativeNamesTest, SubstitutedImineAndAminesOnTheLinkBesideTheUni
 {
     // A C=N-R carbon holding both units is an "(R-imino)methylene" link below the units' senior
     // groups; amines of the link, fewer than the units' together, are its prefixes (the first
-    // an NCI citrate's base). An imine on a carbon of one unit only keeps the substitutive name.
+    // an NCI citrate's base). Imines on a branched chain multiply the units too: the chain's own
+    // substituent does not set them apart.
     const snkit::NameCase cases[] = {
         {"CCN(CC)CCCC(C)N=C(c1ccc(N(C)C)cc1)c1ccc(N(C)C)cc1",
          "4,4'-(((5-(diethylamino)pentan-2-yl)imino)methylene)bis(<i>N</i>,<i>N</i>-dimethylaniline)"},
         {"CN=C(c1ccc(O)cc1)c1ccc(O)cc1", "4,4'-((methylimino)methylene)diphenol"},
         {"c1ccccc1N=C(c1ccc(O)cc1)c1ccc(O)cc1", "4,4'-((phenylimino)methylene)diphenol"},
         {"NCC(c1ccc(N)cc1)c1ccc(N)cc1", "4,4'-(2-aminoethane-1,1-diyl)dianiline"},
-        {"CC(CCN=Cc1ccccc1O)N=Cc1ccccc1O", "2-(((4-((2-hydroxybenzylidene)amino)butan-2-yl)imino)methyl)phenol"},
+        {"CC(CCN=Cc1ccccc1O)N=Cc1ccccc1O", "2,2'-(butane-1,3-diylbis(azanylylidenemethanylylidene))diphenol"},
     };
     Expect(cases);
     ExpectReadBack({"CCN(CC)CCCC(C)N=C(c1ccc(N(C)C)cc1)c1ccc(N(C)C)cc1", "CN=C(c1ccc(O)cc1)c1ccc(O)cc1",
-                    "c1ccccc1N=C(c1ccc(O)cc1)c1ccc(O)cc1", "NCC(c1ccc(N)cc1)c1ccc(N)cc1"});
+                    "c1ccccc1N=C(c1ccc(O)cc1)c1ccc(O)cc1", "NCC(c1ccc(N)cc1)c1ccc(N)cc1",
+                    "CC(CCN=Cc1ccccc1O)N=Cc1ccccc1O"});
     // As many amines or hydroxy groups on the link's chain as on the units together: the units'
     // rings rank before the chain.
     const snkit::NameCase ties[] = {

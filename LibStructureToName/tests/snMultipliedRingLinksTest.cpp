@@ -214,9 +214,10 @@ TEST_F(SNMultipliedAssemblyAloneTest, LinkDescriptorsThroughTheEngine)
         {"C[C@@H](c1ccccc1)[C@@H](C)c1ccccc1", "1,1'-((2<i>R</i>,3<i>R</i>)-butane-2,3-diyl)dibenzene"},
         {"C[C@H](Cc1ccc(O)c(O)c1)[C@H](C)Cc1ccc(O)c(O)c1",
          "4,4'-((2<i>R</i>,3<i>R</i>)-2,3-dimethylbutane-1,4-diyl)di(benzene-1,2-diol)"},
-        {"C[C@@H](c1ccccc1)[C@H](C)c1ccccc1", "((2<i>R</i>,3<i>S</i>)-3-phenylbutan-2-yl)benzene"},
+        {"C[C@@H](c1ccccc1)[C@H](C)c1ccccc1", "1,1'-((2<i>R</i>,3<i>S</i>)-butane-2,3-diyl)dibenzene"},
     });
-    ExpectReadBack({"C(/C=C\\c1ccccc1)=C/c1ccccc1", "Oc1ccccc1/C=N\\CC/N=C\\c1ccccc1O"});
+    ExpectReadBack(
+        {"C(/C=C\\c1ccccc1)=C/c1ccccc1", "Oc1ccccc1/C=N\\CC/N=C\\c1ccccc1O", "C[C@@H](c1ccccc1)[C@H](C)c1ccccc1"});
     // The copies cite them as the assembly does.
     const RingLinkCase alike[] = {
         {"C(/C=C\\C1=CC=CC=C1)=C/C1=CC=CC=C1", "1,1'-((1<i>Z</i>,3<i>Z</i>)-buta-1,3-diene-1,4-diyl)dibenzene"},

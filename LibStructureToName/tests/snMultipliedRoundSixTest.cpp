@@ -62,7 +62,7 @@ TEST_F(SNMultipliedRoundSixTest, RingNitrogenOxidesOfMultipliedUnitsArePrimedAsT
     // One unit oxidised is no multiplied parent; beside another ring nitrogen an oxide away from
     // locant 1 could take a lower one in another numbering of its unit.
     EXPECT_EQ(Name("[O-][n+]1ccccc1SSc1ccccn1"),
-              snkit::Failure(refused + "alike ring units on an open-chain link, which call for a multiplicative name"));
+              snkit::Failure(refused + "a ring N-oxide on some of alike multiplied units"));
     EXPECT_EQ(Name("[O-][n+]1ccnc(SSc2cnc[n+]([O-])c2)c1"),
               snkit::Failure(refused + "a ring N-oxide or S-oxide in this arrangement"));
 }
@@ -97,11 +97,11 @@ TEST_F(SNMultipliedRoundSixTest, AnAmineNitrogenLinksUnitsThatHoldSeniorGroups)
     };
     ExpectNamesReadBack(cases);
     // Without a senior group on the units the amine is the parent; an acyl group on the nitrogen
-    // makes an amide, no link.
+    // makes an amide, which the acids outrank: the link cites it as its acyl prefix.
     EXPECT_EQ(Name("c1ccccc1CN(C)Cc1ccccc1"), "<i>N</i>-benzyl-<i>N</i>-methyl-1-phenylmethanamine");
-    EXPECT_EQ(Name("OC(=O)c1ccc(N(C(C)=O)c2ccc(C(O)=O)cc2)cc1"),
-              snkit::Failure("This structure cannot be named yet: alike ring units on an open-chain link, which call "
-                             "for a multiplicative name"));
+    const snkit::NameCase acylLink[] = {
+        {"OC(=O)c1ccc(N(C(C)=O)c2ccc(C(O)=O)cc2)cc1", "4,4'-(acetylazanediyl)dibenzoic acid"}};
+    ExpectNamesReadBack(acylLink);
 }
 
 TEST_F(SNMultipliedRoundSixTest, ALonePhenolJoinsTheLinkingGroupBesideUnitsWithSeniorGroups)

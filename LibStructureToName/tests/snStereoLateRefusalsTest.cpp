@@ -64,15 +64,15 @@ TEST_F(SNStereoLateRefusalsTest, AlikeUnitsCiteTheirDescriptorsPrimed)
          "(4<i>R</i>,4'<i>R</i>,5<i>S</i>,5'<i>S</i>)-4,4'-(methoxymethylene)bis(5-methoxy-1,3-dioxane)"},
         // Units that differ by their descriptors keep the substitutive name.
         {"C1=C[C@@H](O[C@H]2C=CCC2)CC1", "(<i>R</i>)-3-(((<i>S</i>)-cyclopent-2-en-1-yl)oxy)cyclopent-1-ene"},
-        // Centres of the linking group are cited by its own groups' names, where the molecule's
-        // symmetry exchanges the units; a meso linking group keeps the substitutive name.
+        // Centres of the linking group are cited by its own groups' names, also where they set
+        // the units apart (a meso linking group).
         {"C[C@@H](CN1CCCCC1)SS[C@@H](C)CN1CCCCC1", "1,1'-(disulfanediylbis((<i>S</i>)-propane-2,1-diyl))dipiperidine"},
         {"C[C@H](Cc1ccc(O)c(O)c1)[C@@H](C)Cc1ccc(O)c(O)c1",
-         "4-((2<i>R</i>,3<i>S</i>)-4-(3,4-dihydroxyphenyl)-2,3-dimethylbutyl)benzene-1,2-diol"},
+         "4,4'-((2<i>R</i>,3<i>S</i>)-2,3-dimethylbutane-1,4-diyl)di(benzene-1,2-diol)"},
     };
     Expect(cases);
     ExpectReadBack({"C1=C[C@@H](O[C@@H]2C=CCC2)CC1", "COC([C@@H]1OCOC[C@@H]1OC)[C@@H]1OCOC[C@@H]1OC",
-                    "C[C@@H](CN1CCCCC1)SS[C@@H](C)CN1CCCCC1"});
+                    "C[C@@H](CN1CCCCC1)SS[C@@H](C)CN1CCCCC1", "C[C@H](Cc1ccc(O)c(O)c1)[C@@H](C)Cc1ccc(O)c(O)c1"});
     // The linking group's alike double bonds are cited in its own word at its own locants, and
     // read back.
     EXPECT_EQ(Name("C(/C=C\\c1ccccc1)=C/c1ccccc1"), "1,1'-((1<i>Z</i>,3<i>Z</i>)-buta-1,3-diene-1,4-diyl)dibenzene");
