@@ -608,6 +608,23 @@ std::vector<vrSet> AddedHydrogenSets(const vrMolecule& mol, const vrSet& carrier
     return found;
 }
 
+// The places among the saturated and ketone positions where the mancude parent has its
+// indicated hydrogen.
+std::vector<int> MancudeIndicatedPlaces(const vrMolecule& mol, const vrSet& mancude, const vrSet& saturated,
+                                        const vrSet& ketones)
+{
+    std::vector<int> places;
+    for (int i = mancude.NextMem(-1); i >= 0; i = mancude.NextMem(i)) {
+        if (!saturated.IsMem(i) && !ketones.IsMem(i))
+            continue;
+        vrSet parent = mancude;
+        parent.SetMem(i, false);
+        if (PairsUp(mol, parent))
+            places.push_back(i);
+    }
+    return places;
+}
+
 // Ring ketones cited by the suffix beside the indicated hydrogen of a parent that needs it: each
 // place where the mancude parent has it (a ketone's own place included), with the fewest
 // saturated places whose added hydrogen leaves the rest pairable. A parent that needs none gives
@@ -625,13 +642,7 @@ std::vector<std::pair<int, vrSet>> KetoneHydrogenPlaces(const vrMolecule& mol, c
             found.emplace_back(-1, added);
         return found;
     }
-    for (int i = mancude.NextMem(-1); i >= 0; i = mancude.NextMem(i)) {
-        if (!saturated.IsMem(i) && !ketones.IsMem(i))
-            continue;
-        vrSet parent = mancude;
-        parent.SetMem(i, false);
-        if (!PairsUp(mol, parent))
-            continue;
+    for (int i : MancudeIndicatedPlaces(mol, mancude, saturated, ketones)) {
         vrSet rest = carriers, places = saturated;
         rest.SetMem(i, false);
         places.SetMem(i, false);
@@ -940,13 +951,7 @@ std::vector<std::pair<int, vrSet>> SNIndicatedPlacesBesideKetonePairs(const vrMo
         places.push_back(a);
     if (places.size() > 16)
         return found;
-    for (int i = mancudeCarriers.NextMem(-1); i >= 0; i = mancudeCarriers.NextMem(i)) {
-        if (!saturated.IsMem(i) && !ketonePositions.IsMem(i))
-            continue;
-        vrSet parent = mancudeCarriers;
-        parent.SetMem(i, false);
-        if (!PairsUp(mol, parent))
-            continue;
+    for (int i : MancudeIndicatedPlaces(mol, mancudeCarriers, saturated, ketonePositions)) {
         if (!ketonePositions.IsMem(i)) {
             // The ketones pair up with each other (2H-indene-1,3-dione's 2H is a mancude
             // place). Where they cannot, a ketone's own place takes the indicated hydrogen
