@@ -22,6 +22,9 @@ TEST_F(SNRingKetoneAddedHydrogenTest, ThreeKetonesOnAParentThatNeedsIndicatedHyd
         {"O=C1C=CC2C(=O)NC(=O)C2C1", "3a,7a-dihydro-1<i>H</i>-isoindole-1,3,5(2<i>H</i>,4<i>H</i>)-trione"},
         {"O=C1CCCC2=C1C(=O)NC2=O", "6,7-dihydro-1<i>H</i>-isoindole-1,3,4(2<i>H</i>,5<i>H</i>)-trione"},
         {"O=C1CCCC2=C1C(=O)C(=O)N2", "6,7-dihydro-1<i>H</i>-indole-2,3,4(5<i>H</i>)-trione"},
+        // The indicated hydrogen on a ketone's place, the other two ketones a pair of the
+        // mancude parent (1H-carbazole-2,8-dione's), so no added hydrogen.
+        {"O=C1CCC2=C(NC3C(=O)CCCC23)C1=O", "3,4,4b,5,6,7,8a,9-octahydro-1<i>H</i>-carbazole-1,2,8-trione"},
         {"Cn1c(=O)c2c(ncn2C)n(C)c1=O", "1,3,7-trimethyl-3,7-dihydro-1<i>H</i>-purine-2,6-dione"},
     };
     ExpectNamesReadBack(cases);
@@ -38,6 +41,10 @@ TEST_F(SNRingKetoneAddedHydrogenTest, KetonesOfABridgedFusedParentCiteAddedHydro
          "5-hydroxy-6-methoxy-1,9,10,10a-tetrahydro-2<i>H</i>-10,4a-(epiminoethano)phenanthren-3(4<i>H</i>)-one"},
         {"Clc1c(ccc(c1)N4C(=O)C2C(C3CC(=O)C2CC3=O)C4=O)C",
          "2-(3-chloro-4-methylphenyl)tetrahydro-1<i>H</i>-4,7-ethanoisoindole-1,3,5,8(2<i>H</i>,4<i>H</i>)-tetraone"},
+        // A fused system that needs no indicated hydrogen: two ketones whose places leave the
+        // rest unpaired take added hydrogen at two places.
+        {"CN1C(=O)C2=C3CC(=C2C1=O)C3",
+         "2-methyl-4,6-methanocyclopenta[<i>c</i>]pyrrole-1,3(2<i>H</i>,5<i>H</i>)-dione"},
     };
     ExpectNamesReadBack(cases);
 }
