@@ -608,6 +608,50 @@ std::vector<vrSet> AddedHydrogenSets(const vrMolecule& mol, const vrSet& carrier
     return found;
 }
 
+// The places among the saturated and ketone positions where the mancude parent has its
+// indicated hydrogen.
+std::vector<int> MancudeIndicatedPlaces(const vrMolecule& mol, const vrSet& mancude, const vrSet& saturated,
+                                        const vrSet& ketones)
+{
+    std::vector<int> places;
+    for (int i = mancude.NextMem(-1); i >= 0; i = mancude.NextMem(i)) {
+        if (!saturated.IsMem(i) && !ketones.IsMem(i))
+            continue;
+        vrSet parent = mancude;
+        parent.SetMem(i, false);
+        if (PairsUp(mol, parent))
+            places.push_back(i);
+    }
+    return places;
+}
+
+// Ring ketones cited by the suffix beside the indicated hydrogen of a parent that needs it: each
+// place where the mancude parent has it (a ketone's own place included), with the fewest
+// saturated places whose added hydrogen leaves the rest pairable. A parent that needs none gives
+// its added hydrogen at place -1.
+std::vector<std::pair<int, vrSet>> KetoneHydrogenPlaces(const vrMolecule& mol, const vrSet& mancude,
+                                                        const vrSet& carriers, const vrSet& saturated,
+                                                        const vrSet& ketones)
+{
+    std::vector<std::pair<int, vrSet>> found;
+    const int most = ketones.Count();
+    if (saturated.Count() > 16)
+        return found;
+    if (mancude.Count() % 2 == 0) {
+        for (const vrSet& added : AddedHydrogenSets(mol, carriers, saturated, carriers.Count() % 2, most))
+            found.emplace_back(-1, added);
+        return found;
+    }
+    for (int i : MancudeIndicatedPlaces(mol, mancude, saturated, ketones)) {
+        vrSet rest = carriers, places = saturated;
+        rest.SetMem(i, false);
+        places.SetMem(i, false);
+        for (const vrSet& added : AddedHydrogenSets(mol, rest, places, rest.Count() % 2, most))
+            found.emplace_back(i, added);
+    }
+    return found;
+}
+
 // The mancude system carries a double bond at every position that can take one, except one
 // position (indicated hydrogen) when their number is odd; the other saturated positions are
 // cited as "hydro" prefixes.
@@ -784,9 +828,21 @@ Hydrogenation Analyse(const vrMolecule& mol, const Template& t, const std::vecto
         h.nameable = !h.indicatedWithAdded.empty();
         return h;
     }
-    if (ketoneCount % 2 == 1 && oddParent)
-        return h;
     const vrSet mancudeCarriers = h.carriers;
+    if (ketoneCount % 2 == 1 && oddParent) {
+        // Three or more ketones on a parent that needs indicated hydrogen
+        // (7,9-dihydro-1H-purine-2,6,8(3H)-trione).
+        h.carriers -= ketonePositions;
+        h.saturated -= ketonePositions;
+        h.indicatedWithAdded = KetoneHydrogenPlaces(mol, mancudeCarriers, h.carriers, h.saturated, ketonePositions);
+        for (const auto& [place, added] : h.indicatedWithAdded) {
+            h.indicatedCandidates.SetMem(place);
+            if (!added.IsEmpty() && std::find(h.addedSets.begin(), h.addedSets.end(), added) == h.addedSets.end())
+                h.addedSets.push_back(added);
+        }
+        h.nameable = !h.indicatedWithAdded.empty();
+        return h;
+    }
     h.carriers -= ketonePositions;
     h.saturated -= ketonePositions;
     if (ketoneCount > 0 && oddParent) {
@@ -895,13 +951,7 @@ std::vector<std::pair<int, vrSet>> SNIndicatedPlacesBesideKetonePairs(const vrMo
         places.push_back(a);
     if (places.size() > 16)
         return found;
-    for (int i = mancudeCarriers.NextMem(-1); i >= 0; i = mancudeCarriers.NextMem(i)) {
-        if (!saturated.IsMem(i) && !ketonePositions.IsMem(i))
-            continue;
-        vrSet parent = mancudeCarriers;
-        parent.SetMem(i, false);
-        if (!PairsUp(mol, parent))
-            continue;
+    for (int i : MancudeIndicatedPlaces(mol, mancudeCarriers, saturated, ketonePositions)) {
         if (!ketonePositions.IsMem(i)) {
             // The ketones pair up with each other (2H-indene-1,3-dione's 2H is a mancude
             // place). Where they cannot, a ketone's own place takes the indicated hydrogen
@@ -1805,6 +1855,17 @@ std::optional<SNFusedSubsystem> SNNameFusedSubsystem(const vrMolecule& mol, cons
                     system.suffixState.indicatedCandidates.SetMem(a);
             }
             system.suffixState.nameable = nameable && system.suffixState.indicatedCandidates.Count() > 0;
+        }
+        // Ketones that neither pair up nor take the indicated hydrogen cite added hydrogen, as on
+        // a fused parent (tetrahydro-1H-4,7-ethanoisoindole-1,3,5(2H,4H)-trione's form).
+        if (nameable && !system.suffixState.nameable) {
+            system.suffixState.indicatedWithAdded =
+                KetoneHydrogenPlaces(mol, system.oxoState.carriers, system.carriers, system.saturated, ketones);
+            system.suffixState.indicatedCandidates.clear();
+            for (const auto& [place, added] : system.suffixState.indicatedWithAdded)
+                if (place >= 0)
+                    system.suffixState.indicatedCandidates.SetMem(place);
+            system.suffixState.nameable = !system.suffixState.indicatedWithAdded.empty();
         }
     }
     return system;

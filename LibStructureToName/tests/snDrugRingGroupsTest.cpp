@@ -99,8 +99,8 @@ TEST_F(SNDrugRingGroupsTest, AFusedParentWithARingYlideneSubstituent)
     ExpectNamesReadBack(cases);
 }
 
-// One ring ketone of a bridged fused parent that needs indicated hydrogen takes it; one that
-// would need added hydrogen stays refused.
+// One ring ketone of a bridged fused parent that needs indicated hydrogen takes it; one whose
+// place leaves the rest unpaired cites added hydrogen with the suffix.
 TEST_F(SNDrugRingGroupsTest, OneRingKetoneOfABridgedFusedParentTakesTheIndicatedHydrogen)
 {
     const snkit::NameCase cases[] = {
@@ -116,11 +116,11 @@ TEST_F(SNDrugRingGroupsTest, OneRingKetoneOfABridgedFusedParentTakesTheIndicated
     const snkit::NameCase carbocycles[] = {
         {"O=C1CC2C(C3CC2C=C3)C1", "1,3,3a,4,7,7a-hexahydro-2<i>H</i>-4,7-methanoinden-2-one"},
         {"O=C1C=CC2C3CC(C=C3)C12", "3a,4,7,7a-tetrahydro-1<i>H</i>-4,7-methanoinden-1-one"},
+        {"O=C1CCCC2C1C1CC2C=C1", "4,4a,6,7,8,8a-hexahydro-1,4-methanonaphthalen-5(1<i>H</i>)-one"},
+        {"O=C1C=CCC2C1C1CC2C=C1", "4,4a,8,8a-tetrahydro-1,4-methanonaphthalen-5(1<i>H</i>)-one"},
     };
     ExpectNamesReadBack(cases);
     ExpectNamesReadBack(carbocycles);
-    for (const char* smiles : {"O=C1CCCC2C1C1CC2C=C1", "O=C1C=CCC2C1C1CC2C=C1"})
-        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
 // The indicated hydrogen of a fused parent with ring ketones stands only where the mancude
