@@ -29,6 +29,18 @@ bool IsGroup14(int e) { return e == 6 || e == 14 || e == 32 || e == 50 || e == 8
 
 bool IsChalcogen(int z) { return z == 8 || z == 16 || z == 34 || z == 52 || z == 84; }
 
+// A neutral ring phosphorus, arsenic, antimony or bismuth of three bonds and no bonding number
+// keeps its standard valence of three, as the nitrogen of quinolizine does: it gives its lone
+// pair and takes no double bond ("6H-phosphinolino[1,2-b]pyridine"); a double bond there needs
+// the lambda ("5lambda5-phosphinolizine").
+bool HeavyPnictogenOfThreeBonds(const nomToken& t, int a)
+{
+    const vrAtom* atom = t.mol.GetAtom(a);
+    const int z = atom->GetElement();
+    return (z == 15 || z == 33 || z == 51 || z == 83) && atom->GetCharge() == 0 && atom->GetValenceOverride() == 0 &&
+        t.Natch(a) == 3;
+}
+
 int Connections(const nomToken& t, int atom)
 {
     int n = t.Natch(atom);
@@ -290,6 +302,7 @@ void nomToken::Dekek()
                 NumAttachedBondsOfType(a, 2) < limit && atom->GetRadical() != 3 &&
                 !(atom->GetCharge() != 0 && IsChalcogen(z) && conn >= 3) &&
                 !(IsGroup14(z) && atom->GetValenceOverride() != 0 && conn == 3 && TotalNumHydrogens(a) == 0) &&
+                !HeavyPnictogenOfThreeBonds(*this, a) &&
                 !(conn == 2 && Natch(a) >= 2 && IsLikeSulfur(Aatch(a, 0)) && IsLikeSulfur(Aatch(a, 1)));
             if (!fits)
                 excluded.SetMem(a);
