@@ -39,6 +39,32 @@ TEST_F(RetainedFusionPrefixesTest, HeterocyclicParentsAsPrefixes)
     Check(std::begin(cases), std::end(cases));
 }
 
+// Parents whose name carries numbers or a count: the naphthyridines and phenanthrolines take the
+// locants of their nitrogens in brackets, the acenes and aphenes their count of rings.
+TEST_F(RetainedFusionPrefixesTest, NumberedAndCountedParentsAsPrefixes)
+{
+    const Case cases[] = {
+        {"[1,8]naphthyridino[3,4-b]acridine", "c1ccc2nc3cc4c(cnc5ncccc54)cc3cc2c1"},
+        {"9-fluoro-[1,8]naphthyridino[3,4-b]acridine", "Fc1cccc2nc3cc4c(cnc5ncccc54)cc3cc12"},
+        {"[2,7]naphthyridino[3,4-b]acridine", "c1ccc2nc3cc4c(cc3cc2c1)ncc1cnccc14"},
+        {"[1,10]phenanthrolino[5,6-b]phenazine", "c1ccc2nc3cc4c(cc3nc2c1)c1cccnc1c1ncccc41"},
+        {"9-fluoro-[4,7]phenanthrolino[1,2-b]phenazine", "Fc1c2cnc3ccc4ncccc4c3c2cc2nc3ccccc3nc12"},
+        {"tetraceno[2,3-b]thiophene", "c1ccc2cc3cc4cc5sccc5cc4cc3cc2c1"},
+        {"7-fluoropentaceno[1,2-c]thiophene", "Fc1c2cc3ccccc3cc2cc2cc3c(ccc4cscc43)cc12"},
+        {"pentapheno[1,2-b]thiophene", "c1ccc2cc3c(ccc4cc5ccc6ccsc6c5cc43)cc2c1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+// Without the locants that say which isomer is meant the prefix names no ring.
+TEST_F(RetainedFusionPrefixesTest, IsomerPrefixesWithoutTheirLocantsAreRefused)
+{
+    for (const char* name : {"phenanthrolino[5,6-b]phenazine", "naphthyridino[3,4-b]acridine"}) {
+        const std::string got = Smiles(name);
+        EXPECT_TRUE(!got.empty() && got[0] == '!') << name << " gave " << got;
+    }
+}
+
 // Polycyclic hydrocarbons as prefixes on a heterocyclic base.
 TEST_F(RetainedFusionPrefixesTest, HydrocarbonParentsAsPrefixes)
 {
@@ -46,8 +72,7 @@ TEST_F(RetainedFusionPrefixesTest, HydrocarbonParentsAsPrefixes)
         {"phenaleno[1,9-gh]quinoline", "c1cnc2c(c1)cc1ccc3cccc4ccc2c1c34"},
         {"7-fluoro-7H-phenaleno[1,2-b]thiophene", "FC1c2ccsc2-c2cccc3cccc1c23"},
         {"pyreno[1,2-b]thiophene", "c1cc2ccc3cc4ccsc4c4ccc(c1)c2c34"},
-        {"1-fluorobenzo[6,7]peryleno[1,12-fgh]quinoline",
-         "Fc1cc2ccc3ccc4ccc5c6ncccc6c6ccc1c1c2c3c4c5c61"},
+        {"1-fluorobenzo[6,7]peryleno[1,12-fgh]quinoline", "Fc1cc2ccc3ccc4ccc5c6ncccc6c6ccc1c1c2c3c4c5c61"},
         {"fluorantheno[1,2-b]thiophene", "c1ccc2c(c1)-c1cccc3cc4ccsc4c-2c13"},
         {"triphenyleno[1,2-b]thiophene", "c1ccc2c(c1)c1ccccc1c1c2ccc2ccsc21"},
         {"chryseno[2,1-h]quinoline", "c1ccc2c(c1)ccc1c2ccc2c1ccc1ccc3cccnc3c12"},
@@ -62,15 +87,13 @@ TEST_F(RetainedFusionPrefixesTest, InteriorNitrogenSystems)
     const Case cases[] = {
         {"2-fluorotetradecahydro-2H-quinolizino[3,4,5,6-ija]quinoline", "FC1CC2CCC3CCCC4CCC(C1)N2C34"},
         {"3a-fluorotetradecahydro-2H-quinolizino[3,4,5,6-ija]quinoline", "FC12CCCC3CCC4CCCC(CC1)C4N32"},
-        {"2-fluorooctadecahydro-2H-benzo[de]quinolizino[4,5,6-ab]isoquinoline",
-         "FC1CC2CCCC3C4CCCC5CCCC(C54)C(C1)N23"},
+        {"2-fluorooctadecahydro-2H-benzo[de]quinolizino[4,5,6-ab]isoquinoline", "FC1CC2CCCC3C4CCCC5CCCC(C54)C(C1)N23"},
         {"4-fluoroicosahydro-1H-benzo[lmn]quinolizino[3,4,5,6-def]phenanthridine",
          "FC1CC2CCC3CCC4CCC5CCCC6C5C4C3N2C6C1"},
         {"2-fluorodocosahydro-1H-naphtho[2,1,8,7-klmn]quinolizino[3,4,5,6,7-defg]acridine",
          "FC1CC2CCC3CCC4CCC5CCC6CCC1N1C6C5C4C3C21"},
         {"4-fluorodocosahydropyreno[9,10,1-def]quinoline", "FC1CC2C3CCCC4CCC5CCC6CCC(N1)C2C6C5C43"},
-        {"2-fluorotetracosahydropyreno[1,10,9,8-klmna]phenanthridine",
-         "FC1NC2CCC3CCC4CCC5CCC6CCC1C1C6C5C4C3C21"},
+        {"2-fluorotetracosahydropyreno[1,10,9,8-klmna]phenanthridine", "FC1NC2CCC3CCC4CCC5CCC6CCC1C1C6C5C4C3C21"},
         {"9-fluorooctadecahydro-2H-phenaleno[1,9-fg]isochromene", "FC1CC2C(CO1)CC1CCC3CCCC4CCC2C1C34"},
     };
     Check(std::begin(cases), std::end(cases));
