@@ -21,6 +21,8 @@ TEST_F(RetainedFusionPrefixesTest, HeterocyclicParentsAsPrefixes)
         {"4-fluoro-6H-carbazolo[3,4-a]acridine", "Fc1ccc2c(c1)-c1c3c(ccc1=N2)=c1cc2ccccc2nc1=CC3"},
         {"14-fluoro-8H-phenazino[1,2-a]phenoxazine", "Fc1cccc2nc3c(nc12)=c1c(ccc2c1=Nc1ccccc1O2)CC=3"},
         {"7-fluoro-12H-xantheno[2,3-b]acridine", "Fc1c2cc3c(cc2cc2cc4c(nc12)=CC=CC4)=Cc1ccccc1O3"},
+        // Whole, since "thio" before a fusion prefix has no ring atom of its own to replace.
+        {"10-fluoro-6H-thioxantheno[3,4-a]acridine", "Fc1ccc2cc3c(nc2c1)=CCc1c2c(ccc1=3)=Cc1ccccc1S2"},
         {"7-fluoro-7H-quinolizino[4,3-b]acridine", "FC1C2=CC=C3C=CC=CN3C2=Cc2cc3ccccc3nc21"},
         {"15-fluorophenanthridino[9,8-b]acridine", "Fc1c2cc3c(cnc4ccccc43)cc2cc2nc3ccccc3cc12"},
         {"3-fluorothianthreno[2,1-b]acridine", "Fc1ccc2c(c1)Sc1ccc3cc4cc5ccccc5nc4cc3c1S2"},
