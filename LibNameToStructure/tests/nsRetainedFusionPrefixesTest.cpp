@@ -78,6 +78,8 @@ TEST_F(RetainedFusionPrefixesTest, HydrocarbonParentsAsPrefixes)
         {"fluorantheno[1,2-b]thiophene", "c1ccc2c(c1)-c1cccc3cc4ccsc4c-2c13"},
         {"triphenyleno[1,2-b]thiophene", "c1ccc2c(c1)c1ccccc1c1c2ccc2ccsc21"},
         {"chryseno[2,1-h]quinoline", "c1ccc2c(c1)ccc1c2ccc2c1ccc1ccc3cccnc3c12"},
+        // A prefix of the second stage, its own locants primed.
+        {"5-fluoropyreno[4',5':4,5]thieno[2,3-b]pyridine", "Fc1cc2cccc3c4c5cccnc5sc4c4cccc1c4c23"},
     };
     Check(std::begin(cases), std::end(cases));
 }
