@@ -54,6 +54,8 @@ TEST_F(RetainedFusionPrefixesTest, NumberedAndCountedParentsAsPrefixes)
         {"tetraceno[2,3-b]thiophene", "c1ccc2cc3cc4cc5sccc5cc4cc3cc2c1"},
         {"7-fluoropentaceno[1,2-c]thiophene", "Fc1c2cc3ccccc3cc2cc2cc3c(ccc4cscc43)cc12"},
         {"pentapheno[1,2-b]thiophene", "c1ccc2cc3c(ccc4cc5ccc6ccsc6c5cc43)cc2c1"},
+        // The letter "i" of the descriptor is no Roman numeral.
+        {"tetrapheno[3,2-i]phenanthridine", "c1ccc2cc3c(ccc4cc5c(ccc6c7ccccc7ncc56)cc43)cc2c1"},
     };
     Check(std::begin(cases), std::end(cases));
 }
