@@ -4,6 +4,7 @@
 // isothioureas with a group on the sulfur.
 
 #include "snTestKit.h"
+#include "sn_principalGroup.h"
 
 #include <string>
 #include <utility>
@@ -12,6 +13,7 @@ namespace {
 
 using Case = snkit::NameCase;
 using snkit::Refused;
+using snkit::Smiles;
 
 class SNSulfurGroupsTest : public snkit::AssembledNames { };
 

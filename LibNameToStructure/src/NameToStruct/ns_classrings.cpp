@@ -243,6 +243,11 @@ void Segment::MakeAcenes()
             a->attachOut.clear();
             a->type = kTypeOpfuser;
             a->subtype = kSubUnknown;
+        } else if (!a->name.empty() && a->name.back() == 'o') {
+            // The prefix form ("tetraceno[2,3-b]thiophene", "pentapheno[6,7-b]pyridine") is a
+            // fusion component numbered as its parent.
+            a->type = kTypeOpfuser;
+            a->subtype = kSubRoot;
         } else {
             a->type = kTypeRoot;
             a->subtype = kSubRoot;

@@ -543,7 +543,8 @@ bool IsSimpleBracket(const LigandNode* anchor, const std::string& s, size_t open
         simple = !(contents.size() == 1 && InSet(contents[0], "ersz") && open > 0 && IsDigit(s[open - 1]));
         break;
     case kTypeAcene:
-        simple = !anchor->attachOut.empty();
+        // A row with attachments, or the prefix form of one ("tetraceno[2,3-i]").
+        simple = !anchor->attachOut.empty() || (!anchor->name.empty() && anchor->name.back() == 'o');
         break;
     case kTypeIsotope:
         simple = anchor->next == nullptr;
