@@ -955,7 +955,14 @@ int SNParentHydrideRing::GetDoubleBondsMaxCount(const vrSet& rings, const vrSet&
     auto found = doubleBondCountCache.find(bonds);
     if (found != doubleBondCountCache.end())
         return found->second;
-    const int count = ::GetDoubleBondsMaxCount(*molecule, rings, bonds, unused, chainAtoms, chainBonds, standardAtoms);
+    // A single bond that joins an assembly's units stands where a hydrogen of each would: the
+    // mancude form of each unit is counted as if it were not there.
+    vrSet own = chainBonds;
+    if (IsRingAssembly())
+        for (int b = chainBonds.NextMem(-1); b >= 0; b = chainBonds.NextMem(b))
+            if (!vrIsBondInRing(*molecule, b) && SNBondOrder(*molecule, b) == 1)
+                own.SetMem(b, false);
+    const int count = ::GetDoubleBondsMaxCount(*molecule, rings, bonds, unused, chainAtoms, own, standardAtoms);
     doubleBondCountCache.emplace(bonds, count);
     return count;
 }

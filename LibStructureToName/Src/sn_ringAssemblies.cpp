@@ -124,7 +124,14 @@ std::string FusedComponentName(const vrMolecule& mol, const vrSet& block)
 {
     for (int b = 0; b < mol.GetNB(); ++b) {
         const vrBond* bond = mol.GetBond(b);
-        if (block.IsMem(bond->GetAtom1()) != block.IsMem(bond->GetAtom2()) && SNBondOrder(mol, b) != 1)
+        const bool in1 = block.IsMem(bond->GetAtom1());
+        if (in1 == block.IsMem(bond->GetAtom2()) || SNBondOrder(mol, b) == 1)
+            continue;
+        // A ring ketone is the assembly's suffix, its carbon a hydro or added-hydrogen position
+        // of the mancude component ("[3,3'-biindoline]-2,2'-dione").
+        const int outside = in1 ? bond->GetAtom2() : bond->GetAtom1();
+        if (SNBondOrder(mol, b) != 2 || mol.GetAtom(outside)->GetElement() != 8 || vrNatch(mol, outside) != 1 ||
+            mol.GetAtom(in1 ? bond->GetAtom1() : bond->GetAtom2())->GetElement() != 6)
             return {};
     }
     for (int a = block.NextMem(-1); a >= 0; a = block.NextMem(a))
