@@ -261,6 +261,9 @@ void SNNamedObject::RefuseAddedHydrogen(const SNFunctionalGroup& group) const
     // the ketones stand ("[3,3'-bi(2,3-dihydrofuran-3-ylidene)]-2,2'-dione").
     if (parent.IsRingAssembly() && SNRingAssemblyDoubleJoint(mol, parent.GetChainBonds()) >= 0)
         return;
+    // An assembly of heterorings places its units' added hydrogen with the suffix (below).
+    if (parent.IsRingAssembly() && kind == baseTypeHeteroMonocycle && m_principalKind == baseTypeKetone)
+        return;
     const vrSet& ring = parent.GetChainAtoms();
     vrSet added = kind == baseTypeHeteroMonocycle ? GetMonocycleAddedHydrogenAtoms() : vrSet();
     if (kind == baseTypeHeteroMonocycle && added.Count() == 0)
@@ -1002,6 +1005,28 @@ std::string SNNamedObject::GetPrincipalBaseName()
         added = parent.GetSuffixIndicatedHydrogenAtoms();
         if (added.Count() > 0 && locantText.empty())
             ThrowSNUnsupported("a spiro union whose components need added hydrogen");
+    } else if (parent.GetBaseType() == baseTypeHeteroMonocycle && parent.IsRingAssembly() &&
+               m_principalKind == baseTypeKetone &&
+               SNRingAssemblyDoubleJoint(m_ownMolecule, parent.GetChainBonds()) < 0) {
+        // The assembly's numbering places the added hydrogen of every unit ("[3,3'-bipyridine]-
+        // 2,2'(1H,1'H)-dione"); units that would cite indicated hydrogen or hydro prefixes of
+        // their own as well are not named so.
+        parent.AssignIndicatedHydrogens();
+        added = parent.GetSuffixIndicatedHydrogenAtoms();
+        vrSet ketoneAtoms;
+        for (const SNFunctionalGroupMatch& match : group->GetFunctionalMatches())
+            ketoneAtoms.SetMem(match.attachmentAtom);
+        const vrSet& ring = parent.GetChainAtoms();
+        for (int a = ring.NextMem(-1); a >= 0; a = ring.NextMem(a)) {
+            bool unsaturated = ketoneAtoms.IsMem(a) || added.IsMem(a) || m_ownMolecule.GetAtom(a)->GetElement() != 6;
+            for (int i = 0; i < vrNatch(m_ownMolecule, a) && !unsaturated; ++i)
+                unsaturated = ring.IsMem(vrAatch(m_ownMolecule, a, i)) &&
+                    SNBondOrder(m_ownMolecule, vrBatch(m_ownMolecule, a, i)) == 2;
+            if (!unsaturated)
+                ThrowSNUnsupported("a ring assembly of heterorings with hydro positions");
+        }
+        if (parent.GetPrefixIndicatedHydrogenAtoms().Count() > 0 || locantText.empty())
+            ThrowSNUnsupported(kUnsupportedPrincipalGroups);
     } else if (parent.GetBaseType() == baseTypeHeteroMonocycle) {
         added = GetMonocycleAddedHydrogenAtoms();
         if (added.Count() == 0)

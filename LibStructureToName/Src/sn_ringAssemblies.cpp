@@ -117,9 +117,18 @@ std::string MancudeStem(const std::string& name)
     return name.substr(at);
 }
 
-// A fused component with a retained or fusion name of its own ("naphthalene", "quinoline"),
-// with no multiple bond leaving it: empty otherwise. A partly hydrogenated one is cited as its
-// mancude stem, the assembly citing the hydro prefixes and indicated hydrogen.
+// A ring ketone's C=O: a ring carbon doubly bonded to an oxygen that carries nothing else. The
+// ketone is a suffix of the whole assembly, its carbon a hydro or added-hydrogen position of the
+// mancude component ("[3,3'-biindoline]-2,2'-dione").
+bool IsRingKetoneBond(const vrMolecule& mol, int ringAtom, int outside, int bond)
+{
+    return SNBondOrder(mol, bond) == 2 && mol.GetAtom(ringAtom)->GetElement() == 6 &&
+        mol.GetAtom(outside)->GetElement() == 8 && vrNatch(mol, outside) == 1;
+}
+
+// A fused component with a retained or fusion name of its own ("naphthalene", "quinoline"), with
+// no multiple bond leaving it but ring ketones: empty otherwise. A partly hydrogenated one is
+// cited as its mancude stem, the assembly citing the hydro prefixes and indicated hydrogen.
 std::string FusedComponentName(const vrMolecule& mol, const vrSet& block)
 {
     for (int b = 0; b < mol.GetNB(); ++b) {
@@ -127,11 +136,8 @@ std::string FusedComponentName(const vrMolecule& mol, const vrSet& block)
         const bool in1 = block.IsMem(bond->GetAtom1());
         if (in1 == block.IsMem(bond->GetAtom2()) || SNBondOrder(mol, b) == 1)
             continue;
-        // A ring ketone is the assembly's suffix, its carbon a hydro or added-hydrogen position
-        // of the mancude component ("[3,3'-biindoline]-2,2'-dione").
-        const int outside = in1 ? bond->GetAtom2() : bond->GetAtom1();
-        if (SNBondOrder(mol, b) != 2 || mol.GetAtom(outside)->GetElement() != 8 || vrNatch(mol, outside) != 1 ||
-            mol.GetAtom(in1 ? bond->GetAtom1() : bond->GetAtom2())->GetElement() != 6)
+        if (!(in1 ? IsRingKetoneBond(mol, bond->GetAtom1(), bond->GetAtom2(), b)
+                  : IsRingKetoneBond(mol, bond->GetAtom2(), bond->GetAtom1(), b)))
             return {};
     }
     for (int a = block.NextMem(-1); a >= 0; a = block.NextMem(a))
@@ -152,6 +158,34 @@ std::string ComponentName(const vrMolecule& mol, const vrSet& ring, const vrSet&
         return FusedComponentName(mol, ring);
     if (ringCount != 1)
         return {};
+    // A ring of one nitrogen whose ring ketones need added hydrogen and nothing else: its mancude
+    // stem ("pyridine" of pyridin-2(1H)-one), the assembly placing the added hydrogen on the
+    // nitrogen, locant 1 in every numbering. A ring carbon with no double bond
+    // (1,5-dihydro-2H-pyrrol-2-one) would be a hydro position of the unit.
+    {
+        bool ketone = false, other = false;
+        int nitrogens = 0;
+        for (int a = ring.NextMem(-1); a >= 0 && !other; a = ring.NextMem(a)) {
+            const int element = mol.GetAtom(a)->GetElement();
+            nitrogens += element == 7 ? 1 : 0;
+            other = element != 6 && element != 7;
+            bool unsaturated = element != 6;
+            for (int i = 0; i < vrNatch(mol, a); ++i) {
+                const int y = vrAatch(mol, a, i), b = vrBatch(mol, a, i);
+                const int order = SNBondOrder(mol, b);
+                unsaturated = unsaturated || order == 2;
+                if (ring.IsMem(y) || joints.IsMem(b) || order == 1)
+                    continue;
+                if (IsRingKetoneBond(mol, a, y, b))
+                    ketone = true;
+                else
+                    other = true;
+            }
+            other = other || !unsaturated;
+        }
+        if (ketone && !other && nitrogens == 1)
+            return LoneRingSystemName(mol, ring, true);
+    }
     int doubles = 0, hetero = 0, element = 6;
     for (int b = 0; b < mol.GetNB(); ++b) {
         const vrBond* bond = mol.GetBond(b);

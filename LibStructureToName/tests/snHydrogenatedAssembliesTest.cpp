@@ -102,6 +102,35 @@ TEST_F(SNHydrogenatedAssembliesTest, UnitsWithRingKetonesAreOneAssembly)
     ExpectNamesReadBack(cases);
 }
 
+TEST_F(SNHydrogenatedAssembliesTest, PyridinoneUnitsPlaceTheirAddedHydrogenOnTheAssembly)
+{
+    // Pyridin-2(1H)-one and pyridin-4(1H)-one units: the nitrogen is 1 in every numbering, the
+    // junction as low as it goes, then the ketones.
+    const snkit::NameCase cases[] = {
+        {"O=c1ccc(-c2ccc(=O)[nH]c2)c[nH]1", "[3,3'-bipyridine]-6,6'(1<i>H</i>,1'<i>H</i>)-dione"},
+        {"O=c1[nH]cccc1-c1ccc[nH]c1=O", "[3,3'-bipyridine]-2,2'(1<i>H</i>,1'<i>H</i>)-dione"},
+        {"O=c1cc(-c2cc(=O)[nH]cc2)cc[nH]1", "[4,4'-bipyridine]-2,2'(1<i>H</i>,1'<i>H</i>)-dione"},
+        {"O=c1ccccn1-n1ccccc1=O", "[1,1'-bipyridine]-2,2'(1<i>H</i>,1'<i>H</i>)-dione"},
+        {"O=c1cc[nH]cc1-c1c[nH]ccc1=O", "[3,3'-bipyridine]-4,4'(1<i>H</i>,1'<i>H</i>)-dione"},
+        {"Cc1cc(=O)[nH]cc1-c1c[nH]c(=O)cc1", "4-methyl-[3,3'-bipyridine]-6,6'(1<i>H</i>,1'<i>H</i>)-dione"},
+        {"O=c1ccc(-c2ccc(=O)[nH]c2)cn1C", "1-methyl-[3,3'-bipyridine]-6,6'(1<i>H</i>,1'<i>H</i>)-dione"},
+    };
+    ExpectNamesReadBack(cases);
+    // Units with a hydro position of their own (1,5-dihydro-2H-pyrrol-2-one), or whose added
+    // hydrogen may stand on either of two nitrogens, keep to the other roads.
+    const snkit::NameCase refused[] = {
+        {"O=C1NC(C2NC(=O)C=C2)C=C1",
+         "%Failure%: \"This structure cannot be named yet: alike ring units bonded to each other, which call for a "
+         "ring-assembly name\" in GetName()"},
+        {"O=c1[nH]cc(-c2cnc(=O)[nH]c2)cn1",
+         "%Failure%: \"This structure cannot be named yet: alike ring units bonded to each other, which call for a "
+         "ring-assembly name\" in GetName()"},
+        {"O=C1NC(C2NC(=O)C(C)=C2)C=C1",
+         "3-methyl-5-(5-oxo-2,5-dihydro-1<i>H</i>-pyrrol-2-yl)-1,5-dihydro-2<i>H</i>-pyrrol-2-one"},
+    };
+    Expect(refused);
+}
+
 TEST_F(SNHydrogenatedAssembliesTest, JointOnANitrogenIsCitedAsItsIndicatedHydrogen)
 {
     // As a substituent on the nitrogen is (1-methyl-1H-indole, 9-methyl-9H-carbazole).
