@@ -482,11 +482,22 @@ bool SNParentHydrideMonocycle::PlacesMonocycleHydrogens() const
 
 bool SNParentHydrideMonocycle::CitesHydroAsSubstituents() const
 {
+    // An assembly of heterorings with ring ketones cites the hydro positions of all its units
+    // ("1,1',2,2'-tetrahydro-5H,5'H-[2,2'-bipyrrole]-5,5'-dione").
+    // Units on a double bond cite theirs in their ylidene forms.
+    if (IsRingAssembly() && baseType == baseTypeHeteroMonocycle && doubleBondCount > 0 &&
+        SNRingAssemblyDoubleJoint(*molecule, chainBonds) < 0)
+        if (const auto* group = dynamic_cast<const SNFunctionalGroup*>(GetPrincipalGroup());
+            group && group->GetBaseType() == baseTypeKetone)
+            return UseIndicatedHydrogen();
     return PlacesMonocycleHydrogens() && UseIndicatedHydrogen();
 }
 
 vrSet SNParentHydrideMonocycle::HydroPrefixAtoms(const SNHydrideNumberingChoice& choice) const
 {
+    // An assembly's numbering places them for every unit.
+    if (IsRingAssembly())
+        return choice.GetHydroAtoms();
     return ReadMonocycleHydrogens(choice).hydro;
 }
 

@@ -1009,23 +1009,10 @@ std::string SNNamedObject::GetPrincipalBaseName()
                m_principalKind == baseTypeKetone &&
                SNRingAssemblyDoubleJoint(m_ownMolecule, parent.GetChainBonds()) < 0) {
         // The assembly's numbering places the added hydrogen of every unit ("[3,3'-bipyridine]-
-        // 2,2'(1H,1'H)-dione"); units that would cite indicated hydrogen or hydro prefixes of
-        // their own as well are not named so.
+        // 2,2'(1H,1'H)-dione"), as its hydro positions and indicated hydrogen.
         parent.AssignIndicatedHydrogens();
         added = parent.GetSuffixIndicatedHydrogenAtoms();
-        vrSet ketoneAtoms;
-        for (const SNFunctionalGroupMatch& match : group->GetFunctionalMatches())
-            ketoneAtoms.SetMem(match.attachmentAtom);
-        const vrSet& ring = parent.GetChainAtoms();
-        for (int a = ring.NextMem(-1); a >= 0; a = ring.NextMem(a)) {
-            bool unsaturated = ketoneAtoms.IsMem(a) || added.IsMem(a) || m_ownMolecule.GetAtom(a)->GetElement() != 6;
-            for (int i = 0; i < vrNatch(m_ownMolecule, a) && !unsaturated; ++i)
-                unsaturated = ring.IsMem(vrAatch(m_ownMolecule, a, i)) &&
-                    SNBondOrder(m_ownMolecule, vrBatch(m_ownMolecule, a, i)) == 2;
-            if (!unsaturated)
-                ThrowSNUnsupported("a ring assembly of heterorings with hydro positions");
-        }
-        if (parent.GetPrefixIndicatedHydrogenAtoms().Count() > 0 || locantText.empty())
+        if (locantText.empty())
             ThrowSNUnsupported(kUnsupportedPrincipalGroups);
     } else if (parent.GetBaseType() == baseTypeHeteroMonocycle) {
         added = GetMonocycleAddedHydrogenAtoms();

@@ -158,22 +158,22 @@ std::string ComponentName(const vrMolecule& mol, const vrSet& ring, const vrSet&
         return FusedComponentName(mol, ring);
     if (ringCount != 1)
         return {};
-    // A ring of one nitrogen whose ring ketones need added hydrogen and nothing else: its mancude
-    // stem ("pyridine" of pyridin-2(1H)-one), the assembly placing the added hydrogen on the
-    // nitrogen, locant 1 in every numbering. A ring carbon with no double bond
-    // (1,5-dihydro-2H-pyrrol-2-one) would be a hydro position of the unit.
+    // A ring of one nitrogen with ring ketones and a ring double bond: its mancude stem
+    // ("pyridine" of pyridin-2(1H)-one, "pyrrole" of 1,5-dihydro-2H-pyrrol-2-one), the assembly
+    // placing the hydro positions, indicated and added hydrogen of every unit, the nitrogen 1 in
+    // every numbering. Saturated rings (piperidin-2-one) are left to the other roads.
     {
-        bool ketone = false, other = false;
+        bool ketone = false, other = false, ringDouble = false;
         int nitrogens = 0;
         for (int a = ring.NextMem(-1); a >= 0 && !other; a = ring.NextMem(a)) {
             const int element = mol.GetAtom(a)->GetElement();
             nitrogens += element == 7 ? 1 : 0;
             other = element != 6 && element != 7;
-            bool unsaturated = element != 6;
+            bool unsaturated = false;
             for (int i = 0; i < vrNatch(mol, a); ++i) {
                 const int y = vrAatch(mol, a, i), b = vrBatch(mol, a, i);
                 const int order = SNBondOrder(mol, b);
-                unsaturated = unsaturated || order == 2;
+                unsaturated = unsaturated || (order == 2 && ring.IsMem(y));
                 if (ring.IsMem(y) || joints.IsMem(b) || order == 1)
                     continue;
                 if (IsRingKetoneBond(mol, a, y, b))
@@ -181,9 +181,9 @@ std::string ComponentName(const vrMolecule& mol, const vrSet& ring, const vrSet&
                 else
                     other = true;
             }
-            other = other || !unsaturated;
+            ringDouble = ringDouble || unsaturated;
         }
-        if (ketone && !other && nitrogens == 1)
+        if (ketone && !other && ringDouble && nitrogens == 1)
             return LoneRingSystemName(mol, ring, true);
     }
     int doubles = 0, hetero = 0, element = 6;

@@ -102,10 +102,11 @@ TEST_F(SNHydrogenatedAssembliesTest, UnitsWithRingKetonesAreOneAssembly)
     ExpectNamesReadBack(cases);
 }
 
-TEST_F(SNHydrogenatedAssembliesTest, PyridinoneUnitsPlaceTheirAddedHydrogenOnTheAssembly)
+TEST_F(SNHydrogenatedAssembliesTest, HeteroringUnitsWithRingKetonesAreOneAssembly)
 {
-    // Pyridin-2(1H)-one and pyridin-4(1H)-one units: the nitrogen is 1 in every numbering, the
-    // junction as low as it goes, then the ketones.
+    // Rings of one nitrogen: the nitrogen is 1 in every numbering, the junction as low as it goes,
+    // then the ketones; the assembly places the added hydrogen, the indicated hydrogen and the
+    // hydro positions of every unit (pyridin-2(1H)-one, 1,5-dihydro-2H-pyrrol-2-one).
     const snkit::NameCase cases[] = {
         {"O=c1ccc(-c2ccc(=O)[nH]c2)c[nH]1", "[3,3'-bipyridine]-6,6'(1<i>H</i>,1'<i>H</i>)-dione"},
         {"O=c1[nH]cccc1-c1ccc[nH]c1=O", "[3,3'-bipyridine]-2,2'(1<i>H</i>,1'<i>H</i>)-dione"},
@@ -114,19 +115,25 @@ TEST_F(SNHydrogenatedAssembliesTest, PyridinoneUnitsPlaceTheirAddedHydrogenOnThe
         {"O=c1cc[nH]cc1-c1c[nH]ccc1=O", "[3,3'-bipyridine]-4,4'(1<i>H</i>,1'<i>H</i>)-dione"},
         {"Cc1cc(=O)[nH]cc1-c1c[nH]c(=O)cc1", "4-methyl-[3,3'-bipyridine]-6,6'(1<i>H</i>,1'<i>H</i>)-dione"},
         {"O=c1ccc(-c2ccc(=O)[nH]c2)cn1C", "1-methyl-[3,3'-bipyridine]-6,6'(1<i>H</i>,1'<i>H</i>)-dione"},
+        {"O=C1CCC(=CN1)C1=CNC(=O)CC1", "4,4',5,5'-tetrahydro[3,3'-bipyridine]-6,6'(1<i>H</i>,1'<i>H</i>)-dione"},
+        {"O=C1NC(C2NC(=O)C=C2)C=C1", "1,1',2,2'-tetrahydro-5<i>H</i>,5'<i>H</i>-[2,2'-bipyrrole]-5,5'-dione"},
+        {"O=C1C=C[C@@H]([C@H]2NC(=O)C=C2)N1",
+         "(2<i>S</i>,2'<i>S</i>)-1,1',2,2'-tetrahydro-5<i>H</i>,5'<i>H</i>-[2,2'-bipyrrole]-5,5'-dione"},
+        {"O=C1NCC=C1C1=CCNC1=O", "1,1',5,5'-tetrahydro-2<i>H</i>,2'<i>H</i>-[3,3'-bipyrrole]-2,2'-dione"},
+        {"O=C1NC(C2NC(=O)C(C)=C2)C=C1",
+         "4-methyl-1,1',2,2'-tetrahydro-5<i>H</i>,5'<i>H</i>-[2,2'-bipyrrole]-5,5'-dione"},
+        {"O=C1C=CC(=O)N1N1C(=O)C=CC1=O", "1<i>H</i>,1'<i>H</i>-[1,1'-bipyrrole]-2,2',5,5'-tetraone"},
     };
     ExpectNamesReadBack(cases);
-    // Units with a hydro position of their own (1,5-dihydro-2H-pyrrol-2-one), or whose added
-    // hydrogen may stand on either of two nitrogens, keep to the other roads.
+    // Saturated rings, and rings whose added hydrogen may stand on either of two nitrogens, keep
+    // to the other roads.
     const snkit::NameCase refused[] = {
-        {"O=C1NC(C2NC(=O)C=C2)C=C1",
+        {"O=C1NCCCC1C1CCCNC1=O",
          "%Failure%: \"This structure cannot be named yet: alike ring units bonded to each other, which call for a "
          "ring-assembly name\" in GetName()"},
         {"O=c1[nH]cc(-c2cnc(=O)[nH]c2)cn1",
          "%Failure%: \"This structure cannot be named yet: alike ring units bonded to each other, which call for a "
          "ring-assembly name\" in GetName()"},
-        {"O=C1NC(C2NC(=O)C(C)=C2)C=C1",
-         "3-methyl-5-(5-oxo-2,5-dihydro-1<i>H</i>-pyrrol-2-yl)-1,5-dihydro-2<i>H</i>-pyrrol-2-one"},
     };
     Expect(refused);
 }
