@@ -1282,6 +1282,9 @@ void SNParentHydrideFusedRing::UpdateAssemblyData()
     // Components on a double bond are cited in their ylidene forms, hydro prefixes and
     // indicated hydrogen included: only their numbering is asked of this parent.
     const bool ylidenes = SNRingAssemblyDoubleJoint(*molecule, chainBonds) >= 0;
+    // Units named by a saturated name ("indoline") cite no hydrogen of theirs: neither does the
+    // assembly ("[1,1'-biindoline]-2,2'-dione").
+    bool saturatedUnits = !ylidenes;
     for (int k = ringBlocks.NextMem(-1); k >= 0 && nameable && !ylidenes; k = ringBlocks.NextMem(k)) {
         const vrSet block = rings->GetRBlocksAtoms(k) & chainAtoms;
         const std::shared_ptr<const SNFusedBlockMatch> match = SNMatchFusedBlock(*molecule, block, owner);
@@ -1295,11 +1298,19 @@ void SNParentHydrideFusedRing::UpdateAssemblyData()
             nameable = false;
             break;
         }
-        const Hydrogenation h = Analyse(*molecule, *t, *numbering, BondsWithin(*molecule, block), true);
-        // Hydro positions and indicated hydrogen the assembly cites for all its components; ring
-        // ketones and added hydrogen are not followed per component.
-        nameable = h.nameable && h.ketoneOxygens.IsEmpty() && h.addedSets.empty();
+        const vrSet bonds = BondsWithin(*molecule, block);
+        const Hydrogenation h = Analyse(*molecule, *t, *numbering, bonds, true);
+        // Hydro positions, indicated and added hydrogen the assembly cites for all its components
+        // under its own numbering.
+        nameable = h.nameable;
+        saturatedUnits = saturatedUnits &&
+            !SaturatedName(*molecule,
+                           match->retainedIndex >= 0 ? std::string(kRetainedSystems[match->retainedIndex].name)
+                                                     : match->fusion.name,
+                           block, bonds)
+                 .empty();
     }
+    useIndicatedHydrogen = !(nameable && saturatedUnits);
     if (!nameable)
         refusal =
             SNException(kSNFreeTextError,
