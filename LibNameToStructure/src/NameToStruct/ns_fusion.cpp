@@ -181,6 +181,44 @@ bool NumbersOwnSide(const LigandNode* p)
     return own >= 2 && base >= own;
 }
 
+// The primes on the locants a prefix's descriptor gives the component it is fused onto: one
+// fewer than that component's order. -1 when the descriptor has letters (the prefix is fused onto
+// the base), -2 for a token that is no prefix or has no descriptor.
+int TargetPrimes(const LigandNode* x)
+{
+    if (!x || x->type != kTypeOpfuser || !IsNumericLocant(x->next))
+        return -2;
+    for (const LigandNode* c = x->next; IsLocantToken(c); c = c->next)
+        if (IsLetterToken(c))
+            return -1;
+    const int first = Primes(x->next->name);
+    for (const LigandNode* c = x->next; IsNumericLocant(c); c = c->next)
+        if (Primes(c->name) < first)
+            return Primes(c->name);
+    return first;
+}
+
+// The component a prefix of the first stage is fused onto. It is the token to its right unless
+// that one is of the prefix's own order or higher: in
+// azepino[2',3':5,6]cyclohepta[3,4]benzo[1,2-f]indole both azepino and cyclohepta are fused onto
+// benzo, as their unprimed locants of benzo say, so azepino passes over cyclohepta to the nearest
+// component of one order lower. Where none is found the token to the right stays the choice.
+LigandNode* FirstStageTarget(LigandNode* p, LigandNode* b)
+{
+    const int wanted = TargetPrimes(p) - 1;
+    if (wanted < -1)
+        return b;
+    for (LigandNode* c = b; c && c->type == kTypeOpfuser && c->multiplier == 1 && !IsMultiplyingPrefix(c->prev);
+         c = FirstStageBase(c)) {
+        const int primes = TargetPrimes(c);
+        if (primes == wanted)
+            return c;
+        if (primes < wanted)
+            break;
+    }
+    return b;
+}
+
 // The periphery of a token's own rings, from the atom of its locant 1 towards that of 2.
 bool OrientedWalk(const nomToken& ring, const nomToken& locantsOf, OuterAtoms& walk)
 {
@@ -576,6 +614,7 @@ void Segment::DoOrthoPeri()
             LigandNode* b = SplitAzaAfterReplacement(*this, FirstStageBase(p));
             if (!b || b->multiplier > 1 || IsMultiplyingPrefix(b->prev))
                 continue;
+            b = FirstStageTarget(p, b);
             if (p->subtype == kSubHeterocyc) {
                 p->type = kTypeRoot;
                 p = MaybeMergeReplacementsForOneCore(p);

@@ -1,0 +1,52 @@
+// Fusion names whose prefixes are fused onto a component further to the right than the next one,
+// and ring words read as fusion prefixes only in their stated forms (the naphthyridines by their
+// bracketed pair, the indacenes by their letters).
+#include "NameToStruct.h"
+#include "nomManager.h"
+#include "nomNameTestKit.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class FusionTargetsAndPrefixWordsTest : public nomkit::NameTest<nomManager> { };
+
+// Two second-order components on one first-order benzo: the unprimed locants after the colon are
+// benzo's, so the first prefix passes over its sibling, which carries no own locants.
+TEST_F(FusionTargetsAndPrefixWordsTest, SiblingsOfOneOrderAreFusedOntoTheSameComponent)
+{
+    const Case cases[] = {
+        {"6,12-dihydro-5H-azepino[2',3':5,6]cyclohepta[3,4]benzo[1,2-f]indole",
+         "C1=CCc2c3c(c4cc5cc[nH]c5cc4c2C=C1)C=CC=CN3"},
+        {"1,16-dihydroazepino[3',2':3,4]cyclohepta[5,6]benzo[1,2-f]quinoline",
+         "C1=CCc2c3c(c4ccc5ncccc5c4c2C=C1)C=CC=CN3"},
+        {"5,16-dihydroazepino[3',2':5,6]cyclohepta[3,4]benzo[1,2-c][1,6]naphthyridine",
+         "C1=CCc2c3c(c4cnc5ccncc5c4c2C=C1)NC=CC=C3"},
+        // A third-order benzo on the second-order thieno, itself beside cyclohepta on benzo.
+        {"1,6-dihydrobenzo[4',5']thieno[2',3':5,6]cyclohepta[3,4]benzo[1,2-b]azepine",
+         "C1=CCc2c3c(c4c(sc5ccccc54)c2C=C1)NC=CC=C3"},
+        {"5,10-dihydrobenzo[4',5']thieno[2',3':3,4]cyclohepta[5,6]benzo[1,2-b]azepine",
+         "C1=CCc2c(c3c(c4sc5ccccc5c24)C=CC=CN3)C=C1"},
+        // A chain of orders still goes to the next component each time.
+        {"pyrido[1'',2'':1',2']imidazo[4',5':5,6]pyrazino[2,3-b]phenazine",
+         "c1ccc2nc3cc4nc5c(nc6ccccn65)nc4cc3nc2c1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+TEST_F(FusionTargetsAndPrefixWordsTest, NaphthyridinesAndIndacenesAsFusionPrefixes)
+{
+    const Case cases[] = {
+        {"[1,6]naphthyridino[3,4-h]quinazoline", "c1cc2ncc3ccc4cncnc4c3c2cn1"},
+        {"[1,7]naphthyridino[3,4-f]quinazoline", "c1cc2c(cn1)ncc1c3cncnc3ccc21"},
+        {"13H-[1,7]naphthyridino[4,3-a]carbazole", "c1ccc2c(c1)[nH]c1c2ccc2cnc3cnccc3c21"},
+        {"12H-[1,6]naphthyridino[2,3-a]carbazole", "c1ccc2c(c1)[nH]c1c2ccc2cc3cnccc3nc21"},
+        {"1,10-dihydro-as-indaceno[4,5-c][1,7]naphthyridine", "C1=Cc2c(c3c(c4c2cnc2cnccc24)CC=C3)C1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // Without its pair, or with a pair that is no naphthyridine, the word names no one isomer.
+    EXPECT_EQ(Smiles("naphthyridino[3,4-h]quinazoline")[0], '!');
+    EXPECT_EQ(Smiles("[1,4]naphthyridino[3,4-h]quinazoline")[0], '!');
+}
+
+}  // namespace
