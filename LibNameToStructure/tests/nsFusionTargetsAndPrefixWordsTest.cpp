@@ -28,8 +28,7 @@ TEST_F(FusionTargetsAndPrefixWordsTest, SiblingsOfOneOrderAreFusedOntoTheSameCom
         {"5,10-dihydrobenzo[4',5']thieno[2',3':3,4]cyclohepta[5,6]benzo[1,2-b]azepine",
          "C1=CCc2c(c3c(c4sc5ccccc5c24)C=CC=CN3)C=C1"},
         // A chain of orders still goes to the next component each time.
-        {"pyrido[1'',2'':1',2']imidazo[4',5':5,6]pyrazino[2,3-b]phenazine",
-         "c1ccc2nc3cc4nc5c(nc6ccccn65)nc4cc3nc2c1"},
+        {"pyrido[1'',2'':1',2']imidazo[4',5':5,6]pyrazino[2,3-b]phenazine", "c1ccc2nc3cc4nc5c(nc6ccccn65)nc4cc3nc2c1"},
     };
     Check(std::begin(cases), std::end(cases));
 }
@@ -47,6 +46,26 @@ TEST_F(FusionTargetsAndPrefixWordsTest, NaphthyridinesAndIndacenesAsFusionPrefix
     // Without its pair, or with a pair that is no naphthyridine, the word names no one isomer.
     EXPECT_EQ(Smiles("naphthyridino[3,4-h]quinazoline")[0], '!');
     EXPECT_EQ(Smiles("[1,4]naphthyridino[3,4-h]quinazoline")[0], '!');
+}
+
+// The retained polycyclic parents as prefixes, numbered as the parents themselves; the parents'
+// own words with their endings read as before.
+TEST_F(FusionTargetsAndPrefixWordsTest, RetainedPolycyclesAsFusionPrefixes)
+{
+    const Case cases[] = {
+        {"1H-phenaleno[1,2-d]thiazole", "C1=Cc2cccc3cc4scnc4c(c23)C1"},
+        {"5,6-dihydro-4H-phenaleno[2,1-d:4,5-d']bis(thiazole)", "c1nc2c(cc3c4c(c5scnc5cc42)CCC3)s1"},
+        {"13H-quinazolino[8,7-a]carbazole", "c1ccc2c(c1)[nH]c1c2ccc2ccc3cncnc3c21"},
+        {"quinoxalino[6,5-h]thiazolo[5,4-f]quinazoline", "c1cnc2c(ccc3c4ncsc4c4cncnc4c32)n1"},
+        {"3-methylquinoxalino[5,6-g]quinazoline-11-carbonitrile", "Cc1cnc2c(ccc3cc4ncnc(C#N)c4cc32)n1"},
+        {"1H-indazolo[7,6-g]pteridine", "c1ncc2nc3c(ccc4cn[nH]c43)nc2n1"},
+        {"5,12-dihydrocarbazolo[3,2-b]carbazole", "c1ccc2c(c1)[nH]c1cc3cc4c(cc3cc12)[nH]c1ccccc14"},
+        {"10,11-dihydroaceanthryleno[10,9-b]thiophene", "c1cc2c3c(c4c(ccc5ccsc54)cc3c1)CC2"},
+        {"acridin-9(10H)-one", "O=c1c2ccccc2[nH]c2ccccc12"},
+        {"quinazolin-4(3H)-one", "O=c1[nH]cnc2ccccc12"},
+        {"pyren-1-ol", "Oc1ccc2ccc3cccc4ccc1c2c34"},
+    };
+    Check(std::begin(cases), std::end(cases));
 }
 
 }  // namespace
