@@ -27,6 +27,9 @@ TEST_F(FusionTargetsAndPrefixWordsTest, SiblingsOfOneOrderAreFusedOntoTheSameCom
          "C1=CCc2c3c(c4c(sc5ccccc54)c2C=C1)NC=CC=C3"},
         {"5,10-dihydrobenzo[4',5']thieno[2',3':3,4]cyclohepta[5,6]benzo[1,2-b]azepine",
          "C1=CCc2c(c3c(c4sc5ccccc5c24)C=CC=CN3)C=C1"},
+        // The bracketed locants of the next component ("[1,3]dioxolo") are not the sibling's.
+        {"8,11-dihydro-2H,7H-cyclohepta[3,4][1,3]dioxolo[4',5':5,6]benzo[1,2-d]thiazole",
+         "C1=CCc2c3c(c4ncsc4c2CC1)OCO3"},
         // A chain of orders still goes to the next component each time.
         {"pyrido[1'',2'':1',2']imidazo[4',5':5,6]pyrazino[2,3-b]phenazine", "c1ccc2nc3cc4nc5c(nc6ccccn65)nc4cc3nc2c1"},
     };
@@ -41,6 +44,8 @@ TEST_F(FusionTargetsAndPrefixWordsTest, NaphthyridinesAndIndacenesAsFusionPrefix
         {"13H-[1,7]naphthyridino[4,3-a]carbazole", "c1ccc2c(c1)[nH]c1c2ccc2cnc3cnccc3c21"},
         {"12H-[1,6]naphthyridino[2,3-a]carbazole", "c1ccc2c(c1)[nH]c1c2ccc2cc3cnccc3nc21"},
         {"1,10-dihydro-as-indaceno[4,5-c][1,7]naphthyridine", "C1=Cc2c(c3c(c4c2cnc2cnccc24)CC=C3)C1"},
+        // The pair of the prefix follows the locants of the one before it.
+        {"4,5-dihydrocyclopenta[1,8][2,6]naphthyridino[4,3-g]quinazoline", "c1ncc2cc3c(cc2n1)nc1c2c(cncc23)CC1"},
     };
     Check(std::begin(cases), std::end(cases));
     // Without its pair, or with a pair that is no naphthyridine, the word names no one isomer.
@@ -61,6 +66,9 @@ TEST_F(FusionTargetsAndPrefixWordsTest, RetainedPolycyclesAsFusionPrefixes)
         {"1H-indazolo[7,6-g]pteridine", "c1ncc2nc3c(ccc4cn[nH]c43)nc2n1"},
         {"5,12-dihydrocarbazolo[3,2-b]carbazole", "c1ccc2c(c1)[nH]c1cc3cc4c(cc3cc12)[nH]c1ccccc14"},
         {"10,11-dihydroaceanthryleno[10,9-b]thiophene", "c1cc2c3c(c4c(ccc5ccsc54)cc3c1)CC2"},
+        {"5,6-dihydro-4H-tetrapheno[11,10,9-de]quinoline", "c1ccc2c(c1)ccc1cc3cc4c5c(nccc5c3cc12)CCC4"},
+        {"11H-benzo[7,8]tetrapheno[5,6-d]thiazole", "C1=Cc2cc3c4ccccc4c4ncsc4c3c3cccc(c23)C1"},
+        {"tetraphenylmethane", "c1ccc(C(c2ccccc2)(c2ccccc2)c2ccccc2)cc1"},
         {"acridin-9(10H)-one", "O=c1c2ccccc2[nH]c2ccccc12"},
         {"quinazolin-4(3H)-one", "O=c1[nH]cnc2ccccc12"},
         {"pyren-1-ol", "Oc1ccc2ccc3cccc4ccc1c2c34"},

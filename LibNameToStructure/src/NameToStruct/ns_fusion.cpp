@@ -181,6 +181,23 @@ bool NumbersOwnSide(const LigandNode* p)
     return own >= 2 && base >= own;
 }
 
+// The locants after a prefix that are its own descriptor's: those in front of a heteroatom run
+// that follows them ("cyclohepta[3,4][1,3]dioxolo") are the next component's, one a heteroatom.
+int OwnLocantsAfter(const LigandNode* x)
+{
+    const int all = CountLocantsAfter(x);
+    const LigandNode* after = x->next;
+    for (int k = 0; k < all; ++k)
+        after = after->next;
+    int heteroatoms = 0;
+    for (; after && (after->type == kTypeReplacement || IsMultiplyingPrefix(after)); after = after->next)
+        if (after->type == kTypeReplacement)
+            heteroatoms += IsMultiplyingPrefix(after->prev) ? std::max(after->prev->value, 1) : after->multiplier;
+    if (heteroatoms == 0 || !after || after->type != kTypeOpfuser)
+        return all;
+    return all - heteroatoms >= 2 ? all - heteroatoms : all;
+}
+
 // The primes on the locants a prefix's descriptor gives the component it is fused onto: one
 // fewer than that component's order. -1 when the descriptor has letters (the prefix is fused onto
 // the base), -2 for a token that is no prefix or has no descriptor.
@@ -188,11 +205,14 @@ int TargetPrimes(const LigandNode* x)
 {
     if (!x || x->type != kTypeOpfuser || !IsNumericLocant(x->next))
         return -2;
-    for (const LigandNode* c = x->next; IsLocantToken(c); c = c->next)
+    const int own = OwnLocantsAfter(x);
+    int k = 0;
+    for (const LigandNode* c = x->next; k < own && IsLocantToken(c); c = c->next, ++k)
         if (IsLetterToken(c))
             return -1;
     const int first = Primes(x->next->name);
-    for (const LigandNode* c = x->next; IsNumericLocant(c); c = c->next)
+    k = 0;
+    for (const LigandNode* c = x->next; k < own && IsNumericLocant(c); c = c->next, ++k)
         if (Primes(c->name) < first)
             return Primes(c->name);
     return first;
@@ -686,7 +706,7 @@ void Segment::DoOrthoPeri()
                 if (!b)
                     break;
             }
-            if (IsBenzoLike(p) && CountLocantsAfter(p) >= 4 * p->multiplier)
+            if (IsBenzoLike(p) && OwnLocantsAfter(p) >= 4 * p->multiplier)
                 p->subtype = kSubRoot;
             for (int copy = 0; copy < p->multiplier; ++copy) {
                 std::vector<int> baseAtoms;
