@@ -48,6 +48,12 @@ TEST_F(FusionTargetsAndPrefixWordsTest, NaphthyridinesAndIndacenesAsFusionPrefix
         {"4,5-dihydrocyclopenta[1,8][2,6]naphthyridino[4,3-g]quinazoline", "c1ncc2cc3c(cc2n1)nc1c2c(cncc23)CC1"},
     };
     Check(std::begin(cases), std::end(cases));
+    // A phenanthroline prefix takes the pair in front for its nitrogens.
+    EXPECT_EQ(Smiles("[3,7]phenanthrolino[8,9-a]thieno[3,2-c]phenazine"),
+              Expected("c1ccc2nc3c(nc2c1)c1nc2ccc4cnccc4c2cc1c1ccsc13"));
+    EXPECT_EQ(Smiles("3,4-dihydrobenzo[6,7][2,9]phenanthrolino[4,5-ab]phenazine"),
+              Expected("C1=NCc2c3c4c(c5nc6ccccc6nc5cc4c4cccc1c24)C=NC3"));
+    EXPECT_EQ(Smiles("phenanthrolino[8,9-a]thieno[3,2-c]phenazine")[0], '!');
     // Without its pair, or with a pair that is no naphthyridine, the word names no one isomer.
     EXPECT_EQ(Smiles("naphthyridino[3,4-h]quinazoline")[0], '!');
     EXPECT_EQ(Smiles("[1,4]naphthyridino[3,4-h]quinazoline")[0], '!');
