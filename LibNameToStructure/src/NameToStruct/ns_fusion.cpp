@@ -187,15 +187,20 @@ int OwnLocantsAfter(const LigandNode* x)
 {
     const int all = CountLocantsAfter(x);
     const LigandNode* after = x->next;
-    for (int k = 0; k < all; ++k)
-        after = after->next;
+    const LigandNode* last = nullptr;
+    for (int k = 0; k < all; ++k, after = after->next)
+        last = after;
     int heteroatoms = 0;
     for (; after && (after->type == kTypeReplacement || IsMultiplyingPrefix(after)); after = after->next)
         if (after->type == kTypeReplacement)
             heteroatoms += IsMultiplyingPrefix(after->prev) ? std::max(after->prev->value, 1) : after->multiplier;
     if (heteroatoms == 0 || !after || after->type != kTypeOpfuser)
         return all;
-    return all - heteroatoms >= 2 ? all - heteroatoms : all;
+    // Only plain numbers just before the run can be its locants ("thieno[2,3-h]oxepino" has none).
+    int plain = 0;
+    for (const LigandNode* c = last; c && c != x && IsNumericLocant(c) && Primes(c->name) == 0; c = c->prev)
+        ++plain;
+    return plain >= heteroatoms && all - heteroatoms >= 2 ? all - heteroatoms : all;
 }
 
 // The primes on the locants a prefix's descriptor gives the component it is fused onto: one
@@ -635,6 +640,17 @@ void Segment::DoOrthoPeri()
             if (!b || b->multiplier > 1 || IsMultiplyingPrefix(b->prev))
                 continue;
             b = FirstStageTarget(p, b);
+            // "[1,4]diazepino": the nitrogens' count and prefix go with the ring stem, as in the
+            // second stage.
+            if (p->name.compare(0, 2, "az") == 0 && IsMultiplyingPrefix(p->prev) && p->prev->value > 1) {
+                p = SplitAzaAfterReplacement(*this, p);
+                if (p->subtype == kSubIne) {
+                    p->type = kTypeRoot;
+                    p = MaybeMergeReplacementsForOneCore(p);
+                    p->type = kTypeOpfuser;
+                    p->subtype = kSubIne;
+                }
+            }
             if (p->subtype == kSubHeterocyc) {
                 p->type = kTypeRoot;
                 p = MaybeMergeReplacementsForOneCore(p);
