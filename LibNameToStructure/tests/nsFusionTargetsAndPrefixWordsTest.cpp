@@ -30,8 +30,22 @@ TEST_F(FusionTargetsAndPrefixWordsTest, SiblingsOfOneOrderAreFusedOntoTheSameCom
         // The bracketed locants of the next component ("[1,3]dioxolo") are not the sibling's.
         {"8,11-dihydro-2H,7H-cyclohepta[3,4][1,3]dioxolo[4',5':5,6]benzo[1,2-d]thiazole",
          "C1=CCc2c3c(c4ncsc4c2CC1)OCO3"},
+        // A sibling named by a heteroatom prefix and a ring stem keeps its heteroatom.
+        {"13-fluoro-9H-oxazolo[5',4':3,4]oxepino[3',2':5,6]benzo[1,2-b]azepine", "Fc1ccc[nH]c2c3occccc3c3ncoc3c12"},
         // A chain of orders still goes to the next component each time.
         {"pyrido[1'',2'':1',2']imidazo[4',5':5,6]pyrazino[2,3-b]phenazine", "c1ccc2nc3cc4nc5c(nc6ccccn65)nc4cc3nc2c1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+// Heteroatom prefixes and counts of a component of the first stage stay with it.
+TEST_F(FusionTargetsAndPrefixWordsTest, StatedHeteroatomsOfHigherOrderComponents)
+{
+    const Case cases[] = {
+        {"10H-[1,4]diazepino[5',6':4,5]thieno[2,3-c]quinoline", "C1=NCC=Nc2c1sc1cnc3ccccc3c21"},
+        // "oxepino" states no locants: the letter before it is thieno's.
+        {"15H-cyclohepta[4,5]thieno[2,3-h]oxepino[3,2-f]cinnoline", "C1=CCc2c(sc3c4c(c5ccnnc5c23)C=CC=CO4)C=C1"},
+        {"oxepino[2',3':4,5]thieno[2,3-c]quinoline", "c1ccc2c3C4=C(C=CC=CO4)Sc3cnc2c1"},
     };
     Check(std::begin(cases), std::end(cases));
 }

@@ -642,14 +642,16 @@ void Segment::DoOrthoPeri()
             b = FirstStageTarget(p, b);
             // "[1,4]diazepino": the nitrogens' count and prefix go with the ring stem, as in the
             // second stage.
-            if (p->name.compare(0, 2, "az") == 0 && IsMultiplyingPrefix(p->prev) && p->prev->value > 1) {
+            // So too the heteroatom prefix of a bare ring stem ("oxepino"), which would otherwise be
+            // left to replace an atom of the component it is fused onto.
+            if (p->name.compare(0, 2, "az") == 0 && IsMultiplyingPrefix(p->prev) && p->prev->value > 1)
                 p = SplitAzaAfterReplacement(*this, p);
-                if (p->subtype == kSubIne) {
-                    p->type = kTypeRoot;
-                    p = MaybeMergeReplacementsForOneCore(p);
-                    p->type = kTypeOpfuser;
-                    p->subtype = kSubIne;
-                }
+            if ((p->subtype == kSubIne || p->subtype == kSubInine) && p->prev && p->prev->type == kTypeReplacement) {
+                const nomTokenSubtype stem = p->subtype;
+                p->type = kTypeRoot;
+                p = MaybeMergeReplacementsForOneCore(p);
+                p->type = kTypeOpfuser;
+                p->subtype = stem;
             }
             if (p->subtype == kSubHeterocyc) {
                 p->type = kTypeRoot;
