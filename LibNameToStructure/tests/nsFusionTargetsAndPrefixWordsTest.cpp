@@ -46,6 +46,8 @@ TEST_F(FusionTargetsAndPrefixWordsTest, StatedHeteroatomsOfHigherOrderComponents
         // "oxepino" states no locants: the letter before it is thieno's.
         {"15H-cyclohepta[4,5]thieno[2,3-h]oxepino[3,2-f]cinnoline", "C1=CCc2c(sc3c4c(c5ccnnc5c23)C=CC=CO4)C=C1"},
         {"oxepino[2',3':4,5]thieno[2,3-c]quinoline", "c1ccc2c3C4=C(C=CC=CO4)Sc3cnc2c1"},
+        // Two locants before a run of one heteroatom are the sibling's, not the run's.
+        {"12H-cyclohepta[5,6]oxepino[4',5':3,4]naphtho[2,1-b]oxepine", "C1=CCc2c(ccc3c4ccccoc4c4ccoccc4c23)C=C1"},
     };
     Check(std::begin(cases), std::end(cases));
 }

@@ -181,6 +181,16 @@ bool NumbersOwnSide(const LigandNode* p)
     return own >= 2 && base >= own;
 }
 
+// The heteroatoms of a run of heteroatom prefixes that begins at `after`, and the token after it.
+int RunHeteroatoms(const LigandNode*& after)
+{
+    int heteroatoms = 0;
+    for (; after && (after->type == kTypeReplacement || IsMultiplyingPrefix(after)); after = after->next)
+        if (after->type == kTypeReplacement)
+            heteroatoms += IsMultiplyingPrefix(after->prev) ? std::max(after->prev->value, 1) : after->multiplier;
+    return heteroatoms;
+}
+
 // The locants after a prefix that are its own descriptor's: those in front of a heteroatom run
 // that follows them ("cyclohepta[3,4][1,3]dioxolo") are the next component's, one a heteroatom.
 int OwnLocantsAfter(const LigandNode* x)
@@ -190,10 +200,7 @@ int OwnLocantsAfter(const LigandNode* x)
     const LigandNode* last = nullptr;
     for (int k = 0; k < all; ++k, after = after->next)
         last = after;
-    int heteroatoms = 0;
-    for (; after && (after->type == kTypeReplacement || IsMultiplyingPrefix(after)); after = after->next)
-        if (after->type == kTypeReplacement)
-            heteroatoms += IsMultiplyingPrefix(after->prev) ? std::max(after->prev->value, 1) : after->multiplier;
+    const int heteroatoms = RunHeteroatoms(after);
     if (heteroatoms == 0 || !after || after->type != kTypeOpfuser)
         return all;
     // Only plain numbers just before the run can be its locants ("thieno[2,3-h]oxepino" has none).
@@ -676,10 +683,13 @@ void Segment::DoOrthoPeri()
             const int copies =
                 p->multiplier > 1 ? p->multiplier : (IsMultiplyingPrefix(p->prev) ? std::max(p->prev->value, 1) : 1);
             if (benzoLike) {
+                // Two locants before a heteroatom run are the run's ("benzo[1,3]dioxole") unless
+                // the run has fewer heteroatoms than that ("cyclohepta[5,6]oxepino").
                 const LigandNode* third = p->next && p->next->next ? p->next->next->next : nullptr;
-                if (locantsAfter < 2 * copies ||
-                    (third && (third->type == kTypeReplacement || IsMultiplyingPrefix(third))) ||
-                    IsLetterToken(b->prev))
+                const LigandNode* afterRun = third;
+                const bool runTakesLocants = third && (third->type == kTypeReplacement || IsMultiplyingPrefix(third)) &&
+                    !(locantsAfter == 2 && RunHeteroatoms(afterRun) < 2 && afterRun && afterRun->type == kTypeOpfuser);
+                if (locantsAfter < 2 * copies || runTakesLocants || IsLetterToken(b->prev))
                     continue;
             } else if (locantsAfter < 4 || Primes(firstLocant->name) == 0) {
                 continue;
