@@ -52,6 +52,21 @@ TEST_F(FusionTargetsAndPrefixWordsTest, StatedHeteroatomsOfHigherOrderComponents
     Check(std::begin(cases), std::end(cases));
 }
 
+// A peri-fused higher-order component leaves the locants 1 and 2 of the component it joins
+// inside the system; that component is still fused onto the base by its descriptor.
+TEST_F(FusionTargetsAndPrefixWordsTest, PeriFusedHigherOrderComponents)
+{
+    const Case cases[] = {
+        {"1,2,3,6-tetrahydroindolizino[5',4',3':1,2,3]isoquino[5,4-gh]quinazoline",
+         "C1=Cc2c3n4c(ccc4c4c2c(cc2cncnc24)C1)CCC3"},
+        {"1,2,4,8,9,10-hexahydroquino[4',5':1,2,3]indolizino[7,6,5-de]quinazoline",
+         "C1=Cc2c3c(c4cc5ncnc6c5c(n24)CCC6)CCN=C3C1"},
+        {"1,5-dihydro-11H-isoindolo[7',1':1,2,3]indolizino[8,7,6-de][1,7]naphthyridine",
+         "C1=Cc2c[nH]c3c2c(c2c4ccnc5c4c(cn32)CN=C5)C1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 TEST_F(FusionTargetsAndPrefixWordsTest, NaphthyridinesAndIndacenesAsFusionPrefixes)
 {
     const Case cases[] = {

@@ -936,9 +936,11 @@ void Segment::DoOrthoPeri()
                 n = left;
                 continue;
             }
+            // The prefix's own walk only orders its periphery for the groups below, each of
+            // which sets its own start; its atoms 1 and 2 may lie inside after an earlier peri
+            // fusion ("indolizino[5',4',3':1,2,3]isoquino"), and the walk then starts anywhere.
             OuterAtoms pw;
-            if (!OrientedWalk(*p, *p, pw))
-                return;
+            OrientedWalk(*p, *p, pw);
             std::vector<int> baseAtoms;
             std::vector<int> prefixAtoms;
             std::vector<int> counts;
