@@ -106,6 +106,10 @@ TEST_F(FusionTargetsAndPrefixWordsTest, RetainedPolycyclesAsFusionPrefixes)
         {"5,6-dihydro-4H-tetrapheno[11,10,9-de]quinoline", "c1ccc2c(c1)ccc1cc3cc4c5c(nccc5c3cc12)CCC4"},
         {"11H-benzo[7,8]tetrapheno[5,6-d]thiazole", "C1=Cc2cc3c4ccccc4c4ncsc4c3c3cccc(c23)C1"},
         {"tetraphenylmethane", "c1ccc(C(c2ccccc2)(c2ccccc2)c2ccccc2)cc1"},
+        // A peri-fused higher-order component states no locant of the fusion atom between 6 and 7.
+        {"2,3,4,5,6,10-hexahydro-1H-thieno[4',3',2':6,7]tetraceno[1,12-ef]indole",
+         "C1=Cc2cc3c4cc5c(c6c4c(cc3c3csc(c23)C1)CCC6)CCN5"},
+        {"tetracene-5,12-dione", "O=C1c2ccccc2C(=O)c2cc3ccccc3cc21"},
         {"acridin-9(10H)-one", "O=c1c2ccccc2[nH]c2ccccc12"},
         {"quinazolin-4(3H)-one", "O=c1[nH]cnc2ccccc12"},
         {"pyren-1-ol", "Oc1ccc2ccc3cccc4ccc1c2c34"},
