@@ -604,4 +604,31 @@ TEST_F(NamerWordsTest, LongNamesOfManyComponentsReadWhole)
     EXPECT_EQ(Smiles(name), "!Parse error: Name longer than 8191 characters");
 }
 
+// A one-atom sulfanyl group right before a hydro word is a group on the parent, not the sulfur
+// that links copies of it ("thiodiethanol"): the hydro word's count is its hydrogens. The
+// heteroatom locant of a lettered fusion position ("N4a") is read as "N4" is.
+TEST_F(NamerWordsTest, GroupsBeforeAHydroWordAndLetteredNitrogenLocants)
+{
+    const Case cases[] = {
+        {"6-sulfanyldecahydronaphthalene-2-carboxylic acid", "OC(=O)C1CCC2CC(S)CCC2C1"},
+        {"2-sulfanyldecahydronaphthalene-1-carbonitrile", "SC1CCC2CCCCC2C1C#N"},
+        {"2-sulfanyloctahydronaphthalen-1(2H)-one", "O=C1C(S)CCC2CCCCC12"},
+        {"6-sulfanyloctahydronaphthalene-1(2H)-thione", "S=C1CCCC2CC(S)CCC12"},
+        {"2-sulfanyldecahydroquinoline", "SC1CCC2CCCCC2N1"},
+        {"6-sulfanyloctahydro-1H-indene-1-carboxylic acid", "O=C(O)C1CCC2CCC(S)CC21"},
+        {"2-(4-sulfanyloctahydro-1H-indol-7-yl)ethanoic acid", "O=C(O)CC1CCC(S)C2CCNC12"},
+        // With a group before it the sulfanyl was read right already.
+        {"2-methyl-3-sulfanyldecahydronaphthalene", "SC1CC2CCCCC2CC1C"},
+        {"2-selanyldecahydronaphthalene", "[SeH]C1CCC2CCCCC2C1"},
+        // The linking reading stays where copies follow.
+        {"2,2'-thiodiethanol", "OCCSCCO"},
+        {"N8a-methyldecahydroquinoline-4,8a-diamine", "CNC12CCCCC1C(N)CCN2"},
+        {"N3a,N3a-dimethyloctahydro-1H-indene-3a,5-diamine", "CN(C)C12CCCC1CCC(N)C2"},
+        {"N4a,N4a-dimethyl-1,4,4a,5,6,7,8,8a-octahydronaphthalene-2,4a-diamine", "CN(C)C12CC=C(N)CC1CCCC2"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // An aromatic fusion atom takes no amine: the lettered locant is read and the name refused.
+    EXPECT_EQ(Smiles("N4a-methylnaphthalene-1,4a-diamine")[0], '!');
+}
+
 }  // namespace
