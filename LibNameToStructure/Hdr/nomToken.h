@@ -369,6 +369,9 @@ public:
     bool loaded = true;
     bool ambiguous = false;
     bool arbitraryChoice = false;
+    // A doubly bonded group copy whose ring's double bonds are settled later: further copies of
+    // its suffix ("naphthalene-1,4-diimine") or hydro words before the parent still to be placed.
+    bool ringBondsSettleLater = false;
     std::streampos lexiconPos = std::streampos(std::streamoff(-1));
     vrSet rootAtoms;
     vrSet functionalGroupAtoms;

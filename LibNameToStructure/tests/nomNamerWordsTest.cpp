@@ -631,4 +631,24 @@ TEST_F(NamerWordsTest, GroupsBeforeAHydroWordAndLetteredNitrogenLocants)
     EXPECT_EQ(Smiles("N4a-methylnaphthalene-1,4a-diamine")[0], '!');
 }
 
+// The imines of a quinone form or of a ring with hydro words take their double bonds on an aromatic
+// ring as ring ketones do: judged once every copy and the hydro words are in place. A single
+// imine that leaves the ring no alternating form is still refused, never read with a guessed
+// hydrogen.
+TEST_F(NamerWordsTest, RingIminesBesideTheirPartnersOrHydroWords)
+{
+    const Case cases[] = {
+        {"naphthalene-1,4-diimine", "N=C1C=CC(=N)c2ccccc12"},
+        {"anthracene-9,10-diimine", "N=C1c2ccccc2C(=N)c2ccccc12"},
+        {"1,4-dihydronaphthalene-2,3-diimine", "N=C1Cc2ccccc2CC1=N"},
+        {"octahydronaphthalene-1,7-diimine", "N=C1CCC2CCCC(=N)C2C1"},
+        {"7,8-dihydroquinoline-5,6-diimine", "N=C1CCc2ncccc2C1=N"},
+        {"1,3,4,5,6,7-hexahydroquinoline-2,8-diimine", "N=C1CCC2=C(N1)C(=N)CCC2"},
+        {"cyclohexane-1,4-diimine", "N=C1CCC(=N)CC1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    for (const char* name : {"naphthalen-1-imine", "naphthalene-1,3-diimine", "hydrazinylidenebenzene"})
+        EXPECT_EQ(Smiles(name)[0], '!') << name;
+}
+
 }  // namespace

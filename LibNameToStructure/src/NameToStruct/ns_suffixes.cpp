@@ -805,6 +805,16 @@ void AddYl(LigandNode& p, const LigandNode& s, const LigandNode* l)
     entry.second = static_cast<int16_t>(order);
 }
 
+// A hydro word before the parent, over its indicated hydrogen ("1,4-dihydronaphthalene",
+// "octahydro-1H-indene"): its hydrogens are placed after the suffixes.
+bool HydroWordBefore(const LigandNode* p)
+{
+    const LigandNode* b = p ? p->prev : nullptr;
+    while (b && (b->type == kTypeHydrolocant || b->type == kTypeHydroh))
+        b = b->prev;
+    return b && b->type == kTypeRoot && b->subtype == kSubHydroroot;
+}
+
 }  // namespace
 
 bool nomRingNitrogenTakesHydroHydrogen(LigandNode& p, int atom, const std::string& locant)
@@ -1082,6 +1092,7 @@ void Segment::RemoveSuffixes()
                 }
                 LigandNode group(*s);
                 group.multiplier = 1;
+                group.ringBondsSettleLater = k + 1 < s->multiplier || HydroWordBefore(p);
                 p->MergeLigand(group, l ? l->name : std::string(), true, false, true, false);
                 p->tildeMark = false;
                 if (omegaAttach)
