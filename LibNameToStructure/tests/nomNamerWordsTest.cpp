@@ -631,11 +631,11 @@ TEST_F(NamerWordsTest, GroupsBeforeAHydroWordAndLetteredNitrogenLocants)
     EXPECT_EQ(Smiles("N4a-methylnaphthalene-1,4a-diamine")[0], '!');
 }
 
-// The imines of a quinone form or of a ring with hydro words take their double bonds on an aromatic
-// ring as ring ketones do: judged once every copy and the hydro words are in place. A single
+// The imines and ylidenes of a quinone form or of a ring with hydro words take their double bonds
+// on an aromatic ring as ring ketones do: judged once every copy and the hydro words are in place. A single
 // imine that leaves the ring no alternating form is still refused, never read with a guessed
 // hydrogen.
-TEST_F(NamerWordsTest, RingIminesBesideTheirPartnersOrHydroWords)
+TEST_F(NamerWordsTest, RingIminesAndYlidenesBesideTheirPartnersOrHydroWords)
 {
     const Case cases[] = {
         {"naphthalene-1,4-diimine", "N=C1C=CC(=N)c2ccccc12"},
@@ -645,9 +645,15 @@ TEST_F(NamerWordsTest, RingIminesBesideTheirPartnersOrHydroWords)
         {"7,8-dihydroquinoline-5,6-diimine", "N=C1CCc2ncccc2C1=N"},
         {"1,3,4,5,6,7-hexahydroquinoline-2,8-diimine", "N=C1CCC2=C(N1)C(=N)CCC2"},
         {"cyclohexane-1,4-diimine", "N=C1CCC(=N)CC1"},
+        // Counted ylidene groups of a bridge the same way.
+        {"1,1'-(naphthalene-1,4-diylidene)dihydrazine", "NN=C1C=CC(=NN)c2ccccc12"},
+        {"1,1'-(3,4-dihydronaphthalene-1,2-diylidene)dihydrazine", "NN=C1CCc2ccccc2C1=NN"},
+        {"1,1'-(octahydronaphthalene-2,3-diylidene)dihydrazine", "NN=C1CC2CCCCC2CC1=NN"},
+        {"2,2'-(naphthalene-1,4-diylidene)dipropanedinitrile", "N#CC(C#N)=C1C=CC(=C(C#N)C#N)c2ccccc12"},
     };
     Check(std::begin(cases), std::end(cases));
-    for (const char* name : {"naphthalen-1-imine", "naphthalene-1,3-diimine", "hydrazinylidenebenzene"})
+    for (const char* name : {"naphthalen-1-imine", "naphthalene-1,3-diimine", "hydrazinylidenebenzene",
+                             "1,1'-(naphthalene-1,3-diylidene)dihydrazine", "(naphthalen-2-ylidene)methane"})
         EXPECT_EQ(Smiles(name)[0], '!') << name;
 }
 

@@ -651,6 +651,16 @@ bool IndicatedOnlyAtSpiroAtoms(const LigandNode& p)
     return true;
 }
 
+// The same, over the atoms an earlier copy of the suffix already opened.
+bool IndicatedOnlyAtSpiroOrOpenAtoms(const LigandNode& p)
+{
+    for (int a = p.indicatedHydrogens.NextMem(-1); a >= 0; a = p.indicatedHydrogens.NextMem(a))
+        if (p.Natch(a) < 4 &&
+            std::none_of(p.attachOut.begin(), p.attachOut.end(), [a](const auto& o) { return o.first == a; }))
+            return false;
+    return true;
+}
+
 // An added-hydrogen locant ("7H") in front of the parent that names the same position.
 bool HydrogenNamedBefore(const LigandNode& p, const std::string& locant)
 {
@@ -757,6 +767,16 @@ bool nomRingNitrogenHoldsTheHydrogen(LigandNode& p, int atom, const std::string&
 
 namespace {
 
+// A hydro word before the parent, over its indicated hydrogen ("1,4-dihydronaphthalene",
+// "octahydro-1H-indene"): its hydrogens are placed after the suffixes.
+bool HydroWordBefore(const LigandNode* p)
+{
+    const LigandNode* b = p ? p->prev : nullptr;
+    while (b && (b->type == kTypeHydrolocant || b->type == kTypeHydroh))
+        b = b->prev;
+    return b && b->type == kTypeRoot && b->subtype == kSubHydroroot;
+}
+
 void AddYl(LigandNode& p, const LigandNode& s, const LigandNode* l)
 {
     int atom = -1;
@@ -785,9 +805,15 @@ void AddYl(LigandNode& p, const LigandNode& s, const LigandNode* l)
         // indicated hydrogen names it ("1,2,3,4-tetrahydronaphthalen-1-ylidene",
         // "9H-fluoren-9-ylidene"), and a fusion carbon takes a yl so
         // ("2,3,4,4a-tetrahydro-1H-xanthen-4a-yl").
-        if (p.FreeValences(atom, true, true) < std::max(1, s.value) && IndicatedOnlyAtSpiroAtoms(p) &&
+        // So do the copies of a counted ylidene that are each other's partners, or that hydro
+        // words before the parent leave room for ("naphthalene-1,4-diylidene",
+        // "3,4-dihydronaphthalene-1,2-diylidene"); a ring left without an alternating form
+        // still fails when it is laid out.
+        const bool partnered = s.value >= 2 && (s.multiplier >= 2 || HydroWordBefore(&p));
+        if (p.FreeValences(atom, true, true) < std::max(1, s.value) &&
+            (partnered ? IndicatedOnlyAtSpiroOrOpenAtoms(p) : IndicatedOnlyAtSpiroAtoms(p)) &&
             SuffixElementOf(p, atom) == 6 && p.NumAttachedBondsOfType(atom, 6) >= 2 &&
-            (HydroPrefixNames(p, l->name) || HydrogenNamedBefore(p, l->name)))
+            (HydroPrefixNames(p, l->name) || HydrogenNamedBefore(p, l->name) || partnered))
             p.indicatedHydrogens.SetMem(atom);
     } else if (p.type == kTypeRoot && p.subtype == kSubBranchedalk && p.attachOut.empty() && p.mol.GetNA() > 0 &&
                p.FreeValences(0, true, true) >= std::max(1, s.value)) {
@@ -803,16 +829,6 @@ void AddYl(LigandNode& p, const LigandNode& s, const LigandNode* l)
     if (p.FreeValences(entry.first, true, true) < order)
         throw ChemNameExceptionVerbose("Could not attach " + s.name, 1);
     entry.second = static_cast<int16_t>(order);
-}
-
-// A hydro word before the parent, over its indicated hydrogen ("1,4-dihydronaphthalene",
-// "octahydro-1H-indene"): its hydrogens are placed after the suffixes.
-bool HydroWordBefore(const LigandNode* p)
-{
-    const LigandNode* b = p ? p->prev : nullptr;
-    while (b && (b->type == kTypeHydrolocant || b->type == kTypeHydroh))
-        b = b->prev;
-    return b && b->type == kTypeRoot && b->subtype == kSubHydroroot;
 }
 
 }  // namespace
