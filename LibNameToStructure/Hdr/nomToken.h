@@ -369,8 +369,8 @@ public:
     bool loaded = true;
     bool ambiguous = false;
     bool arbitraryChoice = false;
-    // A doubly bonded group copy whose ring's double bonds are settled later: further copies of
-    // its suffix ("naphthalene-1,4-diimine") or hydro words before the parent still to be placed.
+    // A doubly bonded copy of a counted suffix whose partners are still to be placed
+    // ("naphthalene-1,4-diimine"): the ring's alternating form is judged at the last copy.
     bool ringBondsSettleLater = false;
     std::streampos lexiconPos = std::streampos(std::streamoff(-1));
     vrSet rootAtoms;

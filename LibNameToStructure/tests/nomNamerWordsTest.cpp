@@ -632,9 +632,9 @@ TEST_F(NamerWordsTest, GroupsBeforeAHydroWordAndLetteredNitrogenLocants)
 }
 
 // The imines and ylidenes of a quinone form or of a ring with hydro words take their double bonds
-// on an aromatic ring as ring ketones do: judged once every copy and the hydro words are in place. A single
-// imine that leaves the ring no alternating form is still refused, never read with a guessed
-// hydrogen.
+// on an aromatic ring as ring ketones do: the ring's alternating form is judged once every copy is
+// in place. A single imine or ylidene that leaves the ring no alternating form is still refused,
+// never read with a guessed hydrogen.
 TEST_F(NamerWordsTest, RingIminesAndYlidenesBesideTheirPartnersOrHydroWords)
 {
     const Case cases[] = {
@@ -653,7 +653,8 @@ TEST_F(NamerWordsTest, RingIminesAndYlidenesBesideTheirPartnersOrHydroWords)
     };
     Check(std::begin(cases), std::end(cases));
     for (const char* name : {"naphthalen-1-imine", "naphthalene-1,3-diimine", "hydrazinylidenebenzene",
-                             "1,1'-(naphthalene-1,3-diylidene)dihydrazine", "(naphthalen-2-ylidene)methane"})
+                             "1,1'-(naphthalene-1,3-diylidene)dihydrazine", "(naphthalen-2-ylidene)methane",
+                             "5,6,7,8-tetrahydronaphthalen-1-imine", "(5,6,7,8-tetrahydronaphthalen-1-ylidene)methane"})
         EXPECT_EQ(Smiles(name)[0], '!') << name;
 }
 

@@ -767,16 +767,6 @@ bool nomRingNitrogenHoldsTheHydrogen(LigandNode& p, int atom, const std::string&
 
 namespace {
 
-// A hydro word before the parent, over its indicated hydrogen ("1,4-dihydronaphthalene",
-// "octahydro-1H-indene"): its hydrogens are placed after the suffixes.
-bool HydroWordBefore(const LigandNode* p)
-{
-    const LigandNode* b = p ? p->prev : nullptr;
-    while (b && (b->type == kTypeHydrolocant || b->type == kTypeHydroh))
-        b = b->prev;
-    return b && b->type == kTypeRoot && b->subtype == kSubHydroroot;
-}
-
 void AddYl(LigandNode& p, const LigandNode& s, const LigandNode* l)
 {
     int atom = -1;
@@ -805,11 +795,10 @@ void AddYl(LigandNode& p, const LigandNode& s, const LigandNode* l)
         // indicated hydrogen names it ("1,2,3,4-tetrahydronaphthalen-1-ylidene",
         // "9H-fluoren-9-ylidene"), and a fusion carbon takes a yl so
         // ("2,3,4,4a-tetrahydro-1H-xanthen-4a-yl").
-        // So do the copies of a counted ylidene that are each other's partners, or that hydro
-        // words before the parent leave room for ("naphthalene-1,4-diylidene",
-        // "3,4-dihydronaphthalene-1,2-diylidene"); a ring left without an alternating form
-        // still fails when it is laid out.
-        const bool partnered = s.value >= 2 && (s.multiplier >= 2 || HydroWordBefore(&p));
+        // So do the copies of a counted ylidene, which are each other's partners
+        // ("naphthalene-1,4-diylidene", "3,4-dihydronaphthalene-1,2-diylidene"); a ring they
+        // leave without an alternating form still fails when it is laid out.
+        const bool partnered = s.value >= 2 && s.multiplier >= 2;
         if (p.FreeValences(atom, true, true) < std::max(1, s.value) &&
             (partnered ? IndicatedOnlyAtSpiroOrOpenAtoms(p) : IndicatedOnlyAtSpiroAtoms(p)) &&
             SuffixElementOf(p, atom) == 6 && p.NumAttachedBondsOfType(atom, 6) >= 2 &&
@@ -1108,7 +1097,7 @@ void Segment::RemoveSuffixes()
                 }
                 LigandNode group(*s);
                 group.multiplier = 1;
-                group.ringBondsSettleLater = k + 1 < s->multiplier || HydroWordBefore(p);
+                group.ringBondsSettleLater = k + 1 < s->multiplier;
                 p->MergeLigand(group, l ? l->name : std::string(), true, false, true, false);
                 p->tildeMark = false;
                 if (omegaAttach)
