@@ -650,6 +650,8 @@ TEST_F(NamerWordsTest, RingIminesAndYlidenesBesideTheirPartnersOrHydroWords)
         {"1,1'-(3,4-dihydronaphthalene-1,2-diylidene)dihydrazine", "NN=C1CCc2ccccc2C1=NN"},
         {"1,1'-(octahydronaphthalene-2,3-diylidene)dihydrazine", "NN=C1CC2CCCCC2CC1=NN"},
         {"2,2'-(naphthalene-1,4-diylidene)dipropanedinitrile", "N#CC(C#N)=C1C=CC(=C(C#N)C#N)c2ccccc12"},
+        // Two fusion carbons opened by the hydro word each take their copy of a counted yl.
+        {"decahydronaphthalene-4a,8a-diyldimethanol", "OCC12CCCCC1(CO)CCCC2"},
     };
     Check(std::begin(cases), std::end(cases));
     for (const char* name : {"naphthalen-1-imine", "naphthalene-1,3-diimine", "hydrazinylidenebenzene",

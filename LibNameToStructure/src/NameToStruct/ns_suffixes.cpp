@@ -797,10 +797,11 @@ void AddYl(LigandNode& p, const LigandNode& s, const LigandNode* l)
         // ("2,3,4,4a-tetrahydro-1H-xanthen-4a-yl").
         // So do the copies of a counted ylidene, which are each other's partners
         // ("naphthalene-1,4-diylidene", "3,4-dihydronaphthalene-1,2-diylidene"); a ring they
-        // leave without an alternating form still fails when it is laid out.
+        // leave without an alternating form still fails when it is laid out. The hydrogen an
+        // earlier copy took is no indicated hydrogen of the parent ("decahydronaphthalene-4a,8a-diyl").
         const bool partnered = s.value >= 2 && s.multiplier >= 2;
         if (p.FreeValences(atom, true, true) < std::max(1, s.value) &&
-            (partnered ? IndicatedOnlyAtSpiroOrOpenAtoms(p) : IndicatedOnlyAtSpiroAtoms(p)) &&
+            (s.multiplier >= 2 ? IndicatedOnlyAtSpiroOrOpenAtoms(p) : IndicatedOnlyAtSpiroAtoms(p)) &&
             SuffixElementOf(p, atom) == 6 && p.NumAttachedBondsOfType(atom, 6) >= 2 &&
             (HydroPrefixNames(p, l->name) || HydrogenNamedBefore(p, l->name) || partnered))
             p.indicatedHydrogens.SetMem(atom);
