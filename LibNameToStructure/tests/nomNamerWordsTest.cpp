@@ -625,6 +625,11 @@ TEST_F(NamerWordsTest, GroupsBeforeAHydroWordAndLetteredNitrogenLocants)
         {"N8a-methyldecahydroquinoline-4,8a-diamine", "CNC12CCCCC1C(N)CCN2"},
         {"N3a,N3a-dimethyloctahydro-1H-indene-3a,5-diamine", "CN(C)C12CCCC1CCC(N)C2"},
         {"N4a,N4a-dimethyl-1,4,4a,5,6,7,8,8a-octahydronaphthalene-2,4a-diamine", "CN(C)C12CC=C(N)CC1CCCC2"},
+        // A parent stored in one Kekule form takes the ketone's added hydrogen and the hydro word
+        // as aromatic parents do.
+        {"octahydroazulen-1(2H)-one", "O=C1CCC2CCCCCC12"},
+        {"8-sulfanyloctahydroazulen-5(1H)-one", "O=C1CCC(S)C2CCCC2C1"},
+        {"octahydroazulen-4(1H)-imine", "N=C1CCCCC2CCCC12"},
     };
     Check(std::begin(cases), std::end(cases));
     // An aromatic fusion atom takes no amine: the lettered locant is read and the name refused.

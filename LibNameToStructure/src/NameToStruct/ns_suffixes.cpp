@@ -767,6 +767,16 @@ bool nomRingNitrogenHoldsTheHydrogen(LigandNode& p, int atom, const std::string&
 
 namespace {
 
+// A hydro word before the parent, over its indicated hydrogen ("octahydro-1H-indene"): its
+// hydrogens are placed after the suffixes.
+bool HydroWordBefore(const LigandNode* p)
+{
+    const LigandNode* b = p ? p->prev : nullptr;
+    while (b && (b->type == kTypeHydrolocant || b->type == kTypeHydroh))
+        b = b->prev;
+    return b && b->type == kTypeRoot && b->subtype == kSubHydroroot;
+}
+
 void AddYl(LigandNode& p, const LigandNode& s, const LigandNode* l)
 {
     int atom = -1;
@@ -1076,6 +1086,11 @@ void Segment::RemoveSuffixes()
                 MergeAmbig(s, false, true);
                 MaybeMergeIsotope(s, nullptr, true);
                 MaybeRemoveNAlkanePrefix(p, nullptr);
+                // A system stored in one Kekule form takes aromatic bonds first when a hydro word
+                // stands before it, as ring systems stored aromatic have them, so that the added
+                // hydrogen and the hydro word find their atoms ("octahydroazulen-1(2H)-one").
+                if (HydroWordBefore(p) && nomIsKekuleRingSystem(*p))
+                    MakeKekuleBaseAromatic(*p);
                 MaybeAttachAromHydros(p, s, l);
                 const LigandNode* after = s->next;
                 // "ethanolamine": the chain's far end bonds to the amine after it.
