@@ -642,21 +642,14 @@ LigandNode* ChooseLocant(Segment& list, LigandNode* s, LigandNode* p, int k, boo
 }
 
 // No indicated hydrogen on the parent but at spiro atoms, whose four bonds a spiro union gave
-// them ("2',3'-dihydrospiro[cyclohexane-1,1'-inden]-3'-ylidene").
-bool IndicatedOnlyAtSpiroAtoms(const LigandNode& p)
-{
-    for (int a = p.indicatedHydrogens.NextMem(-1); a >= 0; a = p.indicatedHydrogens.NextMem(a))
-        if (p.Natch(a) < 4)
-            return false;
-    return true;
-}
-
-// The same, over the atoms an earlier copy of the suffix already opened.
-bool IndicatedOnlyAtSpiroOrOpenAtoms(const LigandNode& p)
+// them ("2',3'-dihydrospiro[cyclohexane-1,1'-inden]-3'-ylidene"), and, with overOpenAtoms, at
+// atoms an earlier copy of the suffix already opened.
+bool IndicatedOnlyAtSpiroAtoms(const LigandNode& p, bool overOpenAtoms = false)
 {
     for (int a = p.indicatedHydrogens.NextMem(-1); a >= 0; a = p.indicatedHydrogens.NextMem(a))
         if (p.Natch(a) < 4 &&
-            std::none_of(p.attachOut.begin(), p.attachOut.end(), [a](const auto& o) { return o.first == a; }))
+            !(overOpenAtoms &&
+              std::any_of(p.attachOut.begin(), p.attachOut.end(), [a](const auto& o) { return o.first == a; })))
             return false;
     return true;
 }
@@ -811,8 +804,8 @@ void AddYl(LigandNode& p, const LigandNode& s, const LigandNode* l)
         // earlier copy took is no indicated hydrogen of the parent ("decahydronaphthalene-4a,8a-diyl").
         const bool partnered = s.value >= 2 && s.multiplier >= 2;
         if (p.FreeValences(atom, true, true) < std::max(1, s.value) &&
-            (s.multiplier >= 2 ? IndicatedOnlyAtSpiroOrOpenAtoms(p) : IndicatedOnlyAtSpiroAtoms(p)) &&
-            SuffixElementOf(p, atom) == 6 && p.NumAttachedBondsOfType(atom, 6) >= 2 &&
+            IndicatedOnlyAtSpiroAtoms(p, s.multiplier >= 2) && SuffixElementOf(p, atom) == 6 &&
+            p.NumAttachedBondsOfType(atom, 6) >= 2 &&
             (HydroPrefixNames(p, l->name) || HydrogenNamedBefore(p, l->name) || partnered))
             p.indicatedHydrogens.SetMem(atom);
     } else if (p.type == kTypeRoot && p.subtype == kSubBranchedalk && p.attachOut.empty() && p.mol.GetNA() > 0 &&
