@@ -1715,8 +1715,8 @@ void CopyChosenFusionData(const SNFusionSearchRecord& record, SNFusedSubsystem& 
     }
 }
 
-// A double bond from the system to a one-carbon bridge: a ring carbon outside it, bonded to two
-// or more of its atoms, with no other ring neighbour and no other multiple bond.
+// A double bond from the system to a one-carbon bridge: a carbon outside it, bonded to two or
+// more of its atoms, with no other ring bond and no other multiple bond.
 bool IsMethenoBond(const vrMolecule& mol, const vrSet& atoms, int ringAtom, int bond)
 {
     const vrBond* b = mol.GetBond(bond);
@@ -1726,9 +1726,10 @@ bool IsMethenoBond(const vrMolecule& mol, const vrSet& atoms, int ringAtom, int 
     const vrSet neighbours = vrAlpha_AA(mol, bridge);
     if ((neighbours & atoms).Count() < 2)
         return false;
+    // Its other bonds lead to substituents, never on along a ring.
     const vrSet others = neighbours - atoms;
     for (int o = others.NextMem(-1); o >= 0; o = others.NextMem(o))
-        if (vrIsAtomInRing(mol, o))
+        if (const int x = SNFindBond(mol, bridge, o); x >= 0 && vrIsBondInRing(mol, x))
             return false;
     const vrSet bonds = vrAlpha_AB(mol, bridge);
     for (int x = bonds.NextMem(-1); x >= 0; x = bonds.NextMem(x))

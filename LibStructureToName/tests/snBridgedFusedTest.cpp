@@ -148,6 +148,8 @@ const Case kNames[] = {
     {"C12CCC(=C1)c1ccccc12", "2,3-dihydro-1<i>H</i>-1,4-methenonaphthalene"},
     {"OC(=O)C12C=CC(c3ccccc32)=C1C", "9-methyl-1<i>H</i>-1,4-methenonaphthalene-1-carboxylic acid"},
     {"C12c3ccccc3C(=C1Br)c1ccccc12", "11-bromo-9<i>H</i>-9,10-methenoanthracene"},
+    // A ring on the bridge carbon is a substituent, not more bridge.
+    {"COc1ccc2c(c1)C1C=CC2=C1c1ccccc1", "7-methoxy-9-phenyl-1<i>H</i>-1,4-methenonaphthalene"},
 };
 
 TEST_F(SNBridgedFusedTest, NamesOfBridgedFusedSystems)
