@@ -1726,6 +1726,29 @@ void CopyChosenFusionData(const SNFusionSearchRecord& record, SNFusedSubsystem& 
     }
 }
 
+// A double bond from the system to a one-carbon bridge: a carbon outside it, bonded to two or
+// more of its atoms, with no other ring bond and no other multiple bond.
+bool IsMethenoBond(const vrMolecule& mol, const vrSet& atoms, int ringAtom, int bond)
+{
+    const vrBond* b = mol.GetBond(bond);
+    const int bridge = b->GetAtom1() == ringAtom ? b->GetAtom2() : b->GetAtom1();
+    if (mol.GetAtom(bridge)->GetElement() != 6 || atoms.IsMem(bridge))
+        return false;
+    const vrSet neighbours = vrAlpha_AA(mol, bridge);
+    if ((neighbours & atoms).Count() < 2)
+        return false;
+    // Its other bonds lead to substituents, never on along a ring.
+    const vrSet others = neighbours - atoms;
+    for (int o = others.NextMem(-1); o >= 0; o = others.NextMem(o))
+        if (const int x = SNFindBond(mol, bridge, o); x >= 0 && vrIsBondInRing(mol, x))
+            return false;
+    const vrSet bonds = vrAlpha_AB(mol, bridge);
+    for (int x = bonds.NextMem(-1); x >= 0; x = bonds.NextMem(x))
+        if (x != bond && SNBondOrder(mol, x) != 1)
+            return false;
+    return true;
+}
+
 }  // namespace
 
 std::optional<SNFusedSubsystem> SNNameFusedSubsystem(const vrMolecule& mol, const vrSet& atoms, bool allowReplacement)
@@ -1809,6 +1832,10 @@ std::optional<SNFusedSubsystem> SNNameFusedSubsystem(const vrMolecule& mol, cons
             IsRingCarbonylBond(mol, ringAtom, b)) {
             ketones.SetMem(ringAtom);
             system.ketoneOxygens.SetMem(ringAtom == bond->GetAtom1() ? bond->GetAtom2() : bond->GetAtom1());
+            continue;
+        }
+        if (SNBondOrder(mol, b) == 2 && IsMethenoBond(mol, atoms, ringAtom, b)) {
+            system.methenoEnds.SetMem(ringAtom);
             continue;
         }
         if (SNBondOrder(mol, b) != 1 && !IsYlideneBond(mol, ringAtom, b))
