@@ -397,6 +397,8 @@ bool IsFormazanArm(const vrMolecule& mol, int c, int y, int order)
 
 namespace {
 
+bool IsHydrazideAcylCarbon(const vrMolecule& mol, int c, int n);
+
 // The other nitrogen of an open-chain N-N unit, both nitrogens uncharged with three bonds and n
 // bonded to no third nitrogen; -1 otherwise.
 int PlainHydrazineNeighbour(const vrMolecule& mol, int n)
@@ -471,7 +473,7 @@ int HydrazinePartner(const vrMolecule& mol, int n, bool sulfonyl)
     const int partner = PlainHydrazineNeighbour(mol, n);
     if (partner < 0)
         return -1;
-    int carbons = 0, doubles = 0, sulfonyls = 0;
+    int carbons = 0, doubles = 0, sulfonyls = 0, acyls = 0;
     for (const int end : {n, partner}) {
         const vrSet around = HeavyNeighbours(mol, end);
         for (int c = around.NextMem(-1); c >= 0; c = around.NextMem(c)) {
@@ -483,6 +485,13 @@ int HydrazinePartner(const vrMolecule& mol, int n, bool sulfonyl)
             }
             if (ElementOf(mol, c) != 6 || mol.GetAtom(c)->GetCharge() != 0)
                 return -1;
+            // The acyl carbon of an N'-sulfonyl carbohydrazide is the unit's acyl group
+            // ("2-benzoylhydrazine-1-sulfonyl").
+            if (sulfonyl && IsHydrazideAcylCarbon(mol, c, end)) {
+                ++acyls;
+                ++carbons;
+                continue;
+            }
             const int order = Order(mol, end, c);
             doubles += order == 2 ? 1 : 0;
             ++carbons;
@@ -497,7 +506,7 @@ int HydrazinePartner(const vrMolecule& mol, int n, bool sulfonyl)
                 return -1;
         }
     }
-    return carbons > 0 && doubles <= 2 && sulfonyls <= 1 ? partner : -1;
+    return carbons > 0 && doubles <= 2 && sulfonyls <= 1 && acyls <= sulfonyls ? partner : -1;
 }
 
 }  // namespace
@@ -4618,6 +4627,23 @@ std::pair<std::string, std::string> SNAcylWordKey(SNNamedObjectSubstituent& self
     return {acylWord[0] == '(' ? SNLettersOfCompoundPrefix(acylWord) + " " + acylWord : acylWord, acylWord};
 }
 
+// The (ordering letters, cited word) of the sulfonyl group `s` on the hydrazine nitrogen
+// `nitrogen`: the acyl word of its sulfonic acid ("(benzenesulfonyl)"), the barrier holding the
+// unit's atoms.
+std::pair<std::string, std::string> SulfonylOnHydrazineKey(SNNamedObjectSubstituent& self, const vrMolecule& mol, int s,
+                                                           int nitrogen, const vrSet& barrier)
+{
+    std::vector<int> toAcid;
+    const std::unique_ptr<vrMolecule> copy =
+        SNChangedCopy(mol, vrPath_AA(mol, s, barrier) + Set1(nitrogen), {{nitrogen, 8}}, &toAcid);
+    std::string acid;
+    if (!SNNameSulfurAcid(*copy, acid) || !snatoms::EndsWith(acid, "ic acid"))
+        ThrowSNUnsupported(kUnsupportedGroupPrefix);
+    SNCitePrefixCopyStereo(self, vrPath_AA(mol, s, barrier), *copy, toAcid);
+    const std::string word = acid.substr(0, acid.size() - 7) + "yl";
+    return {SNLettersOfCompoundPrefix(word) + " " + word, "(" + word + ")"};
+}
+
 }  // namespace
 
 bool SNNamedObjectSubstituent::NameGroupForm()
@@ -4841,15 +4867,7 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                 const int x = vrAatch(mol, nitrogen, k);
                 // A sulfonyl group on the nitrogen: the acyl word of its sulfonic acid.
                 if (SulfonylOnHydrazineEnd(mol, x, nitrogen)) {
-                    std::vector<int> toAcid;
-                    const std::unique_ptr<vrMolecule> copy =
-                        SNChangedCopy(mol, vrPath_AA(mol, x, barrier) + Set1(nitrogen), {{nitrogen, 8}}, &toAcid);
-                    std::string acid;
-                    if (!SNNameSulfurAcid(*copy, acid) || !snatoms::EndsWith(acid, "ic acid"))
-                        ThrowSNUnsupported(kUnsupportedGroupPrefix);
-                    SNCitePrefixCopyStereo(*this, vrPath_AA(mol, x, barrier), *copy, toAcid);
-                    const std::string word = acid.substr(0, acid.size() - 7) + "yl";
-                    groups[{SNLettersOfCompoundPrefix(word) + " " + word, "(" + word + ")"}].push_back(locant);
+                    groups[SulfonylOnHydrazineKey(*this, mol, x, nitrogen, barrier)].push_back(locant);
                     continue;
                 }
                 if (ElementOf(mol, x) != 6)
@@ -5782,12 +5800,16 @@ int SNHydrazidePrefixPartner(const vrMolecule& mol, int n, bool seniorGroup)
     const int partner = PlainHydrazineNeighbour(mol, n);
     if (partner < 0)
         return -1;
-    int acyls = 0, doubles = 0;
+    int acyls = 0, doubles = 0, sulfonyls = 0;
     for (const int end : {n, partner}) {
         int endAcyls = 0;
         const vrSet around = HeavyNeighbours(mol, end);
         for (int c = around.NextMem(-1); c >= 0; c = around.NextMem(c)) {
             if (c == n || c == partner)
+                continue;
+            // One sulfonyl group on the far end: an N'-sulfonyl hydrazide
+            // ("2-(benzenesulfonyl)hydrazine-1-carbonyl").
+            if (SulfonylOnHydrazineEnd(mol, c, end) && ++sulfonyls == 1)
                 continue;
             if (ElementOf(mol, c) != 6 || mol.GetAtom(c)->GetCharge() != 0)
                 return -1;
@@ -5811,7 +5833,8 @@ bool SNIsHydrazidePrefixCarbon(const vrMolecule& mol, int c, bool seniorGroup)
 {
     for (int k = 0; k < vrNatch(mol, c); ++k)
         if (const int n = vrAatch(mol, c, k); ElementOf(mol, n) == 7 && IsHydrazideAcylCarbon(mol, c, n) &&
-            SNHydrazidePrefixPartner(mol, n, seniorGroup) >= 0)
+            (SNHydrazidePrefixPartner(mol, n, seniorGroup) >= 0 ||
+             (seniorGroup && SulfonylHydrazinePartner(mol, n) >= 0)))
             return true;
     return false;
 }
@@ -5866,6 +5889,10 @@ bool SNNamedObjectSubstituent::NameHydrazineCarbonyl(int at, int n1, std::string
     for (const auto& [nitrogen, locant] : {std::pair<int, int>{n1, 1}, {n2, 2}})
         for (int k = 0; k < vrNatch(mol, nitrogen); ++k) {
             const int x = vrAatch(mol, nitrogen, k);
+            if (!barrier.IsMem(x) && SulfonylOnHydrazineEnd(mol, x, nitrogen)) {
+                groups[SulfonylOnHydrazineKey(*this, mol, x, nitrogen, barrier)].push_back(locant);
+                continue;
+            }
             if (barrier.IsMem(x) || ElementOf(mol, x) != 6)
                 continue;
             std::pair<std::string, std::string> key;

@@ -320,6 +320,16 @@ TEST_F(SNDrugHeteroCarbonsTest, SulfonylHydrazinesBesideGroupsSeniorToHydrazides
          "<i>N</i>-(4-(2-(propan-2-ylidene)hydrazine-1-sulfonyl)phenyl)acetamide"},
         {"OC(=O)c1ccc(S(=O)(=O)NN(C)C)cc1", "4-(2,2-dimethylhydrazine-1-sulfonyl)benzoic acid"},
         {"OC(=O)c1ccc(S(=O)(=O)NN)cc1", "4-(hydrazinylsulfonyl)benzoic acid"},
+        // An acyl group on the far end is the unit's too, on either side of it.
+        {"COC(=O)c1ccc(S(=O)(=O)NNC(=O)c2ccc(Cl)cc2)n1C",
+         "methyl 5-(2-(4-chlorobenzoyl)hydrazine-1-sulfonyl)-1-methyl-1<i>H</i>-pyrrole-2-carboxylate"},
+        {"CC(=O)Nc1ccc(S(=O)(=O)NNC(=O)c2cccc3ccccc23)cc1",
+         "<i>N</i>-(4-(2-(1-naphthoyl)hydrazine-1-sulfonyl)phenyl)acetamide"},
+        {"COC(=O)c1ccc(C(=O)NNS(=O)(=O)c2ccccc2)cc1", "methyl 4-(2-(benzenesulfonyl)hydrazine-1-carbonyl)benzoate"},
+        {"OC(=O)c1ccc(C(=O)NN(C)S(=O)(=O)C)cc1", "4-(2-(methanesulfonyl)-2-methylhydrazine-1-carbonyl)benzoic acid"},
+        {"OC(=O)CCC(=O)NNS(=O)(=O)c1ccc(C)cc1", "4-(2-(4-methylbenzene-1-sulfonyl)hydrazinyl)-4-oxobutanoic acid"},
+        // Without a senior group the carbohydrazide names the unit.
+        {"CC(=O)NNS(=O)(=O)c1ccccc1", "<i>N</i>'-(benzenesulfonyl)acetohydrazide"},
     };
     ExpectNamesReadBack(cases);
 }
@@ -335,8 +345,7 @@ TEST_F(SNDrugHeteroCarbonsTest, RefusalsNameTheGroupThatHasNoPrefix)
         {"C[N+](C)=C(C)c1ccc(cc1)C(=O)O", "an iminium nitrogen outside a ring here"},
         {"CS(=O)(=NC=C(C#N)S(=O)(=O)c1ccccn1)c1ccc(Cl)cc1",
          "a sulfoximine, sulfilimine or sulfonimidoyl sulfur in this position"},
-        {"COC(=O)c1ccc(S(=O)(=O)NNC(=O)c2ccc(Cl)cc2)n1C",
-         "a sulfonyl or sulfinyl group on a hydrazine in this position"},
+        {"COC(=O)c1ccc(S(=O)(=O)NN(C(C)=O)C(=O)C)cc1", "a sulfonyl or sulfinyl group on a hydrazine in this position"},
         {"CCCCS(=O)S(=O)CCCC", "a sulfinyl or sulfonyl group bound to sulfur in this position"},
     };
     for (const auto& [smiles, why] : cases)
