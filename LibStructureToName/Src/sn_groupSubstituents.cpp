@@ -4152,9 +4152,12 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
             // A semicarbazone's carbamoyl group beside a senior group: "(2-carbamoylhydrazinylidene)".
             if (nitrogens == 2 && [&] {
                     for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
-                        if (ElementOf(mol, x) == 7 && SNHydrazinePartner(mol, x) >= 0 &&
-                            CarbamoylOnHydrazine(mol, a, x) != 0)
-                            return hydrazineIsPrefix();
+                        if (ElementOf(mol, x) == 7 && CarbamoylOnHydrazine(mol, a, x) != 0) {
+                            if (SNHydrazinePartner(mol, x) >= 0)
+                                return hydrazineIsPrefix();
+                            // So is a semicarbazide's on a hydrazide prefix: "(2-carbamoylhydrazine-1-carbonyl)".
+                            return SNHydrazidePrefixPartner(mol, x, groupSeniorToHydrazide()) >= 0;
+                        }
                     return false;
                 }())
                 continue;
@@ -4874,21 +4877,9 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                     continue;
                 if (Order(mol, nitrogen, x) == 2)
                     ylideneBond = SNFindBond(mol, nitrogen, x);
-                if (const int chalcogen = CarbamoylOnHydrazine(mol, x, nitrogen); chalcogen != 0) {
-                    std::string word = CarbamoylName(x, nitrogen);
-                    if (chalcogen == 16)
-                        word.insert(word.size() - 2, "thio");
-                    // A bare hydrazinyl group on the carbonyl: the carbonohydrazone's
-                    // "hydrazinylcarbonyl" and "hydrazinylcarbonothioyl".
-                    if (word == "aminocarbamoyl" || word == "aminocarbamothioyl")
-                        word = chalcogen == 16 ? "hydrazinylcarbonothioyl" : "hydrazinylcarbonyl";
-                    const bool bare = word == "carbamoyl" || word == "carbamothioyl";
-                    groups[{bare ? word : SNLettersOfCompoundPrefix(word) + " " + word, bare ? word : "(" + word + ")"}]
-                        .push_back(locant);
-                    continue;
-                }
                 std::pair<std::string, std::string> key;
-                if (!HydrazideAcylKey(x, nitrogen, key) && !NitrogenGroupKey(this, mol, nitrogen, x, barrier, key))
+                if (!CarbamoylOnHydrazineKey(x, nitrogen, key) && !HydrazideAcylKey(x, nitrogen, key) &&
+                    !NitrogenGroupKey(this, mol, nitrogen, x, barrier, key))
                     return false;
                 groups[key].push_back(locant);
             }
@@ -5800,7 +5791,7 @@ int SNHydrazidePrefixPartner(const vrMolecule& mol, int n, bool seniorGroup)
     const int partner = PlainHydrazineNeighbour(mol, n);
     if (partner < 0)
         return -1;
-    int acyls = 0, doubles = 0, sulfonyls = 0;
+    int acyls = 0, doubles = 0, sulfonyls = 0, carbamoyls = 0;
     for (const int end : {n, partner}) {
         int endAcyls = 0;
         const vrSet around = HeavyNeighbours(mol, end);
@@ -5817,6 +5808,9 @@ int SNHydrazidePrefixPartner(const vrMolecule& mol, int n, bool seniorGroup)
                 ++endAcyls;
                 continue;
             }
+            // A semicarbazide's carbamoyl group on the far end ("2-carbamothioylhydrazine-1-carbonyl").
+            if (CarbamoylOnHydrazine(mol, c, end) != 0 && ++carbamoyls > 0)
+                continue;
             const int order = Order(mol, end, c);
             doubles += order == 2 ? 1 : 0;
             if (!IsPlainHydrazineCarbon(mol, c, end, order))
@@ -5826,7 +5820,12 @@ int SNHydrazidePrefixPartner(const vrMolecule& mol, int n, bool seniorGroup)
             return -1;
         acyls += endAcyls;
     }
-    return acyls > 0 && doubles <= 1 && seniorGroup ? partner : -1;
+    if (acyls == 0 || doubles > 1 || !seniorGroup)
+        return -1;
+    // Beside an amide only, the semicarbazide keeps its own name, the amide's acyl group its prefix.
+    if (carbamoyls > 0 && !SNHasFreeCarboxylicAcid(mol) && SNCarboxylicEsterOxygens(mol).IsEmpty())
+        return -1;
+    return partner;
 }
 
 bool SNIsHydrazidePrefixCarbon(const vrMolecule& mol, int c, bool seniorGroup)
@@ -5867,6 +5866,24 @@ bool SNNamedObjectSubstituent::HydrazideAcylKey(int carbon, int nitrogen, std::p
     return true;
 }
 
+bool SNNamedObjectSubstituent::CarbamoylOnHydrazineKey(int carbon, int nitrogen,
+                                                       std::pair<std::string, std::string>& key)
+{
+    const int chalcogen = CarbamoylOnHydrazine(GetMolecule(), carbon, nitrogen);
+    if (chalcogen == 0)
+        return false;
+    std::string word = CarbamoylName(carbon, nitrogen);
+    if (chalcogen == 16)
+        word.insert(word.size() - 2, "thio");
+    // A bare hydrazinyl group on the carbonyl: the carbonohydrazone's "hydrazinylcarbonyl" and
+    // "hydrazinylcarbonothioyl".
+    if (word == "aminocarbamoyl" || word == "aminocarbamothioyl")
+        word = chalcogen == 16 ? "hydrazinylcarbonothioyl" : "hydrazinylcarbonyl";
+    const bool bare = word == "carbamoyl" || word == "carbamothioyl";
+    key = {bare ? word : SNLettersOfCompoundPrefix(word) + " " + word, bare ? word : "(" + word + ")"};
+    return true;
+}
+
 bool SNNamedObjectSubstituent::NameHydrazineCarbonyl(int at, int n1, std::string& name)
 {
     const vrMolecule& mol = GetMolecule();
@@ -5896,7 +5913,8 @@ bool SNNamedObjectSubstituent::NameHydrazineCarbonyl(int at, int n1, std::string
             if (barrier.IsMem(x) || ElementOf(mol, x) != 6)
                 continue;
             std::pair<std::string, std::string> key;
-            if (!HydrazideAcylKey(x, nitrogen, key) && !NitrogenGroupKey(this, mol, nitrogen, x, barrier, key))
+            if (!CarbamoylOnHydrazineKey(x, nitrogen, key) && !HydrazideAcylKey(x, nitrogen, key) &&
+                !NitrogenGroupKey(this, mol, nitrogen, x, barrier, key))
                 return false;
             groups[key].push_back(locant);
         }

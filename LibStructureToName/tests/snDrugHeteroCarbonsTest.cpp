@@ -334,6 +334,22 @@ TEST_F(SNDrugHeteroCarbonsTest, SulfonylHydrazinesBesideGroupsSeniorToHydrazides
     ExpectNamesReadBack(cases);
 }
 
+TEST_F(SNDrugHeteroCarbonsTest, SemicarbazidesBesideAnAcidOrEsterAreHydrazineCarbonylPrefixes)
+{
+    // The carbamoyl or carbamothioyl group is the far nitrogen's; beside an amide only the
+    // semicarbazide keeps its own name.
+    const Case cases[] = {
+        {"OC(=O)c1ccc(C(=O)NNC(=O)N)cc1", "4-(2-carbamoylhydrazine-1-carbonyl)benzoic acid"},
+        {"COC(=O)c1ccc(C(=O)NNC(=S)N)cc1", "methyl 4-(2-carbamothioylhydrazine-1-carbonyl)benzoate"},
+        {"OC(=O)c1ccccc1C(=O)NNC(=S)NC", "2-(2-(methylcarbamothioyl)hydrazine-1-carbonyl)benzoic acid"},
+        {"CCOC(=O)c1ccc(C(=O)NNC(=O)N(C)C)s1",
+         "ethyl 5-(2-(dimethylcarbamoyl)hydrazine-1-carbonyl)thiophene-2-carboxylate"},
+        {"NC(=O)c1ccc(C(=O)NNC(=S)N)cc1", "1-(4-carbamoylbenzoyl)thiosemicarbazide"},
+        {"NC(=O)c1ccc(C(=O)NNC(=O)N)cc1", "1-(4-carbamoylbenzoyl)semicarbazide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 TEST_F(SNDrugHeteroCarbonsTest, RefusalsNameTheGroupThatHasNoPrefix)
 {
     const std::pair<const char*, const char*> cases[] = {
