@@ -789,6 +789,159 @@ bool SNNameHydrazine(const vrMolecule& prepared, std::string& name)
     return true;
 }
 
+namespace {
+
+// The atoms of the one hydrazonothioate ester group R-C(=N-N<)-S-R'' outside rings.
+struct Hydrazonothioate {
+    int carbon = -1, imine = -1, outer = -1, sulfur = -1, alkyl = -1;
+};
+
+// The other heavy neighbour of the atom than `from`, where it has exactly two; -1 otherwise.
+int OtherHeavyNeighbour(const vrMolecule& mol, int atom, int from)
+{
+    int other = -1, count = 0;
+    for (int k = 0; k < vrNatch(mol, atom); ++k)
+        if (const int x = vrAatch(mol, atom, k); ElementOf(mol, x) != 1) {
+            ++count;
+            if (x != from)
+                other = x;
+        }
+    return count == 2 ? other : -1;
+}
+
+// An uncharged open-chain atom of the element with the valence.
+bool IsPlainChainAtom(const vrMolecule& mol, int a, int element, int valence)
+{
+    return ElementOf(mol, a) == element && !vrIsAtomInRing(mol, a) && mol.GetAtom(a)->GetCharge() == 0 &&
+        vrValence(mol, a) == valence;
+}
+
+// The one carbon of the molecule with an imino nitrogen whose only other group is a nitrogen, an
+// S-alkyl group and at most one carbon arm; false for none or several.
+bool FindHydrazonothioate(const vrMolecule& mol, Hydrazonothioate& unit)
+{
+    int found = 0;
+    for (int n = 0; n < mol.GetNA(); ++n) {
+        if (!IsPlainChainAtom(mol, n, 7, 3) || snatoms::HydrogenCount(mol, n) != 0)
+            continue;
+        int c = -1, outer = -1;
+        for (int k = 0; k < vrNatch(mol, n); ++k) {
+            const int x = vrAatch(mol, n, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, n, k));
+            if (ElementOf(mol, x) == 6 && order == 2)
+                c = x;
+            else if (order == 1 && IsPlainChainAtom(mol, x, 7, 3))
+                outer = x;
+        }
+        if (c < 0 || outer < 0 || !IsPlainChainAtom(mol, c, 6, 4))
+            continue;
+        int sulfur = -1, arms = 0, others = 0;
+        for (int k = 0; k < vrNatch(mol, c); ++k) {
+            const int x = vrAatch(mol, c, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+            if (x == n || ElementOf(mol, x) == 1)
+                continue;
+            if (order == 1 && sulfur < 0 && IsPlainChainAtom(mol, x, 16, 2))
+                sulfur = x;
+            else if (order == 1 && ElementOf(mol, x) == 6)
+                ++arms;
+            else
+                ++others;
+        }
+        const int alkyl = sulfur >= 0 ? OtherHeavyNeighbour(mol, sulfur, c) : -1;
+        if (alkyl < 0 || ElementOf(mol, alkyl) != 6 || arms > 1 || others > 0)
+            continue;
+        ++found;
+        unit = {c, n, outer, sulfur, alkyl};
+    }
+    return found == 1;
+}
+
+// Whether any carbon on the nitrogen (`except` aside) holds a multiple bond to a heteroatom: an
+// acyl group, whose hydrazide copy could take the other acid as its parent.
+bool HoldsAcylGroup(const vrMolecule& mol, int n, int except)
+{
+    for (int k = 0; k < vrNatch(mol, n); ++k) {
+        const int x = vrAatch(mol, n, k);
+        if (x == except || ElementOf(mol, x) != 6)
+            continue;
+        for (int j = 0; j < vrNatch(mol, x); ++j)
+            if (ElementOf(mol, vrAatch(mol, x, j)) != 6 && ElementOf(mol, vrAatch(mol, x, j)) != 1 &&
+                SNBondOrder(mol, vrBatch(mol, x, j)) > 1)
+                return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool SNNameHydrazonothioate(const vrMolecule& prepared, std::string& name)
+{
+    const vrMolecule& mol = prepared;
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
+        return false;
+    Hydrazonothioate unit;
+    if (!FindHydrazonothioate(mol, unit) || HoldsAcylGroup(mol, unit.outer, unit.imine))
+        return false;
+    // One N-N bond in the molecule: other hydrazine units would need their own seniority.
+    int nitrogenPairs = 0;
+    for (int b = 0; b < mol.GetNB(); ++b)
+        nitrogenPairs +=
+            ElementOf(mol, mol.GetBond(b)->GetAtom1()) == 7 && ElementOf(mol, mol.GetBond(b)->GetAtom2()) == 7 ? 1 : 0;
+    if (nitrogenPairs != 1)
+        return false;
+    // The ester group on the sulfur: carbon, hydrogen and halogens only.
+    vrSet stop;
+    stop.SetMem(unit.sulfur);
+    const vrSet group = vrPath_AA(mol, unit.alkyl, stop);
+    for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a)) {
+        const int e = ElementOf(mol, a);
+        if (a == unit.carbon || (e != 1 && e != 6 && e != 9 && e != 17 && e != 35 && e != 53) ||
+            mol.GetAtom(a)->GetCharge() != 0)
+            return false;
+    }
+    vrSet kept;
+    kept.FillRange(0, mol.GetNA() - 1);
+    kept -= group;
+    // The hydrazide of the same acid, its sulfur an oxo oxygen and its imino nitrogen an NH,
+    // chooses, numbers and cites the parent and the hydrazone's groups as the ester's name does.
+    std::vector<int> toCopy;
+    const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, kept, {{unit.sulfur, 8}}, &toCopy);
+    const int c = toCopy[static_cast<size_t>(unit.carbon)];
+    copy->GetBond(SNFindBond(*copy, c, toCopy[static_cast<size_t>(unit.imine)]))->SetCode(vrBondCodes::Single);
+    copy->GetBond(SNFindBond(*copy, c, toCopy[static_cast<size_t>(unit.sulfur)]))->SetCode(vrBondCodes::Double);
+    copy->Modified();
+    std::string hydrazide;
+    try {
+        hydrazide = SNNameCopy(*copy, false);
+    } catch (const SNException&) {
+        return false;
+    }
+    const size_t at = hydrazide.find("hydrazide");
+    if (at == std::string::npos || at + 9 != hydrazide.size() ||
+        hydrazide.rfind("hydrazide", at - 1) != std::string::npos || hydrazide.find(' ') != std::string::npos)
+        return false;
+    std::string stem = hydrazide.substr(0, at);
+    // A chain's "propano" is "propane" before the hydrazono ending, the retained "benzo"
+    // "benzenecarbo"; "carbo" stays.
+    if (snatoms::EndsWith(stem, "ano") || snatoms::EndsWith(stem, "eno") || snatoms::EndsWith(stem, "yno"))
+        stem.back() = 'e';
+    else if (snatoms::EndsWith(stem, "benzo"))
+        stem = stem.substr(0, stem.size() - 1) + "enecarbo";
+    else if (!snatoms::EndsWith(stem, "carbo"))
+        return false;
+    SNNamedObject root(mol, &mol, nullptr);
+    std::unique_ptr<SNParentSubstituent> built(
+        SNParentHydride::BuildSubstituentFromAtom(&root, unit.alkyl, kept, SNFindBond(mol, unit.sulfur, unit.alkyl)));
+    if (!built)
+        return false;
+    const std::string ester = built->GetStructureName();
+    if (ester.empty() || ester[0] == '%')
+        return false;
+    name = ester + " " + stem + "hydrazonothioate";
+    return true;
+}
+
 bool SNNameDiazene(const vrMolecule& prepared, std::string& name)
 {
     // Diazene as the parent: the group on each nitrogen, alphabetical, the second in marks when

@@ -350,6 +350,22 @@ TEST_F(SNDrugHeteroCarbonsTest, SemicarbazidesBesideAnAcidOrEsterAreHydrazineCar
     ExpectNamesReadBack(cases);
 }
 
+TEST_F(SNDrugHeteroCarbonsTest, HydrazonothioateEstersCiteTheHydrazonesGroupsAsTheirHydrazideDoes)
+{
+    // N on the carbon, N' beyond it; the C=N's descriptor in front, as for the hydrazones.
+    const Case cases[] = {
+        {"CCSC(=NNc1ccc(C)cc1)C(C)=O", "ethyl <i>N</i>'-(4-methylphenyl)-2-oxopropanehydrazonothioate"},
+        {"CCS/C(=N\\Nc1ccc(C)cc1)C(C)=O", "(<i>Z</i>)-ethyl <i>N</i>'-(4-methylphenyl)-2-oxopropanehydrazonothioate"},
+        {"CSC(=NN(C)C)c1ccccc1", "methyl <i>N</i>',<i>N</i>'-dimethylbenzenecarbohydrazonothioate"},
+        {"CSC(=NNc1ccc(Cl)cc1)C1CC1", "methyl <i>N</i>'-(4-chlorophenyl)cyclopropanecarbohydrazonothioate"},
+        {"CCSC=NN", "ethyl methanehydrazonothioate"},
+    };
+    ExpectNamesReadBack(cases);
+    // A senior ester, an acyl group on N' and a second hydrazine unit are other roads'.
+    for (const char* smiles : {"CSC(=NNc1ccccc1)C(=O)OC", "CCSC(=NNC(=O)C)C", "CCSC(=NNc1ccccc1)CC(=O)NN"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0U) << smiles;
+}
+
 TEST_F(SNDrugHeteroCarbonsTest, RefusalsNameTheGroupThatHasNoPrefix)
 {
     const std::pair<const char*, const char*> cases[] = {
