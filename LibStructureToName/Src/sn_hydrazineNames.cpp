@@ -873,6 +873,172 @@ bool HoldsAcylGroup(const vrMolecule& mol, int n, int except)
     return false;
 }
 
+// The S-alkyl group on the sulfur s beside the carbon c: its carbon, its atoms in `group`, all
+// carbon, hydrogen and halogens; -1 otherwise.
+int SulfanylAlkyl(const vrMolecule& mol, int c, int s, vrSet& group)
+{
+    const int alkyl = OtherHeavyNeighbour(mol, s, c);
+    if (alkyl < 0 || ElementOf(mol, alkyl) != 6 || SNBondOrder(mol, SNFindBond(mol, s, alkyl)) != 1)
+        return -1;
+    vrSet stop;
+    stop.SetMem(s);
+    group = vrPath_AA(mol, alkyl, stop);
+    for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a)) {
+        const int e = ElementOf(mol, a);
+        if (a == c || (e != 1 && e != 6 && e != 9 && e != 17 && e != 35 && e != 53) || mol.GetAtom(a)->GetCharge() != 0)
+            return -1;
+    }
+    return alkyl;
+}
+
+// Whether the carbon holds a multiple bond to a heteroatom.
+bool HoldsHeteroMultipleBond(const vrMolecule& mol, int carbon)
+{
+    for (int k = 0; k < vrNatch(mol, carbon); ++k)
+        if (const int y = vrAatch(mol, carbon, k);
+            ElementOf(mol, y) != 6 && ElementOf(mol, y) != 1 && SNBondOrder(mol, vrBatch(mol, carbon, k)) > 1)
+            return true;
+    return false;
+}
+
+// Whether the atoms hold nothing that outranks the ester group or joins it: carbon, hydrogen,
+// halogens, ring heteroatoms, ether oxygens between plain carbons, and the oxo oxygen of the
+// acyl carbon `acyl` only.
+bool HoldsOnlyPrefixAtoms(const vrMolecule& mol, const vrSet& atoms, int acyl)
+{
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+        const int e = ElementOf(mol, a);
+        if (mol.GetAtom(a)->GetCharge() != 0)
+            return false;
+        if (e == 1 || e == 9 || e == 17 || e == 35 || e == 53 || a == acyl)
+            continue;
+        if (e == 6 && (vrIsAtomInRing(mol, a) || !HoldsHeteroMultipleBond(mol, a)))
+            continue;
+        if ((e == 7 || e == 8 || e == 16) && vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a))
+            continue;
+        if (e == 8 && vrNatch(mol, a) == 1 && acyl >= 0 && vrAatch(mol, a, 0) == acyl)
+            continue;
+        if (e == 8 && vrNatch(mol, a) == 2 && vrValence(mol, a) == 2 && ElementOf(mol, vrAatch(mol, a, 0)) == 6 &&
+            ElementOf(mol, vrAatch(mol, a, 1)) == 6 && !HoldsHeteroMultipleBond(mol, vrAatch(mol, a, 0)) &&
+            !HoldsHeteroMultipleBond(mol, vrAatch(mol, a, 1)))
+            continue;
+        return false;
+    }
+    return true;
+}
+
+// The acyl carbon on the nitrogen n (`except` aside): a carbon on a single bond with a terminal
+// oxo oxygen; -1 where none.
+int AcylCarbonOn(const vrMolecule& mol, int n, int except)
+{
+    for (int k = 0; k < vrNatch(mol, n); ++k) {
+        const int x = vrAatch(mol, n, k);
+        if (x == except || ElementOf(mol, x) != 6 || SNBondOrder(mol, vrBatch(mol, n, k)) != 1)
+            continue;
+        for (int j = 0; j < vrNatch(mol, x); ++j)
+            if (const int y = vrAatch(mol, x, j);
+                ElementOf(mol, y) == 8 && vrNatch(mol, y) == 1 && SNBondOrder(mol, vrBatch(mol, x, j)) == 2)
+                return x;
+    }
+    return -1;
+}
+
+// The ester of carbonohydrazonodithioic acid, (R-S)2C=N-NR'2: its alkyl groups, then the
+// hydrazone's groups with N' locants, an acyl group among them, as the ester outranks the
+// hydrazide ("dimethyl N'-benzoylcarbonohydrazonodithioate").
+bool NameCarbonohydrazonodithioate(const vrMolecule& mol, std::string& name)
+{
+    int c = -1, imine = -1, outer = -1;
+    std::array<int, 2> sulfurs{-1, -1};
+    for (int n = 0; n < mol.GetNA() && c < 0; ++n) {
+        if (!IsPlainChainAtom(mol, n, 7, 3) || snatoms::HydrogenCount(mol, n) != 0)
+            continue;
+        int carbon = -1, far = -1;
+        for (int k = 0; k < vrNatch(mol, n); ++k) {
+            const int x = vrAatch(mol, n, k);
+            if (ElementOf(mol, x) == 6 && SNBondOrder(mol, vrBatch(mol, n, k)) == 2)
+                carbon = x;
+            else if (SNBondOrder(mol, vrBatch(mol, n, k)) == 1 && IsPlainChainAtom(mol, x, 7, 3))
+                far = x;
+        }
+        if (carbon < 0 || far < 0 || !IsPlainChainAtom(mol, carbon, 6, 4))
+            continue;
+        int count = 0, others = 0;
+        for (int k = 0; k < vrNatch(mol, carbon); ++k)
+            if (const int x = vrAatch(mol, carbon, k); x != n && ElementOf(mol, x) != 1) {
+                if (count < 2 && SNBondOrder(mol, vrBatch(mol, carbon, k)) == 1 && IsPlainChainAtom(mol, x, 16, 2))
+                    sulfurs[static_cast<size_t>(count++)] = x;
+                else
+                    ++others;
+            }
+        if (count == 2 && others == 0) {
+            c = carbon;
+            imine = n;
+            outer = far;
+        }
+    }
+    if (c < 0)
+        return false;
+    SNNamedObject root(mol, &mol, nullptr);
+    vrSet core;
+    core.SetMem(c);
+    core.SetMem(imine);
+    core.SetMem(outer);
+    vrSet rest;
+    rest.FillRange(0, mol.GetNA() - 1);
+    rest -= core;
+    std::vector<std::string> esters;
+    for (const int s : sulfurs) {
+        vrSet group;
+        const int alkyl = SulfanylAlkyl(mol, c, s, group);
+        if (alkyl < 0)
+            return false;
+        rest -= group;
+        rest.SetMem(s, false);
+        vrSet barrier = core;
+        barrier.SetMem(s);
+        std::unique_ptr<SNParentSubstituent> built(
+            SNParentHydride::BuildSubstituentFromAtom(&root, alkyl, barrier, SNFindBond(mol, s, alkyl)));
+        if (!built)
+            return false;
+        const auto* named = dynamic_cast<const SNNamedObject*>(built.get());
+        const std::string word = built->GetStructureName();
+        if (word.empty() || word[0] == '%')
+            return false;
+        esters.push_back((named && named->HasSubstituents()) || SNNeedsEnclosing(word) ? "(" + word + ")" : word);
+    }
+    const int acyl = AcylCarbonOn(mol, outer, imine);
+    if (!HoldsOnlyPrefixAtoms(mol, rest, acyl))
+        return false;
+    // The groups of the outer nitrogen, by their ordering letters.
+    std::map<std::pair<std::string, std::string>, int> groups;
+    for (int k = 0; k < vrNatch(mol, outer); ++k) {
+        const int x = vrAatch(mol, outer, k);
+        if (x == imine || ElementOf(mol, x) == 1)
+            continue;
+        if (ElementOf(mol, x) != 6 || SNBondOrder(mol, vrBatch(mol, outer, k)) != 1)
+            return false;
+        if (x == acyl) {
+            const std::string word = SNAcylWord(mol, x, outer);
+            ++groups[{word[0] == '(' ? SNLettersOfCompoundPrefix(word) : word, word}];
+        } else {
+            auto [letters, word] = GroupOnUnit(root, mol, outer, k, core);
+            ++groups[{letters, word}];
+        }
+    }
+    const std::string n = "<i>N</i>'";
+    std::string prefixes;
+    for (const auto& [key, count] : groups)
+        prefixes += (prefixes.empty() ? "" : "-") + n + (count > 1 ? "," + n : "") + "-" +
+            (count > 1 ? MultiplierFor(key.second, count) : "") + key.second;
+    std::sort(esters.begin(), esters.end(), [](const std::string& a, const std::string& b) {
+        return SNLettersOfCompoundPrefix(a) < SNLettersOfCompoundPrefix(b);
+    });
+    name = (esters[0] == esters[1] ? MultiplierFor(esters[0], 2) + esters[0] : esters[0] + " " + esters[1]) + " " +
+        prefixes + "carbonohydrazonodithioate";
+    return true;
+}
+
 }  // namespace
 
 bool SNNameHydrazonothioate(const vrMolecule& prepared, std::string& name)
@@ -880,15 +1046,21 @@ bool SNNameHydrazonothioate(const vrMolecule& prepared, std::string& name)
     const vrMolecule& mol = prepared;
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
         return false;
-    Hydrazonothioate unit;
-    if (!FindHydrazonothioate(mol, unit) || HoldsAcylGroup(mol, unit.outer, unit.imine))
-        return false;
     // One N-N bond in the molecule: other hydrazine units would need their own seniority.
     int nitrogenPairs = 0;
     for (int b = 0; b < mol.GetNB(); ++b)
         nitrogenPairs +=
             ElementOf(mol, mol.GetBond(b)->GetAtom1()) == 7 && ElementOf(mol, mol.GetBond(b)->GetAtom2()) == 7 ? 1 : 0;
     if (nitrogenPairs != 1)
+        return false;
+    try {
+        if (NameCarbonohydrazonodithioate(mol, name))
+            return true;
+    } catch (const SNException&) {
+        return false;
+    }
+    Hydrazonothioate unit;
+    if (!FindHydrazonothioate(mol, unit) || HoldsAcylGroup(mol, unit.outer, unit.imine))
         return false;
     // The ester group on the sulfur: carbon, hydrogen and halogens only.
     vrSet stop;

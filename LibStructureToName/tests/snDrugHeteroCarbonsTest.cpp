@@ -359,10 +359,15 @@ TEST_F(SNDrugHeteroCarbonsTest, HydrazonothioateEstersCiteTheHydrazonesGroupsAsT
         {"CSC(=NN(C)C)c1ccccc1", "methyl <i>N</i>',<i>N</i>'-dimethylbenzenecarbohydrazonothioate"},
         {"CSC(=NNc1ccc(Cl)cc1)C1CC1", "methyl <i>N</i>'-(4-chlorophenyl)cyclopropanecarbohydrazonothioate"},
         {"CCSC=NN", "ethyl methanehydrazonothioate"},
+        // Carbonohydrazonodithioic acid's esters: the ester outranks an acyl group's hydrazide.
+        {"Clc1c(ccc(c1)C(=O)NN=C(SC)SC)Cl", "dimethyl <i>N</i>'-(3,4-dichlorobenzoyl)carbonohydrazonodithioate"},
+        {"CSC(SCC)=NNc1ccccc1", "ethyl methyl <i>N</i>'-phenylcarbonohydrazonodithioate"},
+        {"CSC(SC)=NN(C)C(=O)C", "dimethyl <i>N</i>'-acetyl-<i>N</i>'-methylcarbonohydrazonodithioate"},
     };
     ExpectNamesReadBack(cases);
     // A senior ester, an acyl group on N' and a second hydrazine unit are other roads'.
-    for (const char* smiles : {"CSC(=NNc1ccccc1)C(=O)OC", "CCSC(=NNC(=O)C)C", "CCSC(=NNc1ccccc1)CC(=O)NN"})
+    for (const char* smiles : {"CSC(=NNc1ccccc1)C(=O)OC", "CCSC(=NNC(=O)C)C", "CCSC(=NNc1ccccc1)CC(=O)NN",
+                               "CSC(SC)=NNC(=O)c1ccc(C(=O)OC)cc1"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0U) << smiles;
 }
 
