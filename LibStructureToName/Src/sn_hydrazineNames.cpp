@@ -6,6 +6,7 @@
 #include "sn_atomHelpers.h"
 #include "sn_elements.h"
 #include "sn_exception.h"
+#include "sn_isotopes.h"
 #include "sn_namedObject.h"
 #include "sn_numerals.h"
 #include "sn_parentHydride.h"
@@ -1111,6 +1112,75 @@ bool SNNameHydrazonothioate(const vrMolecule& prepared, std::string& name)
     if (ester.empty() || ester[0] == '%')
         return false;
     name = ester + " " + stem + "hydrazonothioate";
+    return true;
+}
+
+bool SNNameHydrazinium(const vrMolecule& prepared, std::string& name)
+{
+    // A hydrazine with a fourth group on one nitrogen, the cation as the parent: that nitrogen is
+    // 1, its groups and the other nitrogen's cited with their locants, each nitrogen's label after
+    // the ending ("1,1,1-trimethylhydrazin-1-ium", "...hydrazin-1-ium-1-15N").
+    const vrMolecule& mol = prepared;
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
+        return false;
+    int cation = -1;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        if (mol.GetAtom(a)->GetCharge() == 0)
+            continue;
+        if (cation >= 0 || ElementOf(mol, a) != 7 || mol.GetAtom(a)->GetCharge() != 1 || vrIsAtomInRing(mol, a) ||
+            vrValence(mol, a) != 4)
+            return false;
+        cation = a;
+    }
+    if (cation < 0)
+        return false;
+    int other = -1;
+    for (int k = 0; k < vrNatch(mol, cation); ++k) {
+        const int x = vrAatch(mol, cation, k);
+        if (ElementOf(mol, x) == 1)
+            continue;
+        if (SNBondOrder(mol, vrBatch(mol, cation, k)) != 1)
+            return false;
+        if (ElementOf(mol, x) == 7 && other < 0)
+            other = x;
+        else if (ElementOf(mol, x) != 6)
+            return false;
+    }
+    if (other < 0 || !IsPlainChainAtom(mol, other, 7, 3))
+        return false;
+    vrSet core;
+    core.SetMem(cation);
+    core.SetMem(other);
+    // The groups: plain carbon groups on single bonds, none reaching back to the unit.
+    std::map<std::pair<std::string, std::string>, std::vector<int>> cited;
+    SNNamedObject root(mol, &mol, nullptr);
+    int groups = 0;
+    for (const auto& [n, locant] : {std::pair<int, int>{cation, 1}, {other, 2}})
+        for (int k = 0; k < vrNatch(mol, n); ++k) {
+            const int x = vrAatch(mol, n, k);
+            if (core.IsMem(x) || ElementOf(mol, x) == 1)
+                continue;
+            if (ElementOf(mol, x) != 6 || SNBondOrder(mol, vrBatch(mol, n, k)) != 1 ||
+                HoldsHeteroMultipleBond(mol, x) || vrPath_AA(mol, x, core).IsMem(n == cation ? other : cation))
+                return false;
+            cited[GroupOnUnit(root, mol, n, k, core)].push_back(locant);
+            ++groups;
+        }
+    if (groups == 0)
+        return false;
+    std::string text;
+    for (auto& [key, locants] : cited) {
+        const std::string& word = key.second;
+        std::string part;
+        for (size_t i = 0; i < locants.size(); ++i)
+            part += (i ? "," : "") + std::to_string(locants[i]);
+        part += "-" + (locants.size() > 1 ? MultiplierFor(word, static_cast<int>(locants.size())) : "") + word;
+        text += (text.empty() ? "" : "-") + part;
+    }
+    name = text + "hydrazin-1-ium";
+    for (const auto& [n, locant] : {std::pair<int, int>{cation, 1}, {other, 2}})
+        if (const int mass = mol.GetAtom(n)->GetMassNumber(); mass != 0)
+            name += "-" + std::to_string(locant) + "-" + GetNuclideText(7, mass);
     return true;
 }
 

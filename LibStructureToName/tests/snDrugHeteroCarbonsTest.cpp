@@ -371,6 +371,19 @@ TEST_F(SNDrugHeteroCarbonsTest, HydrazonothioateEstersCiteTheHydrazonesGroupsAsT
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0U) << smiles;
 }
 
+TEST_F(SNDrugHeteroCarbonsTest, HydraziniumCationsNumberTheirChargedNitrogenOne)
+{
+    // A label on either nitrogen follows the ending with that nitrogen's locant.
+    const Case cases[] = {
+        {"C[N+](C)(C)NC", "1,1,1,2-tetramethylhydrazin-1-ium"},
+        {"C[NH+](C)N", "1,1-dimethylhydrazin-1-ium"},
+        {"C[15N+](C)(C)N", "1,1,1-trimethylhydrazin-1-ium-1-<sup>15</sup><i>N</i>"},
+        {"CCCCC(C)CC1([16N+](C)(C)N)CCCCC1",
+         "1,1-dimethyl-1-(1-(2-methylhexyl)cyclohexyl)hydrazin-1-ium-1-<sup>16</sup><i>N</i>"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 TEST_F(SNDrugHeteroCarbonsTest, RefusalsNameTheGroupThatHasNoPrefix)
 {
     const std::pair<const char*, const char*> cases[] = {
