@@ -384,6 +384,16 @@ TEST_F(SNDrugHeteroCarbonsTest, HydraziniumCationsNumberTheirChargedNitrogenOne)
     ExpectNamesReadBack(cases);
 }
 
+TEST_F(SNDrugHeteroCarbonsTest, AnAcylGroupOnARingAssemblysHydrazideStandsBeforeTheWholeParent)
+{
+    const Case cases[] = {
+        {"CC(=O)NNC(=O)c1ccc(-c2ccccc2)cc1", "<i>N</i>'-acetyl-[1,1'-biphenyl]-4-carbohydrazide"},
+        {"N1(CCCCC1)C(=O)C(=O)NNC(=O)c2ccc(cc2)-c3ccccc3",
+         "<i>N</i>'-(2-oxo-2-(piperidin-1-yl)ethanoyl)-[1,1'-biphenyl]-4-carbohydrazide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 TEST_F(SNDrugHeteroCarbonsTest, RefusalsNameTheGroupThatHasNoPrefix)
 {
     const std::pair<const char*, const char*> cases[] = {
