@@ -3870,6 +3870,10 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 continue;
             if (ElementOf(mol, first) == 7 && SNHydroxyaminoPrefixOxygen(mol, first) == a && hydrazineIsPrefix())
                 continue;
+            // The oxide of a ring nitrogen in a ring that is not the parent: its oxido prefix.
+            if (charge == -1 && heavy.Count() == 1 && ElementOf(mol, first) == 7 && vrIsAtomInRing(mol, first) &&
+                SNRingNitrogenOxidesAsPrefixes::On() && IsNitrogenOxide(mol, first, nullptr))
+                continue;
             if (charge != 0 && !SNIsAlcoholateOxygen(mol, a))
                 ThrowSNUnsupported("a charged oxygen outside a nitro group");
             if (charge != 0)
@@ -4674,6 +4678,15 @@ bool SNNamedObjectSubstituent::NameGroupForm()
     bool oxygenLabelOnly = false;
     if (n == 1 && element == 8 && order == 1 && hydrogens == 1) {
         name = engine->GetFunctionalGroupImpl(baseTypeAlcohol)->GetSubstituentName(*this, one(at));
+    } else if (n == 1 && element == 8 && order == 1 && mol.GetAtom(at)->GetCharge() == -1 &&
+               SNRingNitrogenOxidesAsPrefixes::On() && [&] {
+                   const int onParent = GetParentAttachmentAtoms().NextMem(-1);
+                   return ElementOf(m_parent->GetMolecule(), onParent) == 7 &&
+                       vrIsAtomInRing(m_parent->GetMolecule(), onParent) &&
+                       IsNitrogenOxide(m_parent->GetMolecule(), onParent, nullptr);
+               }()) {
+        // The oxide of a ring nitrogen in a ring that is not the parent: "1-oxido".
+        name = engine->GetFunctionalGroupImpl(baseTypeHeteroatomOxide)->GetSubstituentName(*this, one(at));
     } else if (n == 1 && element == 16 && order == 1 && hydrogens == 1) {
         name = "sulfanyl";
     } else if (n == 1 && (element == 8 || element == 16) && order == 2) {
