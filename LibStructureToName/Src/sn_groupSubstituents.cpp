@@ -3122,6 +3122,23 @@ static bool SNIsSulfonylImineCarbon(const vrMolecule& mol, int nitrogen, int c)
 
 // An ether oxygen between the sulfonamide's nitrogen and a carbon: an alkoxy N-group
 // ("N-((4-methoxybenzyl)oxy)").
+// The oxygen of an acyloxy group on an imino nitrogen (an oxime ester, "(acetyloxy)imino"): a
+// carbonyl carbon bonded to carbon or hydrogen only besides the two oxygens.
+static bool SNIsAcyloxyOnNitrogen(const vrMolecule& mol, int nitrogen, int o)
+{
+    if (ElementOf(mol, o) != 8 || Order(mol, nitrogen, o) != 1 || mol.GetAtom(o)->GetCharge() != 0 ||
+        HeavyNeighbours(mol, o).Count() != 2 || vrValence(mol, o) != 2)
+        return false;
+    const int acyl = (HeavyNeighbours(mol, o) - Set1(nitrogen)).NextMem(-1);
+    if (acyl < 0 || ElementOf(mol, acyl) != 6 || vrIsAtomInRing(mol, acyl) || !HasDoubleOxygen(mol, acyl))
+        return false;
+    int others = 0;
+    const vrSet around = HeavyNeighbours(mol, acyl);
+    for (int x = around.NextMem(-1); x >= 0; x = around.NextMem(x))
+        others += x != o && !(ElementOf(mol, x) == 8 && Order(mol, acyl, x) == 2) && ElementOf(mol, x) != 6 ? 1 : 0;
+    return others == 0;
+}
+
 static bool SNIsAlkoxyOnNitrogen(const vrMolecule& mol, int nitrogen, int o)
 {
     if (ElementOf(mol, o) != 8 || Order(mol, nitrogen, o) != 1 || mol.GetAtom(o)->GetCharge() != 0 ||
@@ -4726,7 +4743,8 @@ bool SNNamedObjectSubstituent::NameGroupForm()
     } else if (element == 7 && order == 2 && n > 1 && mol.GetAtom(at)->GetCharge() == 0 && hydrogens == 0 &&
                vrNatch(mol, at) == 1 &&
                (ElementOf(mol, vrAatch(mol, at, 0)) == 6 || SNIsRingNitrogenOfImino(mol, vrAatch(mol, at, 0)) ||
-                SNIsAlkoxyOnNitrogen(mol, at, vrAatch(mol, at, 0)) || IsNitroNitrogen(mol, vrAatch(mol, at, 0))) &&
+                SNIsAlkoxyOnNitrogen(mol, at, vrAatch(mol, at, 0)) ||
+                SNIsAcyloxyOnNitrogen(mol, at, vrAatch(mol, at, 0)) || IsNitroNitrogen(mol, vrAatch(mol, at, 0))) &&
                Order(mol, at, vrAatch(mol, at, 0)) == 1) {
         // A substituted imine on the parent: its nitrogen's group, then "imino"
         // ("(phenylimino)", on a ring nitrogen the ring's group: "((piperidin-1-yl)imino)", an

@@ -1,5 +1,5 @@
 // Small kinds of refusal of the eighth round: peroxy groups as prefixes, ring N-oxides of esters
-// and amides, ring N-oxides as prefixes of substituent rings.
+// and amides, ring N-oxides as prefixes of substituent rings, (acyloxy)imino prefixes.
 
 #include "snTestKit.h"
 
@@ -109,6 +109,22 @@ TEST_F(SNSmallKindsRoundEightTest, OxidisedParentsTakeNoOxidoPrefix)
     EXPECT_EQ(Name("OC(=O)c1ccc[n+]([O-])c1"), "nicotinic acid 1-oxide");
     for (const char* smiles : {"[O-][n+]1ccc(cc1)C(=O)Nc1ccccc1", "[O-][n+]1ccnc(SSc2cnc[n+]([O-])c2)c1"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0U) << smiles << " as " << Name(smiles);
+}
+
+// An oxime ester's acyloxy group on an imino prefix: the compound prefix "(acyloxy)imino", beside
+// a nitroso prefix too.
+TEST_F(SNSmallKindsRoundEightTest, AcyloxyIminoPrefixes)
+{
+    const Case cases[] = {
+        {"CCOC(=O)C(=NOC(C)=O)c1ccccc1", "ethyl 2-((acetyloxy)imino)-2-phenylethanoate"},
+        {"CCOC(=O)C(=NOC(C)=O)c1nc2ccccn2c1N=O",
+         "ethyl 2-((acetyloxy)imino)-2-(3-nitrosoimidazo[1,2-<i>a</i>]pyridin-2-yl)ethanoate"},
+        {"N(=C2C=CC(=NOC(=O)c1ccccc1)C=C2)OC(=O)Cc3ccccc3",
+         "(4-(((2-phenylethanoyl)oxy)imino)cyclohexa-2,5-dien-1-ylidene)amino benzoate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CCOC(=O)C(=NOC(C)=O)c1ccccc1", "CCOC(=O)C(=NOC(C)=O)c1nc2ccccn2c1N=O",
+                    "N(=C2C=CC(=NOC(=O)c1ccccc1)C=C2)OC(=O)Cc3ccccc3"});
 }
 
 }  // namespace
