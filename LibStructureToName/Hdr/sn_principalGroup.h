@@ -135,6 +135,22 @@ private:
     bool m_before;
 };
 
+// While one lives, the base-group finder files the oxygen of a ring nitrogen oxide as a
+// heteroatom oxide, the "oxido" prefix of the ring where that ring is a substituent
+// ("(1-oxidopyridin-1-ium-4-yl)methanol"), instead of an amine or imine oxide group. Naming runs
+// on the main thread only.
+class SNRingNitrogenOxidesAsPrefixes {
+public:
+    SNRingNitrogenOxidesAsPrefixes();
+    ~SNRingNitrogenOxidesAsPrefixes();
+    SNRingNitrogenOxidesAsPrefixes(const SNRingNitrogenOxidesAsPrefixes&) = delete;
+    SNRingNitrogenOxidesAsPrefixes& operator=(const SNRingNitrogenOxidesAsPrefixes&) = delete;
+    static bool On();
+
+private:
+    bool m_before;
+};
+
 // While one lives, the phosphorus ester the acid pass files as the most senior group of a whole
 // molecule is its principal group, named by the full assembly on a parent without atoms (the
 // thio acid esters that keep an acid hydrogen: "O,O-diethyl S-hydrogen phosphorodithioate").

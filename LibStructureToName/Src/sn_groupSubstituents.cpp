@@ -3131,6 +3131,23 @@ static bool SNIsSulfonylImineCarbon(const vrMolecule& mol, int nitrogen, int c)
 
 // An ether oxygen between the sulfonamide's nitrogen and a carbon: an alkoxy N-group
 // ("N-((4-methoxybenzyl)oxy)").
+// The oxygen of an acyloxy group on an imino nitrogen (an oxime ester, "(acetyloxy)imino"): a
+// carbonyl carbon bonded to carbon or hydrogen only besides the two oxygens.
+static bool SNIsAcyloxyOnNitrogen(const vrMolecule& mol, int nitrogen, int o)
+{
+    if (ElementOf(mol, o) != 8 || Order(mol, nitrogen, o) != 1 || mol.GetAtom(o)->GetCharge() != 0 ||
+        HeavyNeighbours(mol, o).Count() != 2 || vrValence(mol, o) != 2)
+        return false;
+    const int acyl = (HeavyNeighbours(mol, o) - Set1(nitrogen)).NextMem(-1);
+    if (acyl < 0 || ElementOf(mol, acyl) != 6 || vrIsAtomInRing(mol, acyl) || !HasDoubleOxygen(mol, acyl))
+        return false;
+    int others = 0;
+    const vrSet around = HeavyNeighbours(mol, acyl);
+    for (int x = around.NextMem(-1); x >= 0; x = around.NextMem(x))
+        others += x != o && !(ElementOf(mol, x) == 8 && Order(mol, acyl, x) == 2) && ElementOf(mol, x) != 6 ? 1 : 0;
+    return others == 0;
+}
+
 static bool SNIsAlkoxyOnNitrogen(const vrMolecule& mol, int nitrogen, int o)
 {
     if (ElementOf(mol, o) != 8 || Order(mol, nitrogen, o) != 1 || mol.GetAtom(o)->GetCharge() != 0 ||
@@ -3878,6 +3895,10 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 (SNIsAcylAminoPrefixNitrogen(mol, first) || IsNitrogenOfCarbamoylPrefix(mol, first)) && freeAcid)
                 continue;
             if (ElementOf(mol, first) == 7 && SNHydroxyaminoPrefixOxygen(mol, first) == a && hydrazineIsPrefix())
+                continue;
+            // The oxide of a ring nitrogen in a ring that is not the parent: its oxido prefix.
+            if (charge == -1 && heavy.Count() == 1 && ElementOf(mol, first) == 7 && vrIsAtomInRing(mol, first) &&
+                SNRingNitrogenOxidesAsPrefixes::On() && IsNitrogenOxide(mol, first, nullptr))
                 continue;
             if (charge != 0 && !SNIsAlcoholateOxygen(mol, a))
                 ThrowSNUnsupported("a charged oxygen outside a nitro group");
@@ -4703,6 +4724,15 @@ bool SNNamedObjectSubstituent::NameGroupForm()
     bool oxygenLabelOnly = false;
     if (n == 1 && element == 8 && order == 1 && hydrogens == 1) {
         name = engine->GetFunctionalGroupImpl(baseTypeAlcohol)->GetSubstituentName(*this, one(at));
+    } else if (n == 1 && element == 8 && order == 1 && mol.GetAtom(at)->GetCharge() == -1 &&
+               SNRingNitrogenOxidesAsPrefixes::On() && [&] {
+                   const int onParent = GetParentAttachmentAtoms().NextMem(-1);
+                   return ElementOf(m_parent->GetMolecule(), onParent) == 7 &&
+                       vrIsAtomInRing(m_parent->GetMolecule(), onParent) &&
+                       IsNitrogenOxide(m_parent->GetMolecule(), onParent, nullptr);
+               }()) {
+        // The oxide of a ring nitrogen in a ring that is not the parent: "1-oxido".
+        name = engine->GetFunctionalGroupImpl(baseTypeHeteroatomOxide)->GetSubstituentName(*this, one(at));
     } else if (n == 1 && element == 16 && order == 1 && hydrogens == 1) {
         name = "sulfanyl";
     } else if (n == 1 && (element == 8 || element == 16) && order == 2) {
@@ -4742,7 +4772,8 @@ bool SNNamedObjectSubstituent::NameGroupForm()
     } else if (element == 7 && order == 2 && n > 1 && mol.GetAtom(at)->GetCharge() == 0 && hydrogens == 0 &&
                vrNatch(mol, at) == 1 &&
                (ElementOf(mol, vrAatch(mol, at, 0)) == 6 || SNIsRingNitrogenOfImino(mol, vrAatch(mol, at, 0)) ||
-                SNIsAlkoxyOnNitrogen(mol, at, vrAatch(mol, at, 0)) || IsNitroNitrogen(mol, vrAatch(mol, at, 0))) &&
+                SNIsAlkoxyOnNitrogen(mol, at, vrAatch(mol, at, 0)) ||
+                SNIsAcyloxyOnNitrogen(mol, at, vrAatch(mol, at, 0)) || IsNitroNitrogen(mol, vrAatch(mol, at, 0))) &&
                Order(mol, at, vrAatch(mol, at, 0)) == 1) {
         // A substituted imine on the parent: its nitrogen's group, then "imino"
         // ("(phenylimino)", on a ring nitrogen the ring's group: "((piperidin-1-yl)imino)", an
