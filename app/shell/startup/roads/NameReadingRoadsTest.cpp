@@ -1089,7 +1089,7 @@ TEST_F(NameReadingRoad, MultipliedSpiroUnionsThreeEndedBridgesAndBiylidenesReadA
 TEST_F(NameReadingRoad, HeteroatomRingsRowsOfRingsTrionesAndReplacementChainsReadAndNameAgain)
 {
     ExpectNamedAgain("5H-dibenzo[b,d]germole", 13);
-    ExpectNamedAgain("dodecahydro-9a1-boraphenalene", 13);
+    ExpectNamedAgain("dodecahydro-3a1-boraphenalene", 13);
     ExpectNamedAgain("[1,1':4',1''-tercyclohexane]-1(1'),1''(4')-diene", 18);
     ExpectNamedAgain("7,9-dihydro-1H-purine-2,6,8(3H)-trione", 12);
     ExpectNamedAgain("2,5,8,11-tetraoxatetradecan-13-ol", 15);
