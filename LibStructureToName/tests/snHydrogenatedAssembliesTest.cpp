@@ -129,6 +129,7 @@ TEST_F(SNHydrogenatedAssembliesTest, HeteroringUnitsWithRingKetonesAreOneAssembl
     const snkit::NameCase saturated[] = {
         {"O=C1NCCCC1C1CCCNC1=O", "[3,3'-bipiperidine]-2,2'-dione"},
         {"O=C1NCCCC1C1CCCN(C)C1=O", "1-methyl-[3,3'-bipiperidine]-2,2'-dione"},
+        {"O=C1NCCC[C@@H]1[C@@H]1CCCNC1=O", "(3<i>R</i>,3'<i>S</i>)-[3,3'-bipiperidine]-2,2'-dione"},
         {"O=C1NCCCC1C1CCCCN1", "[2,3'-bipiperidin]-2'-one"},
         {"O=C1NCC[C@@H]1[C@H]1CCNC1=O", "(3<i>R</i>,3'<i>R</i>)-[3,3'-bipyrrolidine]-2,2'-dione"},
         {"O=C1CC(C2CC(=O)NC2)CN1", "[3,3'-bipyrrolidine]-5,5'-dione"},
