@@ -1343,9 +1343,15 @@ std::string SNNamedObject::GetPrincipalBaseName()
                m_principalKind == baseTypeKetone &&
                SNRingAssemblyDoubleJoint(m_ownMolecule, parent.GetChainBonds()) < 0) {
         // The assembly's numbering places the added hydrogen of every unit ("[3,3'-bipyridine]-
-        // 2,2'(1H,1'H)-dione"), as its hydro positions and indicated hydrogen.
+        // 2,2'(1H,1'H)-dione"), as its hydro positions and indicated hydrogen. Where numberings
+        // tie up to the ketones, the lowest added hydrogen decides, as for the unit alone
+        // ("[5,5'-bipyrimidine]-2,2'(1H,1'H)-dione", as pyrimidin-2(1H)-one).
+        parent.FindLowestSuffixIndicatedHydrogenLocants(nullptr);
         parent.AssignIndicatedHydrogens();
-        added = parent.GetSuffixIndicatedHydrogenAtoms();
+        // Saturated units cite no added hydrogen, as the unit alone does not
+        // ("[3,3'-bipiperidine]-2,2'-dione", as piperidin-2-one).
+        if (HasRingDoubleBond(m_ownMolecule, parent.GetChainAtoms()))
+            added = parent.GetSuffixIndicatedHydrogenAtoms();
         if (locantText.empty())
             ThrowSNUnsupported(kUnsupportedPrincipalGroups);
     } else if (parent.GetBaseType() == baseTypeHeteroMonocycle) {

@@ -158,10 +158,10 @@ std::string ComponentName(const vrMolecule& mol, const vrSet& ring, const vrSet&
         return FusedComponentName(mol, ring);
     if (ringCount != 1)
         return {};
-    // A ring of one nitrogen with ring ketones and a ring double bond: its mancude stem
-    // ("pyridine" of pyridin-2(1H)-one, "pyrrole" of 1,5-dihydro-2H-pyrrol-2-one), the assembly
-    // placing the hydro positions, indicated and added hydrogen of every unit, the nitrogen 1 in
-    // every numbering. Saturated rings (piperidin-2-one) are left to the other roads.
+    // A ring of one or two nitrogens with ring ketones and a ring double bond: its mancude stem
+    // ("pyridine" of pyridin-2(1H)-one, "pyrrole" of 1,5-dihydro-2H-pyrrol-2-one, "pyrimidine"
+    // of pyrimidin-2(1H)-one), the assembly placing the hydro positions, indicated and added
+    // hydrogen of every unit. Saturated rings (piperidin-2-one) are named below.
     {
         bool ketone = false, other = false, ringDouble = false;
         int nitrogens = 0;
@@ -183,16 +183,25 @@ std::string ComponentName(const vrMolecule& mol, const vrSet& ring, const vrSet&
             }
             ringDouble = ringDouble || unsaturated;
         }
-        if (ketone && !other && ringDouble && nitrogens == 1)
+        if (ketone && !other && ringDouble && nitrogens >= 1 && nitrogens <= 2)
             return LoneRingSystemName(mol, ring, true);
     }
     int doubles = 0, hetero = 0, element = 6;
+    bool ketones = false;
     for (int b = 0; b < mol.GetNB(); ++b) {
         const vrBond* bond = mol.GetBond(b);
         const bool in = ring.IsMem(bond->GetAtom1()) && ring.IsMem(bond->GetAtom2());
         const int order = SNBondOrder(mol, b);
         // A double bond to another ring of the assembly is the assembly's own ("tercyclohexane").
         if (order > 1 && !joints.IsMem(b) && (ring.IsMem(bond->GetAtom1()) || ring.IsMem(bond->GetAtom2()))) {
+            // A ring ketone of a saturated unit is a suffix of the assembly, which cites no
+            // added hydrogen for it ("[3,3'-bipiperidine]-2,2'-dione").
+            if (!in &&
+                (ring.IsMem(bond->GetAtom1()) ? IsRingKetoneBond(mol, bond->GetAtom1(), bond->GetAtom2(), b)
+                                              : IsRingKetoneBond(mol, bond->GetAtom2(), bond->GetAtom1(), b))) {
+                ketones = true;
+                continue;
+            }
             if (!in || order > 2)
                 return {};
             ++doubles;
@@ -204,6 +213,9 @@ std::string ComponentName(const vrMolecule& mol, const vrSet& ring, const vrSet&
             element = e;
         }
     const int size = ring.Count();
+    // Ketones only on saturated rings of one nitrogen (lactams); other units keep their roads.
+    if (ketones && !(hetero == 1 && element == 7 && doubles == 0))
+        return {};
     if (hetero == 0 && size == 6 && doubles == 3)
         return "phenyl";
     if (hetero == 0 && doubles == 0 && size >= 3)

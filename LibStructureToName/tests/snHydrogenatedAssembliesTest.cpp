@@ -125,17 +125,31 @@ TEST_F(SNHydrogenatedAssembliesTest, HeteroringUnitsWithRingKetonesAreOneAssembl
         {"O=C1C=CC(=O)N1N1C(=O)C=CC1=O", "1<i>H</i>,1'<i>H</i>-[1,1'-bipyrrole]-2,2',5,5'-tetraone"},
     };
     ExpectNamesReadBack(cases);
-    // Saturated rings, and rings whose added hydrogen may stand on either of two nitrogens, keep
-    // to the other roads.
-    const snkit::NameCase refused[] = {
-        {"O=C1NCCCC1C1CCCNC1=O",
-         "%Failure%: \"This structure cannot be named yet: alike ring units bonded to each other, which call for a "
-         "ring-assembly name\" in GetName()"},
-        {"O=c1[nH]cc(-c2cnc(=O)[nH]c2)cn1",
-         "%Failure%: \"This structure cannot be named yet: alike ring units bonded to each other, which call for a "
-         "ring-assembly name\" in GetName()"},
+    // Saturated units cite no added hydrogen, as piperidin-2-one does not.
+    const snkit::NameCase saturated[] = {
+        {"O=C1NCCCC1C1CCCNC1=O", "[3,3'-bipiperidine]-2,2'-dione"},
+        {"O=C1NCCCC1C1CCCN(C)C1=O", "1-methyl-[3,3'-bipiperidine]-2,2'-dione"},
+        {"O=C1NCCC[C@@H]1[C@@H]1CCCNC1=O", "(3<i>R</i>,3'<i>S</i>)-[3,3'-bipiperidine]-2,2'-dione"},
+        {"O=C1NCCCC1C1CCCCN1", "[2,3'-bipiperidin]-2'-one"},
+        {"O=C1NCC[C@@H]1[C@H]1CCNC1=O", "(3<i>R</i>,3'<i>R</i>)-[3,3'-bipyrrolidine]-2,2'-dione"},
+        {"O=C1CC(C2CC(=O)NC2)CN1", "[3,3'-bipyrrolidine]-5,5'-dione"},
     };
-    Expect(refused);
+    ExpectNamesReadBack(saturated);
+    // Rings of two nitrogens: the junction first, then the ketones, then the lowest added
+    // hydrogen, as pyrimidin-2(1H)-one alone.
+    const snkit::NameCase twoNitrogens[] = {
+        {"O=c1[nH]cc(-c2cnc(=O)[nH]c2)cn1", "[5,5'-bipyrimidine]-2,2'(1<i>H</i>,1'<i>H</i>)-dione"},
+        {"O=c1ncc(-c2cnc(=O)[nH]c2)c[nH]1", "[5,5'-bipyrimidine]-2,2'(1<i>H</i>,1'<i>H</i>)-dione"},
+        {"O=c1[nH]ccc(-c2cc[nH]c(=O)n2)n1", "[4,4'-bipyrimidine]-2,2'(1<i>H</i>,1'<i>H</i>)-dione"},
+        {"O=c1nccc(-c2ccnc(=O)[nH]2)[nH]1", "[4,4'-bipyrimidine]-2,2'(3<i>H</i>,3'<i>H</i>)-dione"},
+        {"O=c1nccc(-c2cc[nH]c(=O)n2)[nH]1", "[4,4'-bipyrimidine]-2,2'(1<i>H</i>,3'<i>H</i>)-dione"},
+        {"O=c1ccc(-c2ccc(=O)[nH]n2)n[nH]1", "[3,3'-bipyridazine]-6,6'(1<i>H</i>,1'<i>H</i>)-dione"},
+        {"O=c1cc(-c2cc(=O)[nH]c(=O)[nH]2)[nH]c(=O)[nH]1",
+         "[4,4'-bipyrimidine]-2,2',6,6'(1<i>H</i>,1'<i>H</i>,3<i>H</i>,3'<i>H</i>)-tetraone"},
+        {"O=c1[nH]cc(-c2c[nH]c(=O)[nH]2)[nH]1",
+         "1,1',3,3'-tetrahydro-2<i>H</i>,2'<i>H</i>-[4,4'-biimidazole]-2,2'-dione"},
+    };
+    ExpectNamesReadBack(twoNitrogens);
 }
 
 TEST_F(SNHydrogenatedAssembliesTest, JointOnANitrogenIsCitedAsItsIndicatedHydrogen)
