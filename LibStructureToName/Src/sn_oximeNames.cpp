@@ -345,6 +345,10 @@ bool SNNameOxime(const vrMolecule& prepared, std::string& name)
     const std::vector<Oxime> oximes = FindOximes(prepared);
     if (oximes.empty())
         return false;
+    // A carbohydrazide outranks the oximes, which are its hydroxyimino prefixes: the hydrazide's
+    // road names the molecule, where the carbonyl compound's name would have no prefix for it.
+    if (SNCarbohydrazideCarbons(prepared).Count() > 0)
+        return false;
     vrSet oximeCarbons, oximeBonds;
     for (const Oxime& oxime : oximes) {
         oximeCarbons.SetMem(oxime.carbon);

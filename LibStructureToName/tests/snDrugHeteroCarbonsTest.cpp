@@ -394,6 +394,21 @@ TEST_F(SNDrugHeteroCarbonsTest, AnAcylGroupOnARingAssemblysHydrazideStandsBefore
     ExpectNamesReadBack(cases);
 }
 
+TEST_F(SNDrugHeteroCarbonsTest, OximesBesideACarbohydrazideAreHydroxyiminoPrefixesOfItsYlidene)
+{
+    const Case cases[] = {
+        {"O=C(NN=C(C=NO)c1ccccc1)c1ccco1", "<i>N</i>'-(2-(hydroxyimino)-1-phenylethylidene)furan-2-carbohydrazide"},
+        {"N(N=C1C=CC(=NO)C=C1)C(=O)c2c(cccc2)O",
+         "2-hydroxy-<i>N</i>'-(4-(hydroxyimino)cyclohexa-2,5-dien-1-ylidene)benzohydrazide"},
+        // Both C=N bonds keep their descriptors, the hydrazone's in front.
+        {"O=C(N/N=C(/C=N/O)c1ccccc1)c1ccco1",
+         "(<i>E</i>)-<i>N</i>'-((<i>E</i>)-2-(hydroxyimino)-1-phenylethylidene)furan-2-carbohydrazide"},
+        {"O=C(N/N=C(\\C=N/O)c1ccccc1)c1ccco1",
+         "(<i>Z</i>)-<i>N</i>'-((<i>Z</i>)-2-(hydroxyimino)-1-phenylethylidene)furan-2-carbohydrazide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 TEST_F(SNDrugHeteroCarbonsTest, RefusalsNameTheGroupThatHasNoPrefix)
 {
     const std::pair<const char*, const char*> cases[] = {
