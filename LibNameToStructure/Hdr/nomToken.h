@@ -369,6 +369,9 @@ public:
     bool loaded = true;
     bool ambiguous = false;
     bool arbitraryChoice = false;
+    // A doubly bonded copy of a counted suffix whose partners are still to be placed
+    // ("naphthalene-1,4-diimine"): the ring's alternating form is judged at the last copy.
+    bool ringBondsSettleLater = false;
     std::streampos lexiconPos = std::streampos(std::streamoff(-1));
     vrSet rootAtoms;
     vrSet functionalGroupAtoms;

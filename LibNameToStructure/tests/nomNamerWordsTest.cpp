@@ -604,4 +604,65 @@ TEST_F(NamerWordsTest, LongNamesOfManyComponentsReadWhole)
     EXPECT_EQ(Smiles(name), "!Parse error: Name longer than 8191 characters");
 }
 
+// A one-atom sulfanyl group right before a hydro word is a group on the parent, not the sulfur
+// that links copies of it ("thiodiethanol"): the hydro word's count is its hydrogens. The
+// heteroatom locant of a lettered fusion position ("N4a") is read as "N4" is.
+TEST_F(NamerWordsTest, GroupsBeforeAHydroWordAndLetteredNitrogenLocants)
+{
+    const Case cases[] = {
+        {"6-sulfanyldecahydronaphthalene-2-carboxylic acid", "OC(=O)C1CCC2CC(S)CCC2C1"},
+        {"2-sulfanyldecahydronaphthalene-1-carbonitrile", "SC1CCC2CCCCC2C1C#N"},
+        {"2-sulfanyloctahydronaphthalen-1(2H)-one", "O=C1C(S)CCC2CCCCC12"},
+        {"6-sulfanyloctahydronaphthalene-1(2H)-thione", "S=C1CCCC2CC(S)CCC12"},
+        {"2-sulfanyldecahydroquinoline", "SC1CCC2CCCCC2N1"},
+        {"6-sulfanyloctahydro-1H-indene-1-carboxylic acid", "O=C(O)C1CCC2CCC(S)CC21"},
+        {"2-(4-sulfanyloctahydro-1H-indol-7-yl)ethanoic acid", "O=C(O)CC1CCC(S)C2CCNC12"},
+        // With a group before it the sulfanyl was read right already.
+        {"2-methyl-3-sulfanyldecahydronaphthalene", "SC1CC2CCCCC2CC1C"},
+        {"2-selanyldecahydronaphthalene", "[SeH]C1CCC2CCCCC2C1"},
+        // The linking reading stays where copies follow.
+        {"2,2'-thiodiethanol", "OCCSCCO"},
+        {"N8a-methyldecahydroquinoline-4,8a-diamine", "CNC12CCCCC1C(N)CCN2"},
+        {"N3a,N3a-dimethyloctahydro-1H-indene-3a,5-diamine", "CN(C)C12CCCC1CCC(N)C2"},
+        {"N4a,N4a-dimethyl-1,4,4a,5,6,7,8,8a-octahydronaphthalene-2,4a-diamine", "CN(C)C12CC=C(N)CC1CCCC2"},
+        // A parent stored in one Kekule form takes the ketone's added hydrogen and the hydro word
+        // as aromatic parents do.
+        {"octahydroazulen-1(2H)-one", "O=C1CCC2CCCCCC12"},
+        {"8-sulfanyloctahydroazulen-5(1H)-one", "O=C1CCC(S)C2CCCC2C1"},
+        {"octahydroazulen-4(1H)-imine", "N=C1CCCCC2CCCC12"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // An aromatic fusion atom takes no amine: the lettered locant is read and the name refused.
+    EXPECT_EQ(Smiles("N4a-methylnaphthalene-1,4a-diamine")[0], '!');
+}
+
+// The imines and ylidenes of a quinone form or of a ring with hydro words take their double bonds
+// on an aromatic ring as ring ketones do: the ring's alternating form is judged once every copy is
+// in place. A single imine or ylidene that leaves the ring no alternating form is still refused,
+// never read with a guessed hydrogen.
+TEST_F(NamerWordsTest, RingIminesAndYlidenesBesideTheirPartnersOrHydroWords)
+{
+    const Case cases[] = {
+        {"naphthalene-1,4-diimine", "N=C1C=CC(=N)c2ccccc12"},
+        {"anthracene-9,10-diimine", "N=C1c2ccccc2C(=N)c2ccccc12"},
+        {"1,4-dihydronaphthalene-2,3-diimine", "N=C1Cc2ccccc2CC1=N"},
+        {"octahydronaphthalene-1,7-diimine", "N=C1CCC2CCCC(=N)C2C1"},
+        {"7,8-dihydroquinoline-5,6-diimine", "N=C1CCc2ncccc2C1=N"},
+        {"1,3,4,5,6,7-hexahydroquinoline-2,8-diimine", "N=C1CCC2=C(N1)C(=N)CCC2"},
+        {"cyclohexane-1,4-diimine", "N=C1CCC(=N)CC1"},
+        // Counted ylidene groups of a bridge the same way.
+        {"1,1'-(naphthalene-1,4-diylidene)dihydrazine", "NN=C1C=CC(=NN)c2ccccc12"},
+        {"1,1'-(3,4-dihydronaphthalene-1,2-diylidene)dihydrazine", "NN=C1CCc2ccccc2C1=NN"},
+        {"1,1'-(octahydronaphthalene-2,3-diylidene)dihydrazine", "NN=C1CC2CCCCC2CC1=NN"},
+        {"2,2'-(naphthalene-1,4-diylidene)dipropanedinitrile", "N#CC(C#N)=C1C=CC(=C(C#N)C#N)c2ccccc12"},
+        // Two fusion carbons opened by the hydro word each take their copy of a counted yl.
+        {"decahydronaphthalene-4a,8a-diyldimethanol", "OCC12CCCCC1(CO)CCCC2"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    for (const char* name : {"naphthalen-1-imine", "naphthalene-1,3-diimine", "hydrazinylidenebenzene",
+                             "1,1'-(naphthalene-1,3-diylidene)dihydrazine", "(naphthalen-2-ylidene)methane",
+                             "5,6,7,8-tetrahydronaphthalen-1-imine", "(5,6,7,8-tetrahydronaphthalen-1-ylidene)methane"})
+        EXPECT_EQ(Smiles(name)[0], '!') << name;
+}
+
 }  // namespace

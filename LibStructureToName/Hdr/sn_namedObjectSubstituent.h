@@ -217,6 +217,9 @@ private:
     // The (ordering letters, cited word) of an acyl group on a hydrazide prefix's nitrogen
     // ("acetyl", "(4-methoxybenzoyl)"); false where the carbon is no acyl carbon there.
     bool HydrazideAcylKey(int carbon, int nitrogen, std::pair<std::string, std::string>& key);
+    // The (ordering letters, cited word) of a carbamoyl or carbamothioyl group on a hydrazine
+    // unit's nitrogen ("carbamothioyl", "(methylcarbamoyl)"); false for other carbons.
+    bool CarbamoylOnHydrazineKey(int carbon, int nitrogen, std::pair<std::string, std::string>& key);
     // A hydrazide's carbonyl on the parent, its nitrogen n1 beside it: the groups of the two
     // nitrogens before "hydrazine-1-carbonyl" ("hydrazinecarbonyl" bare); true when named so.
     bool NameHydrazineCarbonyl(int at, int n1, std::string& name);

@@ -216,6 +216,9 @@ struct SNFusedSubsystem {
     vrSet indicatedCandidates;  // saturated positions that may take the indicated hydrogen
     int doubleBonds = 0;
     bool nameable = false;
+    // Positions that take their double bond from a one-carbon bridge (=CH-) across the system:
+    // like full bridgeheads they hold none inside it.
+    vrSet methenoEnds;
     // Bridgeheads that leave its mancude form more than one position without a double bond: how
     // many (3a,8a-methanoazulene needs two; 4 stands for four or more).
     int severalIndicated = 0;

@@ -135,6 +135,22 @@ private:
     bool m_before;
 };
 
+// While one lives, the base-group finder files the oxygen of a ring nitrogen oxide as a
+// heteroatom oxide, the "oxido" prefix of the ring where that ring is a substituent
+// ("(1-oxidopyridin-1-ium-4-yl)methanol"), instead of an amine or imine oxide group. Naming runs
+// on the main thread only.
+class SNRingNitrogenOxidesAsPrefixes {
+public:
+    SNRingNitrogenOxidesAsPrefixes();
+    ~SNRingNitrogenOxidesAsPrefixes();
+    SNRingNitrogenOxidesAsPrefixes(const SNRingNitrogenOxidesAsPrefixes&) = delete;
+    SNRingNitrogenOxidesAsPrefixes& operator=(const SNRingNitrogenOxidesAsPrefixes&) = delete;
+    static bool On();
+
+private:
+    bool m_before;
+};
+
 // While one lives, the phosphorus ester the acid pass files as the most senior group of a whole
 // molecule is its principal group, named by the full assembly on a parent without atoms (the
 // thio acid esters that keep an acid hydrogen: "O,O-diethyl S-hydrogen phosphorodithioate").
@@ -581,6 +597,11 @@ bool SNHydrazineIsPrefix(const vrMolecule& mol);
 // Substituted hydrazines and hydrazones where hydrazine is the parent ("phenylhydrazine",
 // "1,1-dimethylhydrazine", "(propan-2-ylidene)hydrazine").
 bool SNNameHydrazine(const vrMolecule& prepared, std::string& name);
+// The ester of a hydrazonothioic acid, R-C(=N-NR'2)-S-R'', its hydrazone's groups cited as the
+// hydrazide of the same acid cites them ("ethyl N'-(4-methylphenyl)-2-oxopropanehydrazonothioate").
+bool SNNameHydrazonothioate(const vrMolecule& prepared, std::string& name);
+// A hydrazinium cation as the parent, its charged nitrogen 1 ("1,1,1-trimethylhydrazin-1-ium").
+bool SNNameHydrazinium(const vrMolecule& prepared, std::string& name);
 // Two acyl hydrazones on one linking group, alike or one on a ring and one on a chain, named on
 // one hydrazide (the ring's) with the other in its N'-ylidene prefix
 // ("N'-(4-((2-benzoylhydrazinylidene)methyl)benzylidene)benzohydrazide"); false for any other

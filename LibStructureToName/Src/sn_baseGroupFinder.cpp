@@ -52,6 +52,22 @@ bool SNEsterGroupsFiled::On() { return g_snEsterGroupsFiled; }
 
 namespace {
 
+thread_local bool g_snRingNitrogenOxidesAsPrefixes = false;
+
+}  // namespace
+
+SNRingNitrogenOxidesAsPrefixes::SNRingNitrogenOxidesAsPrefixes()
+    : m_before(g_snRingNitrogenOxidesAsPrefixes)
+{
+    g_snRingNitrogenOxidesAsPrefixes = true;
+}
+
+SNRingNitrogenOxidesAsPrefixes::~SNRingNitrogenOxidesAsPrefixes() { g_snRingNitrogenOxidesAsPrefixes = m_before; }
+
+bool SNRingNitrogenOxidesAsPrefixes::On() { return g_snRingNitrogenOxidesAsPrefixes; }
+
+namespace {
+
 thread_local molecularBaseType g_snAmideKindFiled = baseTypeNone;
 
 }  // namespace
@@ -1454,7 +1470,12 @@ void SNNamedObjectFinder::GetChalcogenMatches(const vrMolecule& mol, SNGroupMatc
             if (t != 1)
                 ThrowSNException(1013);
             const bool ringY = vrIsAtomInRing(mol, y);
-            if (ey == 7 && ChargeOf(mol, y) == 1) {
+            if (ey == 7 && ChargeOf(mol, y) == 1 && ringY && g_snRingNitrogenOxidesAsPrefixes &&
+                IsNitrogenOxide(mol, y, nullptr)) {
+                // The whole molecule's parent holds no oxidised nitrogen here: the oxygen is
+                // its substituent ring's.
+                kind = baseTypeHeteroatomOxide;
+            } else if (ey == 7 && ChargeOf(mol, y) == 1) {
                 if (vrHasAttachedBondOfOrder(mol, y, 3, -1) >= 0)
                     ThrowSNException(1013);
                 kind = vrHasAttachedBondOfOrder(mol, y, 2, -1) >= 0 ? baseTypeImineOxide : baseTypeAmineOxide;
@@ -1848,7 +1869,12 @@ void SNNamedObjectFinder::GetFunctionalGroupsByType(const vrMolecule& mol, SNGro
                 const bool amino = Options()->useGlobalTrivialNames && AcidsAreAminoAcids(mol, acids->second);
                 reduced[amino ? baseTypeAminoAcid : baseTypeCarboxylicAcid] = acids->second;
             }
-            reduced[m_groupMatches.begin()->first] = m_groupMatches.begin()->second;
+            auto senior = m_groupMatches.begin();
+            if (g_snRingNitrogenOxidesAsPrefixes && senior->first == baseTypeHeteroatomOxide) {
+                reduced[senior->first] = senior->second;
+                ++senior;
+            }
+            reduced[senior->first] = senior->second;
             m_groupMatches = std::move(reduced);
         }
         m_groupMatchesFound = true;
@@ -1875,6 +1901,16 @@ void SNNamedObjectFinder::GetFunctionalGroupsByType(const vrMolecule& mol, SNGro
 bool SNNamedObjectFinder::PickPrincipalKind(const SNGroupMatches& found, molecularBaseType& kind,
                                             std::vector<SNQueryMatch>& matches)
 {
+    // Filed as prefixes of their rings only, the oxides of ring nitrogens are no principal group.
+    if (g_snRingNitrogenOxidesAsPrefixes && found.count(baseTypeHeteroatomOxide)) {
+        SNGroupMatches others = found;
+        others.erase(baseTypeHeteroatomOxide);
+        if (others.empty()) {
+            kind = baseTypeNone;
+            return true;
+        }
+        return PickPrincipalKind(others, kind, matches);
+    }
     const vrMolecule& mol = m_named->GetMolecule();
     molecularBaseType chosen = baseTypeNone;
     std::vector<SNQueryMatch> chosenMatches;
@@ -1884,6 +1920,9 @@ bool SNNamedObjectFinder::PickPrincipalKind(const SNGroupMatches& found, molecul
         for (int a = 0; a < mol.GetNA(); ++a) {
             const int q = ChargeOf(mol, a);
             if (q == 0 || m_forbidden.IsMem(a) || (GroupAtomElement(mol, a) == 7 && IsNitrogenOxide(mol, a, nullptr)))
+                continue;
+            if (g_snRingNitrogenOxidesAsPrefixes && q == -1 && vrNatch(mol, a) == 1 &&
+                vrIsAtomInRing(mol, vrAatch(mol, a, 0)) && IsNitrogenOxide(mol, vrAatch(mol, a, 0), nullptr))
                 continue;
             if (cyanide && GroupAtomElement(mol, a) == 6 && q == -1)
                 continue;

@@ -397,6 +397,8 @@ bool IsFormazanArm(const vrMolecule& mol, int c, int y, int order)
 
 namespace {
 
+bool IsHydrazideAcylCarbon(const vrMolecule& mol, int c, int n);
+
 // The other nitrogen of an open-chain N-N unit, both nitrogens uncharged with three bonds and n
 // bonded to no third nitrogen; -1 otherwise.
 int PlainHydrazineNeighbour(const vrMolecule& mol, int n)
@@ -471,7 +473,7 @@ int HydrazinePartner(const vrMolecule& mol, int n, bool sulfonyl)
     const int partner = PlainHydrazineNeighbour(mol, n);
     if (partner < 0)
         return -1;
-    int carbons = 0, doubles = 0, sulfonyls = 0;
+    int carbons = 0, doubles = 0, sulfonyls = 0, acyls = 0;
     for (const int end : {n, partner}) {
         const vrSet around = HeavyNeighbours(mol, end);
         for (int c = around.NextMem(-1); c >= 0; c = around.NextMem(c)) {
@@ -483,6 +485,13 @@ int HydrazinePartner(const vrMolecule& mol, int n, bool sulfonyl)
             }
             if (ElementOf(mol, c) != 6 || mol.GetAtom(c)->GetCharge() != 0)
                 return -1;
+            // The acyl carbon of an N'-sulfonyl carbohydrazide is the unit's acyl group
+            // ("2-benzoylhydrazine-1-sulfonyl").
+            if (sulfonyl && IsHydrazideAcylCarbon(mol, c, end)) {
+                ++acyls;
+                ++carbons;
+                continue;
+            }
             const int order = Order(mol, end, c);
             doubles += order == 2 ? 1 : 0;
             ++carbons;
@@ -497,7 +506,7 @@ int HydrazinePartner(const vrMolecule& mol, int n, bool sulfonyl)
                 return -1;
         }
     }
-    return carbons > 0 && doubles <= 2 && sulfonyls <= 1 ? partner : -1;
+    return carbons > 0 && doubles <= 2 && sulfonyls <= 1 && acyls <= sulfonyls ? partner : -1;
 }
 
 }  // namespace
@@ -3140,6 +3149,23 @@ static bool SNIsSulfonylImineCarbon(const vrMolecule& mol, int nitrogen, int c)
 
 // An ether oxygen between the sulfonamide's nitrogen and a carbon: an alkoxy N-group
 // ("N-((4-methoxybenzyl)oxy)").
+// The oxygen of an acyloxy group on an imino nitrogen (an oxime ester, "(acetyloxy)imino"): a
+// carbonyl carbon bonded to carbon or hydrogen only besides the two oxygens.
+static bool SNIsAcyloxyOnNitrogen(const vrMolecule& mol, int nitrogen, int o)
+{
+    if (ElementOf(mol, o) != 8 || Order(mol, nitrogen, o) != 1 || mol.GetAtom(o)->GetCharge() != 0 ||
+        HeavyNeighbours(mol, o).Count() != 2 || vrValence(mol, o) != 2)
+        return false;
+    const int acyl = (HeavyNeighbours(mol, o) - Set1(nitrogen)).NextMem(-1);
+    if (acyl < 0 || ElementOf(mol, acyl) != 6 || vrIsAtomInRing(mol, acyl) || !HasDoubleOxygen(mol, acyl))
+        return false;
+    int others = 0;
+    const vrSet around = HeavyNeighbours(mol, acyl);
+    for (int x = around.NextMem(-1); x >= 0; x = around.NextMem(x))
+        others += x != o && !(ElementOf(mol, x) == 8 && Order(mol, acyl, x) == 2) && ElementOf(mol, x) != 6 ? 1 : 0;
+    return others == 0;
+}
+
 static bool SNIsAlkoxyOnNitrogen(const vrMolecule& mol, int nitrogen, int o)
 {
     if (ElementOf(mol, o) != 8 || Order(mol, nitrogen, o) != 1 || mol.GetAtom(o)->GetCharge() != 0 ||
@@ -3888,6 +3914,10 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 continue;
             if (ElementOf(mol, first) == 7 && SNHydroxyaminoPrefixOxygen(mol, first) == a && hydrazineIsPrefix())
                 continue;
+            // The oxide of a ring nitrogen in a ring that is not the parent: its oxido prefix.
+            if (charge == -1 && heavy.Count() == 1 && ElementOf(mol, first) == 7 && vrIsAtomInRing(mol, first) &&
+                SNRingNitrogenOxidesAsPrefixes::On() && IsNitrogenOxide(mol, first, nullptr))
+                continue;
             if (charge != 0 && !SNIsAlcoholateOxygen(mol, a))
                 ThrowSNUnsupported("a charged oxygen outside a nitro group");
             if (charge != 0)
@@ -4161,9 +4191,12 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
             // A semicarbazone's carbamoyl group beside a senior group: "(2-carbamoylhydrazinylidene)".
             if (nitrogens == 2 && [&] {
                     for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
-                        if (ElementOf(mol, x) == 7 && SNHydrazinePartner(mol, x) >= 0 &&
-                            CarbamoylOnHydrazine(mol, a, x) != 0)
-                            return hydrazineIsPrefix();
+                        if (ElementOf(mol, x) == 7 && CarbamoylOnHydrazine(mol, a, x) != 0) {
+                            if (SNHydrazinePartner(mol, x) >= 0)
+                                return hydrazineIsPrefix();
+                            // So is a semicarbazide's on a hydrazide prefix: "(2-carbamoylhydrazine-1-carbonyl)".
+                            return SNHydrazidePrefixPartner(mol, x, groupSeniorToHydrazide()) >= 0;
+                        }
                     return false;
                 }())
                 continue;
@@ -4636,6 +4669,23 @@ std::pair<std::string, std::string> SNAcylWordKey(SNNamedObjectSubstituent& self
     return {acylWord[0] == '(' ? SNLettersOfCompoundPrefix(acylWord) + " " + acylWord : acylWord, acylWord};
 }
 
+// The (ordering letters, cited word) of the sulfonyl group `s` on the hydrazine nitrogen
+// `nitrogen`: the acyl word of its sulfonic acid ("(benzenesulfonyl)"), the barrier holding the
+// unit's atoms.
+std::pair<std::string, std::string> SulfonylOnHydrazineKey(SNNamedObjectSubstituent& self, const vrMolecule& mol, int s,
+                                                           int nitrogen, const vrSet& barrier)
+{
+    std::vector<int> toAcid;
+    const std::unique_ptr<vrMolecule> copy =
+        SNChangedCopy(mol, vrPath_AA(mol, s, barrier) + Set1(nitrogen), {{nitrogen, 8}}, &toAcid);
+    std::string acid;
+    if (!SNNameSulfurAcid(*copy, acid) || !snatoms::EndsWith(acid, "ic acid"))
+        ThrowSNUnsupported(kUnsupportedGroupPrefix);
+    SNCitePrefixCopyStereo(self, vrPath_AA(mol, s, barrier), *copy, toAcid);
+    const std::string word = acid.substr(0, acid.size() - 7) + "yl";
+    return {SNLettersOfCompoundPrefix(word) + " " + word, "(" + word + ")"};
+}
+
 }  // namespace
 
 bool SNNamedObjectSubstituent::NameGroupForm()
@@ -4692,6 +4742,15 @@ bool SNNamedObjectSubstituent::NameGroupForm()
     bool oxygenLabelOnly = false;
     if (n == 1 && element == 8 && order == 1 && hydrogens == 1) {
         name = engine->GetFunctionalGroupImpl(baseTypeAlcohol)->GetSubstituentName(*this, one(at));
+    } else if (n == 1 && element == 8 && order == 1 && mol.GetAtom(at)->GetCharge() == -1 &&
+               SNRingNitrogenOxidesAsPrefixes::On() && [&] {
+                   const int onParent = GetParentAttachmentAtoms().NextMem(-1);
+                   return ElementOf(m_parent->GetMolecule(), onParent) == 7 &&
+                       vrIsAtomInRing(m_parent->GetMolecule(), onParent) &&
+                       IsNitrogenOxide(m_parent->GetMolecule(), onParent, nullptr);
+               }()) {
+        // The oxide of a ring nitrogen in a ring that is not the parent: "1-oxido".
+        name = engine->GetFunctionalGroupImpl(baseTypeHeteroatomOxide)->GetSubstituentName(*this, one(at));
     } else if (n == 1 && element == 16 && order == 1 && hydrogens == 1) {
         name = "sulfanyl";
     } else if (n == 1 && (element == 8 || element == 16) && order == 2) {
@@ -4731,7 +4790,8 @@ bool SNNamedObjectSubstituent::NameGroupForm()
     } else if (element == 7 && order == 2 && n > 1 && mol.GetAtom(at)->GetCharge() == 0 && hydrogens == 0 &&
                vrNatch(mol, at) == 1 &&
                (ElementOf(mol, vrAatch(mol, at, 0)) == 6 || SNIsRingNitrogenOfImino(mol, vrAatch(mol, at, 0)) ||
-                SNIsAlkoxyOnNitrogen(mol, at, vrAatch(mol, at, 0)) || IsNitroNitrogen(mol, vrAatch(mol, at, 0))) &&
+                SNIsAlkoxyOnNitrogen(mol, at, vrAatch(mol, at, 0)) ||
+                SNIsAcyloxyOnNitrogen(mol, at, vrAatch(mol, at, 0)) || IsNitroNitrogen(mol, vrAatch(mol, at, 0))) &&
                Order(mol, at, vrAatch(mol, at, 0)) == 1) {
         // A substituted imine on the parent: its nitrogen's group, then "imino"
         // ("(phenylimino)", on a ring nitrogen the ring's group: "((piperidin-1-yl)imino)", an
@@ -4859,36 +4919,16 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                 const int x = vrAatch(mol, nitrogen, k);
                 // A sulfonyl group on the nitrogen: the acyl word of its sulfonic acid.
                 if (SulfonylOnHydrazineEnd(mol, x, nitrogen)) {
-                    std::vector<int> toAcid;
-                    const std::unique_ptr<vrMolecule> copy =
-                        SNChangedCopy(mol, vrPath_AA(mol, x, barrier) + Set1(nitrogen), {{nitrogen, 8}}, &toAcid);
-                    std::string acid;
-                    if (!SNNameSulfurAcid(*copy, acid) || !snatoms::EndsWith(acid, "ic acid"))
-                        ThrowSNUnsupported(kUnsupportedGroupPrefix);
-                    SNCitePrefixCopyStereo(*this, vrPath_AA(mol, x, barrier), *copy, toAcid);
-                    const std::string word = acid.substr(0, acid.size() - 7) + "yl";
-                    groups[{SNLettersOfCompoundPrefix(word) + " " + word, "(" + word + ")"}].push_back(locant);
+                    groups[SulfonylOnHydrazineKey(*this, mol, x, nitrogen, barrier)].push_back(locant);
                     continue;
                 }
                 if (ElementOf(mol, x) != 6)
                     continue;
                 if (Order(mol, nitrogen, x) == 2)
                     ylideneBond = SNFindBond(mol, nitrogen, x);
-                if (const int chalcogen = CarbamoylOnHydrazine(mol, x, nitrogen); chalcogen != 0) {
-                    std::string word = CarbamoylName(x, nitrogen);
-                    if (chalcogen == 16)
-                        word.insert(word.size() - 2, "thio");
-                    // A bare hydrazinyl group on the carbonyl: the carbonohydrazone's
-                    // "hydrazinylcarbonyl" and "hydrazinylcarbonothioyl".
-                    if (word == "aminocarbamoyl" || word == "aminocarbamothioyl")
-                        word = chalcogen == 16 ? "hydrazinylcarbonothioyl" : "hydrazinylcarbonyl";
-                    const bool bare = word == "carbamoyl" || word == "carbamothioyl";
-                    groups[{bare ? word : SNLettersOfCompoundPrefix(word) + " " + word, bare ? word : "(" + word + ")"}]
-                        .push_back(locant);
-                    continue;
-                }
                 std::pair<std::string, std::string> key;
-                if (!HydrazideAcylKey(x, nitrogen, key) && !NitrogenGroupKey(this, mol, nitrogen, x, barrier, key))
+                if (!CarbamoylOnHydrazineKey(x, nitrogen, key) && !HydrazideAcylKey(x, nitrogen, key) &&
+                    !NitrogenGroupKey(this, mol, nitrogen, x, barrier, key))
                     return false;
                 groups[key].push_back(locant);
             }
@@ -5800,12 +5840,16 @@ int SNHydrazidePrefixPartner(const vrMolecule& mol, int n, bool seniorGroup)
     const int partner = PlainHydrazineNeighbour(mol, n);
     if (partner < 0)
         return -1;
-    int acyls = 0, doubles = 0;
+    int acyls = 0, doubles = 0, sulfonyls = 0, carbamoyls = 0;
     for (const int end : {n, partner}) {
         int endAcyls = 0;
         const vrSet around = HeavyNeighbours(mol, end);
         for (int c = around.NextMem(-1); c >= 0; c = around.NextMem(c)) {
             if (c == n || c == partner)
+                continue;
+            // One sulfonyl group on the far end: an N'-sulfonyl hydrazide
+            // ("2-(benzenesulfonyl)hydrazine-1-carbonyl").
+            if (SulfonylOnHydrazineEnd(mol, c, end) && ++sulfonyls == 1)
                 continue;
             if (ElementOf(mol, c) != 6 || mol.GetAtom(c)->GetCharge() != 0)
                 return -1;
@@ -5813,6 +5857,9 @@ int SNHydrazidePrefixPartner(const vrMolecule& mol, int n, bool seniorGroup)
                 ++endAcyls;
                 continue;
             }
+            // A semicarbazide's carbamoyl group on the far end ("2-carbamothioylhydrazine-1-carbonyl").
+            if (CarbamoylOnHydrazine(mol, c, end) != 0 && ++carbamoyls > 0)
+                continue;
             const int order = Order(mol, end, c);
             doubles += order == 2 ? 1 : 0;
             if (!IsPlainHydrazineCarbon(mol, c, end, order))
@@ -5822,14 +5869,20 @@ int SNHydrazidePrefixPartner(const vrMolecule& mol, int n, bool seniorGroup)
             return -1;
         acyls += endAcyls;
     }
-    return acyls > 0 && doubles <= 1 && seniorGroup ? partner : -1;
+    if (acyls == 0 || doubles > 1 || !seniorGroup)
+        return -1;
+    // Beside an amide only, the semicarbazide keeps its own name, the amide's acyl group its prefix.
+    if (carbamoyls > 0 && !SNHasFreeCarboxylicAcid(mol) && SNCarboxylicEsterOxygens(mol).IsEmpty())
+        return -1;
+    return partner;
 }
 
 bool SNIsHydrazidePrefixCarbon(const vrMolecule& mol, int c, bool seniorGroup)
 {
     for (int k = 0; k < vrNatch(mol, c); ++k)
         if (const int n = vrAatch(mol, c, k); ElementOf(mol, n) == 7 && IsHydrazideAcylCarbon(mol, c, n) &&
-            SNHydrazidePrefixPartner(mol, n, seniorGroup) >= 0)
+            (SNHydrazidePrefixPartner(mol, n, seniorGroup) >= 0 ||
+             (seniorGroup && SulfonylHydrazinePartner(mol, n) >= 0)))
             return true;
     return false;
 }
@@ -5862,6 +5915,24 @@ bool SNNamedObjectSubstituent::HydrazideAcylKey(int carbon, int nitrogen, std::p
     return true;
 }
 
+bool SNNamedObjectSubstituent::CarbamoylOnHydrazineKey(int carbon, int nitrogen,
+                                                       std::pair<std::string, std::string>& key)
+{
+    const int chalcogen = CarbamoylOnHydrazine(GetMolecule(), carbon, nitrogen);
+    if (chalcogen == 0)
+        return false;
+    std::string word = CarbamoylName(carbon, nitrogen);
+    if (chalcogen == 16)
+        word.insert(word.size() - 2, "thio");
+    // A bare hydrazinyl group on the carbonyl: the carbonohydrazone's "hydrazinylcarbonyl" and
+    // "hydrazinylcarbonothioyl".
+    if (word == "aminocarbamoyl" || word == "aminocarbamothioyl")
+        word = chalcogen == 16 ? "hydrazinylcarbonothioyl" : "hydrazinylcarbonyl";
+    const bool bare = word == "carbamoyl" || word == "carbamothioyl";
+    key = {bare ? word : SNLettersOfCompoundPrefix(word) + " " + word, bare ? word : "(" + word + ")"};
+    return true;
+}
+
 bool SNNamedObjectSubstituent::NameHydrazineCarbonyl(int at, int n1, std::string& name)
 {
     const vrMolecule& mol = GetMolecule();
@@ -5884,10 +5955,15 @@ bool SNNamedObjectSubstituent::NameHydrazineCarbonyl(int at, int n1, std::string
     for (const auto& [nitrogen, locant] : {std::pair<int, int>{n1, 1}, {n2, 2}})
         for (int k = 0; k < vrNatch(mol, nitrogen); ++k) {
             const int x = vrAatch(mol, nitrogen, k);
+            if (!barrier.IsMem(x) && SulfonylOnHydrazineEnd(mol, x, nitrogen)) {
+                groups[SulfonylOnHydrazineKey(*this, mol, x, nitrogen, barrier)].push_back(locant);
+                continue;
+            }
             if (barrier.IsMem(x) || ElementOf(mol, x) != 6)
                 continue;
             std::pair<std::string, std::string> key;
-            if (!HydrazideAcylKey(x, nitrogen, key) && !NitrogenGroupKey(this, mol, nitrogen, x, barrier, key))
+            if (!CarbamoylOnHydrazineKey(x, nitrogen, key) && !HydrazideAcylKey(x, nitrogen, key) &&
+                !NitrogenGroupKey(this, mol, nitrogen, x, barrier, key))
                 return false;
             groups[key].push_back(locant);
         }

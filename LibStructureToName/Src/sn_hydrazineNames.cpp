@@ -6,6 +6,7 @@
 #include "sn_atomHelpers.h"
 #include "sn_elements.h"
 #include "sn_exception.h"
+#include "sn_isotopes.h"
 #include "sn_namedObject.h"
 #include "sn_numerals.h"
 #include "sn_parentHydride.h"
@@ -786,6 +787,400 @@ bool SNNameHydrazine(const vrMolecule& prepared, std::string& name)
         text += part;
     }
     name = text + "hydrazine";
+    return true;
+}
+
+namespace {
+
+// The atoms of the one hydrazonothioate ester group R-C(=N-N<)-S-R'' outside rings.
+struct Hydrazonothioate {
+    int carbon = -1, imine = -1, outer = -1, sulfur = -1, alkyl = -1;
+};
+
+// The other heavy neighbour of the atom than `from`, where it has exactly two; -1 otherwise.
+int OtherHeavyNeighbour(const vrMolecule& mol, int atom, int from)
+{
+    int other = -1, count = 0;
+    for (int k = 0; k < vrNatch(mol, atom); ++k)
+        if (const int x = vrAatch(mol, atom, k); ElementOf(mol, x) != 1) {
+            ++count;
+            if (x != from)
+                other = x;
+        }
+    return count == 2 ? other : -1;
+}
+
+// An uncharged open-chain atom of the element with the valence.
+bool IsPlainChainAtom(const vrMolecule& mol, int a, int element, int valence)
+{
+    return ElementOf(mol, a) == element && !vrIsAtomInRing(mol, a) && mol.GetAtom(a)->GetCharge() == 0 &&
+        vrValence(mol, a) == valence;
+}
+
+// The one carbon of the molecule with an imino nitrogen whose only other group is a nitrogen, an
+// S-alkyl group and at most one carbon arm; false for none or several.
+bool FindHydrazonothioate(const vrMolecule& mol, Hydrazonothioate& unit)
+{
+    int found = 0;
+    for (int n = 0; n < mol.GetNA(); ++n) {
+        if (!IsPlainChainAtom(mol, n, 7, 3) || snatoms::HydrogenCount(mol, n) != 0)
+            continue;
+        int c = -1, outer = -1;
+        for (int k = 0; k < vrNatch(mol, n); ++k) {
+            const int x = vrAatch(mol, n, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, n, k));
+            if (ElementOf(mol, x) == 6 && order == 2)
+                c = x;
+            else if (order == 1 && IsPlainChainAtom(mol, x, 7, 3))
+                outer = x;
+        }
+        if (c < 0 || outer < 0 || !IsPlainChainAtom(mol, c, 6, 4))
+            continue;
+        int sulfur = -1, arms = 0, others = 0;
+        for (int k = 0; k < vrNatch(mol, c); ++k) {
+            const int x = vrAatch(mol, c, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+            if (x == n || ElementOf(mol, x) == 1)
+                continue;
+            if (order == 1 && sulfur < 0 && IsPlainChainAtom(mol, x, 16, 2))
+                sulfur = x;
+            else if (order == 1 && ElementOf(mol, x) == 6)
+                ++arms;
+            else
+                ++others;
+        }
+        const int alkyl = sulfur >= 0 ? OtherHeavyNeighbour(mol, sulfur, c) : -1;
+        if (alkyl < 0 || ElementOf(mol, alkyl) != 6 || arms > 1 || others > 0)
+            continue;
+        ++found;
+        unit = {c, n, outer, sulfur, alkyl};
+    }
+    return found == 1;
+}
+
+// Whether any carbon on the nitrogen (`except` aside) holds a multiple bond to a heteroatom: an
+// acyl group, whose hydrazide copy could take the other acid as its parent.
+bool HoldsAcylGroup(const vrMolecule& mol, int n, int except)
+{
+    for (int k = 0; k < vrNatch(mol, n); ++k) {
+        const int x = vrAatch(mol, n, k);
+        if (x == except || ElementOf(mol, x) != 6)
+            continue;
+        for (int j = 0; j < vrNatch(mol, x); ++j)
+            if (ElementOf(mol, vrAatch(mol, x, j)) != 6 && ElementOf(mol, vrAatch(mol, x, j)) != 1 &&
+                SNBondOrder(mol, vrBatch(mol, x, j)) > 1)
+                return true;
+    }
+    return false;
+}
+
+// The S-alkyl group on the sulfur s beside the carbon c: its carbon, its atoms in `group`, all
+// carbon, hydrogen and halogens; -1 otherwise.
+int SulfanylAlkyl(const vrMolecule& mol, int c, int s, vrSet& group)
+{
+    const int alkyl = OtherHeavyNeighbour(mol, s, c);
+    if (alkyl < 0 || ElementOf(mol, alkyl) != 6 || SNBondOrder(mol, SNFindBond(mol, s, alkyl)) != 1)
+        return -1;
+    vrSet stop;
+    stop.SetMem(s);
+    group = vrPath_AA(mol, alkyl, stop);
+    for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a)) {
+        const int e = ElementOf(mol, a);
+        if (a == c || (e != 1 && e != 6 && e != 9 && e != 17 && e != 35 && e != 53) || mol.GetAtom(a)->GetCharge() != 0)
+            return -1;
+    }
+    return alkyl;
+}
+
+// Whether the carbon holds a multiple bond to a heteroatom.
+bool HoldsHeteroMultipleBond(const vrMolecule& mol, int carbon)
+{
+    for (int k = 0; k < vrNatch(mol, carbon); ++k)
+        if (const int y = vrAatch(mol, carbon, k);
+            ElementOf(mol, y) != 6 && ElementOf(mol, y) != 1 && SNBondOrder(mol, vrBatch(mol, carbon, k)) > 1)
+            return true;
+    return false;
+}
+
+// Whether the atoms hold nothing that outranks the ester group or joins it: carbon, hydrogen,
+// halogens, ring heteroatoms, ether oxygens between plain carbons, and the oxo oxygen of the
+// acyl carbon `acyl` only.
+bool HoldsOnlyPrefixAtoms(const vrMolecule& mol, const vrSet& atoms, int acyl)
+{
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+        const int e = ElementOf(mol, a);
+        if (mol.GetAtom(a)->GetCharge() != 0)
+            return false;
+        if (e == 1 || e == 9 || e == 17 || e == 35 || e == 53 || a == acyl)
+            continue;
+        if (e == 6 && (vrIsAtomInRing(mol, a) || !HoldsHeteroMultipleBond(mol, a)))
+            continue;
+        if ((e == 7 || e == 8 || e == 16) && vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a))
+            continue;
+        if (e == 8 && vrNatch(mol, a) == 1 && acyl >= 0 && vrAatch(mol, a, 0) == acyl)
+            continue;
+        if (e == 8 && vrNatch(mol, a) == 2 && vrValence(mol, a) == 2 && ElementOf(mol, vrAatch(mol, a, 0)) == 6 &&
+            ElementOf(mol, vrAatch(mol, a, 1)) == 6 && !HoldsHeteroMultipleBond(mol, vrAatch(mol, a, 0)) &&
+            !HoldsHeteroMultipleBond(mol, vrAatch(mol, a, 1)))
+            continue;
+        return false;
+    }
+    return true;
+}
+
+// The acyl carbon on the nitrogen n (`except` aside): a carbon on a single bond with a terminal
+// oxo oxygen; -1 where none.
+int AcylCarbonOn(const vrMolecule& mol, int n, int except)
+{
+    for (int k = 0; k < vrNatch(mol, n); ++k) {
+        const int x = vrAatch(mol, n, k);
+        if (x == except || ElementOf(mol, x) != 6 || SNBondOrder(mol, vrBatch(mol, n, k)) != 1)
+            continue;
+        for (int j = 0; j < vrNatch(mol, x); ++j)
+            if (const int y = vrAatch(mol, x, j);
+                ElementOf(mol, y) == 8 && vrNatch(mol, y) == 1 && SNBondOrder(mol, vrBatch(mol, x, j)) == 2)
+                return x;
+    }
+    return -1;
+}
+
+// The ester of carbonohydrazonodithioic acid, (R-S)2C=N-NR'2: its alkyl groups, then the
+// hydrazone's groups with N' locants, an acyl group among them, as the ester outranks the
+// hydrazide ("dimethyl N'-benzoylcarbonohydrazonodithioate").
+bool NameCarbonohydrazonodithioate(const vrMolecule& mol, std::string& name)
+{
+    int c = -1, imine = -1, outer = -1;
+    std::array<int, 2> sulfurs{-1, -1};
+    for (int n = 0; n < mol.GetNA() && c < 0; ++n) {
+        if (!IsPlainChainAtom(mol, n, 7, 3) || snatoms::HydrogenCount(mol, n) != 0)
+            continue;
+        int carbon = -1, far = -1;
+        for (int k = 0; k < vrNatch(mol, n); ++k) {
+            const int x = vrAatch(mol, n, k);
+            if (ElementOf(mol, x) == 6 && SNBondOrder(mol, vrBatch(mol, n, k)) == 2)
+                carbon = x;
+            else if (SNBondOrder(mol, vrBatch(mol, n, k)) == 1 && IsPlainChainAtom(mol, x, 7, 3))
+                far = x;
+        }
+        if (carbon < 0 || far < 0 || !IsPlainChainAtom(mol, carbon, 6, 4))
+            continue;
+        int count = 0, others = 0;
+        for (int k = 0; k < vrNatch(mol, carbon); ++k)
+            if (const int x = vrAatch(mol, carbon, k); x != n && ElementOf(mol, x) != 1) {
+                if (count < 2 && SNBondOrder(mol, vrBatch(mol, carbon, k)) == 1 && IsPlainChainAtom(mol, x, 16, 2))
+                    sulfurs[static_cast<size_t>(count++)] = x;
+                else
+                    ++others;
+            }
+        if (count == 2 && others == 0) {
+            c = carbon;
+            imine = n;
+            outer = far;
+        }
+    }
+    if (c < 0)
+        return false;
+    SNNamedObject root(mol, &mol, nullptr);
+    vrSet core;
+    core.SetMem(c);
+    core.SetMem(imine);
+    core.SetMem(outer);
+    vrSet rest;
+    rest.FillRange(0, mol.GetNA() - 1);
+    rest -= core;
+    std::vector<std::string> esters;
+    for (const int s : sulfurs) {
+        vrSet group;
+        const int alkyl = SulfanylAlkyl(mol, c, s, group);
+        if (alkyl < 0)
+            return false;
+        rest -= group;
+        rest.SetMem(s, false);
+        vrSet barrier = core;
+        barrier.SetMem(s);
+        std::unique_ptr<SNParentSubstituent> built(
+            SNParentHydride::BuildSubstituentFromAtom(&root, alkyl, barrier, SNFindBond(mol, s, alkyl)));
+        if (!built)
+            return false;
+        const auto* named = dynamic_cast<const SNNamedObject*>(built.get());
+        const std::string word = built->GetStructureName();
+        if (word.empty() || word[0] == '%')
+            return false;
+        esters.push_back((named && named->HasSubstituents()) || SNNeedsEnclosing(word) ? "(" + word + ")" : word);
+    }
+    const int acyl = AcylCarbonOn(mol, outer, imine);
+    if (!HoldsOnlyPrefixAtoms(mol, rest, acyl))
+        return false;
+    // The groups of the outer nitrogen, by their ordering letters.
+    std::map<std::pair<std::string, std::string>, int> groups;
+    for (int k = 0; k < vrNatch(mol, outer); ++k) {
+        const int x = vrAatch(mol, outer, k);
+        if (x == imine || ElementOf(mol, x) == 1)
+            continue;
+        if (ElementOf(mol, x) != 6 || SNBondOrder(mol, vrBatch(mol, outer, k)) != 1)
+            return false;
+        if (x == acyl) {
+            const std::string word = SNAcylWord(mol, x, outer);
+            ++groups[{word[0] == '(' ? SNLettersOfCompoundPrefix(word) : word, word}];
+        } else {
+            auto [letters, word] = GroupOnUnit(root, mol, outer, k, core);
+            ++groups[{letters, word}];
+        }
+    }
+    const std::string n = "<i>N</i>'";
+    std::string prefixes;
+    for (const auto& [key, count] : groups)
+        prefixes += (prefixes.empty() ? "" : "-") + n + (count > 1 ? "," + n : "") + "-" +
+            (count > 1 ? MultiplierFor(key.second, count) : "") + key.second;
+    std::sort(esters.begin(), esters.end(), [](const std::string& a, const std::string& b) {
+        return SNLettersOfCompoundPrefix(a) < SNLettersOfCompoundPrefix(b);
+    });
+    name = (esters[0] == esters[1] ? MultiplierFor(esters[0], 2) + esters[0] : esters[0] + " " + esters[1]) + " " +
+        prefixes + "carbonohydrazonodithioate";
+    return true;
+}
+
+}  // namespace
+
+bool SNNameHydrazonothioate(const vrMolecule& prepared, std::string& name)
+{
+    const vrMolecule& mol = prepared;
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
+        return false;
+    // One N-N bond in the molecule: other hydrazine units would need their own seniority.
+    int nitrogenPairs = 0;
+    for (int b = 0; b < mol.GetNB(); ++b)
+        nitrogenPairs +=
+            ElementOf(mol, mol.GetBond(b)->GetAtom1()) == 7 && ElementOf(mol, mol.GetBond(b)->GetAtom2()) == 7 ? 1 : 0;
+    if (nitrogenPairs != 1)
+        return false;
+    try {
+        if (NameCarbonohydrazonodithioate(mol, name))
+            return true;
+    } catch (const SNException&) {
+        return false;
+    }
+    Hydrazonothioate unit;
+    if (!FindHydrazonothioate(mol, unit) || HoldsAcylGroup(mol, unit.outer, unit.imine))
+        return false;
+    // The ester group on the sulfur: carbon, hydrogen and halogens only.
+    vrSet stop;
+    stop.SetMem(unit.sulfur);
+    const vrSet group = vrPath_AA(mol, unit.alkyl, stop);
+    for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a)) {
+        const int e = ElementOf(mol, a);
+        if (a == unit.carbon || (e != 1 && e != 6 && e != 9 && e != 17 && e != 35 && e != 53) ||
+            mol.GetAtom(a)->GetCharge() != 0)
+            return false;
+    }
+    vrSet kept;
+    kept.FillRange(0, mol.GetNA() - 1);
+    kept -= group;
+    // The hydrazide of the same acid, its sulfur an oxo oxygen and its imino nitrogen an NH,
+    // chooses, numbers and cites the parent and the hydrazone's groups as the ester's name does.
+    std::vector<int> toCopy;
+    const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, kept, {{unit.sulfur, 8}}, &toCopy);
+    const int c = toCopy[static_cast<size_t>(unit.carbon)];
+    copy->GetBond(SNFindBond(*copy, c, toCopy[static_cast<size_t>(unit.imine)]))->SetCode(vrBondCodes::Single);
+    copy->GetBond(SNFindBond(*copy, c, toCopy[static_cast<size_t>(unit.sulfur)]))->SetCode(vrBondCodes::Double);
+    copy->Modified();
+    std::string hydrazide;
+    try {
+        hydrazide = SNNameCopy(*copy, false);
+    } catch (const SNException&) {
+        return false;
+    }
+    const size_t at = hydrazide.find("hydrazide");
+    if (at == std::string::npos || at + 9 != hydrazide.size() ||
+        hydrazide.rfind("hydrazide", at - 1) != std::string::npos || hydrazide.find(' ') != std::string::npos)
+        return false;
+    std::string stem = hydrazide.substr(0, at);
+    // A chain's "propano" is "propane" before the hydrazono ending, the retained "benzo"
+    // "benzenecarbo"; "carbo" stays.
+    if (snatoms::EndsWith(stem, "ano") || snatoms::EndsWith(stem, "eno") || snatoms::EndsWith(stem, "yno"))
+        stem.back() = 'e';
+    else if (snatoms::EndsWith(stem, "benzo"))
+        stem = stem.substr(0, stem.size() - 1) + "enecarbo";
+    else if (!snatoms::EndsWith(stem, "carbo"))
+        return false;
+    SNNamedObject root(mol, &mol, nullptr);
+    std::unique_ptr<SNParentSubstituent> built(
+        SNParentHydride::BuildSubstituentFromAtom(&root, unit.alkyl, kept, SNFindBond(mol, unit.sulfur, unit.alkyl)));
+    if (!built)
+        return false;
+    const std::string ester = built->GetStructureName();
+    if (ester.empty() || ester[0] == '%')
+        return false;
+    name = ester + " " + stem + "hydrazonothioate";
+    return true;
+}
+
+bool SNNameHydrazinium(const vrMolecule& prepared, std::string& name)
+{
+    // A hydrazine with a fourth group on one nitrogen, the cation as the parent: that nitrogen is
+    // 1, its groups and the other nitrogen's cited with their locants, each nitrogen's label after
+    // the ending ("1,1,1-trimethylhydrazin-1-ium", "...hydrazin-1-ium-1-15N").
+    const vrMolecule& mol = prepared;
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
+        return false;
+    int cation = -1;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        if (mol.GetAtom(a)->GetCharge() == 0)
+            continue;
+        if (cation >= 0 || ElementOf(mol, a) != 7 || mol.GetAtom(a)->GetCharge() != 1 || vrIsAtomInRing(mol, a) ||
+            vrValence(mol, a) != 4)
+            return false;
+        cation = a;
+    }
+    if (cation < 0)
+        return false;
+    int other = -1;
+    for (int k = 0; k < vrNatch(mol, cation); ++k) {
+        const int x = vrAatch(mol, cation, k);
+        if (ElementOf(mol, x) == 1)
+            continue;
+        if (SNBondOrder(mol, vrBatch(mol, cation, k)) != 1)
+            return false;
+        if (ElementOf(mol, x) == 7 && other < 0)
+            other = x;
+        else if (ElementOf(mol, x) != 6)
+            return false;
+    }
+    if (other < 0 || !IsPlainChainAtom(mol, other, 7, 3))
+        return false;
+    vrSet core;
+    core.SetMem(cation);
+    core.SetMem(other);
+    // The groups: plain carbon groups on single bonds, none reaching back to the unit.
+    std::map<std::pair<std::string, std::string>, std::vector<int>> cited;
+    SNNamedObject root(mol, &mol, nullptr);
+    int groups = 0;
+    for (const auto& [n, locant] : {std::pair<int, int>{cation, 1}, {other, 2}})
+        for (int k = 0; k < vrNatch(mol, n); ++k) {
+            const int x = vrAatch(mol, n, k);
+            if (core.IsMem(x) || ElementOf(mol, x) == 1)
+                continue;
+            if (ElementOf(mol, x) != 6 || SNBondOrder(mol, vrBatch(mol, n, k)) != 1 ||
+                HoldsHeteroMultipleBond(mol, x) || vrPath_AA(mol, x, core).IsMem(n == cation ? other : cation))
+                return false;
+            cited[GroupOnUnit(root, mol, n, k, core)].push_back(locant);
+            ++groups;
+        }
+    if (groups == 0)
+        return false;
+    std::string text;
+    for (auto& [key, locants] : cited) {
+        const std::string& word = key.second;
+        std::string part;
+        for (size_t i = 0; i < locants.size(); ++i)
+            part += (i ? "," : "") + std::to_string(locants[i]);
+        part += "-" + (locants.size() > 1 ? MultiplierFor(word, static_cast<int>(locants.size())) : "") + word;
+        text += (text.empty() ? "" : "-") + part;
+    }
+    name = text + "hydrazin-1-ium";
+    for (const auto& [n, locant] : {std::pair<int, int>{cation, 1}, {other, 2}})
+        if (const int mass = mol.GetAtom(n)->GetMassNumber(); mass != 0)
+            name += "-" + std::to_string(locant) + "-" + GetNuclideText(7, mass);
     return true;
 }
 

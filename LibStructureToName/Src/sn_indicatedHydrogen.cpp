@@ -110,6 +110,11 @@ void SNHydrideNumberingChoice::FigureOutIndicatedHydrogens(const SNParentHydride
     const SNParentOwner* owner = parent->GetOwner();
     const bool substituent = owner && owner->IsSubstituent();
     const vrSet& blocks = parent->GetRingBlocks();
+    vrSet junctionFree = parent->GetChainBonds();
+    if (parent->IsRingAssembly())
+        for (int b = view.nonRingBonds.NextMem(-1); b >= 0; b = view.nonRingBonds.NextMem(b))
+            if (OrderOf(mol, b) == 1)
+                junctionFree.SetMem(b, false);
     for (int k = blocks.NextMem(-1); k >= 0; k = blocks.NextMem(k)) {
         if (!parent->UseIndicatedHydrogenInRingBlock(k))
             continue;
@@ -148,7 +153,9 @@ void SNHydrideNumberingChoice::FigureOutIndicatedHydrogens(const SNParentHydride
                 if (m - 2 * oxides == GetHeteroatomStandardBondingNumber(z))
                     continue;
             }
-            const vrSet f = vrAlpha_AB(mol, u) & parent->GetChainBonds();
+            // The bond that joins an assembly's units stands for a hydrogen of each, as a
+            // substituent's does: "1H,1'H-1,1'-biindole", "[1,1'-biquinoline]-2,2'(1H,1'H)-dione".
+            const vrSet f = vrAlpha_AB(mol, u) & parent->GetChainBonds() & junctionFree;
             bool multivalentNeighbour = false;
             const vrSet near = vrAlpha_AA(mol, u) & g;
             for (int y = near.NextMem(-1); y >= 0 && !multivalentNeighbour; y = near.NextMem(y))

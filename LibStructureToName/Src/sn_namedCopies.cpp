@@ -194,8 +194,9 @@ bool CopyKey(const vrMolecule& copy, char kind, std::string& key)
 {
     // Modes that collect what the naming meets would miss a kept answer's findings (the labels
     // cited inside prefix words, the salt's anion taking its flag), and a probe would miss its
-    // namings.
-    if (SNSubstituentIsotopesCited::On() || SNSulfateAnionOfSaltOn() || SNNamedObject::BaseChainProbeInstalled())
+    // namings. Names with the oxido prefixes of ring N-oxides are no ordinary answers.
+    if (SNSubstituentIsotopesCited::On() || SNSulfateAnionOfSaltOn() || SNNamedObject::BaseChainProbeInstalled() ||
+        SNRingNitrogenOxidesAsPrefixes::On())
         return false;
     if (!copy.GetConstraints().empty() || !copy.GetProperties().empty() || copy.PeekRGroupTable() ||
         copy.GetOwningReaction())

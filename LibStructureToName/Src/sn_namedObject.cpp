@@ -2392,6 +2392,19 @@ std::string SNNamedObject::GetHydrideBaseName(const std::string& open, const std
             piece = "cyclo";
         }
     }
+    // A one-carbon bridge with a double bond to one of its ends is the metheno bridge (=CH-); the
+    // name is not kept, as the bridge's numbering does not change it.
+    if (nameParent && n == 1 && IsBridgePolyValent(GetBridgeProperties()) && parent.GetUnsaturatedBonds().empty() &&
+        m_ownMolecule.GetAtom(parent.GetChainAtoms().NextMem(-1))->GetElement() == 6)
+        if (const auto* bridge = dynamic_cast<const SNNamedObjectSubstituent*>(this); bridge && GetParent() != this) {
+            const vrMolecule& outer = GetParent()->GetMolecule();
+            const vrSet bonds = vrAlpha_AB(outer, bridge->GetParentAtomNumber(parent.GetChainAtoms().NextMem(-1)));
+            int multiple = 0;
+            for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b))
+                multiple += SNBondOrder(outer, b) > 1 ? 1 : 0;
+            if (multiple == 1)
+                return "metheno";
+        }
     if (nameParent) {
         static const char* const small[] = {"", "metha", "etha", "propa", "buta"};
         piece += n <= 4 ? small[n] : GetMultiplicityPrefix(n, false);
@@ -4495,11 +4508,11 @@ SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared, int& hasStereoOut)
                 SNNameNSubstitutedDiamine(mol, name) || SNNameAcyloxyAcid(mol, name) ||
                 SNNameSulfinylOrSulfonylHydride(mol, name) || SNNameThioAnalogue(mol, name) ||
                 SNNameAmidine(mol, name) || SNNameHydrazide(mol, name) || SNNameCarbodiimide(mol, name) ||
-                SNNameCyanamide(mol, name) || SNNameImidicEster(mol, name) || SNNameCarbonimidicDihalide(mol, name) ||
-                SNNameHydrazine(mol, name) || SNNameHydroxylamine(mol, name) || SNNameTriazene(mol, name) ||
-                SNNameDiazene(mol, name) || SNNameAzoxy(mol, name) || SNNameNitrileOxide(mol, name) ||
-                SNNameInnerSalt(mol, name) || SNNameFusedRingAssembly(mol, name) || SNNameIminiumCation(mol, name) ||
-                SNNameIodanylRadical(mol, name);
+                SNNameCyanamide(mol, name) || SNNameImidicEster(mol, name) || SNNameHydrazonothioate(mol, name) ||
+                SNNameCarbonimidicDihalide(mol, name) || SNNameHydrazine(mol, name) || SNNameHydrazinium(mol, name) ||
+                SNNameHydroxylamine(mol, name) || SNNameTriazene(mol, name) || SNNameDiazene(mol, name) ||
+                SNNameAzoxy(mol, name) || SNNameNitrileOxide(mol, name) || SNNameInnerSalt(mol, name) ||
+                SNNameFusedRingAssembly(mol, name) || SNNameIminiumCation(mol, name) || SNNameIodanylRadical(mol, name);
         };
         // An ester of one ester group is named by the assembly itself, with its words in front.
         if (SNNameOneEsterByAssembly(prepared, attempt.name, hasStereo)) {

@@ -1747,7 +1747,9 @@ SNParentHydride* SNNamedObjectSubstituent::ChooseMultivalentChain()
         const vrMolecule& parentMol = m_parent->GetMolecule();
         const int inParent = GetSubToMoleculeAtoms()[static_cast<size_t>(a)];
         const vrSet& parentAtoms = GetParentAttachmentAtoms();
-        for (int p = parentAtoms.NextMem(-1); p >= 0; p = parentAtoms.NextMem(p))
+        // A one-carbon bridge may take a double bond to one end: the metheno bridge.
+        const bool oneCarbonBridge = GetBridgeProperties() != 0 && mol.GetNA() == 1;
+        for (int p = parentAtoms.NextMem(-1); p >= 0 && !oneCarbonBridge; p = parentAtoms.NextMem(p))
             if (const int bond = SNFindBond(parentMol, inParent, p); bond >= 0 && SNBondOrder(parentMol, bond) != 1)
                 ThrowSNUnsupported("a multivalent chain bonded to its parent by a multiple bond");
     }

@@ -136,7 +136,7 @@ bool BlockBridgeheadsOfState(const vrMolecule& mol, const vrSet& blockAtoms, SNF
 {
     vrSet blocked;
     for (int a = system.carriers.NextMem(-1); a >= 0; a = system.carriers.NextMem(a))
-        if (IsFullBridgehead(mol, a, blockAtoms))
+        if (IsFullBridgehead(mol, a, blockAtoms) || system.methenoEnds.IsMem(a))
             blocked.SetMem(a);
     if (blocked.Count() == 0)
         return true;
@@ -1090,6 +1090,9 @@ void SNParentHydrideBridgedFusedRing::MakeCorrectBridgeName(const Bridge& f, con
     // One carbon is "methano"; a one-atom heteroatom bridge takes epi ("epoxy", "episeleno").
     if (f.atoms.Count() == 1 && !notBivalent && element != 8 && element != 7 && element != 16 && element != 34 &&
         element != 52)
+        epiWanted = false;
+    // One atom between two ends that is not bivalent has a double bond to one of them: metheno.
+    if (f.atoms.Count() == 1 && notBivalent && f.attachmentBonds.Count() == 2)
         epiWanted = false;
 }
 
@@ -2105,7 +2108,9 @@ const std::string& SNParentHydrideBridgedFusedRing::GetName(bool&, bool& second,
             if (!one.empty())
                 locants += (locants.empty() ? "" : ":") + one;
         }
-        const bool composite = b.fragments.size() > 1 || IsBridgePolyValent(b.fragments.front().kind);
+        const Bridge& first = b.fragments.front();
+        const bool metheno = first.atoms.Count() == 1 && first.attachmentBonds.Count() == 2;
+        const bool composite = b.fragments.size() > 1 || (IsBridgePolyValent(first.kind) && !metheno);
         const bool enclose = composite || (group > 1 && !StartsWithLetter(prefix));
         std::string multiplier;
         if (group > 1)

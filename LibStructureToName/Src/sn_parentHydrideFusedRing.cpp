@@ -1282,6 +1282,9 @@ void SNParentHydrideFusedRing::UpdateAssemblyData()
     // Components on a double bond are cited in their ylidene forms, hydro prefixes and
     // indicated hydrogen included: only their numbering is asked of this parent.
     const bool ylidenes = SNRingAssemblyDoubleJoint(*molecule, chainBonds) >= 0;
+    // Units named by a saturated name ("indoline") cite no hydrogen of theirs: neither does the
+    // assembly ("[1,1'-biindoline]-2,2'-dione").
+    bool saturatedUnits = !ylidenes;
     for (int k = ringBlocks.NextMem(-1); k >= 0 && nameable && !ylidenes; k = ringBlocks.NextMem(k)) {
         const vrSet block = rings->GetRBlocksAtoms(k) & chainAtoms;
         const std::shared_ptr<const SNFusedBlockMatch> match = SNMatchFusedBlock(*molecule, block, owner);
@@ -1295,11 +1298,19 @@ void SNParentHydrideFusedRing::UpdateAssemblyData()
             nameable = false;
             break;
         }
-        const Hydrogenation h = Analyse(*molecule, *t, *numbering, BondsWithin(*molecule, block), true);
-        // Hydro positions and indicated hydrogen the assembly cites for all its components; ring
-        // ketones and added hydrogen are not followed per component.
-        nameable = h.nameable && h.ketoneOxygens.IsEmpty() && h.addedSets.empty();
+        const vrSet bonds = BondsWithin(*molecule, block);
+        const Hydrogenation h = Analyse(*molecule, *t, *numbering, bonds, true);
+        // Hydro positions, indicated and added hydrogen the assembly cites for all its components
+        // under its own numbering.
+        nameable = h.nameable;
+        saturatedUnits = saturatedUnits &&
+            !SaturatedName(*molecule,
+                           match->retainedIndex >= 0 ? std::string(kRetainedSystems[match->retainedIndex].name)
+                                                     : match->fusion.name,
+                           block, bonds)
+                 .empty();
     }
+    useIndicatedHydrogen = !(nameable && saturatedUnits);
     if (!nameable)
         refusal =
             SNException(kSNFreeTextError,
@@ -1715,6 +1726,29 @@ void CopyChosenFusionData(const SNFusionSearchRecord& record, SNFusedSubsystem& 
     }
 }
 
+// A double bond from the system to a one-carbon bridge: a carbon outside it, bonded to two or
+// more of its atoms, with no other ring bond and no other multiple bond.
+bool IsMethenoBond(const vrMolecule& mol, const vrSet& atoms, int ringAtom, int bond)
+{
+    const vrBond* b = mol.GetBond(bond);
+    const int bridge = b->GetAtom1() == ringAtom ? b->GetAtom2() : b->GetAtom1();
+    if (mol.GetAtom(bridge)->GetElement() != 6 || atoms.IsMem(bridge))
+        return false;
+    const vrSet neighbours = vrAlpha_AA(mol, bridge);
+    if ((neighbours & atoms).Count() < 2)
+        return false;
+    // Its other bonds lead to substituents, never on along a ring.
+    const vrSet others = neighbours - atoms;
+    for (int o = others.NextMem(-1); o >= 0; o = others.NextMem(o))
+        if (const int x = SNFindBond(mol, bridge, o); x >= 0 && vrIsBondInRing(mol, x))
+            return false;
+    const vrSet bonds = vrAlpha_AB(mol, bridge);
+    for (int x = bonds.NextMem(-1); x >= 0; x = bonds.NextMem(x))
+        if (x != bond && SNBondOrder(mol, x) != 1)
+            return false;
+    return true;
+}
+
 }  // namespace
 
 std::optional<SNFusedSubsystem> SNNameFusedSubsystem(const vrMolecule& mol, const vrSet& atoms, bool allowReplacement)
@@ -1798,6 +1832,10 @@ std::optional<SNFusedSubsystem> SNNameFusedSubsystem(const vrMolecule& mol, cons
             IsRingCarbonylBond(mol, ringAtom, b)) {
             ketones.SetMem(ringAtom);
             system.ketoneOxygens.SetMem(ringAtom == bond->GetAtom1() ? bond->GetAtom2() : bond->GetAtom1());
+            continue;
+        }
+        if (SNBondOrder(mol, b) == 2 && IsMethenoBond(mol, atoms, ringAtom, b)) {
+            system.methenoEnds.SetMem(ringAtom);
             continue;
         }
         if (SNBondOrder(mol, b) != 1 && !IsYlideneBond(mol, ringAtom, b))

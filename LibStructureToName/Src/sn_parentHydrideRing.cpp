@@ -482,11 +482,22 @@ bool SNParentHydrideMonocycle::PlacesMonocycleHydrogens() const
 
 bool SNParentHydrideMonocycle::CitesHydroAsSubstituents() const
 {
+    // An assembly of heterorings with ring ketones cites the hydro positions of all its units
+    // ("1,1',2,2'-tetrahydro-5H,5'H-[2,2'-bipyrrole]-5,5'-dione").
+    // Units on a double bond cite theirs in their ylidene forms.
+    if (IsRingAssembly() && baseType == baseTypeHeteroMonocycle && doubleBondCount > 0 &&
+        SNRingAssemblyDoubleJoint(*molecule, chainBonds) < 0)
+        if (const auto* group = dynamic_cast<const SNFunctionalGroup*>(GetPrincipalGroup());
+            group && group->GetBaseType() == baseTypeKetone)
+            return UseIndicatedHydrogen();
     return PlacesMonocycleHydrogens() && UseIndicatedHydrogen();
 }
 
 vrSet SNParentHydrideMonocycle::HydroPrefixAtoms(const SNHydrideNumberingChoice& choice) const
 {
+    // An assembly's numbering places them for every unit.
+    if (IsRingAssembly())
+        return choice.GetHydroAtoms();
     return ReadMonocycleHydrogens(choice).hydro;
 }
 
@@ -955,7 +966,14 @@ int SNParentHydrideRing::GetDoubleBondsMaxCount(const vrSet& rings, const vrSet&
     auto found = doubleBondCountCache.find(bonds);
     if (found != doubleBondCountCache.end())
         return found->second;
-    const int count = ::GetDoubleBondsMaxCount(*molecule, rings, bonds, unused, chainAtoms, chainBonds, standardAtoms);
+    // A single bond that joins an assembly's units stands where a hydrogen of each would: the
+    // mancude form of each unit is counted as if it were not there.
+    vrSet own = chainBonds;
+    if (IsRingAssembly())
+        for (int b = chainBonds.NextMem(-1); b >= 0; b = chainBonds.NextMem(b))
+            if (!vrIsBondInRing(*molecule, b) && SNBondOrder(*molecule, b) == 1)
+                own.SetMem(b, false);
+    const int count = ::GetDoubleBondsMaxCount(*molecule, rings, bonds, unused, chainAtoms, own, standardAtoms);
     doubleBondCountCache.emplace(bonds, count);
     return count;
 }

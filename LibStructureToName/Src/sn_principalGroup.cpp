@@ -267,6 +267,9 @@ void SNNamedObject::RefuseAddedHydrogen(const SNFunctionalGroup& group) const
     // the ketones stand ("[3,3'-bi(2,3-dihydrofuran-3-ylidene)]-2,2'-dione").
     if (parent.IsRingAssembly() && SNRingAssemblyDoubleJoint(mol, parent.GetChainBonds()) >= 0)
         return;
+    // An assembly of heterorings places its units' added hydrogen with the suffix (below).
+    if (parent.IsRingAssembly() && kind == baseTypeHeteroMonocycle && m_principalKind == baseTypeKetone)
+        return;
     const vrSet& ring = parent.GetChainAtoms();
     vrSet added = kind == baseTypeHeteroMonocycle ? GetMonocycleAddedHydrogenAtoms() : vrSet();
     if (kind == baseTypeHeteroMonocycle && added.Count() == 0)
@@ -1336,6 +1339,15 @@ std::string SNNamedObject::GetPrincipalBaseName()
         added = parent.GetSuffixIndicatedHydrogenAtoms();
         if (added.Count() > 0 && locantText.empty())
             ThrowSNUnsupported("a spiro union whose components need added hydrogen");
+    } else if (parent.GetBaseType() == baseTypeHeteroMonocycle && parent.IsRingAssembly() &&
+               m_principalKind == baseTypeKetone &&
+               SNRingAssemblyDoubleJoint(m_ownMolecule, parent.GetChainBonds()) < 0) {
+        // The assembly's numbering places the added hydrogen of every unit ("[3,3'-bipyridine]-
+        // 2,2'(1H,1'H)-dione"), as its hydro positions and indicated hydrogen.
+        parent.AssignIndicatedHydrogens();
+        added = parent.GetSuffixIndicatedHydrogenAtoms();
+        if (locantText.empty())
+            ThrowSNUnsupported(kUnsupportedPrincipalGroups);
     } else if (parent.GetBaseType() == baseTypeHeteroMonocycle) {
         added = GetMonocycleAddedHydrogenAtoms();
         if (added.Count() == 0)

@@ -117,14 +117,27 @@ std::string MancudeStem(const std::string& name)
     return name.substr(at);
 }
 
-// A fused component with a retained or fusion name of its own ("naphthalene", "quinoline"),
-// with no multiple bond leaving it: empty otherwise. A partly hydrogenated one is cited as its
-// mancude stem, the assembly citing the hydro prefixes and indicated hydrogen.
+// A ring ketone's C=O: a ring carbon doubly bonded to an oxygen that carries nothing else. The
+// ketone is a suffix of the whole assembly, its carbon a hydro or added-hydrogen position of the
+// mancude component ("[3,3'-biindoline]-2,2'-dione").
+bool IsRingKetoneBond(const vrMolecule& mol, int ringAtom, int outside, int bond)
+{
+    return SNBondOrder(mol, bond) == 2 && mol.GetAtom(ringAtom)->GetElement() == 6 &&
+        mol.GetAtom(outside)->GetElement() == 8 && vrNatch(mol, outside) == 1;
+}
+
+// A fused component with a retained or fusion name of its own ("naphthalene", "quinoline"), with
+// no multiple bond leaving it but ring ketones: empty otherwise. A partly hydrogenated one is
+// cited as its mancude stem, the assembly citing the hydro prefixes and indicated hydrogen.
 std::string FusedComponentName(const vrMolecule& mol, const vrSet& block)
 {
     for (int b = 0; b < mol.GetNB(); ++b) {
         const vrBond* bond = mol.GetBond(b);
-        if (block.IsMem(bond->GetAtom1()) != block.IsMem(bond->GetAtom2()) && SNBondOrder(mol, b) != 1)
+        const bool in1 = block.IsMem(bond->GetAtom1());
+        if (in1 == block.IsMem(bond->GetAtom2()) || SNBondOrder(mol, b) == 1)
+            continue;
+        if (!(in1 ? IsRingKetoneBond(mol, bond->GetAtom1(), bond->GetAtom2(), b)
+                  : IsRingKetoneBond(mol, bond->GetAtom2(), bond->GetAtom1(), b)))
             return {};
     }
     for (int a = block.NextMem(-1); a >= 0; a = block.NextMem(a))
@@ -145,6 +158,34 @@ std::string ComponentName(const vrMolecule& mol, const vrSet& ring, const vrSet&
         return FusedComponentName(mol, ring);
     if (ringCount != 1)
         return {};
+    // A ring of one nitrogen with ring ketones and a ring double bond: its mancude stem
+    // ("pyridine" of pyridin-2(1H)-one, "pyrrole" of 1,5-dihydro-2H-pyrrol-2-one), the assembly
+    // placing the hydro positions, indicated and added hydrogen of every unit, the nitrogen 1 in
+    // every numbering. Saturated rings (piperidin-2-one) are left to the other roads.
+    {
+        bool ketone = false, other = false, ringDouble = false;
+        int nitrogens = 0;
+        for (int a = ring.NextMem(-1); a >= 0 && !other; a = ring.NextMem(a)) {
+            const int element = mol.GetAtom(a)->GetElement();
+            nitrogens += element == 7 ? 1 : 0;
+            other = element != 6 && element != 7;
+            bool unsaturated = false;
+            for (int i = 0; i < vrNatch(mol, a); ++i) {
+                const int y = vrAatch(mol, a, i), b = vrBatch(mol, a, i);
+                const int order = SNBondOrder(mol, b);
+                unsaturated = unsaturated || (order == 2 && ring.IsMem(y));
+                if (ring.IsMem(y) || joints.IsMem(b) || order == 1)
+                    continue;
+                if (IsRingKetoneBond(mol, a, y, b))
+                    ketone = true;
+                else
+                    other = true;
+            }
+            ringDouble = ringDouble || unsaturated;
+        }
+        if (ketone && !other && ringDouble && nitrogens == 1)
+            return LoneRingSystemName(mol, ring, true);
+    }
     int doubles = 0, hetero = 0, element = 6;
     for (int b = 0; b < mol.GetNB(); ++b) {
         const vrBond* bond = mol.GetBond(b);

@@ -7,9 +7,11 @@
 #include "sn_structutils.h"
 #include "vrAtom.h"
 #include "vrBond.h"
+#include "vrCanonicalOrder.h"
 #include "vrMolecule.h"
 #include "vrRingAlign.h"
 #include "vrRingInfo.h"
+#include "vrServices.h"
 
 #include <algorithm>
 #include <climits>
@@ -70,6 +72,72 @@ bool IsDrawn(const vrMolecule& mol)
     return mol.GetNB() > 0;
 }
 
+// The block with its atoms and bonds in canonical order, so that a block laid out afresh gets the
+// same drawing, and so the same numbering, whatever order its atoms were entered in: the layout
+// follows the atom order, and two drawings of one system may each favour another of two nearly
+// equal orientations. Null when no canonical order can be had (the block then keeps its order).
+std::unique_ptr<vrMolecule> InCanonicalOrder(const vrMolecule& block, std::vector<int>& newToOld)
+{
+    if (!vrServices::CanonicalOrder().IsInstalled())
+        return nullptr;
+    // Ranked by elements and connections alone: the hydrogen counts and the bond orders of a block
+    // cut from a substituted molecule differ from those of its parent.
+    vrMolecule plain;
+    for (int a = 0; a < block.GetNA(); ++a)
+        plain.AddAtom(new vrAtom(block.GetAtom(a)->GetElement(), 0, 0, 0));
+    for (int b = 0; b < block.GetNB(); ++b)
+        if (const vrBond* bond = block.GetBond(b))
+            plain.AddBond(new vrBond(bond->GetAtom1(), bond->GetAtom2(), vrBondCodes::Single));
+    std::unique_ptr<vrCanonicalOrder> order;
+    try {
+        order = vrServices::CanonicalOrder()(plain, 0, nullptr, nullptr, 0, true);
+    } catch (const std::exception&) {
+        // No canonical order (symmetry gave up): the block is laid out in its own order, as it
+        // was before this step existed; the numbering is still a valid one.
+        return nullptr;
+    }
+    if (!order || !order->IsCanonicalized())
+        return nullptr;
+    const std::vector<int>& rank = order->GetAtomRank();
+    const int n = block.GetNA();
+    if (static_cast<int>(rank.size()) != n)
+        return nullptr;
+    std::vector<int> byRank(static_cast<size_t>(n), -1);
+    for (int a = 0; a < n; ++a) {
+        const int r = rank[static_cast<size_t>(a)];
+        if (r < 0 || r >= n || byRank[static_cast<size_t>(r)] >= 0)
+            return nullptr;
+        byRank[static_cast<size_t>(r)] = a;
+    }
+    auto canon = std::make_unique<vrMolecule>();
+    std::vector<int> oldToNew(static_cast<size_t>(n), -1);
+    for (int r = 0; r < n; ++r) {
+        const int old = byRank[static_cast<size_t>(r)];
+        const vrAtom* atom = block.GetAtom(old);
+        auto* copy = new vrAtom(atom->GetElement(), atom->GetPos().x, atom->GetPos().y, atom->GetPos().z);
+        copy->SetCharge(atom->GetCharge());
+        oldToNew[static_cast<size_t>(old)] = canon->AddAtom(copy);
+    }
+    std::vector<std::pair<std::pair<int, int>, int>> bonds;
+    for (int b = 0; b < block.GetNB(); ++b) {
+        const vrBond* bond = block.GetBond(b);
+        if (!bond)
+            continue;
+        const int x = oldToNew[static_cast<size_t>(bond->GetAtom1())],
+                  y = oldToNew[static_cast<size_t>(bond->GetAtom2())];
+        bonds.push_back({{std::min(x, y), std::max(x, y)}, b});
+    }
+    std::sort(bonds.begin(), bonds.end());
+    for (const auto& [ends, b] : bonds) {
+        canon->AddBond(new vrBond(ends.first, ends.second, vrBondCodes::Single));
+    }
+    std::vector<int> mapped(static_cast<size_t>(n));
+    for (int r = 0; r < n; ++r)
+        mapped[static_cast<size_t>(r)] = newToOld[static_cast<size_t>(byRank[static_cast<size_t>(r)])];
+    newToOld = std::move(mapped);
+    return canon;
+}
+
 }  // namespace
 
 SNRingFusionLocants::SNRingFusionLocants(const vrMolecule& mol, const int& ringBlock)
@@ -103,7 +171,15 @@ void SNRingFusionLocants::Build(const vrMolecule& mol, const vrSet& atoms, bool 
     const bool polygons =
         fusionBonds.Count() == 1 && !drawn && DrawTwoFusedRings(*blockMolecule, *rings, fusionBonds.NextMem(-1));
     if (!polygons && (fusionBonds.Count() != 1 || !drawn)) {
-
+        if (std::unique_ptr<vrMolecule> canon = InCanonicalOrder(*blockMolecule, blockToMoleculeAtoms)) {
+            delete blockMolecule;
+            blockMolecule = canon.release();
+            rings = vrGetRingInfo(*blockMolecule);
+            if (rings->GetNumRBlocks() > 0) {
+                blockAtoms = rings->GetRBlocksAtoms(blockNumber);
+                blockBonds = rings->GetRBlocksBonds(blockNumber);
+            }
+        }
         SdgStyles styles;
         styles.polygonsOnly = true;
         const double length = drawn ? blockMolecule->MedianBondLength(nullptr, k2Dimensions) : 1.4;
@@ -228,7 +304,9 @@ std::vector<std::pair<std::vector<int>, SNLocantMap>> SNPeripheralNumberings(con
         std::vector<SORT_INTERIOR_FUSION_ATOMS> interior;
         const vrSet inside = blockFusion - peripheral;
         for (int a = inside.NextMem(-1); a >= 0; a = inside.NextMem(a)) {
-            SORT_INTERIOR_FUSION_ATOMS record{a, INT_MAX, 0, mol.GetAtom(a)->GetElement()};
+            // A replacement name numbers its carbon skeleton, so an interior heteroatom takes the
+            // place of the carbon atom it replaces rather than the end of the order.
+            SORT_INTERIOR_FUSION_ATOMS record{a, INT_MAX, 0, skeleton ? 6 : mol.GetAtom(a)->GetElement()};
             vrSet reached = vrMakeSet(a);
             while (record.position == INT_MAX && record.distance < blockAtoms.Count()) {
                 ++record.distance;

@@ -647,11 +647,40 @@ bool AmideOxideLocants(const vrMolecule& copy, const vrSet& oxidised, const std:
     return OxideLocantsInAcidNumbering(*acid, toAcid, oxidised, acidName, rivals, locants);
 }
 
+// An oxidised ring nitrogen outside the parent: its ring is a substituent, where the oxygen is
+// the ring's oxido prefix ("(1-oxidopyridin-1-ium-4-yl)methanol"); the molecule is named by the
+// assembly with those oxygens so filed, and refused where a prefix would stand on the parent.
+bool NameRingNitrogenOxideInSubstituent(const vrMolecule& mol, std::string& name)
+{
+    std::string named;
+    {
+        // Named afresh, not from the answers kept for copies, which were given without the
+        // oxido prefixes.
+        const SNRingNitrogenOxidesAsPrefixes asPrefixes;
+        named = SNAssembleName(mol).name;
+    }
+    if (named.empty() || named[0] == '%' || named.find("oxido") == std::string::npos)
+        ThrowSNUnsupported(kUnsupported);
+    // An oxido prefix outside every mark stands on the parent, whose oxides take the oxide term.
+    int depth = 0;
+    for (size_t at = 0; at < named.size(); ++at) {
+        const char c = named[at];
+        depth += c == '(' || c == '[' || c == '{' ? 1 : c == ')' || c == ']' || c == '}' ? -1 : 0;
+        if (depth == 0 && named.compare(at, 5, "oxido") == 0)
+            ThrowSNUnsupported(kUnsupported);
+    }
+    name = named;
+    return true;
+}
+
 }  // namespace
 
 bool SNNameRingNitrogenOxide(const vrMolecule& prepared, std::string& name)
 {
     const vrMolecule& mol = prepared;
+    // Named as prefixes of their rings, the oxides are the ordinary assembly's.
+    if (SNRingNitrogenOxidesAsPrefixes::On())
+        return false;
     // Ring nitrogens N+ with a lone O- on a single bond.
     std::vector<std::pair<int, int>> oxides;
     for (int a = 0; a < mol.GetNA(); ++a) {
@@ -752,10 +781,11 @@ bool SNNameRingNitrogenOxide(const vrMolecule& prepared, std::string& name)
     }
     if (copyName != base) {
         std::vector<SNLocant> esterLocants;
-        if (!nitrogenCentres.empty() ||
-            (!EsterAcidOxideLocants(*copy, copyOxidised, base, rivalNitrogens, esterLocants) &&
-             !AmideOxideLocants(*copy, copyOxidised, base, rivalNitrogens, esterLocants)))
+        if (!nitrogenCentres.empty())
             ThrowSNUnsupported(kUnsupported);
+        if (!EsterAcidOxideLocants(*copy, copyOxidised, base, rivalNitrogens, esterLocants) &&
+            !AmideOxideLocants(*copy, copyOxidised, base, rivalNitrogens, esterLocants))
+            return NameRingNitrogenOxideInSubstituent(mol, name);
         name = base + " " + RingOxideTerm(esterLocants);
         return true;
     }
@@ -764,7 +794,9 @@ bool SNNameRingNitrogenOxide(const vrMolecule& prepared, std::string& name)
         rivalNitrogens ? LowestOxideNumbering(root, *copy, copyOxidised, base, lowOxides) : &root;
     std::vector<SNLocant> locants;
     for (int c = copyOxidised.NextMem(-1); c >= 0; c = copyOxidised.NextMem(c)) {
-        if (!numbered->GetAtoms().IsMem(c) || numbered->GetAtomLocant(c).Get().empty())
+        if (!numbered->GetAtoms().IsMem(c))
+            return NameRingNitrogenOxideInSubstituent(mol, name);
+        if (numbered->GetAtomLocant(c).Get().empty())
             ThrowSNUnsupported(kUnsupported);
         locants.push_back(numbered->GetAtomLocant(c));
     }

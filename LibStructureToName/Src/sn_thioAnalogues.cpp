@@ -2052,6 +2052,9 @@ bool NameDiacylOnParent(const vrMolecule& mol, const std::array<int, 2>& carbons
     std::string parentWord = DiacylHydrazideParentWord(mol, carbons[own], nitrogens[own], hydrazide);
     if (parentWord.empty())
         parentWord = DiacylBareHydrazideWord(mol, carbons[own], nitrogens[own], nitrogens[other], hydrazide);
+    // A hydrazide that cites no prefix is its parent word whole ("[1,1'-biphenyl]-4-carbohydrazide").
+    if (parentWord.empty() && cited.empty())
+        parentWord = hydrazide;
     if (parentWord.empty())
         return false;
     if (parentWord == hydrazide) {

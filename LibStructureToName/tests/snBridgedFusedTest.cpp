@@ -135,6 +135,21 @@ const Case kNames[] = {
     {"C1=C2c3cc4ccccc4c4c3C(=C1)C2CC4", "1,4,9-(epipropane[1,1,3]triyl)anthracene"},
     // Two benzo rings on adjacent bonds of a cyclobutane share its C1.
     {"C1CC2CC3CCC24C(C1)CC4C3", "decahydro-1<i>H</i>-1,7-methanocyclobuta[1,2-<i>a</i>:1,4-<i>a'</i>]dibenzene"},
+    // A one-carbon bridge with a double bond to one end (=CH-): metheno, unenclosed and without
+    // epi; the end it holds has no double bond in the fused system, nor hydro or indicated
+    // hydrogen. The 1,3-bridged indoles are named on the larger benzazocine, their pyrrole
+    // carbon the bridge.
+    {"O=C1CCCc2cn1c1ccccc21", "4,5-dihydro-1,6-methenobenzo[<i>b</i>]azocin-2(3<i>H</i>)-one"},
+    {"O=C1CCCc2c(C)n1c1ccc(Cl)cc21",
+     "8-chloro-11-methyl-4,5-dihydro-1,6-methenobenzo[<i>b</i>]azocin-2(3<i>H</i>)-one"},
+    {"C1CCCc2cn1c1ccccc21", "2,3,4,5-tetrahydro-1,6-methenobenzo[<i>b</i>]azocine"},
+    {"O=C1CCc2cn1c1ccccc21", "3,4-dihydro-2<i>H</i>-1,5-methenobenzo[<i>b</i>]azepin-2-one"},
+    {"C12C=CC(c3ccccc32)=C1", "1<i>H</i>-1,4-methenonaphthalene"},
+    {"C12CCC(=C1)c1ccccc12", "2,3-dihydro-1<i>H</i>-1,4-methenonaphthalene"},
+    {"OC(=O)C12C=CC(c3ccccc32)=C1C", "9-methyl-1<i>H</i>-1,4-methenonaphthalene-1-carboxylic acid"},
+    {"C12c3ccccc3C(=C1Br)c1ccccc12", "11-bromo-9<i>H</i>-9,10-methenoanthracene"},
+    // A ring on the bridge carbon is a substituent, not more bridge.
+    {"COc1ccc2c(c1)C1C=CC2=C1c1ccccc1", "7-methoxy-9-phenyl-1<i>H</i>-1,4-methenonaphthalene"},
 };
 
 TEST_F(SNBridgedFusedTest, NamesOfBridgedFusedSystems)

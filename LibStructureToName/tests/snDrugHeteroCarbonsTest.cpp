@@ -320,6 +320,76 @@ TEST_F(SNDrugHeteroCarbonsTest, SulfonylHydrazinesBesideGroupsSeniorToHydrazides
          "<i>N</i>-(4-(2-(propan-2-ylidene)hydrazine-1-sulfonyl)phenyl)acetamide"},
         {"OC(=O)c1ccc(S(=O)(=O)NN(C)C)cc1", "4-(2,2-dimethylhydrazine-1-sulfonyl)benzoic acid"},
         {"OC(=O)c1ccc(S(=O)(=O)NN)cc1", "4-(hydrazinylsulfonyl)benzoic acid"},
+        // An acyl group on the far end is the unit's too, on either side of it.
+        {"COC(=O)c1ccc(S(=O)(=O)NNC(=O)c2ccc(Cl)cc2)n1C",
+         "methyl 5-(2-(4-chlorobenzoyl)hydrazine-1-sulfonyl)-1-methyl-1<i>H</i>-pyrrole-2-carboxylate"},
+        {"CC(=O)Nc1ccc(S(=O)(=O)NNC(=O)c2cccc3ccccc23)cc1",
+         "<i>N</i>-(4-(2-(1-naphthoyl)hydrazine-1-sulfonyl)phenyl)acetamide"},
+        {"COC(=O)c1ccc(C(=O)NNS(=O)(=O)c2ccccc2)cc1", "methyl 4-(2-(benzenesulfonyl)hydrazine-1-carbonyl)benzoate"},
+        {"OC(=O)c1ccc(C(=O)NN(C)S(=O)(=O)C)cc1", "4-(2-(methanesulfonyl)-2-methylhydrazine-1-carbonyl)benzoic acid"},
+        {"OC(=O)CCC(=O)NNS(=O)(=O)c1ccc(C)cc1", "4-(2-(4-methylbenzene-1-sulfonyl)hydrazinyl)-4-oxobutanoic acid"},
+        // Without a senior group the carbohydrazide names the unit.
+        {"CC(=O)NNS(=O)(=O)c1ccccc1", "<i>N</i>'-(benzenesulfonyl)acetohydrazide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNDrugHeteroCarbonsTest, SemicarbazidesBesideAnAcidOrEsterAreHydrazineCarbonylPrefixes)
+{
+    // The carbamoyl or carbamothioyl group is the far nitrogen's; beside an amide only the
+    // semicarbazide keeps its own name.
+    const Case cases[] = {
+        {"OC(=O)c1ccc(C(=O)NNC(=O)N)cc1", "4-(2-carbamoylhydrazine-1-carbonyl)benzoic acid"},
+        {"COC(=O)c1ccc(C(=O)NNC(=S)N)cc1", "methyl 4-(2-carbamothioylhydrazine-1-carbonyl)benzoate"},
+        {"OC(=O)c1ccccc1C(=O)NNC(=S)NC", "2-(2-(methylcarbamothioyl)hydrazine-1-carbonyl)benzoic acid"},
+        {"CCOC(=O)c1ccc(C(=O)NNC(=O)N(C)C)s1",
+         "ethyl 5-(2-(dimethylcarbamoyl)hydrazine-1-carbonyl)thiophene-2-carboxylate"},
+        {"NC(=O)c1ccc(C(=O)NNC(=S)N)cc1", "1-(4-carbamoylbenzoyl)thiosemicarbazide"},
+        {"NC(=O)c1ccc(C(=O)NNC(=O)N)cc1", "1-(4-carbamoylbenzoyl)semicarbazide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNDrugHeteroCarbonsTest, HydrazonothioateEstersCiteTheHydrazonesGroupsAsTheirHydrazideDoes)
+{
+    // N on the carbon, N' beyond it; the C=N's descriptor in front, as for the hydrazones.
+    const Case cases[] = {
+        {"CCSC(=NNc1ccc(C)cc1)C(C)=O", "ethyl <i>N</i>'-(4-methylphenyl)-2-oxopropanehydrazonothioate"},
+        {"CCS/C(=N\\Nc1ccc(C)cc1)C(C)=O", "(<i>Z</i>)-ethyl <i>N</i>'-(4-methylphenyl)-2-oxopropanehydrazonothioate"},
+        {"CSC(=NN(C)C)c1ccccc1", "methyl <i>N</i>',<i>N</i>'-dimethylbenzenecarbohydrazonothioate"},
+        {"CSC(=NNc1ccc(Cl)cc1)C1CC1", "methyl <i>N</i>'-(4-chlorophenyl)cyclopropanecarbohydrazonothioate"},
+        {"CCSC=NN", "ethyl methanehydrazonothioate"},
+        // Carbonohydrazonodithioic acid's esters: the ester outranks an acyl group's hydrazide.
+        {"Clc1c(ccc(c1)C(=O)NN=C(SC)SC)Cl", "dimethyl <i>N</i>'-(3,4-dichlorobenzoyl)carbonohydrazonodithioate"},
+        {"CSC(SCC)=NNc1ccccc1", "ethyl methyl <i>N</i>'-phenylcarbonohydrazonodithioate"},
+        {"CSC(SC)=NN(C)C(=O)C", "dimethyl <i>N</i>'-acetyl-<i>N</i>'-methylcarbonohydrazonodithioate"},
+    };
+    ExpectNamesReadBack(cases);
+    // A senior ester, an acyl group on N' and a second hydrazine unit are other roads'.
+    for (const char* smiles : {"CSC(=NNc1ccccc1)C(=O)OC", "CCSC(=NNC(=O)C)C", "CCSC(=NNc1ccccc1)CC(=O)NN",
+                               "CSC(SC)=NNC(=O)c1ccc(C(=O)OC)cc1"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0U) << smiles;
+}
+
+TEST_F(SNDrugHeteroCarbonsTest, HydraziniumCationsNumberTheirChargedNitrogenOne)
+{
+    // A label on either nitrogen follows the ending with that nitrogen's locant.
+    const Case cases[] = {
+        {"C[N+](C)(C)NC", "1,1,1,2-tetramethylhydrazin-1-ium"},
+        {"C[NH+](C)N", "1,1-dimethylhydrazin-1-ium"},
+        {"C[15N+](C)(C)N", "1,1,1-trimethylhydrazin-1-ium-1-<sup>15</sup><i>N</i>"},
+        {"CCCCC(C)CC1([16N+](C)(C)N)CCCCC1",
+         "1,1-dimethyl-1-(1-(2-methylhexyl)cyclohexyl)hydrazin-1-ium-1-<sup>16</sup><i>N</i>"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNDrugHeteroCarbonsTest, AnAcylGroupOnARingAssemblysHydrazideStandsBeforeTheWholeParent)
+{
+    const Case cases[] = {
+        {"CC(=O)NNC(=O)c1ccc(-c2ccccc2)cc1", "<i>N</i>'-acetyl-[1,1'-biphenyl]-4-carbohydrazide"},
+        {"N1(CCCCC1)C(=O)C(=O)NNC(=O)c2ccc(cc2)-c3ccccc3",
+         "<i>N</i>'-(2-oxo-2-(piperidin-1-yl)ethanoyl)-[1,1'-biphenyl]-4-carbohydrazide"},
     };
     ExpectNamesReadBack(cases);
 }
@@ -335,8 +405,7 @@ TEST_F(SNDrugHeteroCarbonsTest, RefusalsNameTheGroupThatHasNoPrefix)
         {"C[N+](C)=C(C)c1ccc(cc1)C(=O)O", "an iminium nitrogen outside a ring here"},
         {"CS(=O)(=NC=C(C#N)S(=O)(=O)c1ccccn1)c1ccc(Cl)cc1",
          "a sulfoximine, sulfilimine or sulfonimidoyl sulfur in this position"},
-        {"COC(=O)c1ccc(S(=O)(=O)NNC(=O)c2ccc(Cl)cc2)n1C",
-         "a sulfonyl or sulfinyl group on a hydrazine in this position"},
+        {"COC(=O)c1ccc(S(=O)(=O)NN(C(C)=O)C(=O)C)cc1", "a sulfonyl or sulfinyl group on a hydrazine in this position"},
         {"CCCCS(=O)S(=O)CCCC", "a sulfinyl or sulfonyl group bound to sulfur in this position"},
     };
     for (const auto& [smiles, why] : cases)

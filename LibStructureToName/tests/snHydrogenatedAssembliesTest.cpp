@@ -1,6 +1,6 @@
-// Ring assemblies of alike partly hydrogenated fused units: named as one assembly of the mancude
-// component, the hydro prefixes and indicated hydrogen those of the whole assembly under its own
-// numbering, primed on the second unit.
+// Ring assemblies of alike partly hydrogenated fused units, ring ketones among them: named as one
+// assembly of the mancude component, the hydro prefixes, indicated and added hydrogen those of
+// the whole assembly under its own numbering, primed on the second unit.
 
 #include "snTestKit.h"
 
@@ -63,9 +63,88 @@ TEST_F(SNHydrogenatedAssembliesTest, UnitsThatCiteTheirOwnHydrogenKeepTheirNames
         {"C1CCC(CC1)C1CCCCC1", "1,1'-bi(cyclohexane)"},
         // Units on a double bond are cited in their ylidene forms.
         {"C1c2ccccc2CC1=C1Cc2ccccc2C1", "2,2'-bi(2,3-dihydro-1<i>H</i>-inden-2-ylidene)"},
-        // Ring ketones would call for added hydrogen per unit: the substitutive name stays.
+        {"O=C1Nc2ccccc2C1=C1C(=O)Nc2ccccc21", "[3,3'-bi(indolin-3-ylidene)]-2,2'(1<i>H</i>,1'<i>H</i>)-dione"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNHydrogenatedAssembliesTest, UnitsWithRingKetonesAreOneAssembly)
+{
+    // The ketones are suffixes of the whole assembly; its numbering places the hydro prefixes,
+    // indicated and added hydrogen of every unit, as the unit alone places its own
+    // (indolin-2-one, quinolin-2(1H)-one, 2,3-dihydro-1H-inden-1-one).
+    const snkit::NameCase cases[] = {
+        // Units with a saturated name cite no hydrogen, whatever the joint.
+        {"O=C1Nc2ccccc2C1C1C(=O)Nc2ccccc21", "[3,3'-biindoline]-2,2'-dione"},
+        {"O=C1Nc2ccccc2C1c1ccc2NC(=O)Cc2c1", "[3,5'-biindoline]-2,2'-dione"},
+        {"O=C1Cc2ccccc2N1N1C(=O)Cc2ccccc21", "[1,1'-biindoline]-2,2'-dione"},
+        {"O=C1Nc2ccccc2C1C1C(=O)c2ccccc2N1", "[2,3'-biindoline]-2',3-dione"},
+        {"O=C1CCOc2cc(-c3ccc4C(=O)CCOc4c3)ccc21", "[7,7'-bichromane]-4,4'-dione"},
+        // Added hydrogen with the suffix; a joint on the nitrogen stands for its hydrogen.
+        {"O=c1cc(-c2cc(=O)[nH]c3ccccc23)c2ccccc2[nH]1", "[4,4'-biquinoline]-2,2'(1<i>H</i>,1'<i>H</i>)-dione"},
+        {"O=c1ccc2ccccc2n1-n1c(=O)ccc2ccccc21", "[1,1'-biquinoline]-2,2'(1<i>H</i>,1'<i>H</i>)-dione"},
         {"O=C1CCc2ccccc2C1C1CCc2ccccc2C1=O",
-         "2-(2-oxo-1,2,3,4-tetrahydronaphthalen-1-yl)-3,4-dihydronaphthalen-1(2<i>H</i>)-one"},
+         "3,3',4,4'-tetrahydro[1,2'-binaphthalene]-1',2(1<i>H</i>,2'<i>H</i>)-dione"},
+        // Indicated hydrogen at the ketone, hydro prefixes beside it.
+        {"O=C1c2ccccc2CC1C1Cc2ccccc2C1=O", "2,2',3,3'-tetrahydro-1<i>H</i>,1'<i>H</i>-[2,2'-biindene]-1,1'-dione"},
+        {"O=C1CC(c2ccccc12)C1CC(=O)c2ccccc21", "1,1',2,2'-tetrahydro-3<i>H</i>,3'<i>H</i>-[1,1'-biindene]-3,3'-dione"},
+        {"O=C1c2ccccc2C(=O)C1C1C(=O)c2ccccc2C1=O",
+         "1<i>H</i>,1'<i>H</i>-[2,2'-biindene]-1,1',3,3'(2<i>H</i>,2'<i>H</i>)-tetraone"},
+        // Prefixes, a senior suffix and descriptors on the sp3 joints.
+        {"O=C1Nc2ccc(Cl)cc2C1C1C(=O)Nc2ccccc21", "5-chloro-[3,3'-biindoline]-2,2'-dione"},
+        {"CN1C(=O)C(c2ccccc12)C1C(=O)N(C)c2ccccc21", "1,1'-dimethyl-[3,3'-biindoline]-2,2'-dione"},
+        {"OC(=O)c1ccc2NC(=O)C(C3C(=O)Nc4ccccc34)c2c1", "2,2'-dioxo-[3,3'-biindoline]-5-carboxylic acid"},
+        {"O=C1Nc2ccccc2[C@@H]1[C@H]1C(=O)Nc2ccccc21", "(3<i>R</i>,3'<i>S</i>)-[3,3'-biindoline]-2,2'-dione"},
+        {"O=C1Nc2ccccc2[C@H]1[C@H]1C(=O)Nc2ccccc21", "(3<i>R</i>,3'<i>R</i>)-[3,3'-biindoline]-2,2'-dione"},
+        {"O=C1c2ccccc2C[C@@H]1[C@H]1Cc2ccccc2C1=O",
+         "(2<i>R</i>,2'<i>R</i>)-2,2',3,3'-tetrahydro-1<i>H</i>,1'<i>H</i>-[2,2'-biindene]-1,1'-dione"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNHydrogenatedAssembliesTest, HeteroringUnitsWithRingKetonesAreOneAssembly)
+{
+    // Rings of one nitrogen: the nitrogen is 1 in every numbering, the junction as low as it goes,
+    // then the ketones; the assembly places the added hydrogen, the indicated hydrogen and the
+    // hydro positions of every unit (pyridin-2(1H)-one, 1,5-dihydro-2H-pyrrol-2-one).
+    const snkit::NameCase cases[] = {
+        {"O=c1ccc(-c2ccc(=O)[nH]c2)c[nH]1", "[3,3'-bipyridine]-6,6'(1<i>H</i>,1'<i>H</i>)-dione"},
+        {"O=c1[nH]cccc1-c1ccc[nH]c1=O", "[3,3'-bipyridine]-2,2'(1<i>H</i>,1'<i>H</i>)-dione"},
+        {"O=c1cc(-c2cc(=O)[nH]cc2)cc[nH]1", "[4,4'-bipyridine]-2,2'(1<i>H</i>,1'<i>H</i>)-dione"},
+        {"O=c1ccccn1-n1ccccc1=O", "[1,1'-bipyridine]-2,2'(1<i>H</i>,1'<i>H</i>)-dione"},
+        {"O=c1cc[nH]cc1-c1c[nH]ccc1=O", "[3,3'-bipyridine]-4,4'(1<i>H</i>,1'<i>H</i>)-dione"},
+        {"Cc1cc(=O)[nH]cc1-c1c[nH]c(=O)cc1", "4-methyl-[3,3'-bipyridine]-6,6'(1<i>H</i>,1'<i>H</i>)-dione"},
+        {"O=c1ccc(-c2ccc(=O)[nH]c2)cn1C", "1-methyl-[3,3'-bipyridine]-6,6'(1<i>H</i>,1'<i>H</i>)-dione"},
+        {"O=C1CCC(=CN1)C1=CNC(=O)CC1", "4,4',5,5'-tetrahydro[3,3'-bipyridine]-6,6'(1<i>H</i>,1'<i>H</i>)-dione"},
+        {"O=C1NC(C2NC(=O)C=C2)C=C1", "1,1',2,2'-tetrahydro-5<i>H</i>,5'<i>H</i>-[2,2'-bipyrrole]-5,5'-dione"},
+        {"O=C1C=C[C@@H]([C@H]2NC(=O)C=C2)N1",
+         "(2<i>S</i>,2'<i>S</i>)-1,1',2,2'-tetrahydro-5<i>H</i>,5'<i>H</i>-[2,2'-bipyrrole]-5,5'-dione"},
+        {"O=C1NCC=C1C1=CCNC1=O", "1,1',5,5'-tetrahydro-2<i>H</i>,2'<i>H</i>-[3,3'-bipyrrole]-2,2'-dione"},
+        {"O=C1NC(C2NC(=O)C(C)=C2)C=C1",
+         "4-methyl-1,1',2,2'-tetrahydro-5<i>H</i>,5'<i>H</i>-[2,2'-bipyrrole]-5,5'-dione"},
+        {"O=C1C=CC(=O)N1N1C(=O)C=CC1=O", "1<i>H</i>,1'<i>H</i>-[1,1'-bipyrrole]-2,2',5,5'-tetraone"},
+    };
+    ExpectNamesReadBack(cases);
+    // Saturated rings, and rings whose added hydrogen may stand on either of two nitrogens, keep
+    // to the other roads.
+    const snkit::NameCase refused[] = {
+        {"O=C1NCCCC1C1CCCNC1=O",
+         "%Failure%: \"This structure cannot be named yet: alike ring units bonded to each other, which call for a "
+         "ring-assembly name\" in GetName()"},
+        {"O=c1[nH]cc(-c2cnc(=O)[nH]c2)cn1",
+         "%Failure%: \"This structure cannot be named yet: alike ring units bonded to each other, which call for a "
+         "ring-assembly name\" in GetName()"},
+    };
+    Expect(refused);
+}
+
+TEST_F(SNHydrogenatedAssembliesTest, JointOnANitrogenIsCitedAsItsIndicatedHydrogen)
+{
+    // As a substituent on the nitrogen is (1-methyl-1H-indole, 9-methyl-9H-carbazole).
+    const snkit::NameCase cases[] = {
+        {"c1ccc2n(ccc2c1)-n1ccc2ccccc21", "1<i>H</i>,1'<i>H</i>-1,1'-biindole"},
+        {"c1ccc2c(c1)c1ccccc1n2-n1c2ccccc2c2ccccc12", "9<i>H</i>,9'<i>H</i>-9,9'-bicarbazole"},
+        {"c1ccc2[nH]c(cc2c1)-c1cc2ccccc2[nH]1", "1<i>H</i>,1'<i>H</i>-2,2'-biindole"},
     };
     ExpectNamesReadBack(cases);
 }

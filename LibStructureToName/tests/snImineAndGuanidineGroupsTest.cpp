@@ -60,8 +60,11 @@ TEST_F(SNImineAndGuanidineGroupsTest, AnAcidAcidHalideOrCationOutranksTheUrea)
         {"NC(=O)Nc1ccc(O)cc1", "(4-hydroxyphenyl)urea"},
     };
     ExpectNamesReadBack(cases);
-    // No thiosemicarbazide name with a carboxy prefix: the free acid would name the molecule.
-    EXPECT_EQ(Name("S=C(NNC(=O)c1ccccc1C(=O)O)N").rfind("%Failure%", 0), 0u);
+    // No thiosemicarbazide name with a carboxy prefix: the free acid names the molecule.
+    const Case semicarbazides[] = {
+        {"S=C(NNC(=O)c1ccccc1C(=O)O)N", "2-(2-carbamothioylhydrazine-1-carbonyl)benzoic acid"},
+    };
+    ExpectNamesReadBack(semicarbazides);
 }
 
 TEST_F(SNImineAndGuanidineGroupsTest, AUreaOutranksTheKetonesOfRingNitrogensAndLactones)

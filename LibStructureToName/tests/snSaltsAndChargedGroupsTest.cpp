@@ -221,11 +221,8 @@ TEST_F(SNSaltsAndChargedGroupsTest, RingNitrogenOxidesTakeTheOxideTerm)
         {"OC(=O)c1cccc[n+]1[O-]", "picolinic acid 1-oxide"},
     };
     Expect(cases);
-    // Refused: the oxidised ring is a substituent.
-    for (const char* smiles : {"[O-][n+]1ccccc1CO"}) {
-        const std::string name = Name(smiles);
-        EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << smiles << " gave " << name;
-    }
+    // Where the oxidised ring is a substituent, its oxygen is the ring's oxido prefix.
+    EXPECT_EQ(Name("[O-][n+]1ccccc1CO"), "(1-oxidopyridin-1-ium-2-yl)methanol");
 }
 
 // A salt of one organic cation and one anion of several atoms: each ion's own name, balanced

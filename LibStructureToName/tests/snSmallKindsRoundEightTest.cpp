@@ -1,5 +1,5 @@
 // Small kinds of refusal of the eighth round: peroxy groups as prefixes, ring N-oxides of esters
-// and amides.
+// and amides, ring N-oxides as prefixes of substituent rings, (acyloxy)imino prefixes.
 
 #include "snTestKit.h"
 
@@ -43,8 +43,8 @@ TEST_F(SNSmallKindsRoundEightTest, PeroxyGroupsBesideASeniorGroupArePrefixes)
 
 // A ring N-oxide of an ester: the oxide term follows the ester's words, its locant in the acid's
 // numbering (the oxidised nitrogen of a benzoxadiazole takes the lower locant only where the
-// acid's numbering leaves it free). An oxidised nitrogen in the alcohol's part, or an alcohol
-// holding heteroatoms, has no such name.
+// acid's numbering leaves it free). An oxidised nitrogen in the alcohol's part is that ring's
+// oxido prefix; an alcohol holding heteroatoms beside an oxidised acid has no name here.
 TEST_F(SNSmallKindsRoundEightTest, RingNitrogenOxidesOfEstersFollowTheEstersWords)
 {
     const Case cases[] = {
@@ -59,8 +59,8 @@ TEST_F(SNSmallKindsRoundEightTest, RingNitrogenOxidesOfEstersFollowTheEstersWord
     ExpectReadBack({"[n+]1(onc2c1ccc(c2)C(=O)OC)[O-]", "COC(=O)c1ccc2no[n+]([O-])c2c1",
                     "[n+]1(c2c([n+](c(c1O)C(=O)OC)[O-])cc(c(c2)Cl)Cl)[O-]", "COC(=O)c1cc[n+]([O-])c2ccccc12",
                     "COC(=O)c1cnc[n+]([O-])c1", "COC(=O)c1ccc[n+]([O-])c1.Cl"});
-    for (const char* smiles : {"[O-][n+]1ccccc1COC(C)=O", "c1ccncc1OC(=O)c1ccc[n+]([O-])c1"})
-        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0U) << smiles << " as " << Name(smiles);
+    EXPECT_EQ(Name("[O-][n+]1ccccc1COC(C)=O"), "(1-oxidopyridin-1-ium-2-yl)methyl acetate");
+    EXPECT_EQ(Name("c1ccncc1OC(=O)c1ccc[n+]([O-])c1").rfind("%Failure%", 0), 0U);
 }
 
 // A ring N-oxide of an amide with groups on its nitrogen: the name is the primary amide's with
@@ -76,6 +76,55 @@ TEST_F(SNSmallKindsRoundEightTest, RingNitrogenOxidesOfSubstitutedAmides)
     Expect(cases);
     ExpectReadBack({"CCCc1no[n+]([O-])c1C(=O)NCCNC(C)C", "CNC(=O)c1cc(Cl)cc[n+]1[O-]"});
     EXPECT_EQ(Name("CNC(=O)c1ccc[n+]([O-])c1").rfind("%Failure%", 0), 0U);
+}
+
+// Oxides of ring nitrogens in rings that are not the parent: the oxygen is the ring's oxido
+// prefix inside the substituent's name, and the reader gives back the molecule.
+TEST_F(SNSmallKindsRoundEightTest, OxidisedSubstituentRingsTakeTheOxidoPrefix)
+{
+    const Case cases[] = {
+        {"OCc1cc[n+]([O-])cc1", "(1-oxidopyridin-1-ium-4-yl)methanol"},
+        {"CC(=O)c1ccc(cc1)-c1cc[n+]([O-])cc1", "1-(4-(1-oxidopyridin-1-ium-4-yl)phenyl)ethan-1-one"},
+        {"OC(=O)c1ccc(Oc2cccc[n+]2[O-])cc1", "4-((1-oxidopyridin-1-ium-2-yl)oxy)benzoic acid"},
+        // Beside another ring nitrogen the oxidised one keeps its own locant.
+        {"O=C(O)CCc1ncc[n+]([O-])c1", "3-(4-oxidopyrazin-4-ium-2-yl)propanoic acid"},
+        // An ester whose alcohol holds the oxidised ring.
+        {"[n+]1(c3c(nc(c1-c2ccccc2)COC(=O)C)cccc3)[O-]", "(4-oxido-3-phenylquinoxalin-2-yl)methyl acetate"},
+        // A furoxan between two ketones.
+        {"Cc1no[n+]([O-])c1C(=O)c1ccccc1", "(4-methyl-2-oxido-1,2,5-oxadiazol-2-ium-3-yl)(phenyl)methanone"},
+        {"[n+]1(onc(c1C(=O)c2sccc2)C(=O)c3sccc3)[O-]",
+         "(2-oxido-4-(thiophene-2-carbonyl)-1,2,5-oxadiazol-2-ium-3-yl)(thiophen-2-yl)methanone"},
+    };
+    Expect(cases);
+    ExpectReadBack({"OCc1cc[n+]([O-])cc1", "CC(=O)c1ccc(cc1)-c1cc[n+]([O-])cc1", "OC(=O)c1ccc(Oc2cccc[n+]2[O-])cc1",
+                    "O=C(O)CCc1ncc[n+]([O-])c1", "[n+]1(c3c(nc(c1-c2ccccc2)COC(=O)C)cccc3)[O-]",
+                    "Cc1no[n+]([O-])c1C(=O)c1ccccc1", "[n+]1(onc(c1C(=O)c2sccc2)C(=O)c3sccc3)[O-]"});
+}
+
+// An oxidised nitrogen of the parent takes the oxide term, never an oxido prefix beside the
+// parent's own: where the term has no place (an amide whose road does not number the ring, a
+// parent and a substituent both oxidised), the name is refused.
+TEST_F(SNSmallKindsRoundEightTest, OxidisedParentsTakeNoOxidoPrefix)
+{
+    EXPECT_EQ(Name("OC(=O)c1ccc[n+]([O-])c1"), "nicotinic acid 1-oxide");
+    for (const char* smiles : {"[O-][n+]1ccc(cc1)C(=O)Nc1ccccc1", "[O-][n+]1ccnc(SSc2cnc[n+]([O-])c2)c1"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0U) << smiles << " as " << Name(smiles);
+}
+
+// An oxime ester's acyloxy group on an imino prefix: the compound prefix "(acyloxy)imino", beside
+// a nitroso prefix too.
+TEST_F(SNSmallKindsRoundEightTest, AcyloxyIminoPrefixes)
+{
+    const Case cases[] = {
+        {"CCOC(=O)C(=NOC(C)=O)c1ccccc1", "ethyl 2-((acetyloxy)imino)-2-phenylethanoate"},
+        {"CCOC(=O)C(=NOC(C)=O)c1nc2ccccn2c1N=O",
+         "ethyl 2-((acetyloxy)imino)-2-(3-nitrosoimidazo[1,2-<i>a</i>]pyridin-2-yl)ethanoate"},
+        {"N(=C2C=CC(=NOC(=O)c1ccccc1)C=C2)OC(=O)Cc3ccccc3",
+         "(4-(((2-phenylethanoyl)oxy)imino)cyclohexa-2,5-dien-1-ylidene)amino benzoate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CCOC(=O)C(=NOC(C)=O)c1ccccc1", "CCOC(=O)C(=NOC(C)=O)c1nc2ccccn2c1N=O",
+                    "N(=C2C=CC(=NOC(=O)c1ccccc1)C=C2)OC(=O)Cc3ccccc3"});
 }
 
 }  // namespace

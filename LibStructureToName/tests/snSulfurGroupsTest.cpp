@@ -450,7 +450,7 @@ TEST_F(SNSulfurGroupsTest, SulfurCarbonsWithoutAPrefixSayWhatTheyAre)
         {"S=C(N1CCN(CC1)C(=S)NC)NC", "a thiourea carbon"},
         {"S=C(N1CCOCC1)NNC(=O)c1ccccc1", "a thiosemicarbazide or thiocarbohydrazide carbon"},
         {"S=C(SSSSC(=S)N1CCCCC1)N1CCCCC1", "a dithiocarbamate carbon"},
-        {"CCSC(=NNc1ccc(C)cc1)C(C)=O", "a hydrazonothioate carbon"},
+        {"COC(=O)C(=NNc1ccc(C)cc1)SCC", "a hydrazonothioate carbon"},
         {"COc1ccccc1N=C(S)N(C)C1CCN(CC1)C(C)=O", "an isothiourea or carbonimidothioate carbon"},
         {"CSC(=O)OCCN(C)C(C)=O", "a thiocarbonate or thiocarbamate S-ester carbon"},
         {"CCC(C)(F)S(=O)(=O)OF", "a sulfonyl or sulfinyl group on a carbon with other heteroatoms"},

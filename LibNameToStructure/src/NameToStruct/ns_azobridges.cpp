@@ -203,11 +203,16 @@ void Segment::MakeBridges()
             b = b->next;
         };
 
-        MakeOxyBridge(b, n);
-        MakeSulfonylBridge(b, n);
+        // Added hydrogen ("2-sulfanyldecahydronaphthalene") is no component the word before it
+        // links copies of: the hydro word's count is its hydrogens, not copies of a parent.
+        const bool hydro = n && n->type == kTypeRoot && n->subtype == kSubHydroroot;
+        if (!hydro) {
+            MakeOxyBridge(b, n);
+            MakeSulfonylBridge(b, n);
+        }
         if (b->attachOut.empty() && b->TotalAttachOut() >= 2)
             MergeAmbig(b, false, true);
-        if (!IsRootOrInfix(b) || !b->HasAttachOut() || !IsRootOrInfix(n) || n->equalsMark || n->tildeMark) {
+        if (!IsRootOrInfix(b) || !b->HasAttachOut() || !IsRootOrInfix(n) || hydro || n->equalsMark || n->tildeMark) {
             advance();
             continue;
         }

@@ -894,7 +894,7 @@ void nomToken::MergeLigand(nomToken& ligand, const int& targetAtom, const int& l
     const int ligandAttach = ligandAtom >= 0 && ligandAtom < ligand.NumAtoms() ? Element(ligand, ligandAtom) : -1;
     const bool guardExocyclic = !hydrogen && order >= 2 && (ligandAttach == 6 || ligandAttach == 7) && target >= 0 &&
         target < mol.GetNA() && NumAttachedBondsOfType(target, 6) >= 2 && indicatedHydrogens.IsEmpty() &&
-        (!HasDelocBond(ligand) || HasKekuleForm(ligand.mol)) && HasKekuleForm(mol);
+        !ligand.ringBondsSettleLater && (!HasDelocBond(ligand) || HasKekuleForm(ligand.mol)) && HasKekuleForm(mol);
 
     int offset = mol.GetNA();
     MergeMolecule(ligand);

@@ -57,6 +57,23 @@ bool HoldsGreekWithin(const std::string& word, const char* greek, size_t maxLeng
     return word.find(greek) != std::string::npos && word.size() <= maxLength;
 }
 
+// A heteroatom's locant on a lettered ring position ("N4a" of "N4a-methyl...-4a-amine"): the
+// element letter, the position's number and letter, and its primes.
+bool IsHeteroatomOnLetteredLocant(const std::string& w)
+{
+    if (w.size() < 3 || w.size() > 7 || (w[0] != 'n' && w[0] != 'o' && w[0] != 's' && w[0] != 'p'))
+        return false;
+    size_t i = 1;
+    while (i < w.size() && IsDigit(w[i]))
+        ++i;
+    if (i == 1 || i == w.size() || w[i] < 'a' || w[i] > 'h')
+        return false;
+    ++i;
+    while (i < w.size() && w[i] == '\'')
+        ++i;
+    return i == w.size();
+}
+
 // Stereo, locant and tacticity vocabulary that the parser leaves as unknown words.
 bool IsKnownVocabulary(const LigandNode* n)
 {
@@ -72,7 +89,7 @@ bool IsKnownVocabulary(const LigandNode* n)
     for (const char* word : kAcceptedWords)
         if (w == word)
             return true;
-    return false;
+    return IsHeteroatomOnLetteredLocant(w);
 }
 
 // An element symbol with a count, such as the locant of a bridging atom.

@@ -181,6 +181,76 @@ bool NumbersOwnSide(const LigandNode* p)
     return own >= 2 && base >= own;
 }
 
+// The heteroatoms of a run of heteroatom prefixes that begins at `after`, and the token after it.
+int RunHeteroatoms(const LigandNode*& after)
+{
+    int heteroatoms = 0;
+    for (; after && (after->type == kTypeReplacement || IsMultiplyingPrefix(after)); after = after->next)
+        if (after->type == kTypeReplacement)
+            heteroatoms += IsMultiplyingPrefix(after->prev) ? std::max(after->prev->value, 1) : after->multiplier;
+    return heteroatoms;
+}
+
+// The locants after a prefix that are its own descriptor's: those in front of a heteroatom run
+// that follows them ("cyclohepta[3,4][1,3]dioxolo") are the next component's, one a heteroatom.
+int OwnLocantsAfter(const LigandNode* x)
+{
+    const int all = CountLocantsAfter(x);
+    const LigandNode* after = x->next;
+    const LigandNode* last = nullptr;
+    for (int k = 0; k < all; ++k, after = after->next)
+        last = after;
+    const int heteroatoms = RunHeteroatoms(after);
+    if (heteroatoms == 0 || !after || after->type != kTypeOpfuser)
+        return all;
+    // Only plain numbers just before the run can be its locants ("thieno[2,3-h]oxepino" has none).
+    int plain = 0;
+    for (const LigandNode* c = last; c && c != x && IsNumericLocant(c) && Primes(c->name) == 0; c = c->prev)
+        ++plain;
+    return plain >= heteroatoms && all - heteroatoms >= 2 ? all - heteroatoms : all;
+}
+
+// The primes on the locants a prefix's descriptor gives the component it is fused onto: one
+// fewer than that component's order. -1 when the descriptor has letters (the prefix is fused onto
+// the base), -2 for a token that is no prefix or has no descriptor.
+int TargetPrimes(const LigandNode* x)
+{
+    if (!x || x->type != kTypeOpfuser || !IsNumericLocant(x->next))
+        return -2;
+    const int own = OwnLocantsAfter(x);
+    int k = 0;
+    for (const LigandNode* c = x->next; k < own && IsLocantToken(c); c = c->next, ++k)
+        if (IsLetterToken(c))
+            return -1;
+    const int first = Primes(x->next->name);
+    k = 0;
+    for (const LigandNode* c = x->next; k < own && IsNumericLocant(c); c = c->next, ++k)
+        if (Primes(c->name) < first)
+            return Primes(c->name);
+    return first;
+}
+
+// The component a prefix of the first stage is fused onto. It is the token to its right unless
+// that one is of the prefix's own order or higher: in
+// azepino[2',3':5,6]cyclohepta[3,4]benzo[1,2-f]indole both azepino and cyclohepta are fused onto
+// benzo, as their unprimed locants of benzo say, so azepino passes over cyclohepta to the nearest
+// component of one order lower. Where none is found the token to the right stays the choice.
+LigandNode* FirstStageTarget(LigandNode* p, LigandNode* b)
+{
+    const int wanted = TargetPrimes(p) - 1;
+    if (wanted < -1)
+        return b;
+    for (LigandNode* c = b; c && c->type == kTypeOpfuser && c->multiplier == 1 && !IsMultiplyingPrefix(c->prev);
+         c = FirstStageBase(c)) {
+        const int primes = TargetPrimes(c);
+        if (primes == wanted)
+            return c;
+        if (primes < wanted)
+            break;
+    }
+    return b;
+}
+
 // The periphery of a token's own rings, from the atom of its locant 1 towards that of 2.
 bool OrientedWalk(const nomToken& ring, const nomToken& locantsOf, OuterAtoms& walk)
 {
@@ -576,6 +646,20 @@ void Segment::DoOrthoPeri()
             LigandNode* b = SplitAzaAfterReplacement(*this, FirstStageBase(p));
             if (!b || b->multiplier > 1 || IsMultiplyingPrefix(b->prev))
                 continue;
+            b = FirstStageTarget(p, b);
+            // "[1,4]diazepino": the nitrogens' count and prefix go with the ring stem, as in the
+            // second stage.
+            // So too the heteroatom prefix of a bare ring stem ("oxepino"), which would otherwise be
+            // left to replace an atom of the component it is fused onto.
+            if (p->name.compare(0, 2, "az") == 0 && IsMultiplyingPrefix(p->prev) && p->prev->value > 1)
+                p = SplitAzaAfterReplacement(*this, p);
+            if ((p->subtype == kSubIne || p->subtype == kSubInine) && p->prev && p->prev->type == kTypeReplacement) {
+                const nomTokenSubtype stem = p->subtype;
+                p->type = kTypeRoot;
+                p = MaybeMergeReplacementsForOneCore(p);
+                p->type = kTypeOpfuser;
+                p->subtype = stem;
+            }
             if (p->subtype == kSubHeterocyc) {
                 p->type = kTypeRoot;
                 p = MaybeMergeReplacementsForOneCore(p);
@@ -599,10 +683,13 @@ void Segment::DoOrthoPeri()
             const int copies =
                 p->multiplier > 1 ? p->multiplier : (IsMultiplyingPrefix(p->prev) ? std::max(p->prev->value, 1) : 1);
             if (benzoLike) {
+                // Two locants before a heteroatom run are the run's ("benzo[1,3]dioxole") unless
+                // the run has fewer heteroatoms than that ("cyclohepta[5,6]oxepino").
                 const LigandNode* third = p->next && p->next->next ? p->next->next->next : nullptr;
-                if (locantsAfter < 2 * copies ||
-                    (third && (third->type == kTypeReplacement || IsMultiplyingPrefix(third))) ||
-                    IsLetterToken(b->prev))
+                const LigandNode* afterRun = third;
+                const bool runTakesLocants = third && (third->type == kTypeReplacement || IsMultiplyingPrefix(third)) &&
+                    !(locantsAfter == 2 && RunHeteroatoms(afterRun) < 2 && afterRun && afterRun->type == kTypeOpfuser);
+                if (locantsAfter < 2 * copies || runTakesLocants || IsLetterToken(b->prev))
                     continue;
             } else if (locantsAfter < 4 || Primes(firstLocant->name) == 0) {
                 continue;
@@ -647,7 +734,7 @@ void Segment::DoOrthoPeri()
                 if (!b)
                     break;
             }
-            if (IsBenzoLike(p) && CountLocantsAfter(p) >= 4 * p->multiplier)
+            if (IsBenzoLike(p) && OwnLocantsAfter(p) >= 4 * p->multiplier)
                 p->subtype = kSubRoot;
             for (int copy = 0; copy < p->multiplier; ++copy) {
                 std::vector<int> baseAtoms;
@@ -849,9 +936,11 @@ void Segment::DoOrthoPeri()
                 n = left;
                 continue;
             }
+            // The prefix's own walk only orders its periphery for the groups below, each of
+            // which sets its own start; its atoms 1 and 2 may lie inside after an earlier peri
+            // fusion ("indolizino[5',4',3':1,2,3]isoquino"), and the walk then starts anywhere.
             OuterAtoms pw;
-            if (!OrientedWalk(*p, *p, pw))
-                return;
+            OrientedWalk(*p, *p, pw);
             std::vector<int> baseAtoms;
             std::vector<int> prefixAtoms;
             std::vector<int> counts;

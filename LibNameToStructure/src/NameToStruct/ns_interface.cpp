@@ -83,11 +83,22 @@ void ExpandNaphthyridines(std::string& working)
         const std::string pair = working.substr(p - 4, 3);
         if (!bracketed && p > 4 && std::isalnum(static_cast<unsigned char>(working[p - 5])))
             continue;
-        bool known = false;
-        for (const char* isomer : kIsomers)
-            known = known || pair == isomer;
-        if (known)
-            working.replace(p, stem.size(), "diazanaphthalen");
+        int known = -1;
+        for (int k = 0; k < 6; ++k)
+            if (pair == kIsomers[k])
+                known = k;
+        if (known < 0)
+            continue;
+        // As a fusion prefix ("[1,6]naphthyridino[3,4-h]quinazoline") the pair and the word become
+        // the one prefix word of that isomer.
+        const size_t end = p + stem.size();
+        if (bracketed && end + 1 < working.size() && working[end] == 'o' && working[end + 1] == '[') {
+            static const char* const kPrefixes[] = {"onefive", "onesix", "oneseven", "oneeight", "twosix", "twoseven"};
+            working.replace(p - 5, end + 1 - (p - 5), std::string("naphthyridino") + kPrefixes[known]);
+            p -= 5;
+            continue;
+        }
+        working.replace(p, stem.size(), "diazanaphthalen");
     }
 }
 

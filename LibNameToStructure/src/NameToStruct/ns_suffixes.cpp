@@ -642,11 +642,14 @@ LigandNode* ChooseLocant(Segment& list, LigandNode* s, LigandNode* p, int k, boo
 }
 
 // No indicated hydrogen on the parent but at spiro atoms, whose four bonds a spiro union gave
-// them ("2',3'-dihydrospiro[cyclohexane-1,1'-inden]-3'-ylidene").
-bool IndicatedOnlyAtSpiroAtoms(const LigandNode& p)
+// them ("2',3'-dihydrospiro[cyclohexane-1,1'-inden]-3'-ylidene"), and, with overOpenAtoms, at
+// atoms an earlier copy of the suffix already opened.
+bool IndicatedOnlyAtSpiroAtoms(const LigandNode& p, bool overOpenAtoms = false)
 {
     for (int a = p.indicatedHydrogens.NextMem(-1); a >= 0; a = p.indicatedHydrogens.NextMem(a))
-        if (p.Natch(a) < 4)
+        if (p.Natch(a) < 4 &&
+            !(overOpenAtoms &&
+              std::any_of(p.attachOut.begin(), p.attachOut.end(), [a](const auto& o) { return o.first == a; })))
             return false;
     return true;
 }
@@ -757,6 +760,16 @@ bool nomRingNitrogenHoldsTheHydrogen(LigandNode& p, int atom, const std::string&
 
 namespace {
 
+// A hydro word before the parent, over its indicated hydrogen ("octahydro-1H-indene"): its
+// hydrogens are placed after the suffixes.
+bool HydroWordBefore(const LigandNode* p)
+{
+    const LigandNode* b = p ? p->prev : nullptr;
+    while (b && (b->type == kTypeHydrolocant || b->type == kTypeHydroh))
+        b = b->prev;
+    return b && b->type == kTypeRoot && b->subtype == kSubHydroroot;
+}
+
 void AddYl(LigandNode& p, const LigandNode& s, const LigandNode* l)
 {
     int atom = -1;
@@ -785,9 +798,15 @@ void AddYl(LigandNode& p, const LigandNode& s, const LigandNode* l)
         // indicated hydrogen names it ("1,2,3,4-tetrahydronaphthalen-1-ylidene",
         // "9H-fluoren-9-ylidene"), and a fusion carbon takes a yl so
         // ("2,3,4,4a-tetrahydro-1H-xanthen-4a-yl").
-        if (p.FreeValences(atom, true, true) < std::max(1, s.value) && IndicatedOnlyAtSpiroAtoms(p) &&
-            SuffixElementOf(p, atom) == 6 && p.NumAttachedBondsOfType(atom, 6) >= 2 &&
-            (HydroPrefixNames(p, l->name) || HydrogenNamedBefore(p, l->name)))
+        // So do the copies of a counted ylidene, which are each other's partners
+        // ("naphthalene-1,4-diylidene", "3,4-dihydronaphthalene-1,2-diylidene"); a ring they
+        // leave without an alternating form still fails when it is laid out. The hydrogen an
+        // earlier copy took is no indicated hydrogen of the parent ("decahydronaphthalene-4a,8a-diyl").
+        const bool partnered = s.value >= 2 && s.multiplier >= 2;
+        if (p.FreeValences(atom, true, true) < std::max(1, s.value) &&
+            IndicatedOnlyAtSpiroAtoms(p, s.multiplier >= 2) && SuffixElementOf(p, atom) == 6 &&
+            p.NumAttachedBondsOfType(atom, 6) >= 2 &&
+            (HydroPrefixNames(p, l->name) || HydrogenNamedBefore(p, l->name) || partnered))
             p.indicatedHydrogens.SetMem(atom);
     } else if (p.type == kTypeRoot && p.subtype == kSubBranchedalk && p.attachOut.empty() && p.mol.GetNA() > 0 &&
                p.FreeValences(0, true, true) >= std::max(1, s.value)) {
@@ -1060,6 +1079,11 @@ void Segment::RemoveSuffixes()
                 MergeAmbig(s, false, true);
                 MaybeMergeIsotope(s, nullptr, true);
                 MaybeRemoveNAlkanePrefix(p, nullptr);
+                // A system stored in one Kekule form takes aromatic bonds first when a hydro word
+                // stands before it, as ring systems stored aromatic have them, so that the added
+                // hydrogen and the hydro word find their atoms ("octahydroazulen-1(2H)-one").
+                if (HydroWordBefore(p) && nomIsKekuleRingSystem(*p))
+                    MakeKekuleBaseAromatic(*p);
                 MaybeAttachAromHydros(p, s, l);
                 const LigandNode* after = s->next;
                 // "ethanolamine": the chain's far end bonds to the amine after it.
@@ -1082,6 +1106,7 @@ void Segment::RemoveSuffixes()
                 }
                 LigandNode group(*s);
                 group.multiplier = 1;
+                group.ringBondsSettleLater = k + 1 < s->multiplier;
                 p->MergeLigand(group, l ? l->name : std::string(), true, false, true, false);
                 p->tildeMark = false;
                 if (omegaAttach)

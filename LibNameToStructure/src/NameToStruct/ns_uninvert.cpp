@@ -359,6 +359,11 @@ void nomManager::Uninvert(std::string& working) const
         if (!(x.InOrEnd(after, "NOPSnops0123456789?") || x.BeginsWithAny(after, kGreek)))
             return;
         long k = a - 1;
+        while (x.In(k, "'"))
+            --k;
+        // The letter of a fusion position ("N3a,N3a-dimethyl").
+        if (x.In(k, "abcdefgh") && x.In(k - 1, "0123456789"))
+            --k;
         while (x.In(k, "0123456789'"))
             --k;
         if (x.In(k, "NOSPnosp") && (k == 0 || x.In(k - 1, "{[(@, -")))

@@ -1083,4 +1083,18 @@ TEST_F(NameReadingRoad, MultipliedSpiroUnionsThreeEndedBridgesAndBiylidenesReadA
     ExpectNamedAgain("4-methyl-1,1'-bi(cyclohexylidene)", 13);
 }
 
+// Names of rings with germanium or boron, rows of rings on double bonds, a trione taking added
+// hydrogen, a chain of four ether units, an interior atom's superscript and a fused system cited
+// by its lower fusion letters: read, and named again to the same name.
+TEST_F(NameReadingRoad, HeteroatomRingsRowsOfRingsTrionesAndReplacementChainsReadAndNameAgain)
+{
+    ExpectNamedAgain("5H-dibenzo[b,d]germole", 13);
+    ExpectNamedAgain("dodecahydro-9a1-boraphenalene", 13);
+    ExpectNamedAgain("[1,1':4',1''-tercyclohexane]-1(1'),1''(4')-diene", 18);
+    ExpectNamedAgain("7,9-dihydro-1H-purine-2,6,8(3H)-trione", 12);
+    ExpectNamedAgain("2,5,8,11-tetraoxatetradecan-13-ol", 15);
+    ExpectNamedAgain("3a1-fluorotetradecahydro-1H-cyclopenta[def]phenanthrene", 16);
+    ExpectNamedAgain("8-chloro-1-methyl-6-phenyl-4H-benzo[f][1,2,4]triazolo[4,3-a][1,4]diazepine", 22);
+}
+
 }  // namespace namereadingroad

@@ -1868,6 +1868,18 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // group is.
         {"hydroxypyridinium.smi", "CCOC(=O)CCC1=CC=CC=[N+]1O", "2-(3-ethoxy-3-oxopropyl)-1-hydroxypyridin-1-ium"},
         {"methoxypyridinium.smi", "CO[n+]1ccc(cc1)C(=O)OC", "1-methoxy-4-(methoxycarbonyl)pyridin-1-ium"},
+        // An imide whose nitrogen holds a third group: each acyl group the other's prefix.
+        {"thirdgroupimide.smi", "CC(=O)N(C)C(=O)c1ccccc1", "N-acetyl-N-methylbenzamide"},
+        // Alike carbonates on one polyol, and an amino acid's ester with its bare amino group.
+        {"polyolcarbonates.smi", "CCOC(=O)OCCOC(=O)OCC", "ethane-1,2-diyl bis(ethyl carbonate)"},
+        {"alaninate.smi", "COC(=O)[C@H](C)N", "methyl L-alaninate"},
+        // The principal group on a chain of four ether units: the replacement chain is the parent.
+        {"glymealcohol.smi", "COCCOCCOCCOCC(C)O", "2,5,8,11-tetraoxatetradecan-13-ol"},
+        // A meso link between alike units cites its own descriptors.
+        {"mesolink.smi", "Oc1ccc(C[C@@H](C)[C@@H](C)Cc2ccc(O)c(O)c2)cc1O",
+         "4,4'-((2R,3S)-2,3-dimethylbutane-1,4-diyl)di(benzene-1,2-diol)"},
+        // Three ring ketones on a purine: the third takes added hydrogen.
+        {"uricacid.smi", "O=C1NC(=O)C2=C(N1)NC(=O)N2", "7,9-dihydro-1H-purine-2,6,8(3H)-trione"},
         // An amido word cites the label of its one nitrogen.
         {"amido15n.smi", "CC(=O)[15NH]c1ccc(C(=O)O)cc1", "4-(acetamido-15N)benzoic acid"},
         // A sulfonate ester's alcohol word cites its label as a carboxylic ester's does.
