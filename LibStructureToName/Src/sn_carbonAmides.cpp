@@ -1956,14 +1956,18 @@ bool NameRingCarboxamide(const vrMolecule& mol, std::string& name)
     // The amide nitrogen's groups hold carbon, halogens and ring heteroatoms only, or groups
     // that rank below the amide.
     const bool thioamide = ElementOf(mol, oxo) == 16;
-    bool plainSide = true;
-    for (int a = amideSide.NextMem(-1); a >= 0 && plainSide; a = amideSide.NextMem(a)) {
-        const int e = ElementOf(mol, a);
-        plainSide = a == amideN ||
-            (mol.GetAtom(a)->GetCharge() == 0 &&
-             (e == 6 || e == 9 || e == 17 || e == 35 || e == 53 ||
-              (vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a))));
-    }
+    const auto plain = [&](const vrSet& side) {
+        for (int a = side.NextMem(-1); a >= 0; a = side.NextMem(a)) {
+            const int e = ElementOf(mol, a);
+            if (a != amideN &&
+                (mol.GetAtom(a)->GetCharge() != 0 ||
+                 !(e == 6 || e == 9 || e == 17 || e == 35 || e == 53 ||
+                   (vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a)))))
+                return false;
+        }
+        return true;
+    };
+    bool plainSide = plain(amideSide);
     // A bare carbamimidoyl group on the open nitrogen, which the urea outranks
     // ("N-carbamimidoylpiperidine-1-carboxamide").
     int carbamimidoyl = -1;
@@ -1994,15 +1998,7 @@ bool NameRingCarboxamide(const vrMolecule& mol, std::string& name)
         // The rest of the open nitrogen's groups are plain as before.
         vrSet barrier;
         barrier.SetMem(amideN);
-        const vrSet rest = amideSide - vrPath_AA(mol, x, barrier);
-        plainSide = true;
-        for (int a = rest.NextMem(-1); a >= 0 && plainSide; a = rest.NextMem(a)) {
-            const int e = ElementOf(mol, a);
-            plainSide = a == amideN ||
-                (mol.GetAtom(a)->GetCharge() == 0 &&
-                 (e == 6 || e == 9 || e == 17 || e == 35 || e == 53 ||
-                  (vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a))));
-        }
+        plainSide = plain(amideSide - vrPath_AA(mol, x, barrier));
         if (!plainSide)
             return false;
     }
