@@ -704,6 +704,12 @@ bool SNIsCarbamoylPrefixBesideAcid(const vrMolecule& mol, int carbon, int nitrog
 // an NH between the acyl carbon and a carbon (the amido word, "acetamido"), or with a second
 // carbon group or a hydroxy group on it ("[acetyl(methyl)amino]", "[acetyl(hydroxy)amino]").
 bool SNIsAcylAminoPrefixNitrogen(const vrMolecule& mol, int nitrogen);
+
+// Whether the acyl carbon `carbon` on the nitrogen `nitrogen` belongs to an open-chain imide that a
+// free acid beside it cites as one prefix: two acyl groups on a nitrogen bound to a third carbon
+// ("4-(diacetylamino)benzoic acid"), or a carbamoyl group whose nitrogen holds the second acyl group
+// ("2-(acetyl(methyl)carbamoyl)benzoic acid").
+bool SNIsImidePrefixBesideAcid(const vrMolecule& mol, int carbon, int nitrogen);
 // The name of an amide `word` whose parent's prefixes are those its named object cited
 // (`GetCitedPrefixes`, none for a bare parent) with the N-prefixes `entries` (ordering letters,
 // cited text) in one alphabetical order; one group on both shares a multiplier

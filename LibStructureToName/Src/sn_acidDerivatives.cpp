@@ -6161,13 +6161,16 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
     // prefixes, the others are not written.
     const bool acylaminoOnly = std::all_of(acyls.begin(), acyls.end(), [&](const Acyl& acyl) {
         return acyl.kind == Kind::Amide &&
-            (SNIsAcylAminoPrefixNitrogen(mol, acyl.link) || SNIsCarbamoylPrefixBesideAcid(mol, acyl.carbon, acyl.link));
+            (SNIsAcylAminoPrefixNitrogen(mol, acyl.link) ||
+             SNIsCarbamoylPrefixBesideAcid(mol, acyl.carbon, acyl.link) ||
+             SNIsImidePrefixBesideAcid(mol, acyl.carbon, acyl.link));
     });
     const bool prefixesBesideAcid = std::all_of(acyls.begin(), acyls.end(), [&](const Acyl& acyl) {
         return acyl.kind == Kind::Ester ||
             (acyl.kind == Kind::Amide &&
              (SNIsAcylAminoPrefixNitrogen(mol, acyl.link) ||
-              SNIsCarbamoylPrefixBesideAcid(mol, acyl.carbon, acyl.link)));
+              SNIsCarbamoylPrefixBesideAcid(mol, acyl.carbon, acyl.link) ||
+              SNIsImidePrefixBesideAcid(mol, acyl.carbon, acyl.link)));
     });
     for (int c = 0; c < mol.GetNA(); ++c) {
         int arms = 0;

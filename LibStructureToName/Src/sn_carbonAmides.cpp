@@ -1956,14 +1956,18 @@ bool NameRingCarboxamide(const vrMolecule& mol, std::string& name)
     // The amide nitrogen's groups hold carbon, halogens and ring heteroatoms only, or groups
     // that rank below the amide.
     const bool thioamide = ElementOf(mol, oxo) == 16;
-    bool plainSide = true;
-    for (int a = amideSide.NextMem(-1); a >= 0 && plainSide; a = amideSide.NextMem(a)) {
-        const int e = ElementOf(mol, a);
-        plainSide = a == amideN ||
-            (mol.GetAtom(a)->GetCharge() == 0 &&
-             (e == 6 || e == 9 || e == 17 || e == 35 || e == 53 ||
-              (vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a))));
-    }
+    const auto plain = [&](const vrSet& side) {
+        for (int a = side.NextMem(-1); a >= 0; a = side.NextMem(a)) {
+            const int e = ElementOf(mol, a);
+            if (a != amideN &&
+                (mol.GetAtom(a)->GetCharge() != 0 ||
+                 !(e == 6 || e == 9 || e == 17 || e == 35 || e == 53 ||
+                   (vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a)))))
+                return false;
+        }
+        return true;
+    };
+    bool plainSide = plain(amideSide);
     // A bare carbamimidoyl group on the open nitrogen, which the urea outranks
     // ("N-carbamimidoylpiperidine-1-carboxamide").
     int carbamimidoyl = -1;
@@ -1974,6 +1978,30 @@ bool NameRingCarboxamide(const vrMolecule& mol, std::string& name)
         plainSide = true;
     else
         carbamimidoyl = -1;
+    // A carbamoyl group on the open nitrogen, its far nitrogen holding junior carbon groups: the
+    // biuret is named from the ring's carboxamide with it as an N-prefix ("N-carbamoylpiperidine-
+    // 1-carboxamide", "N-(dimethylcarbamoyl)morpholine-4-carboxamide").
+    SNNamedObject root(mol, &mol, nullptr);
+    int carbamoyl = -1;
+    std::string carbamoylWord;
+    for (int k = 0; k < vrNatch(mol, amideN) && !plainSide && carbamimidoyl < 0 && !thioamide && carbamoyl < 0; ++k) {
+        int chalcogen = -1, far = -1;
+        const int x = vrAatch(mol, amideN, k);
+        if (x == centre || !ReadCarbamoylOn(mol, x, amideN, chalcogen, far) || ElementOf(mol, chalcogen) != 8)
+            continue;
+        const char* bare = CarbamoylOrHydrazinecarbonyl(mol, x, amideN);
+        carbamoylWord = bare && std::string(bare) == "carbamoyl" ? std::string(bare)
+                                                                 : SemicarbazideCarbamoylWord(mol, root, x, amideN);
+        if (carbamoylWord.empty())
+            continue;
+        carbamoyl = x;
+        // The rest of the open nitrogen's groups are plain as before.
+        vrSet barrier;
+        barrier.SetMem(amideN);
+        plainSide = plain(amideSide - vrPath_AA(mol, x, barrier));
+        if (!plainSide)
+            return false;
+    }
     if (!plainSide && !RingCarboxamideJuniorSide(mol, amideSide))
         return false;
     const char* suffix = thioamide ? "-carbothioamide" : "-carboxamide";
@@ -1993,7 +2021,6 @@ bool NameRingCarboxamide(const vrMolecule& mol, std::string& name)
     if (SNStereoCopies::Guarded() == &mol && ringMarker.empty())
         TakeFrontStereoMarker(ringWord, ringMarker);
     // The N-prefixes, alphabetized by their letters.
-    SNNamedObject root(mol, &mol, nullptr);
     std::map<std::pair<std::string, std::string>, int> counts;
     for (int k = 0; k < vrNatch(mol, amideN); ++k) {
         const int x = vrAatch(mol, amideN, k);
@@ -2001,6 +2028,11 @@ bool NameRingCarboxamide(const vrMolecule& mol, std::string& name)
             continue;
         if (x == carbamimidoyl) {
             ++counts[{"carbamimidoyl", "carbamimidoyl"}];
+            continue;
+        }
+        if (x == carbamoyl) {
+            const bool enclose = carbamoylWord != "carbamoyl" && carbamoylWord[0] != '(';
+            ++counts[{SNLettersOfCompoundPrefix(carbamoylWord), enclose ? "(" + carbamoylWord + ")" : carbamoylWord}];
             continue;
         }
         vrSet barrier;

@@ -2190,6 +2190,24 @@ bool SNIsAcylAminoPrefixNitrogen(const vrMolecule& mol, int n)
     return heavy.Count() == 3 && acyls == 1 && carbons >= 1 && carbons + hydroxy == 2;
 }
 
+bool SNIsImidePrefixBesideAcid(const vrMolecule& mol, int carbon, int nitrogen)
+{
+    if (!SNHasFreeCarboxylicAcid(mol) || ElementOf(mol, nitrogen) != 7 || SNFindBond(mol, carbon, nitrogen) < 0)
+        return false;
+    if (IsDiacylaminoNitrogen(mol, nitrogen))
+        return true;
+    // The carbamoyl form: of the two acyl carbons, the one whose acid the prefix cites is the
+    // carbamoyl carbon, the other its nitrogen's acyl group.
+    if (vrIsAtomInRing(mol, nitrogen) || mol.GetAtom(nitrogen)->GetCharge() != 0 || vrValence(mol, nitrogen) != 3)
+        return false;
+    const vrSet around = HeavyNeighbours(mol, nitrogen);
+    for (int x = around.NextMem(-1); x >= 0; x = around.NextMem(x))
+        if (x != carbon && ElementOf(mol, x) == 6 && HasDoubleOxygen(mol, x) && IsAcylCarbonOfAmide(mol, x, nitrogen) &&
+            IsAcylCarbonOfAmide(mol, carbon, nitrogen))
+            return true;
+    return false;
+}
+
 bool SNHasAcylthiourea(const vrMolecule& mol)
 {
     for (int c = 0; c < mol.GetNA(); ++c) {
@@ -4286,7 +4304,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
             if (carbonyls == 1 && oxygens == 1 && nitrogens == 1 && halogens == 0 && sulfurs == 0 && [&] {
                     for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
                         if (ElementOf(mol, x) == 7)
-                            return SNIsCarbamoylPrefixBesideAcid(mol, a, x);
+                            return SNIsCarbamoylPrefixBesideAcid(mol, a, x) || SNIsImidePrefixBesideAcid(mol, a, x);
                     return false;
                 }())
                 continue;

@@ -199,6 +199,21 @@ TEST_F(SNAmideFilingKindsTest, AThirdGroupOnTheImideNitrogenIsAnNPrefixOfThePare
     EXPECT_EQ(Name("CCOC(=O)C1=CC=C(C=C1)N(C(C)=O)C(=O)CC"), "ethyl 4-(acetyl(propanoyl)amino)benzoate");
 }
 
+TEST_F(SNAmideFilingKindsTest, AFreeAcidCitesTheImideBesideItAsOnePrefix)
+{
+    // The acid outranks the imide: two acyl groups on a nitrogen bound to a third carbon are its
+    // diacylamino prefix, an imide on the chain's end carbon its acylamino and oxo prefixes.
+    const snkit::NameCase cases[] = {
+        {"CC(=O)N(C(C)=O)C1=CC=C(C=C1)C(=O)O", "4-(diacetylamino)benzoic acid"},
+        {"CC(=O)N(C(=O)C1=CC=CC=C1)C1=CC=CC=C1C(=O)O", "2-(acetyl(benzoyl)amino)benzoic acid"},
+        {"CC(=O)N(CCC(=O)O)C(C)=O", "3-(diacetylamino)propanoic acid"},
+        {"CC(=O)N(C)C(=O)CCC(=O)O", "4-(acetyl(methyl)amino)-4-oxobutanoic acid"},
+        {"CC(=O)NC(=O)CCC(=O)O", "4-acetamido-4-oxobutanoic acid"},
+    };
+    Expect(cases);
+    ExpectTableNamesRead(cases);
+}
+
 TEST_F(SNAmideFilingKindsTest, AUreaOnARingNitrogenIsTheCarbonylPrefixOfTheCarboxamide)
 {
     // The ring's carboxamide is carbamic acid's amide, junior to the carboxylic acid's amide on
@@ -216,6 +231,21 @@ TEST_F(SNAmideFilingKindsTest, AUreaOnARingNitrogenIsTheCarbonylPrefixOfTheCarbo
     ExpectTableNamesRead(cases);
     // With no carboxylic acid's amide beside it the ring's urea stays the ring's carboxamide.
     EXPECT_EQ(Name("NC(=O)N1CCCCC1"), "piperidine-1-carboxamide");
+}
+
+TEST_F(SNAmideFilingKindsTest, ABiuretOnARingNitrogenIsTheRingsCarboxamideWithACarbamoylPrefix)
+{
+    // The ring's urea is the parent; the open-chain urea on its nitrogen is the N-carbamoyl
+    // prefix, with the far nitrogen's groups in its word, alphabetized with the other N-prefix.
+    const snkit::NameCase cases[] = {
+        {"NC(=O)NC(=O)N1CCCCC1", "<i>N</i>-carbamoylpiperidine-1-carboxamide"},
+        {"CN(C)C(=O)NC(=O)N1CCOCC1", "<i>N</i>-(dimethylcarbamoyl)morpholine-4-carboxamide"},
+        {"CN(C(=O)NC1=CC=CC=C1)C(=O)N1CCCC1", "<i>N</i>-methyl-<i>N</i>-(phenylcarbamoyl)pyrrolidine-1-carboxamide"},
+        {"CC1CCCN(C1)C(=O)N(C)C(=O)N(C)C", "<i>N</i>-(dimethylcarbamoyl)-<i>N</i>,3-dimethylpiperidine-1-carboxamide"},
+        {"CCNC(=O)NC(=O)N1CCC2=CC=CC=C2C1", "<i>N</i>-(ethylcarbamoyl)-1,2,3,4-tetrahydroisoquinoline-2-carboxamide"},
+    };
+    Expect(cases);
+    ExpectTableNamesRead(cases);
 }
 
 }  // namespace

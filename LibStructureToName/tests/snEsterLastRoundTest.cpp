@@ -27,10 +27,9 @@ TEST_F(SNEsterLastRoundTest, AcylPrefixWhoseAcidHoldsAnAmide)
     ExpectReadBack({"CC(=O)N(CC(=O)N(CC(O)=O)C1=CC=C(Cl)C=C1)C2=CC=C(Cl)C=C2",
                     "NC1=CC=C(C=C1)C(=O)NC2=CC=C(C=C2)C(=O)NC3=CC4=CC(=CC(=C4C=C3)O)S(O)(=O)=O",
                     "CC(=O)N(C)CC(=O)N(C)c1ccc(cc1)C(O)=O", "NC(=O)CC(=O)NCC(O)=O"});
-    // An imide nitrogen among them has no prefix of this form and stays refused.
-    EXPECT_EQ(Name("CC(=O)N(C(C)=O)CC(=O)NCC(O)=O"),
-              snkit::Failure("This structure cannot be named yet: an ester, salt, amide or acid halide that the senior "
-                             "acid or ester beside it cannot cite as a prefix"));
+    // An imide nitrogen among them is the diacylamino prefix of its group.
+    EXPECT_EQ(Name("CC(=O)N(C(C)=O)CC(=O)NCC(O)=O"), "2-((2-(diacetylamino)ethanoyl)amino)ethanoic acid");
+    ExpectReadBack({"CC(=O)N(C(C)=O)CC(=O)NCC(O)=O"});
 }
 
 }  // namespace

@@ -77,10 +77,9 @@ TEST_F(SNEstersLateRoundTest, ImideInTheGroupOfASeniorEster)
     ExpectReadBack(
         {"CC(=O)NC(=O)[CH](OC(C)=O)[CH](OC(C)=O)[CH](OC(C)=O)[CH](OC(C)=O)[CH](OC(C)=O)[CH](COC(C)=O)OC(C)=O",
          "CC(=O)NC(=O)CCOC(=O)c1ccccc1", "CC(=O)N(C)C(=O)CCOC(C)=O"});
-    // An imide in the acid's own part has no road yet.
-    EXPECT_EQ(Name("CCOC(=O)CCC(=O)NC(C)=O"),
-              snkit::Failure("This structure cannot be named yet: an ester, salt, amide or acid halide that the senior "
-                             "acid or ester beside it cannot cite as a prefix"));
+    // An imide in the acid's own part is its acylamino and oxo prefixes as well.
+    EXPECT_EQ(Name("CCOC(=O)CCC(=O)NC(C)=O"), "ethyl 4-acetamido-4-oxobutanoate");
+    ExpectReadBack({"CCOC(=O)CCC(=O)NC(C)=O"});
 }
 
 TEST_F(SNEstersLateRoundTest, AcylaminoGroupBesideEstersWhereTheChlorineCopyFails)
