@@ -597,7 +597,10 @@ std::string SNNamedObject::GetBaseNameIsotopeDescriptor()
                     ringAtoms += rings->GetRing(r).atoms;
                 takes = !(ringAtoms == copyAtoms);
             }
-            if (takes)
+            // An ester's base name leaves its alcohol words out ("methyl DL-alaninate" has
+            // "DL-alanine"): it is no name of the whole molecule to take.
+            const SNPrincipalGroup* copyGroup = named->GetParentBaseChain().GetPrincipalGroup();
+            if (takes && !(copyGroup && copyGroup->SubstituentNamesOutFront()))
                 unlabelled = named->GetBaseName("-", "-");
         }
         if (unlabelled.find("hydrogen ") != std::string::npos || unlabelled.find("hydride") != std::string::npos)
@@ -2451,7 +2454,15 @@ bool CiteLoneAmideNitrogenLabel(const vrMolecule& mol, std::string& name)
 // is the hydroxy hydrogen's name.
 bool CiteEsterMethylHydrogenLabels(const vrMolecule& mol, std::string& name)
 {
-    const vrSet labelled = GetNonStandardIsotopes(mol, 0);
+    // Labels elsewhere (hydrogens on an amino nitrogen) are the name's already; the reading back
+    // below checks them.
+    const vrSet all = GetNonStandardIsotopes(mol, 0);
+    vrSet labelled;
+    for (int a = all.NextMem(-1); a >= 0; a = all.NextMem(a))
+        if (mol.GetAtom(a)->GetElement() != 7 &&
+            (mol.GetAtom(a)->GetElement() != 1 || vrNatch(mol, a) != 1 ||
+             mol.GetAtom(vrAatch(mol, a, 0))->GetElement() != 7))
+            labelled.SetMem(a);
     const int first = labelled.NextMem(-1);
     if (first < 0 || mol.GetAtom(first)->GetElement() != 1 || vrNatch(mol, first) != 1 || name.rfind("methyl ", 0) != 0)
         return false;
@@ -2475,6 +2486,11 @@ bool CiteEsterMethylHydrogenLabels(const vrMolecule& mol, std::string& name)
     for (const auto& [oxo, alkoxy] : EsterGroupsAndOtherAcids(mol, acids))
         ester = ester || alkoxy == oxygen;
     if (!ester || (mass != 2 && mass != 3))
+        return false;
+    // The reader takes no labelled alcohol word before the acid's stereo descriptor
+    // ("methyl-d3 (S)-2-aminopropanoate").
+    if (const size_t close = name.find(")-"); name.compare(7, 1, "(") == 0 && close != std::string::npos &&
+        name.find_first_not_of("0123456789,RSEZrs<>/i", 8) == close)
         return false;
     const std::string descriptor = "-" + GetNuclideText(1, mass) + NuclideCountText(labelled.Count());
     std::string written = name;

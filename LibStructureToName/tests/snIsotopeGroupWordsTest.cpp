@@ -162,6 +162,9 @@ TEST_F(SNIsotopeGroupWordsTest, LabelledHydrogensOnAGroupWordsAtom)
         {"[2H]N=C(C)CC(=O)O", "3-(imino-<i>d</i>)butanoic acid"},
         {"[2H]N([2H])C(Cc1ccccc1)C(=O)OC", "methyl 2-(amino-<i>d</i><sub>2</sub>)-3-phenylpropanoate"},
         {"[2H]N([2H])C(C)C(=O)O", "<i>DL</i>-alanine-<i>N</i>,<i>N</i>-<i>d</i><sub>2</sub>"},
+        // With the ester's methyl labelled too, both words cite their own.
+        {"[2H]N([2H])C(Cc1ccccc1)C(=O)OC([2H])([2H])[2H]",
+         "methyl-<i>d</i><sub>3</sub> 2-(amino-<i>d</i><sub>2</sub>)-3-phenylpropanoate"},
     };
     Expect(cases);
     ExpectTableNamesRead(cases);
