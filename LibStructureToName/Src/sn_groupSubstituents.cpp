@@ -4736,11 +4736,14 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         text = enclose ? "(" + groupName + ")" : groupName;
         return true;
     };
+    // The atom alone with its drawn hydrogens (labelled ones: "(amino-d2)", "(hydroxy-d)") is a
+    // one-atom group as its implicit-hydrogen form is.
+    const bool lone = n == 1 + (HydrogenCount(mol, at) - vrNumImplicitHydrogens(mol, at));
     std::string name;
     std::string alphabetization;
     bool compoundAcid = false;
     bool oxygenLabelOnly = false;
-    if (n == 1 && element == 8 && order == 1 && hydrogens == 1) {
+    if (lone && element == 8 && order == 1 && hydrogens == 1) {
         name = engine->GetFunctionalGroupImpl(baseTypeAlcohol)->GetSubstituentName(*this, one(at));
     } else if (n == 1 && element == 8 && order == 1 && mol.GetAtom(at)->GetCharge() == -1 &&
                SNRingNitrogenOxidesAsPrefixes::On() && [&] {
@@ -4751,13 +4754,13 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                }()) {
         // The oxide of a ring nitrogen in a ring that is not the parent: "1-oxido".
         name = engine->GetFunctionalGroupImpl(baseTypeHeteroatomOxide)->GetSubstituentName(*this, one(at));
-    } else if (n == 1 && element == 16 && order == 1 && hydrogens == 1) {
+    } else if (lone && element == 16 && order == 1 && hydrogens == 1) {
         name = "sulfanyl";
     } else if (n == 1 && (element == 8 || element == 16) && order == 2) {
         name = engine->GetFunctionalGroupImpl(baseTypeKetone)->GetSubstituentName(*this, one(at));
-    } else if (n == 1 && element == 7 && order == 1 && hydrogens == 2) {
+    } else if (lone && element == 7 && order == 1 && hydrogens == 2) {
         name = engine->GetFunctionalGroupImpl(baseTypeAmine)->GetSubstituentName(*this, one(at));
-    } else if (n == 1 && element == 7 && order == 2 && hydrogens == 1) {
+    } else if (lone && element == 7 && order == 2 && hydrogens == 1) {
         name = engine->GetFunctionalGroupImpl(baseTypeImine)->GetSubstituentName(*this, one(at));
     } else if ((element == 15 || element == 33) && order == 1 && n > 1 &&
                !(name = HeteroAcidPrefixWord(this, at, compoundAcid)).empty()) {
@@ -5709,7 +5712,8 @@ bool SNNamedObjectSubstituent::NameGroupForm()
     // These words name their whole group, which no parent of the tree holds: they cite its
     // labels themselves, as a halogen's prefix does ("(cyano-13C)", "(amino-15N)", "(hydroxy-18O)").
     if ((name == "cyano" || name == "carbamoyl" || name == "carbamimidoyl" || name == "amino" || name == "hydroxy" ||
-         name == "oxo" || name == "imino" || name == "nitro" || name == "nitroso" || oxygenLabelOnly) &&
+         name == "sulfanyl" || name == "oxo" || name == "imino" || name == "nitro" || name == "nitroso" ||
+         oxygenLabelOnly) &&
         !GetLabelledAtoms().IsEmpty())
         m_fullName += SNGroupWordIsotopeDescriptor(*this);
     m_alphabetizationName = alphabetization.empty() ? name : alphabetization;

@@ -597,7 +597,10 @@ std::string SNNamedObject::GetBaseNameIsotopeDescriptor()
                     ringAtoms += rings->GetRing(r).atoms;
                 takes = !(ringAtoms == copyAtoms);
             }
-            if (takes)
+            // An ester's base name leaves its alcohol words out ("methyl DL-alaninate" has
+            // "DL-alanine"): it is no name of the whole molecule to take.
+            const SNPrincipalGroup* copyGroup = named->GetParentBaseChain().GetPrincipalGroup();
+            if (takes && !(copyGroup && copyGroup->SubstituentNamesOutFront()))
                 unlabelled = named->GetBaseName("-", "-");
         }
         if (unlabelled.find("hydrogen ") != std::string::npos || unlabelled.find("hydride") != std::string::npos)
@@ -2451,7 +2454,15 @@ bool CiteLoneAmideNitrogenLabel(const vrMolecule& mol, std::string& name)
 // is the hydroxy hydrogen's name.
 bool CiteEsterMethylHydrogenLabels(const vrMolecule& mol, std::string& name)
 {
-    const vrSet labelled = GetNonStandardIsotopes(mol, 0);
+    // Labels elsewhere (hydrogens on an amino nitrogen) are the name's already; the reading back
+    // below checks them.
+    const vrSet all = GetNonStandardIsotopes(mol, 0);
+    vrSet labelled;
+    for (int a = all.NextMem(-1); a >= 0; a = all.NextMem(a))
+        if (mol.GetAtom(a)->GetElement() != 7 &&
+            (mol.GetAtom(a)->GetElement() != 1 || vrNatch(mol, a) != 1 ||
+             mol.GetAtom(vrAatch(mol, a, 0))->GetElement() != 7))
+            labelled.SetMem(a);
     const int first = labelled.NextMem(-1);
     if (first < 0 || mol.GetAtom(first)->GetElement() != 1 || vrNatch(mol, first) != 1 || name.rfind("methyl ", 0) != 0)
         return false;
@@ -2476,10 +2487,85 @@ bool CiteEsterMethylHydrogenLabels(const vrMolecule& mol, std::string& name)
         ester = ester || alkoxy == oxygen;
     if (!ester || (mass != 2 && mass != 3))
         return false;
+    // The reader takes no labelled alcohol word before the acid's stereo descriptor
+    // ("methyl-d3 (S)-2-aminopropanoate").
+    if (const size_t close = name.find(")-"); name.compare(7, 1, "(") == 0 && close != std::string::npos &&
+        name.find_first_not_of("0123456789,RSEZrs<>/i", 8) == close)
+        return false;
     const std::string descriptor = "-" + GetNuclideText(1, mass) + NuclideCountText(labelled.Count());
     std::string written = name;
     written.insert(std::char_traits<char>::length("methyl"), descriptor);
     return TakeIfEveryLabelCited(mol, std::move(written), name);
+}
+
+// Labelled hydrogens on the alpha nitrogen of an amino acid (or its ester) named by its retained
+// word: the nitrogen's locants and the nuclide follow the word ("DL-alanine-N,N-d2", "methyl-d3
+// DL-phenylalaninate-N,N-d2"), where the reader puts them on that nitrogen. The molecule's other
+// labels are cited first as they would be without these.
+bool CiteAminoAcidNitrogenHydrogenLabels(const vrMolecule& mol, std::string& name)
+{
+    const vrSet labelled = GetNonStandardIsotopes(mol, 0);
+    int nitrogen = -1, mass = 0;
+    vrSet onNitrogen;
+    for (int a = labelled.NextMem(-1); a >= 0; a = labelled.NextMem(a)) {
+        if (mol.GetAtom(a)->GetElement() != 1 || vrNatch(mol, a) != 1)
+            continue;
+        const int x = vrAatch(mol, a, 0);
+        if (mol.GetAtom(x)->GetElement() != 7)
+            continue;
+        if ((nitrogen >= 0 && x != nitrogen) || (mass != 0 && mol.GetAtom(a)->GetMassNumber() != mass))
+            return false;
+        nitrogen = x;
+        mass = mol.GetAtom(a)->GetMassNumber();
+        onNitrogen.SetMem(a);
+    }
+    if (nitrogen < 0 || (mass != 2 && mass != 3) || mol.GetAtom(nitrogen)->GetCharge() != 0 ||
+        vrIsAtomInRing(mol, nitrogen) || mol.GetAtomsOfType(7, false).Count() != 1)
+        return false;
+    // The nitrogen on the carbon beside a carboxy or ester carbon.
+    bool alpha = false;
+    for (int k = 0; k < vrNatch(mol, nitrogen) && !alpha; ++k) {
+        const int c = vrAatch(mol, nitrogen, k);
+        if (mol.GetAtom(c)->GetElement() != 6)
+            continue;
+        for (int j = 0; j < vrNatch(mol, c) && !alpha; ++j) {
+            const int acid = vrAatch(mol, c, j);
+            if (mol.GetAtom(acid)->GetElement() != 6)
+                continue;
+            int oxo = 0, single = 0;
+            for (int i = 0; i < vrNatch(mol, acid); ++i)
+                if (mol.GetAtom(vrAatch(mol, acid, i))->GetElement() == 8)
+                    ++(mol.GetBond(vrBatch(mol, acid, i))->GetCode() == vrBondCodes::Double ? oxo : single);
+            alpha = oxo == 1 && single == 1;
+        }
+    }
+    if (!alpha)
+        return false;
+    std::string cited = name;
+    if (labelled != onNitrogen) {
+        vrMolecule others(mol);
+        for (int a = onNitrogen.NextMem(-1); a >= 0; a = onNitrogen.NextMem(a))
+            others.GetAtom(a)->SetMassNumber(0);
+        others.Modified();
+        if (!SNRoadNameCitesEveryLabel(others, cited) && !SNCiteLonePrefixAtomLabels(others, cited))
+            return false;
+    }
+    // The word ends the name, a bare retained word after its D/L mark.
+    const size_t space = cited.rfind(' ');
+    std::string word = cited.substr(space == std::string::npos ? 0 : space + 1);
+    for (const char* mark : {"<i>DL</i>-", "<i>D</i>-", "<i>L</i>-", "DL-", "D-", "L-"})
+        if (word.rfind(mark, 0) == 0) {
+            word.erase(0, std::char_traits<char>::length(mark));
+            break;
+        }
+    if (word.empty() || word.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos)
+        return false;
+    const std::string n = Markup() ? "<i>N</i>" : "N";
+    std::string locants = n;
+    for (int i = 1; i < onNitrogen.Count(); ++i)
+        locants += "," + n;
+    return TakeIfEveryLabelCited(
+        mol, cited + "-" + locants + "-" + GetNuclideText(1, mass) + NuclideCountText(onNitrogen.Count()), name);
 }
 
 }  // namespace
@@ -2488,7 +2574,8 @@ bool SNCiteLonePrefixAtomLabels(const vrMolecule& mol, std::string& name)
 {
     if (CiteLoneGroupWordLabels(mol, name) || CitePrincipalSuffixLabels(mol, name) || CiteEsterAlkoxyLabel(mol, name) ||
         CiteAminoAcidNitrogenLabels(mol, name) || CiteAmineNitrogenHydrogenLabels(mol, name) ||
-        CiteLoneAmideNitrogenLabel(mol, name) || CiteEsterMethylHydrogenLabels(mol, name))
+        CiteLoneAmideNitrogenLabel(mol, name) || CiteEsterMethylHydrogenLabels(mol, name) ||
+        CiteAminoAcidNitrogenHydrogenLabels(mol, name))
         return true;
     if (std::string cited = SNEsterAlcoholLabelsCited(mol, name); !cited.empty()) {
         name = std::move(cited);

@@ -145,3 +145,29 @@ TEST_F(SNIsotopeGroupWordsTest, AnEstersAlcoholWordCitesItsLabels)
 }
 
 }  // namespace
+
+namespace {
+
+// Labelled hydrogens drawn on a one-atom group's atom leave it that group: the word cites them
+// ("(amino-d2)", "(hydroxy-d)"); an amino acid's word cites those on its nitrogen with the
+// nitrogen's locants.
+TEST_F(SNIsotopeGroupWordsTest, LabelledHydrogensOnAGroupWordsAtom)
+{
+    const snkit::NameCase cases[] = {
+        {"[2H]N([2H])CCC(=O)O", "3-(amino-<i>d</i><sub>2</sub>)propanoic acid"},
+        {"[2H]NCCC(=O)O", "3-(amino-<i>d</i>)propanoic acid"},
+        {"[2H]N([2H])c1ccc(C(=O)O)cc1", "4-(amino-<i>d</i><sub>2</sub>)benzoic acid"},
+        {"[2H]OCCC(=O)O", "3-(hydroxy-<i>d</i>)propanoic acid"},
+        {"[2H]Sc1ccc(C(=O)O)cc1", "4-(sulfanyl-<i>d</i>)benzoic acid"},
+        {"[2H]N=C(C)CC(=O)O", "3-(imino-<i>d</i>)butanoic acid"},
+        {"[2H]N([2H])C(Cc1ccccc1)C(=O)OC", "methyl 2-(amino-<i>d</i><sub>2</sub>)-3-phenylpropanoate"},
+        {"[2H]N([2H])C(C)C(=O)O", "<i>DL</i>-alanine-<i>N</i>,<i>N</i>-<i>d</i><sub>2</sub>"},
+        // With the ester's methyl labelled too, both words cite their own.
+        {"[2H]N([2H])C(Cc1ccccc1)C(=O)OC([2H])([2H])[2H]",
+         "methyl-<i>d</i><sub>3</sub> 2-(amino-<i>d</i><sub>2</sub>)-3-phenylpropanoate"},
+    };
+    Expect(cases);
+    ExpectTableNamesRead(cases);
+}
+
+}  // namespace
