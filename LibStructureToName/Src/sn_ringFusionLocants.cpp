@@ -88,14 +88,9 @@ std::unique_ptr<vrMolecule> InCanonicalOrder(const vrMolecule& block, std::vecto
     for (int b = 0; b < block.GetNB(); ++b)
         if (const vrBond* bond = block.GetBond(b))
             plain.AddBond(new vrBond(bond->GetAtom1(), bond->GetAtom2(), vrBondCodes::Single));
-    std::unique_ptr<vrCanonicalOrder> order;
-    try {
-        order = vrServices::CanonicalOrder()(plain, 0, nullptr, nullptr, 0, true);
-    } catch (const std::exception&) {
-        // No canonical order (symmetry gave up): the block is laid out in its own order, as it
-        // was before this step existed; the numbering is still a valid one.
-        return nullptr;
-    }
+    // No time limit on the plain copy, so nothing but a fault can throw here: it reaches the caller.
+    const std::unique_ptr<vrCanonicalOrder> order = vrServices::CanonicalOrder()(plain, 0, nullptr, nullptr, 0, true);
+    // Without a full canonical order the block is laid out in its own order, a valid numbering too.
     if (!order || !order->IsCanonicalized())
         return nullptr;
     const std::vector<int>& rank = order->GetAtomRank();
