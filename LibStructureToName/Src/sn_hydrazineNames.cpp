@@ -858,19 +858,23 @@ bool FindHydrazonothioate(const vrMolecule& mol, Hydrazonothioate& unit)
     return found == 1;
 }
 
+// Whether the carbon holds a multiple bond to a heteroatom.
+bool HoldsHeteroMultipleBond(const vrMolecule& mol, int carbon)
+{
+    for (int k = 0; k < vrNatch(mol, carbon); ++k)
+        if (const int y = vrAatch(mol, carbon, k);
+            ElementOf(mol, y) != 6 && ElementOf(mol, y) != 1 && SNBondOrder(mol, vrBatch(mol, carbon, k)) > 1)
+            return true;
+    return false;
+}
+
 // Whether any carbon on the nitrogen (`except` aside) holds a multiple bond to a heteroatom: an
 // acyl group, whose hydrazide copy could take the other acid as its parent.
 bool HoldsAcylGroup(const vrMolecule& mol, int n, int except)
 {
-    for (int k = 0; k < vrNatch(mol, n); ++k) {
-        const int x = vrAatch(mol, n, k);
-        if (x == except || ElementOf(mol, x) != 6)
-            continue;
-        for (int j = 0; j < vrNatch(mol, x); ++j)
-            if (ElementOf(mol, vrAatch(mol, x, j)) != 6 && ElementOf(mol, vrAatch(mol, x, j)) != 1 &&
-                SNBondOrder(mol, vrBatch(mol, x, j)) > 1)
-                return true;
-    }
+    for (int k = 0; k < vrNatch(mol, n); ++k)
+        if (const int x = vrAatch(mol, n, k); x != except && ElementOf(mol, x) == 6 && HoldsHeteroMultipleBond(mol, x))
+            return true;
     return false;
 }
 
@@ -890,16 +894,6 @@ int SulfanylAlkyl(const vrMolecule& mol, int c, int s, vrSet& group)
             return -1;
     }
     return alkyl;
-}
-
-// Whether the carbon holds a multiple bond to a heteroatom.
-bool HoldsHeteroMultipleBond(const vrMolecule& mol, int carbon)
-{
-    for (int k = 0; k < vrNatch(mol, carbon); ++k)
-        if (const int y = vrAatch(mol, carbon, k);
-            ElementOf(mol, y) != 6 && ElementOf(mol, y) != 1 && SNBondOrder(mol, vrBatch(mol, carbon, k)) > 1)
-            return true;
-    return false;
 }
 
 // Whether the atoms hold nothing that outranks the ester group or joins it: carbon, hydrogen,
@@ -1064,15 +1058,9 @@ bool SNNameHydrazonothioate(const vrMolecule& prepared, std::string& name)
     if (!FindHydrazonothioate(mol, unit) || HoldsAcylGroup(mol, unit.outer, unit.imine))
         return false;
     // The ester group on the sulfur: carbon, hydrogen and halogens only.
-    vrSet stop;
-    stop.SetMem(unit.sulfur);
-    const vrSet group = vrPath_AA(mol, unit.alkyl, stop);
-    for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a)) {
-        const int e = ElementOf(mol, a);
-        if (a == unit.carbon || (e != 1 && e != 6 && e != 9 && e != 17 && e != 35 && e != 53) ||
-            mol.GetAtom(a)->GetCharge() != 0)
-            return false;
-    }
+    vrSet group;
+    if (SulfanylAlkyl(mol, unit.carbon, unit.sulfur, group) != unit.alkyl)
+        return false;
     vrSet kept;
     kept.FillRange(0, mol.GetNA() - 1);
     kept -= group;
@@ -1168,16 +1156,7 @@ bool SNNameHydrazinium(const vrMolecule& prepared, std::string& name)
         }
     if (groups == 0)
         return false;
-    std::string text;
-    for (auto& [key, locants] : cited) {
-        const std::string& word = key.second;
-        std::string part;
-        for (size_t i = 0; i < locants.size(); ++i)
-            part += (i ? "," : "") + std::to_string(locants[i]);
-        part += "-" + (locants.size() > 1 ? MultiplierFor(word, static_cast<int>(locants.size())) : "") + word;
-        text += (text.empty() ? "" : "-") + part;
-    }
-    name = text + "hydrazin-1-ium";
+    name = SNCiteNumberedPrefixes(cited) + "hydrazin-1-ium";
     for (const auto& [n, locant] : {std::pair<int, int>{cation, 1}, {other, 2}})
         if (const int mass = mol.GetAtom(n)->GetMassNumber(); mass != 0)
             name += "-" + std::to_string(locant) + "-" + GetNuclideText(7, mass);

@@ -155,7 +155,7 @@ void SNHydrideNumberingChoice::FigureOutIndicatedHydrogens(const SNParentHydride
             }
             // The bond that joins an assembly's units stands for a hydrogen of each, as a
             // substituent's does: "1H,1'H-1,1'-biindole", "[1,1'-biquinoline]-2,2'(1H,1'H)-dione".
-            const vrSet f = vrAlpha_AB(mol, u) & parent->GetChainBonds() & junctionFree;
+            const vrSet f = vrAlpha_AB(mol, u) & junctionFree;
             bool multivalentNeighbour = false;
             const vrSet near = vrAlpha_AA(mol, u) & g;
             for (int y = near.NextMem(-1); y >= 0 && !multivalentNeighbour; y = near.NextMem(y))
