@@ -133,9 +133,6 @@ public:
     const std::string& fusionPrefix() const { return prefixName; }
     int& order() { return attachmentOrder; }
     int order() const { return attachmentOrder; }
-    std::string& orderingText() { return citedPrefix; }
-    const std::string& orderingText() const { return citedPrefix; }
-    std::list<FUSIONLOCANTS>& gatheredFusionLocants() { return fusionDescriptors; }
 
     // The component of the first gathered descriptor, or the candidate itself without any.
     const COMPONENT_CANDIDATE* Representative() const

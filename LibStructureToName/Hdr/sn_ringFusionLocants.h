@@ -8,19 +8,13 @@
 #include "vrObject.h"
 #include "vrSet.h"
 
+#include "DeleteAndNull.h"
+
 #include <utility>
 #include <vector>
 
 class OuterAtomsList;
 class vrMolecule;
-
-// Destroys the object a pointer holds, if any, and leaves the pointer null.
-template <typename T>
-void DeleteAndNull(T*& object)
-{
-    delete object;
-    object = nullptr;
-}
 
 // An interior atom of a fused system on its way into a peripheral numbering: the smallest
 // position among the peripheral atoms it reaches first, and in how many bonds. Heteroatoms come

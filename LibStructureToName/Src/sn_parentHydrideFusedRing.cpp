@@ -1110,7 +1110,7 @@ const vrSet& SNParentHydrideFusedRing::GetInteriorAtoms() const
 int SNParentHydrideFusedRing::GetMaxMembersInHzRow(const vrSet& ringSet) const
 {
     for (const auto& [rings, count] : maxMembersInHzRow)
-        if (rings == ringSet && count > 0)
+        if (rings == ringSet)
             return count;
     vrSet rings = ringSet;
     if (rings.IsEmpty()) {

@@ -185,10 +185,8 @@ void SNRingFusionLocants::Build(const vrMolecule& mol, const vrSet& atoms, bool 
 
 SNRingFusionLocants::~SNRingFusionLocants()
 {
-    blockToMoleculeAtoms.clear();
     DeleteAndNull(outerAtoms);
-    delete blockMolecule;
-    blockMolecule = nullptr;
+    DeleteAndNull(blockMolecule);
 }
 
 OuterAtomsList* SNRingFusionLocants::NumberAtomsOfOrthoPeriSystem()
