@@ -292,9 +292,11 @@ bool vrDekek::KeepsHydrogens(const State& state) const
         const int charge = state.negativeAtoms.IsMem(a) ? -1 : (state.positiveAtoms.IsMem(a) ? 1 : 0);
         if (!qk::AtomNeedsDoubleBond(z, charge, 0))
             continue;  // no valence to judge by
-        const vrSet here = m_alf->BondsOfAtoms()[a] & m_sysBonds;
-        const int used = here.Count() + here.IntersectionSize(state.doubleBonds) + m_extSBO[static_cast<size_t>(a)] +
-            (state.radicalAtoms.IsMem(a) ? 1 : 0);
+        int used = m_extSBO[static_cast<size_t>(a)] + (state.radicalAtoms.IsMem(a) ? 1 : 0);
+        const vrAdj::Atchs& list = m_adj->GetAtchs(a);
+        for (int k = 0; k < list.Count(); ++k)
+            if (m_sysBonds.IsMem(list.Bond(k)))
+                used += state.doubleBonds.IsMem(list.Bond(k)) ? 2 : 1;
         if (!AtValence(z, charge, used))
             return false;
     }
