@@ -62,4 +62,22 @@ TEST_F(SNDrawnKekuleFormsTest, AnAmidiniumRingCationIsNamedAlikeFromEitherFormOf
     ExpectOneName(cases);
 }
 
+TEST_F(SNDrawnKekuleFormsTest, AQuinoidSystemDrawnAromaticKeepsItsHydrogens)
+{
+    // The only Kekule structures of these drawings are quinoid, with no hydrogen on the ring
+    // nitrogens: drawn aromatic they are named as drawn in their Kekule form, not as the
+    // tetrahydro compound that a hydrogen on each nitrogen would make.
+    const std::vector<DrawnCase> cases = {
+        {{"C1=c2nc3c(ccc4ccc5nc6ccccc6c5c43)oc2=CCC1", "C1=CC=C2C(=C1)N=C1C=CC3=CC=C4OC5=CCCC=C5N=C4C3=C21"},
+         "12,13-dihydrocarbazolo[4,3-a]phenoxazine"},
+        {{"C1=Cc2nc3c(ccc4ccc5nc6ccccc6c5c43)oc2CC1", "C1=CC=C2C(=C1)N=C1C=CC3=CC=C4OC5=C(C=CCC5)N=C4C3=C21"},
+         "11,12-dihydrocarbazolo[4,3-a]phenoxazine"},
+        {{"C1=c2nc3c(ccc4c5ccccc5nc43)oc2=CCC1", "C1=CC=C2C(=C1)N=C1C2=CC=C2OC3=CCCC=C3N=C21"},
+         "2,3-dihydroindolo[2,3-a]phenoxazine"},
+    };
+    ExpectOneName(cases);
+    ExpectReadBack({"C1=c2nc3c(ccc4ccc5nc6ccccc6c5c43)oc2=CCC1", "C1=Cc2nc3c(ccc4ccc5nc6ccccc6c5c43)oc2CC1",
+                    "C1=c2nc3c(ccc4c5ccccc5nc43)oc2=CCC1"});
+}
+
 }  // namespace

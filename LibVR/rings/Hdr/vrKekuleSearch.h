@@ -105,6 +105,13 @@ private:
     void BuildActions();
     void FindRingClusters();
     void BuildAnswer(const State& state);
+    // Whether the state leaves every atom of the system at a valence of its element with the
+    // hydrogens it had, so that none is given a hydrogen or more bonds than it may have.
+    bool KeepsHydrogens(const State& state) const;
+    // The Kekule structure that keeps every atom's hydrogens, charge and radical as drawn: an
+    // atom one bond short of its valence takes one double bond, found by a maximum matching
+    // over the system's bonds. It becomes the current state; false when there is none.
+    bool UseKeptHydrogenForm();
     void TraceSystem() const;
 
     // The search.

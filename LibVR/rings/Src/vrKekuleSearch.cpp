@@ -1,5 +1,6 @@
 #include "vrKekuleSearch.h"
 
+#include "qkKekuleMatching.h"
 #include "qkTimer.h"
 #include "vrAdj.h"
 #include "vrAlf.h"
@@ -29,6 +30,13 @@ bool IsCarbonClass(int z) { return z == 6 || z == 14 || z == 32 || z == 50 || z 
 bool IsHetero(int z) { return z >= 2 && z <= 112 && z != 6; }
 
 const char* const kRoleNames[] = {"Irrelev", "Must", "Cant", "?", "Maybe"};
+
+// Whether bonds, hydrogens and radical electrons summing to used are a valence of the element
+// at that charge (and one less is not).
+bool AtValence(int z, int charge, int used)
+{
+    return used > 0 && qk::AtomNeedsDoubleBond(z, charge, used - 1) && !qk::AtomNeedsDoubleBond(z, charge, used);
+}
 
 }  // namespace
 
@@ -194,9 +202,19 @@ bool vrDekek::Execute()
 
     while (!m_targets.IsEmpty()) {
         const vrSet system = m_adj->Path_BB(m_targets.NextMem(-1), excluded);
-        const bool solved = InitializeNextSystem(system) && TryEverything();
+        const bool ready = InitializeNextSystem(system);
+        bool solved = ready && TryEverything();
+        bool matched = false;
+        // The search weighs rings, charges and radicals but not hydrogens: an atom left a bond
+        // short takes a hydrogen, and a drawn quinoid system can score below an aromatic one
+        // with hydrogens added on its ring nitrogens, which is another compound. Where a Kekule
+        // structure keeping the drawn hydrogens exists it is the answer. A caller that asks for
+        // a hydrogen count places hydrogens on purpose and is left to the search.
+        if (ready && !m_expired && (m_mode & kvrDekek_SpecifyHCount) == 0 && (!solved || !KeepsHydrogens(*m_current)) &&
+            UseKeptHydrogenForm())
+            solved = matched = true;
         if (solved) {
-            if (m_info.m_trace) {
+            if (m_info.m_trace && !matched) {
                 vrOut.Format("Found solution to current system (score = %d; #passes = %ld):\n", m_current->score,
                              m_dispatcherCalls);
                 Dump(*m_current, true);
@@ -265,6 +283,81 @@ void vrDekek::BuildAnswer(const State& state)
     }
     for (int b = m_sysBonds.NextMem(-1); b >= 0; b = m_sysBonds.NextMem(b))
         m_mol.GetBond(b)->SetCode(state.doubleBonds.IsMem(b) ? vrBondCodes::Double : vrBondCodes::Single);
+}
+
+bool vrDekek::KeepsHydrogens(const State& state) const
+{
+    for (int a = m_sysAtoms.NextMem(-1); a >= 0; a = m_sysAtoms.NextMem(a)) {
+        const int z = m_mol.GetAtom(a)->GetElement();
+        const int charge = state.negativeAtoms.IsMem(a) ? -1 : (state.positiveAtoms.IsMem(a) ? 1 : 0);
+        if (!qk::AtomNeedsDoubleBond(z, charge, 0))
+            continue;  // no valence to judge by
+        int used = m_extSBO[static_cast<size_t>(a)] + (state.radicalAtoms.IsMem(a) ? 1 : 0);
+        const vrAdj::Atchs& list = m_adj->GetAtchs(a);
+        for (int k = 0; k < list.Count(); ++k)
+            if (m_sysBonds.IsMem(list.Bond(k)))
+                used += state.doubleBonds.IsMem(list.Bond(k)) ? 2 : 1;
+        if (!AtValence(z, charge, used))
+            return false;
+    }
+    return true;
+}
+
+bool vrDekek::UseKeptHydrogenForm()
+{
+    std::vector<int> local(static_cast<size_t>(m_na), -1);
+    std::vector<int> needy;
+    for (int a = m_sysAtoms.NextMem(-1); a >= 0; a = m_sysAtoms.NextMem(a)) {
+        const vrAtom* atom = m_mol.GetAtom(a);
+        const int z = atom->GetElement(), charge = atom->GetCharge(), radical = atom->GetRadical();
+        if (charge < -1 || charge > 1 || radical > vrRadical::Doublet || !qk::AtomNeedsDoubleBond(z, charge, 0))
+            return false;
+        const int used = m_numSysBonds[static_cast<size_t>(a)] + m_extSBO[static_cast<size_t>(a)] + radical;
+        if (AtValence(z, charge, used)) {
+            // Only a chalcogen-like atom may keep two single bonds in a fully alternating system.
+            if ((m_mode & kvrDekek_MustBeFullyAlternating) && !IsChalcogenClass(z - charge))
+                return false;
+            continue;
+        }
+        if (!AtValence(z, charge, used + 1))
+            return false;
+        local[static_cast<size_t>(a)] = static_cast<int>(needy.size());
+        needy.push_back(a);
+    }
+    std::vector<std::vector<int>> graph(needy.size());
+    for (int b = m_sysBonds.NextMem(-1); b >= 0; b = m_sysBonds.NextMem(b)) {
+        const int l1 = local[static_cast<size_t>(m_mol.GetBond(b)->GetAtom1())];
+        const int l2 = local[static_cast<size_t>(m_mol.GetBond(b)->GetAtom2())];
+        if (l1 >= 0 && l2 >= 0) {
+            graph[static_cast<size_t>(l1)].push_back(l2);
+            graph[static_cast<size_t>(l2)].push_back(l1);
+        }
+    }
+    const std::vector<int> mates = qk::MaximumMatching(graph);
+    if (std::find(mates.begin(), mates.end(), -1) != mates.end())
+        return false;
+
+    auto form = std::make_unique<State>(m_na, m_nb, 0, 0, m_info.m_requiredImplicitH);
+    for (int b = m_sysBonds.NextMem(-1); b >= 0; b = m_sysBonds.NextMem(b)) {
+        const int l1 = local[static_cast<size_t>(m_mol.GetBond(b)->GetAtom1())];
+        const int l2 = local[static_cast<size_t>(m_mol.GetBond(b)->GetAtom2())];
+        const bool paired = l1 >= 0 && l2 >= 0 && mates[static_cast<size_t>(l1)] == l2;
+        (paired ? form->doubleBonds : form->singleBonds).SetMem(b);
+    }
+    for (int a = m_sysAtoms.NextMem(-1); a >= 0; a = m_sysAtoms.NextMem(a)) {
+        const vrAtom* atom = m_mol.GetAtom(a);
+        if (atom->GetCharge() > 0)
+            form->positiveAtoms.SetMem(a);
+        else if (atom->GetCharge() < 0)
+            form->negativeAtoms.SetMem(a);
+        if (atom->GetRadical() == vrRadical::Doublet)
+            form->radicalAtoms.SetMem(a);
+    }
+    if (m_info.m_trace)
+        vrOut << "Kekule structure with the drawn hydrogens, charges and radicals: " << needy.size() / 2
+              << " double bonds\n";
+    m_current = std::move(form);
+    return true;
 }
 
 bool vrDekek::InitializeNextSystem(const vrSet& bonds)

@@ -600,3 +600,86 @@ TEST_F(KekuleTest, RandomDelocalizedGraphsAreAnsweredConsistently)
 }
 
 }  // namespace
+
+namespace {
+
+// Implicit hydrogens of every atom.
+std::vector<int> Hydrogens(const vrMolecule& mol)
+{
+    std::vector<int> h;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        h.push_back(mol.GetValenceInfo()->NumImplicitHydrogens(a));
+    return h;
+}
+
+TEST_F(KekuleTest, QuinoidSystemKeepsItsDrawnHydrogens)
+{
+    // Aromatic drawings whose only Kekule structures are quinoid: the ring nitrogens carry no
+    // hydrogen, and an assignment that gives each of them one scores better (more rings of six
+    // electrons) but is another compound, with two hydrogens more.
+    struct Case {
+        const char* name;
+        const char* line;
+        int doubles;
+    };
+    const Case cases[] = {
+        {"12,13-dihydrocarbazolo[4,3-a]phenoxazine", "C1=c2nc3c(ccc4ccc5nc6ccccc6c5c43)oc2=CCC1", 11},
+        {"11,12-dihydrocarbazolo[4,3-a]phenoxazine", "C1=Cc2nc3c(ccc4ccc5nc6ccccc6c5c43)oc2CC1", 11},
+        {"2,3-dihydroindolo[2,3-a]phenoxazine", "C1=c2nc3c(ccc4c5ccccc5nc43)oc2=CCC1", 9},
+    };
+    for (const Case& c : cases) {
+        for (unsigned mode : {kvrDekek_Default | kvrDekek_DoNotMigrateCharges, 0u}) {
+            SCOPED_TRACE(std::string(c.name) + (mode ? " charges kept" : " mode 0"));
+            auto mol = MolFromLine(c.line);
+            const std::vector<int> before = Hydrogens(*mol);
+            EXPECT_TRUE(Solve(*mol, mode));
+            EXPECT_EQ(CountCode(*mol, 6), 0);
+            EXPECT_EQ(CountCode(*mol, 2), c.doubles);
+            EXPECT_EQ(Hydrogens(*mol), before);
+            EXPECT_EQ(TotalCharge(*mol), 0);
+            for (int a = 0; a < mol->GetNA(); ++a)
+                if (mol->GetAtom(a)->GetElement() == 7) {
+                    const std::vector<int> codes = CodesAt(*mol, a);
+                    EXPECT_EQ(std::count(codes.begin(), codes.end(), 2), 1) << a;
+                }
+            EXPECT_TRUE(mol->GetValenceInfo()->AtomsWithNonStandardValence().IsEmpty());
+        }
+    }
+
+    // Where no Kekule structure keeps the drawn hydrogens (a five-membered ring whose nitrogen
+    // is drawn without one), the search still gives the nitrogen its hydrogen.
+    auto pyrrole = MolFromLine("c1ccnc1");
+    EXPECT_TRUE(Solve(*pyrrole, kvrDekek_Default));
+    EXPECT_EQ(CountCode(*pyrrole, 2), 2);
+    EXPECT_EQ(pyrrole->GetValenceInfo()->NumImplicitHydrogens(3), 1);
+}
+
+TEST_F(KekuleTest, RingSulfoxideTakesTheKekuleStructureOfItsBenzeneRings)
+{
+    // The search has no state for a ring sulfur bearing an oxide between two order-6 bonds; the
+    // benzene rings still get their double bonds, the sulfur and the ring oxygen or nitrogen
+    // their single ones. In a fully alternating request only a chalcogen may keep two single
+    // bonds, so the N-methyl ring stays unsolved there.
+    struct Case {
+        const char* line;
+        unsigned mode;
+        bool solved;
+    };
+    const Case cases[] = {
+        {"O=s1c2ccccc2oc2ccccc21", kvrDekek_Default, true},
+        {"O=s1c2ccccc2oc2ccccc21", 0x77C, true},
+        {"Cn1c2ccccc2s(=O)c2ccccc21", kvrDekek_Default, true},
+        {"Cn1c2ccccc2s(=O)c2ccccc21", 0x77C, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.line) + " mode " + std::to_string(c.mode));
+        auto mol = MolFromLine(c.line);
+        const std::vector<int> before = Hydrogens(*mol);
+        EXPECT_EQ(Solve(*mol, c.mode), c.solved);
+        EXPECT_EQ(CountCode(*mol, 6), c.solved ? 0 : 16);
+        EXPECT_EQ(CountCode(*mol, 2), c.solved ? 7 : 1);
+        EXPECT_EQ(Hydrogens(*mol), before);
+    }
+}
+
+}  // namespace
