@@ -11,7 +11,6 @@
 #include "vrMolecule.h"
 #include "vrRingAlign.h"
 #include "vrRingInfo.h"
-#include "vrServices.h"
 
 #include <algorithm>
 #include <climits>
@@ -78,57 +77,13 @@ bool IsDrawn(const vrMolecule& mol)
 // equal orientations. Null when no canonical order can be had (the block then keeps its order).
 std::unique_ptr<vrMolecule> InCanonicalOrder(const vrMolecule& block, std::vector<int>& newToOld)
 {
-    if (!vrServices::CanonicalOrder().IsInstalled())
+    std::vector<int> byRank;
+    std::unique_ptr<vrMolecule> canon = vrCopyInCanonicalOrder(block, byRank);
+    if (!canon)
         return nullptr;
-    // Ranked by elements and connections alone: the hydrogen counts and the bond orders of a block
-    // cut from a substituted molecule differ from those of its parent.
-    vrMolecule plain;
-    for (int a = 0; a < block.GetNA(); ++a)
-        plain.AddAtom(new vrAtom(block.GetAtom(a)->GetElement(), 0, 0, 0));
-    for (int b = 0; b < block.GetNB(); ++b)
-        if (const vrBond* bond = block.GetBond(b))
-            plain.AddBond(new vrBond(bond->GetAtom1(), bond->GetAtom2(), vrBondCodes::Single));
-    // No time limit on the plain copy, so nothing but a fault can throw here: it reaches the caller.
-    const std::unique_ptr<vrCanonicalOrder> order = vrServices::CanonicalOrder()(plain, 0, nullptr, nullptr, 0, true);
-    // Without a full canonical order the block is laid out in its own order, a valid numbering too.
-    if (!order || !order->IsCanonicalized())
-        return nullptr;
-    const std::vector<int>& rank = order->GetAtomRank();
-    const int n = block.GetNA();
-    if (static_cast<int>(rank.size()) != n)
-        return nullptr;
-    std::vector<int> byRank(static_cast<size_t>(n), -1);
-    for (int a = 0; a < n; ++a) {
-        const int r = rank[static_cast<size_t>(a)];
-        if (r < 0 || r >= n || byRank[static_cast<size_t>(r)] >= 0)
-            return nullptr;
-        byRank[static_cast<size_t>(r)] = a;
-    }
-    auto canon = std::make_unique<vrMolecule>();
-    std::vector<int> oldToNew(static_cast<size_t>(n), -1);
-    for (int r = 0; r < n; ++r) {
-        const int old = byRank[static_cast<size_t>(r)];
-        const vrAtom* atom = block.GetAtom(old);
-        auto* copy = new vrAtom(atom->GetElement(), atom->GetPos().x, atom->GetPos().y, atom->GetPos().z);
-        copy->SetCharge(atom->GetCharge());
-        oldToNew[static_cast<size_t>(old)] = canon->AddAtom(copy);
-    }
-    std::vector<std::pair<std::pair<int, int>, int>> bonds;
-    for (int b = 0; b < block.GetNB(); ++b) {
-        const vrBond* bond = block.GetBond(b);
-        if (!bond)
-            continue;
-        const int x = oldToNew[static_cast<size_t>(bond->GetAtom1())],
-                  y = oldToNew[static_cast<size_t>(bond->GetAtom2())];
-        bonds.push_back({{std::min(x, y), std::max(x, y)}, b});
-    }
-    std::sort(bonds.begin(), bonds.end());
-    for (const auto& [ends, b] : bonds) {
-        canon->AddBond(new vrBond(ends.first, ends.second, vrBondCodes::Single));
-    }
-    std::vector<int> mapped(static_cast<size_t>(n));
-    for (int r = 0; r < n; ++r)
-        mapped[static_cast<size_t>(r)] = newToOld[static_cast<size_t>(byRank[static_cast<size_t>(r)])];
+    std::vector<int> mapped(byRank.size());
+    for (size_t r = 0; r < byRank.size(); ++r)
+        mapped[r] = newToOld[static_cast<size_t>(byRank[r])];
     newToOld = std::move(mapped);
     return canon;
 }
@@ -177,8 +132,10 @@ void SNRingFusionLocants::Build(const vrMolecule& mol, const vrSet& atoms, bool 
         }
         SdgStyles styles;
         styles.polygonsOnly = true;
-        const double length = drawn ? blockMolecule->MedianBondLength(nullptr, k2Dimensions) : 1.4;
-        SDG_CleanUp(blockMolecule, kN2S, nullptr, nullptr, length, &styles, nullptr, nullptr);
+        // Always at the standard length: the orientation's tolerances are lengths, so a layout at
+        // the drawing's own scale could tip a near tie one way in one drawing and the other way in
+        // another, and the name reader lays its systems out at this length too.
+        SDG_CleanUp(blockMolecule, kN2S, nullptr, nullptr, 1.4, &styles, nullptr, nullptr);
     }
     outerAtoms = new OuterAtomsList(*blockMolecule, blockNumber, nullptr, false);
 }
@@ -281,6 +238,11 @@ std::vector<std::pair<std::vector<int>, SNLocantMap>> SNPeripheralNumberings(con
             onPeriphery.SetMem(toMolecule.at(static_cast<size_t>(bond->GetAtom2())));
         }
     std::vector<std::pair<std::vector<int>, SNLocantMap>> out;
+    // Walks that tie on their peripheral fusion atoms may still number the interior carbon atoms
+    // apart: the lowest fusion carbon locants take those as well, before any locant of the name
+    // is asked (two such walks are no symmetry of the system, so a later rule would let one name
+    // stand for two structures).
+    std::vector<std::vector<int>> interiorPlaces;
     for (const OuterAtoms& candidate : list->candidates) {
         std::vector<int> sequence;
         vrSet peripheral;
@@ -313,6 +275,11 @@ std::vector<std::pair<std::vector<int>, SNLocantMap>> SNPeripheralNumberings(con
             interior.push_back(record);
         }
         std::stable_sort(interior.begin(), interior.end());
+        std::vector<int> places;
+        for (const SORT_INTERIOR_FUSION_ATOMS& i : interior)
+            if (i.element == 6)
+                places.push_back(i.position);
+        interiorPlaces.push_back(std::move(places));
         int inserted = 0;
         for (const SORT_INTERIOR_FUSION_ATOMS& i : interior) {
             if (i.element != 6) {
@@ -347,6 +314,17 @@ std::vector<std::pair<std::vector<int>, SNLocantMap>> SNPeripheralNumberings(con
             }
         }
         out.emplace_back(std::move(sequence), std::move(locants));
+    }
+    if (out.size() > 1) {
+        const std::vector<int> lowest = *std::min_element(interiorPlaces.begin(), interiorPlaces.end());
+        size_t kept = 0;
+        for (size_t c = 0; c < out.size(); ++c)
+            if (interiorPlaces[c] == lowest) {
+                if (kept != c)
+                    out[kept] = std::move(out[c]);
+                ++kept;
+            }
+        out.resize(kept);
     }
     if (undrawn) {
         BlockNumberings kept;

@@ -2,9 +2,14 @@
 // entered in: every fluoro derivative of three acephenanthrylene-pyridine systems, each drawn in
 // two atom orders, gets one name per structure, no two structures share a name, and the reader
 // gives each structure back. A replacement name numbers an interior heteroatom where its carbon
-// atom stands, so the two interior places of a disilapyrene get names of their own.
+// atom stands, so the two interior places of a disilapyrene get names of their own. Nor does the
+// numbering hang on the scale of a drawing, and walks that tie on the periphery are told apart by
+// their interior carbon atoms.
 
 #include "snTestKit.h"
+
+#include "sdgCleanUp.h"
+#include "sdgModes.h"
 
 #include <map>
 #include <memory>
@@ -95,6 +100,44 @@ TEST_F(SNFusedNumberingOrderTest, InteriorHeteroatomOfReplacementNameTakesItsCar
     Expect(cases);
     ExpectReadBack({"C1CC2CCC3CC[SiH2]C4CCC(C1)C2[SiH]34", "C1CC2CCC3CC[SiH2]C4CCC(C1)[SiH]2C34",
                     "C1CC2CCC3C[SiH2]CC4CCC(C1)C2[SiH]34", "C1CC2CCC3C[SiH2]CC4CCC(C1)[SiH]2C34"});
+}
+
+// The scale of a drawing does not move the numbering: the block is laid out afresh at one length
+// whatever the drawing's own, so a structure drawn at 1.4 or at 10 gets the name it gets undrawn
+// (at 10 the azulene system was numbered from the other of two nearly equal orientations, a name
+// that read back to no structure).
+TEST_F(SNFusedNumberingOrderTest, DrawingScaleLeavesTheNumbering)
+{
+    const snkit::NameCase cases[] = {
+        {"C1=Cc2c3c(ccc-3c3cc[nH]c3c3ccoc23)C1", "4,9-dihydrobenzo[1,8]furo[3',2':6,7]azuleno[5,4-b]pyrrole"},
+        {"C1=CCc2c3c(c4ccc5ccc6ccncc6c5c4c2C=C1)CC=C3",
+         "3,16-dihydrocyclohepta[7,8]cyclopenta[5,6]naphtho[2,1-h]isoquinoline"},
+    };
+    for (const snkit::NameCase& c : cases) {
+        EXPECT_EQ(WithoutMarks(Name(c.smiles)), c.name) << c.smiles << " undrawn";
+        for (const double length : {1.4, 10.0}) {
+            auto mol = snkit::Smiles(c.smiles);
+            ASSERT_TRUE(SDG_CleanUp(mol.get(), kDeNovo, nullptr, nullptr, length, nullptr, nullptr, nullptr));
+            EXPECT_EQ(WithoutMarks(StructureToName_GetName(*mol)), c.name) << c.smiles << " drawn at " << length;
+        }
+    }
+    ExpectReadBack({cases[0].smiles, cases[1].smiles});
+}
+
+// Two walks of cyclopenta[l]acephenanthrylene have the same peripheral fusion atoms but number
+// its interior carbon atom 3a1 and 6a1, and no symmetry maps one onto the other: the lower one is
+// the numbering, before indicated hydrogen or a replacement prefix is asked, so that the two
+// dihydro isomers below no longer share the name 4H-cyclopenta[l]acephenanthrylene.
+TEST_F(SNFusedNumberingOrderTest, InteriorCarbonPlaceDecidesBetweenTiedWalks)
+{
+    const snkit::NameCase cases[] = {
+        {"C1=Cc2c(ccc3cc4c5c(cccc5c23)CC=4)=C1", "4<i>H</i>-cyclopenta[<i>l</i>]acephenanthrylene"},
+        {"C1=CC2=c3c(cc4c5c(cccc35)C=C4)=CCC2=C1", "8<i>H</i>-cyclopenta[<i>l</i>]acephenanthrylene"},
+        {"c1nc2c3c(nc4ccc5c(c4c3n1)CCC5)CC2",
+         "5,9,10,11-tetrahydro-4<i>H</i>-1,3,6-triazacyclopenta[<i>l</i>]acephenanthrylene"},
+    };
+    Expect(cases);
+    ExpectReadBack({cases[0].smiles, cases[1].smiles, cases[2].smiles});
 }
 
 }  // namespace

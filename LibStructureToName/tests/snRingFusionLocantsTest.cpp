@@ -90,7 +90,7 @@ TEST_F(SNRingFusionLocantsTest, TwoRingsKeepTheirDrawingLargerSystemsAreDrawnAfr
     EXPECT_EQ(undrawn.NumberAtomsOfOrthoPeriSystem(), list);
 
     // Drawn, it keeps its drawing (a bond length of 2 here); anthracene is drawn again at the
-    // median bond length of its drawing.
+    // standard length, whatever the scale of its drawing.
     ASSERT_TRUE(SDG_CleanUp(naphthalene.get(), kDeNovo, nullptr, nullptr, 2.0, nullptr, nullptr, nullptr));
     SNRingFusionLocants drawn(*naphthalene, 0);
     for (int a = 0; a < drawn.blockMolecule->GetNA(); ++a) {
@@ -102,7 +102,7 @@ TEST_F(SNRingFusionLocantsTest, TwoRingsKeepTheirDrawingLargerSystemsAreDrawnAfr
     auto anthracene = Smiles("c1ccc2cc3ccccc3cc2c1");
     ASSERT_TRUE(SDG_CleanUp(anthracene.get(), kDeNovo, nullptr, nullptr, 2.0, nullptr, nullptr, nullptr));
     SNRingFusionLocants redrawn(*anthracene, 0);
-    EXPECT_NEAR(redrawn.blockMolecule->MedianBondLength(nullptr, k2Dimensions), 2.0, 0.05);
+    EXPECT_NEAR(redrawn.blockMolecule->MedianBondLength(nullptr, k2Dimensions), 1.4, 0.05);
     EXPECT_EQ(redrawn.NumberAtomsOfOrthoPeriSystem()->candidates.front().Size(), 14);
 
     // A block of one ring has no peripheral numbering of a fused system.

@@ -3,12 +3,19 @@
 // neighbour's locant and a digit (3a1), so that substituent locants of the whole system resolve.
 #include "nomToken.h"
 
+#include "SdgStyles.h"
+#include "sdgCleanUp.h"
+#include "sdgModes.h"
 #include "vrAtom.h"
+#include "vrBond.h"
+#include "vrCanonicalOrder.h"
 #include "vrMolecule.h"
 #include "vrRingAlign.h"
 #include "vrRingInfo.h"
 
+#include <algorithm>
 #include <cctype>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -100,17 +107,77 @@ bool NumberSteroidSkeleton(nomToken& t)
     return true;
 }
 
-}  // namespace
-
-void nomToken::NumberAtomsOfOrthoPeriSystem()
+// For each interior carbon atom (a fusion atom off the walk), the first place of the walk that the
+// layers of bonds grown from it reach, in ascending order: walks that tie on their peripheral
+// fusion atoms take the one with the lowest of these, as the namer does, since the interior
+// atoms' locants are fusion carbon locants too.
+std::vector<int> InteriorCarbonPlaces(const vrMolecule& mol, const OuterAtoms& walk)
 {
-    if (mol.GetNA() < 3)
-        return;
+    const int atoms = mol.GetNA();
     const vrRingInfo* rings = mol.GetRingInfo(0);
-    if (!rings || rings->GetNumRings() < 2 || rings->GetNumRBlocks() != 1)
-        return;
-    CleanMol(false, true);
-    OuterAtomsList list(mol, 0, nullptr, false);
+    std::vector<int> placeOf(static_cast<size_t>(atoms), -1);
+    for (int p = 0; p < walk.Size(); ++p)
+        if (walk.atoms[static_cast<size_t>(p)] >= 0 && walk.atoms[static_cast<size_t>(p)] < atoms)
+            placeOf[static_cast<size_t>(walk.atoms[static_cast<size_t>(p)])] = p;
+    const vrSet fusion = rings->FusionAtoms() & rings->GetRBlocksAtoms(0);
+    std::vector<int> places;
+    for (int a = fusion.NextMem(-1); a >= 0; a = fusion.NextMem(a)) {
+        if (placeOf[static_cast<size_t>(a)] >= 0 || mol.GetAtom(a)->GetElement() != 6)
+            continue;
+        std::vector<bool> reached(static_cast<size_t>(atoms), false);
+        std::vector<int> layer{a};
+        reached[static_cast<size_t>(a)] = true;
+        int place = -1;
+        while (place < 0 && !layer.empty()) {
+            std::vector<int> next;
+            for (const int x : layer)
+                for (int b = 0; b < mol.GetNB(); ++b) {
+                    const vrBond* bond = mol.GetBond(b);
+                    const int y = bond->GetAtom1() == x ? bond->GetAtom2()
+                        : bond->GetAtom2() == x         ? bond->GetAtom1()
+                                                        : -1;
+                    if (y < 0 || reached[static_cast<size_t>(y)])
+                        continue;
+                    reached[static_cast<size_t>(y)] = true;
+                    next.push_back(y);
+                    const int p = placeOf[static_cast<size_t>(y)];
+                    if (p >= 0 && (place < 0 || p < place))
+                        place = p;
+                }
+            layer = std::move(next);
+        }
+        places.push_back(place);
+    }
+    std::sort(places.begin(), places.end());
+    return places;
+}
+
+// The preferred peripheral walk of the molecule's one ring block, in molecule atoms; false when
+// the numbering rules leave no candidate. A block of more than two rings is oriented on a drawing
+// of its own, made afresh from the canonical order of its graph as the namer makes it: the
+// molecule's own drawing follows the order in which the name put the components together, and
+// where two orientations are nearly equal it may favour the other one, so that the locants of the
+// name would fall on other atoms than the namer meant. Two ortho-fused rings are numbered from
+// every start alike, whatever the drawing.
+bool PreferredPeripheralWalk(const vrMolecule& mol, OuterAtoms& walk)
+{
+    const vrRingInfo* rings = mol.GetRingInfo(0);
+    std::unique_ptr<vrMolecule> drawn;
+    std::vector<int> toMolecule;
+    if ((rings->FusionBonds() & rings->GetRBlocksBonds(0)).Count() != 1) {
+        std::vector<int> blockToMolecule;
+        const vrMolecule block(mol, rings->GetRBlocksAtoms(0), nullptr, nullptr, nullptr, &blockToMolecule, nullptr);
+        std::vector<int> byRank;
+        drawn = vrCopyInCanonicalOrder(block, byRank);
+        if (drawn) {
+            for (const int b : byRank)
+                toMolecule.push_back(blockToMolecule[static_cast<size_t>(b)]);
+            SdgStyles styles;
+            styles.polygonsOnly = true;
+            SDG_CleanUp(drawn.get(), kN2S, nullptr, nullptr, 1.4, &styles, nullptr, nullptr);
+        }
+    }
+    OuterAtomsList list(drawn ? *drawn : mol, 0, nullptr, false);
     list.GetAllOuterAtomsFromLongestChainsOfRings();
     list.Sort();
     list.RemoveDuplicates();
@@ -121,8 +188,35 @@ void nomToken::NumberAtomsOfOrthoPeriSystem()
     if (list.candidates.size() > 1)
         list.DetermineSharedAtomsPriority(true);
     if (list.candidates.empty())
+        return false;
+    if (list.candidates.size() > 1) {
+        const vrMolecule& numbered = drawn ? *drawn : mol;
+        std::vector<std::vector<int>> places;
+        for (const OuterAtoms& c : list.candidates)
+            places.push_back(InteriorCarbonPlaces(numbered, c));
+        const size_t best = static_cast<size_t>(std::min_element(places.begin(), places.end()) - places.begin());
+        std::swap(list.candidates.front(), list.candidates[best]);
+    }
+    walk = list.candidates.front();
+    if (drawn)
+        for (int32_t& a : walk.atoms)
+            a = a >= 0 && a < static_cast<int>(toMolecule.size()) ? toMolecule[static_cast<size_t>(a)] : -1;
+    return true;
+}
+
+}  // namespace
+
+void nomToken::NumberAtomsOfOrthoPeriSystem()
+{
+    if (mol.GetNA() < 3)
         return;
-    OuterAtoms walk = list.candidates.front();
+    const vrRingInfo* rings = mol.GetRingInfo(0);
+    if (!rings || rings->GetNumRings() < 2 || rings->GetNumRBlocks() != 1)
+        return;
+    CleanMol(false, true);
+    OuterAtoms walk;
+    if (!PreferredPeripheralWalk(mol, walk))
+        return;
     for (auto it = locants.begin(); it != locants.end();)
         it = IsOrientationLocant(it->first) ? std::next(it) : locants.erase(it);
     if (NumberSteroidSkeleton(*this))

@@ -8,9 +8,11 @@
 
 #include "vrObject.h"
 
+#include <memory>
 #include <utility>
 #include <vector>
 
+class vrMolecule;
 class vrSymmetry;
 
 class vrCanonicalOrder : public vrObject {
@@ -49,3 +51,10 @@ protected:
     vrSymmetry* m_symmetry = nullptr;
     int m_timesComputed = 0;
 };
+
+// A copy of the molecule (elements, positions and charges; every bond single) renumbered in the
+// canonical order of its graph, ranked by elements and connections alone (vrServices::
+// CanonicalOrder), so that one graph entered in any atom order gives the same copy: a layout of
+// the copy then does not depend on the order either. byRank[i] is the molecule atom of copy atom
+// i. Null, with byRank untouched, when no full canonical order can be had.
+std::unique_ptr<vrMolecule> vrCopyInCanonicalOrder(const vrMolecule& mol, std::vector<int>& byRank);
