@@ -386,7 +386,13 @@ std::string SNPlaceLoneStereoMarker(const vrMolecule& drawn, const vrMolecule& f
         const vrBond* bond = drawn.GetBond(lone.bond);
         bondPlace = place({bond->GetAtom1(), bond->GetAtom2()});
     }
-    if (atomPlace < 0 || bondPlace < 0)
+    // An acid word that opens with its amino acid's D or L ("DL-phenylalaninate" of the flat
+    // copy) takes no descriptor in front.
+    const std::string rest = name.substr(end);
+    const bool configured = rest.rfind("DL-", 0) == 0 || rest.rfind("D-", 0) == 0 || rest.rfind("L-", 0) == 0 ||
+        rest.rfind("<i>D", 0) == 0 || rest.rfind("<i>L", 0) == 0;
+    const bool anyAfter = (lone.atom >= 0 && atomPlace == 0) || (lone.bond >= 0 && bondPlace == 0);
+    if (atomPlace < 0 || bondPlace < 0 || (configured && anyAfter))
         return marker + name;
     std::string front[2], after[2];
     (atomPlace == 1 ? front : after)[0] = lone.atomText;
