@@ -240,6 +240,31 @@ TEST_F(StereoWordsLateTest, DescriptorsInFrontOfAFirstGroupWordNameItsAtoms)
     Check(std::begin(cases), std::end(cases));
 }
 
+// The namer's lone marker stands after an ester's words: a descriptor before a group's locant is
+// no locant of the group ("2-propylidene" had read as propan-2-ylidene), and a label's count
+// that ends its word is the label's, whatever numbers the next word holds (the "d3" of
+// "methyl-d3" had been weighed against the "3-" of "3-methylbutanoate" and left unread).
+TEST_F(StereoWordsLateTest, DescriptorsAfterTheEsterWordsReadAsTheNamerWritesThem)
+{
+    const Case cases[] = {
+        {"ethyl (E)-2-propylidenehydrazine-1-carboxylate", "CC/C=N/NC(=O)OCC"},
+        {"ethyl (Z)-2-butylidenehydrazine-1-carboxylate", "CCC/C=N\\NC(=O)OCC"},
+        {"ethyl (E)-2-(4-fluoro-3-phenoxybenzylidene)hydrazine-1-carboxylate", "CCOC(=O)N/N=C/c1ccc(F)c(Oc2ccccc2)c1"},
+        {"benzyl (E)-N-cyclohexyl-N'-methylcarbamimidothioate", "C/N=C(\\NC1CCCCC1)SCc1ccccc1"},
+        {"ethyl methyl (R)-2-ethyl-2-phenylpropanedioate", "CCOC(=O)[C@](CC)(c1ccccc1)C(=O)OC"},
+        {"ethyl (S)-3-((5-acetamido-2-methoxyphenyl)amino)butanoate", "CCOC(=O)C[C@H](C)Nc1cc(NC(C)=O)ccc1OC"},
+        {"ethyl (3S)-3-((5-acetamido-2-methoxyphenyl)amino)butanoate", "CCOC(=O)C[C@H](C)Nc1cc(NC(C)=O)ccc1OC"},
+        {"methyl-d3 (S)-2-(amino-d2)-3-phenylpropanoate", "[2H]N([2H])[C@@H](Cc1ccccc1)C(=O)OC([2H])([2H])[2H]"},
+        {"methyl-d3 (S)-2-bromo-3-methylbutanoate", "[2H]C([2H])([2H])OC(=O)[C@@H](Br)C(C)C"},
+        {"methyl-d3 (2S)-2-bromo-3-methylbutanoate", "[2H]C([2H])([2H])OC(=O)[C@@H](Br)C(C)C"},
+        // Unchanged: the descriptor in front of the whole name, and no descriptor at all.
+        {"(E)-ethyl 2-propylidenehydrazine-1-carboxylate", "CC/C=N/NC(=O)OCC"},
+        {"(S)-methyl-d3 2-(amino-d2)-3-phenylpropanoate", "[2H]N([2H])[C@@H](Cc1ccccc1)C(=O)OC([2H])([2H])[2H]"},
+        {"methyl-d3 2-bromo-3-methylbutanoate", "[2H]C([2H])([2H])OC(=O)C(Br)C(C)C"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 // Double bonds that come from a ring system's alternating form state no configuration: in a ring
 // large enough to have one, the drawing's geometry had given them E or Z that the name does not
 // cite. Descriptors the name does cite still set theirs.

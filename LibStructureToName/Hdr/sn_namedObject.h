@@ -860,6 +860,12 @@ bool SNHasUnsetStereoCentre(const SNNamedObject& named);
 // The marker of a molecule whose stereo elements need no locants (one centre, one double bond,
 // or one of each, all specified), as it stands in front of the whole name; empty otherwise.
 std::string SNLoneStereoMarker(const vrMolecule& mol);
+// The name of `flat` (the molecule drawn without its stereo) with the lone marker of `drawn`
+// placed: after the words in front of an ester's name, save a word's own centre or double bond,
+// which is cited in front of it ("ethyl (E)-2-...hydrazine-1-carboxylate", "(S)-butan-2-yl
+// acetate"); for a salt, in front of the word of the component that holds it; else in front of
+// the whole name. The name unchanged where `drawn` has no lone marker.
+std::string SNPlaceLoneStereoMarker(const vrMolecule& drawn, const vrMolecule& flat, const std::string& name);
 // The atoms of the words in front of a name (the groups on an ester's oxygens, with the oxygens
 // they stand on), as atoms of `mol`.
 vrSet SNWordsInFrontAtoms(const vrMolecule& mol, const std::vector<SNParentHydride::SNSubstituentsByName>& outFront);

@@ -4724,13 +4724,12 @@ SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
                 return layout;
             }
         }
-        // A lone stereo element is cited in front of the whole name wherever it lies, so a road
-        // that cannot carry descriptors through its copies still names the structure: without
-        // its stereo, the one marker in front.
+        // A lone stereo element needs no locant, so a road that cannot carry descriptors
+        // through its copies still names the structure: without its stereo, the one marker in
+        // front of the name or after an ester's words.
         if (e.m_code == 1240)
             throw;
-        std::string marker = SNLoneStereoMarker(prepared);
-        if (marker.empty()) {
+        if (SNLoneStereoMarker(prepared).empty()) {
             // An ylidene group's C=N to a nitrogen no locant cites is then cited in its word.
             if (!SNYlideneLinkCitations::Active() && SNHasNitrogenDoubleBondDescriptor(prepared)) {
                 const SNYlideneLinkCitations bySubstituents(true);
@@ -4763,10 +4762,8 @@ SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
             throw;
         int flatStereo = -1;
         SNNamingAttempt attempt = AssembleAsDrawn(*flat, flatStereo);
-        if (!Options().symbolFontMarkup)
-            flatRoot.MakePlainText(marker);
-        // A salt's marker belongs to its component's word.
-        attempt.name = SNPlaceSaltStereoMarker(prepared, *flat, attempt.name, marker);
+        // After an ester's words, or in front of a salt component's word.
+        attempt.name = SNPlaceLoneStereoMarker(prepared, *flat, attempt.name);
         return attempt;
     }
 }

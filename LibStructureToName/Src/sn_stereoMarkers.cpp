@@ -11,14 +11,19 @@
 #include "sn_exception.h"
 #include "sn_fgSyntax.h"
 #include "sn_functionalGroups.h"
+#include "sn_ions.h"
 #include "sn_namedObject.h"
 #include "sn_namedObjectSubstituent.h"
 #include "sn_numerals.h"
+#include "sn_parentHydride.h"
 #include "sn_principalGroup.h"
+#include "sn_structname.h"
 #include "sn_structutils.h"
 
+#include "vrAdj.h"
 #include "vrAtomCodes.h"
 #include "vrCommonStereoAnalysis.h"
+#include "vrFragInfo.h"
 #include "vrGraphicalStereo.h"
 #include "vrRingInfo.h"
 #include "vrSymmetry.h"
@@ -26,6 +31,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <set>
@@ -187,19 +193,30 @@ void SNCitePrefixCopyStereo(const SNNamedObject& parent, const vrSet& atoms, con
     outermost.m_citedStereoAtoms += cited;
 }
 
-std::string SNLoneStereoMarker(const vrMolecule& mol)
+namespace {
+
+// The one centre and the one double bond of a molecule whose stereo elements need no locants,
+// each with its descriptor (-1 and empty where there is none); false where the molecule has
+// several of a kind, one left undrawn, or none drawn.
+struct SNLoneStereoElements {
+    int atom = -1, bond = -1;
+    std::string atomText, bondText;
+};
+
+bool FindLoneStereoElements(const vrMolecule& mol, SNLoneStereoElements& lone)
 {
     SNNamedObject root(mol, &mol, nullptr);
     vrStereoCIP& cip = root.GetOrigCIP();
-    std::string atomText, bondText;
     int atoms = 0, bonds = 0, drawnAtoms = 0, drawnBonds = 0;
     for (int a = 0; a < mol.GetNA(); ++a) {
         const vrCIPAtomType code = cip.GetAtomStereo(a, true);
         atoms += IsPotential(code) || IsDescriptor(code);
         drawnAtoms += IsDescriptor(code);
         // A lone pseudo-asymmetric centre cannot be: its r or s needs a partner element.
-        if (code == vrCIPAtomTypes::R || code == vrCIPAtomTypes::S)
-            atomText = GetAtomStereoString(code);
+        if (code == vrCIPAtomTypes::R || code == vrCIPAtomTypes::S) {
+            lone.atom = a;
+            lone.atomText = GetAtomStereoString(code);
+        }
     }
     for (int b = 0; b < mol.GetNB(); ++b) {
         if (!SNBondTakesDescriptor(mol, b))
@@ -208,18 +225,180 @@ std::string SNLoneStereoMarker(const vrMolecule& mol)
         if (code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z) {
             ++bonds;
             ++drawnBonds;
-            bondText = GetBondStereoString(code);
+            lone.bond = b;
+            lone.bondText = GetBondStereoString(code);
         } else if (code == vrCIPBondTypes::UnspecifiedCrossed || code == vrCIPBondTypes::UnspecifiedCorresponding)
             ++bonds;
     }
     // A lone centre and a lone double bond are counted apart: an R or S can only be the one
     // centre's, an E or Z only the one double bond's, whatever the other kind leaves undrawn
     // ("(R)-1-(acetyloxy)propan-2-yl pent-2-enoate").
-    const bool loneAtom = atoms == 1 && !atomText.empty();
-    const bool loneBond = bonds == 1 && !bondText.empty();
-    if (drawnAtoms + drawnBonds == 0 || (drawnAtoms > 0 && !loneAtom) || (drawnBonds > 0 && !loneBond))
+    const bool loneAtom = atoms == 1 && !lone.atomText.empty();
+    const bool loneBond = bonds == 1 && !lone.bondText.empty();
+    return drawnAtoms + drawnBonds > 0 && (drawnAtoms == 0 || loneAtom) && (drawnBonds == 0 || loneBond);
+}
+
+std::string LoneMarkerText(const std::string& atomText, const std::string& bondText)
+{
+    if (atomText.empty() && bondText.empty())
         return {};
     return "(" + atomText + (atomText.empty() || bondText.empty() ? "" : ",") + bondText + ")-";
+}
+
+// An acid's atom that an ester's chalcogen may stand on: one outside aromatic rings with a double
+// bond to O, S, Se, Te or N (a carbonyl, imidothioate or hydrazonothioate carbon, a phosphoryl
+// phosphorus, a sulfonyl sulfur).
+bool IsAcidCentre(const vrMolecule& mol, int atom)
+{
+    if (vrIsAtomDeloc(mol, atom))
+        return false;
+    for (int k = 0; k < vrNatch(mol, atom); ++k) {
+        const int element = mol.GetAtom(vrAatch(mol, atom, k))->GetElement();
+        if (SNBondOrder(mol, vrBatch(mol, atom, k)) == 2 && (IsChalcogenElement(element) || element == 7))
+            return true;
+    }
+    return false;
+}
+
+// The atoms an ester's words in front can stand for: every group on a chalcogen that parts it
+// from an acid's atom, as far as the next such chalcogen, with its own. A group that holds the
+// acid's atom of another ester goes to `nested`: it is a word that cites an ester of its own
+// ("2-((propoxycarbonyl)amino)butyl"), or the acid seen from an acyloxy prefix's oxygen, which
+// the structure alone does not tell apart.
+vrSet EsterGroupAtoms(const vrMolecule& mol, vrSet& nested)
+{
+    struct Link {
+        int chalcogen, group;
+    };
+    std::vector<Link> links;
+    vrSet chalcogens, acids;
+    for (int x = 0; x < mol.GetNA(); ++x) {
+        if (!IsChalcogenElement(mol.GetAtom(x)->GetElement()) || vrNatch(mol, x) != 2 ||
+            SNBondOrder(mol, vrBatch(mol, x, 0)) != 1 || SNBondOrder(mol, vrBatch(mol, x, 1)) != 1)
+            continue;
+        for (int side = 0; side < 2; ++side) {
+            const int acid = vrAatch(mol, x, side), group = vrAatch(mol, x, 1 - side);
+            if (!IsAcidCentre(mol, acid))
+                continue;
+            vrSet blocked;
+            blocked.SetMem(x);
+            if (vrPath_AA(mol, group, blocked).IsMem(acid))
+                continue;
+            links.push_back({x, group});
+            chalcogens.SetMem(x);
+            acids.SetMem(acid);
+        }
+    }
+    vrSet words;
+    for (const Link& link : links) {
+        vrSet part = vrPath_AA(mol, link.group, chalcogens);
+        const bool holdsAcid = part.Intersects(acids);
+        part.SetMem(link.chalcogen);
+        (holdsAcid ? nested : words) += part;
+    }
+    return words;
+}
+
+// Where the words in front of an ester's name end: the place after the last word's space. The
+// name is words of groups ("ethyl", "tert-butyl", "methyl-d3", "hydrogen") and one acid word
+// ending "ate"; npos for any other.
+size_t WordsInFrontEnd(const std::string& name)
+{
+    // The spaces at the top level of the name, outside marks and markup.
+    std::vector<size_t> spaces;
+    int depth = 0;
+    bool inTag = false;
+    for (size_t i = 0; i < name.size(); ++i) {
+        const char c = name[i];
+        if (inTag)
+            inTag = c != '>';
+        else if (c == '<')
+            inTag = true;
+        else if (c == '(' || c == '[' || c == '{')
+            ++depth;
+        else if (c == ')' || c == ']' || c == '}')
+            --depth;
+        else if (c == ' ' && depth == 0)
+            spaces.push_back(i);
+    }
+    if (spaces.empty() || name.size() < 3 || name.compare(name.size() - 3, 3, "ate") != 0)
+        return std::string::npos;
+    size_t start = 0;
+    for (const size_t space : spaces) {
+        const std::string word = name.substr(start, space - start);
+        const size_t yl = word.rfind("yl");
+        // A group's word ends "yl", or its label descriptor follows ("methyl-d3").
+        const bool group =
+            word == "hydrogen" || (yl != std::string::npos && (yl + 2 == word.size() || word[yl + 2] == '-'));
+        if (!group)
+            return std::string::npos;
+        start = space + 1;
+    }
+    return start;
+}
+
+}  // namespace
+
+std::string SNLoneStereoMarker(const vrMolecule& mol)
+{
+    SNLoneStereoElements lone;
+    return FindLoneStereoElements(mol, lone) ? LoneMarkerText(lone.atomText, lone.bondText) : std::string();
+}
+
+std::string SNPlaceLoneStereoMarker(const vrMolecule& drawn, const vrMolecule& flat, const std::string& name)
+{
+    SNNamedObject root(drawn, &drawn, nullptr);
+    auto plain = [&](std::string text) {
+        if (!StructName::Instance()->Config().symbolFontMarkup)
+            root.MakePlainText(text);
+        return text;
+    };
+    SNLoneStereoElements lone;
+    if (!FindLoneStereoElements(drawn, lone))
+        return name;
+    const std::string marker = plain(LoneMarkerText(lone.atomText, lone.bondText));
+    if (drawn.GetAdjInfo()->GetFragInfo()->GetNumFrags() > 1 || flat.GetNA() != drawn.GetNA())
+        return SNPlaceSaltStereoMarker(drawn, flat, name, marker);
+    // The descriptors of everything but the words in front stand after them; a word's own
+    // centre, or a double bond on its atoms, is cited in front of it ("(S)-butan-2-yl acetate").
+    const size_t end = WordsInFrontEnd(name);
+    vrSet nested;
+    const vrSet words = end == std::string::npos ? vrSet() : EsterGroupAtoms(flat, nested);
+    if (words.Count() == 0 && nested.Count() == 0)
+        return marker + name;
+    // Words that cite no ester of their own leave the nested groups to the acid's word.
+    const std::string wordsText = name.substr(0, end);
+    const bool plainWords = wordsText.find("oxy") == std::string::npos &&
+        wordsText.find("carbonyl") == std::string::npos && wordsText.find("sulfanyl") == std::string::npos;
+    // 0: after the words, 1: in front of them, -1: not known.
+    auto place = [&](std::initializer_list<int> atoms) {
+        bool inNested = false;
+        for (const int a : atoms) {
+            if (words.IsMem(a))
+                return 1;
+            inNested = inNested || nested.IsMem(a);
+        }
+        return inNested && !plainWords ? -1 : 0;
+    };
+    const int atomPlace = lone.atom >= 0 ? place({lone.atom}) : 0;
+    int bondPlace = 0;
+    if (lone.bond >= 0) {
+        const vrBond* bond = drawn.GetBond(lone.bond);
+        bondPlace = place({bond->GetAtom1(), bond->GetAtom2()});
+    }
+    // An acid word that opens with its amino acid's D or L ("DL-phenylalaninate" of the flat
+    // copy) takes no descriptor in front.
+    const std::string rest = name.substr(end);
+    const bool configured = rest.rfind("DL-", 0) == 0 || rest.rfind("D-", 0) == 0 || rest.rfind("L-", 0) == 0 ||
+        rest.rfind("<i>D", 0) == 0 || rest.rfind("<i>L", 0) == 0;
+    const bool anyAfter = (lone.atom >= 0 && atomPlace == 0) || (lone.bond >= 0 && bondPlace == 0);
+    if (atomPlace < 0 || bondPlace < 0 || (configured && anyAfter))
+        return marker + name;
+    std::string front[2], after[2];
+    (atomPlace == 1 ? front : after)[0] = lone.atomText;
+    (bondPlace == 1 ? front : after)[1] = lone.bondText;
+    return plain(LoneMarkerText(front[0], front[1])) + name.substr(0, end) + plain(LoneMarkerText(after[0], after[1])) +
+        name.substr(end);
 }
 
 std::string SNCiteLinkBondStereo(const SNNamedObject& object, int bond)

@@ -40,8 +40,8 @@ TEST_F(SNAcidCentresRoundEightTest, RealCentresOfEstersAndSulfoxidesKeepTheirDes
     // Ester and amide ligands are not alike: those centres are stereogenic. A sulfinyl prefix is
     // named from its acid, whose sulfur has no configuration: the molecule's is cited in its place.
     const Case cases[] = {
-        {"CCO[P@](=O)(OC)Cl", "(<i>S</i>)-ethyl methyl phosphorochloridate"},
-        {"CCO[P@@](C)(=O)CN1CCOCC1", "(<i>R</i>)-ethyl methyl(morpholinomethyl)phosphinate"},
+        {"CCO[P@](=O)(OC)Cl", "ethyl methyl (<i>S</i>)-phosphorochloridate"},
+        {"CCO[P@@](C)(=O)CN1CCOCC1", "ethyl (<i>R</i>)-methyl(morpholinomethyl)phosphinate"},
         {"C[S@@](=O)CCCl", "(<i>R</i>)-1-chloro-2-(methanesulfinyl)ethane"},
         {"C[S@@](=O)CC[C@H](N)C(=O)O", "(<i>S</i>)-2-amino-4-((<i>R</i>)-methanesulfinyl)butanoic acid"},
         {"CC(=O)O[C@@H](Cl)C[S@](=O)c1ccc(C)cc1",

@@ -352,10 +352,11 @@ TEST_F(SNDrugHeteroCarbonsTest, SemicarbazidesBesideAnAcidOrEsterAreHydrazineCar
 
 TEST_F(SNDrugHeteroCarbonsTest, HydrazonothioateEstersCiteTheHydrazonesGroupsAsTheirHydrazideDoes)
 {
-    // N on the carbon, N' beyond it; the C=N's descriptor in front, as for the hydrazones.
+    // N on the carbon, N' beyond it; the C=N's descriptor after the ester's word, as for the
+    // hydrazones.
     const Case cases[] = {
         {"CCSC(=NNc1ccc(C)cc1)C(C)=O", "ethyl <i>N</i>'-(4-methylphenyl)-2-oxopropanehydrazonothioate"},
-        {"CCS/C(=N\\Nc1ccc(C)cc1)C(C)=O", "(<i>Z</i>)-ethyl <i>N</i>'-(4-methylphenyl)-2-oxopropanehydrazonothioate"},
+        {"CCS/C(=N\\Nc1ccc(C)cc1)C(C)=O", "ethyl (<i>Z</i>)-<i>N</i>'-(4-methylphenyl)-2-oxopropanehydrazonothioate"},
         {"CSC(=NN(C)C)c1ccccc1", "methyl <i>N</i>',<i>N</i>'-dimethylbenzenecarbohydrazonothioate"},
         {"CSC(=NNc1ccc(Cl)cc1)C1CC1", "methyl <i>N</i>'-(4-chlorophenyl)cyclopropanecarbohydrazonothioate"},
         {"CCSC=NN", "ethyl methanehydrazonothioate"},

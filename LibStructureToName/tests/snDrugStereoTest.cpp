@@ -107,8 +107,8 @@ TEST_F(SNDrugStereoTest, CarbazateHydrazonesCiteTheirCNBeforeTheHydrazine)
         {"COC(=O)N/N=C1/C[C@@H]2CC[C@@]1(C)C2(C)C",
          "methyl (<i>Z</i>)-2-((1<i>S</i>,4<i>S</i>)-1,7,7-trimethylbicyclo[2.2.1]heptan-2-ylidene)hydrazine-1-"
          "carboxylate"},
-        // A lone C=N keeps its marker in front of the whole name.
-        {"CCOC(=O)N/N=C\\CC", "(<i>Z</i>)-ethyl 2-propylidenehydrazine-1-carboxylate"},
+        // A lone C=N's marker stands after the ester's word, as the others do.
+        {"CCOC(=O)N/N=C\\CC", "ethyl (<i>Z</i>)-2-propylidenehydrazine-1-carboxylate"},
     };
     ExpectNamesReadBack(cases);
 }

@@ -84,7 +84,7 @@ TEST_F(SNDrugUreasTest, SulfonylAndAcylaminoGroupsOnAnIsothioureasNitrogensArePr
         {"CSC(=NS(=O)(=O)c1ccccc1)NNC(=O)c1ccc(Cl)cc1",
          "methyl <i>N</i>'-(benzenesulfonyl)-<i>N</i>-((4-chlorobenzoyl)amino)carbamimidothioate"},
         {"CS/C(=N\\S(=O)(=O)c1ccccc1)NNC(=O)c1ccc(Cl)cc1",
-         "(<i>Z</i>)-methyl <i>N</i>'-(benzenesulfonyl)-<i>N</i>-((4-chlorobenzoyl)amino)carbamimidothioate"},
+         "methyl (<i>Z</i>)-<i>N</i>'-(benzenesulfonyl)-<i>N</i>-((4-chlorobenzoyl)amino)carbamimidothioate"},
     };
     ExpectNamesReadBack(cases);
     // A guanidine on either nitrogen is the carbamimidoyl prefix of the S-ester, or of the

@@ -313,7 +313,7 @@ TEST_F(SNEstersAmidesRoundEightTest, SeveralCarbamatesBesideASeniorAcidAreItsPre
         {"CC(C)(C)OC(=O)N(CCNC(=O)OC(C)(C)C)CCNC(=O)OC(C)(C)C",
          "<i>tert</i>-butyl bis(2-((<i>tert</i>-butoxycarbonyl)amino)ethyl)carbamate"},
         {"C[C@@H](CN(C)C(=O)OC(C)(C)C)NC(=O)OC(C)(C)C",
-         "(<i>S</i>)-<i>tert</i>-butyl (2-((<i>tert</i>-butoxycarbonyl)amino)propyl)(methyl)carbamate"},
+         "<i>tert</i>-butyl (<i>S</i>)-(2-((<i>tert</i>-butoxycarbonyl)amino)propyl)(methyl)carbamate"},
     };
     ExpectNamesReadBack(held);
     // Two alike carbamates on one nitrogen: either is the carbamate, the other its alkoxycarbonyl

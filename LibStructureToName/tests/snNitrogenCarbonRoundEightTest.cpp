@@ -31,7 +31,7 @@ TEST_F(SNNitrogenCarbonRoundEightTest, RingNitrogenCarboximidothioates)
         {"CSC(=N)N1CCCCC1", "methyl piperidine-1-carboximidothioate"},
         {"Fc1c(cccc1)N=C(SC)N2CCCCC2", "methyl <i>N</i>-(2-fluorophenyl)piperidine-1-carboximidothioate"},
         // A drawn C=N: the flat name with its descriptor.
-        {"CS/C(=N/C#N)N1CCCCC1", "(<i>E</i>)-methyl <i>N</i>-cyanopiperidine-1-carboximidothioate"},
+        {"CS/C(=N/C#N)N1CCCCC1", "methyl (<i>E</i>)-<i>N</i>-cyanopiperidine-1-carboximidothioate"},
     };
     ExpectNamesReadBack(cases);
     // Two such centres on one ring would be multiplied: still refused.

@@ -390,7 +390,7 @@ TEST_F(SNNitrogenRichGroupsTest, HydrazineCarboxylatesNumberTheEstersNitrogenOne
         {"CC(C)OC(=O)NN(C)c1ccccc1", "isopropyl 2-methyl-2-phenylhydrazine-1-carboxylate"},
         {"CCOC(=O)NNC(=O)OCC", "diethyl hydrazine-1,2-dicarboxylate"},
         {"CCOC(=O)N=NC(=O)OCC", "diethyl diazene-1,2-dicarboxylate"},
-        {"CCOC(=O)N/N=C/C", "(<i>E</i>)-ethyl 2-ethylidenehydrazine-1-carboxylate"},
+        {"CCOC(=O)N/N=C/C", "ethyl (<i>E</i>)-2-ethylidenehydrazine-1-carboxylate"},
         // The bare diamides (NCI molecules).
         {"NC(=O)NNC(N)=O", "hydrazine-1,2-dicarboxamide"},
         {"NC(=S)NNC(N)=S", "hydrazine-1,2-dicarbothioamide"},

@@ -68,8 +68,8 @@ TEST_F(SNSmallKindsRoundFiveTest, APhosphorusCentreBesideOtherCentresCitesItsDes
         {"CCN(C[P@](=O)(O)[C@@H]1CCCC[C@@H]1O)C(C)=O",
          "((acetyl(ethyl)amino)methyl)((1<i>R</i>,2<i>S</i>)-2-hydroxycyclohexyl)phosphinic acid"},
         {"O=[P@](C)(c1ccccc1)[C@H](C)O", "(<i>R</i>)-((<i>R</i>)-1-hydroxyethyl)(methyl)(phenyl)phosphane oxide"},
-        // Alone the centre stands in front of the whole name, as before.
-        {"CCO[P@@](C)(=O)CN1CCOCC1", "(<i>R</i>)-ethyl methyl(morpholinomethyl)phosphinate"},
+        // Alone the centre stands after the ester's word, without a locant.
+        {"CCO[P@@](C)(=O)CN1CCOCC1", "ethyl (<i>R</i>)-methyl(morpholinomethyl)phosphinate"},
         // A phosphorus drawn without configuration adds nothing.
         {"CO[P](=O)(c1ccccc1)[C@H](C)O", "methyl ((<i>R</i>)-1-hydroxyethyl)(phenyl)phosphinate"},
     };

@@ -56,8 +56,8 @@ TEST_F(SNStereoLastFiveTest, AcylaminoGroupsBesideEstersWithDescriptorsElsewhere
         {"CC(=O)NC[C@H](C)OC(=O)[C@@H](C)CC", "(<i>S</i>)-1-acetamidopropan-2-yl (<i>S</i>)-2-methylbutanoate"},
         {"CC(=O)Nc1ccc(cc1)C(=O)O[C@@H](C)CC[C@H](C)O",
          "(2<i>S</i>,5<i>S</i>)-5-hydroxyhexan-2-yl 4-acetamidobenzoate"},
-        // A lone element keeps the one marker in front, as before.
-        {"CC(=O)Nc1ccc(cc1)OC(=O)[C@@H](C)CC", "(<i>S</i>)-4-acetamidophenyl 2-methylbutanoate"},
+        // A lone element of the acid: its one marker after the ester's word.
+        {"CC(=O)Nc1ccc(cc1)OC(=O)[C@@H](C)CC", "4-acetamidophenyl (<i>S</i>)-2-methylbutanoate"},
     };
     ExpectRoundTrips(cases);
 }

@@ -141,12 +141,47 @@ TEST_F(SNStereoMarkersTest, LoneElementBesideUndrawnOnesOfTheOtherKind)
         {"CCC=CC(=O)O[C@H](C)COC(=O)C", "(<i>R</i>)-1-(ethanoyloxy)propan-2-yl pent-2-enoate"},
         {"CCC=CC(=O)OC[C@H](C)OC(=O)C", "(<i>S</i>)-2-(ethanoyloxy)propyl pent-2-enoate"},
         {"CC(/C(=N\\NC(=S)SC)/C)NC(=O)C",
-         "(<i>Z</i>)-methyl 2-(3-ethanamidobutan-2-ylidene)hydrazine-1-carbodithioate"},
+         "methyl (<i>Z</i>)-2-(3-ethanamidobutan-2-ylidene)hydrazine-1-carbodithioate"},
     };
     Expect(cases);
     // A second centre, drawn or not, still calls for locants and the road that gives them.
     EXPECT_EQ(Name("C[C@H](O)C(C)CC"), "(2<i>S</i>)-3-methylpentan-2-ol");
     ExpectReadBack({cases[0].smiles, cases[1].smiles, cases[2].smiles});
+}
+
+// The molecule named as the program names it.
+using SNLoneMarkerPlacementTest = snkit::AssembledNames;
+
+TEST_F(SNLoneMarkerPlacementTest, LoneMarkerStandsAfterTheWordsInFront)
+{
+    // The roads that name the molecule drawn flat cite its lone marker where the ester's words
+    // leave the rest of the name: after them, save a word's own centre or double bond, which
+    // stands in front of its word; where the words hold an ester of their own, which of the
+    // groups is the word the structure alone does not tell, and the marker stays in front.
+    const snkit::NameCase cases[] = {
+        // Hydrazone ester, carbamate, carbamimidothioate, phosphinate.
+        {"CC/C=N/NC(=O)OCC", "ethyl (<i>E</i>)-2-propylidenehydrazine-1-carboxylate"},
+        {"CCOC(=O)N[C@@H]1CCCc2ccccc21", "ethyl (<i>R</i>)-(1,2,3,4-tetrahydronaphthalen-1-yl)carbamate"},
+        {"C/N=C(\\NC1CCCCC1)SCc1ccccc1", "benzyl (<i>E</i>)-<i>N</i>-cyclohexyl-<i>N</i>'-methylcarbamimidothioate"},
+        {"CCO[P@@](C)(=O)CN1CCOCC1", "ethyl (<i>R</i>)-methyl(morpholinomethyl)phosphinate"},
+        // A labelled ester word; two words; an acyloxy prefix in the acid.
+        {"[2H]N([2H])[C@@H](Cc1ccccc1)C(=O)OC([2H])([2H])[2H]",
+         "methyl-<i>d</i><sub>3</sub> (<i>S</i>)-2-(amino-<i>d</i><sub>2</sub>)-3-phenylpropanoate"},
+        {"CCOC(=O)[C@](CC)(c1ccccc1)C(=O)OC", "ethyl methyl (<i>R</i>)-2-ethyl-2-phenylpropanedioate"},
+        {"CC(=O)Oc1ccc(cc1)[C@H](C)C(=O)OCC", "ethyl (<i>S</i>)-2-(4-(acetyloxy)phenyl)propanoate"},
+        // The word's own elements, and one of each.
+        {"CC[C@H](C)OC(C)=O", "(<i>S</i>)-<i>sec</i>-butyl acetate"},
+        {"N#CC(=O)OC[C@H](C)OC(=O)C#N", "(<i>S</i>)-propane-1,2-diyl dicarbonocyanidate"},
+        {"CCCOC(=O)N[C@@H](CC)COC(=O)Nc1cccc(C)c1C",
+         "(<i>S</i>)-2-((propoxycarbonyl)amino)butyl (2,3-dimethylphenyl)carbamate"},
+        {"O=C(N[C@@H](C(=O)OC/C(=N\\O)c1ccccc1)c1ccccc1)c1ccccc1",
+         "(<i>Z</i>)-2-(hydroxyimino)-2-phenylethyl (<i>R</i>)-2-benzamido-2-phenylethanoate"},
+        // A salt's marker stands before its component's word.
+        {"C[C@H](Cl)C(=O)[O-].[Na+]", "sodium (<i>S</i>)-2-chloropropanoate"},
+    };
+    Expect(cases);
+    for (const snkit::NameCase& c : cases)
+        ExpectReadBack({c.smiles});
 }
 
 TEST_F(SNStereoMarkersTest, AminoAcidsWriteTheirAlphaCarbonDOrL)
@@ -190,10 +225,11 @@ TEST_F(SNStereoMarkersTest, PlainTextAndRefusals)
     // Esters and salts cite the descriptors of their acid's copy, which keeps them all here.
     EXPECT_EQ(Name("C[C@H](Cl)CC(=O)OC"), "methyl (S)-3-chlorobutanoate");
     EXPECT_EQ(Name("C[C@H](N)C(=O)[O-].[Na+]"), "sodium (S)-2-aminopropanoate");
-    // Lone stereo elements the acid's copy loses (the ester group's own centre, the centre the
-    // two ester groups alone make) stand in front of the whole name.
-    EXPECT_EQ(Name("CC[C@H](C)OC(=O)/C=C/C"), "(S,E)-butan-2-yl but-2-enoate");
-    EXPECT_EQ(Name("CC(C)[C@H](C(=O)OC)C(=O)OCC"), "(R)-ethyl methyl 2-(propan-2-yl)propanedioate");
+    // Lone stereo elements the acid's copy loses: the ester group's own centre stands in front of
+    // its word, the double bond of the acid and the centre the two ester groups alone make after
+    // the words.
+    EXPECT_EQ(Name("CC[C@H](C)OC(=O)/C=C/C"), "(S)-butan-2-yl (E)-but-2-enoate");
+    EXPECT_EQ(Name("CC(C)[C@H](C(=O)OC)C(=O)OCC"), "ethyl methyl (R)-2-(propan-2-yl)propanedioate");
 }
 
 }  // namespace

@@ -127,7 +127,7 @@ TEST_F(SNStereoRoundEightTest, CarbamimidothioatesCiteTheirCNDescriptorAtTheAnio
          "methyl (<i>E</i>)-<i>N</i>'-((<i>E</i>)-(1-(4-bromophenyl)ethylidene)amino)carbamimidothioate"},
         {"CS/C(N)=N/N=C(/C)c1ccc(Br)cc1",
          "methyl (<i>E</i>)-<i>N</i>'-((<i>Z</i>)-(1-(4-bromophenyl)ethylidene)amino)carbamimidothioate"},
-        {"C/N=C(\\NC1CCCCC1)SCc1ccccc1", "(<i>E</i>)-benzyl <i>N</i>-cyclohexyl-<i>N</i>'-methylcarbamimidothioate"},
+        {"C/N=C(\\NC1CCCCC1)SCc1ccccc1", "benzyl (<i>E</i>)-<i>N</i>-cyclohexyl-<i>N</i>'-methylcarbamimidothioate"},
     };
     ExpectNamesReadBack(cases);
 }

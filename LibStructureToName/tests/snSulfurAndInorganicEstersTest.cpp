@@ -437,7 +437,7 @@ TEST_F(SNSulfurAndInorganicEstersTest, InorganicAcidsOutrankTheCarboxylicEstersO
         // Hydrazones rank below every phosphorus acid and ester: hydrazinylidene prefixes.
         {"CCOP(=O)(OCC)C(C)=NNc1ccccc1", "diethyl (1-(2-phenylhydrazinylidene)ethyl)phosphonate"},
         {"CCOP(=O)(OCC)OCC(C)=NN(C)C", "2-(2,2-dimethylhydrazinylidene)propyl diethyl phosphate"},
-        {"CCOP(=O)(OCC)/C(C)=N/Nc1ccccc1", "(<i>E</i>)-diethyl (1-(2-phenylhydrazinylidene)ethyl)phosphonate"},
+        {"CCOP(=O)(OCC)/C(C)=N/Nc1ccccc1", "diethyl (<i>E</i>)-(1-(2-phenylhydrazinylidene)ethyl)phosphonate"},
     };
     ExpectNamesReadBack(cases);
     // What stays refused says what stopped it: a group no prefix of the ester groups covers (a
@@ -483,7 +483,7 @@ TEST_F(SNSulfurAndInorganicEstersTest, PhosphorohydrazidatesCiteTheGroupsOfTheSe
         {"c1ccccc1NNP(=O)(OCC)OCC", "diethyl <i>N</i>'-phenylphosphorohydrazidate"},
         {"CCOP(=O)(O)NN", "ethyl hydrogen phosphorohydrazidate"},
         {"C/C(=N\\NP(=O)(Oc1ccccc1)Oc1ccccc1)c1ccc(Cl)cc1",
-         "(<i>E</i>)-diphenyl <i>N</i>'-(1-(4-chlorophenyl)ethylidene)phosphorohydrazidate"},
+         "diphenyl (<i>E</i>)-<i>N</i>'-(1-(4-chlorophenyl)ethylidene)phosphorohydrazidate"},
     };
     ExpectNamesReadBack(cases);
     // The free acid has no word the reader knows.

@@ -38,10 +38,10 @@ TEST_F(SNYetUnnamedAcidDerivativesTest, ARingsOwnNitrogenPairIsNoHydrazineOfTheC
         {"CCOC(=O)NNc1ccnn1C", "ethyl 2-(1-methyl-1<i>H</i>-pyrazol-5-yl)hydrazine-1-carboxylate"},
     };
     ExpectNamesReadBack(cases);
-    // The C=N bond's descriptor stands in front of the ester's word.
+    // The C=N bond's descriptor stands after the ester's word.
     const snkit::NameCase isomers[] = {
         {"CCOC(=O)N/N=C(/C)c1c(O)cc(C)oc1=O",
-         "(<i>Z</i>)-ethyl 2-(1-(4-hydroxy-6-methyl-2-oxo-2<i>H</i>-pyran-3-yl)ethylidene)hydrazine-1-carboxylate"},
+         "ethyl (<i>Z</i>)-2-(1-(4-hydroxy-6-methyl-2-oxo-2<i>H</i>-pyran-3-yl)ethylidene)hydrazine-1-carboxylate"},
     };
     ExpectNamesReadBack(isomers);
 }

@@ -239,7 +239,10 @@ void Segment::PrepIsotopes()
         if (h != 0 && h != count)
             continue;
         bool leave = false;
-        if (h == 1) {
+        // A count that ends its word is the label's ("methyl-d3 (S)-2-bromo-3-methylbutanoate"):
+        // the numbers of the next word are not weighed against it.
+        const bool endsItsWord = c->next && c->next->delimBefore == ' ';
+        if (h == 1 && !endsItsWord) {
             int i = 0;
             LigandNode* w = c;
             int v = 0;
@@ -250,7 +253,7 @@ void Segment::PrepIsotopes()
             if (w && w->type == kTypeIsotope && w->subtype == kSubTritio && IsWholeNumber(w->next, &v) && v == i)
                 leave = true;
         }
-        if (!leave) {
+        if (!leave && !endsItsWord) {
             LigandNode* x = FindNextNonOrdinal(c, false);
             if (x) {
                 int t = IsIsotopeMultiplier(x) ? x->value : x->multiplier;

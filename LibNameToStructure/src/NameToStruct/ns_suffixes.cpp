@@ -579,7 +579,10 @@ LigandNode* ChooseYlLocant(Segment& list, LigandNode* s, LigandNode* p, int k)
         // So does a ring whose positions are all alike: "3-cyclopentyl" names the parent's atom.
         if (l && (IsAlkaneRoot(p) || AllPositionsAlike(*p)) && !IsSuffixLocant(s->prev) && s->multiplier == 1) {
             const LigandNode* w = l->prev;
-            if (!(IsSuffixPlainMultiplier(w) || IsSuffixLocant(w))) {
+            // A descriptor in marks before the locant ("ethyl (E)-2-propylidene...") is neither
+            // a locant nor a multiplier of the group.
+            const bool descriptor = w && w->subtype == kSubClosed && StereoObj(w->name, false).kind != StereoObj::kNone;
+            if (descriptor || !(IsSuffixPlainMultiplier(w) || IsSuffixLocant(w))) {
                 // A locant that names an atom of a later parent belongs to that parent; an acid
                 // anion of the same word ("2-propylpentanoate") is one.
                 for (LigandNode* f = s->next; f; f = f->next) {

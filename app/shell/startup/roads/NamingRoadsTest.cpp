@@ -30,12 +30,12 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A drawn C=N and a centre on the ester's oxygen side are cited, not refused.
         {"thiosemicarbazone.smi", "NC(=S)N/N=C\\c1ccccc1", "(Z)-1-benzylidenethiosemicarbazide"},
         {"esterstereo.smi", "CC(=O)O[C@H](C)C(C)C", "(R)-3-methylbutan-2-yl acetate"},
-        // A lone drawn C=N beside a centre drawn without wedges is cited in front of the whole name.
+        // A lone drawn C=N beside a centre drawn without wedges is cited after the ester's word.
         // A guanidine's C=N beside a hydrazone's is cited at its imino nitrogen's locant.
         {"guanidinebondbeside.smi", "N/C(=N/O)N/N=C\\CSc1ccc(Cl)cc1",
          "(2Z)-1-((Z)-(2-((4-chlorophenyl)sulfanyl)ethylidene)amino)-2-hydroxyguanidine"},
         {"lonehydrazonebond.smi", "CC(/C(=N\\NC(=S)SC)/C)NC(=O)C",
-         "(Z)-methyl 2-(3-acetamidobutan-2-ylidene)hydrazine-1-carbodithioate"},
+         "methyl (Z)-2-(3-acetamidobutan-2-ylidene)hydrazine-1-carbodithioate"},
         {"glycosidestereo.smi", "CO[C@@H]1O[C@H](COC(C)=O)[C@H](OC(C)=O)[C@H](OC(C)=O)[C@@H]1OC(C)=O",
          "(2R,3S,4S,5S,6R)-2-((acetyloxy)methyl)-6-methoxyoxane-3,4,5-triyl triacetate"},
         // A ring polyol's esters of unlike acids: one names it, the others are prefixes.
@@ -49,7 +49,7 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // Hydrazide-type parents and esters; the drawn C=N gives the hydrazone its descriptor.
         {"thiocarbonohydrazide.smi", "NNC(=S)NN=Cc1cccs1", "(E)-1-((thiophen-2-yl)methylene)thiocarbonohydrazide"},
         {"dithizone.smi", "S=C(NNc1ccccc1)/N=N/c1ccccc1", "(E)-1,5-diphenylthiocarbazone"},
-        {"carbazate.smi", "CCOC(=O)NN=CC", "(E)-ethyl 2-ethylidenehydrazine-1-carboxylate"},
+        {"carbazate.smi", "CCOC(=O)NN=CC", "ethyl (E)-2-ethylidenehydrazine-1-carboxylate"},
         {"guanylhydrazone.smi", "NC(=N)NN=Cc1ccccc1", "(E)-1-(benzylideneamino)guanidine"},
         // A biguanide, a pyrylium cation and multiplied units with prefixes beside the link.
         {"biguanide.smi", "NC(=N)NC(=N)Nc1ccccc1", "1-carbamimidoyl-3-phenylguanidine"},
@@ -836,7 +836,7 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"methanediamine.smi", "NC(N)Sc1ccccc1", "1-(phenylsulfanyl)methanediamine"},
         // The isourea of a carbodiimide and a phenol: a carbamimidate with its nitrogens' groups, its
         // C=N as laid out.
-        {"isourea.smi", "C1CCC(CC1)NC(=NC2CCCCC2)Oc1ccccc1", "(E)-phenyl N,N'-dicyclohexylcarbamimidate"},
+        {"isourea.smi", "C1CCC(CC1)NC(=NC2CCCCC2)Oc1ccccc1", "phenyl (E)-N,N'-dicyclohexylcarbamimidate"},
         // An imidic ester whose ester group holds a silyl ether.
         {"silylimidate.smi", "CC[Si](CC)(CC)OCCOC(=N)C(Cl)(Cl)Cl", "2-((triethylsilyl)oxy)ethyl trichloroethanimidate"},
         // A carbamic acid beside a senior carboxylic acid: its amine's carboxy prefix.
@@ -1516,7 +1516,7 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // An isothiourea S-ester whose amino nitrogen lies in a ring: the ring's carboximidothioate,
         // its C=N cited as the drawing lays it out.
         {"ringcarboximidothioate.smi", "S(C)C(=NC#N)N1CCC(CC1)C(=O)c2ccccc2",
-         "(E)-methyl 4-benzoyl-N-cyanopiperidine-1-carboximidothioate"},
+         "methyl (E)-4-benzoyl-N-cyanopiperidine-1-carboximidothioate"},
         // A sulfonylurea with a ring nitrogen on its far nitrogen.
         {"azepanylsulfonylurea.smi", "S(=O)(=O)(NC(=O)NN1CCCCCC1)c2ccc(C)cc2",
          "N-((azepan-1-yl)carbamoyl)-4-methylbenzene-1-sulfonamide"},
@@ -1764,7 +1764,7 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A hydrazinecarboxylate's ylidene group cites its ring's oxo group; an acyl group's ring
         // its thioxo group.
         {"oxoylidenecarbazate.smi", "COc1ccc2c(c1)/C(=N\\NC(=O)OC(C)(C)C)C(=O)N2",
-         "(E)-tert-butyl 2-(5-methoxy-2-oxoindolin-3-ylidene)hydrazine-1-carboxylate"},
+         "tert-butyl (E)-2-(5-methoxy-2-oxoindolin-3-ylidene)hydrazine-1-carboxylate"},
         {"thioxoacylamino.smi", "CCOC(=O)c1ccc(NC(=O)CCN2C(=S)NC(C)(C)CC2C)cc1",
          "ethyl 4-((3-(4,4,6-trimethyl-2-thioxo-1,3-diazinan-1-yl)propanoyl)amino)benzoate"},
         // Aminal carbons in prefixes of their imine or senior group; sulfonyl groups on carbonyl
