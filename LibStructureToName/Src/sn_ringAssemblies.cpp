@@ -164,11 +164,12 @@ std::string ComponentName(const vrMolecule& mol, const vrSet& ring, const vrSet&
     // hydrogen of every unit. Saturated rings (piperidin-2-one) are named below.
     {
         bool ketone = false, other = false, ringDouble = false;
-        int nitrogens = 0;
+        int nitrogens = 0, chalcogens = 0;
         for (int a = ring.NextMem(-1); a >= 0 && !other; a = ring.NextMem(a)) {
             const int element = mol.GetAtom(a)->GetElement();
             nitrogens += element == 7 ? 1 : 0;
-            other = element != 6 && element != 7;
+            chalcogens += element == 8 || element == 16 ? 1 : 0;
+            other = element != 6 && element != 7 && element != 8 && element != 16;
             bool unsaturated = false;
             for (int i = 0; i < vrNatch(mol, a); ++i) {
                 const int y = vrAatch(mol, a, i), b = vrBatch(mol, a, i);
@@ -183,7 +184,8 @@ std::string ComponentName(const vrMolecule& mol, const vrSet& ring, const vrSet&
             }
             ringDouble = ringDouble || unsaturated;
         }
-        if (ketone && !other && ringDouble && nitrogens >= 1 && nitrogens <= 2)
+        if (ketone && !other && ringDouble &&
+            ((nitrogens >= 1 && nitrogens <= 2 && chalcogens == 0) || (nitrogens == 0 && chalcogens == 1)))
             return LoneRingSystemName(mol, ring, true);
     }
     int doubles = 0, hetero = 0, element = 6;
@@ -213,8 +215,9 @@ std::string ComponentName(const vrMolecule& mol, const vrSet& ring, const vrSet&
             element = e;
         }
     const int size = ring.Count();
-    // Ketones only on saturated rings of one nitrogen (lactams); other units keep their roads.
-    if (ketones && !(hetero == 1 && element == 7 && doubles == 0))
+    // Ketones only on saturated rings of one N, O or S (lactams, lactones, thiolactones); other
+    // units keep their roads.
+    if (ketones && !(hetero == 1 && (element == 7 || element == 8 || element == 16) && doubles == 0))
         return {};
     if (hetero == 0 && size == 6 && doubles == 3)
         return "phenyl";

@@ -152,6 +152,37 @@ TEST_F(SNHydrogenatedAssembliesTest, HeteroringUnitsWithRingKetonesAreOneAssembl
     ExpectNamesReadBack(twoNitrogens);
 }
 
+TEST_F(SNHydrogenatedAssembliesTest, LactoneUnitsAreOneAssembly)
+{
+    // Rings of one O or S with ring ketones: the heteroatom 1, the junction as low as it goes,
+    // then the ketones; each unit's indicated or added hydrogen as the ring alone cites it
+    // (2H-pyran-2-one, furan-2(5H)-one, 5,6-dihydro-2H-pyran-2-one).
+    const snkit::NameCase cases[] = {
+        {"O=c1occcc1-c1cccoc1=O", "2<i>H</i>,2'<i>H</i>-[3,3'-bipyran]-2,2'-dione"},
+        {"Cc1ccoc(=O)c1-c1c(C)ccoc1=O", "4,4'-dimethyl-2<i>H</i>,2'<i>H</i>-[3,3'-bipyran]-2,2'-dione"},
+        {"O=c1cccc(-c2cccc(=O)o2)o1", "6<i>H</i>,6'<i>H</i>-[2,2'-bipyran]-6,6'-dione"},
+        {"O=c1ccocc1-c1coccc1=O", "4<i>H</i>,4'<i>H</i>-[3,3'-bipyran]-4,4'-dione"},
+        {"O=c1occcc1-c1ccoc(=O)c1", "2<i>H</i>,2'<i>H</i>-[3,4'-bipyran]-2,2'-dione"},
+        {"O=C1OCC=C1C1=CCOC1=O", "[3,3'-bifuran]-2,2'(5<i>H</i>,5'<i>H</i>)-dione"},
+        {"CC1C=C(C2=CC(C)OC2=O)C(=O)O1", "5,5'-dimethyl-[3,3'-bifuran]-2,2'(5<i>H</i>,5'<i>H</i>)-dione"},
+        {"O=C1C=CC(C2C=CC(=O)O2)O1", "[2,2'-bifuran]-5,5'(2<i>H</i>,2'<i>H</i>)-dione"},
+        {"O=C1OC=CC1C1C=COC1=O", "[3,3'-bifuran]-2,2'(3<i>H</i>,3'<i>H</i>)-dione"},
+        {"O=C1SCC=C1C1=CCSC1=O", "[3,3'-bithiophene]-2,2'(5<i>H</i>,5'<i>H</i>)-dione"},
+        {"O=C1OCCC=C1C1=CCCOC1=O", "5,5',6,6'-tetrahydro-2<i>H</i>,2'<i>H</i>-[3,3'-bipyran]-2,2'-dione"},
+        {"O=C1C=CC(C2C=CC(=O)OC2=O)C(=O)O1",
+         "2<i>H</i>,2'<i>H</i>-[3,3'-bipyran]-2,2',6,6'(3<i>H</i>,3'<i>H</i>)-tetraone"},
+    };
+    ExpectNamesReadBack(cases);
+    // Saturated units cite no added hydrogen, as oxolan-2-one does not.
+    const snkit::NameCase saturated[] = {
+        {"O=C1CCC(C2CCC(=O)O2)O1", "[2,2'-bioxolane]-5,5'-dione"},
+        {"O=C1OCCC1C1CCOC1=O", "[3,3'-bioxolane]-2,2'-dione"},
+        {"O=C1OCCC[C@@H]1[C@H]1CCCOC1=O", "(3<i>R</i>,3'<i>R</i>)-[3,3'-bioxane]-2,2'-dione"},
+        {"O=C1SCCC1C1CCSC1=O", "[3,3'-bithiolane]-2,2'-dione"},
+    };
+    ExpectNamesReadBack(saturated);
+}
+
 TEST_F(SNHydrogenatedAssembliesTest, JointOnANitrogenIsCitedAsItsIndicatedHydrogen)
 {
     // As a substituent on the nitrogen is (1-methyl-1H-indole, 9-methyl-9H-carbazole).
