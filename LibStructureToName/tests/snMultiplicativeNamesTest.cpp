@@ -392,9 +392,16 @@ TEST_F(SNMultiplicativeNamesTest, RingAssemblyUnits)
         {"c1ccc(-c2ccc(-c3ccccc3)cc2Oc2cc(-c3ccccc3)ccc2-c2ccccc2)cc1", "2',2''''-oxydi(1,1':4',1''-terphenyl)"},
         {"O(c1ccc(cc1-c1ccccc1)-c1ccccc1)c1ccc(cc1-c1ccccc1)-c1ccccc1", "4',4''''-oxydi(1,1':3',1''-terphenyl)"},
         {"Cc1ccccc1-c1ccc(Sc2ccc(cc2)-c2ccccc2C)cc1", "4,4''-sulfanediylbis(2'-methyl-1,1'-biphenyl)"},
+        // The layout of units takes a link on a primed ring too.
+        {"O=S(=O)(c1cc(-c2ccccc2)ccc1-c1ccccc1)c1cc(-c2ccccc2)ccc1-c1ccccc1",
+         "2',2''''-sulfonyldi(1,1':4',1''-terphenyl)"},
+        {"O=S(=O)(c1cc(-c2ccccc2)cc(-c2ccccc2)c1)c1cc(-c2ccccc2)cc(-c2ccccc2)c1",
+         "5',5''''-sulfonyldi(1,1':3',1''-terphenyl)"},
     };
     Expect(cases);
     ExpectNamesReadBack(cases);
+    // Phenylene links between the units make one longer assembly, counted in Latin.
+    ExpectReadBack({"Nc1cc(-c2ccc(-c3ccccc3)cc2)ccc1-c1ccc(-c2ccc(-c3ccc(-c4ccccc4)cc3)cc2N)cc1"});
     // A group on one unit only leaves the name substitutive.
     const std::string name = Name("Fc1ccc(cc1)-c1ccc(Oc2ccc(cc2)-c2ccccc2)cc1");
     EXPECT_EQ(name.find("oxydi"), std::string::npos) << name;
