@@ -181,13 +181,17 @@ TEST_F(SNHydrogenatedAssembliesTest, LactoneUnitsAreOneAssembly)
         {"O=C1SCCC1C1CCSC1=O", "[3,3'-bithiolane]-2,2'-dione"},
     };
     ExpectNamesReadBack(saturated);
-    // Rings of one O or S beside one N, mancude and saturated.
+    // Rings of one O or S beside one or two N, mancude and saturated (three nitrogens, as in the
+    // 1,2,4-triazolones, stay refused).
     const snkit::NameCase mixed[] = {
         {"O=C1CN=C(C2=NCC(=O)O2)O1", "[2,2'-bioxazole]-5,5'(4<i>H</i>,4'<i>H</i>)-dione"},
         {"O=c1occn1-n1ccoc1=O", "[3,3'-bioxazole]-2,2'(3<i>H</i>,3'<i>H</i>)-dione"},
         {"O=c1[nH]cc(-c2c[nH]c(=O)s2)s1", "[5,5'-bithiazole]-2,2'(3<i>H</i>,3'<i>H</i>)-dione"},
         {"O=c1cc(-c2cc(=O)[nH]o2)o[nH]1", "[5,5'-biisoxazole]-3,3'(2<i>H</i>,2'<i>H</i>)-dione"},
         {"O=c1ncc(-c2cnc(=O)oc2)co1", "2<i>H</i>,2'<i>H</i>-[5,5'-bi(1,3-oxazine)]-2,2'-dione"},
+        {"O=c1ocnn1-n1ncoc1=O", "[3,3'-bi(1,3,4-oxadiazole)]-2,2'(3<i>H</i>,3'<i>H</i>)-dione"},
+        {"O=c1[nH]nc(-n2ncoc2=O)o1", "[2,3'-bi(1,3,4-oxadiazole)]-2',5(3'<i>H</i>,4<i>H</i>)-dione"},
+        {"O=c1[nH]nc(-c2n[nH]c(=O)s2)s1", "[2,2'-bi(1,3,4-thiadiazole)]-5,5'(4<i>H</i>,4'<i>H</i>)-dione"},
         {"O=C1OCCN1N1CCOC1=O", "[3,3'-bioxazolidine]-2,2'-dione"},
         {"O=C1NCCOC1C1OCCNC1=O", "[2,2'-bimorpholine]-3,3'-dione"},
         {"O=C1COC(C2OCCNC2=O)CN1", "[2,2'-bimorpholine]-3,5'-dione"},
