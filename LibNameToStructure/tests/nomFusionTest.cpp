@@ -553,6 +553,10 @@ TEST_F(FusionTest, RingAssembliesJoinCopiesOfTheParent)
         {"p-terphenyl", "c1ccc(cc1)-c1ccc(cc1)-c1ccccc1"},
         {"m-terphenyl", "c1ccc(cc1)-c1cccc(c1)-c1ccccc1"},
         {"o-terphenyl", "c1ccc(cc1)-c1ccccc1-c1ccccc1"},
+        // Longer assemblies count their rings with the Latin words.
+        {"1,1':4',1'':4'',1''':4''',1''''-quinquephenyl", "c1ccc(cc1)-c1ccc(cc1)-c1ccc(cc1)-c1ccc(cc1)-c1ccccc1"},
+        {"1,1':4',1'':4'',1''':4''',1'''':4'''',1''''':4''''',1''''''-septiphenyl",
+         "c1ccc(cc1)-c1ccc(cc1)-c1ccc(cc1)-c1ccc(cc1)-c1ccc(cc1)-c1ccc(cc1)-c1ccccc1"},
         // Substituents and suffixes name atoms of the assembly's primed numbering.
         {"4,4'-dimethyl-1,1'-biphenyl", "Cc1ccc(cc1)-c1ccc(C)cc1"},
         {"1,1'-biphenyl-4,4'-diol", "Oc1ccc(cc1)-c1ccc(O)cc1"},

@@ -85,6 +85,19 @@ TEST_F(MultiplicativeNamesTest, ABridgeBondsEachCopyOfTheComponentAtItsLocant)
     EXPECT_EQ(Smiles("1,1'-ethylenedipyridine"), "!No such locant: Could not identify locant '1'");
 }
 
+TEST_F(MultiplicativeNamesTest, ACopyThatIsARingAssemblyKeepsItsOwnPrimes)
+{
+    // The first copy's locants stand as written; the later copies' carry the unit's primes past
+    // the first's ("2''''" is the second terphenyl's middle ring).
+    const Case cases[] = {
+        {"2',2''''-oxydi(1,1':4',1''-terphenyl)", "c1ccc(-c2ccc(-c3ccccc3)cc2Oc2cc(-c3ccccc3)ccc2-c2ccccc2)cc1"},
+        {"2,2''''-oxydi(1,1':4',1''-terphenyl)", "c1ccc(-c2ccc(-c3ccccc3)cc2Oc2ccccc2-c2ccc(-c3ccccc3)cc2)cc1"},
+        {"2',2'''-oxydi(1,1'-biphenyl)", "c1ccc(-c2ccccc2Oc2ccccc2-c2ccccc2)cc1"},
+        {"4,4''-methylenedi(1,1'-biphenyl)", "c1ccc(-c2ccc(Cc3ccc(-c4ccccc4)cc3)cc2)cc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 TEST_F(MultiplicativeNamesTest, BridgesThatCarryGroupsOrSpanSeveralAtoms)
 {
     const Case cases[] = {

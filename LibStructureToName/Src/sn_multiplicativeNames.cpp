@@ -2469,9 +2469,10 @@ bool NameUnit(const vrMolecule& unit, int linked, const std::string& markerWord,
     const bool hydro = HasHydroPrefix(plainName);
     if (HasIndicatedHydrogen(plainName))
         return false;
-    // An assembly of benzene rings is multiplied with its own primes: the link sits on an
-    // unprimed ring, and each further copy takes as many more primes as the assembly has rings
-    // ("2,2''-oxydi(1,1'-biphenyl)"). Only the bare assembly is named so.
+    // An assembly of benzene rings is multiplied with its own primes: the first copy's locant
+    // as the assembly numbers it, and each further copy takes as many more primes as the
+    // assembly has rings ("2,2''-oxydi(1,1'-biphenyl)", "2',2''''-sulfonyldi(1,1':4',1''-
+    // terphenyl)"). Only the bare assembly is named so.
     primeStep = 1;
     if (plainParent.IsRingAssembly()) {
         int prefixes = 0;
@@ -2485,7 +2486,7 @@ bool NameUnit(const vrMolecule& unit, int linked, const std::string& markerWord,
         unitName = plainName;
         locant = plainParent.GetAtomLocant(linked).Get();
         keepLocants(plainParent);
-        return primeStep >= 2 && locant.find('\'') == std::string::npos && RemoveMarker(unitName, markerWord, locant);
+        return primeStep >= 2 && RemoveMarker(unitName, markerWord, locant);
     }
     if (plainName.find('\'') != std::string::npos)
         return false;

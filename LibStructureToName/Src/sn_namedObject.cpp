@@ -2111,12 +2111,11 @@ SNParentHydride* SNNamedObject::ChooseBaseChain()
         : FinderPlainParent(*this, !rings.empty(), SNFinderMultipliedChainsOn() ? &multiplied : nullptr);
     // Alike ring units the finder joined symmetrically by their link are its multiplied parent
     // ("1,1'-(1-chloroethane-1,2-diyl)dibenzene"); where the proof fails, the rings compete.
-    // Units that are ring assemblies are numbered across their own rings, which the locants of
-    // the link cannot follow yet: they stay refused.
+    // Units that are ring assemblies are numbered across their own rings, the later units'
+    // locants primed past the first's ("2',2''''-oxydi(1,1':4',1''-terphenyl)").
     if (multiplied) {
-        if (!found->IsRingAssembly())
-            if (SNParentHydride* units = TakeFindersMultipliedParent(std::move(found)))
-                return units;
+        if (SNParentHydride* units = TakeFindersMultipliedParent(std::move(found)))
+            return units;
         found.reset();
     }
     // A lone contender is the finder's own object, numbered again as it is named.

@@ -74,7 +74,7 @@ std::string GetKisMultiplicityPrefix(const int& n)
 const std::string& GetLatinMultiplicityPrefix(const int& n)
 {
     static const std::map<int, std::string> latin = {
-        {1, ""},     {2, "bi"},   {3, "ter"},   {4, "quater"},  {5, "quinque"}, {6, "sexi"},     {7, "sepi"},
+        {1, ""},     {2, "bi"},   {3, "ter"},   {4, "quater"},  {5, "quinque"}, {6, "sexi"},     {7, "septi"},
         {8, "octi"}, {9, "novi"}, {10, "deci"}, {11, "undeci"}, {12, "dodeci"}, {13, "trideci"},
     };
     static const std::string missing = "%1037%";

@@ -220,7 +220,8 @@ bool StereoBondsOnGroupsOnly(const vrMolecule& mol, const std::vector<SNQueryMat
 }
 
 // The multiplied chains (or, with `rings`, ring units) the base-group finder chooses, where their
-// units carry every one of the `all` principal groups; null where it chooses otherwise or refuses.
+// units carry every one of the `all` principal groups, no two units the same; null where it
+// chooses otherwise or refuses.
 std::unique_ptr<SNParentHydride> FinderMultipliedParent(SNNamedObjectFinder& finder, int all, const vrMolecule& mol,
                                                         bool rings)
 {
@@ -230,8 +231,17 @@ std::unique_ptr<SNParentHydride> FinderMultipliedParent(SNNamedObjectFinder& fin
         parent->GetChainAtoms().Count() == 0)
         return nullptr;
     int carried = parent->GetPrincipalGroup() ? parent->GetPrincipalGroup()->GetNumMatches() : 0;
-    for (const SNParentHydride* unit : parent->GetDuplicateChains())
-        carried += unit->GetPrincipalGroup() ? unit->GetPrincipalGroup()->GetNumMatches() : 0;
+    vrSet held = parent->GetPrincipalGroup() ? parent->GetPrincipalGroup()->GetMemberAtoms() : vrSet();
+    for (const SNParentHydride* unit : parent->GetDuplicateChains()) {
+        const SNPrincipalGroup* group = unit->GetPrincipalGroup();
+        if (!group)
+            continue;
+        carried += group->GetNumMatches();
+        // One amine nitrogen between two units is no group of each ("N-phenylaniline").
+        if (held.Intersects(group->GetMemberAtoms()))
+            return nullptr;
+        held += group->GetMemberAtoms();
+    }
     vrSet units;
     parent->GetAllChainAtoms(units);
     if (carried != all || UnitMeetsOxoRingNitrogen(mol, units))
@@ -687,6 +697,16 @@ SNParentHydride* SNNamedObject::FindersMultipliedChains(SNNamedObjectFinder& fin
     // at the cost of its whole search.
     if (!paired && (!rings || !alikeCarriers))
         return nullptr;
+    // An amine's match is one per carbon it holds; ring units carry one of each amine's, the one
+    // on their own atom ("4,4'-((4-nitrophenyl)methylene)bis(N,N-dimethylaniline)"). Chain units
+    // keep every match to carry: a polyamine chain stays one parent.
+    if (m_principalKind == baseTypeAmine && rings) {
+        std::vector<vrSet> groups;
+        for (const SNQueryMatch& m : m_principalMatches)
+            if (std::find(groups.begin(), groups.end(), m.atoms) == groups.end())
+                groups.push_back(m.atoms);
+        all = static_cast<int>(groups.size());
+    }
     std::unique_ptr<SNParentHydride> found = FinderMultipliedParent(finder, all, m_ownMolecule, rings);
     if (!found)
         return nullptr;

@@ -158,17 +158,19 @@ std::string ComponentName(const vrMolecule& mol, const vrSet& ring, const vrSet&
         return FusedComponentName(mol, ring);
     if (ringCount != 1)
         return {};
-    // A ring of one or two nitrogens with ring ketones and a ring double bond: its mancude stem
-    // ("pyridine" of pyridin-2(1H)-one, "pyrrole" of 1,5-dihydro-2H-pyrrol-2-one, "pyrimidine"
-    // of pyrimidin-2(1H)-one), the assembly placing the hydro positions, indicated and added
-    // hydrogen of every unit. Saturated rings (piperidin-2-one) are named below.
+    // A ring of one or two nitrogens, or of one O or S beside up to two nitrogens, with ring
+    // ketones and a ring double bond: its mancude stem ("pyridine" of pyridin-2(1H)-one, "pyrrole"
+    // of 1,5-dihydro-2H-pyrrol-2-one, "pyran" of 2H-pyran-2-one, "oxazole" of oxazol-2(3H)-one),
+    // the assembly placing the hydro positions, indicated and added hydrogen of every unit.
+    // Saturated rings (piperidin-2-one, oxolan-2-one) are named below.
     {
         bool ketone = false, other = false, ringDouble = false;
-        int nitrogens = 0;
+        int nitrogens = 0, chalcogens = 0;
         for (int a = ring.NextMem(-1); a >= 0 && !other; a = ring.NextMem(a)) {
             const int element = mol.GetAtom(a)->GetElement();
             nitrogens += element == 7 ? 1 : 0;
-            other = element != 6 && element != 7;
+            chalcogens += element == 8 || element == 16 ? 1 : 0;
+            other = element != 6 && element != 7 && element != 8 && element != 16;
             bool unsaturated = false;
             for (int i = 0; i < vrNatch(mol, a); ++i) {
                 const int y = vrAatch(mol, a, i), b = vrBatch(mol, a, i);
@@ -183,7 +185,8 @@ std::string ComponentName(const vrMolecule& mol, const vrSet& ring, const vrSet&
             }
             ringDouble = ringDouble || unsaturated;
         }
-        if (ketone && !other && ringDouble && nitrogens >= 1 && nitrogens <= 2)
+        if (ketone && !other && ringDouble &&
+            ((chalcogens == 0 && nitrogens >= 1 && nitrogens <= 2) || (chalcogens == 1 && nitrogens <= 2)))
             return LoneRingSystemName(mol, ring, true);
     }
     int doubles = 0, hetero = 0, element = 6;
@@ -213,8 +216,12 @@ std::string ComponentName(const vrMolecule& mol, const vrSet& ring, const vrSet&
             element = e;
         }
     const int size = ring.Count();
-    // Ketones only on saturated rings of one nitrogen (lactams); other units keep their roads.
-    if (ketones && !(hetero == 1 && element == 7 && doubles == 0))
+    // Ketones only on saturated rings of one N, O or S (lactams, lactones, thiolactones) or of
+    // two (oxazolidin-2-one, morpholin-3-one); other units keep their roads.
+    if (ketones &&
+        !(doubles == 0 &&
+          ((hetero == 1 && (element == 7 || element == 8 || element == 16)) ||
+           (hetero == 2 && (size == 5 || size == 6)))))
         return {};
     if (hetero == 0 && size == 6 && doubles == 3)
         return "phenyl";

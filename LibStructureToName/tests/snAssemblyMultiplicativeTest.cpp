@@ -630,6 +630,26 @@ TEST_F(SNUnitsSetApartByTheirLinkTest, TheFindersMultipliedParentNamesThem)
         {"ClC(Cc1ccccc1)c1ccccc1", "COC(c1ccc(Cl)cc1)c1ccc(Cl)cc1", "C[C@H](c1ccc(Cl)cc1)[C@@H](C)c1ccc(Cl)cc1"});
 }
 
+// Amine units on an aryl-substituted methylene: each tertiary amine is matched once per carbon it
+// holds, and the units carry the match on their own ring; one nitrogen between two rings is no
+// group of each.
+TEST_F(SNUnitsSetApartByTheirLinkTest, AmineUnitsOnAnArylMethylene)
+{
+    const snkit::NameCase cases[] = {
+        {"CN(C)c1ccc(cc1)C(c1ccc(cc1)[N+](=O)[O-])c1ccc(cc1)N(C)C",
+         "4,4'-((4-nitrophenyl)methylene)bis(<i>N</i>,<i>N</i>-dimethylaniline)"},
+        {"CN(C)c1ccc(cc1)C(c1ccccc1Cl)c1ccc(cc1)N(C)C",
+         "4,4'-((2-chlorophenyl)methylene)bis(<i>N</i>,<i>N</i>-dimethylaniline)"},
+        {"CCN(CC)c1ccc(cc1)C(c1ccccc1)c1ccc(cc1)N(CC)CC",
+         "4,4'-(phenylmethylene)bis(<i>N</i>,<i>N</i>-diethylaniline)"},
+    };
+    Expect(cases);
+    ExpectNamesReadBack(cases);
+    for (const auto& c : cases)
+        EXPECT_TRUE(RoadOf(c.smiles).findersUnits) << c.smiles;
+    EXPECT_EQ(Name("c1ccccc1Nc1ccccc1"), "<i>N</i>-phenylaniline");
+}
+
 // What the finder's multiplied parent does not take: descriptors on the units, and links whose
 // own skeleton is not alike end for end (naphthalene-1,2-diyl, a phenanthrene's 2 and 6): the
 // parent is one unit.

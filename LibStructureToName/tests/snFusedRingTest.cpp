@@ -304,6 +304,8 @@ TEST_F(SNFusedRingTest, RingAssemblies)
                  {"c1csc(c1)-c1cccs1", "2,2'-bithiophene"},
                  {"C1CCC(CC1)C1CCCCC1", "1,1'-bi(cyclohexane)"},
                  {"c1ccc(cc1)-c1ccc(cc1)-c1ccccc1", "1,1':4',1''-terphenyl"},
+                 {"c1ccc(cc1)-c1ccc(cc1)-c1ccc(cc1)-c1ccc(cc1)-c1ccc(cc1)-c1ccc(cc1)-c1ccccc1",
+                  "1,1':4',1'':4'',1''':4''',1'''':4'''',1''''':4''''',1''''''-septiphenyl"},
                  {"C[Si](C)(C)c1ccc(cc1)-c1ccccc1", "([1,1'-biphenyl]-4-yl)trimethylsilane"}},
                 Name);
     // Rings joined through a composite linking group of three parts.

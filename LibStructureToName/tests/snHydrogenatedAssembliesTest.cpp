@@ -152,6 +152,53 @@ TEST_F(SNHydrogenatedAssembliesTest, HeteroringUnitsWithRingKetonesAreOneAssembl
     ExpectNamesReadBack(twoNitrogens);
 }
 
+TEST_F(SNHydrogenatedAssembliesTest, LactoneUnitsAreOneAssembly)
+{
+    // Rings of one O or S with ring ketones: the heteroatom 1, the junction as low as it goes,
+    // then the ketones; each unit's indicated or added hydrogen as the ring alone cites it
+    // (2H-pyran-2-one, furan-2(5H)-one, 5,6-dihydro-2H-pyran-2-one).
+    const snkit::NameCase cases[] = {
+        {"O=c1occcc1-c1cccoc1=O", "2<i>H</i>,2'<i>H</i>-[3,3'-bipyran]-2,2'-dione"},
+        {"Cc1ccoc(=O)c1-c1c(C)ccoc1=O", "4,4'-dimethyl-2<i>H</i>,2'<i>H</i>-[3,3'-bipyran]-2,2'-dione"},
+        {"O=c1cccc(-c2cccc(=O)o2)o1", "6<i>H</i>,6'<i>H</i>-[2,2'-bipyran]-6,6'-dione"},
+        {"O=c1ccocc1-c1coccc1=O", "4<i>H</i>,4'<i>H</i>-[3,3'-bipyran]-4,4'-dione"},
+        {"O=c1occcc1-c1ccoc(=O)c1", "2<i>H</i>,2'<i>H</i>-[3,4'-bipyran]-2,2'-dione"},
+        {"O=C1OCC=C1C1=CCOC1=O", "[3,3'-bifuran]-2,2'(5<i>H</i>,5'<i>H</i>)-dione"},
+        {"CC1C=C(C2=CC(C)OC2=O)C(=O)O1", "5,5'-dimethyl-[3,3'-bifuran]-2,2'(5<i>H</i>,5'<i>H</i>)-dione"},
+        {"O=C1C=CC(C2C=CC(=O)O2)O1", "[2,2'-bifuran]-5,5'(2<i>H</i>,2'<i>H</i>)-dione"},
+        {"O=C1OC=CC1C1C=COC1=O", "[3,3'-bifuran]-2,2'(3<i>H</i>,3'<i>H</i>)-dione"},
+        {"O=C1SCC=C1C1=CCSC1=O", "[3,3'-bithiophene]-2,2'(5<i>H</i>,5'<i>H</i>)-dione"},
+        {"O=C1OCCC=C1C1=CCCOC1=O", "5,5',6,6'-tetrahydro-2<i>H</i>,2'<i>H</i>-[3,3'-bipyran]-2,2'-dione"},
+        {"O=C1C=CC(C2C=CC(=O)OC2=O)C(=O)O1",
+         "2<i>H</i>,2'<i>H</i>-[3,3'-bipyran]-2,2',6,6'(3<i>H</i>,3'<i>H</i>)-tetraone"},
+    };
+    ExpectNamesReadBack(cases);
+    // Saturated units cite no added hydrogen, as oxolan-2-one does not.
+    const snkit::NameCase saturated[] = {
+        {"O=C1CCC(C2CCC(=O)O2)O1", "[2,2'-bioxolane]-5,5'-dione"},
+        {"O=C1OCCC1C1CCOC1=O", "[3,3'-bioxolane]-2,2'-dione"},
+        {"O=C1OCCC[C@@H]1[C@H]1CCCOC1=O", "(3<i>R</i>,3'<i>R</i>)-[3,3'-bioxane]-2,2'-dione"},
+        {"O=C1SCCC1C1CCSC1=O", "[3,3'-bithiolane]-2,2'-dione"},
+    };
+    ExpectNamesReadBack(saturated);
+    // Rings of one O or S beside one or two N, mancude and saturated (three nitrogens, as in the
+    // 1,2,4-triazolones, stay refused).
+    const snkit::NameCase mixed[] = {
+        {"O=C1CN=C(C2=NCC(=O)O2)O1", "[2,2'-bioxazole]-5,5'(4<i>H</i>,4'<i>H</i>)-dione"},
+        {"O=c1occn1-n1ccoc1=O", "[3,3'-bioxazole]-2,2'(3<i>H</i>,3'<i>H</i>)-dione"},
+        {"O=c1[nH]cc(-c2c[nH]c(=O)s2)s1", "[5,5'-bithiazole]-2,2'(3<i>H</i>,3'<i>H</i>)-dione"},
+        {"O=c1cc(-c2cc(=O)[nH]o2)o[nH]1", "[5,5'-biisoxazole]-3,3'(2<i>H</i>,2'<i>H</i>)-dione"},
+        {"O=c1ncc(-c2cnc(=O)oc2)co1", "2<i>H</i>,2'<i>H</i>-[5,5'-bi(1,3-oxazine)]-2,2'-dione"},
+        {"O=c1ocnn1-n1ncoc1=O", "[3,3'-bi(1,3,4-oxadiazole)]-2,2'(3<i>H</i>,3'<i>H</i>)-dione"},
+        {"O=c1[nH]nc(-n2ncoc2=O)o1", "[2,3'-bi(1,3,4-oxadiazole)]-2',5(3'<i>H</i>,4<i>H</i>)-dione"},
+        {"O=c1[nH]nc(-c2n[nH]c(=O)s2)s1", "[2,2'-bi(1,3,4-thiadiazole)]-5,5'(4<i>H</i>,4'<i>H</i>)-dione"},
+        {"O=C1OCCN1N1CCOC1=O", "[3,3'-bioxazolidine]-2,2'-dione"},
+        {"O=C1NCCOC1C1OCCNC1=O", "[2,2'-bimorpholine]-3,3'-dione"},
+        {"O=C1COC(C2OCCNC2=O)CN1", "[2,2'-bimorpholine]-3,5'-dione"},
+    };
+    ExpectNamesReadBack(mixed);
+}
+
 TEST_F(SNHydrogenatedAssembliesTest, JointOnANitrogenIsCitedAsItsIndicatedHydrogen)
 {
     // As a substituent on the nitrogen is (1-methyl-1H-indole, 9-methyl-9H-carbazole).

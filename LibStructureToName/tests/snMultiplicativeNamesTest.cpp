@@ -212,15 +212,8 @@ TEST_F(SNMultiplicativeNamesTest, WhatNoMultiplicativeNameFits)
     // the better ring.
     EXPECT_EQ(Name("c1ccccc1Cc1ccccc1C"), "1-benzyl-2-methylbenzene");
     EXPECT_EQ(Name("C1=CCCCC1CC1=CCCCC1"), "1-((cyclohex-2-en-1-yl)methyl)cyclohex-1-ene");
-    const char* refused[] = {
-        "Clc1ccc(-c2ccccc2Oc2ccccc2-c2ccc(Cl)cc2)cc1",  // ring assemblies with prefixes
-        "c1ccc(-c2ccc(-c3ccccc3)cc2Oc2cc(-c3ccccc3)ccc2-c2ccccc2)cc1",  // a link on a middle ring
-        "c1ccc[nH]1Cc1ccc[nH]1",  // indicated hydrogen
-    };
-    for (const char* smiles : refused) {
-        const std::string name = Name(smiles);
-        EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << smiles << " gave " << name;
-    }
+    const std::string name = Name("c1ccc[nH]1Cc1ccc[nH]1");  // indicated hydrogen
+    EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << name;
     // A composite linking group of three parts is named.
     EXPECT_EQ(Name("c1ccccc1OCCOCCOc1ccccc1"), "1,1'-(oxybis(ethane-2,1-diyloxy))dibenzene");
     // Pyridines on benzene rings are no ring assemblies: the pyridines, senior, are the units and
@@ -387,6 +380,32 @@ TEST_F(SNMultiplicativeNamesTest, AssembliesOfFusedSystemsWithPrincipalGroups)
                     "Oc1ccc2ccccc2c1-c1cccc2ccccc12", "Cc1ccc2cc(ccc2c1)-c1ccc2ccccc2c1",
                     "Oc1c2ccccc2c(-c2c3ccccc3c(O)c3ccccc23)c2ccccc12", "c1ccc2[nH]ccc2c1-c1cccc2[nH]ccc12",
                     "Oc1ccc2CCCCc2c1-c1c(O)ccc2CCCCc12"});
+}
+
+// Ring assemblies as multiplied units: each unit numbered across its own rings, the second
+// unit's locants primed past the first's ("2''" of a biphenyl, "2''''" of a terphenyl), the
+// atoms bonded to the link lowest after the assembly's junctions.
+TEST_F(SNMultiplicativeNamesTest, RingAssemblyUnits)
+{
+    const snkit::NameCase cases[] = {
+        {"Clc1ccc(-c2ccccc2Oc2ccccc2-c2ccc(Cl)cc2)cc1", "2,2''-oxybis(4'-chloro-1,1'-biphenyl)"},
+        {"c1ccc(-c2ccc(-c3ccccc3)cc2Oc2cc(-c3ccccc3)ccc2-c2ccccc2)cc1", "2',2''''-oxydi(1,1':4',1''-terphenyl)"},
+        {"O(c1ccc(cc1-c1ccccc1)-c1ccccc1)c1ccc(cc1-c1ccccc1)-c1ccccc1", "4',4''''-oxydi(1,1':3',1''-terphenyl)"},
+        {"Cc1ccccc1-c1ccc(Sc2ccc(cc2)-c2ccccc2C)cc1", "4,4''-sulfanediylbis(2'-methyl-1,1'-biphenyl)"},
+        // The layout of units takes a link on a primed ring too.
+        {"O=S(=O)(c1cc(-c2ccccc2)ccc1-c1ccccc1)c1cc(-c2ccccc2)ccc1-c1ccccc1",
+         "2',2''''-sulfonyldi(1,1':4',1''-terphenyl)"},
+        {"O=S(=O)(c1cc(-c2ccccc2)cc(-c2ccccc2)c1)c1cc(-c2ccccc2)cc(-c2ccccc2)c1",
+         "5',5''''-sulfonyldi(1,1':3',1''-terphenyl)"},
+    };
+    Expect(cases);
+    ExpectNamesReadBack(cases);
+    // Phenylene links between the units make one longer assembly, counted in Latin.
+    ExpectReadBack({"Nc1cc(-c2ccc(-c3ccccc3)cc2)ccc1-c1ccc(-c2ccc(-c3ccc(-c4ccccc4)cc3)cc2N)cc1"});
+    // A group on one unit only leaves the name substitutive.
+    const std::string name = Name("Fc1ccc(cc1)-c1ccc(Oc2ccc(cc2)-c2ccccc2)cc1");
+    EXPECT_EQ(name.find("oxydi"), std::string::npos) << name;
+    EXPECT_EQ(name.rfind("%Failure%", 0), std::string::npos) << name;
 }
 
 }  // namespace

@@ -315,9 +315,12 @@ std::string nomToken::UnPrimePartial(int step, const nomToken* target) const
     int j = 1;
     while (target->locants.count(base + std::string(static_cast<size_t>(j + 1), '\'')))
         ++j;
+    // The first copy keeps its primes: they point into the unit itself ("2'" of a terphenyl).
+    if (step == 0)
+        return name;
     const std::string run(static_cast<size_t>((j + 1) * step), '\'');
     const size_t at = name.find(run);
-    if (run.empty() || at == std::string::npos)
+    if (at == std::string::npos)
         return base;
     return name.substr(0, at) + name.substr(at + run.size());
 }
