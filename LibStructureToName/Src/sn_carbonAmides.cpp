@@ -472,7 +472,7 @@ bool IsAminoPrefixNitrogen(const vrMolecule& mol, int x, int n)
 
 // Whether c is the carbon of an isothiourea's S-ester, -C(=NH)-S-R, on the nitrogen n: an
 // open-chain carbon with an unsubstituted imino group and a sulfur bonded to one carbon.
-bool IsCarbamimidothioateCarbonOn(const vrMolecule& mol, int c, int n)
+bool IsCarbamimidothioateCarbonOn(const vrMolecule& mol, int c, int n, int chalcogen = 16)
 {
     if (ElementOf(mol, c) != 6 || !IsAcyclicUncharged(mol, c) || vrNatch(mol, c) != 3 ||
         SNBondOrder(mol, SNFindBond(mol, c, n)) != 1)
@@ -485,7 +485,7 @@ bool IsCarbamimidothioateCarbonOn(const vrMolecule& mol, int c, int n)
         const int order = SNBondOrder(mol, vrBatch(mol, c, k));
         if (ElementOf(mol, x) == 7 && order == 2 && vrNatch(mol, x) == 1)
             ++imino;
-        else if (ElementOf(mol, x) == 16 && order == 1 && vrNatch(mol, x) == 2 && vrValence(mol, x) == 2 &&
+        else if (ElementOf(mol, x) == chalcogen && order == 1 && vrNatch(mol, x) == 2 && vrValence(mol, x) == 2 &&
                  ElementOf(mol, vrOtherAtom(mol, x, c, nullptr)) == 6)
             ++sulfur;
     }
@@ -977,7 +977,9 @@ bool NameSubstitutedOn(const vrMolecule& mol, int centre, std::string& name, siz
                 return false;
             // An isothiourea's S-ester on a thiourea's nitrogen outranks it: the thiourea is its
             // carbamothioyl prefix ("methyl N-(phenylcarbamothioyl)carbamimidothioate").
-            if (chalcogen >= 0 && ElementOf(mol, chalcogen) == 16 && IsCarbamimidothioateCarbonOn(mol, b, n))
+            // So does its O-ester ("methyl N-(phenylcarbamothioyl)carbamimidate").
+            if (chalcogen >= 0 && ElementOf(mol, chalcogen) == 16 &&
+                (IsCarbamimidothioateCarbonOn(mol, b, n) || IsCarbamimidothioateCarbonOn(mol, b, n, 8)))
                 return false;
             // A lactam's oxo group is its ring's prefix ("3-(2-oxopyrrolidin-1-yl)propyl").
             if (!IsJuniorGroup(mol, groupAtoms, ylidene ? n : -1, true))
@@ -2071,13 +2073,18 @@ bool NameRingDicarboxamide(const vrMolecule& mol, std::string& name)
     if (!mol.GetProperties().empty() || mol.HasNonStoichiometryMoleculeProperty() ||
         vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
         return false;
-    std::vector<int> centres, amideNs;
+    std::vector<int> centres, amideNs, oxos;
+    int chalcogen = 0;
     for (int c = 0; c < mol.GetNA(); ++c) {
         int o = -1, ring = -1, open = -1;
         if (!SNRingCarboxamidoCentre(mol, c, -1, &o, &ring, &open))
             continue;
-        if (ElementOf(mol, o) != 8 || centres.size() == 2)
+        // Two thioureas make the ring's dicarbothioamide; a urea beside a thiourea is left out.
+        if ((ElementOf(mol, o) != 8 && ElementOf(mol, o) != 16) || (chalcogen && ElementOf(mol, o) != chalcogen) ||
+            centres.size() == 2)
             return false;
+        chalcogen = ElementOf(mol, o);
+        oxos.push_back(o);
         centres.push_back(c);
         amideNs.push_back(open);
     }
@@ -2127,13 +2134,17 @@ bool NameRingDicarboxamide(const vrMolecule& mol, std::string& name)
         kept -= sides[i];
         kept.SetMem(amideNs[i]);
     }
-    const SNElementChanges hydroxy{{amideNs[0], 8}, {amideNs[1], 8}};
+    // A thiourea's copy is the oxygen acid's: the ring's numbering does not see the chalcogen.
+    SNElementChanges hydroxy{{amideNs[0], 8}, {amideNs[1], 8}};
+    if (chalcogen == 16)
+        hydroxy.insert(hydroxy.end(), {{oxos[0], 8}, {oxos[1], 8}});
     const std::string acid = SNNameChangedCopy(mol, kept, hydroxy, true);
     static const std::string acidEnding = "dicarboxylic acid";
     if (!snatoms::EndsWith(acid, acidEnding) || acid.find_first_of("%") != std::string::npos ||
         acid.find(' ') != acid.size() - 5)
         return false;
-    const std::string word = acid.substr(0, acid.size() - acidEnding.size()) + "dicarboxamide";
+    const std::string word =
+        acid.substr(0, acid.size() - acidEnding.size()) + (chalcogen == 16 ? "dicarbothioamide" : "dicarboxamide");
     SNCitedPrefixes cited;
     {
         const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, kept, hydroxy);
@@ -3042,6 +3053,62 @@ bool SNNameCarbonAmideParent(const vrMolecule& prepared, std::string& name)
 
 namespace {
 
+// The O-ester of carbamimidic acid with a thiourea on its amino nitrogen, which it outranks as an
+// ester outranks an amide: named as its S-ester is, the copy with the ester oxygen drawn as
+// sulfur, whose acid word loses its infix ("methyl N-(phenylcarbamothioyl)carbamimidate"). False
+// where the molecule holds no such ester or the copy is not named as a carbamimidothioate.
+bool NameCarbamimidateOnThiourea(const vrMolecule& mol, std::string& name)
+{
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
+        return false;
+    int oxygen = -1, found = 0;
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        if (ElementOf(mol, c) != 6 || !IsAcyclicUncharged(mol, c) || vrNatch(mol, c) != 3)
+            continue;
+        for (int k = 0; k < 3; ++k) {
+            const int n = vrAatch(mol, c, k);
+            if (ElementOf(mol, n) != 7 || SNBondOrder(mol, vrBatch(mol, c, k)) != 1 ||
+                !IsCarbamimidothioateCarbonOn(mol, c, n, 8))
+                continue;
+            bool thiourea = false;
+            for (int j = 0; j < vrNatch(mol, n); ++j)
+                if (const int t = vrAatch(mol, n, j); t != c && ElementOf(mol, t) == 6) {
+                    int sulfur = 0, nitrogens = 0;
+                    for (int i = 0; i < vrNatch(mol, t); ++i) {
+                        const int y = vrAatch(mol, t, i);
+                        sulfur += ElementOf(mol, y) == 16 && SNBondOrder(mol, vrBatch(mol, t, i)) == 2 ? 1 : 0;
+                        nitrogens += ElementOf(mol, y) == 7 && SNBondOrder(mol, vrBatch(mol, t, i)) == 1 ? 1 : 0;
+                    }
+                    thiourea = thiourea || (sulfur == 1 && nitrogens == 2);
+                }
+            if (!thiourea)
+                continue;
+            for (int i = 0; i < 3; ++i)
+                if (ElementOf(mol, vrAatch(mol, c, i)) == 8)
+                    oxygen = vrAatch(mol, c, i);
+            ++found;
+        }
+    }
+    if (found != 1 || oxygen < 0)
+        return false;
+    vrSet all;
+    all.FillRange(0, mol.GetNA() - 1);
+    std::string copyName;
+    try {
+        copyName = SNNameChangedCopy(mol, all, {{oxygen, 16}});
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return false;
+    }
+    const std::string word = "carbamimidothioate";
+    if (copyName.empty() || copyName[0] == '%' || !snatoms::EndsWith(copyName, word) ||
+        copyName.find(word) != copyName.size() - word.size())
+        return false;
+    name = copyName.substr(0, copyName.size() - word.size()) + "carbamimidate";
+    return true;
+}
+
 bool NameCarbonAmideParent(const vrMolecule& prepared, std::string& name)
 {
     if (NameRingCarboxamide(prepared, name) || NameUnsubstituted(prepared, name) ||
@@ -3059,7 +3126,8 @@ bool NameCarbonAmideParent(const vrMolecule& prepared, std::string& name)
     }
     return NameCarbonohydrazide(prepared, name) || NameAlikeNLinkedCentres(prepared, name) ||
         NameSubstituted(prepared, name) || NameAlikeIsothioureas(prepared, name) ||
-        NameSulfurSubstitutedIsothiourea(prepared, name) || NameRingCarboximidothioate(prepared, name);
+        NameSulfurSubstitutedIsothiourea(prepared, name) || NameRingCarboximidothioate(prepared, name) ||
+        NameCarbamimidateOnThiourea(prepared, name);
 }
 
 }  // namespace

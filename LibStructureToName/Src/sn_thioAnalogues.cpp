@@ -1548,6 +1548,201 @@ bool ThioamidePrefixFromCopy(const vrMolecule& mol, const Group& group, std::str
     return true;
 }
 
+// Whether `c` is the carbonyl carbon of a carbamoyl group on the thioamide's nitrogen: an oxo
+// oxygen and two nitrogens (an acylurea), which the thioamide outranks as a carboxylic amide
+// outranks a urea, and whose oxygen copy cites it as the amide's N-prefix
+// ("<i>N</i>-(piperidine-1-carbonyl)benzamide").
+bool IsCarbamoylOnAmideNitrogen(const vrMolecule& mol, int c, const Group& group)
+{
+    if (ElementOf(mol, c) != 6)
+        return false;
+    int oxo = 0, nitrogens = 0, others = 0;
+    bool onAmide = false;
+    for (int k = 0; k < vrNatch(mol, c); ++k) {
+        const int x = vrAatch(mol, c, k);
+        const int e = ElementOf(mol, x), order = SNBondOrder(mol, vrBatch(mol, c, k));
+        if (e == 8 && order == 2 && vrNatch(mol, x) == 1)
+            ++oxo;
+        else if (e == 7 && order == 1) {
+            ++nitrogens;
+            onAmide = onAmide || (group.atoms.IsMem(x) && x != group.carbon);
+        } else if (e != 1)
+            ++others;
+    }
+    return oxo == 1 && nitrogens == 2 && others == 0 && onAmide;
+}
+
+// Whether a hyphen outside marks at `at` opens a locant: a digit or an italic element letter.
+bool OpensLocant(const std::string& name, size_t at)
+{
+    return at + 1 < name.size() &&
+        (std::isdigit(static_cast<unsigned char>(name[at + 1])) != 0 || name.compare(at + 1, 3, "<i>") == 0);
+}
+
+// The items of a substitutive name, each its locants and its prefix, the last one with the
+// parent after it: "2-(benzylamino)", "2-imino", "<i>N</i>-phenylethanamide". Empty where
+// the marks do not pair up.
+std::vector<std::string> LocantItems(const std::string& name)
+{
+    std::vector<std::string> items;
+    int depth = 0;
+    size_t start = 0;
+    for (size_t i = 0; i < name.size(); ++i) {
+        const char c = name[i];
+        if (c == '(' || c == '[' || c == '{')
+            ++depth;
+        else if (c == ')' || c == ']' || c == '}') {
+            if (--depth < 0)
+                return {};
+        } else if (c == '-' && depth == 0 && i > start && OpensLocant(name, i)) {
+            // A hyphen between locants and their prefix stands after a locant.
+            const char before = name[i - 1];
+            if (before == ')' || before == ']' || std::isalpha(static_cast<unsigned char>(before)) != 0) {
+                items.push_back(name.substr(start, i - start));
+                start = i + 1;
+            }
+        }
+    }
+    if (depth != 0)
+        return {};
+    items.push_back(name.substr(start));
+    return items;
+}
+
+// The prefix of an item without its locants ("(benzylamino)" of "2-(benzylamino)"); empty
+// where it has none.
+std::string ItemPrefix(const std::string& item)
+{
+    size_t at = 0;
+    while (at < item.size()) {
+        if (item.compare(at, 3, "<i>") == 0) {
+            const size_t end = item.find("</i>", at);
+            if (end == std::string::npos)
+                return {};
+            at = end + 4;
+        } else if (std::isdigit(static_cast<unsigned char>(item[at])) != 0 || item[at] == ',' || item[at] == '\'') {
+            ++at;
+        } else {
+            break;
+        }
+    }
+    return at < item.size() && item[at] == '-' ? item.substr(at + 1) : std::string();
+}
+
+// The letters a prefix is put in order by: a simple one's multiplier does not count
+// ("dimethyl" under m), a compound one's first letter does ("(dimethylamino)" under d).
+std::string OrderLetters(const std::string& prefix)
+{
+    if (!prefix.empty() && (prefix[0] == '(' || prefix[0] == '['))
+        return SNLettersOfCompoundPrefix(prefix);
+    for (const char* multiplier : {"tetrakis", "tris", "bis", "tetra", "tri", "di"})
+        if (prefix.rfind(multiplier, 0) == 0 && prefix.size() > std::strlen(multiplier) &&
+            (prefix[std::strlen(multiplier)] == '(' || prefix[std::strlen(multiplier)] == '['))
+            return SNLettersOfCompoundPrefix(prefix.substr(std::strlen(multiplier)));
+    for (const char* multiplier : {"tetra", "tri", "di"})
+        if (prefix.rfind(multiplier, 0) == 0)
+            return SNLettersOfCompoundPrefix(prefix.substr(std::strlen(multiplier)));
+    return SNLettersOfCompoundPrefix(prefix);
+}
+
+// Where the prefix ends that the last item puts in front of its amide parent: after its
+// enclosing marks, or after a simple group word; npos where the parent cannot be told apart.
+size_t GluedPrefixEnd(const std::string& prefix)
+{
+    if (!prefix.empty() && (prefix[0] == '(' || prefix[0] == '[')) {
+        int depth = 0;
+        for (size_t i = 0; i < prefix.size(); ++i) {
+            depth += prefix[i] == '(' || prefix[i] == '[' ? 1 : prefix[i] == ')' || prefix[i] == ']' ? -1 : 0;
+            if (depth == 0)
+                return i + 1;
+        }
+        return std::string::npos;
+    }
+    size_t at = 0;
+    for (const char* multiplier : {"tetra", "tri", "di"})
+        if (prefix.rfind(multiplier, 0) == 0) {
+            at = std::strlen(multiplier);
+            break;
+        }
+    for (const char* word : {"methyl", "ethyl", "propyl", "butyl", "pentyl", "hexyl", "phenyl", "nitro", "methoxy",
+                             "ethoxy", "oxo", "hydroxy", "pyridinyl"})
+        if (prefix.compare(at, std::strlen(word), word) == 0)
+            return at + std::strlen(word);
+    return std::string::npos;
+}
+
+// A thioamide C(=S)N on the chain or ring of an amide, which outranks it: the copy with the
+// sulfur drawn as an imino nitrogen keeps the amide as its principal group, and its imino
+// prefix gives way to thioxo in its own place of the order ("2-(benzylamino)-<i>N</i>-phenyl-
+// 2-thioxoacetamide"), a bare carbamimidoyl group to carbamothioyl. False where the copy does
+// not cite the imino group alone or the parent cannot be told apart from the last prefix.
+bool ThioamideBesideAmideFromIminoCopy(const vrMolecule& mol, const Group& group, std::string& name)
+{
+    vrSet all;
+    all.FillRange(0, mol.GetNA() - 1);
+    std::string copyName;
+    try {
+        copyName = SNNameChangedCopy(mol, all, {{group.sulfurs.NextMem(-1), 7}});
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return false;
+    }
+    if (copyName.empty() || copyName[0] == '%' || !EndsWith(copyName, "amide") ||
+        copyName.find(' ') != std::string::npos || Occurrences(copyName, "imi") != 1)
+        return false;
+    if (Occurrences(copyName, "carbamimidoyl") == 1) {
+        const size_t at = copyName.find("carbamimidoyl");
+        // Only the bare group: the amidine's nitrogens are not the thioamide's.
+        if (at > 0 && copyName[at - 1] != '-' && copyName[at - 1] != '(' && copyName[at - 1] != ')')
+            return false;
+        name = copyName.substr(0, at) + "carbamothioyl" + copyName.substr(at + std::strlen("carbamimidoyl"));
+        return true;
+    }
+    std::vector<std::string> items = LocantItems(copyName);
+    size_t imino = items.size();
+    for (size_t i = 0; i < items.size(); ++i) {
+        const std::string prefix = ItemPrefix(items[i]);
+        if (prefix.rfind("imino", 0) == 0 && (prefix.size() == 5 || i + 1 == items.size()))
+            imino = i;
+    }
+    if (imino == items.size())
+        return false;
+    const std::string iminoPrefix = ItemPrefix(items[imino]);
+    const std::string locants = items[imino].substr(0, items[imino].size() - iminoPrefix.size() - 1);
+    if (locants.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    // Glued to the parent, it is the last in the order and thioxo stays there.
+    if (imino + 1 == items.size()) {
+        items[imino] = locants + "-thioxo" + iminoPrefix.substr(5);
+    } else {
+        const std::string thioxo = locants + "-thioxo";
+        items.erase(items.begin() + static_cast<std::ptrdiff_t>(imino));
+        size_t at = imino;
+        while (at + 1 < items.size() && OrderLetters(ItemPrefix(items[at])) < "thioxo")
+            ++at;
+        const std::string last = ItemPrefix(items.back());
+        if (at + 1 == items.size() && OrderLetters(last) < "thioxo") {
+            // After the last prefix, in front of the parent.
+            const size_t end = GluedPrefixEnd(last);
+            if (end == std::string::npos || end >= last.size() || last.compare(0, 3, "thi") == 0)
+                return false;
+            const std::string head = items.back().substr(0, items.back().size() - last.size() + end);
+            const std::string parent = last.substr(end);
+            if (!std::isalpha(static_cast<unsigned char>(parent[0])))
+                return false;
+            items.back() = head;
+            items.push_back(thioxo + parent);
+        } else {
+            items.insert(items.begin() + static_cast<std::ptrdiff_t>(at), thioxo);
+        }
+    }
+    name.clear();
+    for (size_t i = 0; i < items.size(); ++i)
+        name += (i ? "-" : "") + items[i];
+    return true;
+}
+
 }  // namespace
 
 bool SNNameThioAnalogue(const vrMolecule& prepared, std::string& name)
@@ -1588,8 +1783,12 @@ bool SNNameThioAnalogue(const vrMolecule& prepared, std::string& name)
         ThrowSNUnsupported("a thioamide beside a carboxylic acid or ester, other than a carbamothioyl group on a ring");
     }
     // Another group of the acid family that the analogue does not outrank.
+    if (group.kind == Kind::Amide && group.sulfurs.Count() == 1 && group.outerNitrogen < 0 &&
+        ThioamideBesideAmideFromIminoCopy(mol, group, name))
+        return true;
     for (int a = 0; a < mol.GetNA(); ++a)
-        if (a != group.carbon && AcidFamilyRank(mol, a) <= Rank(group.kind))
+        if (a != group.carbon && AcidFamilyRank(mol, a) <= Rank(group.kind) &&
+            !(group.kind == Kind::Amide && IsCarbamoylOnAmideNitrogen(mol, a, group)))
             ThrowSNUnsupported(group.kind == Kind::Acid ? "a thio, imidic or hydrazonic acid beside another acid group"
                                    : group.kind == Kind::Amide
                                    ? "a thioamide or thiohydrazide beside an amide or acid group it does not outrank"

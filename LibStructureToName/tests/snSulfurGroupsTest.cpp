@@ -447,7 +447,7 @@ TEST_F(SNSulfurGroupsTest, SulfurCarbonsWithoutAPrefixSayWhatTheyAre)
     // single bond beside an imino or oxo group; sulfonyl and cyano groups on sulfur are no thio
     // acids.
     const std::pair<const char*, const char*> cases[] = {
-        {"S=C(N1CCN(CC1)C(=S)NC)NC", "a thiourea carbon"},
+        {"S=C(N1CCCCC1)NC(=Nc1ccccc1)c1ccccc1", "a thiourea carbon"},
         {"S=C(N1CCOCC1)NNC(=O)c1ccccc1", "a thiosemicarbazide or thiocarbohydrazide carbon"},
         {"S=C(SSSSC(=S)N1CCCCC1)N1CCCCC1", "a dithiocarbamate carbon"},
         {"COC(=O)C(=NNc1ccc(C)cc1)SCC", "a hydrazonothioate carbon"},
@@ -458,13 +458,42 @@ TEST_F(SNSulfurGroupsTest, SulfurCarbonsWithoutAPrefixSayWhatTheyAre)
     };
     for (const auto& [smiles, what] : cases)
         EXPECT_EQ(Name(smiles), Refused(std::string(what) + " in this position")) << smiles;
-    // The thio analogue road's own refusals: an amide it does not outrank (an N-thioacyl amide,
-    // a thiooxamide), several thioesters.
-    for (const char* smiles : {"Cc1ccc(C(=O)NC(=S)c2ccccc2)cc1", "S=C(NCc1ccccc1)C(=O)Nc1ccccc1"})
+    // The thio analogue road's own refusals: an amide it does not outrank (an N-thioacyl amide),
+    // several thioesters.
+    for (const char* smiles : {"Cc1ccc(C(=O)NC(=S)c2ccccc2)cc1"})
         EXPECT_EQ(Name(smiles),
                   Refused("a thioamide or thiohydrazide beside an amide or acid group it does not outrank"))
             << smiles;
     EXPECT_EQ(Name("CC(=O)SCCSC(C)=O"), Refused("several thioester or thio acid anion groups"));
+}
+
+TEST_F(SNSulfurGroupsTest, ThioamidesAndThioureasBesideGroupsThatOutrankThem)
+{
+    const Case cases[] = {
+        // A thioamide on an amide's chain: amino and thioxo prefixes, thioxo in its own place of
+        // the order (after phenyl), glued to the parent where it comes last.
+        {"S=C(NCc1ccccc1)C(=O)Nc1ccccc1", "2-(benzylamino)-<i>N</i>-phenyl-2-thioxoethanamide"},
+        {"S=C(NCc1ccccc1)C(=O)Nc1ccc2OCOc2c1",
+         "<i>N</i>-(2<i>H</i>-benzo[<i>d</i>][1,3]dioxol-5-yl)-2-(benzylamino)-2-thioxoethanamide"},
+        {"S=C(NC)C(C)C(=O)NC", "<i>N</i>,2-dimethyl-3-(methylamino)-3-thioxopropanamide"},
+        // On a ring beside the amide: carbamothioyl.
+        {"S=C(N)c1ccc(cc1)C(=O)N", "4-carbamothioylbenzamide"},
+        // An acylurea whose acyl group is the thioamide's: the carboxylic thioamide outranks the
+        // urea, its N-carbonyl prefix.
+        {"S=C(NC(=O)N1CCCCC1)c1ccccc1", "<i>N</i>-(piperidine-1-carbonyl)benzene-1-carbothioamide"},
+        // The O-ester of carbamimidic acid outranks the thiourea on its nitrogen.
+        {"COC(=N)NC(=S)Nc1ccccc1", "methyl <i>N</i>-(phenylcarbamothioyl)carbamimidate"},
+        {"CCOC(=N)NC(=S)N", "ethyl <i>N</i>-carbamothioylcarbamimidate"},
+        // Two alike thioureas on the ring nitrogens: the ring's dicarbothioamide.
+        {"S=C(N1CCN(CC1)C(=S)NC)NC", "<i>N</i>,<i>N</i>'-dimethylpiperazine-1,4-dicarbothioamide"},
+        {"S=C(N1CCN(CC1)C(=S)N)N", "piperazine-1,4-dicarbothioamide"},
+    };
+    Expect(cases);
+    ExpectReadBack({"S=C(NCc1ccccc1)C(=O)Nc1ccccc1", "S=C(NC)C(C)C(=O)NC", "S=C(N)c1ccc(cc1)C(=O)N",
+                    "S=C(NC(=O)N1CCCCC1)c1ccccc1", "COC(=N)NC(=S)Nc1ccccc1", "S=C(N1CCN(CC1)C(=S)NC)NC"});
+    // A urea beside a thiourea on the ring, and an imide of a thioamide, are left out.
+    for (const char* smiles : {"O=C(N1CCN(CC1)C(=S)NC)NC", "CC(=O)NC(C)=S"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
 TEST_F(SNSulfurGroupsTest, AlikeAcylGroupsOnADisulfide)
