@@ -1646,28 +1646,33 @@ std::string OrderLetters(const std::string& prefix)
 }
 
 // Where the prefix ends that the last item puts in front of its amide parent: after its
-// enclosing marks, or after a simple group word; npos where the parent cannot be told apart.
+// enclosing marks (a multiplier before them), or after the "yl" of a simple group word; npos
+// where the parent cannot be told apart. The parent is a chain's, the chain holding the
+// thioamide's carbon ("ethanamide", "propanamide").
 size_t GluedPrefixEnd(const std::string& prefix)
 {
-    if (!prefix.empty() && (prefix[0] == '(' || prefix[0] == '[')) {
-        int depth = 0;
-        for (size_t i = 0; i < prefix.size(); ++i) {
-            depth += prefix[i] == '(' || prefix[i] == '[' ? 1 : prefix[i] == ')' || prefix[i] == ']' ? -1 : 0;
-            if (depth == 0)
-                return i + 1;
-        }
-        return std::string::npos;
-    }
     size_t at = 0;
-    for (const char* multiplier : {"tetra", "tri", "di"})
+    for (const char* multiplier : {"tetrakis", "tris", "bis", "tetra", "tri", "di"})
         if (prefix.rfind(multiplier, 0) == 0) {
             at = std::strlen(multiplier);
             break;
         }
-    for (const char* word : {"methyl", "ethyl", "propyl", "butyl", "pentyl", "hexyl", "phenyl", "nitro", "methoxy",
-                             "ethoxy", "oxo", "hydroxy", "pyridinyl"})
-        if (prefix.compare(at, std::strlen(word), word) == 0)
-            return at + std::strlen(word);
+    size_t end = std::string::npos;
+    if (at < prefix.size() && (prefix[at] == '(' || prefix[at] == '[')) {
+        int depth = 0;
+        for (size_t i = at; i < prefix.size() && end == std::string::npos; ++i) {
+            depth += prefix[i] == '(' || prefix[i] == '[' ? 1 : prefix[i] == ')' || prefix[i] == ']' ? -1 : 0;
+            if (depth == 0)
+                end = i + 1;
+        }
+    } else if (const size_t yl = prefix.find("yl", at); yl != std::string::npos) {
+        end = yl + 2;
+    }
+    if (end == std::string::npos || end >= prefix.size())
+        return std::string::npos;
+    for (const char* stem : {"meth", "eth", "prop", "but", "pent", "hex", "hept", "oct", "non", "dec", "acet"})
+        if (prefix.compare(end, std::strlen(stem), stem) == 0)
+            return end;
     return std::string::npos;
 }
 

@@ -476,6 +476,7 @@ TEST_F(SNSulfurGroupsTest, ThioamidesAndThioureasBesideGroupsThatOutrankThem)
         {"S=C(NCc1ccccc1)C(=O)Nc1ccc2OCOc2c1",
          "<i>N</i>-(2<i>H</i>-benzo[<i>d</i>][1,3]dioxol-5-yl)-2-(benzylamino)-2-thioxoethanamide"},
         {"S=C(NC)C(C)C(=O)NC", "<i>N</i>,2-dimethyl-3-(methylamino)-3-thioxopropanamide"},
+        {"C=CCN(CC=C)C(=O)C(=S)Nc1ccccc1", "2-(phenylamino)-<i>N</i>,<i>N</i>-bis(prop-2-en-1-yl)-2-thioxoethanamide"},
         // On a ring beside the amide: carbamothioyl.
         {"S=C(N)c1ccc(cc1)C(=O)N", "4-carbamothioylbenzamide"},
         // An acylurea whose acyl group is the thioamide's: the carboxylic thioamide outranks the
@@ -489,8 +490,9 @@ TEST_F(SNSulfurGroupsTest, ThioamidesAndThioureasBesideGroupsThatOutrankThem)
         {"S=C(N1CCN(CC1)C(=S)N)N", "piperazine-1,4-dicarbothioamide"},
     };
     Expect(cases);
-    ExpectReadBack({"S=C(NCc1ccccc1)C(=O)Nc1ccccc1", "S=C(NC)C(C)C(=O)NC", "S=C(N)c1ccc(cc1)C(=O)N",
-                    "S=C(NC(=O)N1CCCCC1)c1ccccc1", "COC(=N)NC(=S)Nc1ccccc1", "S=C(N1CCN(CC1)C(=S)NC)NC"});
+    ExpectReadBack({"S=C(NCc1ccccc1)C(=O)Nc1ccccc1", "S=C(NC)C(C)C(=O)NC", "C=CCN(CC=C)C(=O)C(=S)Nc1ccccc1",
+                    "S=C(N)c1ccc(cc1)C(=O)N", "S=C(NC(=O)N1CCCCC1)c1ccccc1", "COC(=N)NC(=S)Nc1ccccc1",
+                    "S=C(N1CCN(CC1)C(=S)NC)NC"});
     // A urea beside a thiourea on the ring, and an imide of a thioamide, are left out.
     for (const char* smiles : {"O=C(N1CCN(CC1)C(=S)NC)NC", "CC(=O)NC(C)=S"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
