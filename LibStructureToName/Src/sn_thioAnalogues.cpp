@@ -223,6 +223,24 @@ std::string ChainStem(const std::string& name, const std::string& ending)
     return stem + "e";
 }
 
+std::vector<std::string> LocantItems(const std::string& name);
+
+// Whether the prefixes in front of a benzene parent stand on its group's nitrogens alone (after
+// the descriptors in front): the ring then has one group, whose locant is not cited
+// ("<i>N</i>-phenylbenzenecarbothioamide").
+bool OnlyNPrefixes(const std::string& prefixes)
+{
+    if (prefixes.empty())
+        return true;
+    for (const std::string& item : LocantItems(prefixes)) {
+        const bool descriptors =
+            item.size() > 2 && item.front() == '(' && item.back() == ')' && item.compare(1, 3, "<i>") == 0;
+        if (!descriptors && item.rfind("<i>N</i>", 0) != 0)
+            return false;
+    }
+    return true;
+}
+
 // The analogue's suffix in place of the oxygen group's: "carboxylic acid" and "oic acid",
 // "carboxamide" and "amide", "carbaldehyde" and "al".
 std::string Rewrite(const vrMolecule& mol, std::string oxygenName, const Group& group)
@@ -240,7 +258,7 @@ std::string Rewrite(const vrMolecule& mol, std::string oxygenName, const Group& 
                                                {"benzaldehyde", "carbaldehyde"}})
         if (EndsWith(oxygenName, retained)) {
             const std::string prefixes = oxygenName.substr(0, oxygenName.size() - std::string(retained).size());
-            oxygenName = prefixes + "benzene" + (prefixes.empty() ? "" : "-1-") + systematic;
+            oxygenName = prefixes + "benzene" + (OnlyNPrefixes(prefixes) ? "" : "-1-") + systematic;
         }
     switch (group.kind) {
     case Kind::Acid: {

@@ -481,7 +481,11 @@ TEST_F(SNSulfurGroupsTest, ThioamidesAndThioureasBesideGroupsThatOutrankThem)
         {"S=C(N)c1ccc(cc1)C(=O)N", "4-carbamothioylbenzamide"},
         // An acylurea whose acyl group is the thioamide's: the carboxylic thioamide outranks the
         // urea, its N-carbonyl prefix.
-        {"S=C(NC(=O)N1CCCCC1)c1ccccc1", "<i>N</i>-(piperidine-1-carbonyl)benzene-1-carbothioamide"},
+        {"S=C(NC(=O)N1CCCCC1)c1ccccc1", "<i>N</i>-(piperidine-1-carbonyl)benzenecarbothioamide"},
+        // Groups on the thioamide's nitrogen alone leave the ring's one locant out.
+        {"S=C(Nc1ccccc1)c1ccccc1", "<i>N</i>-phenylbenzenecarbothioamide"},
+        {"S=C(NC)c1ccc(Cl)cc1", "4-chloro-<i>N</i>-methylbenzene-1-carbothioamide"},
+        {"S=C(NNC)c1ccccc1", "<i>N</i>'-methylbenzenecarbothiohydrazide"},
         // The O-ester of carbamimidic acid outranks the thiourea on its nitrogen.
         {"COC(=N)NC(=S)Nc1ccccc1", "methyl <i>N</i>-(phenylcarbamothioyl)carbamimidate"},
         {"CCOC(=N)NC(=S)N", "ethyl <i>N</i>-carbamothioylcarbamimidate"},
@@ -492,7 +496,7 @@ TEST_F(SNSulfurGroupsTest, ThioamidesAndThioureasBesideGroupsThatOutrankThem)
     Expect(cases);
     ExpectReadBack({"S=C(NCc1ccccc1)C(=O)Nc1ccccc1", "S=C(NC)C(C)C(=O)NC", "C=CCN(CC=C)C(=O)C(=S)Nc1ccccc1",
                     "S=C(N)c1ccc(cc1)C(=O)N", "S=C(NC(=O)N1CCCCC1)c1ccccc1", "COC(=N)NC(=S)Nc1ccccc1",
-                    "S=C(N1CCN(CC1)C(=S)NC)NC"});
+                    "S=C(N1CCN(CC1)C(=S)NC)NC", "S=C(Nc1ccccc1)c1ccccc1"});
     // A urea beside a thiourea on the ring, and an imide of a thioamide, are left out.
     for (const char* smiles : {"O=C(N1CCN(CC1)C(=S)NC)NC", "CC(=O)NC(C)=S"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
