@@ -2212,28 +2212,12 @@ bool IsCarbonHalogenGroup(const vrMolecule& mol, const vrSet& atoms)
 // N-cyanopiperidine-1-carboximidothioate", "methyl 4-benzoyl-N-cyanopiperidine-1-carboximidothioate"),
 // the imino nitrogen's cyano or carbon group its N-prefix. The sulfur's and the imino nitrogen's
 // groups hold carbon and halogens only. False where the molecule is not of that form.
-bool NameRingCarboximidothioate(const vrMolecule& mol, std::string& name)
+// The words of an isothiourea centre on a ring nitrogen, R-S-C(=N-X)-N<ring: the sulfur's
+// carbon group (carbon and halogens only) and the imino nitrogen's group (none, a cyano group or
+// such a carbon group, enclosed where it needs it); false where either is of another kind.
+bool RingImidothioateWords(const vrMolecule& mol, SNNamedObject& root, int centre, int sulfur, int imino,
+                           const vrSet& core, std::string& esterWord, std::string& iminoWord)
 {
-    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
-        return false;
-    int centre = -1, sulfur = -1, imino = -1, ringN = -1;
-    for (int c = 0; c < mol.GetNA(); ++c) {
-        int s = -1, im = -1, rn = -1;
-        if (!ReadIsothioureaCentre(mol, c, true, s, im, rn))
-            continue;
-        if (centre >= 0)
-            return false;
-        centre = c;
-        sulfur = s;
-        imino = im;
-        ringN = rn;
-    }
-    if (centre < 0)
-        return false;
-    vrSet core;
-    for (const int a : {centre, sulfur, imino})
-        core.SetMem(a);
-    // The sulfur's carbon group.
     const int alkyl = vrOtherAtom(mol, sulfur, centre, nullptr);
     if (alkyl < 0 || ElementOf(mol, alkyl) != 6)
         return false;
@@ -2242,9 +2226,7 @@ bool NameRingCarboximidothioate(const vrMolecule& mol, std::string& name)
     if (const vrSet esterSide = vrPath_AA(mol, alkyl, stop);
         esterSide.Intersects(core) || !IsCarbonHalogenGroup(mol, esterSide))
         return false;
-    // The imino nitrogen's group: none, a cyano group or a carbon group.
-    SNNamedObject root(mol, &mol, nullptr);
-    std::string iminoWord;
+    iminoWord.clear();
     for (int k = 0; k < vrNatch(mol, imino); ++k) {
         const int b = vrAatch(mol, imino, k);
         if (b == centre || ElementOf(mol, b) == 1)
@@ -2271,7 +2253,98 @@ bool NameRingCarboximidothioate(const vrMolecule& mol, std::string& name)
         const bool enclose = word.find_first_of("0123456789-(),[]' ") != std::string::npos;
         iminoWord = enclose ? "(" + word + ")" : word;
     }
-    stop.SetMem(sulfur, false);
+    std::unique_ptr<SNParentSubstituent> ester(
+        SNParentHydride::BuildSubstituentFromAtom(&root, alkyl, core, SNFindBond(mol, sulfur, alkyl)));
+    esterWord = ester ? ester->GetStructureName() : std::string();
+    return !esterWord.empty() && esterWord[0] != '%';
+}
+
+// Two such centres on the nitrogens of one ring, their ester and imino groups alike: the diester
+// of the ring's dicarboximidothioic acid, named and numbered as its dicarboxylic acid copy is, the
+// second imino nitrogen primed ("dimethyl <i>N</i>,<i>N</i>'-dicyanopiperazine-1,4-
+// dicarboximidothioate").
+bool NameRingDicarboximidothioate(const vrMolecule& mol, const std::vector<std::array<int, 4>>& centres,
+                                  std::string& name)
+{
+    if (centres.size() != 2)
+        return false;
+    vrSet core;
+    for (const auto& centre : centres)
+        for (int i = 0; i < 3; ++i)
+            core.SetMem(centre[i]);
+    SNNamedObject root(mol, &mol, nullptr);
+    std::array<std::string, 2> esters, iminos;
+    for (int i = 0; i < 2; ++i)
+        if (!RingImidothioateWords(mol, root, centres[i][0], centres[i][1], centres[i][2], core, esters[i], iminos[i]))
+            return false;
+    if (esters[0] != esters[1] || iminos[0] != iminos[1])
+        return false;
+    // The acid copy: each sulfur's group left out, the sulfur and the imino nitrogen oxygens.
+    vrSet kept;
+    kept.FillRange(0, mol.GetNA() - 1);
+    SNElementChanges hydroxy;
+    for (const auto& centre : centres) {
+        vrSet stop;
+        stop.SetMem(centre[1]);
+        kept -= vrPath_AA(mol, vrOtherAtom(mol, centre[1], centre[0], nullptr), stop);
+        vrSet barrier;
+        barrier.SetMem(centre[2]);
+        for (int k = 0; k < vrNatch(mol, centre[2]); ++k)
+            if (const int b = vrAatch(mol, centre[2], k); b != centre[0])
+                kept -= vrPath_AA(mol, b, barrier);
+        hydroxy.insert(hydroxy.end(), {{centre[1], 8}, {centre[2], 8}});
+    }
+    const std::string acid = SNNameChangedCopy(mol, kept, hydroxy, true);
+    static const std::string acidEnding = "dicarboxylic acid";
+    if (!snatoms::EndsWith(acid, acidEnding) || acid.find_first_of("%") != std::string::npos ||
+        acid.find(' ') != acid.size() - 5)
+        return false;
+    const std::string word = acid.substr(0, acid.size() - acidEnding.size()) + "dicarboximidothioate";
+    SNCitedPrefixes cited;
+    {
+        const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, kept, hydroxy);
+        const SNStereoCopies free(nullptr);
+        SNNamedObject named(*copy, copy.get(), nullptr);
+        named.GetStructureName(false, nullptr, nullptr, nullptr);
+        cited = named.GetCitedPrefixes();
+    }
+    std::vector<std::pair<std::string, std::string>> entries;
+    if (!iminos[0].empty()) {
+        std::string text = SNNLocantedWord(iminos[0], 2);
+        const size_t second = text.find("<i>N</i>", 1);
+        if (second == std::string::npos)
+            return false;
+        text.insert(second + 8, "'");
+        entries.emplace_back(SNLettersOfCompoundPrefix(iminos[0]), text);
+    }
+    const bool enclose = esters[0].find_first_of("0123456789-(),[]' ") != std::string::npos;
+    name = (enclose ? "bis(" + esters[0] + ")" : "di" + esters[0]) + " " + SNCiteWithNPrefixes(cited, word, entries);
+    return true;
+}
+
+bool NameRingCarboximidothioate(const vrMolecule& mol, std::string& name)
+{
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
+        return false;
+    std::vector<std::array<int, 4>> centres;
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        int s = -1, im = -1, rn = -1;
+        if (ReadIsothioureaCentre(mol, c, true, s, im, rn))
+            centres.push_back({c, s, im, rn});
+    }
+    if (centres.size() > 1)
+        return NameRingDicarboximidothioate(mol, centres, name);
+    if (centres.empty())
+        return false;
+    const auto [centre, sulfur, imino, ringN] = centres[0];
+    vrSet core;
+    for (const int a : {centre, sulfur, imino})
+        core.SetMem(a);
+    SNNamedObject root(mol, &mol, nullptr);
+    std::string esterWord, iminoWord;
+    if (!RingImidothioateWords(mol, root, centre, sulfur, imino, core, esterWord, iminoWord))
+        return false;
+    vrSet stop;
     stop.SetMem(centre);
     const vrSet ringSide = vrPath_AA(mol, ringN, stop);
     if (ringSide.Intersects(core))
@@ -2286,11 +2359,6 @@ bool NameRingCarboximidothioate(const vrMolecule& mol, std::string& name)
         if (ringWord.empty())
             return false;
     }
-    std::unique_ptr<SNParentSubstituent> ester(
-        SNParentHydride::BuildSubstituentFromAtom(&root, alkyl, core, SNFindBond(mol, sulfur, alkyl)));
-    const std::string esterWord = ester ? ester->GetStructureName() : std::string();
-    if (esterWord.empty() || esterWord[0] == '%')
-        return false;
     std::string acid;
     if (!bare) {
         std::vector<std::pair<std::string, std::string>> entries;

@@ -492,13 +492,18 @@ TEST_F(SNSulfurGroupsTest, ThioamidesAndThioureasBesideGroupsThatOutrankThem)
         // Two alike thioureas on the ring nitrogens: the ring's dicarbothioamide.
         {"S=C(N1CCN(CC1)C(=S)NC)NC", "<i>N</i>,<i>N</i>'-dimethylpiperazine-1,4-dicarbothioamide"},
         {"S=C(N1CCN(CC1)C(=S)N)N", "piperazine-1,4-dicarbothioamide"},
+        // Two alike isothiourea S-esters there: the diester of the ring's dicarboximidothioic acid.
+        {"CSC(=NC#N)N1CCN(CC1)C(=NC#N)SC", "dimethyl <i>N</i>,<i>N</i>'-dicyanopiperazine-1,4-dicarboximidothioate"},
+        {"CSC(=NC)N1CCN(C(C)C1)C(=NC)SC", "dimethyl <i>N</i>,<i>N</i>',2-trimethylpiperazine-1,4-dicarboximidothioate"},
     };
     Expect(cases);
     ExpectReadBack({"S=C(NCc1ccccc1)C(=O)Nc1ccccc1", "S=C(NC)C(C)C(=O)NC", "C=CCN(CC=C)C(=O)C(=S)Nc1ccccc1",
                     "S=C(N)c1ccc(cc1)C(=O)N", "S=C(NC(=O)N1CCCCC1)c1ccccc1", "COC(=N)NC(=S)Nc1ccccc1",
-                    "S=C(N1CCN(CC1)C(=S)NC)NC", "S=C(Nc1ccccc1)c1ccccc1"});
-    // A urea beside a thiourea on the ring, and an imide of a thioamide, are left out.
-    for (const char* smiles : {"O=C(N1CCN(CC1)C(=S)NC)NC", "CC(=O)NC(C)=S"})
+                    "S=C(N1CCN(CC1)C(=S)NC)NC", "S=C(Nc1ccccc1)c1ccccc1", "CSC(=NC#N)N1CCN(CC1)C(=NC#N)SC",
+                    "CSC(=NC)N1CCN(C(C)C1)C(=NC)SC"});
+    // A urea beside a thiourea on the ring, an imide of a thioamide and unlike S-esters are left
+    // out.
+    for (const char* smiles : {"O=C(N1CCN(CC1)C(=S)NC)NC", "CC(=O)NC(C)=S", "CCSC(=NC#N)N1CCN(CC1)C(=NC#N)SC"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
