@@ -1116,7 +1116,7 @@ static bool IsOpenCarbonicAmideCarbon(const vrMolecule& mol, int c)
 {
     if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0 || vrNatch(mol, c) != 3)
         return false;
-    int doubles = 0, chalcogens = 0, heteroGroups = 0;
+    int doubles = 0, chalcogens = 0, heteroGroups = 0, ringNitrogens = 0;
     for (int k = 0; k < 3; ++k) {
         const int n = vrAatch(mol, c, k);
         if ((ElementOf(mol, n) == 8 || ElementOf(mol, n) == 16) && SNBondOrder(mol, vrBatch(mol, c, k)) == 2 &&
@@ -1125,8 +1125,14 @@ static bool IsOpenCarbonicAmideCarbon(const vrMolecule& mol, int c)
             ++chalcogens;
             continue;
         }
-        if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0)
+        if (ElementOf(mol, n) != 7 || mol.GetAtom(n)->GetCharge() != 0)
             return false;
+        // A ring nitrogen's urea is its ring's carbonyl prefix ("(piperidine-1-carbothioyl)").
+        if (vrIsAtomInRing(mol, n)) {
+            if (SNBondOrder(mol, vrBatch(mol, c, k)) != 1 || vrValence(mol, n) != 3 || ++ringNitrogens > 1)
+                return false;
+            continue;
+        }
         doubles += SNBondOrder(mol, vrBatch(mol, c, k)) == 2 ? 1 : 0;
         for (int j = 0; j < vrNatch(mol, n); ++j) {
             const int y = vrAatch(mol, n, j);
@@ -1382,9 +1388,12 @@ bool NameNGroupedAmidine(const vrMolecule& mol, int carbon, int imino, int amino
         if (groupName.empty() || groupName[0] == '%')
             ThrowSNUnsupported(kUnsupportedThioAnalogue);
         // An acyl group of a sulfonic acid is enclosed as on other nitrogens ("N'-(benzenesulfonyl)").
-        // So is a sulfamoyl group with groups of its own ("N'-(dimethylsulfamoyl)").
+        // So is a sulfamoyl group with groups of its own ("N'-(dimethylsulfamoyl)"), and a carbamoyl
+        // or carbamothioyl group ("N-(methylcarbamothioyl)").
         const bool enclose = groupName.find_first_of("0123456789-(),[]' ") != std::string::npos ||
-            EndsWith(groupName, "sulfonyl") || (EndsWith(groupName, "sulfamoyl") && groupName != "sulfamoyl");
+            EndsWith(groupName, "sulfonyl") || (EndsWith(groupName, "sulfamoyl") && groupName != "sulfamoyl") ||
+            (EndsWith(groupName, "carbamoyl") && groupName != "carbamoyl") ||
+            (EndsWith(groupName, "carbamothioyl") && groupName != "carbamothioyl");
         auto& count = counts[{SNLettersOfCompoundPrefix(groupName), enclose ? "(" + groupName + ")" : groupName}];
         ++(n == imino ? count.second : count.first);
     }
@@ -1522,7 +1531,7 @@ bool SNNameAmidine(const vrMolecule& prepared, std::string& name)
     }
     if (EndsWith(amide, "benzamide")) {
         const std::string prefixes = amide.substr(0, amide.size() - std::string("benzamide").size());
-        amide = prefixes + "benzene" + (prefixes.empty() ? "" : "-1-") + "carboxamide";
+        amide = prefixes + "benzene" + (OnlyNPrefixes(prefixes) ? "" : "-1-") + "carboxamide";
     }
     name = WithAmideSuffix(amide, "carboximidamide", "imidamide");
     return true;

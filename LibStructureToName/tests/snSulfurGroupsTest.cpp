@@ -447,7 +447,7 @@ TEST_F(SNSulfurGroupsTest, SulfurCarbonsWithoutAPrefixSayWhatTheyAre)
     // single bond beside an imino or oxo group; sulfonyl and cyano groups on sulfur are no thio
     // acids.
     const std::pair<const char*, const char*> cases[] = {
-        {"S=C(N1CCCCC1)NC(=Nc1ccccc1)c1ccccc1", "a thiourea carbon"},
+        {"S2C(=NC(=S)NC(=O)c1ccc(cc1)C(=O)OC)N(c3c2cccc3)C", "a thiourea carbon"},
         {"S=C(N1CCOCC1)NNC(=O)c1ccccc1", "a thiosemicarbazide or thiocarbohydrazide carbon"},
         {"S=C(SSSSC(=S)N1CCCCC1)N1CCCCC1", "a dithiocarbamate carbon"},
         {"COC(=O)C(=NNc1ccc(C)cc1)SCC", "a hydrazonothioate carbon"},
@@ -492,6 +492,12 @@ TEST_F(SNSulfurGroupsTest, ThioamidesAndThioureasBesideGroupsThatOutrankThem)
         // Two alike thioureas on the ring nitrogens: the ring's dicarbothioamide.
         {"S=C(N1CCN(CC1)C(=S)NC)NC", "<i>N</i>,<i>N</i>'-dimethylpiperazine-1,4-dicarbothioamide"},
         {"S=C(N1CCN(CC1)C(=S)N)N", "piperazine-1,4-dicarbothioamide"},
+        // A urea or thiourea on an amidine's nitrogen is its carbamoyl, carbamothioyl or ring
+        // carbonyl prefix, enclosed as a compound prefix.
+        {"S=C(N1CCCCC1)NC(=Nc1ccccc1CC)c1ccccc1",
+         "<i>N</i>'-(2-ethylphenyl)-<i>N</i>-(piperidine-1-carbothioyl)benzenecarboximidamide"},
+        {"S=C(NC)NC(=Nc1ccccc1)c1ccccc1", "<i>N</i>-(methylcarbamothioyl)-<i>N</i>'-phenylbenzenecarboximidamide"},
+        {"O=C(N1CCOCC1)NC(=NC)C", "<i>N</i>'-methyl-<i>N</i>-(morpholine-4-carbonyl)ethanimidamide"},
         // Two alike isothiourea S-esters there: the diester of the ring's dicarboximidothioic acid.
         {"CSC(=NC#N)N1CCN(CC1)C(=NC#N)SC", "dimethyl <i>N</i>,<i>N</i>'-dicyanopiperazine-1,4-dicarboximidothioate"},
         {"CSC(=NC)N1CCN(C(C)C1)C(=NC)SC", "dimethyl <i>N</i>,<i>N</i>',2-trimethylpiperazine-1,4-dicarboximidothioate"},
