@@ -219,17 +219,36 @@ bool IsOxoOrCyanoBond(const vrMolecule& mol, int a, int x)
 bool IsAcylCarbon(const vrMolecule& mol, int c);
 bool SNRingNitrogenAcylCarbon(const vrMolecule& mol, int c);
 
+// Whether the atom is the N+ or the O- of a ring nitrogen's oxide, N+(-O-) in a ring.
+bool IsRingNitrogenOxideAtom(const vrMolecule& mol, int a)
+{
+    const auto oxide = [&](int n, int o) {
+        return ElementOf(mol, n) == 7 && vrIsAtomInRing(mol, n) && mol.GetAtom(n)->GetCharge() == 1 &&
+            ElementOf(mol, o) == 8 && vrNatch(mol, o) == 1 && mol.GetAtom(o)->GetCharge() == -1 &&
+            SNBondOrder(mol, SNFindBond(mol, n, o)) == 1;
+    };
+    if (ElementOf(mol, a) == 8)
+        return vrNatch(mol, a) == 1 && oxide(vrAatch(mol, a, 0), a);
+    for (int k = 0; k < vrNatch(mol, a); ++k)
+        if (oxide(a, vrAatch(mol, a, k)))
+            return true;
+    return false;
+}
+
 // A group on the parent may hold only what ranks below the amide: no carbon doubly bonded to a
 // heteroatom (acids, esters, acyl groups, which would make the molecule an amide of another
-// acid or a senior parent) but a ketone's or a nitrile's, no charges but a nitro group's, no
-// second amide centre. A ring's own C=N, as in pyridine, belongs to the ring's name and ranks
-// below the amide. With `ringOxo`, a ring carbon's oxo or thioxo group (a lactam's, named as the
-// ring's ketone or thione) is its oxo or thioxo prefix as well.
+// acid or a senior parent) but a ketone's or a nitrile's, no charges but a nitro group's (or a ring
+// nitrogen oxide's, see below), no second amide centre. A ring's own C=N, as in pyridine, belongs to the ring's name
+// and ranks below the amide. With `ringOxo`, a ring carbon's oxo or thioxo group (a lactam's, named as the ring's
+// ketone or thione) is its oxo or thioxo prefix as well.
 bool IsJuniorGroup(const vrMolecule& mol, const vrSet& atoms, int hydrazoneNitrogen = -1, bool ringOxo = false)
 {
+    // Charges only as a nitro group's, which is a prefix, and as a ring nitrogen oxide's where
+    // the assembly files those as their rings' oxido prefixes.
+    const bool oxidoPrefixes = SNRingNitrogenOxidesAsPrefixes::On();
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
-        // Charges only as a nitro group's, which is a prefix.
-        if (mol.GetAtom(a)->GetCharge() != 0 && !snatoms::IsChargedNitroAtom(mol, a))
+        if (mol.GetAtom(a)->GetCharge() != 0 && !snatoms::IsChargedNitroAtom(mol, a) &&
+            !(oxidoPrefixes && IsRingNitrogenOxideAtom(mol, a)))
             return false;
         if (ElementOf(mol, a) != 6)
             continue;
@@ -237,7 +256,9 @@ bool IsJuniorGroup(const vrMolecule& mol, const vrSet& atoms, int hydrazoneNitro
             const int x = vrAatch(mol, a, k);
             if (ElementOf(mol, x) == 6 || SNBondOrder(mol, vrBatch(mol, a, k)) == 1)
                 continue;
-            if (ElementOf(mol, x) == 7 && mol.GetAtom(x)->GetCharge() == 0 && vrIsBondInRing(mol, vrBatch(mol, a, k)))
+            if (ElementOf(mol, x) == 7 &&
+                (mol.GetAtom(x)->GetCharge() == 0 || (oxidoPrefixes && IsRingNitrogenOxideAtom(mol, x))) &&
+                vrIsBondInRing(mol, vrBatch(mol, a, k)))
                 continue;
             if (x == hydrazoneNitrogen || IsOxoOrCyanoBond(mol, a, x))
                 continue;
@@ -981,9 +1002,19 @@ bool NameSubstitutedOn(const vrMolecule& mol, int centre, std::string& name, siz
             if (chalcogen >= 0 && ElementOf(mol, chalcogen) == 16 &&
                 (IsCarbamimidothioateCarbonOn(mol, b, n) || IsCarbamimidothioateCarbonOn(mol, b, n, 8)))
                 return false;
-            // A lactam's oxo group is its ring's prefix ("3-(2-oxopyrrolidin-1-yl)propyl").
-            if (!IsJuniorGroup(mol, groupAtoms, ylidene ? n : -1, true))
+            // A lactam's oxo group is its ring's prefix ("3-(2-oxopyrrolidin-1-yl)propyl"). A ring
+            // nitrogen oxide is its ring's oxido prefix once the assembly files it so: the ring
+            // oxide road names the molecule again that way.
+            if (!IsJuniorGroup(mol, groupAtoms, ylidene ? n : -1, true)) {
+                if (!SNRingNitrogenOxidesAsPrefixes::On() && [&] {
+                        for (int a = groupAtoms.NextMem(-1); a >= 0; a = groupAtoms.NextMem(a))
+                            if (IsRingNitrogenOxideAtom(mol, a))
+                                return true;
+                        return false;
+                    }())
+                    return false;
                 ThrowSNUnsupported(kUnsupportedCarbonAmide);
+            }
             std::unique_ptr<SNParentSubstituent> group(
                 SNParentHydride::BuildSubstituentFromAtom(&root, b, core, vrBatch(mol, n, k)));
             const std::string word = group->GetStructureName();
@@ -1958,10 +1989,13 @@ bool NameRingCarboxamide(const vrMolecule& mol, std::string& name)
     // The amide nitrogen's groups hold carbon, halogens and ring heteroatoms only, or groups
     // that rank below the amide.
     const bool thioamide = ElementOf(mol, oxo) == 16;
+    // Where the assembly files ring nitrogen oxides as their rings' oxido prefixes, such a ring
+    // is a group of the amide nitrogen as any other ("N-(1-oxidopyridin-1-ium-4-yl)").
+    const bool oxidoPrefixes = SNRingNitrogenOxidesAsPrefixes::On();
     const auto plain = [&](const vrSet& side) {
         for (int a = side.NextMem(-1); a >= 0; a = side.NextMem(a)) {
             const int e = ElementOf(mol, a);
-            if (a != amideN &&
+            if (a != amideN && !(oxidoPrefixes && IsRingNitrogenOxideAtom(mol, a)) &&
                 (mol.GetAtom(a)->GetCharge() != 0 ||
                  !(e == 6 || e == 9 || e == 17 || e == 35 || e == 53 ||
                    (vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a)))))

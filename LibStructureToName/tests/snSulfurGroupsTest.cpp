@@ -513,6 +513,22 @@ TEST_F(SNSulfurGroupsTest, ThioamidesAndThioureasBesideGroupsThatOutrankThem)
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
+TEST_F(SNSulfurGroupsTest, UreasOnRingsWithAnOxidizedNitrogen)
+{
+    // The ring oxide is its ring's oxido prefix, the urea, thiourea or guanidine the parent.
+    const Case cases[] = {
+        {"Clc1cc(NC(=O)N2CCCc3ccccc23)cc[n+]1[O-]",
+         "<i>N</i>-(2-chloro-1-oxidopyridin-1-ium-4-yl)-1,2,3,4-tetrahydroquinoline-1-carboxamide"},
+        {"S=C(Nc1cc[n+]([O-])cc1)N1CCCCC1", "<i>N</i>-(1-oxidopyridin-1-ium-4-yl)piperidine-1-carbothioamide"},
+        {"O=C(Nc1cc[n+]([O-])cc1)Nc1ccccc1", "1-(1-oxidopyridin-1-ium-4-yl)-3-phenylurea"},
+        {"CN(C)C(=O)Nc1ccc[n+]([O-])c1", "1,1-dimethyl-3-(1-oxidopyridin-1-ium-3-yl)urea"},
+        {"NC(=N)Nc1cc[n+]([O-])cc1", "1-(1-oxidopyridin-1-ium-4-yl)guanidine"},
+    };
+    Expect(cases);
+    ExpectReadBack(
+        {"Clc1cc(NC(=O)N2CCCc3ccccc23)cc[n+]1[O-]", "O=C(Nc1cc[n+]([O-])cc1)Nc1ccccc1", "NC(=N)Nc1cc[n+]([O-])cc1"});
+}
+
 TEST_F(SNSulfurGroupsTest, AlikeAcylGroupsOnADisulfide)
 {
     // The thio ester of the one acid whose S-group is the other acyl group on a sulfanyl, or on
