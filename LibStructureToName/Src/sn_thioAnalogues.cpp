@@ -1672,10 +1672,22 @@ std::string OrderLetters(const std::string& prefix)
     return SNLettersOfCompoundPrefix(prefix);
 }
 
+// The closing mark that pairs with the opening one at `open`; npos where there is none.
+size_t MatchingClose(const std::string& text, size_t open)
+{
+    int depth = 0;
+    for (size_t i = open; i < text.size(); ++i) {
+        depth += text[i] == '(' || text[i] == '[' ? 1 : text[i] == ')' || text[i] == ']' ? -1 : 0;
+        if (depth == 0)
+            return i;
+    }
+    return std::string::npos;
+}
+
 // Where the prefix ends that the last item puts in front of its amide parent: after its
 // enclosing marks (a multiplier before them), or after the "yl" of a simple group word; npos
-// where the parent cannot be told apart. The parent is a chain's, the chain holding the
-// thioamide's carbon ("ethanamide", "propanamide").
+// where the parent cannot be told apart. The parent is a chain's or a ring's whose name begins
+// as these do ("ethanamide", "propanamide", "benzamide").
 size_t GluedPrefixEnd(const std::string& prefix)
 {
     size_t at = 0;
@@ -1686,18 +1698,15 @@ size_t GluedPrefixEnd(const std::string& prefix)
         }
     size_t end = std::string::npos;
     if (at < prefix.size() && (prefix[at] == '(' || prefix[at] == '[')) {
-        int depth = 0;
-        for (size_t i = at; i < prefix.size() && end == std::string::npos; ++i) {
-            depth += prefix[i] == '(' || prefix[i] == '[' ? 1 : prefix[i] == ')' || prefix[i] == ']' ? -1 : 0;
-            if (depth == 0)
-                end = i + 1;
-        }
+        if (const size_t close = MatchingClose(prefix, at); close != std::string::npos)
+            end = close + 1;
     } else if (const size_t yl = prefix.find("yl", at); yl != std::string::npos) {
         end = yl + 2;
     }
     if (end == std::string::npos || end >= prefix.size())
         return std::string::npos;
-    for (const char* stem : {"meth", "eth", "prop", "but", "pent", "hex", "hept", "oct", "non", "dec", "acet"})
+    for (const char* stem : {"meth", "eth", "prop", "but", "pent", "hex", "hept", "oct", "non", "dec", "acet", "benz",
+                             "cyclo", "naphth", "pyr", "thioph", "fur"})
         if (prefix.compare(end, std::strlen(stem), stem) == 0)
             return end;
     return std::string::npos;
@@ -1732,41 +1741,78 @@ bool ThioamideBesideAmideFromIminoCopy(const vrMolecule& mol, const Group& group
         return true;
     }
     std::vector<std::string> items = LocantItems(copyName);
-    size_t imino = items.size();
-    for (size_t i = 0; i < items.size(); ++i) {
+    // The item that cites the imino group, and the prefix that takes its place: thioxo for a bare
+    // imino prefix, "(methylcarbamothioyl)" for the amidine carbon's "(imino(methylamino)methyl)"
+    // or "((dimethylamino)(imino)methyl)".
+    size_t target = items.size(), oldLength = 0;
+    std::string replacement;
+    for (size_t i = 0; i < items.size() && target == items.size(); ++i) {
         const std::string prefix = ItemPrefix(items[i]);
-        if (prefix.rfind("imino", 0) == 0 && (prefix.size() == 5 || i + 1 == items.size()))
-            imino = i;
+        std::string amino;
+        if (prefix.rfind("imino", 0) == 0 && (prefix.size() == 5 || i + 1 == items.size())) {
+            replacement = "thioxo";
+            oldLength = 5;
+        } else if (prefix.rfind("(imino(", 0) == 0) {
+            const size_t close = MatchingClose(prefix, 6);
+            if (close == std::string::npos || prefix.compare(close + 1, 7, "methyl)") != 0)
+                return false;
+            amino = prefix.substr(7, close - 7);
+            oldLength = close + 8;
+        } else if (prefix.rfind("((", 0) == 0) {
+            const size_t close = MatchingClose(prefix, 1);
+            if (close == std::string::npos || prefix.compare(close + 1, 14, "(imino)methyl)") != 0)
+                continue;
+            amino = prefix.substr(2, close - 2);
+            oldLength = close + 15;
+        } else {
+            continue;
+        }
+        if (replacement.empty()) {
+            // The thioamide's nitrogen with its groups.
+            if (!EndsWith(amino, "amino") || amino.size() == 5)
+                return false;
+            replacement = "(" + amino.substr(0, amino.size() - 5) + "carbamothioyl)";
+        }
+        target = i;
     }
-    if (imino == items.size())
+    if (target == items.size())
         return false;
-    const std::string iminoPrefix = ItemPrefix(items[imino]);
-    const std::string locants = items[imino].substr(0, items[imino].size() - iminoPrefix.size() - 1);
+    const std::string oldPrefix = ItemPrefix(items[target]);
+    const std::string locants = items[target].substr(0, items[target].size() - oldPrefix.size() - 1);
     if (locants.find_first_not_of("0123456789") != std::string::npos)
         return false;
-    // Glued to the parent, it is the last in the order and thioxo stays there.
-    if (imino + 1 == items.size()) {
-        items[imino] = locants + "-thioxo" + iminoPrefix.substr(5);
+    const std::string item = locants + "-" + replacement;
+    const std::string key = OrderLetters(replacement);
+    const bool glued = target + 1 == items.size();
+    items.erase(items.begin() + static_cast<std::ptrdiff_t>(target));
+    if (glued) {
+        // It stood last, in front of the parent: the others keep their order before it.
+        const std::string parent = oldPrefix.substr(oldLength);
+        if (parent.empty() || !std::isalpha(static_cast<unsigned char>(parent[0])))
+            return false;
+        size_t at = 0;
+        while (at < items.size() && OrderLetters(ItemPrefix(items[at])) < key)
+            ++at;
+        items.insert(items.begin() + static_cast<std::ptrdiff_t>(at), item);
+        items.back() += parent;
     } else {
-        const std::string thioxo = locants + "-thioxo";
-        items.erase(items.begin() + static_cast<std::ptrdiff_t>(imino));
-        size_t at = imino;
-        while (at + 1 < items.size() && OrderLetters(ItemPrefix(items[at])) < "thioxo")
+        size_t at = target;
+        while (at + 1 < items.size() && OrderLetters(ItemPrefix(items[at])) < key)
             ++at;
         const std::string last = ItemPrefix(items.back());
-        if (at + 1 == items.size() && OrderLetters(last) < "thioxo") {
+        if (at + 1 == items.size() && OrderLetters(last) < key) {
             // After the last prefix, in front of the parent.
             const size_t end = GluedPrefixEnd(last);
-            if (end == std::string::npos || end >= last.size() || last.compare(0, 3, "thi") == 0)
+            if (end == std::string::npos || end >= last.size() || OrderLetters(last.substr(0, end)) >= key)
                 return false;
             const std::string head = items.back().substr(0, items.back().size() - last.size() + end);
             const std::string parent = last.substr(end);
             if (!std::isalpha(static_cast<unsigned char>(parent[0])))
                 return false;
             items.back() = head;
-            items.push_back(thioxo + parent);
+            items.push_back(item + parent);
         } else {
-            items.insert(items.begin() + static_cast<std::ptrdiff_t>(at), thioxo);
+            items.insert(items.begin() + static_cast<std::ptrdiff_t>(at), item);
         }
     }
     name.clear();

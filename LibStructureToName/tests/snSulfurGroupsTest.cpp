@@ -477,8 +477,11 @@ TEST_F(SNSulfurGroupsTest, ThioamidesAndThioureasBesideGroupsThatOutrankThem)
          "<i>N</i>-(2<i>H</i>-benzo[<i>d</i>][1,3]dioxol-5-yl)-2-(benzylamino)-2-thioxoethanamide"},
         {"S=C(NC)C(C)C(=O)NC", "<i>N</i>,2-dimethyl-3-(methylamino)-3-thioxopropanamide"},
         {"C=CCN(CC=C)C(=O)C(=S)Nc1ccccc1", "2-(phenylamino)-<i>N</i>,<i>N</i>-bis(prop-2-en-1-yl)-2-thioxoethanamide"},
-        // On a ring beside the amide: carbamothioyl.
+        // On a ring beside the amide: carbamothioyl, its nitrogen's groups in the word and the
+        // word in its own place of the order (after methyl).
         {"S=C(N)c1ccc(cc1)C(=O)N", "4-carbamothioylbenzamide"},
+        {"S=C(NC)c1ccc(C)c(c1)C(=O)N", "2-methyl-5-(methylcarbamothioyl)benzamide"},
+        {"S=C(Nc1ccc(Cl)cc1)c1ccc(cc1)C(=O)NC", "4-((4-chlorophenyl)carbamothioyl)-<i>N</i>-methylbenzamide"},
         // An acylurea whose acyl group is the thioamide's: the carboxylic thioamide outranks the
         // urea, its N-carbonyl prefix.
         {"S=C(NC(=O)N1CCCCC1)c1ccccc1", "<i>N</i>-(piperidine-1-carbonyl)benzenecarbothioamide"},
@@ -503,10 +506,10 @@ TEST_F(SNSulfurGroupsTest, ThioamidesAndThioureasBesideGroupsThatOutrankThem)
         {"CSC(=NC)N1CCN(C(C)C1)C(=NC)SC", "dimethyl <i>N</i>,<i>N</i>',2-trimethylpiperazine-1,4-dicarboximidothioate"},
     };
     Expect(cases);
-    ExpectReadBack({"S=C(NCc1ccccc1)C(=O)Nc1ccccc1", "S=C(NC)C(C)C(=O)NC", "C=CCN(CC=C)C(=O)C(=S)Nc1ccccc1",
-                    "S=C(N)c1ccc(cc1)C(=O)N", "S=C(NC(=O)N1CCCCC1)c1ccccc1", "COC(=N)NC(=S)Nc1ccccc1",
-                    "S=C(N1CCN(CC1)C(=S)NC)NC", "S=C(Nc1ccccc1)c1ccccc1", "CSC(=NC#N)N1CCN(CC1)C(=NC#N)SC",
-                    "CSC(=NC)N1CCN(C(C)C1)C(=NC)SC"});
+    ExpectReadBack({"S=C(NCc1ccccc1)C(=O)Nc1ccccc1", "S=C(NC)C(C)C(=O)NC", "S=C(NC)c1ccc(C)c(c1)C(=O)N",
+                    "C=CCN(CC=C)C(=O)C(=S)Nc1ccccc1", "S=C(N)c1ccc(cc1)C(=O)N", "S=C(NC(=O)N1CCCCC1)c1ccccc1",
+                    "COC(=N)NC(=S)Nc1ccccc1", "S=C(N1CCN(CC1)C(=S)NC)NC", "S=C(Nc1ccccc1)c1ccccc1",
+                    "CSC(=NC#N)N1CCN(CC1)C(=NC#N)SC", "CSC(=NC)N1CCN(C(C)C1)C(=NC)SC"});
     // A urea beside a thiourea on the ring, an imide of a thioamide and unlike S-esters are left
     // out.
     for (const char* smiles : {"O=C(N1CCN(CC1)C(=S)NC)NC", "CC(=O)NC(C)=S", "CCSC(=NC#N)N1CCN(CC1)C(=NC#N)SC"})
