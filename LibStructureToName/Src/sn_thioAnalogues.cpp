@@ -1712,6 +1712,35 @@ size_t GluedPrefixEnd(const std::string& prefix)
     return std::string::npos;
 }
 
+// The acyl word of the thioamide's carbon with its own groups, from the thioamide of that acid
+// alone ("ethanethioyl", "benzenecarbothioyl", "4-chlorobenzene-1-carbothioyl"); empty where
+// that thioamide has no such name.
+std::string ThioacylWord(const vrMolecule& mol, const Group& group)
+{
+    int nitrogen = -1;
+    for (int a = group.atoms.NextMem(-1); a >= 0; a = group.atoms.NextMem(a))
+        if (ElementOf(mol, a) == 7)
+            nitrogen = a;
+    if (nitrogen < 0)
+        return {};
+    vrSet stop;
+    stop.SetMem(nitrogen);
+    vrSet kept = vrPath_AA(mol, group.carbon, stop);
+    kept.SetMem(nitrogen);
+    std::string amide;
+    try {
+        amide = SNNameChangedCopy(mol, kept, {}, false);
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return {};
+    }
+    for (const char* ending : {"carbothioamide", "thioamide"})
+        if (EndsWith(amide, ending) && amide.find_first_of("%<( ") == std::string::npos)
+            return amide.substr(0, amide.size() - std::strlen("amide")) + "yl";
+    return {};
+}
+
 // A thioamide C(=S)N on the chain or ring of an amide, which outranks it: the copy with the
 // sulfur drawn as an imino nitrogen keeps the amide as its principal group, and its imino
 // prefix gives way to thioxo in its own place of the order ("2-(benzylamino)-<i>N</i>-phenyl-
@@ -1719,6 +1748,22 @@ size_t GluedPrefixEnd(const std::string& prefix)
 // not cite the imino group alone or the parent cannot be told apart from the last prefix.
 bool ThioamideBesideAmideFromIminoCopy(const vrMolecule& mol, const Group& group, std::string& name)
 {
+    // The amidine of the copy ranks against carboxamides as the thioamide does; a urea,
+    // carbamate or other carbonic derivative beside it would not.
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        if (a == group.carbon || AcidFamilyRank(mol, a) > Rank(Kind::Amide))
+            continue;
+        int oxo = 0, amino = 0, others = 0;
+        for (int k = 0; k < vrNatch(mol, a); ++k) {
+            const int x = vrAatch(mol, a, k);
+            const int e = ElementOf(mol, x), order = SNBondOrder(mol, vrBatch(mol, a, k));
+            oxo += e == 8 && order == 2 ? 1 : 0;
+            amino += e == 7 && order == 1 ? 1 : 0;
+            others += e != 1 && e != 6 && !(e == 8 && order == 2) && !(e == 7 && order == 1) ? 1 : 0;
+        }
+        if (oxo != 1 || amino != 1 || others != 0)
+            return false;
+    }
     vrSet all;
     all.FillRange(0, mol.GetNA() - 1);
     std::string copyName;
@@ -1741,6 +1786,14 @@ bool ThioamideBesideAmideFromIminoCopy(const vrMolecule& mol, const Group& group
         return true;
     }
     std::vector<std::string> items = LocantItems(copyName);
+    // A parent that cites locants of its own ("thiophene-2-carboxamide", "but-2-enamide") would
+    // be cut into items; only those without are taken.
+    if (items.empty())
+        return false;
+    for (const char* suffix : {"carboxamide", "dicarboxamide", "tricarboxamide", "amide", "diamide", "triamide",
+                               "enamide", "ynamide", "dienamide", "enediamide", "ynediamide"})
+        if (ItemPrefix(items.back()) == suffix)
+            return false;
     // The item that cites the imino group, and the prefix that takes its place: thioxo for a bare
     // imino prefix, "(methylcarbamothioyl)" for the amidine carbon's "(imino(methylamino)methyl)"
     // or "((dimethylamino)(imino)methyl)".
@@ -1749,6 +1802,18 @@ bool ThioamideBesideAmideFromIminoCopy(const vrMolecule& mol, const Group& group
     for (size_t i = 0; i < items.size() && target == items.size(); ++i) {
         const std::string prefix = ItemPrefix(items[i]);
         std::string amino;
+        if (items[i].rfind("<i>N</i>-(", 0) == 0 && prefix.find("imin") != std::string::npos) {
+            // The thioacyl group on the amide's nitrogen (an imide): its acyl word, from the
+            // thioamide of its own acid ("ethanethioamide" gives "ethanethioyl").
+            const size_t close = MatchingClose(prefix, 0);
+            const std::string acyl = close == std::string::npos ? std::string() : ThioacylWord(mol, group);
+            if (acyl.empty())
+                return false;
+            replacement = "(" + acyl + ")";
+            oldLength = close + 1;
+            target = i;
+            break;
+        }
         if (prefix.rfind("imino", 0) == 0 && (prefix.size() == 5 || i + 1 == items.size())) {
             replacement = "thioxo";
             oldLength = 5;
@@ -1758,7 +1823,7 @@ bool ThioamideBesideAmideFromIminoCopy(const vrMolecule& mol, const Group& group
                 return false;
             amino = prefix.substr(7, close - 7);
             oldLength = close + 8;
-        } else if (prefix.rfind("((", 0) == 0) {
+        } else if (prefix.rfind("((", 0) == 0 && prefix.find("(imino)methyl)") != std::string::npos) {
             const size_t close = MatchingClose(prefix, 1);
             if (close == std::string::npos || prefix.compare(close + 1, 14, "(imino)methyl)") != 0)
                 continue;
@@ -1779,7 +1844,7 @@ bool ThioamideBesideAmideFromIminoCopy(const vrMolecule& mol, const Group& group
         return false;
     const std::string oldPrefix = ItemPrefix(items[target]);
     const std::string locants = items[target].substr(0, items[target].size() - oldPrefix.size() - 1);
-    if (locants.find_first_not_of("0123456789") != std::string::npos)
+    if (locants.find_first_not_of("0123456789") != std::string::npos && locants != "<i>N</i>")
         return false;
     const std::string item = locants + "-" + replacement;
     const std::string key = OrderLetters(replacement);

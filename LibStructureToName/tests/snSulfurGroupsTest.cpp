@@ -458,9 +458,9 @@ TEST_F(SNSulfurGroupsTest, SulfurCarbonsWithoutAPrefixSayWhatTheyAre)
     };
     for (const auto& [smiles, what] : cases)
         EXPECT_EQ(Name(smiles), Refused(std::string(what) + " in this position")) << smiles;
-    // The thio analogue road's own refusals: an amide it does not outrank (an N-thioacyl amide),
-    // several thioesters.
-    for (const char* smiles : {"Cc1ccc(C(=O)NC(=S)c2ccccc2)cc1"})
+    // The thio analogue road's own refusals: an amide it does not outrank on an unsaturated
+    // chain, several thioesters.
+    for (const char* smiles : {"S=C(N)C=CC(=O)N"})
         EXPECT_EQ(Name(smiles),
                   Refused("a thioamide or thiohydrazide beside an amide or acid group it does not outrank"))
             << smiles;
@@ -489,6 +489,10 @@ TEST_F(SNSulfurGroupsTest, ThioamidesAndThioureasBesideGroupsThatOutrankThem)
         {"S=C(Nc1ccccc1)c1ccccc1", "<i>N</i>-phenylbenzenecarbothioamide"},
         {"S=C(NC)c1ccc(Cl)cc1", "4-chloro-<i>N</i>-methylbenzene-1-carbothioamide"},
         {"S=C(NNC)c1ccccc1", "<i>N</i>'-methylbenzenecarbothiohydrazide"},
+        // An imide of a thioamide and an amide: the amide is the parent, the thioacyl group its
+        // N-prefix named from its own thioamide.
+        {"Cc1ccc(C(=O)NC(=S)c2ccccc2)cc1", "<i>N</i>-(benzenecarbothioyl)-4-methylbenzamide"},
+        {"S=C(C)N(C)C(=O)c1ccccc1", "<i>N</i>-(ethanethioyl)-<i>N</i>-methylbenzamide"},
         // The O-ester of carbamimidic acid outranks the thiourea on its nitrogen.
         {"COC(=N)NC(=S)Nc1ccccc1", "methyl <i>N</i>-(phenylcarbamothioyl)carbamimidate"},
         {"CCOC(=N)NC(=S)N", "ethyl <i>N</i>-carbamothioylcarbamimidate"},
@@ -507,12 +511,11 @@ TEST_F(SNSulfurGroupsTest, ThioamidesAndThioureasBesideGroupsThatOutrankThem)
     };
     Expect(cases);
     ExpectReadBack({"S=C(NCc1ccccc1)C(=O)Nc1ccccc1", "S=C(NC)C(C)C(=O)NC", "S=C(NC)c1ccc(C)c(c1)C(=O)N",
-                    "C=CCN(CC=C)C(=O)C(=S)Nc1ccccc1", "S=C(N)c1ccc(cc1)C(=O)N", "S=C(NC(=O)N1CCCCC1)c1ccccc1",
-                    "COC(=N)NC(=S)Nc1ccccc1", "S=C(N1CCN(CC1)C(=S)NC)NC", "S=C(Nc1ccccc1)c1ccccc1",
-                    "CSC(=NC#N)N1CCN(CC1)C(=NC#N)SC", "CSC(=NC)N1CCN(C(C)C1)C(=NC)SC"});
-    // A urea beside a thiourea on the ring, an imide of a thioamide and unlike S-esters are left
-    // out.
-    for (const char* smiles : {"O=C(N1CCN(CC1)C(=S)NC)NC", "CC(=O)NC(C)=S", "CCSC(=NC#N)N1CCN(CC1)C(=NC#N)SC"})
+                    "Cc1ccc(C(=O)NC(=S)c2ccccc2)cc1", "C=CCN(CC=C)C(=O)C(=S)Nc1ccccc1", "S=C(N)c1ccc(cc1)C(=O)N",
+                    "S=C(NC(=O)N1CCCCC1)c1ccccc1", "COC(=N)NC(=S)Nc1ccccc1", "S=C(N1CCN(CC1)C(=S)NC)NC",
+                    "S=C(Nc1ccccc1)c1ccccc1", "CSC(=NC#N)N1CCN(CC1)C(=NC#N)SC", "CSC(=NC)N1CCN(C(C)C1)C(=NC)SC"});
+    // A urea beside a thiourea on the ring and unlike S-esters are left out.
+    for (const char* smiles : {"O=C(N1CCN(CC1)C(=S)NC)NC", "CCSC(=NC#N)N1CCN(CC1)C(=NC#N)SC"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
