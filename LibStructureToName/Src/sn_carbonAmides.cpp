@@ -2097,6 +2097,27 @@ bool NameRingCarboxamide(const vrMolecule& mol, std::string& name)
     return true;
 }
 
+// The stem of the ring's dicarboxylic acid copy (`kept`, its amide or ester atoms made hydroxy
+// groups by `hydroxy`), which names and numbers the ring as its two groups would
+// ("piperazine-1,4-"), and the prefixes the copy's named object cites; false where the copy is
+// not named as one dicarboxylic acid.
+bool RingDicarboxylicCopy(const vrMolecule& mol, const vrSet& kept, const SNElementChanges& hydroxy, std::string& stem,
+                          SNCitedPrefixes& cited)
+{
+    const std::string acid = SNNameChangedCopy(mol, kept, hydroxy, true);
+    static const std::string acidEnding = "dicarboxylic acid";
+    if (!snatoms::EndsWith(acid, acidEnding) || acid.find_first_of("%") != std::string::npos ||
+        acid.find(' ') != acid.size() - 5)
+        return false;
+    stem = acid.substr(0, acid.size() - acidEnding.size());
+    const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, kept, hydroxy);
+    const SNStereoCopies free(nullptr);
+    SNNamedObject named(*copy, copy.get(), nullptr);
+    named.GetStructureName(false, nullptr, nullptr, nullptr);
+    cited = named.GetCitedPrefixes();
+    return true;
+}
+
 // Two alike ureas on the ring nitrogens of one parent, each amide nitrogen holding hydrogen or
 // the same plain groups (carbon, halogens, ring heteroatoms): the ring's dicarboxamide, chosen
 // and numbered as its dicarboxylic acid copy is, the second amide nitrogen's groups with primed
@@ -2172,21 +2193,11 @@ bool NameRingDicarboxamide(const vrMolecule& mol, std::string& name)
     SNElementChanges hydroxy{{amideNs[0], 8}, {amideNs[1], 8}};
     if (chalcogen == 16)
         hydroxy.insert(hydroxy.end(), {{oxos[0], 8}, {oxos[1], 8}});
-    const std::string acid = SNNameChangedCopy(mol, kept, hydroxy, true);
-    static const std::string acidEnding = "dicarboxylic acid";
-    if (!snatoms::EndsWith(acid, acidEnding) || acid.find_first_of("%") != std::string::npos ||
-        acid.find(' ') != acid.size() - 5)
-        return false;
-    const std::string word =
-        acid.substr(0, acid.size() - acidEnding.size()) + (chalcogen == 16 ? "dicarbothioamide" : "dicarboxamide");
+    std::string stem;
     SNCitedPrefixes cited;
-    {
-        const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, kept, hydroxy);
-        const SNStereoCopies free(nullptr);
-        SNNamedObject named(*copy, copy.get(), nullptr);
-        named.GetStructureName(false, nullptr, nullptr, nullptr);
-        cited = named.GetCitedPrefixes();
-    }
+    if (!RingDicarboxylicCopy(mol, kept, hydroxy, stem, cited))
+        return false;
+    const std::string word = stem + (chalcogen == 16 ? "dicarbothioamide" : "dicarboxamide");
     std::vector<std::pair<std::string, std::string>> entries;
     for (const auto& [key, count] : counts[0]) {
         std::string text = SNNLocantedWord(key.second, 2 * count);
@@ -2328,20 +2339,11 @@ bool NameRingDicarboximidothioate(const vrMolecule& mol, const std::vector<std::
                 kept -= vrPath_AA(mol, b, barrier);
         hydroxy.insert(hydroxy.end(), {{centre[1], 8}, {centre[2], 8}});
     }
-    const std::string acid = SNNameChangedCopy(mol, kept, hydroxy, true);
-    static const std::string acidEnding = "dicarboxylic acid";
-    if (!snatoms::EndsWith(acid, acidEnding) || acid.find_first_of("%") != std::string::npos ||
-        acid.find(' ') != acid.size() - 5)
-        return false;
-    const std::string word = acid.substr(0, acid.size() - acidEnding.size()) + "dicarboximidothioate";
+    std::string stem;
     SNCitedPrefixes cited;
-    {
-        const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, kept, hydroxy);
-        const SNStereoCopies free(nullptr);
-        SNNamedObject named(*copy, copy.get(), nullptr);
-        named.GetStructureName(false, nullptr, nullptr, nullptr);
-        cited = named.GetCitedPrefixes();
-    }
+    if (!RingDicarboxylicCopy(mol, kept, hydroxy, stem, cited))
+        return false;
+    const std::string word = stem + "dicarboximidothioate";
     std::vector<std::pair<std::string, std::string>> entries;
     if (!iminos[0].empty()) {
         std::string text = SNNLocantedWord(iminos[0], 2);
