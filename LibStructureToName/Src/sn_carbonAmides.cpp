@@ -219,22 +219,6 @@ bool IsOxoOrCyanoBond(const vrMolecule& mol, int a, int x)
 bool IsAcylCarbon(const vrMolecule& mol, int c);
 bool SNRingNitrogenAcylCarbon(const vrMolecule& mol, int c);
 
-// Whether the atom is the N+ or the O- of a ring nitrogen's oxide, N+(-O-) in a ring.
-bool IsRingNitrogenOxideAtom(const vrMolecule& mol, int a)
-{
-    const auto oxide = [&](int n, int o) {
-        return ElementOf(mol, n) == 7 && vrIsAtomInRing(mol, n) && mol.GetAtom(n)->GetCharge() == 1 &&
-            ElementOf(mol, o) == 8 && vrNatch(mol, o) == 1 && mol.GetAtom(o)->GetCharge() == -1 &&
-            SNBondOrder(mol, SNFindBond(mol, n, o)) == 1;
-    };
-    if (ElementOf(mol, a) == 8)
-        return vrNatch(mol, a) == 1 && oxide(vrAatch(mol, a, 0), a);
-    for (int k = 0; k < vrNatch(mol, a); ++k)
-        if (oxide(a, vrAatch(mol, a, k)))
-            return true;
-    return false;
-}
-
 // A group on the parent may hold only what ranks below the amide: no carbon doubly bonded to a
 // heteroatom (acids, esters, acyl groups, which would make the molecule an amide of another
 // acid or a senior parent) but a ketone's or a nitrile's, no charges but a nitro group's (or a ring
@@ -248,7 +232,7 @@ bool IsJuniorGroup(const vrMolecule& mol, const vrSet& atoms, int hydrazoneNitro
     const bool oxidoPrefixes = SNRingNitrogenOxidesAsPrefixes::On();
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
         if (mol.GetAtom(a)->GetCharge() != 0 && !snatoms::IsChargedNitroAtom(mol, a) &&
-            !(oxidoPrefixes && IsRingNitrogenOxideAtom(mol, a)))
+            !(oxidoPrefixes && SNIsRingNitrogenOxideAtom(mol, a)))
             return false;
         if (ElementOf(mol, a) != 6)
             continue;
@@ -257,7 +241,7 @@ bool IsJuniorGroup(const vrMolecule& mol, const vrSet& atoms, int hydrazoneNitro
             if (ElementOf(mol, x) == 6 || SNBondOrder(mol, vrBatch(mol, a, k)) == 1)
                 continue;
             if (ElementOf(mol, x) == 7 &&
-                (mol.GetAtom(x)->GetCharge() == 0 || (oxidoPrefixes && IsRingNitrogenOxideAtom(mol, x))) &&
+                (mol.GetAtom(x)->GetCharge() == 0 || (oxidoPrefixes && SNIsRingNitrogenOxideAtom(mol, x))) &&
                 vrIsBondInRing(mol, vrBatch(mol, a, k)))
                 continue;
             if (x == hydrazoneNitrogen || IsOxoOrCyanoBond(mol, a, x))
@@ -1008,7 +992,7 @@ bool NameSubstitutedOn(const vrMolecule& mol, int centre, std::string& name, siz
             if (!IsJuniorGroup(mol, groupAtoms, ylidene ? n : -1, true)) {
                 if (!SNRingNitrogenOxidesAsPrefixes::On() && [&] {
                         for (int a = groupAtoms.NextMem(-1); a >= 0; a = groupAtoms.NextMem(a))
-                            if (IsRingNitrogenOxideAtom(mol, a))
+                            if (SNIsRingNitrogenOxideAtom(mol, a))
                                 return true;
                         return false;
                     }())
@@ -1995,7 +1979,7 @@ bool NameRingCarboxamide(const vrMolecule& mol, std::string& name)
     const auto plain = [&](const vrSet& side) {
         for (int a = side.NextMem(-1); a >= 0; a = side.NextMem(a)) {
             const int e = ElementOf(mol, a);
-            if (a != amideN && !(oxidoPrefixes && IsRingNitrogenOxideAtom(mol, a)) &&
+            if (a != amideN && !(oxidoPrefixes && SNIsRingNitrogenOxideAtom(mol, a)) &&
                 (mol.GetAtom(a)->GetCharge() != 0 ||
                  !(e == 6 || e == 9 || e == 17 || e == 35 || e == 53 ||
                    (vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a)))))
@@ -3235,3 +3219,13 @@ bool NameCarbonAmideParent(const vrMolecule& prepared, std::string& name)
 }
 
 }  // namespace
+
+bool SNIsRingNitrogenOxideAtom(const vrMolecule& mol, int a)
+{
+    int oxygen = -1;
+    if (ElementOf(mol, a) == 8)
+        return vrNatch(mol, a) == 1 && SNIsRingNitrogenOxideAtom(mol, vrAatch(mol, a, 0)) &&
+            SNBondOrder(mol, vrBatch(mol, a, 0)) == 1;
+    return vrIsAtomInRing(mol, a) && IsNitrogenOxide(mol, a, &oxygen) && ElementOf(mol, oxygen) == 8 &&
+        vrNatch(mol, oxygen) == 1 && SNBondOrder(mol, SNFindBond(mol, a, oxygen)) == 1;
+}

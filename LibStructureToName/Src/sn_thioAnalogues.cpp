@@ -543,7 +543,7 @@ std::pair<int, int> RingNitrogenAmidineImino(const vrMolecule& mol, int c)
             imino = x;
         else if (order == 1 && vrIsAtomInRing(mol, x) && ring < 0 && vrNatch(mol, x) == 3)
             ring = x;
-        else if (order == 1 && !vrIsAtomInRing(mol, x) && HydrogenCount(mol, x) == 2 && amino < 0)
+        else if (order == 1 && !vrIsAtomInRing(mol, x) && HydrogenCount(mol, x) >= 1 && amino < 0)
             amino = x;
         else
             return none;
@@ -553,6 +553,15 @@ std::pair<int, int> RingNitrogenAmidineImino(const vrMolecule& mol, int c)
     for (int k = 0; k < vrNatch(mol, ring); ++k)
         if (SNBondOrder(mol, vrBatch(mol, ring, k)) != 1)
             return none;
+    // A carbon group on the amino nitrogen beside a bare imino one: the carboxamide copy cites
+    // it with its N locant ("N-phenylpiperidine-1-carboximidamide").
+    if (HydrogenCount(mol, amino) == 1) {
+        const int group = vrOtherAtom(mol, amino, c, nullptr);
+        if (HydrogenCount(mol, imino) != 1 || group < 0 || ElementOf(mol, group) != 6 ||
+            mol.GetAtom(group)->GetCharge() != 0 || SNBondOrder(mol, SNFindBond(mol, amino, group)) != 1)
+            return none;
+        return {imino, -1};
+    }
     if (HydrogenCount(mol, imino) == 1)
         return {imino, -1};
     const int group = vrOtherAtom(mol, imino, c, nullptr);
@@ -1498,15 +1507,29 @@ bool SNNameAmidine(const vrMolecule& prepared, std::string& name)
         if (a != carbon && AcidFamilyRank(mol, a) <= Rank(Kind::Amide) && !IsOpenCarbonicAmideCarbon(mol, a))
             return false;
     for (int a = 0; a < mol.GetNA(); ++a)
-        if (mol.GetAtom(a)->GetCharge() != 0 && !SNInChargeSeparatedGroup(mol, a))
+        if (mol.GetAtom(a)->GetCharge() != 0 && !SNInChargeSeparatedGroup(mol, a)) {
+            // A ring nitrogen oxide is its ring's oxido prefix once the assembly files it so: the
+            // ring oxide road names the molecule again that way.
+            if (SNIsRingNitrogenOxideAtom(mol, a)) {
+                if (!SNRingNitrogenOxidesAsPrefixes::On())
+                    return false;
+                continue;
+            }
             ThrowSNUnsupported(kUnsupportedThioAnalogue);
+        }
     if (aminoWithGroups >= 0)
         return NameNGroupedAmidine(mol, carbon, imino, aminoWithGroups, name);
     vrSet all;
     all.FillRange(0, mol.GetNA() - 1);
     std::string amide;
     if (group < 0) {
-        amide = SNNameChangedCopy(mol, all, {{imino, 8}}, false);
+        // On a ring nitrogen the carboxamide copy has no retained name to leave out, and its
+        // nitrogen's groups keep theirs ("N-benzylpiperidine-1-carboximidamide").
+        bool onRingNitrogen = false;
+        for (int k = 0; k < vrNatch(mol, carbon); ++k)
+            onRingNitrogen = onRingNitrogen ||
+                (ElementOf(mol, vrAatch(mol, carbon, k)) == 7 && vrIsAtomInRing(mol, vrAatch(mol, carbon, k)));
+        amide = SNNameChangedCopy(mol, all, {{imino, 8}}, onRingNitrogen);
     } else {
         int amino = -1;
         for (int k = 0; k < vrNatch(mol, carbon); ++k)
