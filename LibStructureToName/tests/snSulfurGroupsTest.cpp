@@ -529,10 +529,15 @@ TEST_F(SNSulfurGroupsTest, UreasOnRingsWithAnOxidizedNitrogen)
         {"O=C(Nc1cc[n+]([O-])cc1)Nc1ccccc1", "1-(1-oxidopyridin-1-ium-4-yl)-3-phenylurea"},
         {"CN(C)C(=O)Nc1ccc[n+]([O-])c1", "1,1-dimethyl-3-(1-oxidopyridin-1-ium-3-yl)urea"},
         {"NC(=N)Nc1cc[n+]([O-])cc1", "1-(1-oxidopyridin-1-ium-4-yl)guanidine"},
+        // A guanidine on a ring nitrogen is that ring's carboximidamide, a carbon group on its
+        // amino nitrogen cited with the N locant and its retained name.
+        {"N=C(Nc1cc[n+]([O-])cc1)N1CCCCC1", "<i>N</i>-(1-oxidopyridin-1-ium-4-yl)piperidine-1-carboximidamide"},
+        {"N=C(Nc1ccccc1)N1CCCCC1", "<i>N</i>-phenylpiperidine-1-carboximidamide"},
+        {"N=C(NCc1ccccc1)N1CCCCC1", "<i>N</i>-benzylpiperidine-1-carboximidamide"},
     };
     Expect(cases);
-    ExpectReadBack(
-        {"Clc1cc(NC(=O)N2CCCc3ccccc23)cc[n+]1[O-]", "O=C(Nc1cc[n+]([O-])cc1)Nc1ccccc1", "NC(=N)Nc1cc[n+]([O-])cc1"});
+    ExpectReadBack({"Clc1cc(NC(=O)N2CCCc3ccccc23)cc[n+]1[O-]", "O=C(Nc1cc[n+]([O-])cc1)Nc1ccccc1",
+                    "NC(=N)Nc1cc[n+]([O-])cc1", "N=C(Nc1cc[n+]([O-])cc1)N1CCCCC1", "N=C(NCc1ccccc1)N1CCCCC1"});
 }
 
 TEST_F(SNSulfurGroupsTest, AlikeAcylGroupsOnADisulfide)
