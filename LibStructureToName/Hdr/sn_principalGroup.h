@@ -151,6 +151,10 @@ private:
     bool m_before;
 };
 
+// Whether the atom is the N+ or the O- of a ring nitrogen's oxide, N+(-O-) in a ring, which
+// the assembly files as the ring's oxido prefix while an SNRingNitrogenOxidesAsPrefixes lives.
+bool SNIsRingNitrogenOxideAtom(const vrMolecule& mol, int a);
+
 // While one lives, the phosphorus ester the acid pass files as the most senior group of a whole
 // molecule is its principal group, named by the full assembly on a parent without atoms (the
 // thio acid esters that keep an acid hydrogen: "O,O-diethyl S-hydrogen phosphorodithioate").

@@ -221,15 +221,18 @@ bool SNRingNitrogenAcylCarbon(const vrMolecule& mol, int c);
 
 // A group on the parent may hold only what ranks below the amide: no carbon doubly bonded to a
 // heteroatom (acids, esters, acyl groups, which would make the molecule an amide of another
-// acid or a senior parent) but a ketone's or a nitrile's, no charges but a nitro group's, no
-// second amide centre. A ring's own C=N, as in pyridine, belongs to the ring's name and ranks
-// below the amide. With `ringOxo`, a ring carbon's oxo or thioxo group (a lactam's, named as the
-// ring's ketone or thione) is its oxo or thioxo prefix as well.
+// acid or a senior parent) but a ketone's or a nitrile's, no charges but a nitro group's (or a ring
+// nitrogen oxide's, see below), no second amide centre. A ring's own C=N, as in pyridine, belongs to the ring's name
+// and ranks below the amide. With `ringOxo`, a ring carbon's oxo or thioxo group (a lactam's, named as the ring's
+// ketone or thione) is its oxo or thioxo prefix as well.
 bool IsJuniorGroup(const vrMolecule& mol, const vrSet& atoms, int hydrazoneNitrogen = -1, bool ringOxo = false)
 {
+    // Charges only as a nitro group's, which is a prefix, and as a ring nitrogen oxide's where
+    // the assembly files those as their rings' oxido prefixes.
+    const bool oxidoPrefixes = SNRingNitrogenOxidesAsPrefixes::On();
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
-        // Charges only as a nitro group's, which is a prefix.
-        if (mol.GetAtom(a)->GetCharge() != 0 && !snatoms::IsChargedNitroAtom(mol, a))
+        if (mol.GetAtom(a)->GetCharge() != 0 && !snatoms::IsChargedNitroAtom(mol, a) &&
+            !(oxidoPrefixes && SNIsRingNitrogenOxideAtom(mol, a)))
             return false;
         if (ElementOf(mol, a) != 6)
             continue;
@@ -237,7 +240,9 @@ bool IsJuniorGroup(const vrMolecule& mol, const vrSet& atoms, int hydrazoneNitro
             const int x = vrAatch(mol, a, k);
             if (ElementOf(mol, x) == 6 || SNBondOrder(mol, vrBatch(mol, a, k)) == 1)
                 continue;
-            if (ElementOf(mol, x) == 7 && mol.GetAtom(x)->GetCharge() == 0 && vrIsBondInRing(mol, vrBatch(mol, a, k)))
+            if (ElementOf(mol, x) == 7 &&
+                (mol.GetAtom(x)->GetCharge() == 0 || (oxidoPrefixes && SNIsRingNitrogenOxideAtom(mol, x))) &&
+                vrIsBondInRing(mol, vrBatch(mol, a, k)))
                 continue;
             if (x == hydrazoneNitrogen || IsOxoOrCyanoBond(mol, a, x))
                 continue;
@@ -472,7 +477,7 @@ bool IsAminoPrefixNitrogen(const vrMolecule& mol, int x, int n)
 
 // Whether c is the carbon of an isothiourea's S-ester, -C(=NH)-S-R, on the nitrogen n: an
 // open-chain carbon with an unsubstituted imino group and a sulfur bonded to one carbon.
-bool IsCarbamimidothioateCarbonOn(const vrMolecule& mol, int c, int n)
+bool IsCarbamimidothioateCarbonOn(const vrMolecule& mol, int c, int n, int chalcogen = 16)
 {
     if (ElementOf(mol, c) != 6 || !IsAcyclicUncharged(mol, c) || vrNatch(mol, c) != 3 ||
         SNBondOrder(mol, SNFindBond(mol, c, n)) != 1)
@@ -485,7 +490,7 @@ bool IsCarbamimidothioateCarbonOn(const vrMolecule& mol, int c, int n)
         const int order = SNBondOrder(mol, vrBatch(mol, c, k));
         if (ElementOf(mol, x) == 7 && order == 2 && vrNatch(mol, x) == 1)
             ++imino;
-        else if (ElementOf(mol, x) == 16 && order == 1 && vrNatch(mol, x) == 2 && vrValence(mol, x) == 2 &&
+        else if (ElementOf(mol, x) == chalcogen && order == 1 && vrNatch(mol, x) == 2 && vrValence(mol, x) == 2 &&
                  ElementOf(mol, vrOtherAtom(mol, x, c, nullptr)) == 6)
             ++sulfur;
     }
@@ -977,11 +982,23 @@ bool NameSubstitutedOn(const vrMolecule& mol, int centre, std::string& name, siz
                 return false;
             // An isothiourea's S-ester on a thiourea's nitrogen outranks it: the thiourea is its
             // carbamothioyl prefix ("methyl N-(phenylcarbamothioyl)carbamimidothioate").
-            if (chalcogen >= 0 && ElementOf(mol, chalcogen) == 16 && IsCarbamimidothioateCarbonOn(mol, b, n))
+            // So does its O-ester ("methyl N-(phenylcarbamothioyl)carbamimidate").
+            if (chalcogen >= 0 && ElementOf(mol, chalcogen) == 16 &&
+                (IsCarbamimidothioateCarbonOn(mol, b, n) || IsCarbamimidothioateCarbonOn(mol, b, n, 8)))
                 return false;
-            // A lactam's oxo group is its ring's prefix ("3-(2-oxopyrrolidin-1-yl)propyl").
-            if (!IsJuniorGroup(mol, groupAtoms, ylidene ? n : -1, true))
+            // A lactam's oxo group is its ring's prefix ("3-(2-oxopyrrolidin-1-yl)propyl"). A ring
+            // nitrogen oxide is its ring's oxido prefix once the assembly files it so: the ring
+            // oxide road names the molecule again that way.
+            if (!IsJuniorGroup(mol, groupAtoms, ylidene ? n : -1, true)) {
+                if (!SNRingNitrogenOxidesAsPrefixes::On() && [&] {
+                        for (int a = groupAtoms.NextMem(-1); a >= 0; a = groupAtoms.NextMem(a))
+                            if (SNIsRingNitrogenOxideAtom(mol, a))
+                                return true;
+                        return false;
+                    }())
+                    return false;
                 ThrowSNUnsupported(kUnsupportedCarbonAmide);
+            }
             std::unique_ptr<SNParentSubstituent> group(
                 SNParentHydride::BuildSubstituentFromAtom(&root, b, core, vrBatch(mol, n, k)));
             const std::string word = group->GetStructureName();
@@ -1956,10 +1973,13 @@ bool NameRingCarboxamide(const vrMolecule& mol, std::string& name)
     // The amide nitrogen's groups hold carbon, halogens and ring heteroatoms only, or groups
     // that rank below the amide.
     const bool thioamide = ElementOf(mol, oxo) == 16;
+    // Where the assembly files ring nitrogen oxides as their rings' oxido prefixes, such a ring
+    // is a group of the amide nitrogen as any other ("N-(1-oxidopyridin-1-ium-4-yl)").
+    const bool oxidoPrefixes = SNRingNitrogenOxidesAsPrefixes::On();
     const auto plain = [&](const vrSet& side) {
         for (int a = side.NextMem(-1); a >= 0; a = side.NextMem(a)) {
             const int e = ElementOf(mol, a);
-            if (a != amideN &&
+            if (a != amideN && !(oxidoPrefixes && SNIsRingNitrogenOxideAtom(mol, a)) &&
                 (mol.GetAtom(a)->GetCharge() != 0 ||
                  !(e == 6 || e == 9 || e == 17 || e == 35 || e == 53 ||
                    (vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a)))))
@@ -2061,6 +2081,27 @@ bool NameRingCarboxamide(const vrMolecule& mol, std::string& name)
     return true;
 }
 
+// The stem of the ring's dicarboxylic acid copy (`kept`, its amide or ester atoms made hydroxy
+// groups by `hydroxy`), which names and numbers the ring as its two groups would
+// ("piperazine-1,4-"), and the prefixes the copy's named object cites; false where the copy is
+// not named as one dicarboxylic acid.
+bool RingDicarboxylicCopy(const vrMolecule& mol, const vrSet& kept, const SNElementChanges& hydroxy, std::string& stem,
+                          SNCitedPrefixes& cited)
+{
+    const std::string acid = SNNameChangedCopy(mol, kept, hydroxy, true);
+    static const std::string acidEnding = "dicarboxylic acid";
+    if (!snatoms::EndsWith(acid, acidEnding) || acid.find_first_of("%") != std::string::npos ||
+        acid.find(' ') != acid.size() - 5)
+        return false;
+    stem = acid.substr(0, acid.size() - acidEnding.size());
+    const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, kept, hydroxy);
+    const SNStereoCopies free(nullptr);
+    SNNamedObject named(*copy, copy.get(), nullptr);
+    named.GetStructureName(false, nullptr, nullptr, nullptr);
+    cited = named.GetCitedPrefixes();
+    return true;
+}
+
 // Two alike ureas on the ring nitrogens of one parent, each amide nitrogen holding hydrogen or
 // the same plain groups (carbon, halogens, ring heteroatoms): the ring's dicarboxamide, chosen
 // and numbered as its dicarboxylic acid copy is, the second amide nitrogen's groups with primed
@@ -2071,13 +2112,18 @@ bool NameRingDicarboxamide(const vrMolecule& mol, std::string& name)
     if (!mol.GetProperties().empty() || mol.HasNonStoichiometryMoleculeProperty() ||
         vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
         return false;
-    std::vector<int> centres, amideNs;
+    std::vector<int> centres, amideNs, oxos;
+    int chalcogen = 0;
     for (int c = 0; c < mol.GetNA(); ++c) {
         int o = -1, ring = -1, open = -1;
         if (!SNRingCarboxamidoCentre(mol, c, -1, &o, &ring, &open))
             continue;
-        if (ElementOf(mol, o) != 8 || centres.size() == 2)
+        // Two thioureas make the ring's dicarbothioamide; a urea beside a thiourea is left out.
+        if ((ElementOf(mol, o) != 8 && ElementOf(mol, o) != 16) || (chalcogen && ElementOf(mol, o) != chalcogen) ||
+            centres.size() == 2)
             return false;
+        chalcogen = ElementOf(mol, o);
+        oxos.push_back(o);
         centres.push_back(c);
         amideNs.push_back(open);
     }
@@ -2127,21 +2173,15 @@ bool NameRingDicarboxamide(const vrMolecule& mol, std::string& name)
         kept -= sides[i];
         kept.SetMem(amideNs[i]);
     }
-    const SNElementChanges hydroxy{{amideNs[0], 8}, {amideNs[1], 8}};
-    const std::string acid = SNNameChangedCopy(mol, kept, hydroxy, true);
-    static const std::string acidEnding = "dicarboxylic acid";
-    if (!snatoms::EndsWith(acid, acidEnding) || acid.find_first_of("%") != std::string::npos ||
-        acid.find(' ') != acid.size() - 5)
-        return false;
-    const std::string word = acid.substr(0, acid.size() - acidEnding.size()) + "dicarboxamide";
+    // A thiourea's copy is the oxygen acid's: the ring's numbering does not see the chalcogen.
+    SNElementChanges hydroxy{{amideNs[0], 8}, {amideNs[1], 8}};
+    if (chalcogen == 16)
+        hydroxy.insert(hydroxy.end(), {{oxos[0], 8}, {oxos[1], 8}});
+    std::string stem;
     SNCitedPrefixes cited;
-    {
-        const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, kept, hydroxy);
-        const SNStereoCopies free(nullptr);
-        SNNamedObject named(*copy, copy.get(), nullptr);
-        named.GetStructureName(false, nullptr, nullptr, nullptr);
-        cited = named.GetCitedPrefixes();
-    }
+    if (!RingDicarboxylicCopy(mol, kept, hydroxy, stem, cited))
+        return false;
+    const std::string word = stem + (chalcogen == 16 ? "dicarbothioamide" : "dicarboxamide");
     std::vector<std::pair<std::string, std::string>> entries;
     for (const auto& [key, count] : counts[0]) {
         std::string text = SNNLocantedWord(key.second, 2 * count);
@@ -2201,28 +2241,12 @@ bool IsCarbonHalogenGroup(const vrMolecule& mol, const vrSet& atoms)
 // N-cyanopiperidine-1-carboximidothioate", "methyl 4-benzoyl-N-cyanopiperidine-1-carboximidothioate"),
 // the imino nitrogen's cyano or carbon group its N-prefix. The sulfur's and the imino nitrogen's
 // groups hold carbon and halogens only. False where the molecule is not of that form.
-bool NameRingCarboximidothioate(const vrMolecule& mol, std::string& name)
+// The words of an isothiourea centre on a ring nitrogen, R-S-C(=N-X)-N<ring: the sulfur's
+// carbon group (carbon and halogens only) and the imino nitrogen's group (none, a cyano group or
+// such a carbon group, enclosed where it needs it); false where either is of another kind.
+bool RingImidothioateWords(const vrMolecule& mol, SNNamedObject& root, int centre, int sulfur, int imino,
+                           const vrSet& core, std::string& esterWord, std::string& iminoWord)
 {
-    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
-        return false;
-    int centre = -1, sulfur = -1, imino = -1, ringN = -1;
-    for (int c = 0; c < mol.GetNA(); ++c) {
-        int s = -1, im = -1, rn = -1;
-        if (!ReadIsothioureaCentre(mol, c, true, s, im, rn))
-            continue;
-        if (centre >= 0)
-            return false;
-        centre = c;
-        sulfur = s;
-        imino = im;
-        ringN = rn;
-    }
-    if (centre < 0)
-        return false;
-    vrSet core;
-    for (const int a : {centre, sulfur, imino})
-        core.SetMem(a);
-    // The sulfur's carbon group.
     const int alkyl = vrOtherAtom(mol, sulfur, centre, nullptr);
     if (alkyl < 0 || ElementOf(mol, alkyl) != 6)
         return false;
@@ -2231,9 +2255,7 @@ bool NameRingCarboximidothioate(const vrMolecule& mol, std::string& name)
     if (const vrSet esterSide = vrPath_AA(mol, alkyl, stop);
         esterSide.Intersects(core) || !IsCarbonHalogenGroup(mol, esterSide))
         return false;
-    // The imino nitrogen's group: none, a cyano group or a carbon group.
-    SNNamedObject root(mol, &mol, nullptr);
-    std::string iminoWord;
+    iminoWord.clear();
     for (int k = 0; k < vrNatch(mol, imino); ++k) {
         const int b = vrAatch(mol, imino, k);
         if (b == centre || ElementOf(mol, b) == 1)
@@ -2260,7 +2282,89 @@ bool NameRingCarboximidothioate(const vrMolecule& mol, std::string& name)
         const bool enclose = word.find_first_of("0123456789-(),[]' ") != std::string::npos;
         iminoWord = enclose ? "(" + word + ")" : word;
     }
-    stop.SetMem(sulfur, false);
+    std::unique_ptr<SNParentSubstituent> ester(
+        SNParentHydride::BuildSubstituentFromAtom(&root, alkyl, core, SNFindBond(mol, sulfur, alkyl)));
+    esterWord = ester ? ester->GetStructureName() : std::string();
+    return !esterWord.empty() && esterWord[0] != '%';
+}
+
+// Two such centres on the nitrogens of one ring, their ester and imino groups alike: the diester
+// of the ring's dicarboximidothioic acid, named and numbered as its dicarboxylic acid copy is, the
+// second imino nitrogen primed ("dimethyl <i>N</i>,<i>N</i>'-dicyanopiperazine-1,4-
+// dicarboximidothioate").
+bool NameRingDicarboximidothioate(const vrMolecule& mol, const std::vector<std::array<int, 4>>& centres,
+                                  std::string& name)
+{
+    if (centres.size() != 2)
+        return false;
+    vrSet core;
+    for (const auto& centre : centres)
+        for (int i = 0; i < 3; ++i)
+            core.SetMem(centre[i]);
+    SNNamedObject root(mol, &mol, nullptr);
+    std::array<std::string, 2> esters, iminos;
+    for (int i = 0; i < 2; ++i)
+        if (!RingImidothioateWords(mol, root, centres[i][0], centres[i][1], centres[i][2], core, esters[i], iminos[i]))
+            return false;
+    if (esters[0] != esters[1] || iminos[0] != iminos[1])
+        return false;
+    // The acid copy: each sulfur's group left out, the sulfur and the imino nitrogen oxygens.
+    vrSet kept;
+    kept.FillRange(0, mol.GetNA() - 1);
+    SNElementChanges hydroxy;
+    for (const auto& centre : centres) {
+        vrSet stop;
+        stop.SetMem(centre[1]);
+        kept -= vrPath_AA(mol, vrOtherAtom(mol, centre[1], centre[0], nullptr), stop);
+        vrSet barrier;
+        barrier.SetMem(centre[2]);
+        for (int k = 0; k < vrNatch(mol, centre[2]); ++k)
+            if (const int b = vrAatch(mol, centre[2], k); b != centre[0])
+                kept -= vrPath_AA(mol, b, barrier);
+        hydroxy.insert(hydroxy.end(), {{centre[1], 8}, {centre[2], 8}});
+    }
+    std::string stem;
+    SNCitedPrefixes cited;
+    if (!RingDicarboxylicCopy(mol, kept, hydroxy, stem, cited))
+        return false;
+    const std::string word = stem + "dicarboximidothioate";
+    std::vector<std::pair<std::string, std::string>> entries;
+    if (!iminos[0].empty()) {
+        std::string text = SNNLocantedWord(iminos[0], 2);
+        const size_t second = text.find("<i>N</i>", 1);
+        if (second == std::string::npos)
+            return false;
+        text.insert(second + 8, "'");
+        entries.emplace_back(SNLettersOfCompoundPrefix(iminos[0]), text);
+    }
+    const bool enclose = esters[0].find_first_of("0123456789-(),[]' ") != std::string::npos;
+    name = (enclose ? "bis(" + esters[0] + ")" : "di" + esters[0]) + " " + SNCiteWithNPrefixes(cited, word, entries);
+    return true;
+}
+
+bool NameRingCarboximidothioate(const vrMolecule& mol, std::string& name)
+{
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
+        return false;
+    std::vector<std::array<int, 4>> centres;
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        int s = -1, im = -1, rn = -1;
+        if (ReadIsothioureaCentre(mol, c, true, s, im, rn))
+            centres.push_back({c, s, im, rn});
+    }
+    if (centres.size() > 1)
+        return NameRingDicarboximidothioate(mol, centres, name);
+    if (centres.empty())
+        return false;
+    const auto [centre, sulfur, imino, ringN] = centres[0];
+    vrSet core;
+    for (const int a : {centre, sulfur, imino})
+        core.SetMem(a);
+    SNNamedObject root(mol, &mol, nullptr);
+    std::string esterWord, iminoWord;
+    if (!RingImidothioateWords(mol, root, centre, sulfur, imino, core, esterWord, iminoWord))
+        return false;
+    vrSet stop;
     stop.SetMem(centre);
     const vrSet ringSide = vrPath_AA(mol, ringN, stop);
     if (ringSide.Intersects(core))
@@ -2275,11 +2379,6 @@ bool NameRingCarboximidothioate(const vrMolecule& mol, std::string& name)
         if (ringWord.empty())
             return false;
     }
-    std::unique_ptr<SNParentSubstituent> ester(
-        SNParentHydride::BuildSubstituentFromAtom(&root, alkyl, core, SNFindBond(mol, sulfur, alkyl)));
-    const std::string esterWord = ester ? ester->GetStructureName() : std::string();
-    if (esterWord.empty() || esterWord[0] == '%')
-        return false;
     std::string acid;
     if (!bare) {
         std::vector<std::pair<std::string, std::string>> entries;
@@ -3042,6 +3141,62 @@ bool SNNameCarbonAmideParent(const vrMolecule& prepared, std::string& name)
 
 namespace {
 
+// The O-ester of carbamimidic acid with a thiourea on its amino nitrogen, which it outranks as an
+// ester outranks an amide: named as its S-ester is, the copy with the ester oxygen drawn as
+// sulfur, whose acid word loses its infix ("methyl N-(phenylcarbamothioyl)carbamimidate"). False
+// where the molecule holds no such ester or the copy is not named as a carbamimidothioate.
+bool NameCarbamimidateOnThiourea(const vrMolecule& mol, std::string& name)
+{
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
+        return false;
+    int oxygen = -1, found = 0;
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        if (ElementOf(mol, c) != 6 || !IsAcyclicUncharged(mol, c) || vrNatch(mol, c) != 3)
+            continue;
+        for (int k = 0; k < 3; ++k) {
+            const int n = vrAatch(mol, c, k);
+            if (ElementOf(mol, n) != 7 || SNBondOrder(mol, vrBatch(mol, c, k)) != 1 ||
+                !IsCarbamimidothioateCarbonOn(mol, c, n, 8))
+                continue;
+            bool thiourea = false;
+            for (int j = 0; j < vrNatch(mol, n); ++j)
+                if (const int t = vrAatch(mol, n, j); t != c && ElementOf(mol, t) == 6) {
+                    int sulfur = 0, nitrogens = 0;
+                    for (int i = 0; i < vrNatch(mol, t); ++i) {
+                        const int y = vrAatch(mol, t, i);
+                        sulfur += ElementOf(mol, y) == 16 && SNBondOrder(mol, vrBatch(mol, t, i)) == 2 ? 1 : 0;
+                        nitrogens += ElementOf(mol, y) == 7 && SNBondOrder(mol, vrBatch(mol, t, i)) == 1 ? 1 : 0;
+                    }
+                    thiourea = thiourea || (sulfur == 1 && nitrogens == 2);
+                }
+            if (!thiourea)
+                continue;
+            for (int i = 0; i < 3; ++i)
+                if (ElementOf(mol, vrAatch(mol, c, i)) == 8)
+                    oxygen = vrAatch(mol, c, i);
+            ++found;
+        }
+    }
+    if (found != 1 || oxygen < 0)
+        return false;
+    vrSet all;
+    all.FillRange(0, mol.GetNA() - 1);
+    std::string copyName;
+    try {
+        copyName = SNNameChangedCopy(mol, all, {{oxygen, 16}});
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return false;
+    }
+    const std::string word = "carbamimidothioate";
+    if (copyName.empty() || copyName[0] == '%' || !snatoms::EndsWith(copyName, word) ||
+        copyName.find(word) != copyName.size() - word.size())
+        return false;
+    name = copyName.substr(0, copyName.size() - word.size()) + "carbamimidate";
+    return true;
+}
+
 bool NameCarbonAmideParent(const vrMolecule& prepared, std::string& name)
 {
     if (NameRingCarboxamide(prepared, name) || NameUnsubstituted(prepared, name) ||
@@ -3059,7 +3214,18 @@ bool NameCarbonAmideParent(const vrMolecule& prepared, std::string& name)
     }
     return NameCarbonohydrazide(prepared, name) || NameAlikeNLinkedCentres(prepared, name) ||
         NameSubstituted(prepared, name) || NameAlikeIsothioureas(prepared, name) ||
-        NameSulfurSubstitutedIsothiourea(prepared, name) || NameRingCarboximidothioate(prepared, name);
+        NameSulfurSubstitutedIsothiourea(prepared, name) || NameRingCarboximidothioate(prepared, name) ||
+        NameCarbamimidateOnThiourea(prepared, name);
 }
 
 }  // namespace
+
+bool SNIsRingNitrogenOxideAtom(const vrMolecule& mol, int a)
+{
+    int oxygen = -1;
+    if (ElementOf(mol, a) == 8)
+        return vrNatch(mol, a) == 1 && SNIsRingNitrogenOxideAtom(mol, vrAatch(mol, a, 0)) &&
+            SNBondOrder(mol, vrBatch(mol, a, 0)) == 1;
+    return vrIsAtomInRing(mol, a) && IsNitrogenOxide(mol, a, &oxygen) && ElementOf(mol, oxygen) == 8 &&
+        vrNatch(mol, oxygen) == 1 && SNBondOrder(mol, SNFindBond(mol, a, oxygen)) == 1;
+}

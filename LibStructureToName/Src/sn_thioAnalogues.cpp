@@ -223,6 +223,24 @@ std::string ChainStem(const std::string& name, const std::string& ending)
     return stem + "e";
 }
 
+std::vector<std::string> LocantItems(const std::string& name);
+
+// Whether the prefixes in front of a benzene parent stand on its group's nitrogens alone (after
+// the descriptors in front): the ring then has one group, whose locant is not cited
+// ("<i>N</i>-phenylbenzenecarbothioamide").
+bool OnlyNPrefixes(const std::string& prefixes)
+{
+    if (prefixes.empty())
+        return true;
+    for (const std::string& item : LocantItems(prefixes)) {
+        const bool descriptors =
+            item.size() > 2 && item.front() == '(' && item.back() == ')' && item.compare(1, 3, "<i>") == 0;
+        if (!descriptors && item.rfind("<i>N</i>", 0) != 0)
+            return false;
+    }
+    return true;
+}
+
 // The analogue's suffix in place of the oxygen group's: "carboxylic acid" and "oic acid",
 // "carboxamide" and "amide", "carbaldehyde" and "al".
 std::string Rewrite(const vrMolecule& mol, std::string oxygenName, const Group& group)
@@ -240,7 +258,7 @@ std::string Rewrite(const vrMolecule& mol, std::string oxygenName, const Group& 
                                                {"benzaldehyde", "carbaldehyde"}})
         if (EndsWith(oxygenName, retained)) {
             const std::string prefixes = oxygenName.substr(0, oxygenName.size() - std::string(retained).size());
-            oxygenName = prefixes + "benzene" + (prefixes.empty() ? "" : "-1-") + systematic;
+            oxygenName = prefixes + "benzene" + (OnlyNPrefixes(prefixes) ? "" : "-1-") + systematic;
         }
     switch (group.kind) {
     case Kind::Acid: {
@@ -525,7 +543,7 @@ std::pair<int, int> RingNitrogenAmidineImino(const vrMolecule& mol, int c)
             imino = x;
         else if (order == 1 && vrIsAtomInRing(mol, x) && ring < 0 && vrNatch(mol, x) == 3)
             ring = x;
-        else if (order == 1 && !vrIsAtomInRing(mol, x) && HydrogenCount(mol, x) == 2 && amino < 0)
+        else if (order == 1 && !vrIsAtomInRing(mol, x) && HydrogenCount(mol, x) >= 1 && amino < 0)
             amino = x;
         else
             return none;
@@ -535,6 +553,15 @@ std::pair<int, int> RingNitrogenAmidineImino(const vrMolecule& mol, int c)
     for (int k = 0; k < vrNatch(mol, ring); ++k)
         if (SNBondOrder(mol, vrBatch(mol, ring, k)) != 1)
             return none;
+    // A carbon group on the amino nitrogen beside a bare imino one: the carboxamide copy cites
+    // it with its N locant ("N-phenylpiperidine-1-carboximidamide").
+    if (HydrogenCount(mol, amino) == 1) {
+        const int group = vrOtherAtom(mol, amino, c, nullptr);
+        if (HydrogenCount(mol, imino) != 1 || group < 0 || ElementOf(mol, group) != 6 ||
+            mol.GetAtom(group)->GetCharge() != 0 || SNBondOrder(mol, SNFindBond(mol, amino, group)) != 1)
+            return none;
+        return {imino, -1};
+    }
     if (HydrogenCount(mol, imino) == 1)
         return {imino, -1};
     const int group = vrOtherAtom(mol, imino, c, nullptr);
@@ -1098,7 +1125,7 @@ static bool IsOpenCarbonicAmideCarbon(const vrMolecule& mol, int c)
 {
     if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0 || vrNatch(mol, c) != 3)
         return false;
-    int doubles = 0, chalcogens = 0, heteroGroups = 0;
+    int doubles = 0, chalcogens = 0, heteroGroups = 0, ringNitrogens = 0;
     for (int k = 0; k < 3; ++k) {
         const int n = vrAatch(mol, c, k);
         if ((ElementOf(mol, n) == 8 || ElementOf(mol, n) == 16) && SNBondOrder(mol, vrBatch(mol, c, k)) == 2 &&
@@ -1107,8 +1134,14 @@ static bool IsOpenCarbonicAmideCarbon(const vrMolecule& mol, int c)
             ++chalcogens;
             continue;
         }
-        if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0)
+        if (ElementOf(mol, n) != 7 || mol.GetAtom(n)->GetCharge() != 0)
             return false;
+        // A ring nitrogen's urea is its ring's carbonyl prefix ("(piperidine-1-carbothioyl)").
+        if (vrIsAtomInRing(mol, n)) {
+            if (SNBondOrder(mol, vrBatch(mol, c, k)) != 1 || vrValence(mol, n) != 3 || ++ringNitrogens > 1)
+                return false;
+            continue;
+        }
         doubles += SNBondOrder(mol, vrBatch(mol, c, k)) == 2 ? 1 : 0;
         for (int j = 0; j < vrNatch(mol, n); ++j) {
             const int y = vrAatch(mol, n, j);
@@ -1364,9 +1397,12 @@ bool NameNGroupedAmidine(const vrMolecule& mol, int carbon, int imino, int amino
         if (groupName.empty() || groupName[0] == '%')
             ThrowSNUnsupported(kUnsupportedThioAnalogue);
         // An acyl group of a sulfonic acid is enclosed as on other nitrogens ("N'-(benzenesulfonyl)").
-        // So is a sulfamoyl group with groups of its own ("N'-(dimethylsulfamoyl)").
+        // So is a sulfamoyl group with groups of its own ("N'-(dimethylsulfamoyl)"), and a carbamoyl
+        // or carbamothioyl group ("N-(methylcarbamothioyl)").
         const bool enclose = groupName.find_first_of("0123456789-(),[]' ") != std::string::npos ||
-            EndsWith(groupName, "sulfonyl") || (EndsWith(groupName, "sulfamoyl") && groupName != "sulfamoyl");
+            EndsWith(groupName, "sulfonyl") || (EndsWith(groupName, "sulfamoyl") && groupName != "sulfamoyl") ||
+            (EndsWith(groupName, "carbamoyl") && groupName != "carbamoyl") ||
+            (EndsWith(groupName, "carbamothioyl") && groupName != "carbamothioyl");
         auto& count = counts[{SNLettersOfCompoundPrefix(groupName), enclose ? "(" + groupName + ")" : groupName}];
         ++(n == imino ? count.second : count.first);
     }
@@ -1471,15 +1507,29 @@ bool SNNameAmidine(const vrMolecule& prepared, std::string& name)
         if (a != carbon && AcidFamilyRank(mol, a) <= Rank(Kind::Amide) && !IsOpenCarbonicAmideCarbon(mol, a))
             return false;
     for (int a = 0; a < mol.GetNA(); ++a)
-        if (mol.GetAtom(a)->GetCharge() != 0 && !SNInChargeSeparatedGroup(mol, a))
+        if (mol.GetAtom(a)->GetCharge() != 0 && !SNInChargeSeparatedGroup(mol, a)) {
+            // A ring nitrogen oxide is its ring's oxido prefix once the assembly files it so: the
+            // ring oxide road names the molecule again that way.
+            if (SNIsRingNitrogenOxideAtom(mol, a)) {
+                if (!SNRingNitrogenOxidesAsPrefixes::On())
+                    return false;
+                continue;
+            }
             ThrowSNUnsupported(kUnsupportedThioAnalogue);
+        }
     if (aminoWithGroups >= 0)
         return NameNGroupedAmidine(mol, carbon, imino, aminoWithGroups, name);
     vrSet all;
     all.FillRange(0, mol.GetNA() - 1);
     std::string amide;
     if (group < 0) {
-        amide = SNNameChangedCopy(mol, all, {{imino, 8}}, false);
+        // On a ring nitrogen the carboxamide copy has no retained name to leave out, and its
+        // nitrogen's groups keep theirs ("N-benzylpiperidine-1-carboximidamide").
+        bool onRingNitrogen = false;
+        for (int k = 0; k < vrNatch(mol, carbon); ++k)
+            onRingNitrogen = onRingNitrogen ||
+                (ElementOf(mol, vrAatch(mol, carbon, k)) == 7 && vrIsAtomInRing(mol, vrAatch(mol, carbon, k)));
+        amide = SNNameChangedCopy(mol, all, {{imino, 8}}, onRingNitrogen);
     } else {
         int amino = -1;
         for (int k = 0; k < vrNatch(mol, carbon); ++k)
@@ -1504,13 +1554,26 @@ bool SNNameAmidine(const vrMolecule& prepared, std::string& name)
     }
     if (EndsWith(amide, "benzamide")) {
         const std::string prefixes = amide.substr(0, amide.size() - std::string("benzamide").size());
-        amide = prefixes + "benzene" + (prefixes.empty() ? "" : "-1-") + "carboxamide";
+        amide = prefixes + "benzene" + (OnlyNPrefixes(prefixes) ? "" : "-1-") + "carboxamide";
     }
     name = WithAmideSuffix(amide, "carboximidamide", "imidamide");
     return true;
 }
 
 namespace {
+
+// The name of the copy, empty where the copy is refused; running out of time (1240) passes on.
+std::string CopyNameOrEmpty(const vrMolecule& mol, const vrSet& kept, const SNElementChanges& changes,
+                            bool retainedNames = true)
+{
+    try {
+        return SNNameChangedCopy(mol, kept, changes, retainedNames);
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return {};
+    }
+}
 
 // A thioamide on a ring beside a carboxylic acid or ester, which outranks every amide: its
 // carbamothioyl or carbothioyl prefix. The oxygen copy cites the amide as "carbamoyl"
@@ -1530,14 +1593,7 @@ bool ThioamidePrefixFromCopy(const vrMolecule& mol, const Group& group, std::str
         return false;
     vrSet all;
     all.FillRange(0, mol.GetNA() - 1);
-    std::string copyName;
-    try {
-        copyName = SNNameChangedCopy(mol, all, {{group.sulfurs.NextMem(-1), 8}});
-    } catch (const SNException& e) {
-        if (e.m_code == 1240)
-            throw;
-        return false;
-    }
+    const std::string copyName = CopyNameOrEmpty(mol, all, {{group.sulfurs.NextMem(-1), 8}});
     const std::string oxygenWord = ringNitrogen ? "carbonyl" : "carbamoyl";
     const size_t at = copyName.find(oxygenWord);
     if (copyName.empty() || copyName[0] == '%' || at == std::string::npos ||
@@ -1545,6 +1601,303 @@ bool ThioamidePrefixFromCopy(const vrMolecule& mol, const Group& group, std::str
         return false;
     name = copyName.substr(0, at) + (ringNitrogen ? "carbothioyl" : "carbamothioyl") +
         copyName.substr(at + oxygenWord.size());
+    return true;
+}
+
+// Whether `c` is the carbonyl carbon of a carbamoyl group on the thioamide's nitrogen: an oxo
+// oxygen and two nitrogens (an acylurea), which the thioamide outranks as a carboxylic amide
+// outranks a urea, and whose oxygen copy cites it as the amide's N-prefix
+// ("<i>N</i>-(piperidine-1-carbonyl)benzamide").
+bool IsCarbamoylOnAmideNitrogen(const vrMolecule& mol, int c, const Group& group)
+{
+    if (ElementOf(mol, c) != 6)
+        return false;
+    int oxo = 0, nitrogens = 0, others = 0;
+    bool onAmide = false;
+    for (int k = 0; k < vrNatch(mol, c); ++k) {
+        const int x = vrAatch(mol, c, k);
+        const int e = ElementOf(mol, x), order = SNBondOrder(mol, vrBatch(mol, c, k));
+        if (e == 8 && order == 2 && vrNatch(mol, x) == 1)
+            ++oxo;
+        else if (e == 7 && order == 1) {
+            ++nitrogens;
+            onAmide = onAmide || (group.atoms.IsMem(x) && x != group.carbon);
+        } else if (e != 1)
+            ++others;
+    }
+    return oxo == 1 && nitrogens == 2 && others == 0 && onAmide;
+}
+
+// Whether a hyphen outside marks at `at` opens a locant: a digit or an italic element letter.
+bool OpensLocant(const std::string& name, size_t at)
+{
+    return at + 1 < name.size() &&
+        (std::isdigit(static_cast<unsigned char>(name[at + 1])) != 0 || name.compare(at + 1, 3, "<i>") == 0);
+}
+
+// The items of a substitutive name, each its locants and its prefix, the last one with the
+// parent after it: "2-(benzylamino)", "2-imino", "<i>N</i>-phenylethanamide". Empty where
+// the marks do not pair up.
+std::vector<std::string> LocantItems(const std::string& name)
+{
+    std::vector<std::string> items;
+    int depth = 0;
+    size_t start = 0;
+    for (size_t i = 0; i < name.size(); ++i) {
+        const char c = name[i];
+        if (c == '(' || c == '[' || c == '{')
+            ++depth;
+        else if (c == ')' || c == ']' || c == '}') {
+            if (--depth < 0)
+                return {};
+        } else if (c == '-' && depth == 0 && i > start && OpensLocant(name, i)) {
+            // A hyphen between locants and their prefix stands after a locant.
+            const char before = name[i - 1];
+            if (before == ')' || before == ']' || std::isalpha(static_cast<unsigned char>(before)) != 0) {
+                items.push_back(name.substr(start, i - start));
+                start = i + 1;
+            }
+        }
+    }
+    if (depth != 0)
+        return {};
+    items.push_back(name.substr(start));
+    return items;
+}
+
+// The prefix of an item without its locants ("(benzylamino)" of "2-(benzylamino)"); empty
+// where it has none.
+std::string ItemPrefix(const std::string& item)
+{
+    size_t at = 0;
+    while (at < item.size()) {
+        if (item.compare(at, 3, "<i>") == 0) {
+            const size_t end = item.find("</i>", at);
+            if (end == std::string::npos)
+                return {};
+            at = end + 4;
+        } else if (std::isdigit(static_cast<unsigned char>(item[at])) != 0 || item[at] == ',' || item[at] == '\'') {
+            ++at;
+        } else {
+            break;
+        }
+    }
+    return at < item.size() && item[at] == '-' ? item.substr(at + 1) : std::string();
+}
+
+// The letters a prefix is put in order by: a simple one's multiplier does not count
+// ("dimethyl" under m), a compound one's first letter does ("(dimethylamino)" under d).
+std::string OrderLetters(const std::string& prefix)
+{
+    if (!prefix.empty() && (prefix[0] == '(' || prefix[0] == '['))
+        return SNLettersOfCompoundPrefix(prefix);
+    for (const char* multiplier : {"tetrakis", "tris", "bis", "tetra", "tri", "di"})
+        if (prefix.rfind(multiplier, 0) == 0 && prefix.size() > std::strlen(multiplier) &&
+            (prefix[std::strlen(multiplier)] == '(' || prefix[std::strlen(multiplier)] == '['))
+            return SNLettersOfCompoundPrefix(prefix.substr(std::strlen(multiplier)));
+    for (const char* multiplier : {"tetra", "tri", "di"})
+        if (prefix.rfind(multiplier, 0) == 0)
+            return SNLettersOfCompoundPrefix(prefix.substr(std::strlen(multiplier)));
+    return SNLettersOfCompoundPrefix(prefix);
+}
+
+// The closing mark that pairs with the opening one at `open`; npos where there is none.
+size_t MatchingClose(const std::string& text, size_t open)
+{
+    int depth = 0;
+    for (size_t i = open; i < text.size(); ++i) {
+        depth += text[i] == '(' || text[i] == '[' ? 1 : text[i] == ')' || text[i] == ']' ? -1 : 0;
+        if (depth == 0)
+            return i;
+    }
+    return std::string::npos;
+}
+
+// Where the prefix ends that the last item puts in front of its amide parent: after its
+// enclosing marks (a multiplier before them), or after the "yl" of a simple group word; npos
+// where the parent cannot be told apart. The parent is a chain's or a ring's whose name begins
+// as these do ("ethanamide", "propanamide", "benzamide").
+size_t GluedPrefixEnd(const std::string& prefix)
+{
+    size_t at = 0;
+    for (const char* multiplier : {"tetrakis", "tris", "bis", "tetra", "tri", "di"})
+        if (prefix.rfind(multiplier, 0) == 0) {
+            at = std::strlen(multiplier);
+            break;
+        }
+    size_t end = std::string::npos;
+    if (at < prefix.size() && (prefix[at] == '(' || prefix[at] == '[')) {
+        if (const size_t close = MatchingClose(prefix, at); close != std::string::npos)
+            end = close + 1;
+    } else if (const size_t yl = prefix.find("yl", at); yl != std::string::npos) {
+        end = yl + 2;
+    }
+    if (end == std::string::npos || end >= prefix.size())
+        return std::string::npos;
+    for (const char* stem : {"meth", "eth", "prop", "but", "pent", "hex", "hept", "oct", "non", "dec", "acet", "benz",
+                             "cyclo", "naphth", "pyr", "thioph", "fur"})
+        if (prefix.compare(end, std::strlen(stem), stem) == 0)
+            return end;
+    return std::string::npos;
+}
+
+// The acyl word of the thioamide's carbon with its own groups, from the thioamide of that acid
+// alone ("ethanethioyl", "benzenecarbothioyl", "4-chlorobenzene-1-carbothioyl"); empty where
+// that thioamide has no such name.
+std::string ThioacylWord(const vrMolecule& mol, const Group& group)
+{
+    int nitrogen = -1;
+    for (int a = group.atoms.NextMem(-1); a >= 0; a = group.atoms.NextMem(a))
+        if (ElementOf(mol, a) == 7)
+            nitrogen = a;
+    if (nitrogen < 0)
+        return {};
+    vrSet stop;
+    stop.SetMem(nitrogen);
+    vrSet kept = vrPath_AA(mol, group.carbon, stop);
+    kept.SetMem(nitrogen);
+    const std::string amide = CopyNameOrEmpty(mol, kept, {}, false);
+    for (const char* ending : {"carbothioamide", "thioamide"})
+        if (EndsWith(amide, ending) && amide.find_first_of("%<( ") == std::string::npos)
+            return amide.substr(0, amide.size() - std::strlen("amide")) + "yl";
+    return {};
+}
+
+// A thioamide C(=S)N on the chain or ring of an amide, which outranks it: the copy with the
+// sulfur drawn as an imino nitrogen keeps the amide as its principal group, and its imino
+// prefix gives way to thioxo in its own place of the order ("2-(benzylamino)-<i>N</i>-phenyl-
+// 2-thioxoacetamide"), a bare carbamimidoyl group to carbamothioyl. False where the copy does
+// not cite the imino group alone or the parent cannot be told apart from the last prefix.
+bool ThioamideBesideAmideFromIminoCopy(const vrMolecule& mol, const Group& group, std::string& name)
+{
+    // The amidine of the copy ranks against carboxamides as the thioamide does; a urea,
+    // carbamate or other carbonic derivative beside it would not.
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        if (a == group.carbon || AcidFamilyRank(mol, a) > Rank(Kind::Amide))
+            continue;
+        int oxo = 0, amino = 0, others = 0;
+        for (int k = 0; k < vrNatch(mol, a); ++k) {
+            const int x = vrAatch(mol, a, k);
+            const int e = ElementOf(mol, x), order = SNBondOrder(mol, vrBatch(mol, a, k));
+            oxo += e == 8 && order == 2 ? 1 : 0;
+            amino += e == 7 && order == 1 ? 1 : 0;
+            others += e != 1 && e != 6 && !(e == 8 && order == 2) && !(e == 7 && order == 1) ? 1 : 0;
+        }
+        if (oxo != 1 || amino != 1 || others != 0)
+            return false;
+    }
+    vrSet all;
+    all.FillRange(0, mol.GetNA() - 1);
+    const std::string copyName = CopyNameOrEmpty(mol, all, {{group.sulfurs.NextMem(-1), 7}});
+    if (copyName.empty() || copyName[0] == '%' || !EndsWith(copyName, "amide") ||
+        copyName.find(' ') != std::string::npos || Occurrences(copyName, "imi") != 1)
+        return false;
+    if (Occurrences(copyName, "carbamimidoyl") == 1) {
+        const size_t at = copyName.find("carbamimidoyl");
+        // Only the bare group: the amidine's nitrogens are not the thioamide's.
+        if (at > 0 && copyName[at - 1] != '-' && copyName[at - 1] != '(' && copyName[at - 1] != ')')
+            return false;
+        name = copyName.substr(0, at) + "carbamothioyl" + copyName.substr(at + std::strlen("carbamimidoyl"));
+        return true;
+    }
+    std::vector<std::string> items = LocantItems(copyName);
+    // A parent that cites locants of its own ("thiophene-2-carboxamide", "but-2-enamide") would
+    // be cut into items; only those without are taken.
+    if (items.empty())
+        return false;
+    for (const char* suffix : {"carboxamide", "dicarboxamide", "tricarboxamide", "amide", "diamide", "triamide",
+                               "enamide", "ynamide", "dienamide", "enediamide", "ynediamide"})
+        if (ItemPrefix(items.back()) == suffix)
+            return false;
+    // The item that cites the imino group, and the prefix that takes its place: thioxo for a bare
+    // imino prefix, "(methylcarbamothioyl)" for the amidine carbon's "(imino(methylamino)methyl)"
+    // or "((dimethylamino)(imino)methyl)".
+    size_t target = items.size(), oldLength = 0;
+    std::string replacement;
+    for (size_t i = 0; i < items.size() && target == items.size(); ++i) {
+        const std::string prefix = ItemPrefix(items[i]);
+        std::string amino;
+        if (items[i].rfind("<i>N</i>-(", 0) == 0 && prefix.find("imin") != std::string::npos) {
+            // The thioacyl group on the amide's nitrogen (an imide): its acyl word, from the
+            // thioamide of its own acid ("ethanethioamide" gives "ethanethioyl").
+            const size_t close = MatchingClose(prefix, 0);
+            const std::string acyl = close == std::string::npos ? std::string() : ThioacylWord(mol, group);
+            if (acyl.empty())
+                return false;
+            replacement = "(" + acyl + ")";
+            oldLength = close + 1;
+            target = i;
+            break;
+        }
+        if (prefix.rfind("imino", 0) == 0 && (prefix.size() == 5 || i + 1 == items.size())) {
+            replacement = "thioxo";
+            oldLength = 5;
+        } else if (prefix.rfind("(imino(", 0) == 0) {
+            const size_t close = MatchingClose(prefix, 6);
+            if (close == std::string::npos || prefix.compare(close + 1, 7, "methyl)") != 0)
+                return false;
+            amino = prefix.substr(7, close - 7);
+            oldLength = close + 8;
+        } else if (prefix.rfind("((", 0) == 0 && prefix.find("(imino)methyl)") != std::string::npos) {
+            const size_t close = MatchingClose(prefix, 1);
+            if (close == std::string::npos || prefix.compare(close + 1, 14, "(imino)methyl)") != 0)
+                continue;
+            amino = prefix.substr(2, close - 2);
+            oldLength = close + 15;
+        } else {
+            continue;
+        }
+        if (replacement.empty()) {
+            // The thioamide's nitrogen with its groups.
+            if (!EndsWith(amino, "amino") || amino.size() == 5)
+                return false;
+            replacement = "(" + amino.substr(0, amino.size() - 5) + "carbamothioyl)";
+        }
+        target = i;
+    }
+    if (target == items.size())
+        return false;
+    const std::string oldPrefix = ItemPrefix(items[target]);
+    const std::string locants = items[target].substr(0, items[target].size() - oldPrefix.size() - 1);
+    if (locants.find_first_not_of("0123456789") != std::string::npos && locants != "<i>N</i>")
+        return false;
+    const std::string item = locants + "-" + replacement;
+    const std::string key = OrderLetters(replacement);
+    const bool glued = target + 1 == items.size();
+    items.erase(items.begin() + static_cast<std::ptrdiff_t>(target));
+    if (glued) {
+        // It stood last, in front of the parent: the others keep their order before it.
+        const std::string parent = oldPrefix.substr(oldLength);
+        if (parent.empty() || !std::isalpha(static_cast<unsigned char>(parent[0])))
+            return false;
+        size_t at = 0;
+        while (at < items.size() && OrderLetters(ItemPrefix(items[at])) < key)
+            ++at;
+        items.insert(items.begin() + static_cast<std::ptrdiff_t>(at), item);
+        items.back() += parent;
+    } else {
+        size_t at = target;
+        while (at + 1 < items.size() && OrderLetters(ItemPrefix(items[at])) < key)
+            ++at;
+        const std::string last = ItemPrefix(items.back());
+        if (at + 1 == items.size() && OrderLetters(last) < key) {
+            // After the last prefix, in front of the parent.
+            const size_t end = GluedPrefixEnd(last);
+            if (end == std::string::npos || end >= last.size() || OrderLetters(last.substr(0, end)) >= key)
+                return false;
+            const std::string head = items.back().substr(0, items.back().size() - last.size() + end);
+            const std::string parent = last.substr(end);
+            if (!std::isalpha(static_cast<unsigned char>(parent[0])))
+                return false;
+            items.back() = head;
+            items.push_back(item + parent);
+        } else {
+            items.insert(items.begin() + static_cast<std::ptrdiff_t>(at), item);
+        }
+    }
+    name.clear();
+    for (size_t i = 0; i < items.size(); ++i)
+        name += (i ? "-" : "") + items[i];
     return true;
 }
 
@@ -1588,8 +1941,12 @@ bool SNNameThioAnalogue(const vrMolecule& prepared, std::string& name)
         ThrowSNUnsupported("a thioamide beside a carboxylic acid or ester, other than a carbamothioyl group on a ring");
     }
     // Another group of the acid family that the analogue does not outrank.
+    if (group.kind == Kind::Amide && group.sulfurs.Count() == 1 && group.outerNitrogen < 0 &&
+        ThioamideBesideAmideFromIminoCopy(mol, group, name))
+        return true;
     for (int a = 0; a < mol.GetNA(); ++a)
-        if (a != group.carbon && AcidFamilyRank(mol, a) <= Rank(group.kind))
+        if (a != group.carbon && AcidFamilyRank(mol, a) <= Rank(group.kind) &&
+            !(group.kind == Kind::Amide && IsCarbamoylOnAmideNitrogen(mol, a, group)))
             ThrowSNUnsupported(group.kind == Kind::Acid ? "a thio, imidic or hydrazonic acid beside another acid group"
                                    : group.kind == Kind::Amide
                                    ? "a thioamide or thiohydrazide beside an amide or acid group it does not outrank"

@@ -164,15 +164,18 @@ TEST_F(SNAcidDerivativesTest, SulfurAnaloguesOfAcidsAmidesAndAldehydes)
         {"NC(=S)CCC(N)=S", "butanebis(thioamide)"},
         {"NC(=S)c1ccc(cc1)C(N)=S", "benzene-1,4-bis(carbothioamide)"},
         {"NC(=S)CC(Cl)CC(N)=S", "3-chloropentanebis(thioamide)"},
+        // The amide outranks the thioamide beside it, which is its amino and thioxo prefixes.
+        {"NC(=O)CCC(N)=S", "4-amino-4-thioxobutanamide"},
+        // An imide of a thioamide and an amide: the amide is the parent, the thioacyl group its N-prefix.
+        {"CC(=O)NC(C)=S", "<i>N</i>-(ethanethioyl)acetamide"},
     };
     Expect(cases);
     EXPECT_TRUE(StructureToName_GetConfig()->useTrivialNames);
-    // An amide beside a thioamide, N-substituted thioamide pairs, a senior or alike group beside
-    // one (which would rank against the oxygen copy differently) and imides are not named.
-    for (const char* smiles :
-         {"NC(=O)CCC(N)=S", "CNC(=S)CCC(=S)NC", "OC(=O)CC(N)=S", "N#CCC=S", "O=CCC=S", "CC(=S)NC(C)=S", "CC(=O)NC(C)=S",
-          // two thioester groups, and a thioanhydride
-          "CC(=O)SCCSC(C)=O", "CC(=O)SC(C)=O"}) {
+    // N-substituted thioamide pairs, a senior or alike group beside one (which would rank
+    // against the oxygen copy differently) and a dithioimide are not named.
+    for (const char* smiles : {"CNC(=S)CCC(=S)NC", "OC(=O)CC(N)=S", "N#CCC=S", "O=CCC=S", "CC(=S)NC(C)=S",
+                               // two thioester groups, and a thioanhydride
+                               "CC(=O)SCCSC(C)=O", "CC(=O)SC(C)=O"}) {
         const std::string name = Name(smiles);
         EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << smiles << " gave " << name;
     }

@@ -257,7 +257,7 @@ TEST_F(SNDrugSulfurTest, SulfonylGroupsOnAnAmidinesAminoNitrogen)
     const snkit::NameCase cases[] = {
         {"N=C(C)NS(C)(=O)=O", "<i>N</i>-(methanesulfonyl)ethanimidamide"},
         {"Clc1ccc(cc1)S(=O)(=O)NC(=N)CN2CCOCC2", "<i>N</i>-(4-chlorobenzene-1-sulfonyl)-2-morpholinoethanimidamide"},
-        {"N=C(NS(=O)(=O)c1ccccc1)c1ccccc1", "<i>N</i>-(benzenesulfonyl)benzene-1-carboximidamide"},
+        {"N=C(NS(=O)(=O)c1ccccc1)c1ccccc1", "<i>N</i>-(benzenesulfonyl)benzenecarboximidamide"},
     };
     ExpectNamesReadBack(cases);
     // A second group on that nitrogen, or an N-substituted imino nitrogen, is another shape.

@@ -322,7 +322,7 @@ TEST_F(SNImineAndGuanidineGroupsTest, AGroupOnTheImineNitrogenOfAnAmidineTakesAP
     const Case cases[] = {
         {"CC(=NC)N", "<i>N</i>'-methylethanimidamide"},
         {"CC(=NC(C)C)N", "<i>N</i>'-(propan-2-yl)ethanimidamide"},
-        {"c1ccccc1C(=Nc1ccccc1)N", "<i>N</i>'-phenylbenzene-1-carboximidamide"},
+        {"c1ccccc1C(=Nc1ccccc1)N", "<i>N</i>'-phenylbenzenecarboximidamide"},
         {"Clc1ccc(cc1)C(=NC)N", "4-chloro-<i>N</i>'-methylbenzene-1-carboximidamide"},
         // A group with groups of its own is enclosed, on either nitrogen.
         {"CC(=N)NCc1ccccc1", "<i>N</i>-(phenylmethyl)ethanimidamide"},

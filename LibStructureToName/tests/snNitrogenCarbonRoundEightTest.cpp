@@ -34,8 +34,9 @@ TEST_F(SNNitrogenCarbonRoundEightTest, RingNitrogenCarboximidothioates)
         {"CS/C(=N/C#N)N1CCCCC1", "methyl (<i>E</i>)-<i>N</i>-cyanopiperidine-1-carboximidothioate"},
     };
     ExpectNamesReadBack(cases);
-    // Two such centres on one ring would be multiplied: still refused.
-    EXPECT_EQ(Name("S(C)C(=NC#N)N1CCN(CC1)C(=NC#N)SC"),
+    // Two such centres on one ring with unlike S-esters would need both ester words: still
+    // refused (alike ones are the ring's diester).
+    EXPECT_EQ(Name("S(CC)C(=NC#N)N1CCN(CC1)C(=NC#N)SC"),
               snkit::Failure("This structure cannot be named yet: an isothiourea or carbonimidothioate carbon in this "
                              "position"));
 }

@@ -447,7 +447,7 @@ TEST_F(SNSulfurGroupsTest, SulfurCarbonsWithoutAPrefixSayWhatTheyAre)
     // single bond beside an imino or oxo group; sulfonyl and cyano groups on sulfur are no thio
     // acids.
     const std::pair<const char*, const char*> cases[] = {
-        {"S=C(N1CCN(CC1)C(=S)NC)NC", "a thiourea carbon"},
+        {"S2C(=NC(=S)NC(=O)c1ccc(cc1)C(=O)OC)N(c3c2cccc3)C", "a thiourea carbon"},
         {"S=C(N1CCOCC1)NNC(=O)c1ccccc1", "a thiosemicarbazide or thiocarbohydrazide carbon"},
         {"S=C(SSSSC(=S)N1CCCCC1)N1CCCCC1", "a dithiocarbamate carbon"},
         {"COC(=O)C(=NNc1ccc(C)cc1)SCC", "a hydrazonothioate carbon"},
@@ -458,13 +458,86 @@ TEST_F(SNSulfurGroupsTest, SulfurCarbonsWithoutAPrefixSayWhatTheyAre)
     };
     for (const auto& [smiles, what] : cases)
         EXPECT_EQ(Name(smiles), Refused(std::string(what) + " in this position")) << smiles;
-    // The thio analogue road's own refusals: an amide it does not outrank (an N-thioacyl amide,
-    // a thiooxamide), several thioesters.
-    for (const char* smiles : {"Cc1ccc(C(=O)NC(=S)c2ccccc2)cc1", "S=C(NCc1ccccc1)C(=O)Nc1ccccc1"})
+    // The thio analogue road's own refusals: an amide it does not outrank on an unsaturated
+    // chain, several thioesters.
+    for (const char* smiles : {"S=C(N)C=CC(=O)N"})
         EXPECT_EQ(Name(smiles),
                   Refused("a thioamide or thiohydrazide beside an amide or acid group it does not outrank"))
             << smiles;
     EXPECT_EQ(Name("CC(=O)SCCSC(C)=O"), Refused("several thioester or thio acid anion groups"));
+}
+
+TEST_F(SNSulfurGroupsTest, ThioamidesAndThioureasBesideGroupsThatOutrankThem)
+{
+    const Case cases[] = {
+        // A thioamide on an amide's chain: amino and thioxo prefixes, thioxo in its own place of
+        // the order (after phenyl), glued to the parent where it comes last.
+        {"S=C(NCc1ccccc1)C(=O)Nc1ccccc1", "2-(benzylamino)-<i>N</i>-phenyl-2-thioxoethanamide"},
+        {"S=C(NCc1ccccc1)C(=O)Nc1ccc2OCOc2c1",
+         "<i>N</i>-(2<i>H</i>-benzo[<i>d</i>][1,3]dioxol-5-yl)-2-(benzylamino)-2-thioxoethanamide"},
+        {"S=C(NC)C(C)C(=O)NC", "<i>N</i>,2-dimethyl-3-(methylamino)-3-thioxopropanamide"},
+        {"C=CCN(CC=C)C(=O)C(=S)Nc1ccccc1", "2-(phenylamino)-<i>N</i>,<i>N</i>-bis(prop-2-en-1-yl)-2-thioxoethanamide"},
+        // On a ring beside the amide: carbamothioyl, its nitrogen's groups in the word and the
+        // word in its own place of the order (after methyl).
+        {"S=C(N)c1ccc(cc1)C(=O)N", "4-carbamothioylbenzamide"},
+        {"S=C(NC)c1ccc(C)c(c1)C(=O)N", "2-methyl-5-(methylcarbamothioyl)benzamide"},
+        {"S=C(Nc1ccc(Cl)cc1)c1ccc(cc1)C(=O)NC", "4-((4-chlorophenyl)carbamothioyl)-<i>N</i>-methylbenzamide"},
+        // An acylurea whose acyl group is the thioamide's: the carboxylic thioamide outranks the
+        // urea, its N-carbonyl prefix.
+        {"S=C(NC(=O)N1CCCCC1)c1ccccc1", "<i>N</i>-(piperidine-1-carbonyl)benzenecarbothioamide"},
+        // Groups on the thioamide's nitrogen alone leave the ring's one locant out.
+        {"S=C(Nc1ccccc1)c1ccccc1", "<i>N</i>-phenylbenzenecarbothioamide"},
+        {"S=C(NC)c1ccc(Cl)cc1", "4-chloro-<i>N</i>-methylbenzene-1-carbothioamide"},
+        {"S=C(NNC)c1ccccc1", "<i>N</i>'-methylbenzenecarbothiohydrazide"},
+        // An imide of a thioamide and an amide: the amide is the parent, the thioacyl group its
+        // N-prefix named from its own thioamide.
+        {"Cc1ccc(C(=O)NC(=S)c2ccccc2)cc1", "<i>N</i>-(benzenecarbothioyl)-4-methylbenzamide"},
+        {"S=C(C)N(C)C(=O)c1ccccc1", "<i>N</i>-(ethanethioyl)-<i>N</i>-methylbenzamide"},
+        // The O-ester of carbamimidic acid outranks the thiourea on its nitrogen.
+        {"COC(=N)NC(=S)Nc1ccccc1", "methyl <i>N</i>-(phenylcarbamothioyl)carbamimidate"},
+        {"CCOC(=N)NC(=S)N", "ethyl <i>N</i>-carbamothioylcarbamimidate"},
+        // Two alike thioureas on the ring nitrogens: the ring's dicarbothioamide.
+        {"S=C(N1CCN(CC1)C(=S)NC)NC", "<i>N</i>,<i>N</i>'-dimethylpiperazine-1,4-dicarbothioamide"},
+        {"S=C(N1CCN(CC1)C(=S)N)N", "piperazine-1,4-dicarbothioamide"},
+        // A urea or thiourea on an amidine's nitrogen is its carbamoyl, carbamothioyl or ring
+        // carbonyl prefix, enclosed as a compound prefix.
+        {"S=C(N1CCCCC1)NC(=Nc1ccccc1CC)c1ccccc1",
+         "<i>N</i>'-(2-ethylphenyl)-<i>N</i>-(piperidine-1-carbothioyl)benzenecarboximidamide"},
+        {"S=C(NC)NC(=Nc1ccccc1)c1ccccc1", "<i>N</i>-(methylcarbamothioyl)-<i>N</i>'-phenylbenzenecarboximidamide"},
+        {"O=C(N1CCOCC1)NC(=NC)C", "<i>N</i>'-methyl-<i>N</i>-(morpholine-4-carbonyl)ethanimidamide"},
+        // Two alike isothiourea S-esters there: the diester of the ring's dicarboximidothioic acid.
+        {"CSC(=NC#N)N1CCN(CC1)C(=NC#N)SC", "dimethyl <i>N</i>,<i>N</i>'-dicyanopiperazine-1,4-dicarboximidothioate"},
+        {"CSC(=NC)N1CCN(C(C)C1)C(=NC)SC", "dimethyl <i>N</i>,<i>N</i>',2-trimethylpiperazine-1,4-dicarboximidothioate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"S=C(NCc1ccccc1)C(=O)Nc1ccccc1", "S=C(NC)C(C)C(=O)NC", "S=C(NC)c1ccc(C)c(c1)C(=O)N",
+                    "Cc1ccc(C(=O)NC(=S)c2ccccc2)cc1", "C=CCN(CC=C)C(=O)C(=S)Nc1ccccc1", "S=C(N)c1ccc(cc1)C(=O)N",
+                    "S=C(NC(=O)N1CCCCC1)c1ccccc1", "COC(=N)NC(=S)Nc1ccccc1", "S=C(N1CCN(CC1)C(=S)NC)NC",
+                    "S=C(Nc1ccccc1)c1ccccc1", "CSC(=NC#N)N1CCN(CC1)C(=NC#N)SC", "CSC(=NC)N1CCN(C(C)C1)C(=NC)SC"});
+    // A urea beside a thiourea on the ring and unlike S-esters are left out.
+    for (const char* smiles : {"O=C(N1CCN(CC1)C(=S)NC)NC", "CCSC(=NC#N)N1CCN(CC1)C(=NC#N)SC"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
+TEST_F(SNSulfurGroupsTest, UreasOnRingsWithAnOxidizedNitrogen)
+{
+    // The ring oxide is its ring's oxido prefix, the urea, thiourea or guanidine the parent.
+    const Case cases[] = {
+        {"Clc1cc(NC(=O)N2CCCc3ccccc23)cc[n+]1[O-]",
+         "<i>N</i>-(2-chloro-1-oxidopyridin-1-ium-4-yl)-1,2,3,4-tetrahydroquinoline-1-carboxamide"},
+        {"S=C(Nc1cc[n+]([O-])cc1)N1CCCCC1", "<i>N</i>-(1-oxidopyridin-1-ium-4-yl)piperidine-1-carbothioamide"},
+        {"O=C(Nc1cc[n+]([O-])cc1)Nc1ccccc1", "1-(1-oxidopyridin-1-ium-4-yl)-3-phenylurea"},
+        {"CN(C)C(=O)Nc1ccc[n+]([O-])c1", "1,1-dimethyl-3-(1-oxidopyridin-1-ium-3-yl)urea"},
+        {"NC(=N)Nc1cc[n+]([O-])cc1", "1-(1-oxidopyridin-1-ium-4-yl)guanidine"},
+        // A guanidine on a ring nitrogen is that ring's carboximidamide, a carbon group on its
+        // amino nitrogen cited with the N locant and its retained name.
+        {"N=C(Nc1cc[n+]([O-])cc1)N1CCCCC1", "<i>N</i>-(1-oxidopyridin-1-ium-4-yl)piperidine-1-carboximidamide"},
+        {"N=C(Nc1ccccc1)N1CCCCC1", "<i>N</i>-phenylpiperidine-1-carboximidamide"},
+        {"N=C(NCc1ccccc1)N1CCCCC1", "<i>N</i>-benzylpiperidine-1-carboximidamide"},
+    };
+    Expect(cases);
+    ExpectReadBack({"Clc1cc(NC(=O)N2CCCc3ccccc23)cc[n+]1[O-]", "O=C(Nc1cc[n+]([O-])cc1)Nc1ccccc1",
+                    "NC(=N)Nc1cc[n+]([O-])cc1", "N=C(Nc1cc[n+]([O-])cc1)N1CCCCC1", "N=C(NCc1ccccc1)N1CCCCC1"});
 }
 
 TEST_F(SNSulfurGroupsTest, AlikeAcylGroupsOnADisulfide)
