@@ -538,12 +538,6 @@ bool SNNameAmmoniumCation(const vrMolecule& prepared, std::string& name, bool as
 
 namespace {
 
-// One amidinium unit of a ring: the charged nitrogen, the carbon it is double-bonded to and
-// the uncharged three-bonded ring nitrogen on that carbon, which can carry the charge instead.
-struct AmidiniumFlip {
-    int cation, partner, doubleBond, singleBond;
-};
-
 // Whether p, bonded to the ring carbon c of the cation n through ring bond cp, is an uncharged
 // three-bonded nitrogen with only single bonds, which can carry the charge instead.
 bool IsAmidinePartner(const vrMolecule& mol, int n, int p, int cp)
@@ -556,30 +550,106 @@ bool IsAmidinePartner(const vrMolecule& mol, int n, int p, int cp)
     return true;
 }
 
-std::vector<AmidiniumFlip> AmidiniumFlips(const vrMolecule& mol)
+// A four-bonded ring nitrogen cation whose double bond is a ring bond.
+bool IsRingDoubleBondCation(const vrMolecule& mol, int n)
 {
-    std::vector<AmidiniumFlip> flips;
-    vrSet used;
-    for (int n = 0; n < mol.GetNA(); ++n) {
-        if (ElementOf(mol, n) != 7 || ChargeOf(mol, n) != 1 || !vrIsAtomInRing(mol, n) || vrValence(mol, n) != 4)
+    if (ElementOf(mol, n) != 7 || ChargeOf(mol, n) != 1 || !vrIsAtomInRing(mol, n) || vrValence(mol, n) != 4)
+        return false;
+    for (int k = 0; k < vrNatch(mol, n); ++k)
+        if (SNBondOrder(mol, vrBatch(mol, n, k)) == 2 && vrIsBondInRing(mol, vrBatch(mol, n, k)))
+            return true;
+    return false;
+}
+
+// The nitrogens that can take the charge of the ring cation n: those of its amidinium units, one
+// ring carbon away, whichever of its ring bonds the drawing made double (ascending).
+std::vector<int> AmidinePartners(const vrMolecule& mol, int n)
+{
+    std::vector<int> partners;
+    for (int k = 0; k < vrNatch(mol, n); ++k) {
+        const int c = vrAatch(mol, n, k);
+        if (ElementOf(mol, c) != 6 || !vrIsBondInRing(mol, vrBatch(mol, n, k)))
             continue;
-        for (int k = 0; k < vrNatch(mol, n); ++k) {
-            const int c = vrAatch(mol, n, k), cn = vrBatch(mol, n, k);
-            if (ElementOf(mol, c) != 6 || SNBondOrder(mol, cn) != 2 || !vrIsBondInRing(mol, cn))
-                continue;
-            for (int j = 0; j < vrNatch(mol, c); ++j) {
-                const int p = vrAatch(mol, c, j), cp = vrBatch(mol, c, j);
-                if (used.IsMem(p) || used.IsMem(c) || !IsAmidinePartner(mol, n, p, cp))
-                    continue;
-                flips.push_back({n, p, cn, cp});
-                used.SetMem(n);
-                used.SetMem(p);
-                used.SetMem(c);
-                break;
-            }
-        }
+        for (int j = 0; j < vrNatch(mol, c); ++j)
+            if (IsAmidinePartner(mol, n, vrAatch(mol, c, j), vrBatch(mol, c, j)))
+                partners.push_back(vrAatch(mol, c, j));
     }
-    return flips;
+    std::sort(partners.begin(), partners.end());
+    partners.erase(std::unique(partners.begin(), partners.end()), partners.end());
+    return partners;
+}
+
+// The ring double bond of a, or -1.
+int RingDoubleBondOf(const vrMolecule& mol, int a)
+{
+    for (int k = 0; k < vrNatch(mol, a); ++k)
+        if (SNBondOrder(mol, vrBatch(mol, a, k)) == 2 && vrIsBondInRing(mol, vrBatch(mol, a, k)))
+            return vrBatch(mol, a, k);
+    return -1;
+}
+
+int OtherAtomOf(const vrMolecule& mol, int b, int a)
+{
+    const vrBond* bond = mol.GetBond(b);
+    return bond->GetAtom1() == a ? bond->GetAtom2() : bond->GetAtom1();
+}
+
+// An alternating path of ring bonds from `from`, which has lost its double bond, to `target`:
+// single, double, single ... ending in a single bond to the target. Every simple path is tried
+// (backtracking), within a step budget.
+bool AlternatingPathTo(const vrMolecule& mol, int from, int target, vrSet& visited, std::vector<int>& path, int& budget)
+{
+    for (int k = 0; k < vrNatch(mol, from); ++k) {
+        if (--budget < 0)
+            return false;
+        const int b = vrBatch(mol, from, k), y = vrAatch(mol, from, k);
+        if (visited.IsMem(y) || SNBondOrder(mol, b) != 1 || !vrIsBondInRing(mol, b))
+            continue;
+        if (y == target) {
+            path.push_back(b);
+            return true;
+        }
+        const int d = RingDoubleBondOf(mol, y);
+        if (d < 0)
+            continue;
+        const int y2 = OtherAtomOf(mol, d, y);
+        if (visited.IsMem(y2))
+            continue;
+        visited.SetMem(y);
+        visited.SetMem(y2);
+        path.push_back(b);
+        path.push_back(d);
+        if (AlternatingPathTo(mol, y2, target, visited, path, budget))
+            return true;
+        path.pop_back();
+        path.pop_back();
+        visited.SetMem(y, false);
+        visited.SetMem(y2, false);
+    }
+    return false;
+}
+
+// Moves the charge of the ring cation n to the nitrogen p: n gives up its ring double bond and
+// the bonds of an alternating path from its other atom to p turn over, so that p takes one.
+bool MoveRingCharge(vrMolecule& form, int n, int p)
+{
+    const int d = RingDoubleBondOf(form, n);
+    if (d < 0)
+        return false;
+    const int m = OtherAtomOf(form, d, n);
+    vrSet visited;
+    visited.SetMem(n);
+    visited.SetMem(m);
+    std::vector<int> path;
+    int budget = 20000;
+    if (!AlternatingPathTo(form, m, p, visited, path, budget))
+        return false;
+    form.GetBond(d)->SetCode(vrBondCodes::Single);
+    for (int b : path)
+        form.GetBond(b)->SetCode(SNBondOrder(form, b) == 2 ? vrBondCodes::Single : vrBondCodes::Double);
+    form.GetAtom(n)->SetCharge(0);
+    form.GetAtom(p)->SetCharge(1);
+    return true;
 }
 
 // The locants of a name in the order they are cited; markup and the letters of the words are
@@ -629,96 +699,53 @@ std::vector<SNLocant> ChargeEndingLocants(const std::string& name)
 
 }  // namespace
 
-namespace {
-
-// The ring cation drawn in its ring's other Kekule form, where that form gives it its double bond
-// to a carbon that carries an uncharged three-bonded ring nitrogen: the cation of an aromatic
-// ring may be drawn either way, and its drawing must not decide whether the charge can move to
-// that nitrogen ("[n+]" of a pyrido[1,2-a]pyrimidinium drawn with its double bond to C6 or to
-// C9a). The ring whose bonds alternate, all of them turned over, is that other form.
-std::vector<std::unique_ptr<vrMolecule>> OtherKekuleForms(const vrMolecule& mol)
+std::vector<std::unique_ptr<vrMolecule>> SNAmidiniumForms(const vrMolecule& mol)
 {
+    // Every placement of each ring cation's charge on itself or one of its amidinium nitrogens,
+    // the drawn one left out. The partners are found from the ring atoms, not from where the
+    // drawing put the double bonds, and each form gets its double bonds afresh: which forms there
+    // are must not hang on the Kekule form or the atom order of the drawing.
     std::vector<std::unique_ptr<vrMolecule>> forms;
-    const vrRingInfo* rings = vrGetRingInfo(mol);
-    const vrSet& perceived = rings->PerceivedRings();
-    vrSet turned;
+    std::vector<std::vector<int>> places;
+    std::vector<int> cations;
     for (int n = 0; n < mol.GetNA(); ++n) {
-        if (ElementOf(mol, n) != 7 || ChargeOf(mol, n) != 1 || !vrIsAtomInRing(mol, n) || vrValence(mol, n) != 4)
+        if (!IsRingDoubleBondCation(mol, n))
             continue;
-        for (int r = perceived.NextMem(-1); r >= 0; r = perceived.NextMem(r)) {
-            const vrSet& atoms = rings->GetRing(r).atoms;
-            const vrSet& bonds = rings->GetRing(r).bonds;
-            if (turned.IsMem(r) || !atoms.IsMem(n) || atoms.Count() % 2 != 0)
-                continue;
-            // Alternating: every ring atom has exactly one double bond in the ring.
-            bool alternating = true;
-            for (int a = atoms.NextMem(-1); a >= 0 && alternating; a = atoms.NextMem(a)) {
-                int doubles = 0;
-                for (int k = 0; k < vrNatch(mol, a); ++k) {
-                    const int b = vrBatch(mol, a, k);
-                    if (bonds.IsMem(b))
-                        doubles += SNBondOrder(mol, b) == 2 ? 1 : (SNBondOrder(mol, b) == 1 ? 0 : 2);
-                }
-                alternating = doubles == 1;
-            }
-            if (!alternating)
-                continue;
-            // The cation's single ring bond leads to a carbon with a nitrogen that could take the
-            // charge once the double bond lies there.
-            bool partner = false;
-            for (int k = 0; k < vrNatch(mol, n) && !partner; ++k) {
-                const int c = vrAatch(mol, n, k);
-                if (!bonds.IsMem(vrBatch(mol, n, k)) || SNBondOrder(mol, vrBatch(mol, n, k)) != 1 ||
-                    ElementOf(mol, c) != 6)
-                    continue;
-                for (int j = 0; j < vrNatch(mol, c) && !partner; ++j)
-                    partner = IsAmidinePartner(mol, n, vrAatch(mol, c, j), vrBatch(mol, c, j));
-            }
-            if (!partner)
-                continue;
-            auto form = std::make_unique<vrMolecule>(mol);
-            for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b))
-                form->GetBond(b)->SetCode(SNBondOrder(mol, b) == 2 ? vrBondCodes::Single : vrBondCodes::Double);
-            form->Modified();
-            forms.push_back(std::move(form));
-            turned.SetMem(r);
-        }
+        std::vector<int> partners = AmidinePartners(mol, n);
+        if (partners.empty())
+            continue;
+        partners.insert(partners.begin(), n);
+        cations.push_back(n);
+        places.push_back(std::move(partners));
     }
-    return forms;
-}
-
-// The drawings of the molecule with one or more of its amidinium units flipped.
-void AddFlippedForms(const vrMolecule& mol, std::vector<std::unique_ptr<vrMolecule>>& forms)
-{
-    const std::vector<AmidiniumFlip> flips = AmidiniumFlips(mol);
-    // Every choice of flipped units; more than a few units in one molecule are left as drawn.
-    if (flips.empty() || flips.size() > 4)
-        return;
-    for (unsigned mask = 1; mask < (1u << flips.size()); ++mask) {
-        auto form = std::make_unique<vrMolecule>(mol);
-        for (size_t f = 0; f < flips.size(); ++f) {
-            if (!(mask & (1u << f)))
-                continue;
-            const AmidiniumFlip& flip = flips[f];
-            form->GetBond(flip.doubleBond)->SetCode(vrBondCodes::Single);
-            form->GetBond(flip.singleBond)->SetCode(vrBondCodes::Double);
-            form->GetAtom(flip.cation)->SetCharge(0);
-            form->GetAtom(flip.partner)->SetCharge(1);
+    // More than a few units in one molecule are left as drawn.
+    if (cations.empty() || cations.size() > 4)
+        return forms;
+    std::vector<size_t> pick(cations.size(), 0);
+    for (;;) {
+        size_t i = 0;
+        while (i < pick.size() && ++pick[i] == places[i].size())
+            pick[i++] = 0;
+        if (i == pick.size() || forms.size() >= 32)
+            break;
+        vrSet targets;
+        bool distinct = true;
+        for (size_t c = 0; c < cations.size() && distinct; ++c) {
+            distinct = !targets.IsMem(places[c][pick[c]]);
+            targets.SetMem(places[c][pick[c]]);
         }
+        if (!distinct)
+            continue;
+        auto form = std::make_unique<vrMolecule>(mol);
+        bool moved = true;
+        for (size_t c = 0; c < cations.size() && moved; ++c)
+            if (pick[c] != 0)
+                moved = MoveRingCharge(*form, cations[c], places[c][pick[c]]);
+        if (!moved)
+            continue;
         form->Modified();
         forms.push_back(std::move(form));
     }
-}
-
-}  // namespace
-
-std::vector<std::unique_ptr<vrMolecule>> SNAmidiniumForms(const vrMolecule& mol)
-{
-    std::vector<std::unique_ptr<vrMolecule>> forms;
-    AddFlippedForms(mol, forms);
-    // The other Kekule form alone is the drawn cation again; only its flips are new drawings.
-    for (const auto& other : OtherKekuleForms(mol))
-        AddFlippedForms(*other, forms);
     return forms;
 }
 

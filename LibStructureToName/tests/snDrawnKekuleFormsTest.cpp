@@ -62,6 +62,30 @@ TEST_F(SNDrawnKekuleFormsTest, AnAmidiniumRingCationIsNamedAlikeFromEitherFormOf
     ExpectOneName(cases);
 }
 
+TEST_F(SNDrawnKekuleFormsTest, AFusionNitrogenCationBesideAnNHTakesOneNameWhateverTheDrawing)
+{
+    // The charge of a fusion nitrogen one carbon away from a ring NH may stand on either nitrogen.
+    // Whether the drawing's double bond at the cation went to that carbon or elsewhere, and in
+    // every atom order, each form is named and the lower charge locant chooses: the hydron on the
+    // NH ("-1-ium"), not "1H-...-10-ium" for some drawings and "-1-ium" for others.
+    const std::vector<DrawnCase> cases = {
+        {{"c1cc[n+]2c(c1)ccc1cc[nH]c12", "c1cc2ccc3cccc[n+]3c2[nH]1", "C1=CC=[N+]2C(=C1)C=CC1=C2NC=C1",
+          "C1=CC2=CC=C3C=CNC3=[N+]2C=C1", "C1=C[NH+]=C2C1=CC=C3N2C=CC=C3"},
+         "pyrrolo[3,2-c]quinolizin-1-ium"},
+        {{"c1nc2c3ccsc3c3cc4ccsc4c[n+]3c2[nH]1", "c12[n+](cc3c(ccs3)c1)c1[nH]cnc1c1c2scc1",
+          "[nH]1cnc2c1[n+]1c(cc3c(c1)scc3)c1c2ccs1"},
+         "imidazo[4,5-c]dithieno[2,3-a:2',3'-g]quinolizin-1-ium"},
+        // With hydro positions elsewhere: the indicated hydrogen goes with the form.
+        {{"Fc1cc2ccc3c4nc5c(cc4[nH]c3[n+]2cc1F)CC=C5", "c1c2[nH]c3[n+]4c(ccc3c2nc2c1CC=C2)cc(F)c(c4)F"},
+         "2,3-difluoro-10H-cyclopenta[5',6']pyrido[2',3':4,5]pyrrolo[3,2-c]quinolizin-12-ium"},
+        {{"C1=Cc2c([nH]c3c2cc2c4c(c5occc5c[n+]43)OC2)C1", "c1[n+]2c3c(cc4COc(c5occc51)c42)c1c(CC=C1)[nH]3"},
+         "5H,9H-cyclopenta[4,5]pyrrolo[2,3-f]difuro[2,3-b:4',3',2'-ij]quinolizin-10-ium"},
+    };
+    ExpectOneName(cases);
+    // Read back, the charge stands on the NH: the same cation, drawn with the hydron it names.
+    ExpectReadBack({"C1=C[NH+]=C2C1=CC=C3N2C=CC=C3", "C1=Cc2c(cc3[NH+]=C4C(=CC=C5C=C(C(=CN45)F)F)c3n2)C1"});
+}
+
 TEST_F(SNDrawnKekuleFormsTest, AQuinoidSystemDrawnAromaticKeepsItsHydrogens)
 {
     // The only Kekule structures of these drawings are quinoid, with no hydrogen on the ring
