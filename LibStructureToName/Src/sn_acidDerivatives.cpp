@@ -6138,6 +6138,7 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
                 // cites as an (alkoxycarbonyl)carbamoyl prefix; a bare carbamoyl group an
                 // acylurea, a carbamoylamino and an oxo prefix ("2-(carbamoylamino)-2-oxoethyl").
                 if (x != acyl.carbon && !SulfonylOfAcylPrefix(mol, x) && !ringNitrogen &&
+                    !SNIsAcyliminoNitrogen(mol, acyl.link, acyl.carbon) &&
                     (ElementOf(mol, x) != 6 || SNBondOrder(mol, vrBatch(mol, acyl.link, k)) != 1 ||
                      (AcylOxo(mol, x, arms) >= 0 && !imidePartner && !IsAlkoxycarbonylCarbon(mol, x, acyl.link) &&
                       !IsBareCarbamoylOn(mol, x, acyl.link))))
@@ -6153,22 +6154,23 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
         if (acyl.kind != kind)
             ThrowSNUnsupported(kUnlikeDerivatives);
     // An ester on a ring nitrogen ("...piperidine-1-carboxylate") outranks amides: the amide's
-    // acid copy would cite it as an alkoxycarbonyl prefix.
-    if (kind == Kind::Amide && HasRingNitrogenCarbamateEster(mol))
+    // acid copy would cite it as an alkoxycarbonyl prefix. A free acid outranks both, and cites
+    // the ester as an alkoxycarbonyl prefix and the amide as a carbamoyl or acylamino prefix.
+    if (kind == Kind::Amide && HasRingNitrogenCarbamateEster(mol) && !SNHasFreeCarboxylicAcid(mol))
         ThrowSNUnsupported("an ester on a ring nitrogen beside amides it outranks");
     // A free acid is senior to its derivatives, which it would cite as prefixes: the assembly
     // cites acylamino groups as amido prefixes and amides as carbamoyl or amino and oxo
     // prefixes, the others are not written.
     const bool acylaminoOnly = std::all_of(acyls.begin(), acyls.end(), [&](const Acyl& acyl) {
         return acyl.kind == Kind::Amide &&
-            (SNIsAcylAminoPrefixNitrogen(mol, acyl.link) ||
+            (SNIsAcylAminoPrefixNitrogen(mol, acyl.link) || SNIsAcyliminoNitrogen(mol, acyl.link, acyl.carbon) ||
              SNIsCarbamoylPrefixBesideAcid(mol, acyl.carbon, acyl.link) ||
              SNIsImidePrefixBesideAcid(mol, acyl.carbon, acyl.link));
     });
     const bool prefixesBesideAcid = std::all_of(acyls.begin(), acyls.end(), [&](const Acyl& acyl) {
         return acyl.kind == Kind::Ester ||
             (acyl.kind == Kind::Amide &&
-             (SNIsAcylAminoPrefixNitrogen(mol, acyl.link) ||
+             (SNIsAcylAminoPrefixNitrogen(mol, acyl.link) || SNIsAcyliminoNitrogen(mol, acyl.link, acyl.carbon) ||
               SNIsCarbamoylPrefixBesideAcid(mol, acyl.carbon, acyl.link) ||
               SNIsImidePrefixBesideAcid(mol, acyl.carbon, acyl.link)));
     });

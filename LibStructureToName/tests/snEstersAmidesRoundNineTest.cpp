@@ -1,0 +1,53 @@
+// Amides beside the free acid or ester that outranks them, cited as prefixes: an imide whose acyl
+// carbon sits on the acid's ring is the carbamoyl word of that acyl group, the other acyl group
+// its nitrogen's prefix; an acyl group on an imine nitrogen is an acylimino prefix; a carbamate
+// ester on a ring nitrogen beside an acid is an alkoxycarbonyl prefix of the carbamoyl group.
+
+#include "snTestKit.h"
+
+namespace {
+
+using Case = snkit::NameCase;
+
+class SNEstersAmidesRoundNineTest : public snkit::AssembledNames { };
+
+TEST_F(SNEstersAmidesRoundNineTest, AnImideOnTheAcidsRingIsACarbamoylPrefix)
+{
+    const Case cases[] = {
+        {"CC(=O)N(C)C(=O)c1ccccc1C(=O)O", "2-(acetyl(methyl)carbamoyl)benzoic acid"},
+        {"CC(=O)NC(=O)c1ccccc1C(=O)O", "2-(acetylcarbamoyl)benzoic acid"},
+        {"c1ccccc1C(=O)N(C)C(=O)c1ccccc1C(=O)O", "2-(benzoyl(methyl)carbamoyl)benzoic acid"},
+        // The nitrogen's groups in alphabetical order, the acyl group among them.
+        {"N(c1cc(cc(c1)C)C)(C(=O)c2c(cccc2)C)C(=O)c3c(cccc3)C(=O)O",
+         "2-((3,5-dimethylphenyl)(2-methylbenzoyl)carbamoyl)benzoic acid"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNEstersAmidesRoundNineTest, AnAcylGroupOnAnImineNitrogenIsAnAcyliminoPrefix)
+{
+    const Case cases[] = {
+        {"CC(=O)N=C1CCCC1C(=O)O", "2-(acetylimino)cyclopentane-1-carboxylic acid"},
+        {"CC(=O)N=C1SCCN1CC(=O)O", "2-(2-(acetylimino)thiazolidin-3-yl)ethanoic acid"},
+        {"S1C(=NC(=O)C)NC(=O)C1=Cc2ccc(cc2)OCC(=O)O",
+         "2-(4-((2-(acetylimino)-4-oxothiazolidin-5-ylidene)methyl)phenoxy)ethanoic acid"},
+        // Beside an ester, which outranks the amide as the acid does.
+        {"CC(=O)N=C1SC=CN1CC(=O)OCC", "ethyl 2-(2-(acetylimino)-2,3-dihydrothiazol-3-yl)ethanoate"},
+    };
+    ExpectNamesReadBack(cases);
+    // With no senior group the amide names the molecule.
+    EXPECT_EQ(Name("CC(=O)N=C1SCCN1"), "<i>N</i>-(thiazolidin-2-ylidene)acetamide");
+}
+
+TEST_F(SNEstersAmidesRoundNineTest, ARingNitrogensCarbamateBesideAnAcidIsAnAlkoxycarbonylPrefix)
+{
+    const Case cases[] = {
+        {"N1(CCC(CC1)NC(=O)c2c(cccc2)C(=O)O)C(=O)OCC",
+         "2-((1-(ethoxycarbonyl)piperidin-4-yl)carbamoyl)benzoic acid"},
+    };
+    ExpectNamesReadBack(cases);
+    // Without the acid the ring's carbamate is the parent and the amide its acylamino prefix.
+    EXPECT_EQ(Name("N1(CCC(CC1)NC(=O)c2ccccc2)C(=O)OCC"), "ethyl 4-benzamidopiperidine-1-carboxylate");
+}
+
+}  // namespace
