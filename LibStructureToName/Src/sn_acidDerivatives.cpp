@@ -4018,6 +4018,51 @@ bool SeniorToAlikeUnits(const vrMolecule& mol, const std::vector<vrSet>& orbits,
     return true;
 }
 
+// Alike primary amides off the parent named whose multiplied parent outranks it: ring amides on a
+// link that holds the parent's amides ("3,3'-((1,6-dioxohexane-1,6-diyl)bis(azanediyl))dibenzamide").
+// The link's amides are junior to acids, so the copy with each unit's amide a free acid names the
+// multiplied parent, whose "ic acid" ending the amide's word replaces. "" where the copy's name is
+// not the units' multiplied acid.
+std::string MultipliedUnitAmidesByAcidCopy(const vrMolecule& mol, const std::vector<vrSet>& orbits,
+                                           const vrSet& carried)
+{
+    for (const vrSet& orbit : orbits) {
+        if (orbit.Intersects(carried))
+            continue;
+        SNElementChanges hydroxy;
+        for (int c = orbit.NextMem(-1); c >= 0; c = orbit.NextMem(c)) {
+            int nitrogen = -1;
+            for (int k = 0; k < vrNatch(mol, c); ++k)
+                if (const int x = vrAatch(mol, c, k); ElementOf(mol, x) == 7)
+                    nitrogen = x;
+            if (nitrogen < 0 || vrNatch(mol, nitrogen) != 1 || ChargeOf(mol, nitrogen) != 0 ||
+                vrNumImplicitHydrogens(mol, nitrogen) != 2 || vrIsAtomInRing(mol, nitrogen))
+                return {};
+            hydroxy.emplace_back(nitrogen, 8);
+        }
+        vrSet kept;
+        kept.FillRange(0, mol.GetNA() - 1);
+        std::string acid;
+        // Named with the finder's multiplied parents on, which the copies of one chain forgo.
+        try {
+            acid = SNAssembleName(*SNChangedCopy(mol, kept, hydroxy)).name;
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
+            return {};
+        }
+        // The units' acids are the multiplied parent's suffixes: one multiplying prefix before
+        // the unit's word, primed locants in front.
+        const size_t close = acid.rfind(')');
+        const std::string multiplier = GetMultiplicityPrefix(orbit.Count(), false);
+        if (close == std::string::npos || acid.compare(close + 1, multiplier.size(), multiplier) != 0 ||
+            acid.find('\'') == std::string::npos || acid.find(' ') != acid.size() - 5)
+            return {};
+        return DerivedWord(acid, Kind::Amide);
+    }
+    return {};
+}
+
 // Whether each orbit lies wholly inside `carried` or wholly outside it.
 bool OrbitsWholeOrApart(const vrSet& carried, const std::vector<vrSet>& orbits)
 {
@@ -4177,6 +4222,13 @@ bool NameAmidesOnSeveralParents(const vrMolecule& prepared, std::string& name, s
             return false;
         }
         if (!alikeOrbits.empty() && !SeniorToAlikeUnits(prepared, alikeOrbits, carried, parentChain)) {
+            if (kind == baseTypeCarboxylicAmide) {
+                std::string multiplied = MultipliedUnitAmidesByAcidCopy(prepared, alikeOrbits, carried);
+                if (!multiplied.empty() && (!carryStereo || SNNameCitesEveryDescriptor(prepared, multiplied))) {
+                    name = std::move(multiplied);
+                    return true;
+                }
+            }
             stop = kAlikeAmidesOffParent;
             return false;
         }

@@ -2,6 +2,8 @@
 // carbon sits on the acid's ring is the carbamoyl word of that acyl group, the other acyl group
 // its nitrogen's prefix; an acyl group on an imine nitrogen is an acylimino prefix; a carbamate
 // ester on a ring nitrogen beside an acid is an alkoxycarbonyl prefix of the carbamoyl group.
+// Alike ring amides on a link that holds the amides of a chain are the multiplied parent, which
+// outranks the chain's.
 
 #include "snTestKit.h"
 
@@ -42,12 +44,25 @@ TEST_F(SNEstersAmidesRoundNineTest, AnAcylGroupOnAnImineNitrogenIsAnAcyliminoPre
 TEST_F(SNEstersAmidesRoundNineTest, ARingNitrogensCarbamateBesideAnAcidIsAnAlkoxycarbonylPrefix)
 {
     const Case cases[] = {
-        {"N1(CCC(CC1)NC(=O)c2c(cccc2)C(=O)O)C(=O)OCC",
-         "2-((1-(ethoxycarbonyl)piperidin-4-yl)carbamoyl)benzoic acid"},
+        {"N1(CCC(CC1)NC(=O)c2c(cccc2)C(=O)O)C(=O)OCC", "2-((1-(ethoxycarbonyl)piperidin-4-yl)carbamoyl)benzoic acid"},
     };
     ExpectNamesReadBack(cases);
     // Without the acid the ring's carbamate is the parent and the amide its acylamino prefix.
     EXPECT_EQ(Name("N1(CCC(CC1)NC(=O)c2ccccc2)C(=O)OCC"), "ethyl 4-benzamidopiperidine-1-carboxylate");
+}
+
+TEST_F(SNEstersAmidesRoundNineTest, AlikeRingAmidesOnALinkOfChainAmidesAreTheMultipliedParent)
+{
+    const Case cases[] = {
+        {"N(c1cc(ccc1)C(=O)N)C(=O)CCCCC(=O)Nc2cc(ccc2)C(=O)N",
+         "3,3'-((1,6-dioxohexane-1,6-diyl)bis(azanediyl))dibenzamide"},
+        {"NC(=O)c1ccc(NC(=O)c2ccc(C(=O)Nc3ccc(C(N)=O)cc3)cc2)cc1",
+         "4,4'-(benzene-1,4-dicarbonylbis(azanediyl))dibenzamide"},
+    };
+    ExpectNamesReadBack(cases);
+    // Units that are not alike leave the chain's diamide the parent.
+    EXPECT_EQ(Name("NC(=O)c1ccc(NC(=O)C=CCC(=O)Nc2ccc(C(N)=O)cc2)cc1"),
+              "<i>N</i><sup>1</sup>,<i>N</i><sup>5</sup>-bis(4-carbamoylphenyl)pent-2-enediamide");
 }
 
 }  // namespace
