@@ -6104,10 +6104,14 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
     const vrMolecule& mol = prepared;
     std::vector<Acyl> acyls;
     // Carbonic esters name their groups on the molecule itself, each group's word citing its
-    // own descriptors; the name must cite them all.
+    // own descriptors; the name must cite them all. Carbonates of a polyol that no multivalent
+    // group names (unlike groups on their other oxygens, a chain of several ethers or a sulfide)
+    // are named as any carbonates side by side: one names the molecule, the others are its
+    // groups' ((alkoxy)carbonyl)oxy prefixes ("2-(2-((methoxycarbonyl)oxy)ethoxy)ethyl propyl
+    // carbonate").
     if (!FindAcyls(mol, acyls))
         return (CarbonicEsterName(mol, name) || PolyolCarbonohalidateName(mol, name) ||
-                PolyolBisCarbonateName(mol, name)) &&
+                PolyolBisCarbonateName(mol, name) || CarbonatesBesideAmidesName(mol, name)) &&
             (!carryStereo || SNNameCitesEveryDescriptor(mol, name));
     // A carbonic ester outranks carboxamides beside it, whose acylamino prefixes its groups cite
     // ("ethyl 2-(2-oxo-2H-chromene-3-carboxamido)ethyl carbonate"); where it cannot name them the
