@@ -8197,11 +8197,13 @@ std::string SNAcylWord(const vrMolecule& mol, int carbon, int base, std::unique_
         return false;
     };
     // A carbon-bound acyl group on an amide nitrogen among them is an acylamino prefix of the
-    // acid ("2-(N-(4-chlorophenyl)acetamido)acetyl"), named by the acid's copy.
+    // acid ("2-(N-(4-chlorophenyl)acetamido)acetyl"), named by the acid's copy; so is a formyl
+    // group there ("2-formamidoacetyl").
     auto amideCarbon = [&](int a) {
+        const bool formyl = vrNatch(mol, a) == 2 && vrNumImplicitHydrogens(mol, a) == 1;
         for (int k = 0; k < vrNatch(mol, a); ++k) {
             const int n = vrAatch(mol, a, k);
-            if (ElementOf(mol, n) == 7 && n != base && acidAtoms.IsMem(n) && vrNatch(mol, a) == 3 &&
+            if (ElementOf(mol, n) == 7 && n != base && acidAtoms.IsMem(n) && (vrNatch(mol, a) == 3 || formyl) &&
                 SNBondOrder(mol, vrBatch(mol, a, k)) == 1 && OnAmideNitrogen(mol, n, -1))
                 return true;
             // On a ring nitrogen, formyl included, it is an acyl prefix of the ring

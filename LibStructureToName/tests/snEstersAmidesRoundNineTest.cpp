@@ -3,7 +3,7 @@
 // its nitrogen's prefix; an acyl group on an imine nitrogen is an acylimino prefix; a carbamate
 // ester on a ring nitrogen beside an acid is an alkoxycarbonyl prefix of the carbamoyl group.
 // Alike ring amides on a link that holds the amides of a chain are the multiplied parent, which
-// outranks the chain's.
+// outranks the chain's. A formamide in an acyl or acyloxy prefix is its formamido prefix.
 
 #include "snTestKit.h"
 
@@ -63,6 +63,16 @@ TEST_F(SNEstersAmidesRoundNineTest, AlikeRingAmidesOnALinkOfChainAmidesAreTheMul
     // Units that are not alike leave the chain's diamide the parent.
     EXPECT_EQ(Name("NC(=O)c1ccc(NC(=O)C=CCC(=O)Nc2ccc(C(N)=O)cc2)cc1"),
               "<i>N</i><sup>1</sup>,<i>N</i><sup>5</sup>-bis(4-carbamoylphenyl)pent-2-enediamide");
+}
+
+TEST_F(SNEstersAmidesRoundNineTest, AFormamideInsideAnAcylPrefixIsItsFormamidoPrefix)
+{
+    const Case cases[] = {
+        {"O=CNCC(=O)OCC(=O)OC", "2-methoxy-2-oxoethyl 2-formamidoethanoate"},
+        {"O=CNC(C)C(=O)Oc1ccc(cc1)C(=O)OC", "methyl 4-((2-formamidopropanoyl)oxy)benzoate"},
+        {"CC(NC=O)C(=O)NCC(=O)O", "2-((2-formamidopropanoyl)amino)ethanoic acid"},
+    };
+    ExpectNamesReadBack(cases);
 }
 
 }  // namespace
