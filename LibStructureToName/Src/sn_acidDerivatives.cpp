@@ -4018,11 +4018,12 @@ bool SeniorToAlikeUnits(const vrMolecule& mol, const std::vector<vrSet>& orbits,
     return true;
 }
 
-// Alike primary amides off the parent named whose multiplied parent outranks it: ring amides on a
-// link that holds the parent's amides ("3,3'-((1,6-dioxohexane-1,6-diyl)bis(azanediyl))dibenzamide").
-// The link's amides are junior to acids, so the copy with each unit's amide a free acid names the
-// multiplied parent, whose "ic acid" ending the amide's word replaces. "" where the copy's name is
-// not the units' multiplied acid.
+// Alike amides off the parent named whose multiplied parent outranks it: ring amides on a link
+// that holds the parent's amides ("3,3'-((1,6-dioxohexane-1,6-diyl)bis(azanediyl))dibenzamide").
+// The link's amides are junior to acids, so the copy with each unit's amide a free acid (its
+// nitrogen's groups left out) names the multiplied parent, whose "ic acid" ending the amide's
+// word replaces; an N-substituted unit is cited whole, its N-prefixes those of its formamide
+// ("bis(<i>N</i>-methylbenzamide)"). "" where the copy's name is not the units' multiplied acid.
 std::string MultipliedUnitAmidesByAcidCopy(const vrMolecule& mol, const std::vector<vrSet>& orbits,
                                            const vrSet& carried)
 {
@@ -4030,18 +4031,48 @@ std::string MultipliedUnitAmidesByAcidCopy(const vrMolecule& mol, const std::vec
         if (orbit.Intersects(carried))
             continue;
         SNElementChanges hydroxy;
+        vrSet kept, nGroups;
+        kept.FillRange(0, mol.GetNA() - 1);
+        std::string nPrefix;
         for (int c = orbit.NextMem(-1); c >= 0; c = orbit.NextMem(c)) {
             int nitrogen = -1;
             for (int k = 0; k < vrNatch(mol, c); ++k)
                 if (const int x = vrAatch(mol, c, k); ElementOf(mol, x) == 7)
                     nitrogen = x;
-            if (nitrogen < 0 || vrNatch(mol, nitrogen) != 1 || ChargeOf(mol, nitrogen) != 0 ||
-                vrNumImplicitHydrogens(mol, nitrogen) != 2 || vrIsAtomInRing(mol, nitrogen))
+            if (nitrogen < 0 || ChargeOf(mol, nitrogen) != 0 || vrValence(mol, nitrogen) != 3 ||
+                vrIsAtomInRing(mol, nitrogen))
                 return {};
+            // The nitrogen's own groups: carbon groups on single bonds, no acyl group among them.
+            vrSet own;
+            for (int k = 0; k < vrNatch(mol, nitrogen); ++k) {
+                const int x = vrAatch(mol, nitrogen, k);
+                int arms = 0;
+                if (x == c)
+                    continue;
+                if (ElementOf(mol, x) != 6 || SNBondOrder(mol, vrBatch(mol, nitrogen, k)) != 1 ||
+                    AcylOxo(mol, x, arms) >= 0 || ChargeOf(mol, x) != 0)
+                    return {};
+                own += Reach(mol, x, OneAtom(nitrogen));
+            }
+            if (own.IsMem(c) || own.Intersects(nGroups))
+                return {};
+            if (!own.IsEmpty() && nPrefix.empty()) {
+                // The N-prefixes as the unit's formamide cites them.
+                int arms = 0;
+                vrSet formamide = own;
+                formamide.SetMem(c);
+                formamide.SetMem(AcylOxo(mol, c, arms));
+                formamide.SetMem(nitrogen);
+                const std::string word = SNNameChangedCopy(mol, formamide);
+                if (!EndsWith(word, "formamide") || word.rfind("<i>N</i>", 0) != 0 ||
+                    word.find(' ') != std::string::npos)
+                    return {};
+                nPrefix = word.substr(0, word.size() - std::string("formamide").size());
+            }
+            nGroups += own;
             hydroxy.emplace_back(nitrogen, 8);
         }
-        vrSet kept;
-        kept.FillRange(0, mol.GetNA() - 1);
+        kept -= nGroups;
         std::string acid;
         // Named with the finder's multiplied parents on, which the copies of one chain forgo.
         try {
@@ -4058,7 +4089,12 @@ std::string MultipliedUnitAmidesByAcidCopy(const vrMolecule& mol, const std::vec
         if (close == std::string::npos || acid.compare(close + 1, multiplier.size(), multiplier) != 0 ||
             acid.find('\'') == std::string::npos || acid.find(' ') != acid.size() - 5)
             return {};
-        return DerivedWord(acid, Kind::Amide);
+        if (nPrefix.empty())
+            return DerivedWord(acid, Kind::Amide);
+        const std::string unit = DerivedWord(acid.substr(close + 1 + multiplier.size()), Kind::Amide);
+        if (unit.empty())
+            return {};
+        return acid.substr(0, close + 1) + GetKisMultiplicityPrefix(orbit.Count()) + "(" + nPrefix + unit + ")";
     }
     return {};
 }
@@ -6413,6 +6449,26 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
             ThrowSNUnsupported(kUnsupported);
         if (polyol)
             return true;
+        // Esters of an open-chain polyol alike but for their isotope labels, which the polyol's
+        // name does not set apart: each in turn names the molecule, the others its acyloxy
+        // prefixes, each label cited at its word; the first name in order is taken. Each acid
+        // is one of its own (the esters of one polyacid are its alkoxy-oxo prefixes otherwise).
+        if (principalCarbon < 0 && !PolyolHasRing(mol, acyls) && AllAlike(mol, acyls) && [&] {
+                vrSet links;
+                for (const Acyl& acyl : acyls)
+                    links.SetMem(acyl.link);
+                const vrSet first = Reach(mol, acyls.front().carbon, links);
+                if (std::any_of(acyls.begin() + 1, acyls.end(), [&](const Acyl& a) { return first.IsMem(a.carbon); }))
+                    return false;
+                for (int a = 0; a < mol.GetNA(); ++a)
+                    if (mol.GetAtom(a)->GetMassNumber() != 0)
+                        return true;
+                return false;
+            }()) {
+            name = FirstNameOverEsters(prepared, acyls, carryStereo, true);
+            if (!name.empty())
+                return true;
+        }
     }
     // The groups beyond the links (ester alkyls, amide N-substituents) and the acid's atoms.
     vrSet links, beyond;

@@ -3,7 +3,8 @@
 // its nitrogen's prefix; an acyl group on an imine nitrogen is an acylimino prefix; a carbamate
 // ester on a ring nitrogen beside an acid is an alkoxycarbonyl prefix of the carbamoyl group.
 // Alike ring amides on a link that holds the amides of a chain are the multiplied parent, which
-// outranks the chain's. A formamide in an acyl or acyloxy prefix is its formamido prefix.
+// outranks the chain's. A formamide in an acyl or acyloxy prefix is its formamido prefix. Esters
+// of an open-chain polyol alike but for their labels are named one beside the others.
 
 #include "snTestKit.h"
 
@@ -58,6 +59,11 @@ TEST_F(SNEstersAmidesRoundNineTest, AlikeRingAmidesOnALinkOfChainAmidesAreTheMul
          "3,3'-((1,6-dioxohexane-1,6-diyl)bis(azanediyl))dibenzamide"},
         {"NC(=O)c1ccc(NC(=O)c2ccc(C(=O)Nc3ccc(C(N)=O)cc3)cc2)cc1",
          "4,4'-(benzene-1,4-dicarbonylbis(azanediyl))dibenzamide"},
+        // N-substituted units are cited whole.
+        {"CNC(=O)c1ccc(NC(=O)CCCC(=O)Nc2ccc(C(=O)NC)cc2)cc1",
+         "4,4'-((1,5-dioxopentane-1,5-diyl)bis(azanediyl))bis(<i>N</i>-methylbenzamide)"},
+        {"CN(C)C(=O)c1ccc(NC(=O)CCCC(=O)Nc2ccc(C(=O)N(C)C)cc2)cc1",
+         "4,4'-((1,5-dioxopentane-1,5-diyl)bis(azanediyl))bis(<i>N</i>,<i>N</i>-dimethylbenzamide)"},
     };
     ExpectNamesReadBack(cases);
     // Units that are not alike leave the chain's diamide the parent.
@@ -73,6 +79,16 @@ TEST_F(SNEstersAmidesRoundNineTest, AFormamideInsideAnAcylPrefixIsItsFormamidoPr
         {"CC(NC=O)C(=O)NCC(=O)O", "2-((2-formamidopropanoyl)amino)ethanoic acid"},
     };
     ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNEstersAmidesRoundNineTest, EstersAlikeButForTheirLabelsAreNamedOneBesideTheOthers)
+{
+    const Case cases[] = {
+        {"CC(=O)OCCOC(=O)[13CH3]", "2-((acetyl-2-<sup>13</sup><i>C</i>)oxy)ethyl acetate"},
+    };
+    ExpectNamesReadBack(cases);
+    // A label on the polyol stays the polyol's.
+    EXPECT_EQ(Name("CC(=O)OC[13CH2]OC(C)=O"), "ethane-1,2-diyl-<sup>13</sup><i>C</i> diacetate");
 }
 
 }  // namespace
