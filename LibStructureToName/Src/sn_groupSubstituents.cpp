@@ -4311,7 +4311,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
             if (carbonyls == 1 && oxygens == 1 && nitrogens == 1 && halogens == 0 && sulfurs == 0 && [&] {
                     for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
                         if (ElementOf(mol, x) == 7)
-                            return SNIsAcylaminoNitrogen(mol, x) || (SNIsAcylAminoPrefixNitrogen(mol, x) && cation) ||
+                            return SNIsAcylaminoNitrogen(mol, x) ||
+                                (SNIsAcylAminoPrefixNitrogen(mol, x) && (cation || seniorEster)) ||
                                 IsDiacylaminoNitrogen(mol, x);
                     return false;
                 }())

@@ -3,7 +3,8 @@
 // its nitrogen's prefix; an acyl group on an imine nitrogen is an acylimino prefix; a carbamate
 // ester on a ring nitrogen beside an acid is an alkoxycarbonyl prefix of the carbamoyl group.
 // Alike ring amides on a link that holds the amides of a chain are the multiplied parent, which
-// outranks the chain's. A formamide in an acyl or acyloxy prefix is its formamido prefix. Esters
+// outranks the chain's. A formamide in an acyl or acyloxy prefix is its formamido prefix, an
+// N-substituted acylamino group there its acyl(alkyl)amino prefix. Esters
 // of an open-chain polyol alike but for their labels are named one beside the others.
 
 #include "snTestKit.h"
@@ -77,6 +78,9 @@ TEST_F(SNEstersAmidesRoundNineTest, AFormamideInsideAnAcylPrefixIsItsFormamidoPr
         {"O=CNCC(=O)OCC(=O)OC", "2-methoxy-2-oxoethyl 2-formamidoethanoate"},
         {"O=CNC(C)C(=O)Oc1ccc(cc1)C(=O)OC", "methyl 4-((2-formamidopropanoyl)oxy)benzoate"},
         {"CC(NC=O)C(=O)NCC(=O)O", "2-((2-formamidopropanoyl)amino)ethanoic acid"},
+        // An N-substituted acylamino group there is its acyl(alkyl)amino prefix.
+        {"CC(=O)N(C)CC(=O)OCC(=O)OC", "2-methoxy-2-oxoethyl 2-(acetyl(methyl)amino)ethanoate"},
+        {"CC(=O)N(C)c1ccc(cc1)C(=O)OCC(=O)OC", "2-methoxy-2-oxoethyl 4-(acetyl(methyl)amino)benzoate"},
     };
     ExpectNamesReadBack(cases);
 }
