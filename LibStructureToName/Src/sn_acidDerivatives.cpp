@@ -6453,7 +6453,29 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
         // name does not set apart: each in turn names the molecule, the others its acyloxy
         // prefixes, each label cited at its word; the first name in order is taken. Each acid
         // is one of its own (the esters of one polyacid are its alkoxy-oxo prefixes otherwise).
-        if (principalCarbon < 0 && !PolyolHasRing(mol, acyls) && AllAlike(mol, acyls) && [&] {
+        // Alike: by the molecule's symmetry, or on a polyol that sets them apart, by one acid
+        // word drawn without labels ("2-(acetyloxy)propyl acetate-2-13C").
+        auto alikeUnlabelled = [&] {
+            // Labels on carbon, nitrogen or oxygen only: labelled hydrogens are left to the other
+            // roads.
+            for (int a = 0; a < mol.GetNA(); ++a)
+                if (const int e = ElementOf(mol, a);
+                    e == 1 || (mol.GetAtom(a)->GetMassNumber() != 0 && e != 6 && e != 7 && e != 8))
+                    return false;
+            vrMolecule plain(mol);
+            for (int a = 0; a < plain.GetNA(); ++a)
+                plain.GetAtom(a)->SetMassNumber(0);
+            plain.Modified();
+            try {
+                return EstersOfOneAcidWord(plain, acyls);
+            } catch (const SNException& e) {
+                if (e.m_code == 1240)
+                    throw;
+                return false;
+            }
+        };
+        if (principalCarbon < 0 && !PolyolHasRing(mol, acyls) &&
+            [&] {
                 vrSet links;
                 for (const Acyl& acyl : acyls)
                     links.SetMem(acyl.link);
@@ -6464,7 +6486,8 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
                     if (mol.GetAtom(a)->GetMassNumber() != 0)
                         return true;
                 return false;
-            }()) {
+            }() &&
+            (AllAlike(mol, acyls) || alikeUnlabelled())) {
             name = FirstNameOverEsters(prepared, acyls, carryStereo, true);
             if (!name.empty())
                 return true;

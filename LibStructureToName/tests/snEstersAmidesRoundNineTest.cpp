@@ -89,6 +89,8 @@ TEST_F(SNEstersAmidesRoundNineTest, EstersAlikeButForTheirLabelsAreNamedOneBesid
 {
     const Case cases[] = {
         {"CC(=O)OCCOC(=O)[13CH3]", "2-((acetyl-2-<sup>13</sup><i>C</i>)oxy)ethyl acetate"},
+        // A polyol that sets its esters apart: alike by their acid word drawn without labels.
+        {"CC(=O)OC(C)COC([13CH3])=O", "1-((acetyl-2-<sup>13</sup><i>C</i>)oxy)propan-2-yl acetate"},
     };
     ExpectNamesReadBack(cases);
     // A label on the polyol stays the polyol's.
