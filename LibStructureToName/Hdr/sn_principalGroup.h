@@ -708,6 +708,10 @@ bool SNIsCarbamoylPrefixBesideAcid(const vrMolecule& mol, int carbon, int nitrog
 // an NH between the acyl carbon and a carbon (the amido word, "acetamido"), or with a second
 // carbon group or a hydroxy group on it ("[acetyl(methyl)amino]", "[acetyl(hydroxy)amino]").
 bool SNIsAcylAminoPrefixNitrogen(const vrMolecule& mol, int nitrogen);
+// Whether the nitrogen of the acyl carbon is an open-chain imine nitrogen doubly bonded to a
+// carbon: beside a senior acid or ester the acyl group and its imine are one acylimino prefix of
+// that carbon ("(acetylimino)").
+bool SNIsAcyliminoNitrogen(const vrMolecule& mol, int nitrogen, int carbon);
 
 // Whether the acyl carbon `carbon` on the nitrogen `nitrogen` belongs to an open-chain imide that a
 // free acid beside it cites as one prefix: two acyl groups on a nitrogen bound to a third carbon

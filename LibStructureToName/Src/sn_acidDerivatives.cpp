@@ -4018,6 +4018,87 @@ bool SeniorToAlikeUnits(const vrMolecule& mol, const std::vector<vrSet>& orbits,
     return true;
 }
 
+// Alike amides off the parent named whose multiplied parent outranks it: ring amides on a link
+// that holds the parent's amides ("3,3'-((1,6-dioxohexane-1,6-diyl)bis(azanediyl))dibenzamide").
+// The link's amides are junior to acids, so the copy with each unit's amide a free acid (its
+// nitrogen's groups left out) names the multiplied parent, whose "ic acid" ending the amide's
+// word replaces; an N-substituted unit is cited whole, its N-prefixes those of its formamide
+// ("bis(<i>N</i>-methylbenzamide)"). "" where the copy's name is not the units' multiplied acid.
+std::string MultipliedUnitAmidesByAcidCopy(const vrMolecule& mol, const std::vector<vrSet>& orbits,
+                                           const vrSet& carried)
+{
+    for (const vrSet& orbit : orbits) {
+        if (orbit.Intersects(carried))
+            continue;
+        SNElementChanges hydroxy;
+        vrSet kept, nGroups;
+        kept.FillRange(0, mol.GetNA() - 1);
+        std::string nPrefix;
+        for (int c = orbit.NextMem(-1); c >= 0; c = orbit.NextMem(c)) {
+            int nitrogen = -1;
+            for (int k = 0; k < vrNatch(mol, c); ++k)
+                if (const int x = vrAatch(mol, c, k); ElementOf(mol, x) == 7)
+                    nitrogen = x;
+            if (nitrogen < 0 || ChargeOf(mol, nitrogen) != 0 || vrValence(mol, nitrogen) != 3 ||
+                vrIsAtomInRing(mol, nitrogen))
+                return {};
+            // The nitrogen's own groups: carbon groups on single bonds, no acyl group among them.
+            vrSet own;
+            for (int k = 0; k < vrNatch(mol, nitrogen); ++k) {
+                const int x = vrAatch(mol, nitrogen, k);
+                int arms = 0;
+                if (x == c)
+                    continue;
+                if (ElementOf(mol, x) != 6 || SNBondOrder(mol, vrBatch(mol, nitrogen, k)) != 1 ||
+                    AcylOxo(mol, x, arms) >= 0 || ChargeOf(mol, x) != 0)
+                    return {};
+                own += Reach(mol, x, OneAtom(nitrogen));
+            }
+            if (own.IsMem(c) || own.Intersects(nGroups))
+                return {};
+            if (!own.IsEmpty() && nPrefix.empty()) {
+                // The N-prefixes as the unit's formamide cites them.
+                int arms = 0;
+                vrSet formamide = own;
+                formamide.SetMem(c);
+                formamide.SetMem(AcylOxo(mol, c, arms));
+                formamide.SetMem(nitrogen);
+                const std::string word = SNNameChangedCopy(mol, formamide);
+                if (!EndsWith(word, "formamide") || word.rfind("<i>N</i>", 0) != 0 ||
+                    word.find(' ') != std::string::npos)
+                    return {};
+                nPrefix = word.substr(0, word.size() - std::string("formamide").size());
+            }
+            nGroups += own;
+            hydroxy.emplace_back(nitrogen, 8);
+        }
+        kept -= nGroups;
+        std::string acid;
+        // Named with the finder's multiplied parents on, which the copies of one chain forgo.
+        try {
+            acid = SNAssembleName(*SNChangedCopy(mol, kept, hydroxy)).name;
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
+            return {};
+        }
+        // The units' acids are the multiplied parent's suffixes: one multiplying prefix before
+        // the unit's word, primed locants in front.
+        const size_t close = acid.rfind(')');
+        const std::string multiplier = GetMultiplicityPrefix(orbit.Count(), false);
+        if (close == std::string::npos || acid.compare(close + 1, multiplier.size(), multiplier) != 0 ||
+            acid.find('\'') == std::string::npos || acid.find(' ') != acid.size() - 5)
+            return {};
+        if (nPrefix.empty())
+            return DerivedWord(acid, Kind::Amide);
+        const std::string unit = DerivedWord(acid.substr(close + 1 + multiplier.size()), Kind::Amide);
+        if (unit.empty())
+            return {};
+        return acid.substr(0, close + 1) + GetKisMultiplicityPrefix(orbit.Count()) + "(" + nPrefix + unit + ")";
+    }
+    return {};
+}
+
 // Whether each orbit lies wholly inside `carried` or wholly outside it.
 bool OrbitsWholeOrApart(const vrSet& carried, const std::vector<vrSet>& orbits)
 {
@@ -4177,6 +4258,13 @@ bool NameAmidesOnSeveralParents(const vrMolecule& prepared, std::string& name, s
             return false;
         }
         if (!alikeOrbits.empty() && !SeniorToAlikeUnits(prepared, alikeOrbits, carried, parentChain)) {
+            if (kind == baseTypeCarboxylicAmide) {
+                std::string multiplied = MultipliedUnitAmidesByAcidCopy(prepared, alikeOrbits, carried);
+                if (!multiplied.empty() && (!carryStereo || SNNameCitesEveryDescriptor(prepared, multiplied))) {
+                    name = std::move(multiplied);
+                    return true;
+                }
+            }
             stop = kAlikeAmidesOffParent;
             return false;
         }
@@ -6052,10 +6140,14 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
     const vrMolecule& mol = prepared;
     std::vector<Acyl> acyls;
     // Carbonic esters name their groups on the molecule itself, each group's word citing its
-    // own descriptors; the name must cite them all.
+    // own descriptors; the name must cite them all. Carbonates of a polyol that no multivalent
+    // group names (unlike groups on their other oxygens, a chain of several ethers or a sulfide)
+    // are named as any carbonates side by side: one names the molecule, the others are its
+    // groups' ((alkoxy)carbonyl)oxy prefixes ("2-(2-((methoxycarbonyl)oxy)ethoxy)ethyl propyl
+    // carbonate").
     if (!FindAcyls(mol, acyls))
         return (CarbonicEsterName(mol, name) || PolyolCarbonohalidateName(mol, name) ||
-                PolyolBisCarbonateName(mol, name)) &&
+                PolyolBisCarbonateName(mol, name) || CarbonatesBesideAmidesName(mol, name)) &&
             (!carryStereo || SNNameCitesEveryDescriptor(mol, name));
     // A carbonic ester outranks carboxamides beside it, whose acylamino prefixes its groups cite
     // ("ethyl 2-(2-oxo-2H-chromene-3-carboxamido)ethyl carbonate"); where it cannot name them the
@@ -6138,6 +6230,7 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
                 // cites as an (alkoxycarbonyl)carbamoyl prefix; a bare carbamoyl group an
                 // acylurea, a carbamoylamino and an oxo prefix ("2-(carbamoylamino)-2-oxoethyl").
                 if (x != acyl.carbon && !SulfonylOfAcylPrefix(mol, x) && !ringNitrogen &&
+                    !SNIsAcyliminoNitrogen(mol, acyl.link, acyl.carbon) &&
                     (ElementOf(mol, x) != 6 || SNBondOrder(mol, vrBatch(mol, acyl.link, k)) != 1 ||
                      (AcylOxo(mol, x, arms) >= 0 && !imidePartner && !IsAlkoxycarbonylCarbon(mol, x, acyl.link) &&
                       !IsBareCarbamoylOn(mol, x, acyl.link))))
@@ -6153,22 +6246,23 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
         if (acyl.kind != kind)
             ThrowSNUnsupported(kUnlikeDerivatives);
     // An ester on a ring nitrogen ("...piperidine-1-carboxylate") outranks amides: the amide's
-    // acid copy would cite it as an alkoxycarbonyl prefix.
-    if (kind == Kind::Amide && HasRingNitrogenCarbamateEster(mol))
+    // acid copy would cite it as an alkoxycarbonyl prefix. A free acid outranks both, and cites
+    // the ester as an alkoxycarbonyl prefix and the amide as a carbamoyl or acylamino prefix.
+    if (kind == Kind::Amide && HasRingNitrogenCarbamateEster(mol) && !SNHasFreeCarboxylicAcid(mol))
         ThrowSNUnsupported("an ester on a ring nitrogen beside amides it outranks");
     // A free acid is senior to its derivatives, which it would cite as prefixes: the assembly
     // cites acylamino groups as amido prefixes and amides as carbamoyl or amino and oxo
     // prefixes, the others are not written.
     const bool acylaminoOnly = std::all_of(acyls.begin(), acyls.end(), [&](const Acyl& acyl) {
         return acyl.kind == Kind::Amide &&
-            (SNIsAcylAminoPrefixNitrogen(mol, acyl.link) ||
+            (SNIsAcylAminoPrefixNitrogen(mol, acyl.link) || SNIsAcyliminoNitrogen(mol, acyl.link, acyl.carbon) ||
              SNIsCarbamoylPrefixBesideAcid(mol, acyl.carbon, acyl.link) ||
              SNIsImidePrefixBesideAcid(mol, acyl.carbon, acyl.link));
     });
     const bool prefixesBesideAcid = std::all_of(acyls.begin(), acyls.end(), [&](const Acyl& acyl) {
         return acyl.kind == Kind::Ester ||
             (acyl.kind == Kind::Amide &&
-             (SNIsAcylAminoPrefixNitrogen(mol, acyl.link) ||
+             (SNIsAcylAminoPrefixNitrogen(mol, acyl.link) || SNIsAcyliminoNitrogen(mol, acyl.link, acyl.carbon) ||
               SNIsCarbamoylPrefixBesideAcid(mol, acyl.carbon, acyl.link) ||
               SNIsImidePrefixBesideAcid(mol, acyl.carbon, acyl.link)));
     });
@@ -6355,6 +6449,49 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
             ThrowSNUnsupported(kUnsupported);
         if (polyol)
             return true;
+        // Esters of an open-chain polyol alike but for their isotope labels, which the polyol's
+        // name does not set apart: each in turn names the molecule, the others its acyloxy
+        // prefixes, each label cited at its word; the first name in order is taken. Each acid
+        // is one of its own (the esters of one polyacid are its alkoxy-oxo prefixes otherwise).
+        // Alike: by the molecule's symmetry, or on a polyol that sets them apart, by one acid
+        // word drawn without labels ("2-(acetyloxy)propyl acetate-2-13C").
+        auto alikeUnlabelled = [&] {
+            // Labels on carbon, nitrogen or oxygen only: labelled hydrogens are left to the other
+            // roads.
+            for (int a = 0; a < mol.GetNA(); ++a)
+                if (const int e = ElementOf(mol, a);
+                    e == 1 || (mol.GetAtom(a)->GetMassNumber() != 0 && e != 6 && e != 7 && e != 8))
+                    return false;
+            vrMolecule plain(mol);
+            for (int a = 0; a < plain.GetNA(); ++a)
+                plain.GetAtom(a)->SetMassNumber(0);
+            plain.Modified();
+            try {
+                return EstersOfOneAcidWord(plain, acyls);
+            } catch (const SNException& e) {
+                if (e.m_code == 1240)
+                    throw;
+                return false;
+            }
+        };
+        if (principalCarbon < 0 && !PolyolHasRing(mol, acyls) &&
+            [&] {
+                vrSet links;
+                for (const Acyl& acyl : acyls)
+                    links.SetMem(acyl.link);
+                const vrSet first = Reach(mol, acyls.front().carbon, links);
+                if (std::any_of(acyls.begin() + 1, acyls.end(), [&](const Acyl& a) { return first.IsMem(a.carbon); }))
+                    return false;
+                for (int a = 0; a < mol.GetNA(); ++a)
+                    if (mol.GetAtom(a)->GetMassNumber() != 0)
+                        return true;
+                return false;
+            }() &&
+            (AllAlike(mol, acyls) || alikeUnlabelled())) {
+            name = FirstNameOverEsters(prepared, acyls, carryStereo, true);
+            if (!name.empty())
+                return true;
+        }
     }
     // The groups beyond the links (ester alkyls, amide N-substituents) and the acid's atoms.
     vrSet links, beyond;
@@ -8139,11 +8276,13 @@ std::string SNAcylWord(const vrMolecule& mol, int carbon, int base, std::unique_
         return false;
     };
     // A carbon-bound acyl group on an amide nitrogen among them is an acylamino prefix of the
-    // acid ("2-(N-(4-chlorophenyl)acetamido)acetyl"), named by the acid's copy.
+    // acid ("2-(N-(4-chlorophenyl)acetamido)acetyl"), named by the acid's copy; so is a formyl
+    // group there ("2-formamidoacetyl").
     auto amideCarbon = [&](int a) {
+        const bool formyl = vrNatch(mol, a) == 2 && vrNumImplicitHydrogens(mol, a) == 1;
         for (int k = 0; k < vrNatch(mol, a); ++k) {
             const int n = vrAatch(mol, a, k);
-            if (ElementOf(mol, n) == 7 && n != base && acidAtoms.IsMem(n) && vrNatch(mol, a) == 3 &&
+            if (ElementOf(mol, n) == 7 && n != base && acidAtoms.IsMem(n) && (vrNatch(mol, a) == 3 || formyl) &&
                 SNBondOrder(mol, vrBatch(mol, a, k)) == 1 && OnAmideNitrogen(mol, n, -1))
                 return true;
             // On a ring nitrogen, formyl included, it is an acyl prefix of the ring

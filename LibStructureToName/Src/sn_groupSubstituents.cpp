@@ -1371,7 +1371,8 @@ vrSet WithoutSulfamoylGroups(const vrMolecule& mol, const vrSet& atoms)
 // The group without the ester and sulfone groups that a senior free acid makes prefixes of the
 // carbamoyl nitrogen's groups ("(2-(methoxycarbonyl)phenyl)carbamoyl",
 // "(6-(methanesulfonyl)-1,3-benzothiazol-2-yl)carbamoyl"): an open-chain C(=O)-O-C between
-// carbons, and an open-chain SO2 between two carbons.
+// carbons or on a ring nitrogen ("(1-(ethoxycarbonyl)piperidin-4-yl)carbamoyl"), and an open-chain
+// SO2 between two carbons.
 vrSet WithoutEstersAndSulfonesBesideAcid(const vrMolecule& mol, const vrSet& atoms)
 {
     vrSet rest = atoms;
@@ -1392,13 +1393,14 @@ vrSet WithoutEstersAndSulfonesBesideAcid(const vrMolecule& mol, const vrSet& ato
                 ether = x;
             else if (ex == 6 && Order(mol, a, x) == 1)
                 ++carbons;
-            else if (ex == 7 && e == 16 && ringNitrogen < 0 && Order(mol, a, x) == 1 && vrIsAtomInRing(mol, x) &&
+            else if (ex == 7 && ringNitrogen < 0 && Order(mol, a, x) == 1 && vrIsAtomInRing(mol, x) &&
                      mol.GetAtom(x)->GetCharge() == 0 && vrValence(mol, x) == 3)
                 ringNitrogen = x;
             else
                 plain = false;
         }
-        const bool ester = e == 6 && plain && oxo == 1 && ether >= 0 && carbons == 1 && heavy.Count() == 3;
+        const bool ester = e == 6 && plain && oxo == 1 && ether >= 0 && carbons + (ringNitrogen >= 0 ? 1 : 0) == 1 &&
+            heavy.Count() == 3;
         // A sulfonyl group between a carbon and a ring nitrogen is the ring's sulfonyl prefix
         // ("morpholinosulfonyl").
         const bool sulfone = e == 16 && plain && oxo == 2 && carbons + (ringNitrogen >= 0 ? 1 : 0) == 2 &&
@@ -2190,6 +2192,16 @@ bool SNIsAcylAminoPrefixNitrogen(const vrMolecule& mol, int n)
     return heavy.Count() == 3 && acyls == 1 && carbons >= 1 && carbons + hydroxy == 2;
 }
 
+bool SNIsAcyliminoNitrogen(const vrMolecule& mol, int nitrogen, int carbon)
+{
+    if (ElementOf(mol, nitrogen) != 7 || vrIsAtomInRing(mol, nitrogen) || mol.GetAtom(nitrogen)->GetCharge() != 0 ||
+        vrNatch(mol, nitrogen) != 2 || vrValence(mol, nitrogen) != 3 || !IsAcylCarbonOfAmide(mol, carbon, nitrogen))
+        return false;
+    const int other = vrOtherAtom(mol, nitrogen, carbon, nullptr);
+    return other >= 0 && ElementOf(mol, other) == 6 && Order(mol, nitrogen, other) == 2 &&
+        mol.GetAtom(other)->GetCharge() == 0;
+}
+
 bool SNIsImidePrefixBesideAcid(const vrMolecule& mol, int carbon, int nitrogen)
 {
     if (!SNHasFreeCarboxylicAcid(mol) || ElementOf(mol, nitrogen) != 7 || SNFindBond(mol, carbon, nitrogen) < 0)
@@ -2701,10 +2713,13 @@ std::string SNNamedObjectSubstituent::CarbamoylName(int carbon, int from)
         // nitrogen beside an acid or ester, which outranks the carboxamide the acyl group would
         // otherwise name: "benzoylcarbamothioyl".
         if (ElementOf(mol, x) == 6 && HasDoubleOxygen(mol, x) && IsAcylCarbonOfAmide(mol, x, n) &&
-            (ElementOf(mol, carbon) == 16 || (!HasDoubleOxygen(mol, carbon) && [this] {
-                 const vrMolecule& whole = m_parent->GetMolecule();
-                 return SNHasFreeCarboxylicAcid(whole) || SNCarboxylicEsterOxygens(whole).Count() > 0;
-             }()))) {
+            (ElementOf(mol, carbon) == 16 ||
+             (!HasDoubleOxygen(mol, carbon) &&
+              [this] {
+                  const vrMolecule& whole = m_parent->GetMolecule();
+                  return SNHasFreeCarboxylicAcid(whole) || SNCarboxylicEsterOxygens(whole).Count() > 0;
+              }()) ||
+             (HasDoubleOxygen(mol, carbon) && SNHasFreeCarboxylicAcid(WholeMoleculeOfGroup(*this))))) {
             const std::string acyl = SNAcylWord(mol, x, n, nullptr, nullptr);
             ++groups[{SNLettersOfCompoundPrefix(acyl), acyl}];
             continue;
@@ -4296,7 +4311,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
             if (carbonyls == 1 && oxygens == 1 && nitrogens == 1 && halogens == 0 && sulfurs == 0 && [&] {
                     for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
                         if (ElementOf(mol, x) == 7)
-                            return SNIsAcylaminoNitrogen(mol, x) || (SNIsAcylAminoPrefixNitrogen(mol, x) && cation) ||
+                            return SNIsAcylaminoNitrogen(mol, x) ||
+                                (SNIsAcylAminoPrefixNitrogen(mol, x) && (cation || seniorEster)) ||
                                 IsDiacylaminoNitrogen(mol, x);
                     return false;
                 }())
@@ -4310,6 +4326,15 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 continue;
             if (carbonyls == 1 && oxygens == 1 && nitrogens == 1 &&
                 SNIsHydrazidePrefixCarbon(mol, a, groupSeniorToHydrazide()))
+                continue;
+            // An acyl group on an imine nitrogen beside a senior acid or ester: "(acetylimino)".
+            if (carbonyls == 1 && oxygens == 1 && nitrogens == 1 && halogens == 0 && sulfurs == 0 &&
+                (freeAcid || seniorEster) && [&] {
+                    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+                        if (ElementOf(mol, x) == 7)
+                            return SNIsAcyliminoNitrogen(mol, x, a);
+                    return false;
+                }())
                 continue;
             // The alkoxycarbonyl group on such a carbamoyl prefix's nitrogen belongs to it
             // ("(ethoxycarbonyl)carbamoyl").
@@ -5335,9 +5360,11 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                        }
                        const vrMolecule& whole = level->GetMolecule();
                        return SNIsCarbamoylPrefixBesideAcid(whole, carbon, nitrogen) ||
-                           SNIsCarbamoyloxyCarbon(whole, carbon);
+                           SNIsCarbamoyloxyCarbon(whole, carbon) || SNIsImidePrefixBesideAcid(whole, carbon, nitrogen);
                    }()) {
-            // An amide on a ring beside a senior acid: "carbamoyl", "(dimethylcarbamoyl)".
+            // An amide on a ring beside a senior acid: "carbamoyl", "(dimethylcarbamoyl)"; an
+            // imide there is the carbamoyl word of one acyl group, the other its nitrogen's acyl
+            // prefix ("(acetyl(methyl)carbamoyl)").
             name = CarbamoylName(at, -1);
             if (name != "carbamoyl") {
                 m_baseChain = std::make_unique<SNParentHydride>(this);

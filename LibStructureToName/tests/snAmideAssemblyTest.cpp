@@ -313,16 +313,22 @@ TEST_F(SNAmideAssemblyTest, AlikeAmidesArePrefixesOfAParentSeniorToTheirMultipli
          "bis((<i>S</i>)-1-(4-fluorophenyl)-2-(methylamino)-2-oxoethyl)-3,4-dihydroxyhexanediamide"},
     };
     ExpectNamesReadBack(named);
-    // Units of a longer chain or on a ring, or more of them than the parent's amides, would be
-    // the senior parent multiplied: not named with them as prefixes.
+    // Units of a longer chain or on a ring, or more of them than the parent's amides, are the
+    // senior parent multiplied: named from their acid copy's multiplicative name where it has one,
+    // else not named with them as prefixes.
+    const snkit::NameCase multiplied[] = {
+        {"CNC(=O)CCCCCNC(=O)CCC(=O)NCCCCCC(=O)NC",
+         "6,6'-((1,4-dioxobutane-1,4-diyl)bis(azanediyl))bis(<i>N</i>-methylhexanamide)"},
+        {"CNC(=O)c1ccc(NC(=O)CCCCC(=O)Nc2ccc(C(=O)NC)cc2)cc1",
+         "4,4'-((1,6-dioxohexane-1,6-diyl)bis(azanediyl))bis(<i>N</i>-methylbenzamide)"},
+    };
+    ExpectNamesReadBack(multiplied);
     const std::string outrank = snkit::Failure("This structure cannot be named yet: alike amides whose multiplied "
                                                "parent may outrank the parent of the others");
     const std::pair<const char*, const std::string*> refused[] = {
-        {"CNC(=O)CCCCCNC(=O)CCC(=O)NCCCCCC(=O)NC", &outrank},
         {"CSCC[C@H](NC(=O)c1cccc(O)c1O)C(=O)NCC(C)(CNC(=O)[C@H](CCSC)NC(=O)c1cccc(O)c1O)"
          "CNC(=O)[C@@H](CCSC)NC(=O)c1cccc(O)c1O",
          &outrank},
-        {"CNC(=O)c1ccc(NC(=O)CCCCC(=O)Nc2ccc(C(=O)NC)cc2)cc1", &outrank},
     };
     for (const auto& [smiles, text] : refused)
         EXPECT_EQ(Name(smiles), *text) << smiles;

@@ -110,9 +110,24 @@ TEST_F(SNEsterLeftoversTest, AlikeCarbonatesOfOnePolyol)
                     "COC(=O)OCC(OC(=O)OC)COC(=O)OC", "CCOC(=O)OC[C@H](C)OC(=O)OCC", "COC(=O)OC/C=C/COC(=O)OC",
                     "C/C=C/COC(=O)OCCOC(=O)OC/C=C/C"});
     // Unlike groups on the other oxygens (or alike but for their descriptors), and three carbonates
-    // in a row, have no name of this form.
-    for (const char* smiles : {"COC(=O)OCCOC(=O)OCC", "COC(=O)OCCOC(=O)OCCOC(=O)OC", "C/C=C/COC(=O)OCCOC(=O)OC/C=C\\C"})
-        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0U) << smiles;
+    // in a row, have no name of this form: one carbonate names the molecule, the others are its
+    // groups' ((alkoxy)carbonyl)oxy prefixes.
+    const Case sideBySide[] = {
+        {"COC(=O)OCCOC(=O)OCC", "2-((ethoxycarbonyl)oxy)ethyl methyl carbonate"},
+        {"COC(=O)OCCOC(=O)OCCOC(=O)OC", "bis(2-((methoxycarbonyl)oxy)ethyl) carbonate"},
+        {"C/C=C/COC(=O)OCCOC(=O)OC/C=C\\C",
+         "(<i>E</i>)-but-2-en-1-yl 2-(((((<i>Z</i>)-but-2-en-1-yl)oxy)carbonyl)oxy)ethyl carbonate"},
+        // A polyol of several ethers or a sulfide has no multivalent group here either.
+        {"COC(=O)OCCOCCOCCOC(=O)OC", "2-(2-(2-((methoxycarbonyl)oxy)ethoxy)ethoxy)ethyl methyl carbonate"},
+        {"COC(=O)OCCSCCOC(=O)OC", "2-((2-((methoxycarbonyl)oxy)ethyl)sulfanyl)ethyl methyl carbonate"},
+        {"CCCOC(=O)OCCOCCOC(=O)OC(C)C", "2-(2-((isopropoxycarbonyl)oxy)ethoxy)ethyl propyl carbonate"},
+        {"C=CCOC(=O)OCC1OCC(OC(=O)OCC=C)C1",
+         "prop-2-en-1-yl 5-(((((prop-2-en-1-yl)oxy)carbonyl)oxy)methyl)oxolan-3-yl carbonate"},
+    };
+    Expect(sideBySide);
+    ExpectReadBack({"COC(=O)OCCOC(=O)OCC", "COC(=O)OCCOC(=O)OCCOC(=O)OC", "C/C=C/COC(=O)OCCOC(=O)OC/C=C\\C",
+                    "COC(=O)OCCOCCOCCOC(=O)OC", "COC(=O)OCCSCCOC(=O)OC", "CCCOC(=O)OCCOCCOC(=O)OC(C)C",
+                    "C=CCOC(=O)OCC1OCC(OC(=O)OCC=C)C1"});
 }
 
 }  // namespace

@@ -531,8 +531,9 @@ TEST_F(SNEstersAmidesRoundEightTest, RefusalsSayWhichArrangementStopsTheDerivati
         // holds the other.
         {"S=C(Nc1ccc(cc1)N(C)C(=O)C)NC(=O)COc2ccccc2",
          "several esters or amides of which none names the molecule with the others as its prefixes"},
-        // A formamide in an acyl group cited as a prefix.
-        {"CC(NC=O)C(=O)NCC(=O)O",
+        // A keto amide in an acyl group cited as a prefix (a formamide there is its formamido
+        // prefix: SNEstersAmidesRoundNineTest).
+        {"CC(=O)C(=O)NC(C)C(=O)NCC(=O)O",
          "an acyl group holding an aldehyde, an oxime or a second acyl group it takes no prefix for"},
         // Nitrate esters whose polyol group holds an amide, which the esters outrank.
         {"CC(=O)NC(CO[N+](=O)[O-])CO[N+](=O)[O-]",

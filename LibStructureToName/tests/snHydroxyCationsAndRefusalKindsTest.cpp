@@ -91,7 +91,8 @@ TEST_F(SNHydroxyCationsAndRefusalKindsTest, EachRefusalNamesTheKindThatStoppedIt
         {"C1(=NNN=N1)SSS", NotYet("a chain of three or more sulfurs in this position")},
         // Carbons whose heteroatoms no prefix names.
         {"CC(=O)[N+](=O)CC", NotYet("an acyl group on a charged nitrogen in this position")},
-        {"C=CCOC(=O)OCC1OCC(OC(=O)OCC=C)C1", NotYet("a carbonate ester carbon in this position")},
+        // (Carbonates side by side are named, one the others' prefixes; beside a cation they stop.)
+        {"COC(=O)OCCOC(=O)OCC[N+](C)(C)C", NotYet("a carbonate ester carbon in this position")},
     };
     for (const auto& [smiles, refusal] : cases)
         EXPECT_EQ(Name(smiles), refusal) << smiles;
