@@ -461,6 +461,104 @@ std::pair<std::string, std::string> YlideneComponent(const vrMolecule& mol, cons
     return {answer.substr(0, cut), answer.substr(cut + 1)};
 }
 
+// The ylidene form of one half of a two-ring assembly on a double bond, for a ring system whose
+// name alone cites hydro prefixes or indicated hydrogen, or a saturated spiro or von Baeyer
+// system, written under the assembly's own numbering: the mancude stem, and as hydro positions
+// and indicated hydrogen the system's atoms that take no double bond inside it, the junction
+// among them ("4H-pyran-4-ylidene", "1,4-dihydropyridin-4-ylidene", "9H-fluoren-9-ylidene",
+// "bicyclo[2.2.1]heptan-2-ylidene"). Primes are left out, so that both halves compare; empty
+// where the system is not named that way.
+template <typename LocantOf>
+std::string SystemYlideneForm(const vrMolecule& mol, const vrSet& half, int junction, const std::string& word,
+                              const LocantOf& locantOf)
+{
+    std::string alone;
+    try {
+        // The system's own name, whatever stereo its atoms carry in the assembly.
+        alone = SNNameCopy(*SNChangedCopy(*SNWithoutStereo(mol), half), true);
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return {};
+    }
+    // The stem in lowercase letters, the locants of its heteroatoms and the brackets of its
+    // fusion, spiro or von Baeyer descriptor ("1,3-dioxolane", "spiro[5.5]undecane").
+    const std::string stem = MancudeStem(alone);
+    std::string plain = stem;
+    for (const char* tag : {"<i>", "</i>"})
+        for (size_t at = plain.find(tag); at != std::string::npos; at = plain.find(tag, at))
+            plain.erase(at, std::strlen(tag));
+    if (stem.empty() || stem.back() == '-' || stem.find("hydro") != std::string::npos ||
+        !std::all_of(plain.begin(), plain.end(), [](char c) {
+            return std::islower(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)) ||
+                std::strchr(",-[].", c) != nullptr;
+        }))
+        return {};
+    // The indicated hydrogen the system alone cites: one at most.
+    int indicated = 0;
+    for (size_t at = alone.find("<i>H</i>"); at != std::string::npos; at = alone.find("<i>H</i>", at + 1))
+        ++indicated;
+    if (indicated > 1)
+        return {};
+    vrSet open;
+    bool unsaturated = false;
+    for (int a = half.NextMem(-1); a >= 0; a = half.NextMem(a)) {
+        const vrAtom* atom = mol.GetAtom(a);
+        if (atom->GetCharge() != 0 || atom->GetMassNumber() != 0)
+            return {};
+        bool doubled = false;
+        for (int i = 0; i < vrNatch(mol, a) && !doubled; ++i) {
+            const int b = vrBatch(mol, a, i);
+            doubled = half.IsMem(vrAatch(mol, a, i)) && (vrIsBondDeloc(mol, b) || SNBondOrder(mol, b) > 1);
+        }
+        unsaturated = unsaturated || doubled;
+        if (!doubled && (atom->GetElement() == 6 || GetHeteroatomStandardBondingNumber(atom->GetElement()) >= 3))
+            open.SetMem(a);
+    }
+    if (!open.IsMem(junction))
+        return {};
+    // The indicated hydrogen takes the lowest of those positions, as in the ring's substituent
+    // prefixes ("2,3-dihydro-1H-inden-2-ylidene").
+    int placed = -1;
+    for (int a = open.NextMem(-1); a >= 0 && indicated == 1; a = open.NextMem(a))
+        if (placed < 0 || locantOf(a) < locantOf(placed))
+            placed = a;
+    vrSet hydro = open;
+    if (placed >= 0)
+        hydro.SetMem(placed, false);
+    // A saturated system's own name cites no hydro prefixes.
+    const bool saturated = !unsaturated && alone == stem;
+    if (saturated)
+        hydro = vrSet();
+    if (hydro.Count() % 2 != 0 || (!saturated && indicated == 0 && alone == stem))
+        return {};
+    const auto unprimed = [](const SNLocant& locant) {
+        std::string t = locant.Get();
+        t.erase(std::remove(t.begin(), t.end(), '\''), t.end());
+        return t;
+    };
+    std::vector<SNLocant> locants;
+    for (int a = hydro.NextMem(-1); a >= 0; a = hydro.NextMem(a))
+        locants.push_back(locantOf(a));
+    std::sort(locants.begin(), locants.end());
+    std::string text;
+    for (const SNLocant& locant : locants)
+        text += (text.empty() ? "" : ",") + unprimed(locant);
+    // A system hydrogenated throughout cites no hydro locants ("decahydronaphthalen-2-ylidene").
+    if (!unsaturated)
+        text.clear();
+    if (!locants.empty())
+        text += (text.empty() ? "" : "-") + GetMultiplicityPrefix(static_cast<int>(locants.size()), false) + "hydro";
+    if (placed >= 0)
+        text += (text.empty() ? "" : "-") + unprimed(locantOf(placed)) + "<i>H</i>-";
+    else if (!text.empty() && std::isdigit(static_cast<unsigned char>(stem[0])))
+        text += "-";
+    std::string base = stem;
+    if (base.back() == 'e')
+        base.pop_back();
+    return text + base + "-" + unprimed(locantOf(junction)) + "-" + word;
+}
+
 }  // namespace
 
 namespace {
@@ -820,11 +918,22 @@ std::string SNNamedObject::GetRingAssemblyBaseName()
             return stem + ending + "-" + junction + "-" + word;
         };
         component = fromHydride();
+        const vrSet& chain = parent.GetChainAtoms();
+        if (component.empty() && !junction.empty() && !(monocycles && kind == baseTypeHydrocarbon)) {
+            // Systems with hydro positions or indicated hydrogen, fused, spiro and von Baeyer
+            // systems: each half's ylidene form under the assembly's numbering, alike in both.
+            const auto locantOf = [this](int a) { return GetAtomLocant(a); };
+            const std::string forms[2] = {
+                SystemYlideneForm(mol, vrPath_AA(mol, one, vrMakeSet(two)) & chain, one, word, locantOf),
+                SystemYlideneForm(mol, vrPath_AA(mol, two, vrMakeSet(one)) & chain, two, word, locantOf)};
+            if (forms[0] == forms[1])
+                component = forms[0];
+        }
         if (component.empty()) {
-            // Components with hydro positions, indicated hydrogen or multiple bonds of their own
-            // ("2,3-dihydrofuran-3-ylidene", "cyclohex-2-en-1-ylidene") take the name the engine
-            // gives the ring alone as that group.
-            const vrSet& chain = parent.GetChainAtoms();
+            // Left to the name the engine gives the ring alone as that group: carbocycles whose
+            // multiple bonds lie otherwise in the two rings, systems with a retained name of
+            // hydro positions ("indolin-3-ylidene"), with two indicated hydrogens, charges or
+            // labelled atoms.
             std::string graph;
             std::tie(component, graph) = YlideneComponent(mol, vrPath_AA(mol, one, vrMakeSet(two)) & chain, one);
             const auto locantOf = [this](int a) { return GetAtomLocant(a); };
