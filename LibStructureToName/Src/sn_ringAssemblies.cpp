@@ -17,6 +17,7 @@
 #include "sn_structutils.h"
 #include "vrAtom.h"
 #include "vrBond.h"
+#include "vrMolToSmiles.h"
 #include "vrMolecule.h"
 #include "vrRingInfo.h"
 
@@ -461,17 +462,24 @@ std::pair<std::string, std::string> YlideneComponent(const vrMolecule& mol, cons
     return {answer.substr(0, cut), answer.substr(cut + 1)};
 }
 
-// The ylidene form of one half of a two-ring assembly on a double bond, for a ring system whose
-// name alone cites hydro prefixes or indicated hydrogen, or a saturated spiro or von Baeyer
-// system, written under the assembly's own numbering: the mancude stem, and as hydro positions
-// and indicated hydrogen the system's atoms that take no double bond inside it, the junction
-// among them ("4H-pyran-4-ylidene", "1,4-dihydropyridin-4-ylidene", "9H-fluoren-9-ylidene",
-// "bicyclo[2.2.1]heptan-2-ylidene"). Primes are left out, so that both halves compare; empty
-// where the system is not named that way.
-template <typename LocantOf>
-std::string SystemYlideneForm(const vrMolecule& mol, const vrSet& half, int junction, const std::string& word,
-                              const LocantOf& locantOf)
+// One half of a two-ring assembly on a double bond, as far as its ylidene form does not hang on
+// the numbering: a ring system whose name alone cites hydro prefixes or indicated hydrogen, a
+// saturated ring, spiro or von Baeyer system. Its hydro positions and indicated hydrogen are the
+// system's atoms that take no double bond inside it, the junction among them.
+struct YlideneHalf {
+    std::string stem;  // the mancude or saturated stem ("pyran", "fluorene", "spiro[5.5]undecane")
+    vrSet open;  // the atoms without a double bond inside the system
+    int junction = -1;
+    bool indicated = false;  // the system alone cites one indicated hydrogen
+    bool unsaturated = false;  // the system has double bonds of its own
+    bool saturated = false;  // its name alone is its stem: no hydro prefixes
+    bool usable = false;
+};
+
+YlideneHalf PrepareYlideneHalf(const vrMolecule& mol, const vrSet& half, int junction)
 {
+    YlideneHalf out;
+    out.junction = junction;
     std::string alone;
     try {
         // The system's own name, whatever stereo its atoms carry in the assembly.
@@ -479,84 +487,105 @@ std::string SystemYlideneForm(const vrMolecule& mol, const vrSet& half, int junc
     } catch (const SNException& e) {
         if (e.m_code == 1240)
             throw;
-        return {};
+        return out;
     }
     // The stem in lowercase letters, the locants of its heteroatoms and the brackets of its
     // fusion, spiro or von Baeyer descriptor ("1,3-dioxolane", "spiro[5.5]undecane").
-    const std::string stem = MancudeStem(alone);
-    std::string plain = stem;
+    out.stem = MancudeStem(alone);
+    std::string plain = out.stem;
     for (const char* tag : {"<i>", "</i>"})
         for (size_t at = plain.find(tag); at != std::string::npos; at = plain.find(tag, at))
             plain.erase(at, std::strlen(tag));
-    if (stem.empty() || stem.back() == '-' || stem.find("hydro") != std::string::npos ||
+    if (out.stem.empty() || out.stem.back() == '-' || out.stem.find("hydro") != std::string::npos ||
         !std::all_of(plain.begin(), plain.end(), [](char c) {
             return std::islower(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)) ||
                 std::strchr(",-[].", c) != nullptr;
         }))
-        return {};
+        return out;
     // The indicated hydrogen the system alone cites: one at most.
     int indicated = 0;
     for (size_t at = alone.find("<i>H</i>"); at != std::string::npos; at = alone.find("<i>H</i>", at + 1))
         ++indicated;
     if (indicated > 1)
-        return {};
-    vrSet open;
-    bool unsaturated = false;
+        return out;
     for (int a = half.NextMem(-1); a >= 0; a = half.NextMem(a)) {
         const vrAtom* atom = mol.GetAtom(a);
         if (atom->GetCharge() != 0 || atom->GetMassNumber() != 0)
-            return {};
+            return out;
         bool doubled = false;
         for (int i = 0; i < vrNatch(mol, a) && !doubled; ++i) {
             const int b = vrBatch(mol, a, i);
             doubled = half.IsMem(vrAatch(mol, a, i)) && (vrIsBondDeloc(mol, b) || SNBondOrder(mol, b) > 1);
         }
-        unsaturated = unsaturated || doubled;
+        out.unsaturated = out.unsaturated || doubled;
         if (!doubled && (atom->GetElement() == 6 || GetHeteroatomStandardBondingNumber(atom->GetElement()) >= 3))
-            open.SetMem(a);
+            out.open.SetMem(a);
     }
-    if (!open.IsMem(junction))
+    out.indicated = indicated == 1;
+    out.saturated = !out.unsaturated && alone == out.stem;
+    // A system with double bonds whose name alone cites neither hydro prefixes nor indicated
+    // hydrogen is a retained name of hydro positions ("indoline") or an ene name.
+    out.usable = out.open.IsMem(junction) && !(!out.saturated && !out.indicated && alone == out.stem);
+    return out;
+}
+
+// Unprimed locants, so that both halves compare.
+SNLocant Primeless(const SNLocant& locant)
+{
+    return SNLocant(locant.number, locant.GetPrimelessAppendage(), locant.compositeNumber);
+}
+
+// A half's ylidene form under a numbering: its text ("4H-pyran-4-ylidene",
+// "1,4-dihydropyridin-4-ylidene", "2,3-dihydro-1H-inden-2-ylidene", "9H-fluoren-9-ylidene",
+// "bicyclo[2.2.1]heptan-2-ylidene") and the locants that rank the numberings: the indicated
+// hydrogen, the junction, the hydro positions. Empty where the half is not named that way.
+struct YlideneForm {
+    std::string text;
+    std::vector<SNLocant> rank;
+};
+
+template <typename LocantOf>
+YlideneForm FormOfYlideneHalf(const YlideneHalf& half, const std::string& word, const LocantOf& locantOf)
+{
+    if (!half.usable)
         return {};
-    // The indicated hydrogen takes the lowest of those positions, as in the ring's substituent
+    const auto own = [&](int a) { return Primeless(locantOf(a)); };
+    // The indicated hydrogen takes the lowest of the open positions, as in the ring's substituent
     // prefixes ("2,3-dihydro-1H-inden-2-ylidene").
     int placed = -1;
-    for (int a = open.NextMem(-1); a >= 0 && indicated == 1; a = open.NextMem(a))
-        if (placed < 0 || locantOf(a) < locantOf(placed))
+    for (int a = half.open.NextMem(-1); a >= 0 && half.indicated; a = half.open.NextMem(a))
+        if (placed < 0 || own(a) < own(placed))
             placed = a;
-    vrSet hydro = open;
+    vrSet hydro = half.saturated ? vrSet() : half.open;
     if (placed >= 0)
         hydro.SetMem(placed, false);
-    // A saturated system's own name cites no hydro prefixes.
-    const bool saturated = !unsaturated && alone == stem;
-    if (saturated)
-        hydro = vrSet();
-    if (hydro.Count() % 2 != 0 || (!saturated && indicated == 0 && alone == stem))
+    if (hydro.Count() % 2 != 0)
         return {};
-    const auto unprimed = [](const SNLocant& locant) {
-        std::string t = locant.Get();
-        t.erase(std::remove(t.begin(), t.end(), '\''), t.end());
-        return t;
-    };
     std::vector<SNLocant> locants;
     for (int a = hydro.NextMem(-1); a >= 0; a = hydro.NextMem(a))
-        locants.push_back(locantOf(a));
+        locants.push_back(own(a));
     std::sort(locants.begin(), locants.end());
-    std::string text;
-    for (const SNLocant& locant : locants)
-        text += (text.empty() ? "" : ",") + unprimed(locant);
+    YlideneForm out;
+    std::string& text = out.text;
     // A system hydrogenated throughout cites no hydro locants ("decahydronaphthalen-2-ylidene").
-    if (!unsaturated)
-        text.clear();
+    for (const SNLocant& locant : locants)
+        if (half.unsaturated)
+            text += (text.empty() ? "" : ",") + locant.Get();
     if (!locants.empty())
         text += (text.empty() ? "" : "-") + GetMultiplicityPrefix(static_cast<int>(locants.size()), false) + "hydro";
     if (placed >= 0)
-        text += (text.empty() ? "" : "-") + unprimed(locantOf(placed)) + "<i>H</i>-";
-    else if (!text.empty() && std::isdigit(static_cast<unsigned char>(stem[0])))
+        text += (text.empty() ? "" : "-") + own(placed).Get() + "<i>H</i>-";
+    else if (!text.empty() && std::isdigit(static_cast<unsigned char>(half.stem[0])))
         text += "-";
-    std::string base = stem;
+    std::string base = half.stem;
     if (base.back() == 'e')
         base.pop_back();
-    return text + base + "-" + unprimed(locantOf(junction)) + "-" + word;
+    text += base + "-" + own(half.junction).Get() + "-" + word;
+    if (placed >= 0)
+        out.rank.push_back(own(placed));
+    out.rank.push_back(own(half.junction));
+    out.rank.insert(out.rank.end(), locants.begin(), locants.end());
+    return out;
 }
 
 }  // namespace
@@ -644,6 +673,37 @@ int SNRingAssemblyDoubleJoint(const vrMolecule& mol, const vrSet& chainBonds)
     return joint >= 0 && SNBondOrder(mol, joint) == 2 ? joint : -1;
 }
 
+namespace {
+
+// The ring system with its junction marked, as a canonical code: alike for two halves that one
+// ylidene name describes.
+std::string MarkedHalfCode(const vrMolecule& flat, const vrSet& half, int junction)
+{
+    std::vector<int> toCopy;
+    std::unique_ptr<vrMolecule> copy = SNChangedCopy(flat, half, {}, &toCopy);
+    copy->GetAtom(toCopy[static_cast<size_t>(junction)])->SetMassNumber(200);
+    copy->Modified();
+    return vrGetSmilesForMolecule_Priv(copy.get(), nullptr, kvrSmilesCanonical);
+}
+
+// Two rings on a double bond that make one assembly of their ylidene forms: alike systems at
+// alike junctions where the assembly's numbering writes their forms; else where the engine
+// names each ring alone as that group with one name.
+bool AlikeYlideneHalves(const vrMolecule& mol, const vrSet& first, int atFirst, const vrSet& second, int atSecond)
+{
+    const YlideneHalf halves[2] = {PrepareYlideneHalf(mol, first, atFirst), PrepareYlideneHalf(mol, second, atSecond)};
+    if (halves[0].usable && halves[1].usable) {
+        if (halves[0].stem != halves[1].stem || first.Count() != second.Count())
+            return false;
+        const std::unique_ptr<vrMolecule> flat = SNWithoutStereo(mol);
+        return MarkedHalfCode(*flat, first, atFirst) == MarkedHalfCode(*flat, second, atSecond);
+    }
+    const std::string name = YlideneComponent(mol, first, atFirst).first;
+    return !name.empty() && name == YlideneComponent(mol, second, atSecond).first;
+}
+
+}  // namespace
+
 void SNKeepYlideneNumberings(const SNParentHydride& parent, std::list<SNHydrideNumberingChoice>& choices)
 {
     const vrMolecule& mol = parent.GetMolecule();
@@ -653,6 +713,59 @@ void SNKeepYlideneNumberings(const SNParentHydride& parent, std::list<SNHydrideN
     const int one = mol.GetBond(joint)->GetAtom1(), two = mol.GetBond(joint)->GetAtom2();
     const vrSet& chain = parent.GetChainAtoms();
     const vrSet halves[2] = {vrPath_AA(mol, one, vrMakeSet(two)) & chain, vrPath_AA(mol, two, vrMakeSet(one)) & chain};
+    const auto keep = [&](const std::vector<bool>& fits) {
+        if (std::find(fits.begin(), fits.end(), true) == fits.end())
+            return;
+        size_t k = 0;
+        for (auto it = choices.begin(); it != choices.end(); ++k)
+            it = fits[k] ? std::next(it) : choices.erase(it);
+    };
+    // The halves' own ylidene forms: the numberings that number both halves alike, with the
+    // lowest locants for the indicated hydrogen, the junction, then the hydro positions; a bare
+    // carbocycle's for the junction, then its double bonds.
+    const YlideneHalf forms[2] = {PrepareYlideneHalf(mol, halves[0], one), PrepareYlideneHalf(mol, halves[1], two)};
+    bool carbocycle =
+        vrGetRingInfo(mol)->GetAtomsRings(halves[0], vrRingInfo::kWithinAtoms, vrRingInfo::kSSSR).Count() == 1;
+    for (int a = halves[0].NextMem(-1); a >= 0 && carbocycle; a = halves[0].NextMem(a))
+        carbocycle = mol.GetAtom(a)->GetElement() == 6 && mol.GetAtom(a)->GetCharge() == 0;
+    if ((forms[0].usable && forms[1].usable) || carbocycle) {
+        std::vector<std::vector<SNLocant>> ranks;
+        std::vector<bool> alike;
+        for (const SNHydrideNumberingChoice& choice : choices) {
+            const auto locantOf = [&](int a) { return choice.GetAtomLocant(parent, a); };
+            std::vector<SNLocant> rank;
+            bool same = RingGraph(mol, halves[0], one, locantOf) == RingGraph(mol, halves[1], two, locantOf);
+            if (forms[0].usable) {
+                rank = FormOfYlideneHalf(forms[0], "ylidene", locantOf).rank;
+                same = same && !rank.empty();
+            } else {
+                rank.push_back(Primeless(locantOf(one)));
+                std::vector<SNLocant> bonds;
+                for (int b = 0; b < mol.GetNB(); ++b) {
+                    const int a1 = mol.GetBond(b)->GetAtom1(), a2 = mol.GetBond(b)->GetAtom2();
+                    if (halves[0].IsMem(a1) && halves[0].IsMem(a2) && SNBondOrder(mol, b) > 1)
+                        bonds.push_back(std::min(Primeless(locantOf(a1)), Primeless(locantOf(a2))));
+                }
+                std::sort(bonds.begin(), bonds.end());
+                rank.insert(rank.end(), bonds.begin(), bonds.end());
+            }
+            ranks.push_back(std::move(rank));
+            alike.push_back(same);
+        }
+        const std::vector<SNLocant>* lowest = nullptr;
+        for (size_t k = 0; k < ranks.size(); ++k)
+            if (alike[k] && (!lowest || ranks[k] < *lowest))
+                lowest = &ranks[k];
+        if (lowest) {
+            std::vector<bool> fits;
+            for (size_t k = 0; k < ranks.size(); ++k)
+                fits.push_back(alike[k] && !(ranks[k] < *lowest) && !(*lowest < ranks[k]));
+            keep(fits);
+            return;
+        }
+    }
+    // Other halves (retained names of hydro positions, "indolin-3-ylidene"; ene systems with
+    // heteroatoms): the numberings that number both as the ring alone is named as that group.
     const std::string graph = YlideneComponent(mol, halves[0], one).second;
     if (graph.empty())
         return;
@@ -662,11 +775,7 @@ void SNKeepYlideneNumberings(const SNParentHydride& parent, std::list<SNHydrideN
         fits.push_back(RingGraph(mol, halves[0], one, locantOf) == graph &&
                        RingGraph(mol, halves[1], two, locantOf) == graph);
     }
-    if (std::find(fits.begin(), fits.end(), true) == fits.end())
-        return;
-    size_t k = 0;
-    for (auto it = choices.begin(); it != choices.end(); ++k)
-        it = fits[k] ? std::next(it) : choices.erase(it);
+    keep(fits);
 }
 
 std::vector<vrSet> SNNamedObject::JoinRingAssemblies(const vrMolecule& mol, const std::vector<vrSet>& rings,
@@ -737,8 +846,7 @@ std::vector<vrSet> SNNamedObject::JoinRingAssemblies(const vrMolecule& mol, cons
             continue;
         const int one = mol.GetBond(bond)->GetAtom1(), two = mol.GetBond(bond)->GetAtom2();
         const int inI = rings[i].IsMem(one) ? one : two, inJ = inI == one ? two : one;
-        const std::string name = YlideneComponent(mol, rings[i], inI).first;
-        if (!name.empty() && name == YlideneComponent(mol, rings[j], inJ).first) {
+        if (AlikeYlideneHalves(mol, rings[i], inI, rings[j], inJ)) {
             joined[i].push_back(j);
             joined[j].push_back(i);
         }
@@ -924,8 +1032,12 @@ std::string SNNamedObject::GetRingAssemblyBaseName()
             // systems: each half's ylidene form under the assembly's numbering, alike in both.
             const auto locantOf = [this](int a) { return GetAtomLocant(a); };
             const std::string forms[2] = {
-                SystemYlideneForm(mol, vrPath_AA(mol, one, vrMakeSet(two)) & chain, one, word, locantOf),
-                SystemYlideneForm(mol, vrPath_AA(mol, two, vrMakeSet(one)) & chain, two, word, locantOf)};
+                FormOfYlideneHalf(PrepareYlideneHalf(mol, vrPath_AA(mol, one, vrMakeSet(two)) & chain, one), word,
+                                  locantOf)
+                    .text,
+                FormOfYlideneHalf(PrepareYlideneHalf(mol, vrPath_AA(mol, two, vrMakeSet(one)) & chain, two), word,
+                                  locantOf)
+                    .text};
             if (forms[0] == forms[1])
                 component = forms[0];
         }

@@ -56,11 +56,38 @@ TEST_F(SNRingsOnADoubleBondTest, AlikeRingsAreARingAssemblyOfTheirYlideneForms)
     ExpectNamesReadBack(cases);
 }
 
+// Ring systems whose ylidene forms cite hydro prefixes or indicated hydrogen, fused, spiro and
+// von Baeyer systems: each half written from the assembly's own numbering, the lowest position
+// open to it holding the indicated hydrogen, a system hydrogenated throughout without hydro
+// locants; the descriptors of their centres and of the junction in front.
+TEST_F(SNRingsOnADoubleBondTest, SystemsWithHydroPositionsAreWrittenFromTheAssemblysNumbering)
+{
+    const snkit::NameCase cases[] = {
+        {"CC1=CC(=C2C=C(C)OC(C)=C2)C=C(C)O1", "2,2',6,6'-tetramethyl-4,4'-bi(4<i>H</i>-pyran-4-ylidene)"},
+        {"C1=COC(=C2OC=CC=C2)C=C1", "2,2'-bi(2<i>H</i>-pyran-2-ylidene)"},
+        {"CN1C=CC(=C2C=CN(C)C=C2)C=C1", "1,1'-dimethyl-4,4'-bi(1,4-dihydropyridin-4-ylidene)"},
+        {"C1=CC(=C2C=CNc3ccccc32)c2ccccc2N1", "4,4'-bi(1,4-dihydroquinolin-4-ylidene)"},
+        {"c1ccc2c(c1)-c1ccccc1C2=C1c2ccccc2-c2ccccc21", "9,9'-bi(9<i>H</i>-fluoren-9-ylidene)"},
+        {"c1ccc2c(c1)Oc1ccccc1C2=C1c2ccccc2Oc2ccccc21", "9,9'-bi(9<i>H</i>-xanthen-9-ylidene)"},
+        {"C1=CC(=C2C=CC3=CC=CC=C32)c2ccccc12", "1,1'-bi(1<i>H</i>-inden-1-ylidene)"},
+        {"O=C1c2ccccc2C(=C2c3ccccc3C(=O)c3ccccc32)c2ccccc12",
+         "[9,9'-bi(9,10-dihydroanthracen-9-ylidene)]-10,10'-dione"},
+        {"C1CCC2CC(=C3CCC4CCCCC4C3)CCC2C1", "2,2'-bi(decahydronaphthalen-2-ylidene)"},
+        {"C1CC(=C2CCC3(CC2)OCCO3)CCC21OCCO2", "8,8'-bi(1,4-dioxaspiro[4.5]decan-8-ylidene)"},
+        {"CC12CCC(CC1=C1CC3CCC1(C)C3(C)C)C2(C)C", "1,1',7,7,7',7'-hexamethyl-2,2'-bi(bicyclo[2.2.1]heptan-2-ylidene)"},
+        {"C1CC2C[C@@H]1/C(=C1/C[C@H]3CC[C@@H]1C3)C2",
+         "(1<i>R</i>,1'<i>R</i>,2<i>Z</i>,4<i>S</i>)-2,2'-bi(bicyclo[2.2.1]heptan-2-ylidene)"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 TEST_F(SNRingsOnADoubleBondTest, RingsWhoseYlideneFormsDifferAreNotOneAssembly)
 {
     const snkit::NameCase cases[] = {
         // Unlike rings, and alike rings joined at unlike positions (inden-1- and inden-2-ylidene).
         {"C1CCC(CC1)=C1CCCC1", "cyclopentylidenecyclohexane"},
+        {"C1CC2CC1C(=C1CC3CCC1O3)C2", "2-(bicyclo[2.2.1]heptan-2-ylidene)-7-oxabicyclo[2.2.1]heptane"},
+        {"O1C=CC(=C2C=CSC=C2)C=C1", "4-(4<i>H</i>-thiopyran-4-ylidene)-4<i>H</i>-pyran"},
         {"C1Cc2ccccc2C1=C1Cc2ccccc2C1", "1-(2,3-dihydro-1<i>H</i>-inden-2-ylidene)-2,3-dihydro-1<i>H</i>-indene"},
         // Ring double bonds placed apart in the two rings.
         {"O=C1C=CC(=C2C=CC=CC2=O)C=C1", "6-(4-oxocyclohexa-2,5-dien-1-ylidene)cyclohexa-2,4-dien-1-one"},
