@@ -686,13 +686,26 @@ std::string MarkedHalfCode(const vrMolecule& flat, const vrSet& half, int juncti
     return vrGetSmilesForMolecule_Priv(copy.get(), nullptr, kvrSmilesCanonical);
 }
 
+// A single ring of uncharged, unlabelled carbons: its ylidene form cites its own double bonds
+// as enes.
+bool BareCarbocycle(const vrMolecule& mol, const vrSet& ring)
+{
+    if (vrGetRingInfo(mol)->GetAtomsRings(ring, vrRingInfo::kWithinAtoms, vrRingInfo::kSSSR).Count() != 1)
+        return false;
+    for (int a = ring.NextMem(-1); a >= 0; a = ring.NextMem(a))
+        if (const vrAtom* atom = mol.GetAtom(a);
+            atom->GetElement() != 6 || atom->GetCharge() != 0 || atom->GetMassNumber() != 0)
+            return false;
+    return true;
+}
+
 // Two rings on a double bond that make one assembly of their ylidene forms: alike systems at
 // alike junctions where the assembly's numbering writes their forms; else where the engine
 // names each ring alone as that group with one name.
 bool AlikeYlideneHalves(const vrMolecule& mol, const vrSet& first, int atFirst, const vrSet& second, int atSecond)
 {
     const YlideneHalf halves[2] = {PrepareYlideneHalf(mol, first, atFirst), PrepareYlideneHalf(mol, second, atSecond)};
-    if (halves[0].usable && halves[1].usable) {
+    if ((halves[0].usable && halves[1].usable) || (BareCarbocycle(mol, first) && BareCarbocycle(mol, second))) {
         if (halves[0].stem != halves[1].stem || first.Count() != second.Count())
             return false;
         const std::unique_ptr<vrMolecule> flat = SNWithoutStereo(mol);
@@ -724,11 +737,7 @@ void SNKeepYlideneNumberings(const SNParentHydride& parent, std::list<SNHydrideN
     // lowest locants for the indicated hydrogen, the junction, then the hydro positions; a bare
     // carbocycle's for the junction, then its double bonds.
     const YlideneHalf forms[2] = {PrepareYlideneHalf(mol, halves[0], one), PrepareYlideneHalf(mol, halves[1], two)};
-    bool carbocycle =
-        vrGetRingInfo(mol)->GetAtomsRings(halves[0], vrRingInfo::kWithinAtoms, vrRingInfo::kSSSR).Count() == 1;
-    for (int a = halves[0].NextMem(-1); a >= 0 && carbocycle; a = halves[0].NextMem(a))
-        carbocycle = mol.GetAtom(a)->GetElement() == 6 && mol.GetAtom(a)->GetCharge() == 0;
-    if ((forms[0].usable && forms[1].usable) || carbocycle) {
+    if ((forms[0].usable && forms[1].usable) || (BareCarbocycle(mol, halves[0]) && BareCarbocycle(mol, halves[1]))) {
         std::vector<std::vector<SNLocant>> ranks;
         std::vector<bool> alike;
         for (const SNHydrideNumberingChoice& choice : choices) {
