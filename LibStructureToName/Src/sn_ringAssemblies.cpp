@@ -472,7 +472,7 @@ struct YlideneHalf {
     int junction = -1;
     bool indicated = false;  // the system alone cites one indicated hydrogen
     bool unsaturated = false;  // the system has double bonds of its own
-    bool saturated = false;  // its name alone is its stem: no hydro prefixes
+    bool implied = false;  // its name alone is its stem: the hydro positions go without saying
     bool usable = false;
 };
 
@@ -522,10 +522,15 @@ YlideneHalf PrepareYlideneHalf(const vrMolecule& mol, const vrSet& half, int jun
             out.open.SetMem(a);
     }
     out.indicated = indicated == 1;
-    out.saturated = !out.unsaturated && alone == out.stem;
-    // A system with double bonds whose name alone cites neither hydro prefixes nor indicated
-    // hydrogen is a retained name of hydro positions ("indoline") or an ene name.
-    out.usable = out.open.IsMem(junction) && !(!out.saturated && !out.indicated && alone == out.stem);
+    // A name alone that cites neither hydro prefixes nor indicated hydrogen: a saturated name,
+    // or with double bonds a retained name of its hydro positions ("indoline", "chromane"), which
+    // the ylidene form keeps; an ene name ("bicyclo[2.2.1]hept-2-ene") is left to the other roads.
+    bool enes = false;
+    for (size_t at = out.stem.find('-'); at != std::string::npos && !enes; at = out.stem.find('-', at + 1))
+        for (const char* word : {"en", "yn", "dien", "diyn", "trien"})
+            enes = enes || out.stem.compare(at + 1, std::strlen(word), word) == 0;
+    out.implied = alone == out.stem && !out.indicated;
+    out.usable = out.open.IsMem(junction) && !(out.implied && out.unsaturated && enes);
     return out;
 }
 
@@ -556,7 +561,7 @@ YlideneForm FormOfYlideneHalf(const YlideneHalf& half, const std::string& word, 
     for (int a = half.open.NextMem(-1); a >= 0 && half.indicated; a = half.open.NextMem(a))
         if (placed < 0 || own(a) < own(placed))
             placed = a;
-    vrSet hydro = half.saturated ? vrSet() : half.open;
+    vrSet hydro = half.implied ? vrSet() : half.open;
     if (placed >= 0)
         hydro.SetMem(placed, false);
     if (hydro.Count() % 2 != 0)
