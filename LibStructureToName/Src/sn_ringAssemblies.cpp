@@ -476,6 +476,19 @@ struct YlideneHalf {
     bool usable = false;
 };
 
+// A single ring of uncharged, unlabelled carbons: its ylidene form cites its own double bonds
+// as enes.
+bool BareCarbocycle(const vrMolecule& mol, const vrSet& ring)
+{
+    if (vrGetRingInfo(mol)->GetAtomsRings(ring, vrRingInfo::kWithinAtoms, vrRingInfo::kSSSR).Count() != 1)
+        return false;
+    for (int a = ring.NextMem(-1); a >= 0; a = ring.NextMem(a))
+        if (const vrAtom* atom = mol.GetAtom(a);
+            atom->GetElement() != 6 || atom->GetCharge() != 0 || atom->GetMassNumber() != 0)
+            return false;
+    return true;
+}
+
 YlideneHalf PrepareYlideneHalf(const vrMolecule& mol, const vrSet& half, int junction)
 {
     YlideneHalf out;
@@ -529,8 +542,12 @@ YlideneHalf PrepareYlideneHalf(const vrMolecule& mol, const vrSet& half, int jun
     for (size_t at = out.stem.find('-'); at != std::string::npos && !enes; at = out.stem.find('-', at + 1))
         for (const char* word : {"en", "yn", "dien", "diyn", "trien"})
             enes = enes || out.stem.compare(at + 1, std::strlen(word), word) == 0;
+    for (const char* word : {"ene", "yne"})
+        enes = enes || (out.stem.size() > 3 && out.stem.compare(out.stem.size() - 3, 3, word) == 0);
     out.implied = alone == out.stem && !out.indicated;
-    out.usable = out.open.IsMem(junction) && !(out.implied && out.unsaturated && enes);
+    // A bare carbocycle with double bonds of its own cites them as enes ("cyclohex-3-en-1-ylidene").
+    out.usable = out.open.IsMem(junction) && !(out.implied && out.unsaturated && enes) &&
+        !(out.unsaturated && BareCarbocycle(mol, half));
     return out;
 }
 
@@ -689,19 +706,6 @@ std::string MarkedHalfCode(const vrMolecule& flat, const vrSet& half, int juncti
     copy->GetAtom(toCopy[static_cast<size_t>(junction)])->SetMassNumber(200);
     copy->Modified();
     return vrGetSmilesForMolecule_Priv(copy.get(), nullptr, kvrSmilesCanonical);
-}
-
-// A single ring of uncharged, unlabelled carbons: its ylidene form cites its own double bonds
-// as enes.
-bool BareCarbocycle(const vrMolecule& mol, const vrSet& ring)
-{
-    if (vrGetRingInfo(mol)->GetAtomsRings(ring, vrRingInfo::kWithinAtoms, vrRingInfo::kSSSR).Count() != 1)
-        return false;
-    for (int a = ring.NextMem(-1); a >= 0; a = ring.NextMem(a))
-        if (const vrAtom* atom = mol.GetAtom(a);
-            atom->GetElement() != 6 || atom->GetCharge() != 0 || atom->GetMassNumber() != 0)
-            return false;
-    return true;
 }
 
 // Two rings on a double bond that make one assembly of their ylidene forms: alike systems at

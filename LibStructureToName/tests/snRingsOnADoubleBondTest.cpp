@@ -42,6 +42,8 @@ TEST_F(SNRingsOnADoubleBondTest, AlikeRingsAreARingAssemblyOfTheirYlideneForms)
         // make the ring a cyclohexa-3,5-dienylidene).
         {"O=C(O)C1=CC=CC(=C2C=CC=CC2)C1", "[1,1'-bi(cyclohexa-2,4-dien-1-ylidene)]-5-carboxylic acid"},
         {"NC1C=CC=CC1=C1C=CC(Cl)=CC1", "4'-chloro-[1,1'-bi(cyclohexa-2,4-dien-1-ylidene)]-6-amine"},
+        {"OC(=O)C1C=CCC(=C2CC=CCC2)C1", "[1,1'-bi(cyclohex-3-en-1-ylidene)]-5-carboxylic acid"},
+        {"NC1C=CC(=C2C=CCC2)C1", "[1,1'-bi(cyclopent-2-en-1-ylidene)]-4-amine"},
         // Spiro and von Baeyer components, named alone as ylidene groups.
         {"C1CCC2(CC1)CCC(CC2)=C1CCC2(CCCCC2)CC1", "3,3'-bi(spiro[5.5]undecan-3-ylidene)"},
         {"C1CC2CCC1C2=C1C2CCC1CC2", "7,7'-bi(bicyclo[2.2.1]heptan-7-ylidene)"},
