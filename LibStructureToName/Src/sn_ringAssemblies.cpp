@@ -526,12 +526,19 @@ YlideneHalf PrepareYlideneHalf(const vrMolecule& mol, const vrSet& half, int jun
         if (atom->GetCharge() != 0 || atom->GetMassNumber() != 0)
             return out;
         bool doubled = false;
-        for (int i = 0; i < vrNatch(mol, a) && !doubled; ++i) {
+        int within = 0;
+        for (int i = 0; i < vrNatch(mol, a); ++i) {
             const int b = vrBatch(mol, a, i);
-            doubled = half.IsMem(vrAatch(mol, a, i)) && (vrIsBondDeloc(mol, b) || SNBondOrder(mol, b) > 1);
+            if (!half.IsMem(vrAatch(mol, a, i)))
+                continue;
+            ++within;
+            doubled = doubled || vrIsBondDeloc(mol, b) || SNBondOrder(mol, b) > 1;
         }
         out.unsaturated = out.unsaturated || doubled;
-        if (!doubled && (atom->GetElement() == 6 || GetHeteroatomStandardBondingNumber(atom->GetElement()) >= 3))
+        // An atom bonded to as many atoms of the system as its bonding number allows (quinolizine's
+        // nitrogen) has no room for a double bond in it.
+        const int bonding = atom->GetElement() == 6 ? 4 : GetHeteroatomStandardBondingNumber(atom->GetElement());
+        if (!doubled && bonding > std::max(2, within))
             out.open.SetMem(a);
     }
     out.indicated = indicated == 1;

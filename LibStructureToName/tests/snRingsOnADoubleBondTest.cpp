@@ -72,6 +72,8 @@ TEST_F(SNRingsOnADoubleBondTest, SystemsWithHydroPositionsAreWrittenFromTheAssem
         {"c1ccc2c(c1)-c1ccccc1C2=C1c2ccccc2-c2ccccc21", "9,9'-bi(9<i>H</i>-fluoren-9-ylidene)"},
         {"c1ccc2c(c1)Oc1ccccc1C2=C1c2ccccc2Oc2ccccc21", "9,9'-bi(9<i>H</i>-xanthen-9-ylidene)"},
         {"C1=CC(=C2C=CC3=CC=CC=C32)c2ccccc12", "1,1'-bi(1<i>H</i>-inden-1-ylidene)"},
+        // A nitrogen bonded to three ring atoms takes no hydrogen.
+        {"C1(=C2C=CN3C=CC=CC3=C2)C=CN2C=CC=CC2=C1", "2,2'-bi(2<i>H</i>-quinolizin-2-ylidene)"},
         {"O=C1c2ccccc2C(=C2c3ccccc3C(=O)c3ccccc32)c2ccccc12",
          "[9,9'-bi(9,10-dihydroanthracen-9-ylidene)]-10,10'-dione"},
         {"C1CCC2CC(=C3CCC4CCCCC4C3)CCC2C1", "2,2'-bi(decahydronaphthalen-2-ylidene)"},
