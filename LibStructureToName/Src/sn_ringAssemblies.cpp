@@ -467,12 +467,15 @@ std::pair<std::string, std::string> YlideneComponent(const vrMolecule& mol, cons
 // saturated ring, spiro or von Baeyer system. Its hydro positions and indicated hydrogen are the
 // system's atoms that take no double bond inside it, the junction among them.
 struct YlideneHalf {
+    const vrMolecule* mol = nullptr;
+    vrSet atoms;
     std::string stem;  // the mancude or saturated stem ("pyran", "fluorene", "spiro[5.5]undecane")
     vrSet open;  // the atoms without a double bond inside the system
     int junction = -1;
     bool indicated = false;  // the system alone cites one indicated hydrogen
     bool unsaturated = false;  // the system has double bonds of its own
     bool implied = false;  // its name alone is its stem: the hydro positions go without saying
+    std::string eneStem;  // a spiro or von Baeyer ene name's stem ("bicyclo[2.2.2]oct")
     bool usable = false;
 };
 
@@ -492,6 +495,8 @@ bool BareCarbocycle(const vrMolecule& mol, const vrSet& ring)
 YlideneHalf PrepareYlideneHalf(const vrMolecule& mol, const vrSet& half, int junction)
 {
     YlideneHalf out;
+    out.mol = &mol;
+    out.atoms = half;
     out.junction = junction;
     std::string alone;
     try {
@@ -552,6 +557,27 @@ YlideneHalf PrepareYlideneHalf(const vrMolecule& mol, const vrSet& half, int jun
     for (const char* word : {"ene", "yne"})
         enes = enes || (out.stem.size() > 3 && out.stem.compare(out.stem.size() - 3, 3, word) == 0);
     out.implied = alone == out.stem && !out.indicated;
+    // A spiro or von Baeyer ene name cites its double bonds again under the assembly's numbering
+    // ("bicyclo[2.2.2]oct-2-ene": "bicyclo[2.2.2]oct-5-en-2-ylidene").
+    if (out.implied && out.unsaturated && enes) {
+        const size_t close = out.stem.rfind(']');
+        const size_t dash = close == std::string::npos ? close : out.stem.find('-', close);
+        const bool named = dash != std::string::npos &&
+            (out.stem.rfind("cyclo[", close) != std::string::npos ||
+             out.stem.rfind("spiro[", close) != std::string::npos);
+        bool doubles = named;
+        for (int b = 0; b < mol.GetNB() && doubles; ++b)
+            if (half.IsMem(mol.GetBond(b)->GetAtom1()) && half.IsMem(mol.GetBond(b)->GetAtom2()))
+                doubles = !vrIsBondDeloc(mol, b) && SNBondOrder(mol, b) <= 2;
+        const std::string ending = named ? out.stem.substr(dash) : std::string();
+        if (doubles && ending.find("yn") == std::string::npos) {
+            out.eneStem = out.stem.substr(0, dash);
+            // "octa-2,5-diene": the "a" goes with the multiplier.
+            if (ending.find("dien") != std::string::npos || ending.find("trien") != std::string::npos)
+                out.eneStem.pop_back();
+            enes = false;
+        }
+    }
     // A bare carbocycle with double bonds of its own cites them as enes ("cyclohex-3-en-1-ylidene").
     out.usable = out.open.IsMem(junction) && !(out.implied && out.unsaturated && enes) &&
         !(out.unsaturated && BareCarbocycle(mol, half));
@@ -579,6 +605,33 @@ YlideneForm FormOfYlideneHalf(const YlideneHalf& half, const std::string& word, 
     if (!half.usable)
         return {};
     const auto own = [&](int a) { return Primeless(locantOf(a)); };
+    if (!half.eneStem.empty()) {
+        // Each double bond at its lower end, both ends where they are not neighbours: "2(7)".
+        std::vector<std::pair<SNLocant, std::string>> enes;
+        for (int b = 0; b < half.mol->GetNB(); ++b) {
+            const vrBond* bond = half.mol->GetBond(b);
+            if (!half.atoms.IsMem(bond->GetAtom1()) || !half.atoms.IsMem(bond->GetAtom2()) ||
+                SNBondOrder(*half.mol, b) != 2)
+                continue;
+            SNLocant low = own(bond->GetAtom1()), high = own(bond->GetAtom2());
+            if (high < low)
+                std::swap(low, high);
+            const bool next = low.IsNumeric() && high.IsNumeric() && high.number - low.number == 1;
+            enes.emplace_back(low, low.Get() + (next ? std::string() : "(" + high.Get() + ")"));
+        }
+        std::sort(enes.begin(), enes.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+        YlideneForm out;
+        out.rank.push_back(own(half.junction));
+        std::string locants;
+        for (const auto& [locant, text] : enes) {
+            locants += (locants.empty() ? "" : ",") + text;
+            out.rank.push_back(locant);
+        }
+        const int n = static_cast<int>(enes.size());
+        out.text = half.eneStem + (n > 1 ? "a" : "") + "-" + locants + "-" + GetMultiplicityPrefix(n, false) + "en-" +
+            own(half.junction).Get() + "-" + word;
+        return out;
+    }
     // The indicated hydrogen takes the lowest of the open positions, as in the ring's substituent
     // prefixes ("2,3-dihydro-1H-inden-2-ylidene").
     int placed = -1;

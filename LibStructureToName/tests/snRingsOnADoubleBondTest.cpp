@@ -81,6 +81,9 @@ TEST_F(SNRingsOnADoubleBondTest, SystemsWithHydroPositionsAreWrittenFromTheAssem
         {"C1Oc2ccccc2CC1=C1COc2ccccc2C1", "3,3'-bi(chroman-3-ylidene)"},
         {"C1CC(=C2CCC3(CC2)OCCO3)CCC21OCCO2", "8,8'-bi(1,4-dioxaspiro[4.5]decan-8-ylidene)"},
         {"CC12CCC(CC1=C1CC3CCC1(C)C3(C)C)C2(C)C", "1,1',7,7,7',7'-hexamethyl-2,2'-bi(bicyclo[2.2.1]heptan-2-ylidene)"},
+        // A spiro or von Baeyer system's own double bonds, cited again under the numbering.
+        {"C1=CC2(C=C1)CCC(=C1CCC3(CC1)C=CC=C3)CC2", "8,8'-bi(spiro[4.5]deca-1,3-dien-8-ylidene)"},
+        {"O1C2C=CC1C(=C1CC3C=CC1O3)C2", "2,2'-bi(7-oxabicyclo[2.2.1]hept-5-en-2-ylidene)"},
         {"C1CC2C[C@@H]1/C(=C1/C[C@H]3CC[C@@H]1C3)C2",
          "(1<i>R</i>,1'<i>R</i>,2<i>Z</i>,4<i>S</i>)-2,2'-bi(bicyclo[2.2.1]heptan-2-ylidene)"},
     };
@@ -94,6 +97,7 @@ TEST_F(SNRingsOnADoubleBondTest, RingsWhoseYlideneFormsDifferAreNotOneAssembly)
         {"C1CCC(CC1)=C1CCCC1", "cyclopentylidenecyclohexane"},
         {"C1CC2CC1C(=C1CC3CCC1O3)C2", "2-(bicyclo[2.2.1]heptan-2-ylidene)-7-oxabicyclo[2.2.1]heptane"},
         {"O1C=CC(=C2C=CSC=C2)C=C1", "4-(4<i>H</i>-thiopyran-4-ylidene)-4<i>H</i>-pyran"},
+        {"C1C2C=CC1C(=C1C3C=CC1CC3)C2", "5-(bicyclo[2.2.1]hept-2-en-7-ylidene)bicyclo[2.2.1]hept-2-ene"},
         {"C1Cc2ccccc2C1=C1Cc2ccccc2C1", "1-(2,3-dihydro-1<i>H</i>-inden-2-ylidene)-2,3-dihydro-1<i>H</i>-indene"},
         // Ring double bonds placed apart in the two rings.
         {"O=C1C=CC(=C2C=CC=CC2=O)C=C1", "6-(4-oxocyclohexa-2,5-dien-1-ylidene)cyclohexa-2,4-dien-1-one"},
