@@ -77,8 +77,11 @@ TEST_F(SNRingsOnADoubleBondTest, SystemsWithHydroPositionsAreWrittenFromTheAssem
         {"O=C1c2ccccc2C(=C2c3ccccc3C(=O)c3ccccc32)c2ccccc12",
          "[9,9'-bi(9,10-dihydroanthracen-9-ylidene)]-10,10'-dione"},
         {"C1CCC2CC(=C3CCC4CCCCC4C3)CCC2C1", "2,2'-bi(decahydronaphthalen-2-ylidene)"},
-        // A retained name of hydro positions keeps them unsaid.
+        // A retained name of hydro positions keeps them unsaid; the ketones on hydro positions
+        // of the components take no added hydrogen.
         {"C1Oc2ccccc2CC1=C1COc2ccccc2C1", "3,3'-bi(chroman-3-ylidene)"},
+        {"O=C1Nc2ccccc2/C1=C1/C(=O)Nc2ccccc21", "(<i>Z</i>)-[3,3'-bi(indolin-3-ylidene)]-2,2'-dione"},
+        {"O=C1CC(=C2CC(=O)Nc3ccccc32)c2ccccc2N1", "[4,4'-bi(1,2,3,4-tetrahydroquinolin-4-ylidene)]-2,2'-dione"},
         {"C1CC(=C2CCC3(CC2)OCCO3)CCC21OCCO2", "8,8'-bi(1,4-dioxaspiro[4.5]decan-8-ylidene)"},
         {"CC12CCC(CC1=C1CC3CCC1(C)C3(C)C)C2(C)C", "1,1',7,7,7',7'-hexamethyl-2,2'-bi(bicyclo[2.2.1]heptan-2-ylidene)"},
         // A spiro or von Baeyer system's own double bonds, cited again under the numbering.
