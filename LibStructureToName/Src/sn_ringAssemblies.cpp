@@ -605,6 +605,12 @@ YlideneForm FormOfYlideneHalf(const YlideneHalf& half, const std::string& word, 
     if (!half.usable)
         return {};
     const auto own = [&](int a) { return Primeless(locantOf(a)); };
+    // The heteroatoms rank first, as in the system's name alone ("2-oxaspiro[4.5]dec-3-ene").
+    std::vector<SNLocant> heteroatoms;
+    for (int a = half.atoms.NextMem(-1); a >= 0; a = half.atoms.NextMem(a))
+        if (half.mol->GetAtom(a)->GetElement() != 6)
+            heteroatoms.push_back(own(a));
+    std::sort(heteroatoms.begin(), heteroatoms.end());
     if (!half.eneStem.empty()) {
         // Each double bond at its lower end, both ends where they are not neighbours: "2(7)".
         std::vector<std::pair<SNLocant, std::string>> enes;
@@ -621,6 +627,7 @@ YlideneForm FormOfYlideneHalf(const YlideneHalf& half, const std::string& word, 
         }
         std::sort(enes.begin(), enes.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
         YlideneForm out;
+        out.rank = heteroatoms;
         out.rank.push_back(own(half.junction));
         std::string locants;
         for (const auto& [locant, text] : enes) {
@@ -663,6 +670,7 @@ YlideneForm FormOfYlideneHalf(const YlideneHalf& half, const std::string& word, 
     if (base.back() == 'e')
         base.pop_back();
     text += base + "-" + own(half.junction).Get() + "-" + word;
+    out.rank = heteroatoms;
     if (placed >= 0)
         out.rank.push_back(own(placed));
     out.rank.push_back(own(half.junction));
@@ -803,8 +811,8 @@ void SNKeepYlideneNumberings(const SNParentHydride& parent, std::list<SNHydrideN
             it = fits[k] ? std::next(it) : choices.erase(it);
     };
     // The halves' own ylidene forms: the numberings that number both halves alike, with the
-    // lowest locants for the indicated hydrogen, the junction, then the hydro positions; a bare
-    // carbocycle's for the junction, then its double bonds.
+    // lowest locants for the heteroatoms, the indicated hydrogen, the junction, then the hydro
+    // positions or double bonds; a bare carbocycle's for the junction, then its double bonds.
     const YlideneHalf forms[2] = {PrepareYlideneHalf(mol, halves[0], one), PrepareYlideneHalf(mol, halves[1], two)};
     if ((forms[0].usable && forms[1].usable) || (BareCarbocycle(mol, halves[0]) && BareCarbocycle(mol, halves[1]))) {
         std::vector<std::vector<SNLocant>> ranks;

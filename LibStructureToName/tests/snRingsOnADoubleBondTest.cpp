@@ -87,6 +87,8 @@ TEST_F(SNRingsOnADoubleBondTest, SystemsWithHydroPositionsAreWrittenFromTheAssem
         // A spiro or von Baeyer system's own double bonds, cited again under the numbering.
         {"C1=CC2(C=C1)CCC(=C1CCC3(CC1)C=CC=C3)CC2", "8,8'-bi(spiro[4.5]deca-1,3-dien-8-ylidene)"},
         {"O1C2C=CC1C(=C1CC3C=CC1O3)C2", "2,2'-bi(7-oxabicyclo[2.2.1]hept-5-en-2-ylidene)"},
+        // Its heteroatoms before its double bonds: "2-oxa", not a lower ene with the oxygen at 3.
+        {"C1CC2(CCC1=C1CCC3(CC1)C=COC3)C=COC2", "8,8'-bi(2-oxaspiro[4.5]dec-3-en-8-ylidene)"},
         {"C1CC2C[C@@H]1/C(=C1/C[C@H]3CC[C@@H]1C3)C2",
          "(1<i>R</i>,1'<i>R</i>,2<i>Z</i>,4<i>S</i>)-2,2'-bi(bicyclo[2.2.1]heptan-2-ylidene)"},
     };
