@@ -456,6 +456,11 @@ TEST_F(NamerWordsTest, DithiolAndOxathiolRings)
         {"4,5-dimethyl-1,3-dithiol-2-one", "CC1=C(C)SC(=O)S1"},
         {"2-(4,5-dimethyl-2H-1,3-dithiol-2-ylidene)-3-methoxy-3-oxopropanoic acid", "COC(=O)C(=C1SC(C)=C(C)S1)C(O)=O"},
         {"6-methoxy-2H-benzo[d][1,3]oxathiol-2-one", "COc1ccc2SC(=O)Oc2c1"},
+        // A benzo prefix's fusion letter before the ring's locants.
+        {"2,2'-bi(2H-benzo[d][1,3]dithiol-2-ylidene)", "C1(Sc2ccccc2S1)=C1Sc2ccccc2S1"},
+        {"5-chloro-2H-benzo[d][1,3]dithiol-2-one", "O=C1Sc2ccc(Cl)cc2S1"},
+        {"(2H-benzo[d][1,3]dithiol-2-yl)methanol", "OCC1Sc2ccccc2S1"},
+        {"4-chlorobenzene-1,3-dithiol", "Sc1ccc(Cl)c(S)c1"},
         {"1,2-dithiol-3-one", "O=C1C=CSS1"},
         {"benzene-1,3-dithiol", "Sc1cccc(S)c1"},
         {"2-methylpropane-1,3-dithiol", "CC(CS)CS"},

@@ -1391,6 +1391,10 @@ std::string SNNamedObject::GetPrincipalBaseName()
              ketoneAtoms.Count() != added.Count()))
             ThrowSNUnsupported(kUnsupportedPrincipalGroups);
     }
+    // The ylidene components of an assembly on a double bond cite every hydro position of their
+    // own, the ketones' among them: "[3,3'-bi(indolin-3-ylidene)]-2,2'-dione".
+    if (parent.IsRingAssembly() && SNRingAssemblyDoubleJoint(m_ownMolecule, parent.GetChainBonds()) >= 0)
+        added = vrSet();
     if (added.Count() > 0) {
         // The added hydrogen follows the suffix locants, in ascending order: "-2,4(1H,3H)-".
         std::vector<SNLocant> addedLocants;

@@ -17,6 +17,7 @@
 #include "sn_structutils.h"
 #include "vrAtom.h"
 #include "vrBond.h"
+#include "vrMolToSmiles.h"
 #include "vrMolecule.h"
 #include "vrRingInfo.h"
 
@@ -468,6 +469,222 @@ std::pair<std::string, std::string> YlideneComponent(const vrMolecule& mol, cons
     return {answer.substr(0, cut), answer.substr(cut + 1)};
 }
 
+// One half of a two-ring assembly on a double bond, as far as its ylidene form does not hang on
+// the numbering: a ring system whose name alone cites hydro prefixes or indicated hydrogen, a
+// saturated ring, spiro or von Baeyer system. Its hydro positions and indicated hydrogen are the
+// system's atoms that take no double bond inside it, the junction among them.
+struct YlideneHalf {
+    const vrMolecule* mol = nullptr;
+    vrSet atoms;
+    std::string stem;  // the mancude or saturated stem ("pyran", "fluorene", "spiro[5.5]undecane")
+    vrSet open;  // the atoms without a double bond inside the system
+    int junction = -1;
+    bool indicated = false;  // the system alone cites one indicated hydrogen
+    bool unsaturated = false;  // the system has double bonds of its own
+    bool implied = false;  // its name alone is its stem: the hydro positions go without saying
+    std::string eneStem;  // a spiro or von Baeyer ene name's stem ("bicyclo[2.2.2]oct")
+    bool usable = false;
+};
+
+// A single ring of uncharged, unlabelled carbons: its ylidene form cites its own double bonds
+// as enes.
+bool BareCarbocycle(const vrMolecule& mol, const vrSet& ring)
+{
+    if (vrGetRingInfo(mol)->GetAtomsRings(ring, vrRingInfo::kWithinAtoms, vrRingInfo::kSSSR).Count() != 1)
+        return false;
+    for (int a = ring.NextMem(-1); a >= 0; a = ring.NextMem(a))
+        if (const vrAtom* atom = mol.GetAtom(a);
+            atom->GetElement() != 6 || atom->GetCharge() != 0 || atom->GetMassNumber() != 0)
+            return false;
+    return true;
+}
+
+YlideneHalf PrepareYlideneHalf(const vrMolecule& mol, const vrSet& half, int junction)
+{
+    YlideneHalf out;
+    out.mol = &mol;
+    out.atoms = half;
+    out.junction = junction;
+    std::string alone;
+    try {
+        // The system's own name, whatever stereo its atoms carry in the assembly.
+        alone = SNNameCopy(*SNChangedCopy(*SNWithoutStereo(mol), half), true);
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return out;
+    }
+    // The stem in lowercase letters, the locants of its heteroatoms and the brackets of its
+    // fusion, spiro or von Baeyer descriptor ("1,3-dioxolane", "spiro[5.5]undecane").
+    out.stem = MancudeStem(alone);
+    std::string plain = out.stem;
+    for (const char* tag : {"<i>", "</i>"})
+        for (size_t at = plain.find(tag); at != std::string::npos; at = plain.find(tag, at))
+            plain.erase(at, std::strlen(tag));
+    if (out.stem.empty() || out.stem.back() == '-' || out.stem.find("hydro") != std::string::npos ||
+        !std::all_of(plain.begin(), plain.end(), [](char c) {
+            return std::islower(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)) ||
+                std::strchr(",-[].", c) != nullptr;
+        }))
+        return out;
+    // The indicated hydrogen the system alone cites: one at most.
+    int indicated = 0;
+    for (size_t at = alone.find("<i>H</i>"); at != std::string::npos; at = alone.find("<i>H</i>", at + 1))
+        ++indicated;
+    if (indicated > 1)
+        return out;
+    for (int a = half.NextMem(-1); a >= 0; a = half.NextMem(a)) {
+        const vrAtom* atom = mol.GetAtom(a);
+        if (atom->GetCharge() != 0 || atom->GetMassNumber() != 0)
+            return out;
+        bool doubled = false;
+        int within = 0;
+        for (int i = 0; i < vrNatch(mol, a); ++i) {
+            const int b = vrBatch(mol, a, i);
+            if (!half.IsMem(vrAatch(mol, a, i)))
+                continue;
+            ++within;
+            doubled = doubled || vrIsBondDeloc(mol, b) || SNBondOrder(mol, b) > 1;
+        }
+        out.unsaturated = out.unsaturated || doubled;
+        // An atom bonded to as many atoms of the system as its bonding number allows (quinolizine's
+        // nitrogen) has no room for a double bond in it.
+        const int bonding = atom->GetElement() == 6 ? 4 : GetHeteroatomStandardBondingNumber(atom->GetElement());
+        if (!doubled && bonding > std::max(2, within))
+            out.open.SetMem(a);
+    }
+    out.indicated = indicated == 1;
+    // A name alone that cites neither hydro prefixes nor indicated hydrogen: a saturated name,
+    // or with double bonds a retained name of its hydro positions ("indoline", "chromane"), which
+    // the ylidene form keeps; an ene name ("bicyclo[2.2.1]hept-2-ene") is left to the other roads.
+    bool enes = false;
+    for (size_t at = out.stem.find('-'); at != std::string::npos && !enes; at = out.stem.find('-', at + 1))
+        for (const char* word : {"en", "yn", "dien", "diyn", "trien"})
+            enes = enes || out.stem.compare(at + 1, std::strlen(word), word) == 0;
+    for (const char* word : {"ene", "yne"})
+        enes = enes || (out.stem.size() > 3 && out.stem.compare(out.stem.size() - 3, 3, word) == 0);
+    out.implied = alone == out.stem && !out.indicated;
+    // A spiro or von Baeyer ene name cites its double bonds again under the assembly's numbering
+    // ("bicyclo[2.2.2]oct-2-ene": "bicyclo[2.2.2]oct-5-en-2-ylidene").
+    if (out.implied && out.unsaturated && enes) {
+        const size_t close = out.stem.rfind(']');
+        const size_t dash = close == std::string::npos ? close : out.stem.find('-', close);
+        const bool named = dash != std::string::npos &&
+            (out.stem.rfind("cyclo[", close) != std::string::npos ||
+             out.stem.rfind("spiro[", close) != std::string::npos);
+        bool doubles = named;
+        for (int b = 0; b < mol.GetNB() && doubles; ++b)
+            if (half.IsMem(mol.GetBond(b)->GetAtom1()) && half.IsMem(mol.GetBond(b)->GetAtom2()))
+                doubles = !vrIsBondDeloc(mol, b) && SNBondOrder(mol, b) <= 2;
+        const std::string ending = named ? out.stem.substr(dash) : std::string();
+        if (doubles && ending.find("yn") == std::string::npos) {
+            out.eneStem = out.stem.substr(0, dash);
+            // "octa-2,5-diene": the "a" goes with the multiplier.
+            if (ending.find("dien") != std::string::npos || ending.find("trien") != std::string::npos)
+                out.eneStem.pop_back();
+            enes = false;
+        }
+    }
+    // A bare carbocycle with double bonds of its own cites them as enes ("cyclohex-3-en-1-ylidene").
+    out.usable = out.open.IsMem(junction) && !(out.implied && out.unsaturated && enes) &&
+        !(out.unsaturated && BareCarbocycle(mol, half));
+    return out;
+}
+
+// Unprimed locants, so that both halves compare.
+SNLocant Primeless(const SNLocant& locant)
+{
+    return SNLocant(locant.number, locant.GetPrimelessAppendage(), locant.compositeNumber);
+}
+
+// A half's ylidene form under a numbering: its text ("4H-pyran-4-ylidene",
+// "1,4-dihydropyridin-4-ylidene", "2,3-dihydro-1H-inden-2-ylidene", "9H-fluoren-9-ylidene",
+// "bicyclo[2.2.1]heptan-2-ylidene") and the locants that rank the numberings: the indicated
+// hydrogen, the junction, the hydro positions. Empty where the half is not named that way.
+struct YlideneForm {
+    std::string text;
+    std::vector<SNLocant> rank;
+};
+
+template <typename LocantOf>
+YlideneForm FormOfYlideneHalf(const YlideneHalf& half, const std::string& word, const LocantOf& locantOf)
+{
+    if (!half.usable)
+        return {};
+    const auto own = [&](int a) { return Primeless(locantOf(a)); };
+    // The heteroatoms rank first, as in the system's name alone ("2-oxaspiro[4.5]dec-3-ene").
+    std::vector<SNLocant> heteroatoms;
+    for (int a = half.atoms.NextMem(-1); a >= 0; a = half.atoms.NextMem(a))
+        if (half.mol->GetAtom(a)->GetElement() != 6)
+            heteroatoms.push_back(own(a));
+    std::sort(heteroatoms.begin(), heteroatoms.end());
+    if (!half.eneStem.empty()) {
+        // Each double bond at its lower end, both ends where they are not neighbours: "2(7)".
+        std::vector<std::pair<SNLocant, std::string>> enes;
+        for (int b = 0; b < half.mol->GetNB(); ++b) {
+            const vrBond* bond = half.mol->GetBond(b);
+            if (!half.atoms.IsMem(bond->GetAtom1()) || !half.atoms.IsMem(bond->GetAtom2()) ||
+                SNBondOrder(*half.mol, b) != 2)
+                continue;
+            SNLocant low = own(bond->GetAtom1()), high = own(bond->GetAtom2());
+            if (high < low)
+                std::swap(low, high);
+            const bool next = low.IsNumeric() && high.IsNumeric() && high.number - low.number == 1;
+            enes.emplace_back(low, low.Get() + (next ? std::string() : "(" + high.Get() + ")"));
+        }
+        std::sort(enes.begin(), enes.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+        YlideneForm out;
+        out.rank = heteroatoms;
+        out.rank.push_back(own(half.junction));
+        std::string locants;
+        for (const auto& [locant, text] : enes) {
+            locants += (locants.empty() ? "" : ",") + text;
+            out.rank.push_back(locant);
+        }
+        const int n = static_cast<int>(enes.size());
+        out.text = half.eneStem + (n > 1 ? "a" : "") + "-" + locants + "-" + GetMultiplicityPrefix(n, false) + "en-" +
+            own(half.junction).Get() + "-" + word;
+        return out;
+    }
+    // The indicated hydrogen takes the lowest of the open positions, as in the ring's substituent
+    // prefixes ("2,3-dihydro-1H-inden-2-ylidene").
+    int placed = -1;
+    for (int a = half.open.NextMem(-1); a >= 0 && half.indicated; a = half.open.NextMem(a))
+        if (placed < 0 || own(a) < own(placed))
+            placed = a;
+    vrSet hydro = half.implied ? vrSet() : half.open;
+    if (placed >= 0)
+        hydro.SetMem(placed, false);
+    if (hydro.Count() % 2 != 0)
+        return {};
+    std::vector<SNLocant> locants;
+    for (int a = hydro.NextMem(-1); a >= 0; a = hydro.NextMem(a))
+        locants.push_back(own(a));
+    std::sort(locants.begin(), locants.end());
+    YlideneForm out;
+    std::string& text = out.text;
+    // A system hydrogenated throughout cites no hydro locants ("decahydronaphthalen-2-ylidene").
+    for (const SNLocant& locant : locants)
+        if (half.unsaturated)
+            text += (text.empty() ? "" : ",") + locant.Get();
+    if (!locants.empty())
+        text += (text.empty() ? "" : "-") + GetMultiplicityPrefix(static_cast<int>(locants.size()), false) + "hydro";
+    if (placed >= 0)
+        text += (text.empty() ? "" : "-") + own(placed).Get() + "<i>H</i>-";
+    else if (!text.empty() && std::isdigit(static_cast<unsigned char>(half.stem[0])))
+        text += "-";
+    std::string base = half.stem;
+    if (base.back() == 'e')
+        base.pop_back();
+    text += base + "-" + own(half.junction).Get() + "-" + word;
+    out.rank = heteroatoms;
+    if (placed >= 0)
+        out.rank.push_back(own(placed));
+    out.rank.push_back(own(half.junction));
+    out.rank.insert(out.rank.end(), locants.begin(), locants.end());
+    return out;
+}
+
 }  // namespace
 
 namespace {
@@ -553,6 +770,37 @@ int SNRingAssemblyDoubleJoint(const vrMolecule& mol, const vrSet& chainBonds)
     return joint >= 0 && SNBondOrder(mol, joint) == 2 ? joint : -1;
 }
 
+namespace {
+
+// The ring system with its junction marked, as a canonical code: alike for two halves that one
+// ylidene name describes.
+std::string MarkedHalfCode(const vrMolecule& flat, const vrSet& half, int junction)
+{
+    std::vector<int> toCopy;
+    std::unique_ptr<vrMolecule> copy = SNChangedCopy(flat, half, {}, &toCopy);
+    copy->GetAtom(toCopy[static_cast<size_t>(junction)])->SetMassNumber(200);
+    copy->Modified();
+    return vrGetSmilesForMolecule_Priv(copy.get(), nullptr, kvrSmilesCanonical);
+}
+
+// Two rings on a double bond that make one assembly of their ylidene forms: alike systems at
+// alike junctions where the assembly's numbering writes their forms; else where the engine
+// names each ring alone as that group with one name.
+bool AlikeYlideneHalves(const vrMolecule& mol, const vrSet& first, int atFirst, const vrSet& second, int atSecond)
+{
+    const YlideneHalf halves[2] = {PrepareYlideneHalf(mol, first, atFirst), PrepareYlideneHalf(mol, second, atSecond)};
+    if ((halves[0].usable && halves[1].usable) || (BareCarbocycle(mol, first) && BareCarbocycle(mol, second))) {
+        if (halves[0].stem != halves[1].stem || first.Count() != second.Count())
+            return false;
+        const std::unique_ptr<vrMolecule> flat = SNWithoutStereo(mol);
+        return MarkedHalfCode(*flat, first, atFirst) == MarkedHalfCode(*flat, second, atSecond);
+    }
+    const std::string name = YlideneComponent(mol, first, atFirst).first;
+    return !name.empty() && name == YlideneComponent(mol, second, atSecond).first;
+}
+
+}  // namespace
+
 void SNKeepYlideneNumberings(const SNParentHydride& parent, std::list<SNHydrideNumberingChoice>& choices)
 {
     const vrMolecule& mol = parent.GetMolecule();
@@ -562,6 +810,55 @@ void SNKeepYlideneNumberings(const SNParentHydride& parent, std::list<SNHydrideN
     const int one = mol.GetBond(joint)->GetAtom1(), two = mol.GetBond(joint)->GetAtom2();
     const vrSet& chain = parent.GetChainAtoms();
     const vrSet halves[2] = {vrPath_AA(mol, one, vrMakeSet(two)) & chain, vrPath_AA(mol, two, vrMakeSet(one)) & chain};
+    const auto keep = [&](const std::vector<bool>& fits) {
+        if (std::find(fits.begin(), fits.end(), true) == fits.end())
+            return;
+        size_t k = 0;
+        for (auto it = choices.begin(); it != choices.end(); ++k)
+            it = fits[k] ? std::next(it) : choices.erase(it);
+    };
+    // The halves' own ylidene forms: the numberings that number both halves alike, with the
+    // lowest locants for the heteroatoms, the indicated hydrogen, the junction, then the hydro
+    // positions or double bonds; a bare carbocycle's for the junction, then its double bonds.
+    const YlideneHalf forms[2] = {PrepareYlideneHalf(mol, halves[0], one), PrepareYlideneHalf(mol, halves[1], two)};
+    if ((forms[0].usable && forms[1].usable) || (BareCarbocycle(mol, halves[0]) && BareCarbocycle(mol, halves[1]))) {
+        std::vector<std::vector<SNLocant>> ranks;
+        std::vector<bool> alike;
+        for (const SNHydrideNumberingChoice& choice : choices) {
+            const auto locantOf = [&](int a) { return choice.GetAtomLocant(parent, a); };
+            std::vector<SNLocant> rank;
+            bool same = RingGraph(mol, halves[0], one, locantOf) == RingGraph(mol, halves[1], two, locantOf);
+            if (forms[0].usable) {
+                rank = FormOfYlideneHalf(forms[0], "ylidene", locantOf).rank;
+                same = same && !rank.empty();
+            } else {
+                rank.push_back(Primeless(locantOf(one)));
+                std::vector<SNLocant> bonds;
+                for (int b = 0; b < mol.GetNB(); ++b) {
+                    const int a1 = mol.GetBond(b)->GetAtom1(), a2 = mol.GetBond(b)->GetAtom2();
+                    if (halves[0].IsMem(a1) && halves[0].IsMem(a2) && SNBondOrder(mol, b) > 1)
+                        bonds.push_back(std::min(Primeless(locantOf(a1)), Primeless(locantOf(a2))));
+                }
+                std::sort(bonds.begin(), bonds.end());
+                rank.insert(rank.end(), bonds.begin(), bonds.end());
+            }
+            ranks.push_back(std::move(rank));
+            alike.push_back(same);
+        }
+        const std::vector<SNLocant>* lowest = nullptr;
+        for (size_t k = 0; k < ranks.size(); ++k)
+            if (alike[k] && (!lowest || ranks[k] < *lowest))
+                lowest = &ranks[k];
+        if (lowest) {
+            std::vector<bool> fits;
+            for (size_t k = 0; k < ranks.size(); ++k)
+                fits.push_back(alike[k] && !(ranks[k] < *lowest) && !(*lowest < ranks[k]));
+            keep(fits);
+            return;
+        }
+    }
+    // Other halves (retained names of hydro positions, "indolin-3-ylidene"; ene systems with
+    // heteroatoms): the numberings that number both as the ring alone is named as that group.
     const std::string graph = YlideneComponent(mol, halves[0], one).second;
     if (graph.empty())
         return;
@@ -571,11 +868,7 @@ void SNKeepYlideneNumberings(const SNParentHydride& parent, std::list<SNHydrideN
         fits.push_back(RingGraph(mol, halves[0], one, locantOf) == graph &&
                        RingGraph(mol, halves[1], two, locantOf) == graph);
     }
-    if (std::find(fits.begin(), fits.end(), true) == fits.end())
-        return;
-    size_t k = 0;
-    for (auto it = choices.begin(); it != choices.end(); ++k)
-        it = fits[k] ? std::next(it) : choices.erase(it);
+    keep(fits);
 }
 
 std::vector<vrSet> SNNamedObject::JoinRingAssemblies(const vrMolecule& mol, const std::vector<vrSet>& rings,
@@ -646,8 +939,7 @@ std::vector<vrSet> SNNamedObject::JoinRingAssemblies(const vrMolecule& mol, cons
             continue;
         const int one = mol.GetBond(bond)->GetAtom1(), two = mol.GetBond(bond)->GetAtom2();
         const int inI = rings[i].IsMem(one) ? one : two, inJ = inI == one ? two : one;
-        const std::string name = YlideneComponent(mol, rings[i], inI).first;
-        if (!name.empty() && name == YlideneComponent(mol, rings[j], inJ).first) {
+        if (AlikeYlideneHalves(mol, rings[i], inI, rings[j], inJ)) {
             joined[i].push_back(j);
             joined[j].push_back(i);
         }
@@ -827,11 +1119,26 @@ std::string SNNamedObject::GetRingAssemblyBaseName()
             return stem + ending + "-" + junction + "-" + word;
         };
         component = fromHydride();
+        const vrSet& chain = parent.GetChainAtoms();
+        if (component.empty() && !junction.empty() && !(monocycles && kind == baseTypeHydrocarbon)) {
+            // Systems with hydro positions or indicated hydrogen, fused, spiro and von Baeyer
+            // systems: each half's ylidene form under the assembly's numbering, alike in both.
+            const auto locantOf = [this](int a) { return GetAtomLocant(a); };
+            const std::string forms[2] = {
+                FormOfYlideneHalf(PrepareYlideneHalf(mol, vrPath_AA(mol, one, vrMakeSet(two)) & chain, one), word,
+                                  locantOf)
+                    .text,
+                FormOfYlideneHalf(PrepareYlideneHalf(mol, vrPath_AA(mol, two, vrMakeSet(one)) & chain, two), word,
+                                  locantOf)
+                    .text};
+            if (forms[0] == forms[1])
+                component = forms[0];
+        }
         if (component.empty()) {
-            // Components with hydro positions, indicated hydrogen or multiple bonds of their own
-            // ("2,3-dihydrofuran-3-ylidene", "cyclohex-2-en-1-ylidene") take the name the engine
-            // gives the ring alone as that group.
-            const vrSet& chain = parent.GetChainAtoms();
+            // Left to the name the engine gives the ring alone as that group: carbocycles whose
+            // multiple bonds lie otherwise in the two rings, systems with a retained name of
+            // hydro positions ("indolin-3-ylidene"), with two indicated hydrogens, charges or
+            // labelled atoms.
             std::string graph;
             std::tie(component, graph) = YlideneComponent(mol, vrPath_AA(mol, one, vrMakeSet(two)) & chain, one);
             const auto locantOf = [this](int a) { return GetAtomLocant(a); };

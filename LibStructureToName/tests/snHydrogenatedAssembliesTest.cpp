@@ -61,9 +61,10 @@ TEST_F(SNHydrogenatedAssembliesTest, UnitsThatCiteTheirOwnHydrogenKeepTheirNames
         {"c1ccc2c(c1)CCN2c1cccc2c1CCN2", "1,4'-biindoline"},
         {"C1CNC(C1)C1CCCN1", "2,2'-bipyrrolidine"},
         {"C1CCC(CC1)C1CCCCC1", "1,1'-bi(cyclohexane)"},
-        // Units on a double bond are cited in their ylidene forms.
+        // Units on a double bond are cited in their ylidene forms, which hold the ketones'
+        // positions: no added hydrogen.
         {"C1c2ccccc2CC1=C1Cc2ccccc2C1", "2,2'-bi(2,3-dihydro-1<i>H</i>-inden-2-ylidene)"},
-        {"O=C1Nc2ccccc2C1=C1C(=O)Nc2ccccc21", "[3,3'-bi(indolin-3-ylidene)]-2,2'(1<i>H</i>,1'<i>H</i>)-dione"},
+        {"O=C1Nc2ccccc2C1=C1C(=O)Nc2ccccc21", "[3,3'-bi(indolin-3-ylidene)]-2,2'-dione"},
     };
     ExpectNamesReadBack(cases);
 }

@@ -42,6 +42,8 @@ TEST_F(SNRingsOnADoubleBondTest, AlikeRingsAreARingAssemblyOfTheirYlideneForms)
         // make the ring a cyclohexa-3,5-dienylidene).
         {"O=C(O)C1=CC=CC(=C2C=CC=CC2)C1", "[1,1'-bi(cyclohexa-2,4-dien-1-ylidene)]-5-carboxylic acid"},
         {"NC1C=CC=CC1=C1C=CC(Cl)=CC1", "4'-chloro-[1,1'-bi(cyclohexa-2,4-dien-1-ylidene)]-6-amine"},
+        {"OC(=O)C1C=CCC(=C2CC=CCC2)C1", "[1,1'-bi(cyclohex-3-en-1-ylidene)]-5-carboxylic acid"},
+        {"NC1C=CC(=C2C=CCC2)C1", "[1,1'-bi(cyclopent-2-en-1-ylidene)]-4-amine"},
         // Spiro and von Baeyer components, named alone as ylidene groups.
         {"C1CCC2(CC1)CCC(CC2)=C1CCC2(CCCCC2)CC1", "3,3'-bi(spiro[5.5]undecan-3-ylidene)"},
         {"C1CC2CCC1C2=C1C2CCC1CC2", "7,7'-bi(bicyclo[2.2.1]heptan-7-ylidene)"},
@@ -56,11 +58,51 @@ TEST_F(SNRingsOnADoubleBondTest, AlikeRingsAreARingAssemblyOfTheirYlideneForms)
     ExpectNamesReadBack(cases);
 }
 
+// Ring systems whose ylidene forms cite hydro prefixes or indicated hydrogen, fused, spiro and
+// von Baeyer systems: each half written from the assembly's own numbering, the lowest position
+// open to it holding the indicated hydrogen, a system hydrogenated throughout without hydro
+// locants; the descriptors of their centres and of the junction in front.
+TEST_F(SNRingsOnADoubleBondTest, SystemsWithHydroPositionsAreWrittenFromTheAssemblysNumbering)
+{
+    const snkit::NameCase cases[] = {
+        {"CC1=CC(=C2C=C(C)OC(C)=C2)C=C(C)O1", "2,2',6,6'-tetramethyl-4,4'-bi(4<i>H</i>-pyran-4-ylidene)"},
+        {"C1=COC(=C2OC=CC=C2)C=C1", "2,2'-bi(2<i>H</i>-pyran-2-ylidene)"},
+        {"CN1C=CC(=C2C=CN(C)C=C2)C=C1", "1,1'-dimethyl-4,4'-bi(1,4-dihydropyridin-4-ylidene)"},
+        {"C1=CC(=C2C=CNc3ccccc32)c2ccccc2N1", "4,4'-bi(1,4-dihydroquinolin-4-ylidene)"},
+        {"c1ccc2c(c1)-c1ccccc1C2=C1c2ccccc2-c2ccccc21", "9,9'-bi(9<i>H</i>-fluoren-9-ylidene)"},
+        {"c1ccc2c(c1)Oc1ccccc1C2=C1c2ccccc2Oc2ccccc21", "9,9'-bi(9<i>H</i>-xanthen-9-ylidene)"},
+        {"C1=CC(=C2C=CC3=CC=CC=C32)c2ccccc12", "1,1'-bi(1<i>H</i>-inden-1-ylidene)"},
+        // A nitrogen bonded to three ring atoms takes no hydrogen.
+        {"C1(=C2C=CN3C=CC=CC3=C2)C=CN2C=CC=CC2=C1", "2,2'-bi(2<i>H</i>-quinolizin-2-ylidene)"},
+        {"O=C1c2ccccc2C(=C2c3ccccc3C(=O)c3ccccc32)c2ccccc12",
+         "[9,9'-bi(9,10-dihydroanthracen-9-ylidene)]-10,10'-dione"},
+        {"C1CCC2CC(=C3CCC4CCCCC4C3)CCC2C1", "2,2'-bi(decahydronaphthalen-2-ylidene)"},
+        // A retained name of hydro positions keeps them unsaid; the ketones on hydro positions
+        // of the components take no added hydrogen.
+        {"C1Oc2ccccc2CC1=C1COc2ccccc2C1", "3,3'-bi(chroman-3-ylidene)"},
+        {"O=C1Nc2ccccc2/C1=C1/C(=O)Nc2ccccc21", "(<i>Z</i>)-[3,3'-bi(indolin-3-ylidene)]-2,2'-dione"},
+        {"O=C1CC(=C2CC(=O)Nc3ccccc32)c2ccccc2N1", "[4,4'-bi(1,2,3,4-tetrahydroquinolin-4-ylidene)]-2,2'-dione"},
+        {"C1CC(=C2CCC3(CC2)OCCO3)CCC21OCCO2", "8,8'-bi(1,4-dioxaspiro[4.5]decan-8-ylidene)"},
+        {"CC12CCC(CC1=C1CC3CCC1(C)C3(C)C)C2(C)C", "1,1',7,7,7',7'-hexamethyl-2,2'-bi(bicyclo[2.2.1]heptan-2-ylidene)"},
+        // A spiro or von Baeyer system's own double bonds, cited again under the numbering.
+        {"C1=CC2(C=C1)CCC(=C1CCC3(CC1)C=CC=C3)CC2", "8,8'-bi(spiro[4.5]deca-1,3-dien-8-ylidene)"},
+        {"O1C2C=CC1C(=C1CC3C=CC1O3)C2", "2,2'-bi(7-oxabicyclo[2.2.1]hept-5-en-2-ylidene)"},
+        // Its heteroatoms before its double bonds: "2-oxa", not a lower ene with the oxygen at 3.
+        {"C1CC2(CCC1=C1CCC3(CC1)C=COC3)C=COC2", "8,8'-bi(2-oxaspiro[4.5]dec-3-en-8-ylidene)"},
+        {"C1CC2C[C@@H]1/C(=C1/C[C@H]3CC[C@@H]1C3)C2",
+         "(1<i>R</i>,1'<i>R</i>,2<i>Z</i>,4<i>S</i>)-2,2'-bi(bicyclo[2.2.1]heptan-2-ylidene)"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 TEST_F(SNRingsOnADoubleBondTest, RingsWhoseYlideneFormsDifferAreNotOneAssembly)
 {
     const snkit::NameCase cases[] = {
         // Unlike rings, and alike rings joined at unlike positions (inden-1- and inden-2-ylidene).
         {"C1CCC(CC1)=C1CCCC1", "cyclopentylidenecyclohexane"},
+        {"C1CC2CC1C(=C1CC3CCC1O3)C2", "2-(bicyclo[2.2.1]heptan-2-ylidene)-7-oxabicyclo[2.2.1]heptane"},
+        {"O1C=CC(=C2C=CSC=C2)C=C1", "4-(4<i>H</i>-thiopyran-4-ylidene)-4<i>H</i>-pyran"},
+        {"C1C2C=CC1C(=C1C3C=CC1CC3)C2", "5-(bicyclo[2.2.1]hept-2-en-7-ylidene)bicyclo[2.2.1]hept-2-ene"},
         {"C1Cc2ccccc2C1=C1Cc2ccccc2C1", "1-(2,3-dihydro-1<i>H</i>-inden-2-ylidene)-2,3-dihydro-1<i>H</i>-indene"},
         // Ring double bonds placed apart in the two rings.
         {"O=C1C=CC(=C2C=CC=CC2=O)C=C1", "6-(4-oxocyclohexa-2,5-dien-1-ylidene)cyclohexa-2,4-dien-1-one"},

@@ -14,6 +14,7 @@
 #include "vrRingInfo.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <memory>
 #include <set>
@@ -121,6 +122,13 @@ void nomSplitRingThiols(Segment& list)
             int locants = 0;
             for (; l && l->IsUnknownOrOrdinal(); l = l->prev)
                 ++locants;
+            // A benzo prefix fused to the ring, its fusion letter before the ring's locants
+            // ("benzo[d][1,3]dithiol-2-yl"): what stands before the prefix decides.
+            if (l && l->type == kTypeBenzo && locants == p->value + 1 &&
+                std::isalpha(static_cast<unsigned char>(l->next->name[0]))) {
+                --locants;
+                l = l->prev;
+            }
             // A group word before them ("4,5-dimethyl-", "4-chloro-") leaves the ring the parent.
             const bool group =
                 l && ((l->IsRootLike() && l->HasAttachOut()) || (l->type == kTypeSuffix && l->subtype == kSubYl));
