@@ -1426,29 +1426,35 @@ int SNParentHydrideBridgedFusedRing::CompareAllBridges(const Candidate& a, const
 int SNParentHydrideBridgedFusedRing::Compare2BridgeCombis(const Bridge& a, const Bridge& b)
 {
     // A main path with the bridges that hang on it: fewer polyvalent fragments, fewer and
-    // smaller dependents, then the valence maps.
+    // smaller dependents, then the valence maps. The sorts call this for every pair: a path
+    // without dependents is compared on its own valence map, not on a copy.
     struct Sums {
         int polyvalent = 0, dependents = 0, atoms = 0;
-        std::map<int, std::vector<int>> valences;
+        std::map<int, std::vector<int>> united;
+        const std::map<int, std::vector<int>>* valences = nullptr;
     };
-    auto sums = [](const Bridge& x) {
-        Sums s;
+    auto sums = [](const Bridge& x, Sums& s) {
         s.polyvalent = x.polyvalentCount;
         s.dependents = static_cast<int>(x.dependents.size());
-        s.valences = x.fragmentValences;
+        s.valences = &x.fragmentValences;
+        if (x.dependents.empty())
+            return;
+        s.united = x.fragmentValences;
         for (const Bridge& d : x.dependents) {
             s.polyvalent += d.polyvalentCount;
             s.atoms += d.atoms.Count();
-            Unite(s.valences, d.fragmentValences);
+            Unite(s.united, d.fragmentValences);
         }
-        return s;
+        s.valences = &s.united;
     };
-    const Sums p = sums(a), q = sums(b);
+    Sums p, q;
+    sums(a, p);
+    sums(b, q);
     for (const auto& [x, y] :
          {std::pair{p.polyvalent, q.polyvalent}, std::pair{p.dependents, q.dependents}, std::pair{p.atoms, q.atoms}})
         if (x != y)
             return x < y ? 0 : 1;
-    return CompareValences(p.valences, q.valences);
+    return CompareValences(*p.valences, *q.valences);
 }
 
 bool SNParentHydrideBridgedFusedRing::BEST_ATT_LOCANTS::operator()(const Candidate& a, const Candidate& b) const
