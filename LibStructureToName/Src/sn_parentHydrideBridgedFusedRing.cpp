@@ -215,9 +215,17 @@ int CompareValences(const std::map<int, std::vector<int>>& a, const std::map<int
             return 1;
         if (i->first != j->first)
             return i->first < j->first ? 0 : 1;
-        std::vector<int> x = i->second, y = j->second;
-        std::sort(x.begin(), x.end());
-        std::sort(y.begin(), y.end());
+        // Compared in ascending order; a list that is so already is not copied to be sorted.
+        std::vector<int> xSorted, ySorted;
+        auto ascending = [](const std::vector<int>& values, std::vector<int>& scratch) -> const std::vector<int>& {
+            if (std::is_sorted(values.begin(), values.end()))
+                return values;
+            scratch = values;
+            std::sort(scratch.begin(), scratch.end());
+            return scratch;
+        };
+        const std::vector<int>& x = ascending(i->second, xSorted);
+        const std::vector<int>& y = ascending(j->second, ySorted);
         for (size_t k = 0; k < std::min(x.size(), y.size()); ++k)
             if (x[k] != y[k])
                 return x[k] < y[k] ? 0 : 1;
