@@ -120,6 +120,16 @@ public:
     // The same choice for a caller with a parent of its own to fall back on: null where the
     // finder refuses; only the time limit passes through.
     std::unique_ptr<SNParentHydride> IdentifyBaseGroupChoiceOrNone();
+    // That choice for a caller that tests it against several forms of parent: it is searched
+    // for once and kept until IdentifyBaseGroupChoiceOrNone hands it over or it is dropped, as
+    // each search costs about as much as the rest of the parent's choice (null where the finder
+    // refuses).
+    const SNParentHydride* PeekBaseGroupChoiceOrNone();
+    void DropKeptBaseGroupChoice()
+    {
+        m_keptChoice.reset();
+        m_choiceKept = false;
+    }
 
     // ---- Chain candidates ----
     // Collects the candidate sequences of the molecule and hands them to the pruning step; the
@@ -290,4 +300,7 @@ private:
     SNGroupMatches m_groupMatches;
     bool m_groupMatchesFound = false;
     const SNNamedObject* m_named;
+    // PeekBaseGroupChoiceOrNone's answer, not yet handed over.
+    std::unique_ptr<SNParentHydride> m_keptChoice;
+    bool m_choiceKept = false;
 };

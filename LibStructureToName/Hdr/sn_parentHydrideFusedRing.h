@@ -162,6 +162,8 @@ private:
     std::list<SNLocant> fusionLetterLocants;
     // The locants GetName moved from the front of the name.
     std::string nameLocants;
+    // The chain atom count GetInteriorAtoms last computed its set for; -1 before it has.
+    mutable int interiorComputedFor = -1;
     // GetMaxMembersInHzRow's answers by ring set.
     mutable std::vector<std::pair<vrSet, int>> maxMembersInHzRow;
     // Named sub-systems by kind; owned.

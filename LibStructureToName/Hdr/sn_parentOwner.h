@@ -28,6 +28,10 @@ public:
     SNParentSubstituent(const vrMolecule& subMolecule, const vrSet& attachmentAtoms, const vrSet& parentAttachmentAtoms,
                         std::vector<int> molToSubAtoms, std::vector<int> molToSubBonds, std::vector<int> subToMolAtoms,
                         std::vector<int> subToMolBonds);
+    // For a part that holds the same molecule itself: the substituent keeps no copy of its own.
+    SNParentSubstituent(const vrMolecule* shared, const vrSet& attachmentAtoms, const vrSet& parentAttachmentAtoms,
+                        std::vector<int> molToSubAtoms, std::vector<int> molToSubBonds, std::vector<int> subToMolAtoms,
+                        std::vector<int> subToMolBonds);
     virtual ~SNParentSubstituent();
 
     const vrMolecule& GetMolecule() const { return *m_molecule; }
@@ -55,7 +59,8 @@ public:
 
 private:
     bool m_linkOfUnits = false;
-    std::unique_ptr<vrMolecule> m_molecule;
+    std::unique_ptr<vrMolecule> m_ownCopy;
+    const vrMolecule* m_molecule;
     vrSet m_attachmentAtoms;
     vrSet m_parentAttachmentAtoms;
     std::vector<int> m_molToSubAtoms;

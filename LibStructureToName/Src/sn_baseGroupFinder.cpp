@@ -5581,6 +5581,38 @@ std::unique_ptr<vrSymmetry> RepeatPerceive(const vrMolecule& mol, unsigned crite
     return symmetry;
 }
 
+// The symmetries one search for repeats perceived, by what they were perceived on: the pairs of
+// candidates it tries often ask for the same sides with the same colours again.
+class RepeatSymmetries {
+public:
+    explicit RepeatSymmetries(const vrMolecule& mol)
+        : m_mol(mol)
+    {
+    }
+
+    const vrSymmetry& Perceive(unsigned criteria, const vrSet& atoms, const vrSet& bonds,
+                               const std::map<int, vrSet>& colours)
+    {
+        for (const Entry& e : m_entries)
+            if (e.criteria == criteria && e.atoms == atoms && e.bonds == bonds && e.colours == colours) {
+                SkeletonlessCheckTimeout(m_mol);
+                return *e.symmetry;
+            }
+        m_entries.push_back({criteria, atoms, bonds, colours, RepeatPerceive(m_mol, criteria, atoms, bonds, colours)});
+        return *m_entries.back().symmetry;
+    }
+
+private:
+    struct Entry {
+        unsigned criteria;
+        vrSet atoms, bonds;
+        std::map<int, vrSet> colours;
+        std::unique_ptr<vrSymmetry> symmetry;
+    };
+    const vrMolecule& m_mol;
+    std::vector<Entry> m_entries;
+};
+
 std::set<int> RepeatClasses(const vrSymmetry& symmetry, const vrSet& atoms)
 {
     std::set<int> classes;
@@ -5664,6 +5696,7 @@ void SNNamedObjectFinder::FindSymmetricRepeats(molecularBaseType kind, const std
     // as copies are adopted and duplicates handed over.
     SNCandidateList candidates(given);
     const vrMolecule& mol = m_named->GetMolecule();
+    RepeatSymmetries symmetries(mol);
     const bool substituent = IsSubstituentContext();
     const vrSet attachments = substituent ? m_named->GetAttachmentAtoms() : vrSet();
     // 1. The unit candidates.
@@ -5915,7 +5948,7 @@ void SNNamedObjectFinder::FindSymmetricRepeats(molecularBaseType kind, const std
                     testBonds = vrJoiningBonds(mol, testAtoms);
                 }
             }
-            std::unique_ptr<vrSymmetry> symmetry = RepeatPerceive(mol, 0x2000u, testAtoms, testBonds, colours);
+            const vrSymmetry* symmetry = &symmetries.Perceive(0x2000u, testAtoms, testBonds, colours);
             if (!substituentMode) {
                 auto matches = [&] {
                     const std::set<int> a = RepeatClasses(*symmetry, pAtoms);
@@ -5927,7 +5960,7 @@ void SNNamedObjectFinder::FindSymmetricRepeats(molecularBaseType kind, const std
                     colours[0] += colours[1] | colours[4];
                     colours[1].clear();
                     colours[4].clear();
-                    symmetry = RepeatPerceive(mol, 0x2000u, testAtoms, testBonds, colours);
+                    symmetry = &symmetries.Perceive(0x2000u, testAtoms, testBonds, colours);
                     if (!matches())
                         continue;
                 }
@@ -5980,15 +6013,16 @@ void SNNamedObjectFinder::FindSymmetricRepeats(molecularBaseType kind, const std
                 auto endsAlike = [&](const vrSymmetry& s) {
                     return s.AtomsOrbitNumber(linker.front()) == s.AtomsOrbitNumber(linker.back());
                 };
-                auto linkSymmetry =
-                    RepeatPerceive(mol, 0x2000u | (twoBlocks ? 1u : 0u), part, vrJoiningBonds(mol, part), linkColours);
-                if (!endsAlike(*linkSymmetry))
+                const vrSymmetry& linkSymmetry =
+                    symmetries.Perceive(0x2000u | (twoBlocks ? 1u : 0u), part, vrJoiningBonds(mol, part), linkColours);
+                if (!endsAlike(linkSymmetry))
                     continue;
                 if (twoBlocks) {
                     const vrSet less = part - (frontBlock | backBlock);
                     if (part.IsMem(linker.front()) && less.IsMem(linker.front())) {
-                        auto again = RepeatPerceive(mol, 0x2000u, less, vrJoiningBonds(mol, less), linkColours);
-                        if (!endsAlike(*again))
+                        const vrSymmetry& again =
+                            symmetries.Perceive(0x2000u, less, vrJoiningBonds(mol, less), linkColours);
+                        if (!endsAlike(again))
                             continue;
                     }
                 }
@@ -6140,6 +6174,10 @@ std::unique_ptr<SNParentHydride> SNNamedObjectFinder::IdentifyBaseGroupChoice(bo
 
 std::unique_ptr<SNParentHydride> SNNamedObjectFinder::IdentifyBaseGroupChoiceOrNone()
 {
+    if (m_choiceKept) {
+        m_choiceKept = false;
+        return std::move(m_keptChoice);
+    }
     try {
         bool peptides = false;
         return IdentifyBaseGroupChoice(peptides);
@@ -6148,6 +6186,15 @@ std::unique_ptr<SNParentHydride> SNNamedObjectFinder::IdentifyBaseGroupChoiceOrN
             throw;
     }
     return nullptr;
+}
+
+const SNParentHydride* SNNamedObjectFinder::PeekBaseGroupChoiceOrNone()
+{
+    if (!m_choiceKept) {
+        m_keptChoice = IdentifyBaseGroupChoiceOrNone();
+        m_choiceKept = true;
+    }
+    return m_keptChoice.get();
 }
 
 bool SNNamedObjectFinder::FindBaseGroupMarkingPeptides()

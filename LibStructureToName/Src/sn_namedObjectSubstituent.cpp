@@ -87,8 +87,10 @@ SNNamedObjectSubset::SNNamedObjectSubset(const vrMolecule& subMolecule, const vr
                                          std::vector<int> parentToSubBonds, std::vector<int> subToParentAtoms,
                                          std::vector<int> subToParentBonds)
     : SNNamedObject(subMolecule, outermost, nullptr)
-    , SNParentSubstituent(subMolecule, attachmentAtoms, parentAttachmentAtoms, std::move(parentToSubAtoms),
-                          std::move(parentToSubBonds), std::move(subToParentAtoms), std::move(subToParentBonds))
+    // The named object's copy of the part's molecule serves the substituent too.
+    , SNParentSubstituent(&SNNamedObject::GetMolecule(), attachmentAtoms, parentAttachmentAtoms,
+                          std::move(parentToSubAtoms), std::move(parentToSubBonds), std::move(subToParentAtoms),
+                          std::move(subToParentBonds))
     , m_parent(parent)
 {
 }

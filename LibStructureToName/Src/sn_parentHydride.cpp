@@ -29,7 +29,19 @@ SNParentSubstituent::SNParentSubstituent(const vrMolecule& subMolecule, const vr
                                          const vrSet& parentAttachmentAtoms, std::vector<int> molToSubAtoms,
                                          std::vector<int> molToSubBonds, std::vector<int> subToMolAtoms,
                                          std::vector<int> subToMolBonds)
-    : m_molecule(std::make_unique<vrMolecule>(subMolecule))
+    : SNParentSubstituent(static_cast<const vrMolecule*>(nullptr), attachmentAtoms, parentAttachmentAtoms,
+                          std::move(molToSubAtoms), std::move(molToSubBonds), std::move(subToMolAtoms),
+                          std::move(subToMolBonds))
+{
+    m_ownCopy = std::make_unique<vrMolecule>(subMolecule);
+    m_molecule = m_ownCopy.get();
+}
+
+SNParentSubstituent::SNParentSubstituent(const vrMolecule* shared, const vrSet& attachmentAtoms,
+                                         const vrSet& parentAttachmentAtoms, std::vector<int> molToSubAtoms,
+                                         std::vector<int> molToSubBonds, std::vector<int> subToMolAtoms,
+                                         std::vector<int> subToMolBonds)
+    : m_molecule(shared)
     , m_attachmentAtoms(attachmentAtoms)
     , m_parentAttachmentAtoms(parentAttachmentAtoms)
     , m_molToSubAtoms(std::move(molToSubAtoms))

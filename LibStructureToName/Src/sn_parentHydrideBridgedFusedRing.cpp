@@ -215,9 +215,17 @@ int CompareValences(const std::map<int, std::vector<int>>& a, const std::map<int
             return 1;
         if (i->first != j->first)
             return i->first < j->first ? 0 : 1;
-        std::vector<int> x = i->second, y = j->second;
-        std::sort(x.begin(), x.end());
-        std::sort(y.begin(), y.end());
+        // Compared in ascending order; a list that is so already is not copied to be sorted.
+        std::vector<int> xSorted, ySorted;
+        auto ascending = [](const std::vector<int>& values, std::vector<int>& scratch) -> const std::vector<int>& {
+            if (std::is_sorted(values.begin(), values.end()))
+                return values;
+            scratch = values;
+            std::sort(scratch.begin(), scratch.end());
+            return scratch;
+        };
+        const std::vector<int>& x = ascending(i->second, xSorted);
+        const std::vector<int>& y = ascending(j->second, ySorted);
         for (size_t k = 0; k < std::min(x.size(), y.size()); ++k)
             if (x[k] != y[k])
                 return x[k] < y[k] ? 0 : 1;
@@ -1426,29 +1434,35 @@ int SNParentHydrideBridgedFusedRing::CompareAllBridges(const Candidate& a, const
 int SNParentHydrideBridgedFusedRing::Compare2BridgeCombis(const Bridge& a, const Bridge& b)
 {
     // A main path with the bridges that hang on it: fewer polyvalent fragments, fewer and
-    // smaller dependents, then the valence maps.
+    // smaller dependents, then the valence maps. The sorts call this for every pair: a path
+    // without dependents is compared on its own valence map, not on a copy.
     struct Sums {
         int polyvalent = 0, dependents = 0, atoms = 0;
-        std::map<int, std::vector<int>> valences;
+        std::map<int, std::vector<int>> united;
+        const std::map<int, std::vector<int>>* valences = nullptr;
     };
-    auto sums = [](const Bridge& x) {
-        Sums s;
+    auto sums = [](const Bridge& x, Sums& s) {
         s.polyvalent = x.polyvalentCount;
         s.dependents = static_cast<int>(x.dependents.size());
-        s.valences = x.fragmentValences;
+        s.valences = &x.fragmentValences;
+        if (x.dependents.empty())
+            return;
+        s.united = x.fragmentValences;
         for (const Bridge& d : x.dependents) {
             s.polyvalent += d.polyvalentCount;
             s.atoms += d.atoms.Count();
-            Unite(s.valences, d.fragmentValences);
+            Unite(s.united, d.fragmentValences);
         }
-        return s;
+        s.valences = &s.united;
     };
-    const Sums p = sums(a), q = sums(b);
+    Sums p, q;
+    sums(a, p);
+    sums(b, q);
     for (const auto& [x, y] :
          {std::pair{p.polyvalent, q.polyvalent}, std::pair{p.dependents, q.dependents}, std::pair{p.atoms, q.atoms}})
         if (x != y)
             return x < y ? 0 : 1;
-    return CompareValences(p.valences, q.valences);
+    return CompareValences(*p.valences, *q.valences);
 }
 
 bool SNParentHydrideBridgedFusedRing::BEST_ATT_LOCANTS::operator()(const Candidate& a, const Candidate& b) const

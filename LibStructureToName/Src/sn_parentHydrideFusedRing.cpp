@@ -1088,8 +1088,11 @@ const std::string& SNParentHydrideFusedRing::GetName(bool& retained, bool& secon
 
 const vrSet& SNParentHydrideFusedRing::GetInteriorAtoms() const
 {
-    if (!interiorAtoms.IsEmpty())
+    // An empty set is also the answer of a system without interior atoms, so the count of atoms
+    // it was computed for says whether it was (the atoms only ever grow).
+    if (!interiorAtoms.IsEmpty() || interiorComputedFor == chainAtoms.Count())
         return interiorAtoms;
+    interiorComputedFor = chainAtoms.Count();
     const vrRingInfo* info = vrGetRingInfo(*molecule);
     vrSet interior;
     for (int k = ringBlocks.NextMem(-1); k >= 0; k = ringBlocks.NextMem(k)) {

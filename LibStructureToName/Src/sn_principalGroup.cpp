@@ -164,10 +164,11 @@ std::string JoinSuffix(std::string hydride, const std::string& locants, const st
 
 // The ring system (or chain) the base-group finder chooses as the parent, on the groups the
 // finder perceived for the principal kind; null where it chooses the other, multiplied units or
-// a parent without the principal group, or refuses.
-std::unique_ptr<SNParentHydride> FinderPrincipalParent(SNNamedObjectFinder& finder, bool ring)
+// a parent without the principal group, or refuses. The finder keeps its choice, searched for
+// once, until the caller takes it (IdentifyBaseGroupChoiceOrNone).
+const SNParentHydride* FinderPrincipalParent(SNNamedObjectFinder& finder, bool ring)
 {
-    std::unique_ptr<SNParentHydride> parent = finder.IdentifyBaseGroupChoiceOrNone();
+    const SNParentHydride* parent = finder.PeekBaseGroupChoiceOrNone();
     if (!parent || parent->IsRing() != ring || !parent->GetDuplicateChains().empty() || !parent->GetPrincipalGroup())
         return nullptr;
     return parent;
@@ -225,7 +226,7 @@ bool StereoBondsOnGroupsOnly(const vrMolecule& mol, const std::vector<SNQueryMat
 std::unique_ptr<SNParentHydride> FinderMultipliedParent(SNNamedObjectFinder& finder, int all, const vrMolecule& mol,
                                                         bool rings)
 {
-    std::unique_ptr<SNParentHydride> parent = finder.IdentifyBaseGroupChoiceOrNone();
+    const SNParentHydride* parent = finder.PeekBaseGroupChoiceOrNone();
     // One-carbon units are multiplied too: their names cite no locants ("oxydimethanol").
     if (!parent || parent->IsRing() != rings || parent->GetDuplicateChains().empty() ||
         parent->GetChainAtoms().Count() == 0)
@@ -246,7 +247,7 @@ std::unique_ptr<SNParentHydride> FinderMultipliedParent(SNNamedObjectFinder& fin
     parent->GetAllChainAtoms(units);
     if (carried != all || UnitMeetsOxoRingNitrogen(mol, units))
         return nullptr;
-    return parent;
+    return finder.IdentifyBaseGroupChoiceOrNone();
 }
 
 // The atoms of the words in front that stand on the ester oxygens of several units of a
@@ -969,8 +970,9 @@ SNParentHydride* SNNamedObject::ChoosePrincipalParent()
     const int all = static_cast<int>(matches.size());
     const bool ringCarriesAll = all > 0 &&
         std::any_of(candidates.begin(), candidates.end(), [&](const Candidate& c) { return c.groups == all; });
-    std::unique_ptr<SNParentHydride> found =
-        IsSubstituent() || !ringCarriesAll ? nullptr : FinderPrincipalParent(finder, true);
+    std::unique_ptr<SNParentHydride> found;
+    if (!IsSubstituent() && ringCarriesAll && FinderPrincipalParent(finder, true))
+        found = finder.IdentifyBaseGroupChoiceOrNone();
     if (const vrSet chosen = found ? found->GetChainAtoms() : vrSet(); chosen.Count() > 0 &&
         std::any_of(candidates.begin(), candidates.end(),
                     [&](const Candidate& c) { return c.atoms == chosen && c.groups == all; })) {
@@ -1027,10 +1029,10 @@ SNParentHydride* SNNamedObject::ChoosePrincipalParent()
     // carbon chain is senior to them by its heteroatoms ("2,5,8,11-tetraoxatetradecan-13-ol");
     // a ring that carries as many stays senior to it. The finder chooses and numbers it.
     if (!IsSubstituent() && SNMayHoldReplacementChain(mol))
-        if (std::unique_ptr<SNParentHydride> chain = FinderPrincipalParent(finder, false); chain &&
+        if (const SNParentHydride* chain = FinderPrincipalParent(finder, false); chain &&
             chain->GetBaseType() == baseTypeHeterochain && chain->rank() > 0 &&
             (chain->rank() > most || (chain->rank() == most && !ringCarries)))
-            return findersOwn(std::move(chain));
+            return findersOwn(finder.IdentifyBaseGroupChoiceOrNone());
     if (most == 0)
         ThrowSNUnsupported(kUnsupportedPrincipalGroups);
     int longest = 0;
@@ -1050,9 +1052,9 @@ SNParentHydride* SNNamedObject::ChoosePrincipalParent()
     // A lone longest chain that carries every principal group is the finder's own object where
     // the finder chooses it too, its group attached again and numbered as it is named.
     if (!ringCarries && most == all && kept.size() == 1 && !IsSubstituent())
-        if (std::unique_ptr<SNParentHydride> chain = FinderPrincipalParent(finder, false);
+        if (const SNParentHydride* chain = FinderPrincipalParent(finder, false);
             chain && chain->GetChainAtoms() == kept.front())
-            return findersOwn(std::move(chain));
+            return findersOwn(finder.IdentifyBaseGroupChoiceOrNone());
     // Where no chain carries them all, alike chains that carry them together, joined
     // symmetrically, are the finder's multiplied parent ("2,2'-azanediyldi(ethan-1-ol)"); so are
     // alike rings ("4,4'-methylenediphenol"), but for the amides and hydrazides on rings, whose
@@ -1080,6 +1082,8 @@ SNParentHydride* SNNamedObject::ChoosePrincipalParent()
             if (SNParentHydride* units = FindersMultipliedChains(finder, all, ringCarries, alike))
                 return units;
     }
+    // The finder's choice lost: it leaves the owner's parents before the candidates are numbered.
+    finder.DropKeptBaseGroupChoice();
     return ChooseAmong(kept, -1, ringCarries && !sharedNitrogen);
 }
 
