@@ -3113,7 +3113,8 @@ vrSet SNCarbohydrazideCarbons(const vrMolecule& mol)
 }
 
 // A saturated ring nitrogen bonded to carbons of its ring alone: on a sulfonamide's nitrogen it
-// is an N-group ("N-morpholino"), not the far end of a hydrazide.
+// is an N-group ("N-morpholino"), not the far end of a hydrazide. A ring carbon beside it may
+// hold an oxo group: the lactam's ring is the group ("N-(2-oxopyrrolidin-1-yl)").
 static bool SNIsRingAminoNitrogen(const vrMolecule& mol, int n)
 {
     if (ElementOf(mol, n) != 7 || !vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 ||
@@ -3127,7 +3128,8 @@ static bool SNIsRingAminoNitrogen(const vrMolecule& mol, int n)
             return false;
         if (vrIsBondInRing(mol, vrBatch(mol, n, k)))
             for (int j = 0; j < vrNatch(mol, x); ++j)
-                if (Order(mol, x, vrAatch(mol, x, j)) != 1)
+                if (const int y = vrAatch(mol, x, j); Order(mol, x, y) != 1 &&
+                    !(ElementOf(mol, y) == 8 && Order(mol, x, y) == 2 && HeavyNeighbours(mol, y).Count() == 1))
                     return false;
     }
     return true;
@@ -3733,6 +3735,35 @@ int ThioxoEsterSulfide(const vrMolecule& mol, int at, const vrSet& heavy)
     return thione >= 0 ? sulfide : -1;
 }
 
+// The ylidene carbon of an amidrazone on a filed hydrazide's outer nitrogen: C(=N')-NR2 with
+// carbons or hydrogen on the amino nitrogen and at most one carbon arm, its (amino)methylidene
+// prefix there ("N'-((dimethylamino)methylene)"); the hydrazide outranks the amidine. So is the
+// aminal carbon on a single bond to a filed amide nitrogen ("N-((dimethylamino)methyl)").
+bool AminoYlideneOnFiledHydrazide(const vrMolecule& mol, int c, const vrSet& filed)
+{
+    if (vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
+        return false;
+    int imine = -1, amino = -1;
+    const vrSet heavy = HeavyNeighbours(mol, c);
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        const int e = ElementOf(mol, x);
+        if (e == 7 && Order(mol, c, x) <= 2 && filed.IsMem(x) && imine < 0)
+            imine = x;
+        else if (e == 7 && Order(mol, c, x) == 1 && amino < 0 && !filed.IsMem(x) && !vrIsAtomInRing(mol, x) &&
+                 mol.GetAtom(x)->GetCharge() == 0 && vrValence(mol, x) == 3)
+            amino = x;
+        else if (e != 6 || Order(mol, c, x) != 1)
+            return false;
+    }
+    if (imine < 0 || amino < 0)
+        return false;
+    const vrSet around = HeavyNeighbours(mol, amino) - Set1(c);
+    for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
+        if (ElementOf(mol, y) != 6 || Order(mol, amino, y) != 1 || HasDoubleOxygen(mol, y))
+            return false;
+    return true;
+}
+
 }  // namespace
 
 void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
@@ -4170,6 +4201,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                     e == 16 && !(Order(mol, a, x) == 1 && SulfinylOrSulfonylLink(mol, x) && !nitrileCarbon) ? 1 : 0;
             }
             if (IsCarbamoylLikeBesideFiledCarboxamides(mol, a))
+                continue;
+            if (AminoYlideneOnFiledHydrazide(mol, a, filedAmideAtoms))
                 continue;
             // Thioacids, thioamides and thiocarbonic derivatives are other classes; sulfides,
             // sulfoxides and sulfones on a carbon that holds only single bonds to heteroatoms

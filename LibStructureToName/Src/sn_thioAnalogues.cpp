@@ -672,6 +672,27 @@ int Occurrences(const std::string& name, const std::string& text)
     return count;
 }
 
+// Where the one occurrence of the prefix word begins in the name that starts a word there (no
+// letter before it, or only a multiplier: "diethyl"), not inside another ("ethyl" in "methyl");
+// npos where none or several do.
+size_t PrefixWordAt(const std::string& name, const std::string& word)
+{
+    auto letter = [&](size_t i) { return std::isalpha(static_cast<unsigned char>(name[i])) != 0; };
+    size_t found = std::string::npos;
+    int count = 0;
+    for (size_t at = name.find(word); at != std::string::npos; at = name.find(word, at + 1)) {
+        size_t start = at;
+        while (start > 0 && letter(start - 1))
+            --start;
+        const std::string before = name.substr(start, at - start);
+        if (before.empty() || before == "di" || before == "tri" || before == "tetra") {
+            found = at;
+            ++count;
+        }
+    }
+    return count == 1 ? found : std::string::npos;
+}
+
 // The entries that the named object of the acid copy `kept` (its amide nitrogens turned into
 // oxygens by `changes`) cites in its prefix: an amide or amidine is named by the roads from its
 // acid, which choose, number and cite the parent's prefixes as the acid's name does. The copy is
@@ -908,12 +929,12 @@ std::string AmideCopyNameWithNPrimeGroups(const vrMolecule& mol, const vrSet& ke
         // The word must be found once, after its locant. An ylidene's word replaces the copy's
         // only where it extends the copy's letters ("benzyl", "benzylidene"), so that no other
         // prefix, none of which holds the copy's word, is ordered between the two.
-        size_t at = amide.find(standWord);
+        size_t at = PrefixWordAt(amide, standWord);
         size_t length = standWord.size();
         // As the copy's only prefix it has no other to be ordered against.
         const bool only = at != std::string::npos && amide.compare(0, at, n + "-(") == 0 &&
             at + length + 1 < amide.size() && amide[at + length] == ')' && amide[at + length + 1] != '-';
-        if (at == std::string::npos || Occurrences(amide, standWord) != 1 || amide.rfind(n, at) == std::string::npos ||
+        if (at == std::string::npos || amide.rfind(n, at) == std::string::npos ||
             (!only && SNLettersOfCompoundPrefix(word).rfind(SNLettersOfCompoundPrefix(standWord), 0) != 0))
             ThrowSNUnsupported(kUnsupportedThioAnalogue);
         // The copy's marks around its word give way to those the group's word needs.
@@ -2076,6 +2097,121 @@ bool NameDiacylOnParent(const vrMolecule& mol, const std::array<int, 2>& carbons
 
 }  // namespace
 
+namespace {
+
+// Two diacyl hydrazine units on one diacid, R-C(=O)-NH-NH-C(=O)-X-C(=O)-NH-NH-C(=O)-R': the
+// diacid's dihydrazide holds two of the principal groups, the outer acyl groups its N'-prefixes
+// ("N'1,N'2-bis(4-chlorobenzoyl)ethanedihydrazide"). Written here for a bare chain or ring
+// parent, with alike outer groups on a ring; false where the molecule is not of that form.
+bool NameDiacylHydrazinesOnDiacid(const vrMolecule& mol, std::string& name)
+{
+    if (SNStereoCopies::Guarded() != nullptr)
+        return false;
+    // Each unit's inner nitrogen (on the diacid's carbon), outer nitrogen and outer acyl carbon.
+    std::vector<std::array<int, 3>> units;
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        const int n = DiacylHydrazineNitrogen(mol, c);
+        const int m = n < 0 ? -1 : vrOtherAtom(mol, n, c, nullptr);
+        if (m < 0 || ElementOf(mol, m) != 7 || m < n)
+            continue;
+        const int d = vrOtherAtom(mol, m, n, nullptr);
+        if (d < 0 || DiacylHydrazineNitrogen(mol, d) != m)
+            continue;
+        units.push_back({n, m, d});
+    }
+    if (units.size() != 2)
+        return false;
+    // Of each N-N bond, the side that holds the other unit is the diacid's.
+    std::array<vrSet, 2> outerGroups;
+    std::array<int, 2> inner{}, outer{}, outerCarbon{};
+    for (size_t u = 0; u < 2; ++u) {
+        const auto& [n, m, d] = units[u];
+        const int otherN = units[1 - u][0];
+        vrSet stopM, stopN;
+        stopM.SetMem(m);
+        stopN.SetMem(n);
+        const bool nSide = vrPath_AA(mol, n, stopM).IsMem(otherN);
+        const bool mSide = vrPath_AA(mol, m, stopN).IsMem(otherN);
+        if (nSide == mSide)
+            return false;
+        inner[u] = nSide ? n : m;
+        outer[u] = nSide ? m : n;
+        // The acyl carbon on the outer nitrogen.
+        outerCarbon[u] = -1;
+        for (int k = 0; k < vrNatch(mol, outer[u]); ++k)
+            if (const int x = vrAatch(mol, outer[u], k); x != inner[u] && ElementOf(mol, x) == 6)
+                outerCarbon[u] = x;
+        vrSet stop;
+        stop.SetMem(outer[u]);
+        outerGroups[u] = vrPath_AA(mol, outerCarbon[u], stop);
+    }
+    if (outerGroups[0].Intersects(outerGroups[1]))
+        return false;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (mol.GetAtom(a)->GetCharge() != 0)
+            return false;
+    // No acid, ester or sulfur or phosphorus oxo group in the acyl groups that would outrank the
+    // hydrazide or need its rank against it.
+    for (const vrSet& group : outerGroups)
+        for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a)) {
+            if (a != outerCarbon[0] && a != outerCarbon[1] && AcidFamilyRank(mol, a) == 0)
+                return false;
+            if (ElementOf(mol, a) == 16 || ElementOf(mol, a) == 15)
+                return false;
+        }
+    vrSet kept;
+    kept.FillRange(0, mol.GetNA() - 1);
+    kept -= outerGroups[0];
+    kept -= outerGroups[1];
+    std::string parent;
+    std::array<std::string, 2> words;
+    try {
+        parent = SNNameChangedCopy(mol, kept);
+        for (size_t u = 0; u < 2; ++u)
+            words[u] = SNAcylWord(mol, outerCarbon[u], outer[u]);
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return false;
+    }
+    // The parent's two hydrazide locants: the ends of a bare chain, or the ring's, cited.
+    std::array<std::string, 2> locants;
+    const bool letters = parent.find_first_not_of("abcdefghijklmnopqrstuvwxyz") == std::string::npos;
+    if (letters && EndsWith(parent, "anedihydrazide")) {
+        int carbons = 0;
+        for (int a = kept.NextMem(-1); a >= 0; a = kept.NextMem(a))
+            carbons += ElementOf(mol, a) == 6 ? 1 : 0;
+        locants = {"1", std::to_string(carbons)};
+    } else if (const std::string ending = "-dicarbohydrazide"; EndsWith(parent, ending) && words[0] == words[1]) {
+        const std::string head = parent.substr(0, parent.size() - ending.size());
+        const size_t dash = head.rfind('-');
+        const size_t comma = head.rfind(',');
+        if (dash == std::string::npos || comma == std::string::npos || comma < dash ||
+            head.substr(0, dash).find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos)
+            return false;
+        locants = {head.substr(dash + 1, comma - dash - 1), head.substr(comma + 1)};
+        for (const std::string& locant : locants)
+            if (locant.empty() || locant.find_first_not_of("0123456789") != std::string::npos)
+                return false;
+    } else {
+        return false;
+    }
+    const std::string n = "<i>N</i>'";
+    auto at = [&](const std::string& locant) { return n + "<sup>" + locant + "</sup>"; };
+    if (words[0] == words[1]) {
+        const std::string multiplier = words[0][0] == '(' ? "bis" : words[0][0] == '<' ? "di-" : "di";
+        name = at(locants[0]) + "," + at(locants[1]) + "-" + multiplier + words[0] + parent;
+        return true;
+    }
+    // Unlike groups on a bare chain: the first cited takes the lower locant.
+    if (SNLettersOfCompoundPrefix(words[1]) < SNLettersOfCompoundPrefix(words[0]))
+        std::swap(words[0], words[1]);
+    name = at(locants[0]) + "-" + words[0] + "-" + at(locants[1]) + "-" + words[1] + parent;
+    return true;
+}
+
+}  // namespace
+
 bool SNNameDiacylHydrazine(const vrMolecule& prepared, std::string& name)
 {
     const vrMolecule& mol = prepared;
@@ -2084,7 +2220,7 @@ bool SNNameDiacylHydrazine(const vrMolecule& prepared, std::string& name)
         return false;
     std::array<int, 2> carbons{-1, -1}, nitrogens{-1, -1};
     if (!DiacylHydrazineAtoms(mol, carbons, nitrogens))
-        return false;
+        return NameDiacylHydrazinesOnDiacid(mol, name);
     // Alike acids: each half, its own nitrogen standing for the other, reads the same.
     auto half = [&](size_t i) {
         vrSet stop;
