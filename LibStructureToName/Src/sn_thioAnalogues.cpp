@@ -2203,8 +2203,10 @@ bool NameDiacylHydrazinesOnDiacid(const vrMolecule& mol, std::string& name)
         name = at(locants[0]) + "," + at(locants[1]) + "-" + multiplier + words[0] + parent;
         return true;
     }
-    // Unlike groups on a bare chain: the first cited takes the lower locant.
-    if (SNLettersOfCompoundPrefix(words[1]) < SNLettersOfCompoundPrefix(words[0]))
+    // Unlike groups on a bare chain: the first cited takes the lower locant; of alike letters the
+    // word with the lower locants of its own ("(pyridine-3-carbonyl)" before "(pyridine-4-carbonyl)").
+    if (std::make_pair(SNLettersOfCompoundPrefix(words[1]), words[1]) <
+        std::make_pair(SNLettersOfCompoundPrefix(words[0]), words[0]))
         std::swap(words[0], words[1]);
     name = at(locants[0]) + "-" + words[0] + "-" + at(locants[1]) + "-" + words[1] + parent;
     return true;
