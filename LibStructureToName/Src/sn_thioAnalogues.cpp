@@ -1664,8 +1664,33 @@ bool SNNameThioAnalogue(const vrMolecule& prepared, std::string& name)
 // are left to the other roads.
 namespace {
 
+// The carbon group on the diacyl hydrazine's nitrogen n besides the acyl carbon c and the other
+// nitrogen, one carbon on a single bond holding no heteroatom on a multiple bond outside its ring
+// (an alkyl or aryl N-prefix: "N-ethyl"), with n's three bonds; -1 for any other.
+int DiacylNitrogenGroup(const vrMolecule& mol, int n, int c)
+{
+    int group = -1, nitrogens = 0;
+    for (int k = 0; k < vrNatch(mol, n); ++k) {
+        const int x = vrAatch(mol, n, k);
+        if (x == c)
+            continue;
+        if (ElementOf(mol, x) == 7) {
+            ++nitrogens;
+            continue;
+        }
+        if (ElementOf(mol, x) != 6 || SNBondOrder(mol, vrBatch(mol, n, k)) != 1 || group >= 0)
+            return -1;
+        for (int j = 0; j < vrNatch(mol, x); ++j)
+            if (const int y = vrAatch(mol, x, j); ElementOf(mol, y) != 6 && ElementOf(mol, y) != 1 &&
+                SNBondOrder(mol, vrBatch(mol, x, j)) != 1 && !vrIsBondInRing(mol, vrBatch(mol, x, j)))
+                return -1;
+        group = x;
+    }
+    return nitrogens == 1 ? group : -1;
+}
+
 // The hydrazide nitrogen of an acyl carbon outside rings: a terminal oxo oxygen, one carbon or
-// hydrogen arm and an NH nitrogen outside rings, or -1.
+// hydrogen arm and an NH nitrogen outside rings, or one with a carbon N-prefix, or -1.
 int DiacylHydrazineNitrogen(const vrMolecule& mol, int c)
 {
     if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
@@ -1679,12 +1704,23 @@ int DiacylHydrazineNitrogen(const vrMolecule& mol, int c)
         else if (ElementOf(mol, x) == 6 && order == 1)
             ++arms;
         else if (ElementOf(mol, x) == 7 && order == 1 && !vrIsAtomInRing(mol, x) && mol.GetAtom(x)->GetCharge() == 0 &&
-                 vrNatch(mol, x) == 2 && vrNumImplicitHydrogens(mol, x) == 1)
+                 ((vrNatch(mol, x) == 2 && vrNumImplicitHydrogens(mol, x) == 1) ||
+                  (vrNatch(mol, x) == 3 && vrNumImplicitHydrogens(mol, x) == 0 && DiacylNitrogenGroup(mol, x, c) >= 0)))
             nitrogen = x;
         else if (ElementOf(mol, x) != 1)
             return -1;
     }
     return oxo == 1 && arms == 1 ? nitrogen : -1;
+}
+
+// The nitrogen of the hydrazine on the nitrogen n beside the acyl carbon c, or -1.
+int DiacylPartnerNitrogen(const vrMolecule& mol, int n, int c)
+{
+    int partner = -1;
+    for (int k = 0; k < vrNatch(mol, n); ++k)
+        if (const int x = vrAatch(mol, n, k); x != c && ElementOf(mol, x) == 7)
+            partner = partner < 0 ? x : -2;
+    return partner >= 0 ? partner : -1;
 }
 
 // The two acyl carbons on the two nitrogens of one N-N bond, and those nitrogens; false where
@@ -1693,9 +1729,7 @@ bool DiacylHydrazineAtoms(const vrMolecule& mol, std::array<int, 2>& carbons, st
 {
     for (int c = 0; c < mol.GetNA(); ++c) {
         const int n = DiacylHydrazineNitrogen(mol, c);
-        if (n < 0)
-            continue;
-        if (const int other = vrOtherAtom(mol, n, c, nullptr); other < 0 || ElementOf(mol, other) != 7)
+        if (n < 0 || DiacylPartnerNitrogen(mol, n, c) < 0)
             continue;
         const size_t slot = carbons[0] < 0 ? 0 : 1;
         if (carbons[slot] >= 0)
@@ -1703,7 +1737,9 @@ bool DiacylHydrazineAtoms(const vrMolecule& mol, std::array<int, 2>& carbons, st
         carbons[slot] = c;
         nitrogens[slot] = n;
     }
-    return carbons[1] >= 0 && SNFindBond(mol, nitrogens[0], nitrogens[1]) >= 0;
+    // One carbon N-prefix at most: a group on each nitrogen is not weighed here.
+    return carbons[1] >= 0 && SNFindBond(mol, nitrogens[0], nitrogens[1]) >= 0 &&
+        vrNatch(mol, nitrogens[0]) + vrNatch(mol, nitrogens[1]) <= 5;
 }
 
 // Of the two unlike acyl groups of a diacyl hydrazine, the one (0 or 1) whose carbon sits on the
@@ -1975,14 +2011,14 @@ std::vector<int> DiacylHalfKey(const vrMolecule& mol, int c, int n, std::vector<
     return {0, static_cast<int>(chain.size()), multiple};
 }
 
-// The locants of the cited prefixes, in citation order, primed nitrogen locants after the
-// numbers ("N'" as 1000).
+// The locants of the cited prefixes, in citation order, nitrogen locants after the numbers and
+// the primed one last ("N" as 999, "N'" as 1000).
 std::vector<int> DiacylCitedLocants(const std::vector<std::pair<std::string, std::string>>& entries)
 {
     std::vector<int> locants;
     for (const auto& [letters, text] : entries) {
-        if (text.rfind("<i>N</i>'", 0) == 0) {
-            locants.push_back(1000);
+        if (text.rfind("<i>N</i>'", 0) == 0 || text.rfind("<i>N</i>-", 0) == 0) {
+            locants.push_back(text.rfind("<i>N</i>'", 0) == 0 ? 1000 : 999);
             continue;
         }
         size_t at = 0;
@@ -2027,9 +2063,14 @@ bool NameDiacylOnParent(const vrMolecule& mol, const std::array<int, 2>& carbons
                         size_t own, const vrSet& ownHalf, DiacylHydrazideCandidate& out)
 {
     const size_t other = 1 - own;
-    // The hydrazide: the molecule without the second acyl group.
+    // The hydrazide: the molecule without the second acyl group, with a carbon N'-prefix.
     vrSet kept = ownHalf;
     kept.SetMem(nitrogens[other]);
+    if (const int group = DiacylNitrogenGroup(mol, nitrogens[other], carbons[other]); group >= 0) {
+        vrSet stop;
+        stop.SetMem(nitrogens[other]);
+        kept += vrPath_AA(mol, group, stop);
+    }
     std::string hydrazide;
     SNCitedPrefixes cited;
     try {
@@ -2083,6 +2124,27 @@ bool NameDiacylOnParent(const vrMolecule& mol, const std::array<int, 2>& carbons
         out.parentWord = hydrazide;
         return true;
     }
+    // A carbon N- or N'-prefix, the copy's one prefix, is ordered with the acyl group's
+    // ("N-ethyl-N'-(2-hydroxy-2,2-diphenylacetyl)benzohydrazide").
+    if (DiacylNitrogenGroup(mol, nitrogens[own], carbons[own]) >= 0 ||
+        DiacylNitrogenGroup(mol, nitrogens[other], carbons[other]) >= 0) {
+        const std::string head = hydrazide.substr(0, hydrazide.size() - parentWord.size());
+        std::string locant = "<i>N</i>-";
+        if (head.rfind(locant, 0) != 0)
+            locant = "<i>N</i>'-";
+        const std::string word = head.rfind(locant, 0) == 0 ? head.substr(locant.size()) : std::string();
+        if (word.empty() || !EndsWith(hydrazide, parentWord) || word.find("<i>N</i>") != std::string::npos ||
+            (word.find('-') != std::string::npos && !WhollyEnclosed(word)))
+            return false;
+        out.entries.push_back({SNLettersOfCompoundPrefix(word), locant + word});
+        std::sort(out.entries.begin(), out.entries.end());
+        std::string prefixes;
+        for (const auto& entry : out.entries)
+            prefixes += (prefixes.empty() ? "" : "-") + entry.second;
+        out.name = SNPrefixedName(prefixes, parentWord);
+        out.parentWord = parentWord;
+        return true;
+    }
     // The hydrazide's prefixes as its amide copy's named object cited them.
     std::vector<std::pair<std::string, std::string>> split = out.entries;
     std::string citedParent;
@@ -2111,8 +2173,8 @@ bool NameDiacylHydrazinesOnDiacid(const vrMolecule& mol, std::string& name)
     std::vector<std::array<int, 3>> units;
     for (int c = 0; c < mol.GetNA(); ++c) {
         const int n = DiacylHydrazineNitrogen(mol, c);
-        const int m = n < 0 ? -1 : vrOtherAtom(mol, n, c, nullptr);
-        if (m < 0 || ElementOf(mol, m) != 7 || m < n)
+        const int m = n < 0 || vrNatch(mol, n) != 2 ? -1 : vrOtherAtom(mol, n, c, nullptr);
+        if (m < 0 || ElementOf(mol, m) != 7 || m < n || vrNatch(mol, m) != 2)
             continue;
         const int d = vrOtherAtom(mol, m, n, nullptr);
         if (d < 0 || DiacylHydrazineNitrogen(mol, d) != m)
@@ -2224,10 +2286,13 @@ bool SNNameDiacylHydrazine(const vrMolecule& prepared, std::string& name)
     if (!DiacylHydrazineAtoms(mol, carbons, nitrogens))
         return NameDiacylHydrazinesOnDiacid(mol, name);
     // Alike acids: each half, its own nitrogen standing for the other, reads the same.
+    // With the carbon N-prefix on its nitrogen.
     auto half = [&](size_t i) {
         vrSet stop;
         stop.SetMem(nitrogens[i]);
         vrSet atoms = vrPath_AA(mol, carbons[i], stop);
+        if (const int group = DiacylNitrogenGroup(mol, nitrogens[i], carbons[i]); group >= 0)
+            atoms += vrPath_AA(mol, group, stop);
         atoms.SetMem(nitrogens[i]);
         return atoms;
     };

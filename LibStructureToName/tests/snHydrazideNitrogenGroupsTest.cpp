@@ -49,7 +49,8 @@ TEST_F(SNHydrazideNitrogenGroupsTest, AcylGroupsOnADiacidsDihydrazideAreItsNPrim
     const snkit::NameCase cases[] = {
         {"Clc1ccc(cc1)C(=O)NNC(=O)C(=O)NNC(=O)c2ccc(cc2)Cl",
          "<i>N</i>'<sup>1</sup>,<i>N</i>'<sup>2</sup>-bis(4-chlorobenzoyl)ethanedihydrazide"},
-        {"c1ccccc1C(=O)NNC(=O)CC(=O)NNC(=O)c1ccccc1", "<i>N</i>'<sup>1</sup>,<i>N</i>'<sup>3</sup>-dibenzoylpropanedihydrazide"},
+        {"c1ccccc1C(=O)NNC(=O)CC(=O)NNC(=O)c1ccccc1",
+         "<i>N</i>'<sup>1</sup>,<i>N</i>'<sup>3</sup>-dibenzoylpropanedihydrazide"},
         {"O=C(NNC(=O)C)C(=O)NNC(=O)c1ccccc1",
          "<i>N</i>'<sup>1</sup>-acetyl-<i>N</i>'<sup>2</sup>-benzoylethanedihydrazide"},
         {"O=C(NNC(=O)c1ccncc1)CCC(=O)NNC(=O)c1cccnc1",
@@ -65,6 +66,23 @@ TEST_F(SNHydrazideNitrogenGroupsTest, AcylGroupsOnADiacidsDihydrazideAreItsNPrim
     for (const char* smiles :
          {"CC(=O)NNC(=O)c1ccc(cc1)C(=O)NNC(=O)c1ccccc1", "OC(=O)CCC(=O)NNC(=O)C(=O)NNC(=O)CCC(=O)O"})
         EXPECT_EQ(Name(smiles).find("ethanedihydrazide"), std::string::npos) << smiles;
+}
+
+TEST_F(SNHydrazideNitrogenGroupsTest, CarbonGroupOnADiacylHydrazineNitrogenIsAnNPrefix)
+{
+    // The ring's acid is the hydrazide; of alike acids the one whose nitrogen holds the group, its
+    // unprimed locant being the lower.
+    const snkit::NameCase cases[] = {
+        {"N(NC(=O)C(O)(c1ccccc1)c2ccccc2)(CC)C(=O)c3ccccc3",
+         "<i>N</i>-ethyl-<i>N</i>'-(2-hydroxy-2,2-diphenylethanoyl)benzohydrazide"},
+        {"CCN(NC(=O)C)C(=O)c1ccccc1", "<i>N</i>'-acetyl-<i>N</i>-ethylbenzohydrazide"},
+        {"CCN(C(=O)C)NC(=O)c1ccccc1", "<i>N</i>'-acetyl-<i>N</i>'-ethylbenzohydrazide"},
+        {"CN(NC(=O)c1ccccc1)C(=O)c1ccccc1", "<i>N</i>'-benzoyl-<i>N</i>-methylbenzohydrazide"},
+    };
+    Expect(cases);
+    ExpectReadBack({"N(NC(=O)C(O)(c1ccccc1)c2ccccc2)(CC)C(=O)c3ccccc3", "CCN(C(=O)C)NC(=O)c1ccccc1"});
+    // Beside other prefixes of the hydrazide the group's place is not weighed here: refused.
+    EXPECT_EQ(Name("CN(NC(=O)c1ccc(Cl)cc1)C(=O)c1ccccc1").rfind("%Failure%", 0), 0U);
 }
 
 TEST_F(SNHydrazideNitrogenGroupsTest, HydrazideOutranksALactone)
