@@ -2042,7 +2042,9 @@ bool NameRingCarboxamide(const vrMolecule& mol, std::string& name)
         const std::string groupName = group ? group->GetStructureName() : std::string();
         if (groupName.empty() || groupName[0] == '%')
             ThrowSNUnsupported(kUnsupportedCarbonAmide);
-        const bool enclose = groupName.find_first_of("0123456789-(),[]' ") != std::string::npos;
+        // A substituted amino group is a compound prefix ("N-(methylamino)").
+        const bool enclose = groupName.find_first_of("0123456789-(),[]' ") != std::string::npos ||
+            (ElementOf(mol, x) == 7 && groupName != "amino");
         ++counts[{SNLettersOfCompoundPrefix(groupName), enclose ? "(" + groupName + ")" : groupName}];
     }
     if (!ringWord.empty()) {

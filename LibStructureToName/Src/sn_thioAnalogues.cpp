@@ -2059,8 +2059,10 @@ int DiacylPreferredByPrefixes(const std::array<DiacylHydrazideCandidate, 2>& can
 }
 
 // The name with the acid of half `own` as the hydrazide; false where this road cannot form it.
+// With `otherWord`, the other acyl group's word as given.
 bool NameDiacylOnParent(const vrMolecule& mol, const std::array<int, 2>& carbons, const std::array<int, 2>& nitrogens,
-                        size_t own, const vrSet& ownHalf, DiacylHydrazideCandidate& out)
+                        size_t own, const vrSet& ownHalf, DiacylHydrazideCandidate& out,
+                        const std::string* otherWord = nullptr)
 {
     const size_t other = 1 - own;
     // The hydrazide: the molecule without the second acyl group, with a carbon N'-prefix.
@@ -2084,7 +2086,7 @@ bool NameDiacylOnParent(const vrMolecule& mol, const std::array<int, 2>& carbons
         hydrazide.find(' ') != std::string::npos)
         return false;
     auto acylEntry = [&] {
-        const std::string acyl = SNAcylWord(mol, carbons[other], nitrogens[other]);
+        const std::string acyl = otherWord ? *otherWord : SNAcylWord(mol, carbons[other], nitrogens[other]);
         out.entries = {{SNLettersOfCompoundPrefix(acyl), "<i>N</i>'-" + acyl}};
         return acyl;
     };
@@ -2154,6 +2156,68 @@ bool NameDiacylOnParent(const vrMolecule& mol, const std::array<int, 2>& carbons
     std::sort(split.begin(), split.end());
     out.entries = std::move(split);
     out.parentWord = parentWord;
+    return true;
+}
+
+}  // namespace
+
+namespace {
+
+// A carbamoyl or carbamothioyl group of a ring nitrogen on the outer nitrogen of a carboxylic
+// acid's hydrazide, R-C(=O)-NH-NH-C(=X)-N<ring>: the carboxylic acid outranks the ring's carbamic
+// acid, whose acyl word is the hydrazide's N'-prefix ("N'-(morpholine-4-carbothioyl)pyrazine-2-
+// carbohydrazide"). False where the molecule is not of that form.
+bool NameRingCarbamoylHydrazide(const vrMolecule& mol, std::string& name)
+{
+    int centre = -1, chalcogen = -1, ringN = -1, outer = -1;
+    for (int k = 0; k < mol.GetNA(); ++k) {
+        if (ElementOf(mol, k) != 6 || vrIsAtomInRing(mol, k) || mol.GetAtom(k)->GetCharge() != 0 ||
+            vrNatch(mol, k) != 3)
+            continue;
+        int x = -1, ring = -1, open = -1;
+        for (int j = 0; j < 3; ++j) {
+            const int y = vrAatch(mol, k, j);
+            const int order = SNBondOrder(mol, vrBatch(mol, k, j));
+            if ((ElementOf(mol, y) == 8 || ElementOf(mol, y) == 16) && order == 2 && vrNatch(mol, y) == 1)
+                x = y;
+            else if (ElementOf(mol, y) == 7 && order == 1 && vrIsAtomInRing(mol, y) &&
+                     mol.GetAtom(y)->GetCharge() == 0 && vrValence(mol, y) == 3)
+                ring = y;
+            else if (ElementOf(mol, y) == 7 && order == 1 && !vrIsAtomInRing(mol, y) &&
+                     mol.GetAtom(y)->GetCharge() == 0 && vrNatch(mol, y) == 2 && vrNumImplicitHydrogens(mol, y) == 1)
+                open = y;
+        }
+        if (x < 0 || ring < 0 || open < 0)
+            continue;
+        if (centre >= 0)
+            return false;
+        centre = k;
+        chalcogen = x;
+        ringN = ring;
+        outer = open;
+    }
+    if (centre < 0)
+        return false;
+    const int inner = DiacylPartnerNitrogen(mol, outer, centre);
+    int acyl = -1;
+    for (int k = 0; inner >= 0 && k < vrNatch(mol, inner); ++k)
+        if (const int c = vrAatch(mol, inner, k); c != outer && DiacylHydrazineNitrogen(mol, c) == inner)
+            acyl = c;
+    if (acyl < 0 || vrNatch(mol, inner) != 2)
+        return false;
+    const std::string word = SNRingNitrogenAcylWord(mol, ringN, centre, chalcogen,
+                                                    ElementOf(mol, chalcogen) == 16 ? "-carbothioyl" : "-carbonyl");
+    if (word.empty() || word[0] == '%')
+        return false;
+    vrSet stop;
+    stop.SetMem(inner);
+    vrSet half = vrPath_AA(mol, acyl, stop);
+    half.SetMem(inner);
+    const std::string enclosed = "(" + word + ")";
+    DiacylHydrazideCandidate candidate;
+    if (!NameDiacylOnParent(mol, {acyl, centre}, {inner, outer}, 0, half, candidate, &enclosed))
+        return false;
+    name = candidate.name;
     return true;
 }
 
@@ -2284,7 +2348,7 @@ bool SNNameDiacylHydrazine(const vrMolecule& prepared, std::string& name)
         return false;
     std::array<int, 2> carbons{-1, -1}, nitrogens{-1, -1};
     if (!DiacylHydrazineAtoms(mol, carbons, nitrogens))
-        return NameDiacylHydrazinesOnDiacid(mol, name);
+        return NameRingCarbamoylHydrazide(mol, name) || NameDiacylHydrazinesOnDiacid(mol, name);
     // Alike acids: each half, its own nitrogen standing for the other, reads the same.
     // With the carbon N-prefix on its nitrogen.
     auto half = [&](size_t i) {

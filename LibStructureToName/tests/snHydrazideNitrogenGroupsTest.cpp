@@ -85,6 +85,22 @@ TEST_F(SNHydrazideNitrogenGroupsTest, CarbonGroupOnADiacylHydrazineNitrogenIsAnN
     EXPECT_EQ(Name("CN(NC(=O)c1ccc(Cl)cc1)C(=O)c1ccccc1").rfind("%Failure%", 0), 0U);
 }
 
+TEST_F(SNHydrazideNitrogenGroupsTest, RingNitrogensCarbamoylGroupOnTheOuterNitrogenIsItsAcylPrefix)
+{
+    // The carboxylic acid's hydrazide outranks the ring's carbamic acid.
+    const snkit::NameCase cases[] = {
+        {"S=C(N1CCOCC1)NNC(=O)c2nccnc2", "<i>N</i>'-(morpholine-4-carbothioyl)pyrazine-2-carbohydrazide"},
+        {"O=C(N1CCOCC1)NNC(=O)c1ccccc1", "<i>N</i>'-(morpholine-4-carbonyl)benzohydrazide"},
+        {"S=C(N1CCN(C)CC1)NNC(=O)C", "<i>N</i>'-(4-methylpiperazine-1-carbothioyl)acetohydrazide"},
+        // Without the acyl group the ring's thioamide keeps the amino group's word, enclosed
+        // where it has groups of its own.
+        {"S=C(N1CCOCC1)NNC", "<i>N</i>-(methylamino)morpholine-4-carbothioamide"},
+        {"S=C(N1CCOCC1)NNc1ccccc1", "<i>N</i>-(phenylamino)morpholine-4-carbothioamide"},
+    };
+    Expect(cases);
+    ExpectReadBack({"S=C(N1CCOCC1)NNC(=O)c2nccnc2", "O=C(N1CCOCC1)NNC(=O)c1ccccc1", "S=C(N1CCOCC1)NNC"});
+}
+
 TEST_F(SNHydrazideNitrogenGroupsTest, HydrazideOutranksALactone)
 {
     // The lactone is a ketone of its heterocycle, junior to the hydrazide.
