@@ -3066,6 +3066,28 @@ static bool SNSulfonylOnHydrazideOuterNitrogen(const vrMolecule& mol, int s)
     return false;
 }
 
+// An imidoyl carbon C(=N)-R on the hydrazide nitrogen n: outside rings, its imino nitrogen
+// bearing carbons or hydrogen, carbons on its other single bonds ("N'-(imino(phenyl)methyl)").
+static bool SNIsImidoylOnHydrazideNitrogen(const vrMolecule& mol, int y, int n)
+{
+    if (ElementOf(mol, y) != 6 || vrIsAtomInRing(mol, y) || mol.GetAtom(y)->GetCharge() != 0 || Order(mol, n, y) != 1)
+        return false;
+    int imine = -1;
+    const vrSet heavy = HeavyNeighbours(mol, y) - Set1(n);
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+        if (ElementOf(mol, x) == 7 && Order(mol, y, x) == 2 && imine < 0)
+            imine = x;
+        else if (ElementOf(mol, x) != 6 || Order(mol, y, x) != 1)
+            return false;
+    if (imine < 0 || vrIsAtomInRing(mol, imine) || mol.GetAtom(imine)->GetCharge() != 0 || vrValence(mol, imine) != 3)
+        return false;
+    const vrSet onImine = HeavyNeighbours(mol, imine) - Set1(y);
+    for (int z = onImine.NextMem(-1); z >= 0; z = onImine.NextMem(z))
+        if (ElementOf(mol, z) != 6 || Order(mol, imine, z) != 1 || HasDoubleOxygen(mol, z))
+            return false;
+    return true;
+}
+
 vrSet SNCarbohydrazideCarbons(const vrMolecule& mol)
 {
     vrSet carbons;
@@ -3080,7 +3102,8 @@ vrSet SNCarbohydrazideCarbons(const vrMolecule& mol)
         auto carbonsOnly = [&](int n, int skip) {
             const vrSet around = HeavyNeighbours(mol, n);
             for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y)) {
-                if (y == skip || (n != nitrogen && SNSulfonylOnHydrazideOuterNitrogen(mol, y)))
+                if (y == skip || (n != nitrogen && SNSulfonylOnHydrazideOuterNitrogen(mol, y)) ||
+                    (n != nitrogen && SNIsImidoylOnHydrazideNitrogen(mol, y, n)))
                     continue;
                 if (ElementOf(mol, y) != 6 || (Order(mol, n, y) != 1 && (Order(mol, n, y) != 2 || n == nitrogen)))
                     return false;
@@ -4203,6 +4226,14 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
             if (IsCarbamoylLikeBesideFiledCarboxamides(mol, a))
                 continue;
             if (AminoYlideneOnFiledHydrazide(mol, a, filedAmideAtoms))
+                continue;
+            if (SNAmideGroupsFiled::Kind() == baseTypeCarboxylicHydrazide && [&] {
+                    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+                        if (filedAmideAtoms.IsMem(x) && ElementOf(mol, x) == 7 &&
+                            SNIsImidoylOnHydrazideNitrogen(mol, a, x))
+                            return true;
+                    return false;
+                }())
                 continue;
             // Thioacids, thioamides and thiocarbonic derivatives are other classes; sulfides,
             // sulfoxides and sulfones on a carbon that holds only single bonds to heteroatoms

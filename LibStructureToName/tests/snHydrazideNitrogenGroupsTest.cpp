@@ -8,7 +8,7 @@ namespace {
 
 class SNHydrazideNitrogenGroupsTest : public snkit::AssembledNames { };
 
-TEST_F(SNHydrazideNitrogenGroupsTest, AminoYlideneOnTheOuterNitrogenIsItsPrefix)
+TEST_F(SNHydrazideNitrogenGroupsTest, AminoYlideneOrImidoylOnTheOuterNitrogenIsItsPrefix)
 {
     // The hydrazide outranks the amidine the ylidene carbon makes with the amino group.
     const snkit::NameCase cases[] = {
@@ -23,10 +23,13 @@ TEST_F(SNHydrazideNitrogenGroupsTest, AminoYlideneOnTheOuterNitrogenIsItsPrefix)
         {"Clc1ccc(cc1)S(=O)(=O)NN=C(N)c2nccnc2",
          "<i>N</i>'-(amino(pyrazin-2-yl)methylene)-4-chlorobenzene-1-sulfonohydrazide"},
         {"CC(=O)NCN(C)C", "<i>N</i>-((dimethylamino)methyl)acetamide"},
+        // An imidoyl group there: the carboxylic acid's hydrazide outranks the imidic acid's.
+        {"N(NC(=O)c1cnccc1)C(=N)c2ccncc2", "<i>N</i>'-(imino(pyridin-4-yl)methyl)pyridine-3-carbohydrazide"},
+        {"c1ccccc1C(=O)NNC(=NC)c1ccccc1", "<i>N</i>'-((methylimino)(phenyl)methyl)benzohydrazide"},
     };
     Expect(cases);
     ExpectReadBack({"Clc1c(cccc1)C(=O)NN=CN(C)C", "CN(C)/C=N\\NC(=O)c1ccccc1Cl", "Clc1ccc(cc1)S(=O)(=O)NN=C(N)c2nccnc2",
-                    "CC(=O)NCN(C)C"});
+                    "CC(=O)NCN(C)C", "N(NC(=O)c1cnccc1)C(=N)c2ccncc2"});
     // An amino group bearing an acyl group makes no such prefix here.
     EXPECT_EQ(Name("Clc1ccccc1C(=O)NN=CN(C)C(C)=O").rfind("%Failure%", 0), 0U);
 }
