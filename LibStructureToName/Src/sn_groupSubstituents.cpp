@@ -3066,6 +3066,17 @@ static bool SNSulfonylOnHydrazideOuterNitrogen(const vrMolecule& mol, int s)
     return false;
 }
 
+// Whether the nitrogen n holds, besides the atom `except`, carbons alone on single bonds, none an
+// acyl carbon (or hydrogen).
+static bool SNCarbonGroupsOnlyBeside(const vrMolecule& mol, int n, int except)
+{
+    const vrSet around = HeavyNeighbours(mol, n) - Set1(except);
+    for (int z = around.NextMem(-1); z >= 0; z = around.NextMem(z))
+        if (ElementOf(mol, z) != 6 || Order(mol, n, z) != 1 || HasDoubleOxygen(mol, z))
+            return false;
+    return true;
+}
+
 // An imidoyl carbon C(=N)-R on the hydrazide nitrogen n: outside rings, its imino nitrogen
 // bearing carbons or hydrogen, carbons on its other single bonds ("N'-(imino(phenyl)methyl)").
 static bool SNIsImidoylOnHydrazideNitrogen(const vrMolecule& mol, int y, int n)
@@ -3079,13 +3090,8 @@ static bool SNIsImidoylOnHydrazideNitrogen(const vrMolecule& mol, int y, int n)
             imine = x;
         else if (ElementOf(mol, x) != 6 || Order(mol, y, x) != 1)
             return false;
-    if (imine < 0 || vrIsAtomInRing(mol, imine) || mol.GetAtom(imine)->GetCharge() != 0 || vrValence(mol, imine) != 3)
-        return false;
-    const vrSet onImine = HeavyNeighbours(mol, imine) - Set1(y);
-    for (int z = onImine.NextMem(-1); z >= 0; z = onImine.NextMem(z))
-        if (ElementOf(mol, z) != 6 || Order(mol, imine, z) != 1 || HasDoubleOxygen(mol, z))
-            return false;
-    return true;
+    return imine >= 0 && !vrIsAtomInRing(mol, imine) && mol.GetAtom(imine)->GetCharge() == 0 &&
+        vrValence(mol, imine) == 3 && SNCarbonGroupsOnlyBeside(mol, imine, y);
 }
 
 vrSet SNCarbohydrazideCarbons(const vrMolecule& mol)
@@ -3759,7 +3765,7 @@ int ThioxoEsterSulfide(const vrMolecule& mol, int at, const vrSet& heavy)
 }
 
 // The ylidene carbon of an amidrazone on a filed hydrazide's outer nitrogen: C(=N')-NR2 with
-// carbons or hydrogen on the amino nitrogen and at most one carbon arm, its (amino)methylidene
+// carbons or hydrogen on the amino nitrogen and at most one carbon arm, its (amino)methylene
 // prefix there ("N'-((dimethylamino)methylene)"); the hydrazide outranks the amidine. So is the
 // aminal carbon on a single bond to a filed amide nitrogen ("N-((dimethylamino)methyl)").
 bool AminoYlideneOnFiledHydrazide(const vrMolecule& mol, int c, const vrSet& filed)
@@ -3778,13 +3784,7 @@ bool AminoYlideneOnFiledHydrazide(const vrMolecule& mol, int c, const vrSet& fil
         else if (e != 6 || Order(mol, c, x) != 1)
             return false;
     }
-    if (imine < 0 || amino < 0)
-        return false;
-    const vrSet around = HeavyNeighbours(mol, amino) - Set1(c);
-    for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
-        if (ElementOf(mol, y) != 6 || Order(mol, amino, y) != 1 || HasDoubleOxygen(mol, y))
-            return false;
-    return true;
+    return imine >= 0 && amino >= 0 && SNCarbonGroupsOnlyBeside(mol, amino, c);
 }
 
 }  // namespace
