@@ -2065,14 +2065,43 @@ bool NameDiacylOnParent(const vrMolecule& mol, const std::array<int, 2>& carbons
                         const std::string* otherWord = nullptr)
 {
     const size_t other = 1 - own;
-    // The hydrazide: the molecule without the second acyl group, with a carbon N'-prefix.
+    // The hydrazide: the molecule without the second acyl group. A carbon group on either
+    // nitrogen is left out of it too and cited as an N- or N'-prefix beside the acyl group
+    // ("N-ethyl-N'-(2-hydroxy-2,2-diphenylethanoyl)benzohydrazide").
+    const int ownGroup = DiacylNitrogenGroup(mol, nitrogens[own], carbons[own]);
+    const int group = ownGroup >= 0 ? ownGroup : DiacylNitrogenGroup(mol, nitrogens[other], carbons[other]);
+    const int groupN = ownGroup >= 0 ? nitrogens[own] : nitrogens[other];
     vrSet kept = ownHalf;
     kept.SetMem(nitrogens[other]);
-    if (const int group = DiacylNitrogenGroup(mol, nitrogens[other], carbons[other]); group >= 0) {
+    std::pair<std::string, std::string> groupEntry;
+    if (group >= 0) {
         vrSet stop;
-        stop.SetMem(nitrogens[other]);
-        kept += vrPath_AA(mol, group, stop);
+        stop.SetMem(groupN);
+        kept -= vrPath_AA(mol, group, stop);
+        try {
+            SNNamedObject root(mol, &mol, nullptr);
+            const std::unique_ptr<SNParentSubstituent> sub(
+                SNParentHydride::BuildSubstituentFromAtom(&root, group, stop, SNFindBond(mol, groupN, group)));
+            std::string word = sub ? sub->GetStructureName() : std::string();
+            if (word.empty() || word[0] == '%')
+                return false;
+            if (SNNeedsEnclosing(word))
+                word = "(" + word + ")";
+            groupEntry = {SNLettersOfCompoundPrefix(word), (ownGroup >= 0 ? "<i>N</i>-" : "<i>N</i>'-") + word};
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
+            return false;
+        }
     }
+    // The prefixes of a parent that cites none of its own, in their alphabetical order.
+    auto entriesBefore = [&](const std::string& parent) {
+        std::sort(out.entries.begin(), out.entries.end());
+        std::string prefixes;
+        for (const auto& entry : out.entries)
+            prefixes += (prefixes.empty() ? "" : "-") + entry.second;
+        return SNPrefixedName(prefixes, parent);
+    };
     std::string hydrazide;
     SNCitedPrefixes cited;
     try {
@@ -2088,6 +2117,8 @@ bool NameDiacylOnParent(const vrMolecule& mol, const std::array<int, 2>& carbons
     auto acylEntry = [&] {
         const std::string acyl = otherWord ? *otherWord : SNAcylWord(mol, carbons[other], nitrogens[other]);
         out.entries = {{SNLettersOfCompoundPrefix(acyl), "<i>N</i>'-" + acyl}};
+        if (group >= 0)
+            out.entries.push_back(groupEntry);
         return acyl;
     };
     // A bare parent takes the N'-prefix in front ("benzohydrazide", "pyridine-4-carbohydrazide").
@@ -2097,6 +2128,8 @@ bool NameDiacylOnParent(const vrMolecule& mol, const std::array<int, 2>& carbons
         stem.erase(dash);
     if (stem.find_first_of("0123456789-()[]<> ") == std::string::npos) {
         out.name = "<i>N</i>'-" + acylEntry() + hydrazide;
+        if (group >= 0)
+            out.name = entriesBefore(hydrazide);
         out.parentWord = hydrazide;
         return true;
     }
@@ -2122,29 +2155,8 @@ bool NameDiacylOnParent(const vrMolecule& mol, const std::array<int, 2>& carbons
     if (parentWord.empty())
         return false;
     if (parentWord == hydrazide) {
-        out.name = SNPrefixedName(out.entries[0].second, hydrazide);
+        out.name = entriesBefore(hydrazide);
         out.parentWord = hydrazide;
-        return true;
-    }
-    // A carbon N- or N'-prefix, the copy's one prefix, is ordered with the acyl group's
-    // ("N-ethyl-N'-(2-hydroxy-2,2-diphenylacetyl)benzohydrazide").
-    if (DiacylNitrogenGroup(mol, nitrogens[own], carbons[own]) >= 0 ||
-        DiacylNitrogenGroup(mol, nitrogens[other], carbons[other]) >= 0) {
-        const std::string head = hydrazide.substr(0, hydrazide.size() - parentWord.size());
-        std::string locant = "<i>N</i>-";
-        if (head.rfind(locant, 0) != 0)
-            locant = "<i>N</i>'-";
-        const std::string word = head.rfind(locant, 0) == 0 ? head.substr(locant.size()) : std::string();
-        if (word.empty() || !EndsWith(hydrazide, parentWord) || word.find("<i>N</i>") != std::string::npos ||
-            (word.find('-') != std::string::npos && !WhollyEnclosed(word)))
-            return false;
-        out.entries.push_back({SNLettersOfCompoundPrefix(word), locant + word});
-        std::sort(out.entries.begin(), out.entries.end());
-        std::string prefixes;
-        for (const auto& entry : out.entries)
-            prefixes += (prefixes.empty() ? "" : "-") + entry.second;
-        out.name = SNPrefixedName(prefixes, parentWord);
-        out.parentWord = parentWord;
         return true;
     }
     // The hydrazide's prefixes as its amide copy's named object cited them.

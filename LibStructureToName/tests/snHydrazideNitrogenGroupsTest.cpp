@@ -81,11 +81,14 @@ TEST_F(SNHydrazideNitrogenGroupsTest, CarbonGroupOnADiacylHydrazineNitrogenIsAnN
         {"CCN(NC(=O)C)C(=O)c1ccccc1", "<i>N</i>'-acetyl-<i>N</i>-ethylbenzohydrazide"},
         {"CCN(C(=O)C)NC(=O)c1ccccc1", "<i>N</i>'-acetyl-<i>N</i>'-ethylbenzohydrazide"},
         {"CN(NC(=O)c1ccccc1)C(=O)c1ccccc1", "<i>N</i>'-benzoyl-<i>N</i>-methylbenzohydrazide"},
+        // Beside the hydrazide's own prefixes, in their alphabetical order; the parent with more
+        // prefixes is taken.
+        {"CN(NC(=O)c1ccc(Cl)cc1)C(=O)c1ccccc1", "<i>N</i>'-benzoyl-4-chloro-<i>N</i>'-methylbenzohydrazide"},
+        {"Clc1ccc(cc1)C(=O)N(Cc1ccccc1)NC(=O)C", "<i>N</i>'-acetyl-<i>N</i>-benzyl-4-chlorobenzohydrazide"},
     };
     Expect(cases);
-    ExpectReadBack({"N(NC(=O)C(O)(c1ccccc1)c2ccccc2)(CC)C(=O)c3ccccc3", "CCN(C(=O)C)NC(=O)c1ccccc1"});
-    // Beside other prefixes of the hydrazide the group's place is not weighed here: refused.
-    EXPECT_EQ(Name("CN(NC(=O)c1ccc(Cl)cc1)C(=O)c1ccccc1").rfind("%Failure%", 0), 0U);
+    ExpectReadBack({"N(NC(=O)C(O)(c1ccccc1)c2ccccc2)(CC)C(=O)c3ccccc3", "CCN(C(=O)C)NC(=O)c1ccccc1",
+                    "CN(NC(=O)c1ccc(Cl)cc1)C(=O)c1ccccc1"});
 }
 
 TEST_F(SNHydrazideNitrogenGroupsTest, RingNitrogensCarbamoylGroupOnTheOuterNitrogenIsItsAcylPrefix)
