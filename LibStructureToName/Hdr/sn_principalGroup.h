@@ -607,6 +607,11 @@ bool SNNameHydrazinium(const vrMolecule& prepared, std::string& name);
 // ("N'-(4-((2-benzoylhydrazinylidene)methyl)benzylidene)benzohydrazide"); false for any other
 // structure.
 bool SNNameAcylHydrazonesOnOneLink(const vrMolecule& mol, std::string& name);
+// A ring nitrogen's carbohydrazide or carbothiohydrazide, R2N-C(=X)-NH-N<, its outer nitrogen
+// holding carbon groups or an ylidene: the hydrazide of the ring's carbamic acid, those groups its
+// N'-prefixes ("N'-benzylidenemorpholine-4-carbothiohydrazide"). False where the molecule is not
+// of that form or its ring cites prefixes of its own.
+bool SNNameRingCarbohydrazide(const vrMolecule& mol, std::string& name);
 // Hydroxylamines with carbon groups on their nitrogen or oxygen where nothing outranks them
 // ("O-methylhydroxylamine", "N,N-diethylhydroxylamine").
 bool SNNameHydroxylamine(const vrMolecule& prepared, std::string& name);

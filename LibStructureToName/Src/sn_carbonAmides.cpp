@@ -1932,6 +1932,9 @@ bool NameRingDicarboxamide(const vrMolecule& mol, std::string& name);
 
 bool NameRingCarboxamide(const vrMolecule& mol, std::string& name)
 {
+    // An amino group on the open nitrogen makes the ring's carbohydrazide.
+    if (SNNameRingCarbohydrazide(mol, name))
+        return true;
     int centre = -1, ringN = -1, amideN = -1, oxo = -1;
     for (int c = 0; c < mol.GetNA(); ++c) {
         int o = -1, ring = -1, open = -1;

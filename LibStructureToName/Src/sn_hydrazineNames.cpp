@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <functional>
 #include <map>
 #include <memory>
@@ -581,6 +582,100 @@ std::string HydrazideEndingOfAmide(const std::string& amide)
 }
 
 }  // namespace
+
+bool SNNameRingCarbohydrazide(const vrMolecule& mol, std::string& name)
+{
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
+        return false;
+    // The carbon C(=X) between the ring nitrogen and the NH of the hydrazine outside rings.
+    int centre = -1, chalcogen = -1, ringN = -1, inner = -1;
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        int x = -1, ring = -1, open = -1;
+        if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0 ||
+            !SNRingCarboxamidoCentre(mol, c, -1, &x, &ring, &open))
+            continue;
+        if (centre >= 0)
+            return false;
+        centre = c;
+        chalcogen = x;
+        ringN = ring;
+        inner = open;
+    }
+    if (centre < 0 || !IsPlainHydrazineEnd(mol, inner) || snatoms::HeavyNeighbourCount(mol, inner) != 2)
+        return false;
+    const int outer = vrOtherAtom(mol, inner, centre, nullptr);
+    if (outer < 0 || ElementOf(mol, outer) != 7 || vrIsAtomInRing(mol, outer) || mol.GetAtom(outer)->GetCharge() != 0 ||
+        SNBondOrder(mol, SNFindBond(mol, inner, outer)) != 1)
+        return false;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (mol.GetAtom(a)->GetCharge() != 0)
+            return false;
+    // The ring and the outer nitrogen's groups hold carbon, hydrogen, halogens and ring
+    // heteroatoms only (nothing that outranks the hydrazide or would be its prefix of another
+    // kind); no group on the inner nitrogen.
+    vrSet stop;
+    stop.SetMem(centre);
+    const vrSet ringSide = vrPath_AA(mol, ringN, stop);
+    vrSet groups = vrPath_AA(mol, outer, vrMakeSet(inner));
+    groups.SetMem(outer, false);
+    for (const vrSet* side : std::array<const vrSet*, 2>{&ringSide, &groups})
+        for (int a = side->NextMem(-1); a >= 0; a = side->NextMem(a)) {
+            const int e = ElementOf(mol, a);
+            if (!(e == 1 || e == 6 || e == 9 || e == 17 || e == 35 || e == 53 ||
+                  (vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a))))
+                return false;
+        }
+    // The ring's word with the hydrazide ending; a ring with prefixes of its own would need them
+    // ordered with the N'-prefixes, which is not written here.
+    const bool thio = ElementOf(mol, chalcogen) == 16;
+    const std::string ring =
+        SNRingNitrogenAcylWord(mol, ringN, centre, chalcogen, thio ? "-carbothiohydrazide" : "-carbohydrazide");
+    if (ring.empty() || ring[0] == '%' || std::isdigit(static_cast<unsigned char>(ring[0])) || ring[0] == '(')
+        return false;
+    // The outer nitrogen's groups: carbon groups on single bonds, or one ylidene.
+    SNNamedObject root(mol, &mol, nullptr);
+    std::map<std::pair<std::string, std::string>, int> cited;
+    int ylideneBond = -1;
+    for (int k = 0; k < vrNatch(mol, outer); ++k) {
+        const int y = vrAatch(mol, outer, k);
+        if (y == inner || ElementOf(mol, y) == 1)
+            continue;
+        const int order = SNBondOrder(mol, vrBatch(mol, outer, k));
+        if (ElementOf(mol, y) != 6 || order > 2)
+            return false;
+        if (order == 2)
+            ylideneBond = vrBatch(mol, outer, k);
+        const auto [letters, word] = GroupOnUnit(root, mol, outer, k, vrMakeSet(outer) + vrMakeSet(inner));
+        ++cited[{letters, word}];
+    }
+    std::string marker;
+    if (SNHasStereoDescriptors(root)) {
+        // The C=N is the one stereo element cited, in front.
+        vrStereoCIP& cip = root.GetOrigCIP();
+        for (int a = 0; a < mol.GetNA(); ++a)
+            if (const vrCIPAtomType code = cip.GetAtomStereo(a, true);
+                code >= vrCIPAtomTypes::R && code <= vrCIPAtomTypes::s)
+                return false;
+        for (int b = 0; b < mol.GetNB(); ++b)
+            if (const vrCIPBondType code = cip.GetBondStereo(b, true);
+                (code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z) && b != ylideneBond &&
+                SNBondTakesDescriptor(mol, b))
+                return false;
+        if (ylideneBond >= 0)
+            if (const vrCIPBondType code = cip.GetBondStereo(ylideneBond, true);
+                code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z)
+                marker = "(" + GetBondStereoString(code) + ")-";
+    }
+    std::string prefixes;
+    for (const auto& [key, count] : cited) {
+        std::string locants;
+        for (int i = 0; i < count; ++i)
+            locants += std::string(i ? "," : "") + "<i>N</i>'";
+        prefixes += (prefixes.empty() ? "" : "-") + locants + "-" + MultiplierFor(key.second, count) + key.second;
+    }
+    name = marker + (prefixes.empty() ? ring : prefixes + ring);
+    return true;
+}
 
 bool SNNameAcylHydrazonesOnOneLink(const vrMolecule& mol, std::string& name)
 {

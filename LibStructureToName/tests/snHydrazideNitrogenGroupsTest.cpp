@@ -98,13 +98,19 @@ TEST_F(SNHydrazideNitrogenGroupsTest, RingNitrogensCarbamoylGroupOnTheOuterNitro
         {"S=C(N1CCOCC1)NNC(=O)c2nccnc2", "<i>N</i>'-(morpholine-4-carbothioyl)pyrazine-2-carbohydrazide"},
         {"O=C(N1CCOCC1)NNC(=O)c1ccccc1", "<i>N</i>'-(morpholine-4-carbonyl)benzohydrazide"},
         {"S=C(N1CCN(C)CC1)NNC(=O)C", "<i>N</i>'-(4-methylpiperazine-1-carbothioyl)acetohydrazide"},
-        // Without the acyl group the ring's thioamide keeps the amino group's word, enclosed
-        // where it has groups of its own.
-        {"S=C(N1CCOCC1)NNC", "<i>N</i>-(methylamino)morpholine-4-carbothioamide"},
-        {"S=C(N1CCOCC1)NNc1ccccc1", "<i>N</i>-(phenylamino)morpholine-4-carbothioamide"},
+        // Without the acyl group it is the hydrazide of the ring's carbamic acid, the outer
+        // nitrogen's groups its N'-prefixes, a hydrazone's C=N descriptor in front.
+        {"S=C(N1CCOCC1)NN", "morpholine-4-carbothiohydrazide"},
+        {"S=C(N1CCOCC1)NNC", "<i>N</i>'-methylmorpholine-4-carbothiohydrazide"},
+        {"S=C(N1CCCC1)NN(C)C", "<i>N</i>',<i>N</i>'-dimethylpyrrolidine-1-carbothiohydrazide"},
+        {"S=C(N1CCOCC1)N/N=C/c1ccccc1", "(<i>E</i>)-<i>N</i>'-benzylidenemorpholine-4-carbothiohydrazide"},
+        {"S=C(N1CCCCC1)NN=C(C)c1ccccn1", "<i>N</i>'-(1-(pyridin-2-yl)ethylidene)piperidine-1-carbothiohydrazide"},
     };
     Expect(cases);
-    ExpectReadBack({"S=C(N1CCOCC1)NNC(=O)c2nccnc2", "O=C(N1CCOCC1)NNC(=O)c1ccccc1", "S=C(N1CCOCC1)NNC"});
+    ExpectReadBack({"S=C(N1CCOCC1)NNC(=O)c2nccnc2", "O=C(N1CCOCC1)NNC(=O)c1ccccc1", "S=C(N1CCOCC1)NNC",
+                    "S=C(N1CCOCC1)N/N=C/c1ccccc1"});
+    // A ring with prefixes of its own is not ordered with the N'-prefixes here: refused.
+    EXPECT_EQ(Name("S=C(N1CCN(C)CC1)NN=Cc1ccccc1").rfind("%Failure%", 0), 0U);
 }
 
 TEST_F(SNHydrazideNitrogenGroupsTest, HydrazideOutranksALactone)
