@@ -565,6 +565,21 @@ bool FindAcylHydrazoneUnit(const vrMolecule& mol, int c, AcylHydrazoneUnit& unit
     return unit.ylidene >= 0;
 }
 
+// Whether no stereo element but the bonds `first` and `second` (-1 for none) takes a descriptor.
+bool DescriptorsOnTheseBondsOnly(vrStereoCIP& cip, const vrMolecule& mol, int first, int second)
+{
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (const vrCIPAtomType code = cip.GetAtomStereo(a, true);
+            code >= vrCIPAtomTypes::R && code <= vrCIPAtomTypes::s)
+            return false;
+    for (int b = 0; b < mol.GetNB(); ++b)
+        if (const vrCIPBondType code = cip.GetBondStereo(b, true);
+            (code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z) && b != first && b != second &&
+            SNBondTakesDescriptor(mol, b))
+            return false;
+    return true;
+}
+
 // The hydrazide ending for the ending of the amide copy named in its place ("benzamide" gives
 // "benzohydrazide", "pyridine-4-carboxamide" "pyridine-4-carbohydrazide", "propanamide"
 // "propanohydrazide"); empty for any other ending.
@@ -652,15 +667,8 @@ bool SNNameRingCarbohydrazide(const vrMolecule& mol, std::string& name)
     if (SNHasStereoDescriptors(root)) {
         // The C=N is the one stereo element cited, in front.
         vrStereoCIP& cip = root.GetOrigCIP();
-        for (int a = 0; a < mol.GetNA(); ++a)
-            if (const vrCIPAtomType code = cip.GetAtomStereo(a, true);
-                code >= vrCIPAtomTypes::R && code <= vrCIPAtomTypes::s)
-                return false;
-        for (int b = 0; b < mol.GetNB(); ++b)
-            if (const vrCIPBondType code = cip.GetBondStereo(b, true);
-                (code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z) && b != ylideneBond &&
-                SNBondTakesDescriptor(mol, b))
-                return false;
+        if (!DescriptorsOnTheseBondsOnly(cip, mol, ylideneBond, -1))
+            return false;
         if (ylideneBond >= 0)
             if (const vrCIPBondType code = cip.GetBondStereo(ylideneBond, true);
                 code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z)
@@ -735,15 +743,8 @@ bool SNNameAcylHydrazonesOnOneLink(const vrMolecule& mol, std::string& name)
             bonds[u] = SNFindBond(mol, units[u].outer, units[u].ylidene);
             codes[u] = cip.GetBondStereo(bonds[u], true);
         }
-        for (int a = 0; a < mol.GetNA(); ++a)
-            if (const vrCIPAtomType code = cip.GetAtomStereo(a, true);
-                code >= vrCIPAtomTypes::R && code <= vrCIPAtomTypes::s)
-                return false;
-        for (int b = 0; b < mol.GetNB(); ++b)
-            if (const vrCIPBondType code = cip.GetBondStereo(b, true);
-                (code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z) && b != bonds[0] && b != bonds[1] &&
-                SNBondTakesDescriptor(mol, b))
-                return false;
+        if (!DescriptorsOnTheseBondsOnly(cip, mol, bonds[0], bonds[1]))
+            return false;
         auto rank = [](vrCIPBondType code) {
             return code == vrCIPBondTypes::Z ? 2 : code == vrCIPBondTypes::E ? 1 : 0;
         };
