@@ -1877,7 +1877,7 @@ bool SNHydrazoneCarboxamidoCentre(const vrMolecule& mol, int c, int links, int* 
 }
 
 std::string SNRingNitrogenAcylWord(const vrMolecule& mol, int ringN, int c, int chalcogen, const char* suffix,
-                                   std::string* marker)
+                                   std::string* marker, SNCitedPrefixes* tailOut)
 {
     vrSet stop;
     stop.SetMem(c);
@@ -1886,8 +1886,11 @@ std::string SNRingNitrogenAcylWord(const vrMolecule& mol, int ringN, int c, int 
     SNCitedPrefixes tail;
     if (SNRingNitrogenLocant(mol, ringSide, c, chalcogen, bareName, locant))
         return bareName + "-" + locant + suffix;
-    if (RingAmineStandIn(mol, ringSide, c, suffix, word, tail, marker))
+    if (RingAmineStandIn(mol, ringSide, c, suffix, word, tail, marker)) {
+        if (tailOut)
+            *tailOut = tail;
         return word;
+    }
     if (marker)
         marker->clear();
     return {};

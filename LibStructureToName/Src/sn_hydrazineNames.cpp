@@ -565,6 +565,24 @@ bool FindAcylHydrazoneUnit(const vrMolecule& mol, int c, AcylHydrazoneUnit& unit
     return unit.ylidene >= 0;
 }
 
+// An uncharged oxygen on carbons by single bonds alone, a hydroxy or ether group.
+bool IsHydroxyOrEtherOnCarbon(const vrMolecule& mol, int o)
+{
+    if (ElementOf(mol, o) != 8 || mol.GetAtom(o)->GetCharge() != 0 || vrValence(mol, o) != 2)
+        return false;
+    for (int k = 0; k < vrNatch(mol, o); ++k) {
+        const int x = vrAatch(mol, o, k);
+        if ((ElementOf(mol, x) != 6 && ElementOf(mol, x) != 1) || SNBondOrder(mol, vrBatch(mol, o, k)) != 1)
+            return false;
+        // Not an acyl or imidoyl carbon's (an ester or acid group).
+        for (int j = 0; ElementOf(mol, x) == 6 && j < vrNatch(mol, x); ++j)
+            if (const int y = vrAatch(mol, x, j);
+                ElementOf(mol, y) != 6 && ElementOf(mol, y) != 1 && SNBondOrder(mol, vrBatch(mol, x, j)) != 1)
+                return false;
+    }
+    return true;
+}
+
 // Whether no stereo element but the bonds `first` and `second` (-1 for none) takes a descriptor.
 bool DescriptorsOnTheseBondsOnly(vrStereoCIP& cip, const vrMolecule& mol, int first, int second)
 {
@@ -625,9 +643,9 @@ bool SNNameRingCarbohydrazide(const vrMolecule& mol, std::string& name)
     for (int a = 0; a < mol.GetNA(); ++a)
         if (mol.GetAtom(a)->GetCharge() != 0)
             return false;
-    // The ring and the outer nitrogen's groups hold carbon, hydrogen, halogens and ring
-    // heteroatoms only (nothing that outranks the hydrazide or would be its prefix of another
-    // kind); no group on the inner nitrogen.
+    // The ring and the outer nitrogen's groups hold carbon, hydrogen, halogens, ring heteroatoms
+    // and hydroxy or ether oxygens on carbon only (nothing that outranks the hydrazide or would be
+    // its prefix of another kind); no group on the inner nitrogen.
     vrSet stop;
     stop.SetMem(centre);
     const vrSet ringSide = vrPath_AA(mol, ringN, stop);
@@ -637,15 +655,17 @@ bool SNNameRingCarbohydrazide(const vrMolecule& mol, std::string& name)
         for (int a = side->NextMem(-1); a >= 0; a = side->NextMem(a)) {
             const int e = ElementOf(mol, a);
             if (!(e == 1 || e == 6 || e == 9 || e == 17 || e == 35 || e == 53 ||
-                  (vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a))))
+                  (vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a)) || IsHydroxyOrEtherOnCarbon(mol, a)))
                 return false;
         }
     // The ring's word with the hydrazide ending; a ring with prefixes of its own would need them
     // ordered with the N'-prefixes, which is not written here.
     const bool thio = ElementOf(mol, chalcogen) == 16;
-    const std::string ring =
-        SNRingNitrogenAcylWord(mol, ringN, centre, chalcogen, thio ? "-carbothiohydrazide" : "-carbohydrazide");
-    if (ring.empty() || ring[0] == '%' || std::isdigit(static_cast<unsigned char>(ring[0])) || ring[0] == '(')
+    SNCitedPrefixes tail;
+    const std::string ring = SNRingNitrogenAcylWord(mol, ringN, centre, chalcogen,
+                                                    thio ? "-carbothiohydrazide" : "-carbohydrazide", nullptr, &tail);
+    if (ring.empty() || ring[0] == '%' || ring[0] == '(' ||
+        (std::isdigit(static_cast<unsigned char>(ring[0])) && tail.empty()))
         return false;
     // The outer nitrogen's groups: carbon groups on single bonds, or one ylidene.
     SNNamedObject root(mol, &mol, nullptr);
@@ -674,14 +694,21 @@ bool SNNameRingCarbohydrazide(const vrMolecule& mol, std::string& name)
                 code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z)
                 marker = "(" + GetBondStereoString(code) + ")-";
     }
-    std::string prefixes;
+    // The N'-prefixes, among the ring's own in their alphabetical order.
+    std::vector<std::pair<std::string, std::string>> entries;
     for (const auto& [key, count] : cited) {
         std::string locants;
         for (int i = 0; i < count; ++i)
             locants += std::string(i ? "," : "") + "<i>N</i>'";
-        prefixes += (prefixes.empty() ? "" : "-") + locants + "-" + MultiplierFor(key.second, count) + key.second;
+        entries.emplace_back(key.first, locants + "-" + MultiplierFor(key.second, count) + key.second);
     }
-    name = marker + (prefixes.empty() ? ring : prefixes + ring);
+    try {
+        name = marker + SNCiteWithNPrefixes(tail, ring, entries);
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return false;
+    }
     return true;
 }
 

@@ -105,12 +105,17 @@ TEST_F(SNHydrazideNitrogenGroupsTest, RingNitrogensCarbamoylGroupOnTheOuterNitro
         {"S=C(N1CCCC1)NN(C)C", "<i>N</i>',<i>N</i>'-dimethylpyrrolidine-1-carbothiohydrazide"},
         {"S=C(N1CCOCC1)N/N=C/c1ccccc1", "(<i>E</i>)-<i>N</i>'-benzylidenemorpholine-4-carbothiohydrazide"},
         {"S=C(N1CCCCC1)NN=C(C)c1ccccn1", "<i>N</i>'-(1-(pyridin-2-yl)ethylidene)piperidine-1-carbothiohydrazide"},
+        // Among the ring's own prefixes in their alphabetical order.
+        {"S=C(N1CCN(C)CC1)NN=Cc1ccccc1", "<i>N</i>'-benzylidene-4-methylpiperazine-1-carbothiohydrazide"},
+        {"S=C(N1CC(C)OC(C)C1)NNC", "<i>N</i>',2,6-trimethylmorpholine-4-carbothiohydrazide"},
     };
     Expect(cases);
     ExpectReadBack({"S=C(N1CCOCC1)NNC(=O)c2nccnc2", "O=C(N1CCOCC1)NNC(=O)c1ccccc1", "S=C(N1CCOCC1)NNC",
-                    "S=C(N1CCOCC1)N/N=C/c1ccccc1"});
-    // A ring with prefixes of its own is not ordered with the N'-prefixes here: refused.
-    EXPECT_EQ(Name("S=C(N1CCN(C)CC1)NN=Cc1ccccc1").rfind("%Failure%", 0), 0U);
+                    "S=C(N1CCOCC1)N/N=C/c1ccccc1", "S=C(N1CCN(C)CC1)NN=Cc1ccccc1"});
+    EXPECT_EQ(Name("S=C(N1CCOCC1)NN=Cc1ccc(O)cc1"), "<i>N</i>'-(4-hydroxybenzylidene)morpholine-4-carbothiohydrazide");
+    // An ester on the ylidene's ring outranks the hydrazide, and its road has no word for the
+    // rest: refused.
+    EXPECT_EQ(Name("S=C(N1CCOCC1)NN=Cc1ccccc1OC(C)=O").rfind("%Failure%", 0), 0U);
 }
 
 TEST_F(SNHydrazideNitrogenGroupsTest, HydrazideOutranksALactone)
