@@ -611,6 +611,11 @@ bool SNNameHydrazinium(const vrMolecule& prepared, std::string& name);
 // ("N'-(4-((2-benzoylhydrazinylidene)methyl)benzylidene)benzohydrazide"); false for any other
 // structure.
 bool SNNameAcylHydrazonesOnOneLink(const vrMolecule& mol, std::string& name);
+// A ring nitrogen's carbohydrazide or carbothiohydrazide, R2N-C(=X)-NH-N<, its outer nitrogen
+// holding carbon groups or an ylidene: the hydrazide of the ring's carbamic acid, those groups its
+// N'-prefixes ("N'-benzylidenemorpholine-4-carbothiohydrazide"). False where the molecule is not
+// of that form or its ring cites prefixes of its own.
+bool SNNameRingCarbohydrazide(const vrMolecule& mol, std::string& name);
 // Hydroxylamines with carbon groups on their nitrogen or oxygen where nothing outranks them
 // ("O-methylhydroxylamine", "N,N-diethylhydroxylamine").
 bool SNNameHydroxylamine(const vrMolecule& prepared, std::string& name);
@@ -772,9 +777,10 @@ bool SNRingCarboxamidoCentre(const vrMolecule& mol, int c, int links, int* chalc
 // locant ("piperidine-1-carbothioyl"), or a ring with groups numbered as its amine would be
 // ("4-methylpiperazine-1-carbonyl"); empty where neither names it. Given `marker`, a ring with
 // two or more stereo elements under the molecule's stereo guard gives their marker there, for the
-// front of the ring's part of the name.
+// front of the ring's part of the name; given `tail`, the ring's own prefixes as that word cites
+// them, for others to be ordered among.
 std::string SNRingNitrogenAcylWord(const vrMolecule& mol, int ringN, int c, int chalcogen, const char* suffix,
-                                   std::string* marker = nullptr);
+                                   std::string* marker = nullptr, SNCitedPrefixes* tail = nullptr);
 // The same word for a ring whose groups outrank an amine but rank below a carboxamide, from the
 // ring named as the substituent on that nitrogen ("4-acetylpiperazine-1-carboxylate"); empty
 // where the ring is no plain substituent or carries stereo. Given `marker`, a ring with stereo

@@ -5366,8 +5366,8 @@ bool InAromaticSixRingOfAcylCheck(const vrMolecule& mol, int x, int y)
 
 // Whether the molecule holds a group senior to a carboxamide that the amide road would only
 // hand back: an ester, a free carboxylic acid, an acid of another element (sulfonic, arsonic
-// ...), a thio acid or thioester; or, unless `lactonesPlain`, a lactone, which sulfonamides and
-// hydrazides do not outrank (a carboxamide does: the ring is a ketone of its heterocycle).
+// ...), a thio acid or thioester; or, unless `lactonesPlain`, a lactone, which sulfonamides do
+// not outrank here (a carboxamide or a hydrazide does: the ring is a ketone of its heterocycle).
 bool SeniorToCarboxamideHeld(const vrMolecule& mol, bool ringCarbonsPlain, bool lactonesPlain)
 {
     if (SNCarboxylicEsterOxygens(mol).Count() > 0 || SNHasFreeCarboxylicAcid(mol))
@@ -5469,7 +5469,7 @@ bool NameAmideByAssemblyOf(const vrMolecule& prepared, std::string& name, int* a
     const vrSet own = sulfonamide             ? SNSulfonamideSulfurs(prepared)
         : kind == baseTypeCarboxylicHydrazide ? SNCarbohydrazideCarbons(prepared)
                                               : SNCarboxamideCarbons(prepared);
-    if (own.Count() == 0 || SeniorToCarboxamideHeld(prepared, ringCarbonsPlain, kind == baseTypeCarboxylicAmide) ||
+    if (own.Count() == 0 || SeniorToCarboxamideHeld(prepared, ringCarbonsPlain, kind != baseTypeChalcogenAmide) ||
         (kind != baseTypeCarboxylicAmide && SNCarboxamideCarbons(prepared).Count() > 0))
         return false;
     const SNAmideGroupsFiled filed(kind);

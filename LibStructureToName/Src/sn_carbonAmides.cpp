@@ -1894,7 +1894,7 @@ bool SNHydrazoneCarboxamidoCentre(const vrMolecule& mol, int c, int links, int* 
 }
 
 std::string SNRingNitrogenAcylWord(const vrMolecule& mol, int ringN, int c, int chalcogen, const char* suffix,
-                                   std::string* marker)
+                                   std::string* marker, SNCitedPrefixes* tailOut)
 {
     vrSet stop;
     stop.SetMem(c);
@@ -1903,8 +1903,11 @@ std::string SNRingNitrogenAcylWord(const vrMolecule& mol, int ringN, int c, int 
     SNCitedPrefixes tail;
     if (SNRingNitrogenLocant(mol, ringSide, c, chalcogen, bareName, locant))
         return bareName + "-" + locant + suffix;
-    if (RingAmineStandIn(mol, ringSide, c, suffix, word, tail, marker))
+    if (RingAmineStandIn(mol, ringSide, c, suffix, word, tail, marker)) {
+        if (tailOut)
+            *tailOut = tail;
         return word;
+    }
     if (marker)
         marker->clear();
     return {};
@@ -1949,6 +1952,9 @@ bool NameRingDicarboxamide(const vrMolecule& mol, std::string& name);
 
 bool NameRingCarboxamide(const vrMolecule& mol, std::string& name)
 {
+    // An amino group on the open nitrogen makes the ring's carbohydrazide.
+    if (SNNameRingCarbohydrazide(mol, name))
+        return true;
     int centre = -1, ringN = -1, amideN = -1, oxo = -1;
     for (int c = 0; c < mol.GetNA(); ++c) {
         int o = -1, ring = -1, open = -1;
@@ -2062,7 +2068,9 @@ bool NameRingCarboxamide(const vrMolecule& mol, std::string& name)
         const std::string groupName = group ? group->GetStructureName() : std::string();
         if (groupName.empty() || groupName[0] == '%')
             ThrowSNUnsupported(kUnsupportedCarbonAmide);
-        const bool enclose = groupName.find_first_of("0123456789-(),[]' ") != std::string::npos;
+        // A substituted amino group is a compound prefix ("N-(methylamino)").
+        const bool enclose = groupName.find_first_of("0123456789-(),[]' ") != std::string::npos ||
+            (ElementOf(mol, x) == 7 && groupName != "amino");
         ++counts[{SNLettersOfCompoundPrefix(groupName), enclose ? "(" + groupName + ")" : groupName}];
     }
     if (!ringWord.empty()) {

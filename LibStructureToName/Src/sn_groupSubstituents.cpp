@@ -3081,6 +3081,34 @@ static bool SNSulfonylOnHydrazideOuterNitrogen(const vrMolecule& mol, int s)
     return false;
 }
 
+// Whether the nitrogen n holds, besides the atom `except`, carbons alone on single bonds, none an
+// acyl carbon (or hydrogen).
+static bool SNCarbonGroupsOnlyBeside(const vrMolecule& mol, int n, int except)
+{
+    const vrSet around = HeavyNeighbours(mol, n) - Set1(except);
+    for (int z = around.NextMem(-1); z >= 0; z = around.NextMem(z))
+        if (ElementOf(mol, z) != 6 || Order(mol, n, z) != 1 || HasDoubleOxygen(mol, z))
+            return false;
+    return true;
+}
+
+// An imidoyl carbon C(=N)-R on the hydrazide nitrogen n: outside rings, its imino nitrogen
+// bearing carbons or hydrogen, carbons on its other single bonds ("N'-(imino(phenyl)methyl)").
+static bool SNIsImidoylOnHydrazideNitrogen(const vrMolecule& mol, int y, int n)
+{
+    if (ElementOf(mol, y) != 6 || vrIsAtomInRing(mol, y) || mol.GetAtom(y)->GetCharge() != 0 || Order(mol, n, y) != 1)
+        return false;
+    int imine = -1;
+    const vrSet heavy = HeavyNeighbours(mol, y) - Set1(n);
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+        if (ElementOf(mol, x) == 7 && Order(mol, y, x) == 2 && imine < 0)
+            imine = x;
+        else if (ElementOf(mol, x) != 6 || Order(mol, y, x) != 1)
+            return false;
+    return imine >= 0 && !vrIsAtomInRing(mol, imine) && mol.GetAtom(imine)->GetCharge() == 0 &&
+        vrValence(mol, imine) == 3 && SNCarbonGroupsOnlyBeside(mol, imine, y);
+}
+
 vrSet SNCarbohydrazideCarbons(const vrMolecule& mol)
 {
     vrSet carbons;
@@ -3095,7 +3123,8 @@ vrSet SNCarbohydrazideCarbons(const vrMolecule& mol)
         auto carbonsOnly = [&](int n, int skip) {
             const vrSet around = HeavyNeighbours(mol, n);
             for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y)) {
-                if (y == skip || (n != nitrogen && SNSulfonylOnHydrazideOuterNitrogen(mol, y)))
+                if (y == skip || (n != nitrogen && SNSulfonylOnHydrazideOuterNitrogen(mol, y)) ||
+                    (n != nitrogen && SNIsImidoylOnHydrazideNitrogen(mol, y, n)))
                     continue;
                 if (ElementOf(mol, y) != 6 || (Order(mol, n, y) != 1 && (Order(mol, n, y) != 2 || n == nitrogen)))
                     return false;
@@ -3128,7 +3157,8 @@ vrSet SNCarbohydrazideCarbons(const vrMolecule& mol)
 }
 
 // A saturated ring nitrogen bonded to carbons of its ring alone: on a sulfonamide's nitrogen it
-// is an N-group ("N-morpholino"), not the far end of a hydrazide.
+// is an N-group ("N-morpholino"), not the far end of a hydrazide. A ring carbon beside it may
+// hold an oxo group: the lactam's ring is the group ("N-(2-oxopyrrolidin-1-yl)").
 static bool SNIsRingAminoNitrogen(const vrMolecule& mol, int n)
 {
     if (ElementOf(mol, n) != 7 || !vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 ||
@@ -3142,7 +3172,8 @@ static bool SNIsRingAminoNitrogen(const vrMolecule& mol, int n)
             return false;
         if (vrIsBondInRing(mol, vrBatch(mol, n, k)))
             for (int j = 0; j < vrNatch(mol, x); ++j)
-                if (Order(mol, x, vrAatch(mol, x, j)) != 1)
+                if (const int y = vrAatch(mol, x, j); Order(mol, x, y) != 1 &&
+                    !(ElementOf(mol, y) == 8 && Order(mol, x, y) == 2 && HeavyNeighbours(mol, y).Count() == 1))
                     return false;
     }
     return true;
@@ -3748,6 +3779,29 @@ int ThioxoEsterSulfide(const vrMolecule& mol, int at, const vrSet& heavy)
     return thione >= 0 ? sulfide : -1;
 }
 
+// The ylidene carbon of an amidrazone on a filed hydrazide's outer nitrogen: C(=N')-NR2 with
+// carbons or hydrogen on the amino nitrogen and at most one carbon arm, its (amino)methylene
+// prefix there ("N'-((dimethylamino)methylene)"); the hydrazide outranks the amidine. So is the
+// aminal carbon on a single bond to a filed amide nitrogen ("N-((dimethylamino)methyl)").
+bool AminoYlideneOnFiledHydrazide(const vrMolecule& mol, int c, const vrSet& filed)
+{
+    if (vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
+        return false;
+    int imine = -1, amino = -1;
+    const vrSet heavy = HeavyNeighbours(mol, c);
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        const int e = ElementOf(mol, x);
+        if (e == 7 && Order(mol, c, x) <= 2 && filed.IsMem(x) && imine < 0)
+            imine = x;
+        else if (e == 7 && Order(mol, c, x) == 1 && amino < 0 && !filed.IsMem(x) && !vrIsAtomInRing(mol, x) &&
+                 mol.GetAtom(x)->GetCharge() == 0 && vrValence(mol, x) == 3)
+            amino = x;
+        else if (e != 6 || Order(mol, c, x) != 1)
+            return false;
+    }
+    return imine >= 0 && amino >= 0 && SNCarbonGroupsOnlyBeside(mol, amino, c);
+}
+
 }  // namespace
 
 void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
@@ -4185,6 +4239,16 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                     e == 16 && !(Order(mol, a, x) == 1 && SulfinylOrSulfonylLink(mol, x) && !nitrileCarbon) ? 1 : 0;
             }
             if (IsCarbamoylLikeBesideFiledCarboxamides(mol, a))
+                continue;
+            if (AminoYlideneOnFiledHydrazide(mol, a, filedAmideAtoms))
+                continue;
+            if (SNAmideGroupsFiled::Kind() == baseTypeCarboxylicHydrazide && [&] {
+                    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+                        if (filedAmideAtoms.IsMem(x) && ElementOf(mol, x) == 7 &&
+                            SNIsImidoylOnHydrazideNitrogen(mol, a, x))
+                            return true;
+                    return false;
+                }())
                 continue;
             // Thioacids, thioamides and thiocarbonic derivatives are other classes; sulfides,
             // sulfoxides and sulfones on a carbon that holds only single bonds to heteroatoms

@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <functional>
 #include <map>
 #include <memory>
@@ -564,6 +565,39 @@ bool FindAcylHydrazoneUnit(const vrMolecule& mol, int c, AcylHydrazoneUnit& unit
     return unit.ylidene >= 0;
 }
 
+// An uncharged oxygen on carbons by single bonds alone, a hydroxy or ether group.
+bool IsHydroxyOrEtherOnCarbon(const vrMolecule& mol, int o)
+{
+    if (ElementOf(mol, o) != 8 || mol.GetAtom(o)->GetCharge() != 0 || vrValence(mol, o) != 2)
+        return false;
+    for (int k = 0; k < vrNatch(mol, o); ++k) {
+        const int x = vrAatch(mol, o, k);
+        if ((ElementOf(mol, x) != 6 && ElementOf(mol, x) != 1) || SNBondOrder(mol, vrBatch(mol, o, k)) != 1)
+            return false;
+        // Not an acyl or imidoyl carbon's (an ester or acid group).
+        for (int j = 0; ElementOf(mol, x) == 6 && j < vrNatch(mol, x); ++j)
+            if (const int y = vrAatch(mol, x, j);
+                ElementOf(mol, y) != 6 && ElementOf(mol, y) != 1 && SNBondOrder(mol, vrBatch(mol, x, j)) != 1)
+                return false;
+    }
+    return true;
+}
+
+// Whether no stereo element but the bonds `first` and `second` (-1 for none) takes a descriptor.
+bool DescriptorsOnTheseBondsOnly(vrStereoCIP& cip, const vrMolecule& mol, int first, int second)
+{
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (const vrCIPAtomType code = cip.GetAtomStereo(a, true);
+            code >= vrCIPAtomTypes::R && code <= vrCIPAtomTypes::s)
+            return false;
+    for (int b = 0; b < mol.GetNB(); ++b)
+        if (const vrCIPBondType code = cip.GetBondStereo(b, true);
+            (code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z) && b != first && b != second &&
+            SNBondTakesDescriptor(mol, b))
+            return false;
+    return true;
+}
+
 // The hydrazide ending for the ending of the amide copy named in its place ("benzamide" gives
 // "benzohydrazide", "pyridine-4-carboxamide" "pyridine-4-carbohydrazide", "propanamide"
 // "propanohydrazide"); empty for any other ending.
@@ -581,6 +615,102 @@ std::string HydrazideEndingOfAmide(const std::string& amide)
 }
 
 }  // namespace
+
+bool SNNameRingCarbohydrazide(const vrMolecule& mol, std::string& name)
+{
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
+        return false;
+    // The carbon C(=X) between the ring nitrogen and the NH of the hydrazine outside rings.
+    int centre = -1, chalcogen = -1, ringN = -1, inner = -1;
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        int x = -1, ring = -1, open = -1;
+        if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0 ||
+            !SNRingCarboxamidoCentre(mol, c, -1, &x, &ring, &open))
+            continue;
+        if (centre >= 0)
+            return false;
+        centre = c;
+        chalcogen = x;
+        ringN = ring;
+        inner = open;
+    }
+    if (centre < 0 || !IsPlainHydrazineEnd(mol, inner) || snatoms::HeavyNeighbourCount(mol, inner) != 2)
+        return false;
+    const int outer = vrOtherAtom(mol, inner, centre, nullptr);
+    if (outer < 0 || ElementOf(mol, outer) != 7 || vrIsAtomInRing(mol, outer) || mol.GetAtom(outer)->GetCharge() != 0 ||
+        SNBondOrder(mol, SNFindBond(mol, inner, outer)) != 1)
+        return false;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (mol.GetAtom(a)->GetCharge() != 0)
+            return false;
+    // The ring and the outer nitrogen's groups hold carbon, hydrogen, halogens, ring heteroatoms
+    // and hydroxy or ether oxygens on carbon only (nothing that outranks the hydrazide or would be
+    // its prefix of another kind); no group on the inner nitrogen.
+    vrSet stop;
+    stop.SetMem(centre);
+    const vrSet ringSide = vrPath_AA(mol, ringN, stop);
+    vrSet groups = vrPath_AA(mol, outer, vrMakeSet(inner));
+    groups.SetMem(outer, false);
+    for (const vrSet* side : std::array<const vrSet*, 2>{&ringSide, &groups})
+        for (int a = side->NextMem(-1); a >= 0; a = side->NextMem(a)) {
+            const int e = ElementOf(mol, a);
+            if (!(e == 1 || e == 6 || e == 9 || e == 17 || e == 35 || e == 53 ||
+                  (vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a)) || IsHydroxyOrEtherOnCarbon(mol, a)))
+                return false;
+        }
+    // The ring's word with the hydrazide ending; a ring with prefixes of its own would need them
+    // ordered with the N'-prefixes, which is not written here.
+    const bool thio = ElementOf(mol, chalcogen) == 16;
+    SNCitedPrefixes tail;
+    const std::string ring = SNRingNitrogenAcylWord(mol, ringN, centre, chalcogen,
+                                                    thio ? "-carbothiohydrazide" : "-carbohydrazide", nullptr, &tail);
+    if (ring.empty() || ring[0] == '%' || ring[0] == '(' ||
+        (std::isdigit(static_cast<unsigned char>(ring[0])) && tail.empty()))
+        return false;
+    // The outer nitrogen's groups: carbon groups on single bonds, or one ylidene.
+    SNNamedObject root(mol, &mol, nullptr);
+    std::map<std::pair<std::string, std::string>, int> cited;
+    int ylideneBond = -1;
+    for (int k = 0; k < vrNatch(mol, outer); ++k) {
+        const int y = vrAatch(mol, outer, k);
+        if (y == inner || ElementOf(mol, y) == 1)
+            continue;
+        const int order = SNBondOrder(mol, vrBatch(mol, outer, k));
+        if (ElementOf(mol, y) != 6 || order > 2)
+            return false;
+        if (order == 2)
+            ylideneBond = vrBatch(mol, outer, k);
+        const auto [letters, word] = GroupOnUnit(root, mol, outer, k, vrMakeSet(outer) + vrMakeSet(inner));
+        ++cited[{letters, word}];
+    }
+    std::string marker;
+    if (SNHasStereoDescriptors(root)) {
+        // The C=N is the one stereo element cited, in front.
+        vrStereoCIP& cip = root.GetOrigCIP();
+        if (!DescriptorsOnTheseBondsOnly(cip, mol, ylideneBond, -1))
+            return false;
+        if (ylideneBond >= 0)
+            if (const vrCIPBondType code = cip.GetBondStereo(ylideneBond, true);
+                code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z)
+                marker = "(" + GetBondStereoString(code) + ")-";
+    }
+    // The N'-prefixes, among the ring's own in their alphabetical order.
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (const auto& [key, count] : cited) {
+        std::string locants;
+        for (int i = 0; i < count; ++i)
+            locants += std::string(i ? "," : "") + "<i>N</i>'";
+        entries.emplace_back(key.first, locants + "-" + MultiplierFor(key.second, count) + key.second);
+    }
+    try {
+        name = marker + SNCiteWithNPrefixes(tail, ring, entries);
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return false;
+    }
+    return true;
+}
 
 bool SNNameAcylHydrazonesOnOneLink(const vrMolecule& mol, std::string& name)
 {
@@ -640,15 +770,8 @@ bool SNNameAcylHydrazonesOnOneLink(const vrMolecule& mol, std::string& name)
             bonds[u] = SNFindBond(mol, units[u].outer, units[u].ylidene);
             codes[u] = cip.GetBondStereo(bonds[u], true);
         }
-        for (int a = 0; a < mol.GetNA(); ++a)
-            if (const vrCIPAtomType code = cip.GetAtomStereo(a, true);
-                code >= vrCIPAtomTypes::R && code <= vrCIPAtomTypes::s)
-                return false;
-        for (int b = 0; b < mol.GetNB(); ++b)
-            if (const vrCIPBondType code = cip.GetBondStereo(b, true);
-                (code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z) && b != bonds[0] && b != bonds[1] &&
-                SNBondTakesDescriptor(mol, b))
-                return false;
+        if (!DescriptorsOnTheseBondsOnly(cip, mol, bonds[0], bonds[1]))
+            return false;
         auto rank = [](vrCIPBondType code) {
             return code == vrCIPBondTypes::Z ? 2 : code == vrCIPBondTypes::E ? 1 : 0;
         };

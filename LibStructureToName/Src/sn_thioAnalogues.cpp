@@ -699,6 +699,27 @@ int Occurrences(const std::string& name, const std::string& text)
     return count;
 }
 
+// Where the one occurrence of the prefix word begins in the name that starts a word there (no
+// letter before it, or only a multiplier: "diethyl"), not inside another ("ethyl" in "methyl");
+// npos where none or several do.
+size_t PrefixWordAt(const std::string& name, const std::string& word)
+{
+    auto letter = [&](size_t i) { return std::isalpha(static_cast<unsigned char>(name[i])) != 0; };
+    size_t found = std::string::npos;
+    int count = 0;
+    for (size_t at = name.find(word); at != std::string::npos; at = name.find(word, at + 1)) {
+        size_t start = at;
+        while (start > 0 && letter(start - 1))
+            --start;
+        const std::string before = name.substr(start, at - start);
+        if (before.empty() || before == "di" || before == "tri" || before == "tetra") {
+            found = at;
+            ++count;
+        }
+    }
+    return count == 1 ? found : std::string::npos;
+}
+
 // The entries that the named object of the acid copy `kept` (its amide nitrogens turned into
 // oxygens by `changes`) cites in its prefix: an amide or amidine is named by the roads from its
 // acid, which choose, number and cite the parent's prefixes as the acid's name does. The copy is
@@ -935,12 +956,12 @@ std::string AmideCopyNameWithNPrimeGroups(const vrMolecule& mol, const vrSet& ke
         // The word must be found once, after its locant. An ylidene's word replaces the copy's
         // only where it extends the copy's letters ("benzyl", "benzylidene"), so that no other
         // prefix, none of which holds the copy's word, is ordered between the two.
-        size_t at = amide.find(standWord);
+        size_t at = PrefixWordAt(amide, standWord);
         size_t length = standWord.size();
         // As the copy's only prefix it has no other to be ordered against.
         const bool only = at != std::string::npos && amide.compare(0, at, n + "-(") == 0 &&
             at + length + 1 < amide.size() && amide[at + length] == ')' && amide[at + length + 1] != '-';
-        if (at == std::string::npos || Occurrences(amide, standWord) != 1 || amide.rfind(n, at) == std::string::npos ||
+        if (at == std::string::npos || amide.rfind(n, at) == std::string::npos ||
             (!only && SNLettersOfCompoundPrefix(word).rfind(SNLettersOfCompoundPrefix(standWord), 0) != 0))
             ThrowSNUnsupported(kUnsupportedThioAnalogue);
         // The copy's marks around its word give way to those the group's word needs.
@@ -2000,8 +2021,33 @@ bool SNNameThioAnalogue(const vrMolecule& prepared, std::string& name)
 // are left to the other roads.
 namespace {
 
+// The carbon group on the diacyl hydrazine's nitrogen n besides the acyl carbon c and the other
+// nitrogen, one carbon on a single bond holding no heteroatom on a multiple bond outside its ring
+// (an alkyl or aryl N-prefix: "N-ethyl"), with n's three bonds; -1 for any other.
+int DiacylNitrogenGroup(const vrMolecule& mol, int n, int c)
+{
+    int group = -1, nitrogens = 0;
+    for (int k = 0; k < vrNatch(mol, n); ++k) {
+        const int x = vrAatch(mol, n, k);
+        if (x == c)
+            continue;
+        if (ElementOf(mol, x) == 7) {
+            ++nitrogens;
+            continue;
+        }
+        if (ElementOf(mol, x) != 6 || SNBondOrder(mol, vrBatch(mol, n, k)) != 1 || group >= 0)
+            return -1;
+        for (int j = 0; j < vrNatch(mol, x); ++j)
+            if (const int y = vrAatch(mol, x, j); ElementOf(mol, y) != 6 && ElementOf(mol, y) != 1 &&
+                SNBondOrder(mol, vrBatch(mol, x, j)) != 1 && !vrIsBondInRing(mol, vrBatch(mol, x, j)))
+                return -1;
+        group = x;
+    }
+    return nitrogens == 1 ? group : -1;
+}
+
 // The hydrazide nitrogen of an acyl carbon outside rings: a terminal oxo oxygen, one carbon or
-// hydrogen arm and an NH nitrogen outside rings, or -1.
+// hydrogen arm and an NH nitrogen outside rings, or one with a carbon N-prefix, or -1.
 int DiacylHydrazineNitrogen(const vrMolecule& mol, int c)
 {
     if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
@@ -2015,12 +2061,23 @@ int DiacylHydrazineNitrogen(const vrMolecule& mol, int c)
         else if (ElementOf(mol, x) == 6 && order == 1)
             ++arms;
         else if (ElementOf(mol, x) == 7 && order == 1 && !vrIsAtomInRing(mol, x) && mol.GetAtom(x)->GetCharge() == 0 &&
-                 vrNatch(mol, x) == 2 && vrNumImplicitHydrogens(mol, x) == 1)
+                 ((vrNatch(mol, x) == 2 && vrNumImplicitHydrogens(mol, x) == 1) ||
+                  (vrNatch(mol, x) == 3 && vrNumImplicitHydrogens(mol, x) == 0 && DiacylNitrogenGroup(mol, x, c) >= 0)))
             nitrogen = x;
         else if (ElementOf(mol, x) != 1)
             return -1;
     }
     return oxo == 1 && arms == 1 ? nitrogen : -1;
+}
+
+// The nitrogen of the hydrazine on the nitrogen n beside the acyl carbon c, or -1.
+int DiacylPartnerNitrogen(const vrMolecule& mol, int n, int c)
+{
+    int partner = -1;
+    for (int k = 0; k < vrNatch(mol, n); ++k)
+        if (const int x = vrAatch(mol, n, k); x != c && ElementOf(mol, x) == 7)
+            partner = partner < 0 ? x : -2;
+    return partner >= 0 ? partner : -1;
 }
 
 // The two acyl carbons on the two nitrogens of one N-N bond, and those nitrogens; false where
@@ -2029,9 +2086,7 @@ bool DiacylHydrazineAtoms(const vrMolecule& mol, std::array<int, 2>& carbons, st
 {
     for (int c = 0; c < mol.GetNA(); ++c) {
         const int n = DiacylHydrazineNitrogen(mol, c);
-        if (n < 0)
-            continue;
-        if (const int other = vrOtherAtom(mol, n, c, nullptr); other < 0 || ElementOf(mol, other) != 7)
+        if (n < 0 || DiacylPartnerNitrogen(mol, n, c) < 0)
             continue;
         const size_t slot = carbons[0] < 0 ? 0 : 1;
         if (carbons[slot] >= 0)
@@ -2039,7 +2094,9 @@ bool DiacylHydrazineAtoms(const vrMolecule& mol, std::array<int, 2>& carbons, st
         carbons[slot] = c;
         nitrogens[slot] = n;
     }
-    return carbons[1] >= 0 && SNFindBond(mol, nitrogens[0], nitrogens[1]) >= 0;
+    // One carbon N-prefix at most: a group on each nitrogen is not weighed here.
+    return carbons[1] >= 0 && SNFindBond(mol, nitrogens[0], nitrogens[1]) >= 0 &&
+        vrNatch(mol, nitrogens[0]) + vrNatch(mol, nitrogens[1]) <= 5;
 }
 
 // Of the two unlike acyl groups of a diacyl hydrazine, the one (0 or 1) whose carbon sits on the
@@ -2311,14 +2368,14 @@ std::vector<int> DiacylHalfKey(const vrMolecule& mol, int c, int n, std::vector<
     return {0, static_cast<int>(chain.size()), multiple};
 }
 
-// The locants of the cited prefixes, in citation order, primed nitrogen locants after the
-// numbers ("N'" as 1000).
+// The locants of the cited prefixes, in citation order, nitrogen locants after the numbers and
+// the primed one last ("N" as 999, "N'" as 1000).
 std::vector<int> DiacylCitedLocants(const std::vector<std::pair<std::string, std::string>>& entries)
 {
     std::vector<int> locants;
     for (const auto& [letters, text] : entries) {
-        if (text.rfind("<i>N</i>'", 0) == 0) {
-            locants.push_back(1000);
+        if (text.rfind("<i>N</i>'", 0) == 0 || text.rfind("<i>N</i>-", 0) == 0) {
+            locants.push_back(text.rfind("<i>N</i>'", 0) == 0 ? 1000 : 999);
             continue;
         }
         size_t at = 0;
@@ -2359,13 +2416,49 @@ int DiacylPreferredByPrefixes(const std::array<DiacylHydrazideCandidate, 2>& can
 }
 
 // The name with the acid of half `own` as the hydrazide; false where this road cannot form it.
+// With `otherWord`, the other acyl group's word as given.
 bool NameDiacylOnParent(const vrMolecule& mol, const std::array<int, 2>& carbons, const std::array<int, 2>& nitrogens,
-                        size_t own, const vrSet& ownHalf, DiacylHydrazideCandidate& out)
+                        size_t own, const vrSet& ownHalf, DiacylHydrazideCandidate& out,
+                        const std::string* otherWord = nullptr)
 {
     const size_t other = 1 - own;
-    // The hydrazide: the molecule without the second acyl group.
+    // The hydrazide: the molecule without the second acyl group. A carbon group on either
+    // nitrogen is left out of it too and cited as an N- or N'-prefix beside the acyl group
+    // ("N-ethyl-N'-(2-hydroxy-2,2-diphenylethanoyl)benzohydrazide").
+    const int ownGroup = DiacylNitrogenGroup(mol, nitrogens[own], carbons[own]);
+    const int group = ownGroup >= 0 ? ownGroup : DiacylNitrogenGroup(mol, nitrogens[other], carbons[other]);
+    const int groupN = ownGroup >= 0 ? nitrogens[own] : nitrogens[other];
     vrSet kept = ownHalf;
     kept.SetMem(nitrogens[other]);
+    std::pair<std::string, std::string> groupEntry;
+    if (group >= 0) {
+        vrSet stop;
+        stop.SetMem(groupN);
+        kept -= vrPath_AA(mol, group, stop);
+        try {
+            SNNamedObject root(mol, &mol, nullptr);
+            const std::unique_ptr<SNParentSubstituent> sub(
+                SNParentHydride::BuildSubstituentFromAtom(&root, group, stop, SNFindBond(mol, groupN, group)));
+            std::string word = sub ? sub->GetStructureName() : std::string();
+            if (word.empty() || word[0] == '%')
+                return false;
+            if (SNNeedsEnclosing(word))
+                word = "(" + word + ")";
+            groupEntry = {SNLettersOfCompoundPrefix(word), (ownGroup >= 0 ? "<i>N</i>-" : "<i>N</i>'-") + word};
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
+            return false;
+        }
+    }
+    // The prefixes of a parent that cites none of its own, in their alphabetical order.
+    auto entriesBefore = [&](const std::string& parent) {
+        std::sort(out.entries.begin(), out.entries.end());
+        std::string prefixes;
+        for (const auto& entry : out.entries)
+            prefixes += (prefixes.empty() ? "" : "-") + entry.second;
+        return SNPrefixedName(prefixes, parent);
+    };
     std::string hydrazide;
     SNCitedPrefixes cited;
     try {
@@ -2379,8 +2472,10 @@ bool NameDiacylOnParent(const vrMolecule& mol, const std::array<int, 2>& carbons
         hydrazide.find(' ') != std::string::npos)
         return false;
     auto acylEntry = [&] {
-        const std::string acyl = SNAcylWord(mol, carbons[other], nitrogens[other]);
+        const std::string acyl = otherWord ? *otherWord : SNAcylWord(mol, carbons[other], nitrogens[other]);
         out.entries = {{SNLettersOfCompoundPrefix(acyl), "<i>N</i>'-" + acyl}};
+        if (group >= 0)
+            out.entries.push_back(groupEntry);
         return acyl;
     };
     // A bare parent takes the N'-prefix in front ("benzohydrazide", "pyridine-4-carbohydrazide").
@@ -2390,6 +2485,8 @@ bool NameDiacylOnParent(const vrMolecule& mol, const std::array<int, 2>& carbons
         stem.erase(dash);
     if (stem.find_first_of("0123456789-()[]<> ") == std::string::npos) {
         out.name = "<i>N</i>'-" + acylEntry() + hydrazide;
+        if (group >= 0)
+            out.name = entriesBefore(hydrazide);
         out.parentWord = hydrazide;
         return true;
     }
@@ -2415,7 +2512,7 @@ bool NameDiacylOnParent(const vrMolecule& mol, const std::array<int, 2>& carbons
     if (parentWord.empty())
         return false;
     if (parentWord == hydrazide) {
-        out.name = SNPrefixedName(out.entries[0].second, hydrazide);
+        out.name = entriesBefore(hydrazide);
         out.parentWord = hydrazide;
         return true;
     }
@@ -2433,6 +2530,185 @@ bool NameDiacylOnParent(const vrMolecule& mol, const std::array<int, 2>& carbons
 
 }  // namespace
 
+namespace {
+
+// A carbamoyl or carbamothioyl group of a ring nitrogen on the outer nitrogen of a carboxylic
+// acid's hydrazide, R-C(=O)-NH-NH-C(=X)-N<ring>: the carboxylic acid outranks the ring's carbamic
+// acid, whose acyl word is the hydrazide's N'-prefix ("N'-(morpholine-4-carbothioyl)pyrazine-2-
+// carbohydrazide"). False where the molecule is not of that form.
+bool NameRingCarbamoylHydrazide(const vrMolecule& mol, std::string& name)
+{
+    int centre = -1, chalcogen = -1, ringN = -1, outer = -1;
+    for (int k = 0; k < mol.GetNA(); ++k) {
+        if (ElementOf(mol, k) != 6 || vrIsAtomInRing(mol, k) || mol.GetAtom(k)->GetCharge() != 0 ||
+            vrNatch(mol, k) != 3)
+            continue;
+        int x = -1, ring = -1, open = -1;
+        for (int j = 0; j < 3; ++j) {
+            const int y = vrAatch(mol, k, j);
+            const int order = SNBondOrder(mol, vrBatch(mol, k, j));
+            if ((ElementOf(mol, y) == 8 || ElementOf(mol, y) == 16) && order == 2 && vrNatch(mol, y) == 1)
+                x = y;
+            else if (ElementOf(mol, y) == 7 && order == 1 && vrIsAtomInRing(mol, y) &&
+                     mol.GetAtom(y)->GetCharge() == 0 && vrValence(mol, y) == 3)
+                ring = y;
+            else if (ElementOf(mol, y) == 7 && order == 1 && !vrIsAtomInRing(mol, y) &&
+                     mol.GetAtom(y)->GetCharge() == 0 && vrNatch(mol, y) == 2 && vrNumImplicitHydrogens(mol, y) == 1)
+                open = y;
+        }
+        if (x < 0 || ring < 0 || open < 0)
+            continue;
+        if (centre >= 0)
+            return false;
+        centre = k;
+        chalcogen = x;
+        ringN = ring;
+        outer = open;
+    }
+    if (centre < 0)
+        return false;
+    const int inner = DiacylPartnerNitrogen(mol, outer, centre);
+    int acyl = -1;
+    for (int k = 0; inner >= 0 && k < vrNatch(mol, inner); ++k)
+        if (const int c = vrAatch(mol, inner, k); c != outer && DiacylHydrazineNitrogen(mol, c) == inner)
+            acyl = c;
+    if (acyl < 0 || vrNatch(mol, inner) != 2)
+        return false;
+    const std::string word = SNRingNitrogenAcylWord(mol, ringN, centre, chalcogen,
+                                                    ElementOf(mol, chalcogen) == 16 ? "-carbothioyl" : "-carbonyl");
+    if (word.empty() || word[0] == '%')
+        return false;
+    vrSet stop;
+    stop.SetMem(inner);
+    vrSet half = vrPath_AA(mol, acyl, stop);
+    half.SetMem(inner);
+    const std::string enclosed = "(" + word + ")";
+    DiacylHydrazideCandidate candidate;
+    if (!NameDiacylOnParent(mol, {acyl, centre}, {inner, outer}, 0, half, candidate, &enclosed))
+        return false;
+    name = candidate.name;
+    return true;
+}
+
+}  // namespace
+
+namespace {
+
+// Two diacyl hydrazine units on one diacid, R-C(=O)-NH-NH-C(=O)-X-C(=O)-NH-NH-C(=O)-R': the
+// diacid's dihydrazide holds two of the principal groups, the outer acyl groups its N'-prefixes
+// ("N'1,N'2-bis(4-chlorobenzoyl)ethanedihydrazide"). Written here for a bare chain or ring
+// parent, with alike outer groups on a ring; false where the molecule is not of that form.
+bool NameDiacylHydrazinesOnDiacid(const vrMolecule& mol, std::string& name)
+{
+    if (SNStereoCopies::Guarded() != nullptr)
+        return false;
+    // Each unit's inner nitrogen (on the diacid's carbon), outer nitrogen and outer acyl carbon.
+    std::vector<std::array<int, 3>> units;
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        const int n = DiacylHydrazineNitrogen(mol, c);
+        const int m = n < 0 || vrNatch(mol, n) != 2 ? -1 : vrOtherAtom(mol, n, c, nullptr);
+        if (m < 0 || ElementOf(mol, m) != 7 || m < n || vrNatch(mol, m) != 2)
+            continue;
+        const int d = vrOtherAtom(mol, m, n, nullptr);
+        if (d < 0 || DiacylHydrazineNitrogen(mol, d) != m)
+            continue;
+        units.push_back({n, m, d});
+    }
+    if (units.size() != 2)
+        return false;
+    // Of each N-N bond, the side that holds the other unit is the diacid's.
+    std::array<vrSet, 2> outerGroups;
+    std::array<int, 2> inner{}, outer{}, outerCarbon{};
+    for (size_t u = 0; u < 2; ++u) {
+        const auto& [n, m, d] = units[u];
+        const int otherN = units[1 - u][0];
+        vrSet stopM, stopN;
+        stopM.SetMem(m);
+        stopN.SetMem(n);
+        const bool nSide = vrPath_AA(mol, n, stopM).IsMem(otherN);
+        const bool mSide = vrPath_AA(mol, m, stopN).IsMem(otherN);
+        if (nSide == mSide)
+            return false;
+        inner[u] = nSide ? n : m;
+        outer[u] = nSide ? m : n;
+        // The acyl carbon on the outer nitrogen.
+        outerCarbon[u] = -1;
+        for (int k = 0; k < vrNatch(mol, outer[u]); ++k)
+            if (const int x = vrAatch(mol, outer[u], k); x != inner[u] && ElementOf(mol, x) == 6)
+                outerCarbon[u] = x;
+        vrSet stop;
+        stop.SetMem(outer[u]);
+        outerGroups[u] = vrPath_AA(mol, outerCarbon[u], stop);
+    }
+    if (outerGroups[0].Intersects(outerGroups[1]))
+        return false;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (mol.GetAtom(a)->GetCharge() != 0)
+            return false;
+    // No acid, ester or sulfur or phosphorus oxo group in the acyl groups that would outrank the
+    // hydrazide or need its rank against it.
+    for (const vrSet& group : outerGroups)
+        for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a)) {
+            if (a != outerCarbon[0] && a != outerCarbon[1] && AcidFamilyRank(mol, a) == 0)
+                return false;
+            if (ElementOf(mol, a) == 16 || ElementOf(mol, a) == 15)
+                return false;
+        }
+    vrSet kept;
+    kept.FillRange(0, mol.GetNA() - 1);
+    kept -= outerGroups[0];
+    kept -= outerGroups[1];
+    std::string parent;
+    std::array<std::string, 2> words;
+    try {
+        parent = SNNameChangedCopy(mol, kept);
+        for (size_t u = 0; u < 2; ++u)
+            words[u] = SNAcylWord(mol, outerCarbon[u], outer[u]);
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return false;
+    }
+    // The parent's two hydrazide locants: the ends of a bare chain, or the ring's, cited.
+    std::array<std::string, 2> locants;
+    const bool letters = parent.find_first_not_of("abcdefghijklmnopqrstuvwxyz") == std::string::npos;
+    if (letters && EndsWith(parent, "anedihydrazide")) {
+        int carbons = 0;
+        for (int a = kept.NextMem(-1); a >= 0; a = kept.NextMem(a))
+            carbons += ElementOf(mol, a) == 6 ? 1 : 0;
+        locants = {"1", std::to_string(carbons)};
+    } else if (const std::string ending = "-dicarbohydrazide"; EndsWith(parent, ending) && words[0] == words[1]) {
+        const std::string head = parent.substr(0, parent.size() - ending.size());
+        const size_t dash = head.rfind('-');
+        const size_t comma = head.rfind(',');
+        if (dash == std::string::npos || comma == std::string::npos || comma < dash ||
+            head.substr(0, dash).find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos)
+            return false;
+        locants = {head.substr(dash + 1, comma - dash - 1), head.substr(comma + 1)};
+        for (const std::string& locant : locants)
+            if (locant.empty() || locant.find_first_not_of("0123456789") != std::string::npos)
+                return false;
+    } else {
+        return false;
+    }
+    const std::string n = "<i>N</i>'";
+    auto at = [&](const std::string& locant) { return n + "<sup>" + locant + "</sup>"; };
+    if (words[0] == words[1]) {
+        const std::string multiplier = words[0][0] == '(' ? "bis" : words[0][0] == '<' ? "di-" : "di";
+        name = at(locants[0]) + "," + at(locants[1]) + "-" + multiplier + words[0] + parent;
+        return true;
+    }
+    // Unlike groups on a bare chain: the first cited takes the lower locant; of alike letters the
+    // word with the lower locants of its own ("(pyridine-3-carbonyl)" before "(pyridine-4-carbonyl)").
+    if (std::make_pair(SNLettersOfCompoundPrefix(words[1]), words[1]) <
+        std::make_pair(SNLettersOfCompoundPrefix(words[0]), words[0]))
+        std::swap(words[0], words[1]);
+    name = at(locants[0]) + "-" + words[0] + "-" + at(locants[1]) + "-" + words[1] + parent;
+    return true;
+}
+
+}  // namespace
+
 bool SNNameDiacylHydrazine(const vrMolecule& prepared, std::string& name)
 {
     const vrMolecule& mol = prepared;
@@ -2441,12 +2717,15 @@ bool SNNameDiacylHydrazine(const vrMolecule& prepared, std::string& name)
         return false;
     std::array<int, 2> carbons{-1, -1}, nitrogens{-1, -1};
     if (!DiacylHydrazineAtoms(mol, carbons, nitrogens))
-        return false;
+        return NameRingCarbamoylHydrazide(mol, name) || NameDiacylHydrazinesOnDiacid(mol, name);
     // Alike acids: each half, its own nitrogen standing for the other, reads the same.
+    // With the carbon N-prefix on its nitrogen.
     auto half = [&](size_t i) {
         vrSet stop;
         stop.SetMem(nitrogens[i]);
         vrSet atoms = vrPath_AA(mol, carbons[i], stop);
+        if (const int group = DiacylNitrogenGroup(mol, nitrogens[i], carbons[i]); group >= 0)
+            atoms += vrPath_AA(mol, group, stop);
         atoms.SetMem(nitrogens[i]);
         return atoms;
     };

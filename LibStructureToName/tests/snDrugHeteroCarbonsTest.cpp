@@ -413,7 +413,7 @@ TEST_F(SNDrugHeteroCarbonsTest, OximesBesideACarbohydrazideAreHydroxyiminoPrefix
 TEST_F(SNDrugHeteroCarbonsTest, RefusalsNameTheGroupThatHasNoPrefix)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"CN(C)C=NNC(=O)c1ccccc1Cl", "an amidrazone (hydrazonamide) carbon in this position"},
+        {"CC(=NNc1nc2ccccc2s1)Nc1ccc(C)cc1", "an amidrazone (hydrazonamide) carbon in this position"},
         {"CNC(=O)N1CCN(C(=O)NCC)CC1", "a urea carbon in this position"},
         {"CN(S(=O)(=O)c1ccc(F)cc1)S(=O)(=O)c1ccc2ccccc2c1", "a nitrogen with two sulfonyl groups here"},
         {"O=C1c2ccccc2C(=O)N1C(=NS(=O)(=O)c1ccccc1)c1ccccc1", "a sulfonyl group on an imine or amidine nitrogen here"},

@@ -148,10 +148,13 @@ TEST_F(SNSulfurRoundEightTest, RingNitrogensOnSulfonamideNitrogensAreTheirRingsY
         {"O=S(=O)(Nn1cccc1)c1ccc(N)cc1", "4-amino-<i>N</i>-(1<i>H</i>-pyrrol-1-yl)benzene-1-sulfonamide"},
         {"Clc1sc(cc1S(=O)(=O)N(N3C=Nc2c(cccc2)C3=O)C)Cl",
          "2,5-dichloro-<i>N</i>-methyl-<i>N</i>-(4-oxo-3,4-dihydroquinazolin-3-yl)thiophene-3-sulfonamide"},
+        // A lactam's ring nitrogen, a spiro ring system's among them.
+        {"S(=O)(=O)(NN2C3(Nc1c(cccc1)C2=O)CCCCC3)c4ccc(cc4)C",
+         "4-methyl-<i>N</i>-(4'-oxo-3',4'-dihydro-1'<i>H</i>-spiro[cyclohexane-1,2'-quinazolin]-3'-yl)benzene-1-"
+         "sulfonamide"},
+        {"Cc1ccc(cc1)S(=O)(=O)NN1CCCC1=O", "4-methyl-<i>N</i>-(2-oxopyrrolidin-1-yl)benzene-1-sulfonamide"},
     };
     ExpectNamesReadBack(cases);
-    // A spiro ring system's yl group is not read back by the name reader: refused.
-    EXPECT_EQ(Name("S(=O)(=O)(NN2C3(Nc1c(cccc1)C2=O)CCCCC3)c4ccc(cc4)C").rfind("%Failure%", 0), 0u);
 }
 
 TEST_F(SNSulfurRoundEightTest, SulfonohydrazonesOfKetonesCiteTheSystematicYlidene)
