@@ -517,11 +517,29 @@ TEST_F(FusionTest, BridgePrefixesSpanTheirParents)
     EXPECT_EQ(Smiles("ethanone"), Expected("CC=O"));
 }
 
+TEST_F(FusionTest, BridgesOfSeveralKindsOnOneParent)
+{
+    struct Case {
+        const char* name;
+        const char* smiles;
+    };
+    const Case cases[] = {
+        {"1,4,5,6,7,8-hexahydro-1,4-epoxy-5,8-methanonaphthalene", "C1=CC2OC1C1=C2C2CCC1C2"},
+        // The bridge on the higher bridgeheads is numbered first whatever the order the prefixes
+        // stand in: the nitrogen is 9, the ethano carbons 10 and 11.
+        {"9-methyl-1,2,3,4,5,6,7,8-octahydro-5,8-epimino-1,4-ethanonaphthalene", "CN1C2CCC1C1=C2C2CCC1CC2"},
+        {"10-methyl-1,2,3,4,5,6,7,8-octahydro-5,8-epimino-1,4-ethanonaphthalene", "CC1CC2CCC1C1=C2C2CCC1N2"},
+        // A composite bridge in brackets before a second bridge; its first piece sits at the first
+        // locant.
+        {"1,2,3,4,5,6,7,8-octahydro-1,4-(epoxymethano)-5,8-methanonaphthalene", "C12CCC(CO1)C1=C2C2CCC1C2"},
+        {"1,2,3,4,5,6,7,8-octahydro-1,4-(epiminomethano)-5,8-methanonaphthalene", "C12CCC(CN1)C1=C2C2CCC1C2"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Smiles(c.name), Expected(c.smiles)) << c.name;
+}
+
 TEST_F(FusionTest, BridgesThatCannotBeAttached)
 {
-    // Two different bridges on one parent.
-    EXPECT_EQ(Smiles("1,4-methano-5,8-ethanonaphthalene"),
-              "!Parse error: Could not attach multiple bridges of varying type methano + 5,8-ethano-naphthalene");
     // A single small ring is no bridge target: the bridge is left over and the name refused.
     EXPECT_EQ(Smiles("1,4-methanobenzene").substr(0, 1), "!");
 }

@@ -2107,9 +2107,7 @@ const std::string& SNParentHydrideBridgedFusedRing::GetName(bool&, bool& second,
     std::string text;
     const std::vector<Bridge>& bridges = c.bridges;
     size_t i = 0;
-    int groups = 0;
     while (i < bridges.size()) {
-        ++groups;
         size_t j = i + 1;
         while (j < bridges.size() && bridges[j].GetName().name == bridges[i].GetName().name)
             ++j;
@@ -2141,10 +2139,6 @@ const std::string& SNParentHydrideBridgedFusedRing::GetName(bool&, bool& second,
             (enclose ? ")" : "") + separator;
         i = j;
     }
-    // The reader attaches bridges of one kind only to one parent ("9,10-ethano-2,14-methano..."
-    // is not read back).
-    if (groups > 1)
-        ThrowSNException("This structure cannot be named yet: bridges of more than one kind on one fused parent");
     name = text + fusedName;
     // A fused system named by replacement: every heteroatom of the whole system, the bridges'
     // too, is cited by its prefix in front ("13-oxa-3a1-bora-1,3-methanophenalene").

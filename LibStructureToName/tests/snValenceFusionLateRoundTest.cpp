@@ -31,14 +31,22 @@ TEST_F(SNValenceFusionLateRoundTest, HigherOrderCarbocycleComponentsOnAFusionCar
         {"CC(C)CCCC(C)C1CCC2C3CC(NCc4ccccc4)C45CC4CCC5(C)C3CCC12C", "CC1(O)CCC2C3CCC4=CC(=O)CCC4(C)C34OC4CC21C"});
 }
 
-TEST_F(SNValenceFusionLateRoundTest, BridgesOfTwoKindsOnOneParentAreNotWritten)
+TEST_F(SNValenceFusionLateRoundTest, BridgesOfSeveralKindsOnOneParent)
 {
-    // Brucine's system takes an ethano and a methano bridge, which the reader does not attach
-    // both; one kind, also multiplied, is written.
-    const std::string name = Name("COc1cc2c(cc1OC)C13CCN4CC5=CCOC6CC(=O)N2C1C6C5C3C4");
-    EXPECT_NE(name.find("more than one kind"), std::string::npos) << name;
+    // The prefixes stand in alphabetical order, each with its own locants; the bridge on the
+    // higher bridgeheads is numbered first (brucine's methano on 2,14 before its ethano on 9,10,
+    // and the ethano on 5,8 before the nitrogen on 1,4).
+    const snkit::NameCase cases[] = {
+        {"CN1C2CCC1C1=C2C2CCC1CC2", "11-methyl-1,2,3,4,5,6,7,8-octahydro-1,4-epimino-5,8-ethanonaphthalene"},
+        {"C1=CC2OC1C1=C2C2CCC1C2", "1,4,5,6,7,8-hexahydro-1,4-epoxy-5,8-methanonaphthalene"},
+    };
+    Expect(cases);
+    const char* brucine = "COc1cc2c(cc1OC)C13CCN4CC5=CCOC6CC(=O)N2C1C6C5C3C4";
+    const std::string name = Name(brucine);
+    EXPECT_NE(name.find("-9,10-ethano-2,14-methano"), std::string::npos) << name;
+    ExpectReadBack({brucine, "CN1C2CCC1C1=C2C2CCC1CC2", "C12CCC(CO1)C1=C2C2CCC1C2",
+                    "COC1C(N)CC2OC1(C)n1c3ccccc3c3c4c(c5c6ccccc6n2c5c31)C(=O)NC4"});
     EXPECT_EQ(Name("C1=CC2C3CCC(C3)C2C1"), "3a,4,5,6,7,7a-hexahydro-1<i>H</i>-4,7-methanoindene");
-    ExpectReadBack({"C1=CC2C3CCC(C3)C2C1"});
 }
 
 TEST_F(SNValenceFusionLateRoundTest, BondingNumberBesideIndicatedHydrogenOnCarbon)

@@ -9,6 +9,7 @@
 #include "vrRingInfo.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -178,6 +179,63 @@ std::pair<int, std::string> LocantOrder(const std::string& text)
     return {number, text.substr(cut)};
 }
 
+// One bridge attached to a parent that holds bridges of several kinds ("1,4-epoxy-5,8-methano..."):
+// its atoms, the number its atoms were counted from, its bridgehead locants and its name.
+struct AttachedBridge {
+    int firstAtom = 0;
+    int endAtom = 0;
+    int base = 0;
+    std::vector<std::pair<int, std::string>> heads;
+    std::string name;
+};
+
+AttachedBridge RecordBridge(int firstAtom, int endAtom, int base, const std::vector<std::string>& heads,
+                            const std::string& name)
+{
+    AttachedBridge r{firstAtom, endAtom, base, {}, name};
+    for (const std::string& h : heads)
+        r.heads.push_back(LocantOrder(h));
+    std::sort(r.heads.begin(), r.heads.end(), std::greater<>());
+    return r;
+}
+
+// Each bridge is numbered when it is attached, after the numbers already given. Bridges of
+// several kinds are numbered instead one after the other from the bridge whose bridgeheads have
+// the higher locants (the highest compared first), and of equal bridgeheads the earlier name
+// first: the atoms of each keep their order within it and are counted on from the parent's
+// highest number.
+void RenumberBridgesOfSeveralKinds(nomToken& t, std::vector<AttachedBridge>& bridges)
+{
+    bool severalKinds = false;
+    for (const AttachedBridge& b : bridges)
+        severalKinds = severalKinds || b.name != bridges.front().name;
+    if (!severalKinds)
+        return;
+    std::stable_sort(bridges.begin(), bridges.end(), [](const AttachedBridge& x, const AttachedBridge& y) {
+        return x.heads != y.heads ? x.heads > y.heads : x.name < y.name;
+    });
+    int running = bridges.front().base;
+    for (const AttachedBridge& b : bridges)
+        running = std::min(running, b.base);
+    std::vector<std::pair<std::string, int>> renumbered;
+    for (const AttachedBridge& b : bridges) {
+        int count = 0;
+        for (auto it = t.locants.begin(); it != t.locants.end();) {
+            const auto [number, rest] = LocantOrder(it->first);
+            if (it->second < b.firstAtom || it->second >= b.endAtom || number <= b.base) {
+                ++it;
+                continue;
+            }
+            count = std::max(count, number - b.base);
+            renumbered.emplace_back(std::to_string(number - b.base + running) + rest, it->second);
+            it = t.locants.erase(it);
+        }
+        running += count;
+    }
+    for (const auto& [text, atom] : renumbered)
+        t.AddLocant(text, atom);
+}
+
 // The bridge's atoms are numbered after the parent's highest locant along the chain, from its end
 // at the highest-numbered bridgehead that holds one. The parent's atoms named by the locants before
 // it, in the written order, take its open ends in their order.
@@ -345,6 +403,7 @@ void Segment::BuildMethanos()
 void Segment::AttachMethanos()
 {
     LigandNode* previousTarget = nullptr;
+    std::vector<AttachedBridge> attached;
     for (LigandNode* b = LastChunkOf(); b;) {
         if (!IsBridgeToken(b)) {
             b = b->prev;
@@ -360,7 +419,8 @@ void Segment::AttachMethanos()
                 ((p->type == kTypeInfix && (p->subtype == kSubDoublebondable || p->subtype == kSubCarbonyl)) ||
                  (p->type == kTypeImine && p->subtype == kSubInfix) || IsBridgeToken(p) || linkingOxygen);
             if (pieceBefore) {
-                if (p->type == kTypeImine)
+                // An imine read in a segment of its own ("-(epiminomethano)-") already holds both ends.
+                if (p->type == kTypeImine && p->attachOut.size() < 2)
                     p->CreateAttachOut(-1, true, false);
                 b->attachOut.clear();
                 b->CreateAttachOut(b->NumAtoms() - 1, true, false);
@@ -409,16 +469,24 @@ void Segment::AttachMethanos()
             b = b->prev;
             continue;
         }
-        if (t == previousTarget)
-            throw ChemNameExceptionVerbose(
-                "Could not attach multiple bridges of varying type " + b->name + " + " + previousTarget->name, 1);
+        if (t != previousTarget) {
+            if (previousTarget)
+                RenumberBridgesOfSeveralKinds(*previousTarget, attached);
+            attached.clear();
+        }
 
         // A base stored in one Kekule form (azulene) takes aromatic bonds first: a bridge on two
         // of its fusion atoms ("3a,8a-methanoazulene") leaves them no double bond, and the
         // indicated hydrogen then finds its places when the double bonds are laid out afresh.
         MakeKekuleBaseAromatic(*t);
         if (b->attachOut.size() >= 3 && b->multiplier == 1) {
+            std::vector<std::string> heads;
+            for (LigandNode* l = b->prev; IsPolyBridgeLocant(l) && heads.size() < b->attachOut.size(); l = l->prev)
+                heads.push_back(l->name);
+            const int offset = t->NumAtoms();
+            const int base = HighestNumber(*t);
             AttachPolyvalentBridge(*this, b, t);
+            attached.push_back(RecordBridge(offset, t->NumAtoms(), base, heads, b->name));
             LigandNode* before = b->prev;
             DeleteNode(b, true);
             previousTarget = t;
@@ -473,7 +541,13 @@ void Segment::AttachMethanos()
                 MarkBridgeheadHydrogen(*t, a);
             }
             nomToken piece(*b);
+            const int offset = t->NumAtoms();
             t->AttachBridge(piece, r ? r->name : std::string(), q ? q->name : std::string(), false, true, true);
+            std::vector<std::string> heads;
+            for (const LigandNode* end : {z, r, q})
+                if (end)
+                    heads.push_back(end->name);
+            attached.push_back(RecordBridge(offset, t->NumAtoms(), highest, heads, b->name));
             if (b->subtype == kSubMetheno) {
                 const int atom = t->NumAtoms() - 1;
                 if (z) {
@@ -501,4 +575,6 @@ void Segment::AttachMethanos()
         previousTarget = t;
         b = before;
     }
+    if (previousTarget)
+        RenumberBridgesOfSeveralKinds(*previousTarget, attached);
 }

@@ -30,8 +30,9 @@ bool IsHandledWord(const LigandNode* n)
             n->subtype == kSubUnderivable || n->subtype == kSubYlene || n->subtype == kSubNonmetal ||
             n->subtype == kSubNucleotide || n->subtype == kSubNatural || n->subtype == kSubSteroid ||
             n->subtype == kSubHeterocyc || (n->subtype == kSubBridge && (n->HasAttachOut() || n->attachIn.empty())) ||
-            // A bridge of three or more ends alone in its brackets waits for the enclosing name.
-            (n->subtype == kSubMethanobridge && !n->prev && !n->next && n->attachOut.size() >= 3);
+            // A bridge of three or more ends, or one of several pieces ("(epoxymethano)"), alone in
+            // its brackets waits for the enclosing name.
+            (n->subtype == kSubMethanobridge && !n->prev && !n->next && n->attachOut.size() >= 2);
     case kTypeSuffix:
         return n->subtype == kSubAne || n->subtype == kSubIne || n->subtype == kSubYl || n->subtype == kSubOlsuffix ||
             n->subtype == kSubKetone || n->subtype == kSubSuffix || n->subtype == kSubBondchange;
