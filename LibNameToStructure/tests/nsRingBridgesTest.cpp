@@ -51,4 +51,34 @@ TEST_F(RingBridgeNamesTest, OxygenInsideACompositeBridge)
     EXPECT_EQ(Smiles("4a,8a-(oxymethano)naphthalene").substr(0, 1), "!");
 }
 
+// Sulfur, selenium and an NH between two bridge pieces join them as the oxygen does; the
+// nitrogen's bridge locant takes a substituent.
+TEST_F(RingBridgeNamesTest, OtherOneAtomLinksInsideACompositeBridge)
+{
+    const Case cases[] = {
+        {"octahydro-4a,8a-(methanothiomethano)naphthalene", "C1CCC23CSCC2(C1)CCCC3"},
+        {"octahydro-4a,8a-(methanoselenomethano)naphthalene", "C1CCC23C[Se]CC2(C1)CCCC3"},
+        {"octahydro-4a,8a-(methanoiminomethano)naphthalene", "C1CCC23CNCC2(C1)CCCC3"},
+        {"10-methyloctahydro-4a,8a-(methanoiminomethano)naphthalene", "C1CCC23CN(C)CC2(C1)CCCC3"},
+        // Ends on two atoms of the acenaphthylene beside its central atom.
+        {"octahydro-2a1H,3H-2a,5a-(methanoiminomethano)acenaphthylene", "C1CC2CCC34CCCC(C1)(CNC3)C24"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // A link at the end of the bracket joins nothing.
+    EXPECT_EQ(Smiles("4a,8a-(methanothio)naphthalene").substr(0, 1), "!");
+}
+
+// The enclosed bridge stands before a locant of its parent's name ("-1-benzofuran", "-1H-indene"):
+// the brackets go all the same.
+TEST_F(RingBridgeNamesTest, CompositeBridgeBeforeALocantOfItsParent)
+{
+    const Case cases[] = {
+        {"7,7a-dihydro-4H-3a,7-(epoxymethano)-1-benzofuran", "C1=CC2COC3(C=COC23)C1"},
+        {"3,7-dihydro-2H-7a,3-(epoxymethano)-1-benzofuran", "C1=CCC23OCC(CO2)C3=C1"},
+        {"4,7-dihydro-3aH-7a,4-(epoxymethano)-1-benzothiophene", "C1=CC2COC3(C1)SC=CC23"},
+        {"3,7-dihydro-2H-7a,3-(epithiomethano)-1-benzofuran", "C1=CCC23OCC(CS2)C3=C1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
