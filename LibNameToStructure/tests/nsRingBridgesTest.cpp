@@ -68,6 +68,18 @@ TEST_F(RingBridgeNamesTest, OtherOneAtomLinksInsideACompositeBridge)
     EXPECT_EQ(Smiles("4a,8a-(methanothio)naphthalene").substr(0, 1), "!");
 }
 
+// The -N=CH- bridge: its nitrogen on the bridgehead of the first locant, whichever is higher.
+TEST_F(RingBridgeNamesTest, AzenomethenoBridgeTakesItsNitrogenAtTheFirstLocant)
+{
+    const Case cases[] = {
+        {"3,4-dihydro-2H-2,4a-(azenometheno)naphthalene", "C1=CC2=CC3CCC2(C=C1)C=N3"},
+        {"1,2,6,7-tetrahydro-7,1-(azenometheno)naphthalene", "C1=CC2=CCC3C=C2C(C=N3)C1"},
+        {"2,3,7,8-tetrahydro-2,7-(methanoazenometheno)naphthalene", "C1=CC2C=NCC3C=C(C2)C1=CC3"},
+        {"3,4,5,9-tetrahydro-1H-9a,4-(azenometheno)benzo[c]thiepine", "C1=CCC23CSCC(C=N2)CC3=C1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 // The enclosed bridge stands before a locant of its parent's name ("-1-benzofuran", "-1H-indene"):
 // the brackets go all the same.
 TEST_F(RingBridgeNamesTest, CompositeBridgeBeforeALocantOfItsParent)

@@ -258,11 +258,12 @@ bool ParentFollows(const std::string& text, size_t after)
 // bridge is enclosed to show its pieces form one bridge; the bridge pass joins pieces that stand side by side, which
 // the brackets would hide. A one-atom link joins two pieces only between them ("4a,8a-(methanooxymethano)naphthalene",
 // "(methanoiminomethano)", "(methanothiomethano)"); the links other than "oxy" become the bridge piece of their atom
-// ("methanoepiminomethano"), since their bare words are read as other groups.
+// ("methanoepiminomethano"), since their bare words are read as other groups. "azeno" only
+// comes before "metheno" here, the word "azenometheno" (-N=CH-).
 void UnbracketCompositeBridges(std::string& text)
 {
     static const char* const kPieces[] = {"epoxy",  "epithio", "episeleno", "epitelluro", "epimino", "methano",
-                                          "ethano", "propano", "butano",    "metheno",    "etheno"};
+                                          "ethano", "propano", "butano",    "metheno",    "etheno",  "azeno"};
     static const char* const kLinks[] = {"oxy", "thio", "seleno", "telluro", "imino"};
     for (size_t open = text.find("-("); open != std::string::npos; open = text.find("-(", open + 1)) {
         const size_t close = text.find(')', open);
