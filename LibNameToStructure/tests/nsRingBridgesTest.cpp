@@ -80,6 +80,20 @@ TEST_F(RingBridgeNamesTest, AzenomethenoBridgeTakesItsNitrogenAtTheFirstLocant)
     Check(std::begin(cases), std::end(cases));
 }
 
+// Two bridges where the second ends on a benzene atom that the first bridge's ring passes
+// through: that atom stays in its aromatic ring, and the indicated hydrogen finds its place.
+TEST_F(RingBridgeNamesTest, SecondBridgeOnAnAtomOfTheFirstBridgesRing)
+{
+    const Case cases[] = {
+        {"2,3-dihydro-1H-1,5:2,4-dimethanoindene", "c1cc2c3c4c1CC2C(C4)C3"},
+        {"5a,6,7,8-tetrahydro-1,5:2,9-dimethenoheptalene", "c1cc2cc3cc4c2cc1C4CCC3"},
+        {"6,7,8,9-tetrahydro-5aH-1,5:2,10-dimethenocyclohepta[8]annulene", "c1cc2cc3cc4c2cc1C4CCCC3"},
+        // A fusion atom as bridgehead keeps its hydrogen.
+        {"octahydro-1H-1,5:2,4-dimethanoindene", "C1CC2C3CC1C1CC3CC12"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 // The enclosed bridge stands before a locant of its parent's name ("-1-benzofuran", "-1H-indene"):
 // the brackets go all the same.
 TEST_F(RingBridgeNamesTest, CompositeBridgeBeforeALocantOfItsParent)
