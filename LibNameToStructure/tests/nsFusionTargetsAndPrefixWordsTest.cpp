@@ -67,6 +67,23 @@ TEST_F(FusionTargetsAndPrefixWordsTest, PeriFusedHigherOrderComponents)
     Check(std::begin(cases), std::end(cases));
 }
 
+// A counted pair of second-order components beside a third sibling: the sibling cited in front
+// passes over the pair, and each copy of the pair takes its own group after the semicolon.
+TEST_F(FusionTargetsAndPrefixWordsTest, SiblingBesideACountedPairOfSecondOrderComponents)
+{
+    const Case cases[] = {
+        {"2,6-dihydrofuro[2',3',4':4,5]bis(thiazolo)[4',5':2,3;5'',4'':6,7]naphtho[1,8-cd]pyridine",
+         "c1nc2c(s1)c1c3c(CO1)c1c(ncs1)c1c3c2C=NC1"},
+        {"8,9,10,11-tetrahydro-2H-cyclopenta[6,7]difuro[2',3',4':1,8;4'',3'',2'':4,5]naphtho[2,3-b]pyrazine",
+         "c1cnc2c3c4c(c5c(c6c4c(c2n1)CO6)CCC5)CO3"},
+        {"6,12-dihydrofuro[2',3':6,7]dithieno[4',3',2':3,4;4'',3'',2'':8,9]pyreno[2,1-d]oxazole",
+         "c1cc2c3c4c(cc5c6ocnc6c6c7c(cc(c2o1)c4c75)SC6)SC3"},
+        {"1,6,10,11-tetrahydrofuro[4',3',2':8,9]diimidazo[4',5':3,4;4'',5'':5,6]phenanthro[1,2-d]imidazole",
+         "c1nc2c3cc4c5c(cc6nc[nH]c6c5c3c3[nH]cnc3c2[nH]1)CO4"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 TEST_F(FusionTargetsAndPrefixWordsTest, NaphthyridinesAndIndacenesAsFusionPrefixes)
 {
     const Case cases[] = {

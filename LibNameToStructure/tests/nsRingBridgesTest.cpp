@@ -51,4 +51,60 @@ TEST_F(RingBridgeNamesTest, OxygenInsideACompositeBridge)
     EXPECT_EQ(Smiles("4a,8a-(oxymethano)naphthalene").substr(0, 1), "!");
 }
 
+// Sulfur, selenium and an NH between two bridge pieces join them as the oxygen does; the
+// nitrogen's bridge locant takes a substituent.
+TEST_F(RingBridgeNamesTest, OtherOneAtomLinksInsideACompositeBridge)
+{
+    const Case cases[] = {
+        {"octahydro-4a,8a-(methanothiomethano)naphthalene", "C1CCC23CSCC2(C1)CCCC3"},
+        {"octahydro-4a,8a-(methanoselenomethano)naphthalene", "C1CCC23C[Se]CC2(C1)CCCC3"},
+        {"octahydro-4a,8a-(methanoiminomethano)naphthalene", "C1CCC23CNCC2(C1)CCCC3"},
+        {"10-methyloctahydro-4a,8a-(methanoiminomethano)naphthalene", "C1CCC23CN(C)CC2(C1)CCCC3"},
+        // Ends on two atoms of the acenaphthylene beside its central atom.
+        {"octahydro-2a1H,3H-2a,5a-(methanoiminomethano)acenaphthylene", "C1CC2CCC34CCCC(C1)(CNC3)C24"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // A link at the end of the bracket joins nothing.
+    EXPECT_EQ(Smiles("4a,8a-(methanothio)naphthalene").substr(0, 1), "!");
+}
+
+// The -N=CH- bridge: its nitrogen on the bridgehead of the first locant, whichever is higher.
+TEST_F(RingBridgeNamesTest, AzenomethenoBridgeTakesItsNitrogenAtTheFirstLocant)
+{
+    const Case cases[] = {
+        {"3,4-dihydro-2H-2,4a-(azenometheno)naphthalene", "C1=CC2=CC3CCC2(C=C1)C=N3"},
+        {"1,2,6,7-tetrahydro-7,1-(azenometheno)naphthalene", "C1=CC2=CCC3C=C2C(C=N3)C1"},
+        {"2,3,7,8-tetrahydro-2,7-(methanoazenometheno)naphthalene", "C1=CC2C=NCC3C=C(C2)C1=CC3"},
+        {"3,4,5,9-tetrahydro-1H-9a,4-(azenometheno)benzo[c]thiepine", "C1=CCC23CSCC(C=N2)CC3=C1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+// Two bridges where the second ends on a benzene atom that the first bridge's ring passes
+// through: that atom stays in its aromatic ring, and the indicated hydrogen finds its place.
+TEST_F(RingBridgeNamesTest, SecondBridgeOnAnAtomOfTheFirstBridgesRing)
+{
+    const Case cases[] = {
+        {"2,3-dihydro-1H-1,5:2,4-dimethanoindene", "c1cc2c3c4c1CC2C(C4)C3"},
+        {"5a,6,7,8-tetrahydro-1,5:2,9-dimethenoheptalene", "c1cc2cc3cc4c2cc1C4CCC3"},
+        {"6,7,8,9-tetrahydro-5aH-1,5:2,10-dimethenocyclohepta[8]annulene", "c1cc2cc3cc4c2cc1C4CCCC3"},
+        // A fusion atom as bridgehead keeps its hydrogen.
+        {"octahydro-1H-1,5:2,4-dimethanoindene", "C1CC2C3CC1C1CC3CC12"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+// The enclosed bridge stands before a locant of its parent's name ("-1-benzofuran", "-1H-indene"):
+// the brackets go all the same.
+TEST_F(RingBridgeNamesTest, CompositeBridgeBeforeALocantOfItsParent)
+{
+    const Case cases[] = {
+        {"7,7a-dihydro-4H-3a,7-(epoxymethano)-1-benzofuran", "C1=CC2COC3(C=COC23)C1"},
+        {"3,7-dihydro-2H-7a,3-(epoxymethano)-1-benzofuran", "C1=CCC23OCC(CO2)C3=C1"},
+        {"4,7-dihydro-3aH-7a,4-(epoxymethano)-1-benzothiophene", "C1=CC2COC3(C1)SC=CC23"},
+        {"3,7-dihydro-2H-7a,3-(epithiomethano)-1-benzofuran", "C1=CCC23OCC(CS2)C3=C1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

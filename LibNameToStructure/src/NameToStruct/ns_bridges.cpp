@@ -114,11 +114,13 @@ std::string JoinLocantNames(const std::vector<LigandNode*>& locants)
 }
 
 // A bridgehead that is a fusion atom beside a double bond, or that the bridge's bond would give
-// more bonds than an aromatic atom takes, keeps its hydrogen as indicated hydrogen.
+// more bonds than an aromatic atom takes, keeps its hydrogen as indicated hydrogen. A fusion atom
+// has three neighbours already: a benzene atom that lies in a second ring only through an earlier
+// bridge ("1,5:2,4-dimethanoindene", the 1,5 bridge's ring through 4) stays in its aromatic ring.
 void MarkBridgeheadHydrogen(nomToken& t, int a)
 {
     const int element = t.mol.GetAtom(a)->GetElement() - t.mol.GetAtom(a)->GetCharge();
-    if ((t.NumRingsOfAtom(a) >= 2 && t.NumAttachedBondsOfType(a, 6) > 0) ||
+    if ((t.NumRingsOfAtom(a) >= 2 && t.Natch(a) >= 3 && t.NumAttachedBondsOfType(a, 6) > 0) ||
         t.Natch(a) + 1 > nomToken::MaxAromBonds(element))
         t.indicatedHydrogens.SetMem(a);
 }

@@ -235,13 +235,13 @@ int TargetPrimes(const LigandNode* x)
 // azepino[2',3':5,6]cyclohepta[3,4]benzo[1,2-f]indole both azepino and cyclohepta are fused onto
 // benzo, as their unprimed locants of benzo say, so azepino passes over cyclohepta to the nearest
 // component of one order lower. Where none is found the token to the right stays the choice.
+// A counted sibling is passed over too ("furo[2',3',4':4,5]bis(thiazolo)[...]naphtho").
 LigandNode* FirstStageTarget(LigandNode* p, LigandNode* b)
 {
     const int wanted = TargetPrimes(p) - 1;
     if (wanted < -1)
         return b;
-    for (LigandNode* c = b; c && c->type == kTypeOpfuser && c->multiplier == 1 && !IsMultiplyingPrefix(c->prev);
-         c = FirstStageBase(c)) {
+    for (LigandNode* c = b; c && c->type == kTypeOpfuser; c = FirstStageBase(c)) {
         const int primes = TargetPrimes(c);
         if (primes == wanted)
             return c;
@@ -644,9 +644,10 @@ void Segment::DoOrthoPeri()
                 }
             }
             LigandNode* b = SplitAzaAfterReplacement(*this, FirstStageBase(p));
+            if (b)
+                b = FirstStageTarget(p, b);
             if (!b || b->multiplier > 1 || IsMultiplyingPrefix(b->prev))
                 continue;
-            b = FirstStageTarget(p, b);
             // "[1,4]diazepino": the nitrogens' count and prefix go with the ring stem, as in the
             // second stage.
             // So too the heteroatom prefix of a bare ring stem ("oxepino"), which would otherwise be

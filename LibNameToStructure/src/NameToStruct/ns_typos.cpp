@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "nomChars.h"
 
@@ -236,37 +237,66 @@ void SplitEsterDescriptorList(std::string& text)
     text = text.substr(0, space + 1) + split + text.substr(close + 2);
 }
 
+// The text after a closing bracket that lets an enclosed composite bridge go: its parent's name,
+// or a locant of that name and then the name ("3a,7-(epoxymethano)-1-benzofuran",
+// "1,4-(epoxymethano)-1H-indene").
+bool ParentFollows(const std::string& text, size_t after)
+{
+    if (after >= text.size())
+        return false;
+    if (std::isalpha(static_cast<unsigned char>(text[after])))
+        return true;
+    if (text[after] != '-' || after + 1 >= text.size() || !std::isdigit(static_cast<unsigned char>(text[after + 1])))
+        return false;
+    size_t at = after + 1;
+    while (at < text.size() && (std::isalnum(static_cast<unsigned char>(text[at])) || text[at] == ','))
+        ++at;
+    return at + 1 < text.size() && text[at] == '-' && std::isalpha(static_cast<unsigned char>(text[at + 1]));
+}
+
 // "4a,1-(epoxymethano)phenanthrene", "8a,4-(epiminomethano)quinoline", "9,10-(episelenomethano)anthracene": a composite
 // bridge is enclosed to show its pieces form one bridge; the bridge pass joins pieces that stand side by side, which
-// the brackets would hide. An "oxy" joins two pieces only between them ("4a,8a-(methanooxymethano)naphthalene").
+// the brackets would hide. A one-atom link joins two pieces only between them ("4a,8a-(methanooxymethano)naphthalene",
+// "(methanoiminomethano)", "(methanothiomethano)"); the links other than "oxy" become the bridge piece of their atom
+// ("methanoepiminomethano"), since their bare words are read as other groups. "azeno" only
+// comes before "metheno" here, the word "azenometheno" (-N=CH-).
 void UnbracketCompositeBridges(std::string& text)
 {
     static const char* const kPieces[] = {"epoxy",  "epithio", "episeleno", "epitelluro", "epimino", "methano",
-                                          "ethano", "propano", "butano",    "metheno",    "etheno"};
+                                          "ethano", "propano", "butano",    "metheno",    "etheno",  "azeno"};
+    static const char* const kLinks[] = {"oxy", "thio", "seleno", "telluro", "imino"};
     for (size_t open = text.find("-("); open != std::string::npos; open = text.find("-(", open + 1)) {
         const size_t close = text.find(')', open);
-        if (close == std::string::npos || close + 1 >= text.size() ||
-            !std::isalpha(static_cast<unsigned char>(text[close + 1])))
+        if (close == std::string::npos || !ParentFollows(text, close + 1))
             continue;
         int pieces = 0;
-        bool oxygenLast = false;
+        bool linkLast = false;
+        std::vector<size_t> links;
         size_t at = open + 2;
         while (at < close) {
             size_t taken = 0;
             for (const char* piece : kPieces)
                 if (text.compare(at, std::strlen(piece), piece) == 0)
                     taken = std::strlen(piece);
-            oxygenLast = taken == 0 && pieces > 0 && !oxygenLast && text.compare(at, 3, "oxy") == 0;
-            if (oxygenLast)
-                taken = 3;
+            const bool mayLink = taken == 0 && pieces > 0 && !linkLast;
+            linkLast = false;
+            for (const char* link : kLinks)
+                if (mayLink && text.compare(at, std::strlen(link), link) == 0) {
+                    taken = std::strlen(link);
+                    linkLast = true;
+                    if (std::strcmp(link, "oxy") != 0)
+                        links.push_back(at);
+                }
             if (taken == 0)
                 break;
             at += taken;
             ++pieces;
         }
-        if (at != close || pieces < 2 || oxygenLast)
+        if (at != close || pieces < 2 || linkLast)
             continue;
         text.erase(close, 1);
+        for (auto link = links.rbegin(); link != links.rend(); ++link)
+            text.insert(*link, text.compare(*link, 5, "imino") == 0 ? "ep" : "epi");
         text.erase(open + 1, 1);
     }
 }
