@@ -1097,4 +1097,16 @@ TEST_F(NameReadingRoad, HeteroatomRingsRowsOfRingsTrionesAndReplacementChainsRea
     ExpectNamedAgain("8-chloro-1-methyl-6-phenyl-4H-benzo[f][1,2,4]triazolo[4,3-a][1,4]diazepine", 22);
 }
 
+// Names of a labelled ester with its descriptor after the alkyl word, multiplied ring assemblies
+// primed unit by unit, a fused system numbered the same from any drawing, counted second-order
+// components and bridges of two kinds: read, and named again to the same name.
+TEST_F(NameReadingRoad, LabelledEstersAssemblyUnitsAndCountedComponentsReadAndNameAgain)
+{
+    ExpectNamedAgain("methyl-d3 (S)-2-bromo-3-methylbutanoate", 12);
+    ExpectNamedAgain("2',2''''-oxydi(1,1':4',1''-terphenyl)", 37);
+    ExpectNamedAgain("1H-benzo[h]indolizino[3,2,1-de]isoquinoline", 20);
+    ExpectNamedAgain("2,6-dihydrofuro[2',3',4':4,5]bis(thiazolo)[4',5':2,3;5'',4'':6,7]naphtho[1,8-cd]pyridine", 21);
+    ExpectNamedAgain("11-methyl-1,2,3,4,5,6,7,8-octahydro-1,4-epimino-5,8-ethanonaphthalene", 14);
+}
+
 }  // namespace namereadingroad

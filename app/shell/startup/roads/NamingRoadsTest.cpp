@@ -1880,6 +1880,29 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "4,4'-((2R,3S)-2,3-dimethylbutane-1,4-diyl)di(benzene-1,2-diol)"},
         // Three ring ketones on a purine: the third takes added hydrogen.
         {"uricacid.smi", "O=C1NC(=O)C2=C(N1)NC(=O)N2", "7,9-dihydro-1H-purine-2,6,8(3H)-trione"},
+        // A quinoid system drawn aromatic keeps the hydrogens it was drawn with.
+        {"quinoidaromatic.smi", "C1=c2nc3c(ccc4ccc5nc6ccccc6c5c43)oc2=CCC1",
+         "12,13-dihydrocarbazolo[4,3-a]phenoxazine"},
+        // The C=N descriptor stands after the ester's alkyl word.
+        {"hydrazoneester.smi", "CCOC(=O)N/N=C/c1ccc(F)c(Oc2ccccc2)c1",
+         "ethyl (E)-2-(4-fluoro-3-phenoxybenzylidene)hydrazine-1-carboxylate"},
+        // Alike lactone rings joined by a single bond, and alike lactams by a double bond (the
+        // layout draws it E).
+        {"bipyrandione.smi", "O=C1OC=CC=C1C1=CC=COC1=O", "2H,2'H-[3,3'-bipyran]-2,2'-dione"},
+        {"isoindigo.smi", "O=C1C(=C2C(=O)Nc3ccccc32)c2ccccc2N1", "(E)-[3,3'-bi(indolin-3-ylidene)]-2,2'-dione"},
+        // Bridges of two kinds on one fused parent, each cited with its own locants.
+        {"twobridgekinds.smi", "COc1cc2c(cc1OC)C13CCN4CC5=CCOC6CC(=O)N2C1C6C5C3C4",
+         "6,7-dimethoxy-1,3,4,9b,10,12,14a,14b-octahydro-9aH-9,10-ethano-2,14-methanooxepino[4',3':4,5]pyrido"
+         "[4',3':2,3]cyclopenta[1,2-b]indol-17-one"},
+        // A thioamide beside the amide that outranks it; an amidine carbon on a hydrazide; an
+        // imide beside an acid as its carbamoyl prefix; a fusion-nitrogen cation beside an NH.
+        {"thioxoamide.smi", "S=C(NCc1ccccc1)C(=O)Nc2ccc(cc2)C3CCCCC3",
+         "2-(benzylamino)-N-(4-cyclohexylphenyl)-2-thioxoethanamide"},
+        {"amidinohydrazide.smi", "Clc1c(cccc1)C(=O)NN=CN(C)C",
+         "(E)-2-chloro-N'-((dimethylamino)methylene)benzohydrazide"},
+        {"imidecarbamoyl.smi", "N(c1cc(cc(c1)C)C)(C(=O)c2c(cccc2)C)C(=O)c3c(cccc3)C(=O)O",
+         "2-((3,5-dimethylphenyl)(2-methylbenzoyl)carbamoyl)benzoic acid"},
+        {"fusedcation.smi", "C1=CC=[N+]2C(=C1)C=CC1=C2NC=C1", "pyrrolo[3,2-c]quinolizin-1-ium"},
         // An amido word cites the label of its one nitrogen.
         {"amido15n.smi", "CC(=O)[15NH]c1ccc(C(=O)O)cc1", "4-(acetamido-15N)benzoic acid"},
         // A sulfonate ester's alcohol word cites its label as a carboxylic ester's does.
