@@ -159,10 +159,12 @@ std::string ComponentName(const vrMolecule& mol, const vrSet& ring, const vrSet&
         return FusedComponentName(mol, ring);
     if (ringCount != 1)
         return {};
-    // A ring of one or two nitrogens, or of one O or S beside up to two nitrogens, with ring
+    // A ring of one to four nitrogens, or of one O or S beside up to two nitrogens, with ring
     // ketones and a ring double bond: its mancude stem ("pyridine" of pyridin-2(1H)-one, "pyrrole"
-    // of 1,5-dihydro-2H-pyrrol-2-one, "pyran" of 2H-pyran-2-one, "oxazole" of oxazol-2(3H)-one),
-    // the assembly placing the hydro positions, indicated and added hydrogen of every unit.
+    // of 1,5-dihydro-2H-pyrrol-2-one, "pyran" of 2H-pyran-2-one, "oxazole" of oxazol-2(3H)-one,
+    // "1,2,4-triazole" of 2,4-dihydro-3H-1,2,4-triazol-3-one, "tetrazole"), the assembly placing
+    // the hydro positions, indicated and added hydrogen of every unit, each unit numbered as the
+    // ring alone is.
     // Saturated rings (piperidin-2-one, oxolan-2-one) are named below.
     {
         bool ketone = false, other = false, ringDouble = false;
@@ -187,7 +189,7 @@ std::string ComponentName(const vrMolecule& mol, const vrSet& ring, const vrSet&
             ringDouble = ringDouble || unsaturated;
         }
         if (ketone && !other && ringDouble &&
-            ((chalcogens == 0 && nitrogens >= 1 && nitrogens <= 2) || (chalcogens == 1 && nitrogens <= 2)))
+            ((chalcogens == 0 && nitrogens >= 1 && nitrogens <= 4) || (chalcogens == 1 && nitrogens <= 2)))
             return LoneRingSystemName(mol, ring, true);
     }
     int doubles = 0, hetero = 0, element = 6;

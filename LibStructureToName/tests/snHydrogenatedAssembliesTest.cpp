@@ -182,8 +182,7 @@ TEST_F(SNHydrogenatedAssembliesTest, LactoneUnitsAreOneAssembly)
         {"O=C1SCCC1C1CCSC1=O", "[3,3'-bithiolane]-2,2'-dione"},
     };
     ExpectNamesReadBack(saturated);
-    // Rings of one O or S beside one or two N, mancude and saturated (three nitrogens, as in the
-    // 1,2,4-triazolones, stay refused).
+    // Rings of one O or S beside one or two N, mancude and saturated.
     const snkit::NameCase mixed[] = {
         {"O=C1CN=C(C2=NCC(=O)O2)O1", "[2,2'-bioxazole]-5,5'(4<i>H</i>,4'<i>H</i>)-dione"},
         {"O=c1occn1-n1ccoc1=O", "[3,3'-bioxazole]-2,2'(3<i>H</i>,3'<i>H</i>)-dione"},
@@ -198,6 +197,40 @@ TEST_F(SNHydrogenatedAssembliesTest, LactoneUnitsAreOneAssembly)
         {"O=C1COC(C2OCCNC2=O)CN1", "[2,2'-bimorpholine]-3,5'-dione"},
     };
     ExpectNamesReadBack(mixed);
+}
+
+TEST_F(SNHydrogenatedAssembliesTest, UnitsOfThreeOrFourNitrogensAreNumberedAsAlone)
+{
+    // Each unit keeps the numbering of the ring alone (1,2,4-triazole's nitrogens 1, 2 and 4,
+    // never 1, 3 and 4 from N4), the junction as low as that allows: C-linked units join at 3 or
+    // 5, never at a nitrogen's locant.
+    const snkit::NameCase mancude[] = {
+        {"c1cnc(-c2nccnn2)nn1", "3,3'-bi(1,2,4-triazine)"},
+        {"c1nnc(-c2cnnc(n2))cn1", "5,6'-bi(1,2,4-triazine)"},
+        {"Cc1nnc(-c2nnc(C)cn2)nc1", "6,6'-dimethyl-3,3'-bi(1,2,4-triazine)"},
+    };
+    ExpectNamesReadBack(mancude);
+    const snkit::NameCase ketones[] = {
+        {"O=c1[nH]nc(-c2n[nH]c(=O)[nH]2)[nH]1",
+         "1,1',4,4'-tetrahydro-5<i>H</i>,5'<i>H</i>-[3,3'-bi(1,2,4-triazole)]-5,5'-dione"},
+        {"O=c1nc(-c2nc(=O)[nH][nH]2)[nH][nH]1",
+         "1,1',2,2'-tetrahydro-5<i>H</i>,5'<i>H</i>-[3,3'-bi(1,2,4-triazole)]-5,5'-dione"},
+        {"Cn1c(-c2n[nH]c(=O)[nH]2)n[nH]c1=O",
+         "4-methyl-1,1',4,4'-tetrahydro-5<i>H</i>,5'<i>H</i>-[3,3'-bi(1,2,4-triazole)]-5,5'-dione"},
+        {"O=c1[nH]nc(-n2cn[nH]c2=O)[nH]1",
+         "1,2',4,4'-tetrahydro-3'<i>H</i>,5<i>H</i>-[3,4'-bi(1,2,4-triazole)]-3',5-dione"},
+        {"O=c1[nH]ncn1-n1cn[nH]c1=O", "2,2',4,4'-tetrahydro-3<i>H</i>,3'<i>H</i>-[4,4'-bi(1,2,4-triazole)]-3,3'-dione"},
+        {"O=c1ncn(-n2cnc(=O)[nH]2)[nH]1",
+         "1,1',2,2'-tetrahydro-3<i>H</i>,3'<i>H</i>-[1,1'-bi(1,2,4-triazole)]-3,3'-dione"},
+        {"O=c1[nH]nc(-c2n[nH]c(=O)[nH]c2=O)c(=O)[nH]1",
+         "[6,6'-bi(1,2,4-triazine)]-3,3',5,5'(2<i>H</i>,2'<i>H</i>,4<i>H</i>,4'<i>H</i>)-tetraone"},
+        {"O=c1cnn(-c2n[nH]c(=O)[nH]c2=O)c(=O)[nH]1",
+         "[2,6'-bi(1,2,4-triazine)]-3,3',5,5'(2<i>H</i>,2'<i>H</i>,4<i>H</i>,4'<i>H</i>)-tetraone"},
+        {"O=c1cn[nH]c(=O)n1-n1c(=O)cn[nH]c1=O",
+         "[4,4'-bi(1,2,4-triazine)]-3,3',5,5'(2<i>H</i>,2'<i>H</i>,4<i>H</i>,4'<i>H</i>)-tetraone"},
+        {"O=c1[nH]nnn1-n1nn[nH]c1=O", "1,1',4,4'-tetrahydro-5<i>H</i>,5'<i>H</i>-[1,1'-bitetrazole]-5,5'-dione"},
+    };
+    ExpectNamesReadBack(ketones);
 }
 
 TEST_F(SNHydrogenatedAssembliesTest, JointOnANitrogenIsCitedAsItsIndicatedHydrogen)
