@@ -60,6 +60,8 @@ struct MultipliedLayout {
     std::vector<vrSet> pieces;
     // Ring systems bonded straight to the units: the units must then hold the principal groups.
     bool ringLinker = false;
+    // Of those, units on the linking group's ring by double bonds: "cyclohexane-1,4-diylidene".
+    bool ylideneLinks = false;
     // A ring with a carbonyl group to each unit ("benzene-1,4-dicarbonyl").
     bool diacylLinker = false;
     // A bare carbon ring with a N=CH group to each of two units, the ring atoms in `ringCentre`:
@@ -378,17 +380,24 @@ bool FindRingLinkLayout(const vrMolecule& mol, MultipliedLayout& layout)
             if (systemOf[static_cast<size_t>(a)] < 0 || systemOf[static_cast<size_t>(b)] < 0 ||
                 systemOf[static_cast<size_t>(a)] == systemOf[static_cast<size_t>(b)])
                 continue;
-            if (SNBondOrder(mol, vrBatch(mol, a, k)) != 1)
+            // Double bonds only where they bond a unit to the linking group, checked below.
+            if (const int order = SNBondOrder(mol, vrBatch(mol, a, k)); order != 1 && order != 2)
                 return false;
             edges[static_cast<size_t>(systemOf[static_cast<size_t>(a)])].emplace_back(a, b);
         }
     vrSet all, covered;
     all.FillRange(0, n - 1);
     size_t lastUnit = systems.size();
+    // Every unit on the linking group by bonds of one order: all single, or all double.
+    int unitOrder = 0;
     for (size_t i = 0; i < systems.size(); ++i) {
         if (edges[i].size() != 1)
             continue;
         const auto [unit, link] = edges[i][0];
+        const int order = SNBondOrder(mol, SNFindBond(mol, unit, link));
+        if (unitOrder != 0 && order != unitOrder)
+            return false;
+        unitOrder = order;
         vrSet stop;
         stop.SetMem(link);
         if (!AddUnitPiece(mol, unit, link, stop, covered, layout))
@@ -399,6 +408,14 @@ bool FindRingLinkLayout(const vrMolecule& mol, MultipliedLayout& layout)
     if (layout.pieces.size() < 2 || layout.linker.Count() == 0 ||
         vrPath_AA(mol, layout.linker.NextMem(-1), covered) != layout.linker)
         return false;
+    // A double bond between two ring systems of the linking group is an ylidene assembly of its
+    // own, which its name has no word for here.
+    for (int b = 0; b < mol.GetNB(); ++b)
+        if (const vrBond* bond = mol.GetBond(b); !vrIsBondInRing(mol, b) && layout.linker.IsMem(bond->GetAtom1()) &&
+            layout.linker.IsMem(bond->GetAtom2()) && vrIsAtomInRing(mol, bond->GetAtom1()) &&
+            vrIsAtomInRing(mol, bond->GetAtom2()) && SNBondOrder(mol, b) != 1)
+            return false;
+    layout.ylideneLinks = unitOrder == 2;
     // A ring system of the linking group alike with the units' bare rings makes one ring assembly
     // with them; the canonical SMILES tells, made only where the heavy atoms agree.
     if (lastUnit < systems.size()) {
@@ -2086,6 +2103,33 @@ std::string Enclosed(const std::string& text);
 
 // The linking group's prefix: "oxy", a carbon group on the units, or a composite of two
 // identical ends around a centre ("ethane-1,2-diylbis(oxy)", "oxybis(methylene)").
+// The ring linking group of units on double bonds named from its ketone: only its own ring
+// atoms and plain groups without oxo groups of their own, and a name that cites the ketone's
+// locants as its one suffix.
+bool RingYlideneLinkName(const vrMolecule& mol, const vrSet& linker, const vrSet& units, int count,
+                         std::string& linkerName)
+{
+    SNElementChanges oxo;
+    for (int u = units.NextMem(-1); u >= 0; u = units.NextMem(u))
+        oxo.emplace_back(u, 8);
+    for (int a = linker.NextMem(-1); a >= 0; a = linker.NextMem(a))
+        if (ElementOf(mol, a) == 8 || ElementOf(mol, a) == 16 || ElementOf(mol, a) == 7)
+            if (!vrIsAtomInRing(mol, a))
+                return false;
+    const std::string text = SNNameChangedCopy(mol, linker + units, oxo, false);
+    const std::string ending = GetMultiplicityPrefix(count, false) + "one";
+    const size_t dash = text.rfind('-');
+    if (dash == std::string::npos || text.compare(dash + 1, std::string::npos, ending) != 0 ||
+        text.find_first_of("()' ") != std::string::npos || text.find("H-") != std::string::npos)
+        return false;
+    const size_t locantsAt = text.rfind('-', dash - 1);
+    if (locantsAt == std::string::npos ||
+        text.substr(locantsAt + 1, dash - locantsAt - 1).find_first_not_of("0123456789,") != std::string::npos)
+        return false;
+    linkerName = Enclosed(text.substr(0, dash + 1) + GetMultiplicityPrefix(count, false) + "ylidene");
+    return true;
+}
+
 bool NameLinker(const vrMolecule& mol, const MultipliedLayout& layout, std::string& linkerName)
 {
     const vrSet& linker = layout.linker;
@@ -2136,6 +2180,10 @@ bool NameLinker(const vrMolecule& mol, const MultipliedLayout& layout, std::stri
         linkerName = Enclosed(text + "bis(azanylylidenemethanylylidene)");
         return true;
     }
+    // Units on double bonds: from the ring's ketone, an oxo group in place of each unit, whose
+    // suffix numbers as the free valences would ("cyclohexane-1,4-dione": "cyclohexane-1,4-diylidene").
+    if (layout.ringLinker && layout.ylideneLinks)
+        return RingYlideneLinkName(mol, linker, units, count, linkerName);
     // A ring linking group is named from its polyol, a hydroxy group in place of each unit.
     if (layout.ringLinker) {
         const std::string text = SNRingPolyolGroupName(mol, linker, units);
@@ -3034,7 +3082,8 @@ bool LayoutIsMultiplicative(const vrMolecule& mol, const MultipliedLayout& layou
     std::map<int, int> baseAtoms;
     multiplied.GetMultiplicativeSubstituentBaseAtoms(baseAtoms);
     return std::all_of(baseAtoms.begin(), baseAtoms.end(), [&](const std::pair<const int, int>& base) {
-        return (base.second == 1 || ((layout.azineLinker || layout.ylideneEnds) && base.second == 2)) &&
+        return (base.second == 1 ||
+                ((layout.azineLinker || layout.ylideneEnds || layout.ylideneLinks) && base.second == 2)) &&
             std::find(layout.unitAtoms.begin(), layout.unitAtoms.end(), base.first) != layout.unitAtoms.end();
     });
 }
@@ -3370,12 +3419,13 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
     }
     // The units must be identical with their groups and the place of the link.
     // An azine's units are named with a methylene group where the double bond leaves them.
-    const int marker = layout.azineLinker || layout.ylideneEnds ? 6 : MarkerElement(mol, layout.pieces[0]);
+    const int marker =
+        layout.azineLinker || layout.ylideneEnds || layout.ylideneLinks ? 6 : MarkerElement(mol, layout.pieces[0]);
     if (marker == 0)
         return false;
     const std::string markerWord = layout.amineUnits ? std::string()
         : layout.azineLinker                         ? "methylene"
-        : layout.ylideneEnds                         ? "methylene"
+        : layout.ylideneEnds || layout.ylideneLinks  ? "methylene"
                                                      : GetHalogenSubstitutionName(marker);
     std::vector<int> molToCopy;
     std::unique_ptr<vrMolecule> unit = MarkedCopy(mol, layout, 0, marker, &molToCopy);
@@ -3400,7 +3450,7 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
     bool compositeLink = false;
     // Chain units are named by their copies (the assembly's layout units are ring systems).
     const bool assemblyAlone = fullAssembly && !unitLocants && !layout.azineLinker && !layout.ylideneEnds &&
-        !layout.chainUnits && AssemblyAloneNamesLink(mol, layout, compositeLink);
+        !layout.ylideneLinks && !layout.chainUnits && AssemblyAloneNamesLink(mol, layout, compositeLink);
     if (!NameUnit(*unit, linked, markerWord, unitName, locant, substituted, baseType, primeStep, principalKind,
                   principalCount, nullptr, assemblyAlone, layout.chainUnits))
         return false;
@@ -3630,6 +3680,17 @@ bool NameMultiplied(const vrMolecule& mol, std::string& name, bool& laidOut, boo
 // Units whose descriptors the molecule has, the linking group none: the name of the molecule
 // drawn flat with the units' descriptors in front, each at its unit's locant primed as the unit
 // is ("(3<i>S</i>,3'<i>S</i>)-3,3'-oxydi(cyclopent-1-ene)"); the units must have the same.
+// Whether the flat molecule's symmetry takes every unit's linked atom to every other's.
+bool UnitsExchangedByTheLink(const vrMolecule& flat, const MultipliedLayout& layout)
+{
+    const vrSymmetry* symmetry = flat.GetSymmetry(8192, 0);
+    if (!symmetry)
+        return false;
+    const int orbit = symmetry->AtomsOrbitNumber(layout.unitAtoms.front());
+    return std::all_of(layout.unitAtoms.begin(), layout.unitAtoms.end(),
+                       [&](int a) { return symmetry->AtomsOrbitNumber(a) == orbit; });
+}
+
 bool NameMultipliedWithUnitDescriptors(const vrMolecule& prepared, std::string& name)
 {
     const std::unique_ptr<vrMolecule> flat = SNWithoutStereo(prepared);
@@ -3650,7 +3711,20 @@ bool NameMultipliedWithUnitDescriptors(const vrMolecule& prepared, std::string& 
         bool linkerUnnamed = false;
         if (!NameLayout(*flat, layout, junior, flatName, linkerUnnamed, &unitLocants))
             return false;
-        const std::string marker = SNUnitsStereoMarker(prepared, root->GetOrigCIP(), layout.pieces, unitLocants, true);
+        // A unit's double bond to the linking group is cited at the unit's locant, as its own
+        // descriptor ("(3<i>Z</i>,3'<i>E</i>)-3,3'-(cyclohexane-1,3-diylidene)bis(oxolane)").
+        std::vector<vrSet> units = layout.pieces;
+        if (layout.ylideneLinks)
+            for (size_t i = 0; i < units.size(); ++i) {
+                units[i].SetMem(layout.linkAtoms[i]);
+                auto& locants = unitLocants[i];
+                locants[static_cast<size_t>(layout.linkAtoms[i])] = locants[static_cast<size_t>(layout.unitAtoms[i])];
+            }
+        std::string marker = SNUnitsStereoMarker(prepared, root->GetOrigCIP(), units, unitLocants, true);
+        // Units that differ in their descriptors take their primes freely only where the link
+        // exchanges them, so that any unit may be the unprimed one.
+        if (marker.empty() && layout.ylideneLinks && UnitsExchangedByTheLink(*flat, layout))
+            marker = SNUnitsStereoMarker(prepared, root->GetOrigCIP(), units, unitLocants, false);
         if (marker.empty())
             return false;
         name = marker + flatName;

@@ -518,3 +518,30 @@ TEST_F(SNMultiplicativeNamesTest, SubstitutedImineAndAminesOnTheLinkBesideTheUni
     };
     ExpectNamesReadBack(ties);
 }
+
+// Alike senior rings each on a junior ring by a double bond: the ring is the linking group, named
+// from its ketone ("cyclohexane-1,4-diylidene"), the units by the locant of their double bond;
+// the bonds' E and Z, and the units' centres, are cited in front at the units' locants.
+TEST_F(SNMultiplicativeNamesTest, UnitsOnARingByDoubleBonds)
+{
+    const Case cases[] = {
+        {"C1CC(=C2CCN(C)CC2)C=CC1=C1CCN(C)CC1", "4,4'-(cyclohex-2-ene-1,4-diylidene)bis(1-methylpiperidine)"},
+        {"ClC1=CC(=C2CCOCC2)C=CC1=C1CCOCC1", "4,4'-(2-chlorocyclohexa-2,5-diene-1,4-diylidene)bis(oxane)"},
+        {"C1CC(=C2CCSCC2)CC(=C2CCSCC2)CC1=C1CCSCC1", "4,4',4''-(cycloheptane-1,3,5-triylidene)tris(thiane)"},
+        // Principal groups on the units.
+        {"O=C1CCC(=C2CC(=C3CCC(=O)CC3)C2)CC1", "4,4'-(cyclobutane-1,3-diylidene)di(cyclohexan-1-one)"},
+        {"OC1CC(=C2CCC(=C3CCOC(O)C3)CC2)CCO1", "4,4'-(cyclohexane-1,4-diylidene)bis(oxan-2-ol)"},
+        // Alike and unlike descriptors on a link that exchanges the units.
+        {"C1C/C(=C2/CCOC2)C/C(=C2\\CCOC2)C1", "(3<i>E</i>,3'<i>E</i>)-3,3'-(cyclohexane-1,3-diylidene)bis(oxolane)"},
+        {"C1C/C(=C2/CCOC2)C/C(=C2/CCOC2)C1", "(3<i>Z</i>,3'<i>E</i>)-3,3'-(cyclohexane-1,3-diylidene)bis(oxolane)"},
+        {"C[C@@H]1CC(=C2CCC(=C3CCO[C@@H](C)C3)CC2)CCO1",
+         "(2<i>R</i>,2'<i>S</i>)-4,4'-(cyclohexane-1,4-diylidene)bis(2-methyloxane)"},
+        // The linking ring senior to the units, or units that differ in their descriptors on a
+        // link that does not exchange them: no such name.
+        {"C1CCC(=C2CCC(=C3CCCC3)CC2)C1", "1,4-dicyclopentylidenecyclohexane"},
+        {"CC1(C)C/C(=c2/cc/c(=C3/CCOC(C)(C)C3)cc2Cl)CCO1",
+         "(<i>Z</i>)-4-((<i>E</i>)-2-chloro-4-(2,2-dimethyloxan-4-ylidene)cyclohexa-2,5-dien-1-ylidene)-2,2-"
+         "dimethyloxane"},
+    };
+    ExpectNamesReadBack(cases);
+}

@@ -106,8 +106,8 @@ TEST_F(SNRingsOnADoubleBondTest, RingsWhoseYlideneFormsDifferAreNotOneAssembly)
         {"C1Cc2ccccc2C1=C1Cc2ccccc2C1", "1-(2,3-dihydro-1<i>H</i>-inden-2-ylidene)-2,3-dihydro-1<i>H</i>-indene"},
         // Ring double bonds placed apart in the two rings.
         {"O=C1C=CC(=C2C=CC=CC2=O)C=C1", "6-(4-oxocyclohexa-2,5-dien-1-ylidene)cyclohexa-2,4-dien-1-one"},
-        // Unlike rings in a row of three: no assembly.
-        {"O1CCC(CC1)=C1CCC(CC1)=C1CCOCC1", "1,4-di(oxan-4-ylidene)cyclohexane"},
+        // Unlike rings in a row of three: no assembly, the senior end rings multiplied.
+        {"O1CCC(CC1)=C1CCC(CC1)=C1CCOCC1", "4,4'-(cyclohexane-1,4-diylidene)bis(oxane)"},
     };
     ExpectNamesReadBack(cases);
 }
