@@ -340,6 +340,114 @@ bool SNOximeOSubstituentNeedsEnclosing(const std::string& groupName)
         groupName.find_first_of("([{") != std::string::npos;
 }
 
+namespace {
+
+// An imino nitrogen =N-O-C(=O)R: the alcohol half of an ester.
+bool IsOAcylOximeNitrogen(const vrMolecule& mol, int n)
+{
+    for (int k = 0; k < vrNatch(mol, n); ++k) {
+        const int o = vrAatch(mol, n, k);
+        if (ElementOf(mol, o) != 8 || Order(mol, n, o) != 1 || vrNatch(mol, o) != 2 || ChargeOf(mol, o) != 0)
+            continue;
+        const int c = vrAatch(mol, o, 0) == n ? vrAatch(mol, o, 1) : vrAatch(mol, o, 0);
+        if (ElementOf(mol, c) != 6 || Order(mol, o, c) != 1)
+            continue;
+        for (int j = 0; j < vrNatch(mol, c); ++j) {
+            const int x = vrAatch(mol, c, j);
+            if (ElementOf(mol, x) == 8 && Order(mol, c, x) == 2 && vrNatch(mol, x) == 1)
+                return true;
+        }
+    }
+    return false;
+}
+
+// The halogen singly bonded to an oxime's carbon, or -1.
+int HalogenOnOximeCarbon(const vrMolecule& mol, const Oxime& oxime)
+{
+    for (int k = 0; k < vrNatch(mol, oxime.carbon); ++k) {
+        const int x = vrAatch(mol, oxime.carbon, k);
+        const int e = ElementOf(mol, x);
+        if ((e == 9 || e == 17 || e == 35 || e == 53) && Order(mol, oxime.carbon, x) == 1)
+            return x;
+    }
+    return -1;
+}
+
+// A hydroximoyl halide, C(X)=N-OH: the imidoyl halide outranks ketones, so the acid halide the
+// oxime nitrogen's oxygen would make is named, its "oyl" or "carbonyl" turned into "imidoyl" or
+// "carboximidoyl" and the hydroxy group cited among its prefixes as an N-prefix
+// ("N-hydroxy-2-oxo-2-phenylethanimidoyl chloride"). Its C=N's E or Z stands in front where it is
+// the molecule's only stereo element.
+bool NameHydroximoylHalide(const vrMolecule& prepared, const Oxime& oxime, int halogen, std::string& name)
+{
+    vrSet kept;
+    kept.FillRange(0, prepared.GetNA() - 1);
+    kept.SetMem(oxime.oxygen, false);
+    const std::unique_ptr<vrMolecule> copy = SNWithoutStereo(*SNChangedCopy(prepared, kept, {{oxime.nitrogen, 8}}));
+    std::string word;
+    {
+        const SNRetainedNamesOff off;
+        word = SNNameCopy(*copy, false);
+    }
+    const size_t space = word.rfind(' ');
+    if (space == std::string::npos || word.find(' ') != space || word[0] == '%')
+        ThrowSNUnsupported(kUnsupportedOxime);
+    const std::string halide = word.substr(space);
+    if (halide != " fluoride" && halide != " chloride" && halide != " bromide" && halide != " iodide")
+        ThrowSNUnsupported(kUnsupportedOxime);
+    std::string stem = word.substr(0, space);
+    bool onRing = false;
+    for (int k = 0; k < vrNatch(prepared, oxime.carbon); ++k)
+        onRing = onRing || vrIsAtomInRing(prepared, vrAatch(prepared, oxime.carbon, k));
+    // A ring's acyl word is "carbonyl", or the retained "benzoyl", whose imino form is not.
+    if (onRing && EndsWith(stem, "benzoyl"))
+        stem = stem.substr(0, stem.size() - 7) + "benzenecarboximidoyl";
+    else if (onRing && !EndsWith(stem, "carbonyl"))
+        ThrowSNUnsupported(kUnsupportedOxime);
+    else if (EndsWith(stem, "carbonyl"))
+        stem = stem.substr(0, stem.size() - 8) + "carboximidoyl";
+    else if (EndsWith(stem, "oyl") && !EndsWith(stem, "thioyl"))
+        stem = stem.substr(0, stem.size() - 3) + "imidoyl";
+    else
+        ThrowSNUnsupported(kUnsupportedOxime);
+    // The imidoyl carbon must be the acid halide's: the copy's one acid halide group.
+    const std::string imidoyl = stem + halide;
+    std::string marker;
+    SNNamedObject whole(prepared, &prepared, nullptr);
+    vrStereoCIP& cip = whole.GetOrigCIP();
+    const int bond = SNFindBond(prepared, oxime.carbon, oxime.nitrogen);
+    for (int a = 0; a < prepared.GetNA(); ++a) {
+        const vrCIPAtomType code = cip.GetAtomStereo(a, true);
+        if (IsDescriptor(code) || code == vrCIPAtomTypes::UnspecifiedEven || code == vrCIPAtomTypes::UnspecifiedOdd)
+            ThrowSNUnsupported(kUnsupportedOxime);
+    }
+    for (int b = 0; b < prepared.GetNB(); ++b) {
+        if (!SNBondTakesDescriptor(prepared, b))
+            continue;
+        const vrCIPBondType code = cip.GetBondStereo(b, true);
+        const bool given = code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z;
+        if (b != bond &&
+            (given || code == vrCIPBondTypes::UnspecifiedCrossed || code == vrCIPBondTypes::UnspecifiedCorresponding))
+            ThrowSNUnsupported(kUnsupportedOxime);
+        if (b == bond && given)
+            marker = std::string("(<i>") + (code == vrCIPBondTypes::E ? "E" : "Z") + "</i>)-";
+    }
+    // The prefixes are read from the free acid, whose direct naming cites those of the halide.
+    const std::unique_ptr<vrMolecule> acid =
+        SNWithoutStereo(*SNChangedCopy(prepared, kept, {{oxime.nitrogen, 8}, {halogen, 8}}));
+    vrSet barrier;
+    barrier.SetMem(oxime.nitrogen);
+    name = marker +
+        SNNameWithNPrefixes(prepared, oxime.nitrogen, {oxime.oxygen}, barrier, *acid, false, imidoyl,
+                            kUnsupportedOxime);
+    return true;
+}
+
+bool NameOximesOf(const vrMolecule& prepared, const std::vector<Oxime>& oximes, const vrSet& allCarbons, bool retry,
+                  std::string& name);
+
+}  // namespace
+
 bool SNNameOxime(const vrMolecule& prepared, std::string& name)
 {
     const std::vector<Oxime> oximes = FindOximes(prepared);
@@ -349,11 +457,27 @@ bool SNNameOxime(const vrMolecule& prepared, std::string& name)
     // road names the molecule, where the carbonyl compound's name would have no prefix for it.
     if (SNCarbohydrazideCarbons(prepared).Count() > 0)
         return false;
-    vrSet oximeCarbons, oximeBonds;
-    for (const Oxime& oxime : oximes) {
+    if (const int halogen = oximes.size() == 1 && oximes[0].group < 0 ? HalogenOnOximeCarbon(prepared, oximes[0]) : -1;
+        halogen >= 0)
+        return NameHydroximoylHalide(prepared, oximes[0], halogen, name);
+    vrSet oximeCarbons;
+    for (const Oxime& oxime : oximes)
         oximeCarbons.SetMem(oxime.carbon);
+    return NameOximesOf(prepared, oximes, oximeCarbons, true, name);
+}
+
+namespace {
+
+// The oximes `oximes` named as the carbonyl compound's; other oximes (`allCarbons` holds every
+// oxime carbon) stay in that compound as its hydroxyimino prefixes. Where only some of `oximes`
+// are its principal groups, those alone are named so when `retry` allows.
+bool NameOximesOf(const vrMolecule& prepared, const std::vector<Oxime>& oximes, const vrSet& allCarbons, bool retry,
+                  std::string& name)
+{
+    const vrSet& oximeCarbons = allCarbons;
+    vrSet oximeBonds;
+    for (const Oxime& oxime : oximes)
         oximeBonds.SetMem(SNFindBond(prepared, oxime.carbon, oxime.nitrogen));
-    }
     // An imine beside the oximes would compete with them for the parent's class.
     for (int a = 0; a < prepared.GetNA(); ++a) {
         if (ElementOf(prepared, a) != 6 || oximeCarbons.IsMem(a))
@@ -361,8 +485,13 @@ bool SNNameOxime(const vrMolecule& prepared, std::string& name)
         for (int k = 0; k < vrNatch(prepared, a); ++k) {
             const int x = vrAatch(prepared, a, k);
             if (ElementOf(prepared, x) == 7 && Order(prepared, a, x) == 2 && !vrIsAtomInRing(prepared, x) &&
-                SNHydrazinePartner(prepared, x) < 0 && !IsHydrazoneNitrogenOfAcylHydrazine(prepared, x))
+                SNHydrazinePartner(prepared, x) < 0 && !IsHydrazoneNitrogenOfAcylHydrazine(prepared, x)) {
+                // An O-acyl oxime is the ester of that acid, which outranks the oximes:
+                // "[(4-(hydroxyimino)cyclohexa-2,5-dien-1-ylidene)amino] furan-2-carboxylate".
+                if (IsOAcylOximeNitrogen(prepared, x))
+                    return false;
                 ThrowSNUnsupported(kUnsupportedOxime);
+            }
         }
     }
 
@@ -394,6 +523,7 @@ bool SNNameOxime(const vrMolecule& prepared, std::string& name)
     // of the oxime carbons are kept for the descriptors and for the oximes of some of several
     // carbonyls ("pentane-2,4-dione 2-oxime").
     std::vector<std::pair<int, SNLocant>> locants;  // oxime carbon, its locant in the copy
+    std::vector<Oxime> principalOximes;  // those whose carbonyls are principal groups
     int principalCount = 0;
     std::string systematic;
     std::map<int, SNLocant> chainLocants;  // copy atom of the parent chain -> its locant
@@ -423,8 +553,10 @@ bool SNNameOxime(const vrMolecule& prepared, std::string& name)
             const int oxygen = toCopy[static_cast<size_t>(oxime.nitrogen)];
             if (std::any_of(matches.begin(), matches.end(), [&](const SNFunctionalGroupMatch& match) {
                     return match.centralAtom == carbon || match.memberAtoms.IsMem(oxygen);
-                }))
+                })) {
                 ++principal;
+                principalOximes.push_back(oxime);
+            }
             // One oxime of carbonyls the copy cannot tell apart takes the lower locant
             // ("butane-2,3-dione 2-oxime"), whichever carbonyl the copy happened to number first.
             SNLocant locant = copyLocant(carbon);
@@ -442,10 +574,12 @@ bool SNNameOxime(const vrMolecule& prepared, std::string& name)
         const vrSet chain = named.GetParentBaseChain().GetAllChainAtoms();
         for (int a = chain.NextMem(-1); a >= 0; a = chain.NextMem(a))
             chainLocants[a] = copyLocant(a);
-        // Some oximes principal and others prefixes: not written.
-        if (principal != static_cast<int>(oximes.size()))
+        // Some oximes principal and others prefixes: the others stay hydroxyimino groups.
+        if (principal != static_cast<int>(oximes.size()) && !retry)
             ThrowSNUnsupported(kUnsupportedOxime);
     }
+    if (principalOximes.size() != oximes.size())
+        return NameOximesOf(prepared, principalOximes, allCarbons, false, name);
 
     // A ring sulfur's oxide term follows the copy's one-word name ("9H-thioxanthen-9-one
     // 10,10-dioxide"); before "oxime" the oxo groups are prefixes with the sulfur's bonding
@@ -688,6 +822,8 @@ bool SNNameOxime(const vrMolecule& prepared, std::string& name)
         ThrowSNUnsupported(kUnsupportedOxime);
     return true;
 }
+
+}  // namespace
 
 // Iminium cations outside rings, R2C=N+R2, alone or beside a counter-ion ("N,N-dimethylpropan-2-
 // iminium", the quinoid dyes "4-(bis(4-(dimethylamino)phenyl)methylene)-N,N-dimethylcyclohexa-
