@@ -545,7 +545,15 @@ bool NameOximesOf(const vrMolecule& prepared, const std::vector<Oxime>& oximes, 
         const auto* group = dynamic_cast<const SNFunctionalGroup*>(named.GetParentBaseChain().GetPrincipalGroup());
         if (!group || (group->GetBaseType() != baseTypeKetone && group->GetBaseType() != baseTypeAldehyde))
             return false;
-        const auto& matches = group->GetFunctionalMatches();
+        // A multiplied parent's carbonyls are the principal groups of its alike units together
+        // ("1,1'-(1,4-phenylene)di(ethan-1-one) dioxime").
+        std::vector<SNFunctionalGroupMatch> matches = group->GetFunctionalMatches();
+        for (const SNParentHydride* unit : named.GetParentBaseChain().GetDuplicateChains()) {
+            const auto* alike = dynamic_cast<const SNFunctionalGroup*>(unit->GetPrincipalGroup());
+            if (!alike || alike->GetBaseType() != group->GetBaseType())
+                return false;
+            matches.insert(matches.end(), alike->GetFunctionalMatches().begin(), alike->GetFunctionalMatches().end());
+        }
         principalCount = static_cast<int>(matches.size());
         int principal = 0;
         for (const Oxime& oxime : oximes) {
@@ -585,6 +593,7 @@ bool NameOximesOf(const vrMolecule& prepared, const std::vector<Oxime>& oximes, 
     // 10,10-dioxide"); before "oxime" the oxo groups are prefixes with the sulfur's bonding
     // number, as the direct naming writes them ("10,10-dioxo-9H-10lambda6-thioxanthen-9-one oxime").
     const std::string assembled = SNNameCopy(*copy, false);
+    bool multipliedParent = false;
     std::string oneWord = systematic;
     const std::string lambda = GetLambdaPrefix();
     for (size_t at = oneWord.find(lambda); at != std::string::npos; at = oneWord.find(lambda, at))
@@ -594,7 +603,14 @@ bool NameOximesOf(const vrMolecule& prepared, const std::vector<Oxime>& oximes, 
         assembled.compare(assembled.size() - 5, 5, "oxide") == 0;
     // The copy named by another road (an ester, amide, sulfonamide or salt) has a senior group the direct
     // naming above does not see: the oximes are prefixes there.
-    if (assembled != systematic && !oxoPrefixes) {
+    // Alike ketone units the direct naming multiplies on their link, where the stand-in's
+    // assembly cites one as the other's acyl prefix: the multiplied name is the parent
+    // ("1,1'-(1,2,5-oxadiazole-3,4-diyl)di(ethan-1-one) dioxime").
+    if (assembled != systematic && !oxoPrefixes && systematic.find("'-(") != std::string::npos &&
+        assembled.find(' ') == std::string::npos && EndsWith(assembled, "one") && EndsWith(systematic, "one)") &&
+        !HasAcidDerivativeCarbon(prepared) && !HasHydrazoneUnit(prepared))
+        multipliedParent = true;
+    if (assembled != systematic && !oxoPrefixes && !multipliedParent) {
         if (HasAcidDerivativeCarbon(prepared) || HasHydrazoneUnit(prepared) ||
             !SNSulfonamideSulfurs(prepared).IsEmpty())
             return false;
@@ -672,10 +688,12 @@ bool NameOximesOf(const vrMolecule& prepared, const std::vector<Oxime>& oximes, 
             }
         ThrowSNUnsupported(kUnsupportedOxime);
     };
-    std::string parent = oxoPrefixes ? systematic : SNNameCopy(*copy, true);
+    std::string parent = oxoPrefixes || multipliedParent ? systematic : SNNameCopy(*copy, true);
     if (!oxoPrefixes && SNHasRetainedOximeKetoneStem(parent))
         parent = SNNameCopy(*copy, false);
     // Retained names number their own way: where locants are cited the systematic name is.
+    if ((cite || citeAtoms || someOximes) && multipliedParent)
+        ThrowSNUnsupported(kUnsupportedOxime);
     if ((cite || citeAtoms || someOximes) && !oxoPrefixes) {
         parent = SNNameCopy(*copy, false);
         if (parent != systematic)

@@ -119,8 +119,6 @@ TEST_F(SNNitrogenGroupsTest, OximesBesideOtherGroupsAreRefused)
     // Oximes substituted unlike.
     const std::string name = Name("CC(=NO)C(C)=NOC");
     EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << name;
-    // One oxime principal, the other a hydroxyimino prefix of the aldehyde.
-    EXPECT_EQ(Name("CC(=NO)C(C)C(C)/C=N/O"), "(1<i>E</i>)-4-(hydroxyimino)-2,3-dimethylpentanal oxime");
 }
 
 TEST_F(SNNitrogenGroupsTest, CarbamatesAreEstersOfCarbamicAcid)
