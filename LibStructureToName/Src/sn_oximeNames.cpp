@@ -692,6 +692,24 @@ bool NameOximesOf(const vrMolecule& prepared, const std::vector<Oxime>& oximes, 
     if (!oxoPrefixes && SNHasRetainedOximeKetoneStem(parent))
         parent = SNNameCopy(*copy, false);
     // Retained names number their own way: where locants are cited the systematic name is.
+    if (multipliedParent && cite && !citeAtoms && !someOximes && others.empty() && oximes.size() == 2 &&
+        descriptors.size() == 2 && elements == 2 && oximes[0].group < 0 && oximes[1].group < 0) {
+        // Two bare oximes, one on each alike unit: the second unit's locant is primed, and the
+        // Z one, where they differ, takes the unprimed ("(1<i>Z</i>,1'<i>E</i>)-").
+        SNLocant at;
+        for (const auto& [carbon, locant] : locants)
+            if (!locant.IsEmpty() && locant.number > 0 && (at.IsEmpty() || locant < at))
+                at = locant;
+        if (at.IsEmpty())
+            ThrowSNUnsupported(kUnsupportedOxime);
+        std::string letters;
+        for (const auto& [carbon, letter] : descriptors)
+            letters += letter;
+        std::sort(letters.begin(), letters.end(), [](char x, char y) { return x == 'Z' && y != 'Z'; });
+        name = "(" + at.Get() + "<i>" + letters[0] + "</i>," + at.Get() + "'<i>" + letters[1] + "</i>)-" + parent +
+            " " + GetMultiplicityPrefix(2, false) + "oxime";
+        return true;
+    }
     if ((cite || citeAtoms || someOximes) && multipliedParent)
         ThrowSNUnsupported(kUnsupportedOxime);
     if ((cite || citeAtoms || someOximes) && !oxoPrefixes) {

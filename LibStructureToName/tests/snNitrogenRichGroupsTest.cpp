@@ -444,11 +444,16 @@ TEST_F(SNNitrogenRichGroupsTest, OximesBesideSeniorGroupsOrOnPrefixes)
         {"CC(=NO)C(C)C(C)/C=N/O", "(1<i>E</i>)-4-(hydroxyimino)-2,3-dimethylpentanal oxime"},
         {"CC(=NO)c1nonc1C(C)=NO", "1,1'-(1,2,5-oxadiazole-3,4-diyl)di(ethan-1-one) dioxime"},
         {"CC(=NOC)c1ccc(C(C)=NOC)cc1", "1,1'-(1,4-phenylene)di(ethan-1-one) <i>O</i>,<i>O</i>-dimethyl dioxime"},
+        // The second unit's locant primed, Z unprimed where the letters differ.
+        {"C/C(=N\\O)c1nonc1/C(C)=N/O",
+         "(1<i>E</i>,1'<i>E</i>)-1,1'-(1,2,5-oxadiazole-3,4-diyl)di(ethan-1-one) dioxime"},
+        {"C/C(=N/O)c1ccc(/C(C)=N/O)cc1", "(1<i>Z</i>,1'<i>E</i>)-1,1'-(1,4-phenylene)di(ethan-1-one) dioxime"},
         // An O-acyl oxime is the ester of its acid, the other oxime a prefix of its alcohol half.
         {"N(=C1C=CC(=NO)C=C1)OC(=O)c2occc2", "(4-(hydroxyimino)cyclohexa-2,5-dien-1-ylidene)amino furan-2-carboxylate"},
     };
     Expect(cases);
     ExpectReadBack({"Cc1ccc(C(=O)/C(Cl)=N/O)cc1", "CC(=NO)c1nonc1C(C)=NO", "CC(=NOC)c1ccc(C(C)=NOC)cc1",
+                    "C/C(=N/O)c1ccc(/C(C)=N/O)cc1",
                     "C/C(=N/O)[C@@]1(O)CC[C@H]2[C@@H]3CCC4=C/C(=N\\O)CC[C@]4(C)[C@H]3CC[C@@]21C"});
 }
 
