@@ -606,7 +606,7 @@ bool NameOximesOf(const vrMolecule& prepared, const std::vector<Oxime>& oximes, 
     // Alike ketone units the direct naming multiplies on their link, where the stand-in's
     // assembly cites one as the other's acyl prefix: the multiplied name is the parent
     // ("1,1'-(1,2,5-oxadiazole-3,4-diyl)di(ethan-1-one) dioxime").
-    if (assembled != systematic && !oxoPrefixes && systematic.find("'-(") != std::string::npos &&
+    if (assembled != systematic && !oxoPrefixes && systematic.find("'-") != std::string::npos &&
         assembled.find(' ') == std::string::npos && EndsWith(assembled, "one") && EndsWith(systematic, "one)") &&
         !HasAcidDerivativeCarbon(prepared) && !HasHydrazoneUnit(prepared))
         multipliedParent = true;

@@ -444,6 +444,7 @@ TEST_F(SNNitrogenRichGroupsTest, OximesBesideSeniorGroupsOrOnPrefixes)
         {"CC(=NO)C(C)C(C)/C=N/O", "(1<i>E</i>)-4-(hydroxyimino)-2,3-dimethylpentanal oxime"},
         {"CC(=NO)c1nonc1C(C)=NO", "1,1'-(1,2,5-oxadiazole-3,4-diyl)di(ethan-1-one) dioxime"},
         {"CC(=NOC)c1ccc(C(C)=NOC)cc1", "1,1'-(1,4-phenylene)di(ethan-1-one) <i>O</i>,<i>O</i>-dimethyl dioxime"},
+        {"CC(CCOCCC(C)=NO)=NO", "4,4'-oxydi(butan-2-one) dioxime"},
         // The second unit's locant primed, Z unprimed where the letters differ.
         {"C/C(=N\\O)c1nonc1/C(C)=N/O",
          "(1<i>E</i>,1'<i>E</i>)-1,1'-(1,2,5-oxadiazole-3,4-diyl)di(ethan-1-one) dioxime"},
