@@ -377,7 +377,8 @@ int HalogenOnOximeCarbon(const vrMolecule& mol, const Oxime& oxime)
 // oxime nitrogen's oxygen would make is named, its "oyl" or "carbonyl" turned into "imidoyl" or
 // "carboximidoyl" and the hydroxy group cited among its prefixes as an N-prefix
 // ("N-hydroxy-2-oxo-2-phenylethanimidoyl chloride"). Its C=N's E or Z stands in front where it is
-// the molecule's only stereo element.
+// the molecule's only stereo element. False where the halide's name is not of that form (a senior
+// group beside it), for the other roads.
 bool NameHydroximoylHalide(const vrMolecule& prepared, const Oxime& oxime, int halogen, std::string& name)
 {
     vrSet kept;
@@ -391,10 +392,10 @@ bool NameHydroximoylHalide(const vrMolecule& prepared, const Oxime& oxime, int h
     }
     const size_t space = word.rfind(' ');
     if (space == std::string::npos || word.find(' ') != space || word[0] == '%')
-        ThrowSNUnsupported(kUnsupportedOxime);
+        return false;
     const std::string halide = word.substr(space);
     if (halide != " fluoride" && halide != " chloride" && halide != " bromide" && halide != " iodide")
-        ThrowSNUnsupported(kUnsupportedOxime);
+        return false;
     std::string stem = word.substr(0, space);
     bool onRing = false;
     for (int k = 0; k < vrNatch(prepared, oxime.carbon); ++k)
@@ -403,14 +404,14 @@ bool NameHydroximoylHalide(const vrMolecule& prepared, const Oxime& oxime, int h
     if (onRing && EndsWith(stem, "benzoyl"))
         stem = stem.substr(0, stem.size() - 7) + "benzenecarboximidoyl";
     else if (onRing && !EndsWith(stem, "carbonyl"))
-        ThrowSNUnsupported(kUnsupportedOxime);
+        return false;
     else if (EndsWith(stem, "carbonyl"))
         stem = stem.substr(0, stem.size() - 8) + "carboximidoyl";
     else if (EndsWith(stem, "oyl") && !EndsWith(stem, "thioyl"))
         stem = stem.substr(0, stem.size() - 3) + "imidoyl";
     else
-        ThrowSNUnsupported(kUnsupportedOxime);
-    // The imidoyl carbon must be the acid halide's: the copy's one acid halide group.
+        return false;
+    // One halide word: the oxime carbon is the copy's only acid halide carbon.
     const std::string imidoyl = stem + halide;
     std::string marker;
     SNNamedObject whole(prepared, &prepared, nullptr);
@@ -458,8 +459,8 @@ bool SNNameOxime(const vrMolecule& prepared, std::string& name)
     if (SNCarbohydrazideCarbons(prepared).Count() > 0)
         return false;
     if (const int halogen = oximes.size() == 1 && oximes[0].group < 0 ? HalogenOnOximeCarbon(prepared, oximes[0]) : -1;
-        halogen >= 0)
-        return NameHydroximoylHalide(prepared, oximes[0], halogen, name);
+        halogen >= 0 && NameHydroximoylHalide(prepared, oximes[0], halogen, name))
+        return true;
     vrSet oximeCarbons;
     for (const Oxime& oxime : oximes)
         oximeCarbons.SetMem(oxime.carbon);
