@@ -81,6 +81,18 @@ TEST_F(NamerRefusalWordsTest, ThioacylEndingsOfChains)
     Check(std::begin(cases), std::end(cases));
 }
 
+// "imidoyl" is "oyl" with a lone imino nitrogen for the oxo oxygen: the hydroximoyl halides.
+TEST_F(NamerRefusalWordsTest, ImidoylEndingsOfChains)
+{
+    const Case cases[] = {
+        {"ethanimidoyl chloride", "CC(Cl)=N"},
+        {"N-hydroxyethanimidoyl bromide", "CC(Br)=NO"},
+        {"(Z)-N-hydroxy-2-(4-methylphenyl)-2-oxoethanimidoyl chloride", "Cc1ccc(C(=O)/C(Cl)=N/O)cc1"},
+        {"N-hydroxybenzenecarboximidoyl chloride", "ON=C(Cl)c1ccccc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 // A group on each carbonyl, as on oxalyl; the stems keep their acid words.
 TEST_F(NamerRefusalWordsTest, DiacylWordsOfMalonicSuccinicAndGlutaricAcid)
 {

@@ -340,6 +340,115 @@ bool SNOximeOSubstituentNeedsEnclosing(const std::string& groupName)
         groupName.find_first_of("([{") != std::string::npos;
 }
 
+namespace {
+
+// An imino nitrogen =N-O-C(=O)R: the alcohol half of an ester.
+bool IsOAcylOximeNitrogen(const vrMolecule& mol, int n)
+{
+    for (int k = 0; k < vrNatch(mol, n); ++k) {
+        const int o = vrAatch(mol, n, k);
+        if (ElementOf(mol, o) != 8 || Order(mol, n, o) != 1 || vrNatch(mol, o) != 2 || ChargeOf(mol, o) != 0)
+            continue;
+        const int c = vrAatch(mol, o, 0) == n ? vrAatch(mol, o, 1) : vrAatch(mol, o, 0);
+        if (ElementOf(mol, c) != 6 || Order(mol, o, c) != 1)
+            continue;
+        for (int j = 0; j < vrNatch(mol, c); ++j) {
+            const int x = vrAatch(mol, c, j);
+            if (ElementOf(mol, x) == 8 && Order(mol, c, x) == 2 && vrNatch(mol, x) == 1)
+                return true;
+        }
+    }
+    return false;
+}
+
+// The halogen singly bonded to an oxime's carbon, or -1.
+int HalogenOnOximeCarbon(const vrMolecule& mol, const Oxime& oxime)
+{
+    for (int k = 0; k < vrNatch(mol, oxime.carbon); ++k) {
+        const int x = vrAatch(mol, oxime.carbon, k);
+        const int e = ElementOf(mol, x);
+        if ((e == 9 || e == 17 || e == 35 || e == 53) && Order(mol, oxime.carbon, x) == 1)
+            return x;
+    }
+    return -1;
+}
+
+// A hydroximoyl halide, C(X)=N-OH: the imidoyl halide outranks ketones, so the acid halide the
+// oxime nitrogen's oxygen would make is named, its "oyl" or "carbonyl" turned into "imidoyl" or
+// "carboximidoyl" and the hydroxy group cited among its prefixes as an N-prefix
+// ("N-hydroxy-2-oxo-2-phenylethanimidoyl chloride"). Its C=N's E or Z stands in front where it is
+// the molecule's only stereo element. False where the halide's name is not of that form (a senior
+// group beside it), for the other roads.
+bool NameHydroximoylHalide(const vrMolecule& prepared, const Oxime& oxime, int halogen, std::string& name)
+{
+    vrSet kept;
+    kept.FillRange(0, prepared.GetNA() - 1);
+    kept.SetMem(oxime.oxygen, false);
+    const std::unique_ptr<vrMolecule> copy = SNWithoutStereo(*SNChangedCopy(prepared, kept, {{oxime.nitrogen, 8}}));
+    std::string word;
+    {
+        const SNRetainedNamesOff off;
+        word = SNNameCopy(*copy, false);
+    }
+    const size_t space = word.rfind(' ');
+    if (space == std::string::npos || word.find(' ') != space || word[0] == '%')
+        return false;
+    const std::string halide = word.substr(space);
+    if (halide != " fluoride" && halide != " chloride" && halide != " bromide" && halide != " iodide")
+        return false;
+    std::string stem = word.substr(0, space);
+    bool onRing = false;
+    for (int k = 0; k < vrNatch(prepared, oxime.carbon); ++k)
+        onRing = onRing || vrIsAtomInRing(prepared, vrAatch(prepared, oxime.carbon, k));
+    // A ring's acyl word is "carbonyl", or the retained "benzoyl", whose imino form is not.
+    if (onRing && EndsWith(stem, "benzoyl"))
+        stem = stem.substr(0, stem.size() - 7) + "benzenecarboximidoyl";
+    else if (onRing && !EndsWith(stem, "carbonyl"))
+        return false;
+    else if (EndsWith(stem, "carbonyl"))
+        stem = stem.substr(0, stem.size() - 8) + "carboximidoyl";
+    else if (EndsWith(stem, "oyl") && !EndsWith(stem, "thioyl"))
+        stem = stem.substr(0, stem.size() - 3) + "imidoyl";
+    else
+        return false;
+    // One halide word: the oxime carbon is the copy's only acid halide carbon.
+    const std::string imidoyl = stem + halide;
+    std::string marker;
+    SNNamedObject whole(prepared, &prepared, nullptr);
+    vrStereoCIP& cip = whole.GetOrigCIP();
+    const int bond = SNFindBond(prepared, oxime.carbon, oxime.nitrogen);
+    for (int a = 0; a < prepared.GetNA(); ++a) {
+        const vrCIPAtomType code = cip.GetAtomStereo(a, true);
+        if (IsDescriptor(code) || code == vrCIPAtomTypes::UnspecifiedEven || code == vrCIPAtomTypes::UnspecifiedOdd)
+            ThrowSNUnsupported(kUnsupportedOxime);
+    }
+    for (int b = 0; b < prepared.GetNB(); ++b) {
+        if (!SNBondTakesDescriptor(prepared, b))
+            continue;
+        const vrCIPBondType code = cip.GetBondStereo(b, true);
+        const bool given = code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z;
+        if (b != bond &&
+            (given || code == vrCIPBondTypes::UnspecifiedCrossed || code == vrCIPBondTypes::UnspecifiedCorresponding))
+            ThrowSNUnsupported(kUnsupportedOxime);
+        if (b == bond && given)
+            marker = std::string("(<i>") + (code == vrCIPBondTypes::E ? "E" : "Z") + "</i>)-";
+    }
+    // The prefixes are read from the free acid, whose direct naming cites those of the halide.
+    const std::unique_ptr<vrMolecule> acid =
+        SNWithoutStereo(*SNChangedCopy(prepared, kept, {{oxime.nitrogen, 8}, {halogen, 8}}));
+    vrSet barrier;
+    barrier.SetMem(oxime.nitrogen);
+    name = marker +
+        SNNameWithNPrefixes(prepared, oxime.nitrogen, {oxime.oxygen}, barrier, *acid, false, imidoyl,
+                            kUnsupportedOxime);
+    return true;
+}
+
+bool NameOximesOf(const vrMolecule& prepared, const std::vector<Oxime>& oximes, const vrSet& allCarbons, bool retry,
+                  std::string& name);
+
+}  // namespace
+
 bool SNNameOxime(const vrMolecule& prepared, std::string& name)
 {
     const std::vector<Oxime> oximes = FindOximes(prepared);
@@ -349,11 +458,27 @@ bool SNNameOxime(const vrMolecule& prepared, std::string& name)
     // road names the molecule, where the carbonyl compound's name would have no prefix for it.
     if (SNCarbohydrazideCarbons(prepared).Count() > 0)
         return false;
-    vrSet oximeCarbons, oximeBonds;
-    for (const Oxime& oxime : oximes) {
+    if (const int halogen = oximes.size() == 1 && oximes[0].group < 0 ? HalogenOnOximeCarbon(prepared, oximes[0]) : -1;
+        halogen >= 0 && NameHydroximoylHalide(prepared, oximes[0], halogen, name))
+        return true;
+    vrSet oximeCarbons;
+    for (const Oxime& oxime : oximes)
         oximeCarbons.SetMem(oxime.carbon);
+    return NameOximesOf(prepared, oximes, oximeCarbons, true, name);
+}
+
+namespace {
+
+// The oximes `oximes` named as the carbonyl compound's; other oximes (`allCarbons` holds every
+// oxime carbon) stay in that compound as its hydroxyimino prefixes. Where only some of `oximes`
+// are its principal groups, those alone are named so when `retry` allows.
+bool NameOximesOf(const vrMolecule& prepared, const std::vector<Oxime>& oximes, const vrSet& allCarbons, bool retry,
+                  std::string& name)
+{
+    const vrSet& oximeCarbons = allCarbons;
+    vrSet oximeBonds;
+    for (const Oxime& oxime : oximes)
         oximeBonds.SetMem(SNFindBond(prepared, oxime.carbon, oxime.nitrogen));
-    }
     // An imine beside the oximes would compete with them for the parent's class.
     for (int a = 0; a < prepared.GetNA(); ++a) {
         if (ElementOf(prepared, a) != 6 || oximeCarbons.IsMem(a))
@@ -361,8 +486,13 @@ bool SNNameOxime(const vrMolecule& prepared, std::string& name)
         for (int k = 0; k < vrNatch(prepared, a); ++k) {
             const int x = vrAatch(prepared, a, k);
             if (ElementOf(prepared, x) == 7 && Order(prepared, a, x) == 2 && !vrIsAtomInRing(prepared, x) &&
-                SNHydrazinePartner(prepared, x) < 0 && !IsHydrazoneNitrogenOfAcylHydrazine(prepared, x))
+                SNHydrazinePartner(prepared, x) < 0 && !IsHydrazoneNitrogenOfAcylHydrazine(prepared, x)) {
+                // An O-acyl oxime is the ester of that acid, which outranks the oximes:
+                // "[(4-(hydroxyimino)cyclohexa-2,5-dien-1-ylidene)amino] furan-2-carboxylate".
+                if (IsOAcylOximeNitrogen(prepared, x))
+                    return false;
                 ThrowSNUnsupported(kUnsupportedOxime);
+            }
         }
     }
 
@@ -394,6 +524,7 @@ bool SNNameOxime(const vrMolecule& prepared, std::string& name)
     // of the oxime carbons are kept for the descriptors and for the oximes of some of several
     // carbonyls ("pentane-2,4-dione 2-oxime").
     std::vector<std::pair<int, SNLocant>> locants;  // oxime carbon, its locant in the copy
+    std::vector<Oxime> principalOximes;  // those whose carbonyls are principal groups
     int principalCount = 0;
     std::string systematic;
     std::map<int, SNLocant> chainLocants;  // copy atom of the parent chain -> its locant
@@ -415,7 +546,15 @@ bool SNNameOxime(const vrMolecule& prepared, std::string& name)
         const auto* group = dynamic_cast<const SNFunctionalGroup*>(named.GetParentBaseChain().GetPrincipalGroup());
         if (!group || (group->GetBaseType() != baseTypeKetone && group->GetBaseType() != baseTypeAldehyde))
             return false;
-        const auto& matches = group->GetFunctionalMatches();
+        // A multiplied parent's carbonyls are the principal groups of its alike units together
+        // ("1,1'-(1,4-phenylene)di(ethan-1-one) dioxime").
+        std::vector<SNFunctionalGroupMatch> matches = group->GetFunctionalMatches();
+        for (const SNParentHydride* unit : named.GetParentBaseChain().GetDuplicateChains()) {
+            const auto* alike = dynamic_cast<const SNFunctionalGroup*>(unit->GetPrincipalGroup());
+            if (!alike || alike->GetBaseType() != group->GetBaseType())
+                return false;
+            matches.insert(matches.end(), alike->GetFunctionalMatches().begin(), alike->GetFunctionalMatches().end());
+        }
         principalCount = static_cast<int>(matches.size());
         int principal = 0;
         for (const Oxime& oxime : oximes) {
@@ -423,8 +562,10 @@ bool SNNameOxime(const vrMolecule& prepared, std::string& name)
             const int oxygen = toCopy[static_cast<size_t>(oxime.nitrogen)];
             if (std::any_of(matches.begin(), matches.end(), [&](const SNFunctionalGroupMatch& match) {
                     return match.centralAtom == carbon || match.memberAtoms.IsMem(oxygen);
-                }))
+                })) {
                 ++principal;
+                principalOximes.push_back(oxime);
+            }
             // One oxime of carbonyls the copy cannot tell apart takes the lower locant
             // ("butane-2,3-dione 2-oxime"), whichever carbonyl the copy happened to number first.
             SNLocant locant = copyLocant(carbon);
@@ -442,15 +583,18 @@ bool SNNameOxime(const vrMolecule& prepared, std::string& name)
         const vrSet chain = named.GetParentBaseChain().GetAllChainAtoms();
         for (int a = chain.NextMem(-1); a >= 0; a = chain.NextMem(a))
             chainLocants[a] = copyLocant(a);
-        // Some oximes principal and others prefixes: not written.
-        if (principal != static_cast<int>(oximes.size()))
+        // Some oximes principal and others prefixes: the others stay hydroxyimino groups.
+        if (principal != static_cast<int>(oximes.size()) && !retry)
             ThrowSNUnsupported(kUnsupportedOxime);
     }
+    if (principalOximes.size() != oximes.size())
+        return NameOximesOf(prepared, principalOximes, allCarbons, false, name);
 
     // A ring sulfur's oxide term follows the copy's one-word name ("9H-thioxanthen-9-one
     // 10,10-dioxide"); before "oxime" the oxo groups are prefixes with the sulfur's bonding
     // number, as the direct naming writes them ("10,10-dioxo-9H-10lambda6-thioxanthen-9-one oxime").
     const std::string assembled = SNNameCopy(*copy, false);
+    bool multipliedParent = false;
     std::string oneWord = systematic;
     const std::string lambda = GetLambdaPrefix();
     for (size_t at = oneWord.find(lambda); at != std::string::npos; at = oneWord.find(lambda, at))
@@ -460,7 +604,14 @@ bool SNNameOxime(const vrMolecule& prepared, std::string& name)
         assembled.compare(assembled.size() - 5, 5, "oxide") == 0;
     // The copy named by another road (an ester, amide, sulfonamide or salt) has a senior group the direct
     // naming above does not see: the oximes are prefixes there.
-    if (assembled != systematic && !oxoPrefixes) {
+    // Alike ketone units the direct naming multiplies on their link, where the stand-in's
+    // assembly cites one as the other's acyl prefix: the multiplied name is the parent
+    // ("1,1'-(1,2,5-oxadiazole-3,4-diyl)di(ethan-1-one) dioxime").
+    if (assembled != systematic && !oxoPrefixes && systematic.find("'-") != std::string::npos &&
+        assembled.find(' ') == std::string::npos && EndsWith(assembled, "one") && EndsWith(systematic, "one)") &&
+        !HasAcidDerivativeCarbon(prepared) && !HasHydrazoneUnit(prepared))
+        multipliedParent = true;
+    if (assembled != systematic && !oxoPrefixes && !multipliedParent) {
         if (HasAcidDerivativeCarbon(prepared) || HasHydrazoneUnit(prepared) ||
             !SNSulfonamideSulfurs(prepared).IsEmpty())
             return false;
@@ -538,10 +689,30 @@ bool SNNameOxime(const vrMolecule& prepared, std::string& name)
             }
         ThrowSNUnsupported(kUnsupportedOxime);
     };
-    std::string parent = oxoPrefixes ? systematic : SNNameCopy(*copy, true);
+    std::string parent = oxoPrefixes || multipliedParent ? systematic : SNNameCopy(*copy, true);
     if (!oxoPrefixes && SNHasRetainedOximeKetoneStem(parent))
         parent = SNNameCopy(*copy, false);
     // Retained names number their own way: where locants are cited the systematic name is.
+    if (multipliedParent && cite && !citeAtoms && !someOximes && others.empty() && oximes.size() == 2 &&
+        descriptors.size() == 2 && elements == 2 && oximes[0].group < 0 && oximes[1].group < 0) {
+        // Two bare oximes, one on each alike unit: the second unit's locant is primed, and the
+        // Z one, where they differ, takes the unprimed ("(1<i>Z</i>,1'<i>E</i>)-").
+        SNLocant at;
+        for (const auto& [carbon, locant] : locants)
+            if (!locant.IsEmpty() && locant.number > 0 && (at.IsEmpty() || locant < at))
+                at = locant;
+        if (at.IsEmpty())
+            ThrowSNUnsupported(kUnsupportedOxime);
+        std::string letters;
+        for (const auto& [carbon, letter] : descriptors)
+            letters += letter;
+        std::sort(letters.begin(), letters.end(), [](char x, char y) { return x == 'Z' && y != 'Z'; });
+        name = "(" + at.Get() + "<i>" + letters[0] + "</i>," + at.Get() + "'<i>" + letters[1] + "</i>)-" + parent +
+            " " + GetMultiplicityPrefix(2, false) + "oxime";
+        return true;
+    }
+    if ((cite || citeAtoms || someOximes) && multipliedParent)
+        ThrowSNUnsupported(kUnsupportedOxime);
     if ((cite || citeAtoms || someOximes) && !oxoPrefixes) {
         parent = SNNameCopy(*copy, false);
         if (parent != systematic)
@@ -688,6 +859,8 @@ bool SNNameOxime(const vrMolecule& prepared, std::string& name)
         ThrowSNUnsupported(kUnsupportedOxime);
     return true;
 }
+
+}  // namespace
 
 // Iminium cations outside rings, R2C=N+R2, alone or beside a counter-ion ("N,N-dimethylpropan-2-
 // iminium", the quinoid dyes "4-(bis(4-(dimethylamino)phenyl)methylene)-N,N-dimethylcyclohexa-

@@ -116,13 +116,9 @@ TEST_F(SNNitrogenGroupsTest, OximesTakeTheirCarbonylCompoundsName)
 
 TEST_F(SNNitrogenGroupsTest, OximesBesideOtherGroupsAreRefused)
 {
-    for (const char* smiles : {
-             "CC(=NO)C(C)C(C)/C=N/O",  // one oxime principal, the other a prefix
-             "CC(=NO)C(C)=NOC",  // oximes substituted unlike
-         }) {
-        const std::string name = Name(smiles);
-        EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << smiles << " gave " << name;
-    }
+    // Oximes substituted unlike.
+    const std::string name = Name("CC(=NO)C(C)=NOC");
+    EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << name;
 }
 
 TEST_F(SNNitrogenGroupsTest, CarbamatesAreEstersOfCarbamicAcid)

@@ -431,6 +431,33 @@ TEST_F(SNNitrogenRichGroupsTest, OSubstitutedOximesCiteTheirGroupsBeforeOxime)
     EXPECT_EQ(Name("CC(=NO)C(C)=NOC"), Refused("an oxime in this arrangement"));
 }
 
+TEST_F(SNNitrogenRichGroupsTest, OximesBesideSeniorGroupsOrOnPrefixes)
+{
+    const Case cases[] = {
+        // A hydroximoyl halide is the imidoyl halide, senior to the ketone; the hydroxy group is
+        // its N-prefix, cited among the others.
+        {"Cc1ccc(C(=O)/C(Cl)=N/O)cc1", "(<i>Z</i>)-<i>N</i>-hydroxy-2-(4-methylphenyl)-2-oxoethanimidoyl chloride"},
+        {"CC(Br)=NO", "<i>N</i>-hydroxyethanimidoyl bromide"},
+        {"ClC(=NO)c1ccccc1", "<i>N</i>-hydroxybenzenecarboximidoyl chloride"},
+        // An oxime whose carbonyl would be a prefix stays a hydroxyimino group beside the
+        // principal ones; alike ketone units are multiplied.
+        {"CC(=NO)C(C)C(C)/C=N/O", "(1<i>E</i>)-4-(hydroxyimino)-2,3-dimethylpentanal oxime"},
+        {"CC(=NO)c1nonc1C(C)=NO", "1,1'-(1,2,5-oxadiazole-3,4-diyl)di(ethan-1-one) dioxime"},
+        {"CC(=NOC)c1ccc(C(C)=NOC)cc1", "1,1'-(1,4-phenylene)di(ethan-1-one) <i>O</i>,<i>O</i>-dimethyl dioxime"},
+        {"CC(CCOCCC(C)=NO)=NO", "4,4'-oxydi(butan-2-one) dioxime"},
+        // The second unit's locant primed, Z unprimed where the letters differ.
+        {"C/C(=N\\O)c1nonc1/C(C)=N/O",
+         "(1<i>E</i>,1'<i>E</i>)-1,1'-(1,2,5-oxadiazole-3,4-diyl)di(ethan-1-one) dioxime"},
+        {"C/C(=N/O)c1ccc(/C(C)=N/O)cc1", "(1<i>Z</i>,1'<i>E</i>)-1,1'-(1,4-phenylene)di(ethan-1-one) dioxime"},
+        // An O-acyl oxime is the ester of its acid, the other oxime a prefix of its alcohol half.
+        {"N(=C1C=CC(=NO)C=C1)OC(=O)c2occc2", "(4-(hydroxyimino)cyclohexa-2,5-dien-1-ylidene)amino furan-2-carboxylate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"Cc1ccc(C(=O)/C(Cl)=N/O)cc1", "CC(=NO)c1nonc1C(C)=NO", "CC(=NOC)c1ccc(C(C)=NOC)cc1",
+                    "C/C(=N/O)c1ccc(/C(C)=N/O)cc1",
+                    "C/C(=N/O)[C@@]1(O)CC[C@H]2[C@@H]3CCC4=C/C(=N\\O)CC[C@]4(C)[C@H]3CC[C@@]21C"});
+}
+
 TEST_F(SNNitrogenRichGroupsTest, CarbodiimidesAreMethanediimines)
 {
     // Alike groups share the multiplier; different ones take N and N' in citation order.

@@ -352,8 +352,11 @@ int nomToken::TryToAddAcid(nomToken& acid, vrSet& acids, const std::string& loca
             CreateAttachOut(b, true, false);
             return c;
         }
-        // The oxo oxygen of "oyl", or the sulfur of "thioyl" ("ethanethioyl").
-        if (acid.NumAtoms() >= 1 && (AcidElementAt(acid, 0) == 8 || AcidElementAt(acid, 0) == 16))
+        // The oxo oxygen of "oyl", the sulfur of "thioyl" ("ethanethioyl") or the lone imino
+        // nitrogen of "imidoyl" ("ethanimidoyl chloride").
+        if (acid.NumAtoms() >= 1 &&
+            (AcidElementAt(acid, 0) == 8 || AcidElementAt(acid, 0) == 16 ||
+             (acid.NumAtoms() == 1 && AcidElementAt(acid, 0) == 7)))
             CreateBond(c, b, 2, true);
         CreateAttachOut(c, true, false);
         return c;
