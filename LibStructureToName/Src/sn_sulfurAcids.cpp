@@ -87,6 +87,18 @@ bool IsSulfideSulfur(const vrMolecule& mol, int s)
     return true;
 }
 
+// While set, ring sulfurs let the sulfo-prefix copy name the acids: the rings name them
+// ("benzothiazole"), never the stand-in's "sulfanyl". Set only where no other road named them.
+bool g_ringSulfursBesideSulfo = false;
+
+class RingSulfursBesideSulfo {
+public:
+    RingSulfursBesideSulfo() { g_ringSulfursBesideSulfo = true; }
+    ~RingSulfursBesideSulfo() { g_ringSulfursBesideSulfo = false; }
+    RingSulfursBesideSulfo(const RingSulfursBesideSulfo&) = delete;
+    RingSulfursBesideSulfo& operator=(const RingSulfursBesideSulfo&) = delete;
+};
+
 struct SulfurGroup {
     int sulfur = -1;
     int oxo = 0;  // 2 sulfonic, 1 sulfinic
@@ -2096,6 +2108,17 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
             sulfurs.SetMem(g.sulfur);
         if (e.m_code != 1240 && SNNameMultipliedRingSulfonicAcids(mol, sulfurs, name))
             return true;
+        // Last, the sulfo-prefix copy beside ring sulfurs.
+        if (e.m_code != 1240 && !g_ringSulfursBesideSulfo) {
+            const RingSulfursBesideSulfo ringSulfurs;
+            try {
+                if (NameSulfurAcidFromAlcohol(mol, groups, taken, name))
+                    return true;
+            } catch (const SNException& again) {
+                if (again.m_code == 1240)
+                    throw;
+            }
+        }
         throw;
     }
 }
@@ -2205,9 +2228,8 @@ std::string NameWithSulfoPrefixes(const vrMolecule& mol, const std::vector<Sulfu
             ThrowSNUnsupported(kUnsupported);
         sulfurs.SetMem(g.sulfur);
     }
-    // Ring sulfurs are named by their ring ("benzothiazole"), never as the stand-in's "sulfanyl".
     for (int a = 0; a < mol.GetNA(); ++a)
-        if (ElementOf(mol, a) == 16 && !sulfurs.IsMem(a) && !vrIsAtomInRing(mol, a))
+        if (ElementOf(mol, a) == 16 && !sulfurs.IsMem(a) && !(g_ringSulfursBesideSulfo && vrIsAtomInRing(mol, a)))
             ThrowSNUnsupported(kUnsupported);
     auto changesFor = [&](const vrSet& asHydroxy) {
         SNElementChanges changes;
