@@ -87,6 +87,18 @@ bool IsSulfideSulfur(const vrMolecule& mol, int s)
     return true;
 }
 
+// While set, ring sulfurs let the sulfo-prefix copy name the acids: the rings name them
+// ("benzothiazole"), never the stand-in's "sulfanyl". Set only where no other road named them.
+bool g_ringSulfursBesideSulfo = false;
+
+class RingSulfursBesideSulfo {
+public:
+    RingSulfursBesideSulfo() { g_ringSulfursBesideSulfo = true; }
+    ~RingSulfursBesideSulfo() { g_ringSulfursBesideSulfo = false; }
+    RingSulfursBesideSulfo(const RingSulfursBesideSulfo&) = delete;
+    RingSulfursBesideSulfo& operator=(const RingSulfursBesideSulfo&) = delete;
+};
+
 struct SulfurGroup {
     int sulfur = -1;
     int oxo = 0;  // 2 sulfonic, 1 sulfinic
@@ -834,6 +846,144 @@ bool NamePolyolHydrogenSulfates(const vrMolecule& mol, std::string& name)
     return true;
 }
 
+// Whether the multiplied word of the acid of `g` takes enclosing marks: a substituted acid does
+// ("bis(trifluoromethanesulfonate)", "bis(4-methylbenzene-1-sulfonate)"), a bare chain or ring
+// does not ("dimethanesulfonate", "dibenzenesulfonate"). Substituents without locants leave no
+// mark in the word, so the acid's carbons tell: one unbranched chain, or one ring system alone.
+bool SulfonateWordTakesMarks(const vrMolecule& mol, const SulfurGroup& g, const std::string& word)
+{
+    if (word.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos)
+        return true;
+    vrSet stop;
+    stop.SetMem(g.link);
+    vrSet rest = vrPath_AA(mol, g.sulfur, stop);
+    rest.SetMem(g.sulfur, false);
+    rest -= g.extra;
+    bool rings = false, chains = false;
+    for (int a = rest.NextMem(-1); a >= 0; a = rest.NextMem(a)) {
+        if (ElementOf(mol, a) == 1)
+            continue;
+        if (ElementOf(mol, a) != 6)
+            return true;
+        (vrIsAtomInRing(mol, a) ? rings : chains) = true;
+        int inRest = 0;
+        for (int k = 0; k < vrNatch(mol, a); ++k)
+            inRest += rest.IsMem(vrAatch(mol, a, k)) && ElementOf(mol, vrAatch(mol, a, k)) != 1 ? 1 : 0;
+        if (!vrIsAtomInRing(mol, a) && inRest > 2)
+            return true;
+    }
+    return rings && chains;
+}
+
+vrSet ParentUnitOf(const vrMolecule& mol, int c);
+
+// Alike sulfonate esters of a polyol whose ester carbons lie on rings and on chains: the esters
+// on one unit (ring system or chain) name the alcohol word, the others stay on it as sulfonyloxy
+// prefixes ("4-(((methanesulfonyl)oxy)methyl)cyclohexane-1,2-diyl dimethanesulfonate"). The
+// choice that cites the most esters in the word comes first, a ring before a chain, then the
+// senior ring or the longer chain; false where none names or two choices tie.
+bool NamePolyolSulfonateOnOneUnit(const vrMolecule& mol, const std::vector<SulfurGroup>& groups,
+                                  const std::string& word, bool enclose, std::string& name)
+{
+    struct Unit {
+        vrSet atoms;
+        std::vector<size_t> esters;
+        bool ring = false;
+        std::array<int, 6> rank{};
+    };
+    std::vector<Unit> units;
+    for (size_t i = 0; i < groups.size(); ++i) {
+        const int c = groups[i].esterCarbon;
+        auto found = std::find_if(units.begin(), units.end(), [&](const Unit& u) { return u.atoms.IsMem(c); });
+        if (found == units.end()) {
+            units.push_back({ParentUnitOf(mol, c), {}, vrIsAtomInRing(mol, c), {}});
+            found = units.end() - 1;
+        }
+        found->esters.push_back(i);
+    }
+    if (units.size() < 2)
+        return false;
+    // The esters on alike ring units about a chain may name one multiplied word together
+    // ("(oxymethylene)bis(1,3-dioxane-4,5-diyl)"), as may those on several chains.
+    for (const bool ring : {true, false}) {
+        Unit together;
+        together.ring = ring;
+        int joined = 0;
+        for (const Unit& u : units)
+            if (u.ring == ring) {
+                together.atoms += u.atoms;
+                together.esters.insert(together.esters.end(), u.esters.begin(), u.esters.end());
+                ++joined;
+            }
+        if (joined > 1)
+            units.push_back(std::move(together));
+    }
+    // The ranks in order: esters held, ring (1) or chain (0), then for rings nitrogen held,
+    // carbocycle, rings and atoms, for chains atoms. Units that tie are not weighed further.
+    for (Unit& u : units) {
+        int nitrogens = 0, hetero = 0, bonds = 0;
+        for (int a = u.atoms.NextMem(-1); a >= 0; a = u.atoms.NextMem(a)) {
+            nitrogens += ElementOf(mol, a) == 7 ? 1 : 0;
+            hetero += ElementOf(mol, a) != 6 ? 1 : 0;
+            for (int k = 0; k < vrNatch(mol, a); ++k)
+                bonds += u.atoms.IsMem(vrAatch(mol, a, k)) ? 1 : 0;
+        }
+        const int count = static_cast<int>(u.esters.size());
+        u.rank = u.ring ? std::array<int, 6>{count,
+                                             1,
+                                             nitrogens > 0 ? 1 : 0,
+                                             hetero == 0 ? 1 : 0,
+                                             bonds / 2 - u.atoms.Count() + 1,
+                                             u.atoms.Count()}
+                        : std::array<int, 6>{count, 0, 0, 0, 0, u.atoms.Count()};
+    }
+    std::stable_sort(units.begin(), units.end(), [](const Unit& a, const Unit& b) { return a.rank > b.rank; });
+    for (size_t i = 0; i < units.size(); ++i) {
+        const Unit& unit = units[i];
+        if ((i > 0 && units[i - 1].rank == unit.rank) || (i + 1 < units.size() && units[i + 1].rank == unit.rank))
+            return false;
+        // The copy in which the unit's esters are formates, senior to the sulfonates left on
+        // it: its name is the unit's alcohol word with the others as sulfonyloxy prefixes.
+        vrSet kept;
+        kept.FillRange(0, mol.GetNA() - 1);
+        SNElementChanges changes;
+        for (size_t i : unit.esters) {
+            const SulfurGroup& g = groups[i];
+            vrSet stop;
+            stop.SetMem(g.link);
+            kept -= vrPath_AA(mol, g.sulfur, stop);
+            kept.SetMem(g.sulfur);
+            changes.emplace_back(g.sulfur, 6);
+            for (int k = 0; k < vrNatch(mol, g.sulfur); ++k)
+                if (const int o = vrAatch(mol, g.sulfur, k);
+                    o != g.link && SNBondOrder(mol, vrBatch(mol, g.sulfur, k)) == 2) {
+                    kept.SetMem(o);
+                    break;
+                }
+        }
+        std::string copyName;
+        try {
+            copyName = SNNameChangedCopy(mol, kept, changes);
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
+            continue;
+        }
+        const int count = static_cast<int>(unit.esters.size());
+        const std::string formate =
+            " " + (count == 1 ? std::string() : GetMultiplicityPrefix(count, false)) + "formate";
+        if (!EndsWith(copyName, formate) || copyName.find("formyl") != std::string::npos ||
+            copyName.find('%') != std::string::npos)
+            continue;
+        name = copyName.substr(0, copyName.size() - formate.size()) + " " +
+            (count == 1    ? word
+                 : enclose ? GetKisMultiplicityPrefix(count) + "(" + word + ")"
+                           : GetMultiplicityPrefix(count, false) + word);
+        return true;
+    }
+    return false;
+}
+
 // Esters and salts of sulfonic acids ("methyl methanesulfonate", "sodium 4-methylbenzene-1-
 // sulfonate"): the free acid names the anion word, the cations and ester groups come before it.
 // Esters of one polyol with alike sulfonic acids: the polyol's group with a free valence per
@@ -877,7 +1027,7 @@ bool NamePolyolSulfonate(const vrMolecule& mol, const std::vector<SulfurGroup>& 
             return false;
     if (!EsterGroupHoldsJuniorGroupsOnly(mol, polyol))
         return false;
-    const bool enclose = word.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos;
+    const bool enclose = SulfonateWordTakesMarks(mol, groups[0], word);
     auto multiplied = [&](const std::string& groupName) {
         return groupName + " " +
             (enclose ? GetKisMultiplicityPrefix(links.Count()) + "(" + word + ")"
@@ -888,7 +1038,16 @@ bool NamePolyolSulfonate(const vrMolecule& mol, const std::vector<SulfurGroup>& 
         name = multiplied(ether);
         return true;
     }
-    const std::string groupName = SulfurEsterPolyolGroupName(mol, start, links, groups[0].link);
+    std::string groupName;
+    try {
+        groupName = SulfurEsterPolyolGroupName(mol, start, links, groups[0].link);
+    } catch (const SNException& e) {
+        // Free valences on rings and on chains at once: no one group holds them all, so the
+        // esters on one unit name the alcohol word and the others are its prefixes.
+        if (e.m_code == 1240 || !NamePolyolSulfonateOnOneUnit(mol, groups, word, enclose, name))
+            throw;
+        return true;
+    }
     if (groupName.empty())
         return false;
     name = multiplied(groupName);
@@ -1949,6 +2108,17 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
             sulfurs.SetMem(g.sulfur);
         if (e.m_code != 1240 && SNNameMultipliedRingSulfonicAcids(mol, sulfurs, name))
             return true;
+        // Last, the sulfo-prefix copy beside ring sulfurs.
+        if (e.m_code != 1240 && !g_ringSulfursBesideSulfo) {
+            const RingSulfursBesideSulfo ringSulfurs;
+            try {
+                if (NameSulfurAcidFromAlcohol(mol, groups, taken, name))
+                    return true;
+            } catch (const SNException& again) {
+                if (again.m_code == 1240)
+                    throw;
+            }
+        }
         throw;
     }
 }
@@ -2059,7 +2229,7 @@ std::string NameWithSulfoPrefixes(const vrMolecule& mol, const std::vector<Sulfu
         sulfurs.SetMem(g.sulfur);
     }
     for (int a = 0; a < mol.GetNA(); ++a)
-        if (ElementOf(mol, a) == 16 && !sulfurs.IsMem(a))
+        if (ElementOf(mol, a) == 16 && !sulfurs.IsMem(a) && !(g_ringSulfursBesideSulfo && vrIsAtomInRing(mol, a)))
             ThrowSNUnsupported(kUnsupported);
     auto changesFor = [&](const vrSet& asHydroxy) {
         SNElementChanges changes;

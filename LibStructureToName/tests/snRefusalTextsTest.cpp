@@ -32,7 +32,7 @@ TEST_F(SNRefusalTextsTest, EachRefusalNamesWhatStoppedIt)
         // A group no prefix road names, by the atom it is bonded through; a multivalent group by
         // where its free valences lie.
         {"NSc1ccc(C#N)cc1", NotYet("a group bonded through sulfur that has no prefix name here")},
-        {"CC1OCOC(COS(=O)(=O)c2ccc(C)cc2)C(OS(=O)(=O)c2ccc(C)cc2)C1OS(=O)(=O)c1ccc(C)cc1",
+        {"CS(=O)(=O)OC([C@H]1OCOC[C@@H]1OS(C)(=O)=O)[C@@H]1OCOC[C@@H]1OS(C)(=O)=O",
          NotYet("a multivalent group with free valences on rings and on chains")},
         {"CCCCCCCCCCCC(=O)OCCN(CCOC(=O)CCCCCCCCCCC)C(=O)C(C)OC(=O)CCCCCCCCCCC",
          NotYet("a multivalent group whose free valences no one chain joins")},

@@ -62,11 +62,14 @@ TEST_F(SNSmallKindsLateRoundTest, SulfonatesOfEtherDiols)
         {"Cc1ccc(cc1)S(=O)(=O)OCCCOCCCOS(=O)(=O)c1ccc(C)cc1",
          "oxybis(propane-3,1-diyl) bis(4-methylbenzene-1-sulfonate)"},
         {"CS(=O)(=O)OCCOS(C)(=O)=O", "ethane-1,2-diyl dimethanesulfonate"},
+        // Unlike chains: the longer one's ester names the alcohol word, the other is its prefix.
+        {"CS(=O)(=O)OCCOCCCOS(C)(=O)=O", "3-(2-((methanesulfonyl)oxy)ethoxy)propyl methanesulfonate"},
     };
     Expect(cases);
-    ExpectReadBack(
-        {"O=S(=O)(OCCOCCOS(=O)(=O)C1=CC=CC=C1)C2=CC=CC=C2", "Cc1ccc(cc1)S(=O)(=O)OCCCOCCCOS(=O)(=O)c1ccc(C)cc1"});
-    EXPECT_EQ(Name("CS(=O)(=O)OCCOCCCOS(C)(=O)=O").rfind("%Failure%", 0), 0U);
+    ExpectReadBack({"O=S(=O)(OCCOCCOS(=O)(=O)C1=CC=CC=C1)C2=CC=CC=C2",
+                    "Cc1ccc(cc1)S(=O)(=O)OCCCOCCCOS(=O)(=O)c1ccc(C)cc1", "CS(=O)(=O)OCCOCCCOS(C)(=O)=O"});
+    // Unlike chains of one length tie: not weighed further here.
+    EXPECT_EQ(Name("CS(=O)(=O)OCCCOC(C)COS(C)(=O)=O").rfind("%Failure%", 0), 0U);
 }
 
 // Two alike triazenes on a bare ring group are multiplied on it; unlike ones, or a ring that

@@ -314,6 +314,41 @@ TEST_F(SNSulfurAndInorganicEstersTest, PolyolEstersOfAlikeSulfonicAcids)
     EXPECT_EQ(Name("CS(=O)(=O)OCC(=O)O"), "2-((methanesulfonyl)oxy)ethanoic acid");
 }
 
+// Sulfonate esters of a polyol on rings and on chains: no one group holds every ester, so the
+// esters of one unit name the alcohol word and the others are its sulfonyloxy prefixes.
+TEST_F(SNSulfurAndInorganicEstersTest, PolyolSulfonatesOnRingsAndChains)
+{
+    const Case cases[] = {
+        // The ring holds two esters, the chain one.
+        {"Cc1ccc(S(=O)(=O)OCC2OCOC(C)C(OS(=O)(=O)c3ccc(C)cc3)C2OS(=O)(=O)c2ccc(C)cc2)cc1",
+         "4-methyl-7-(((4-methylbenzene-1-sulfonyl)oxy)methyl)-1,3-dioxepane-5,6-diyl "
+         "bis(4-methylbenzene-1-sulfonate)"},
+        {"CS(=O)(=O)OCC2OCOC(C)C(OS(C)(=O)=O)C2OS(C)(=O)=O",
+         "4-(((methanesulfonyl)oxy)methyl)-7-methyl-1,3-dioxepane-5,6-diyl dimethanesulfonate"},
+        // One each: the ring's.
+        {"CS(=O)(=O)OCC1CCCCC1OS(C)(=O)=O", "2-(((methanesulfonyl)oxy)methyl)cyclohexyl methanesulfonate"},
+        // Alike rings about the chain carbon take their esters together in one multiplied word.
+        {"Cc1ccc(S(=O)(=O)OC2COCOC2C(OS(=O)(=O)c2ccc(C)cc2)C2OCOCC2OS(=O)(=O)c2ccc(C)cc2)cc1",
+         "(((4-methylbenzene-1-sulfonyl)oxy)methylene)bis(1,3-dioxane-4,5-diyl) "
+         "bis(4-methylbenzene-1-sulfonate)"},
+        // A substituted acid word without locants is multiplied with "bis" and marks too.
+        {"O=S(=O)(OCc1ccccc1COS(=O)(=O)C(F)(F)F)C(F)(F)F",
+         "(1,2-phenylene)bis(methylene) bis(trifluoromethanesulfonate)"},
+        {"O=S(=O)(OCC1CC(OS(=O)(=O)C(F)(F)F)CC(OS(=O)(=O)C(F)(F)F)C1)C(F)(F)F",
+         "5-(((trifluoromethanesulfonyl)oxy)methyl)cyclohexane-1,3-diyl bis(trifluoromethanesulfonate)"},
+    };
+    Expect(cases);
+    ExpectReadBack({"Cc1ccc(S(=O)(=O)OC[C@@H]2OCO[C@H](C)[C@@H](OS(=O)(=O)c3ccc(C)cc3)[C@@H]2OS(=O)(=O)c2ccc(C)cc2)cc1",
+                    "O=S(=O)(OC[C@H]1O[C@H](OS(=O)(=O)C(F)(F)F)[C@@H](OS(=O)(=O)C(F)(F)F)[C@@H](OS(=O)(=O)"
+                    "C(F)(F)F)[C@H]1OS(=O)(=O)C(F)(F)F)C(F)(F)F",
+                    "CS(=O)(=O)OCC1CCCCC1OS(C)(=O)=O"});
+    // Alike rings that differ only in their descriptors tie: they are not weighed further here.
+    EXPECT_EQ(
+        Name("Cc1ccc(S(=O)(=O)OC([C@H]2OCOC[C@H]2OS(=O)(=O)c2ccc(C)cc2)[C@@H]2OCOC[C@H]2OS(=O)(=O)c2ccc(C)cc2)cc1")
+            .rfind("%Failure%", 0),
+        0U);
+}
+
 // Esters of nitric and nitrous acid name the group before the acid's ester word, counted on a
 // polyol; beside a senior acid, ester or salt they are "nitrooxy" and "nitrosooxy" prefixes.
 TEST_F(SNSulfurAndInorganicEstersTest, NitricAndNitrousAcidEsters)

@@ -254,6 +254,22 @@ TEST_F(SNSulfurGroupsTest, SulfonicAcidsOnUnlikeUnitsBesideSeniorLookingGroups)
     EXPECT_EQ(Name("OS(=O)(=O)c1ccc(Cc2ccc(S(=O)(=O)O)cc2)cc1C=O").rfind("%Failure%", 0), 0u);
 }
 
+// Ring sulfurs beside free sulfonic acids on unlike units that no other road names: the copy with
+// the others' stand-ins names them, the ring sulfurs by their rings, the acids the parent does
+// not hold as its sulfo prefixes.
+TEST_F(SNSulfurGroupsTest, SulfoPrefixesBesideRingSulfurs)
+{
+    const Case cases[] = {
+        {"O=S(=O)(O)c1ccc(-c2sc3ccccc3c2S(=O)(=O)O)s1", "2-(5-sulfothiophen-2-yl)-1-benzothiophene-3-sulfonic acid"},
+        {"Cc1ccc2nc(-c3ccc(N=NNc4ccc(-c5nc6ccc(C)c(S(=O)(=O)O)c6s5)cc4)cc3)sc2c1S(=O)(=O)O",
+         "6-methyl-2-(4-(3-(4-(6-methyl-7-sulfo-1,3-benzothiazol-2-yl)phenyl)triaz-1-en-1-yl)phenyl)-1,3-"
+         "benzothiazole-7-sulfonic acid"},
+    };
+    Expect(cases);
+    ExpectReadBack({"O=S(=O)(O)c1ccc(-c2sc3ccccc3c2S(=O)(=O)O)s1",
+                    "Cc1ccc2nc(-c3ccc(/N=N\\Nc4ccc(-c5nc6ccc(C)c(S(=O)(=O)O)c6s5)cc4)cc3)sc2c1S(=O)(=O)O"});
+}
+
 TEST_F(SNSulfurGroupsTest, SulfonylAminoPrefixesHoldingACarboxylicAcid)
 {
     // Two carboxylic acids on the two sides of a sulfonamide: the ring's is the parent, and the
