@@ -2444,8 +2444,9 @@ bool NameSulfonicAcidsOnUnlikeUnits(const vrMolecule& mol, const std::vector<Sul
                 return vrAatch(mol, g.sulfur, k);
         return -1;
     };
-    // The ranks in order: acids held, ring (1) or chain (0), nitrogen held, carbocycle, rings, atoms.
-    // Where the units differ only past a rank these criteria cannot weigh, they tie.
+    // The ranks in order: acids held, ring (1) or chain (0), nitrogen held, heterocycle (every
+    // heterocycle outranks every carbocycle), rings, atoms. Where the units differ only past a rank
+    // these criteria cannot weigh, they tie.
     using Rank = std::array<int, 6>;
     auto rankOf = [&](const vrSet& unit, size_t acids, bool ring) {
         int nitrogens = 0, hetero = 0, bonds = 0;
@@ -2457,7 +2458,7 @@ bool NameSulfonicAcidsOnUnlikeUnits(const vrMolecule& mol, const std::vector<Sul
         }
         const int rings = bonds / 2 - unit.Count() + 1;
         return Rank{static_cast<int>(acids), ring ? 1 : 0, nitrogens > 0 ? 1 : 0,
-                    hetero == 0 ? 1 : 0,     rings,        unit.Count()};
+                    hetero > 0 ? 1 : 0,      rings,        unit.Count()};
     };
     std::vector<vrSet> tried;
     Rank best{};
@@ -2482,7 +2483,7 @@ bool NameSulfonicAcidsOnUnlikeUnits(const vrMolecule& mol, const std::vector<Sul
             continue;
         Rank rank = rankOf(unit, subset.size(), vrIsAtomInRing(mol, c));
         // Rings and ring atoms are weighed between carbocycles only; chains are not weighed at all.
-        if (rank[1] == 0 || rank[3] == 0)
+        if (rank[1] == 0 || rank[3] == 1)
             rank[4] = rank[5] = 0;
         if (bestName.empty() || rank > best) {
             best = rank;
