@@ -80,6 +80,18 @@ TEST_F(RingBridgeNamesTest, AzenomethenoBridgeTakesItsNitrogenAtTheFirstLocant)
     Check(std::begin(cases), std::end(cases));
 }
 
+// The same double bond cited from its carbon ("methenoazeno", -CH=N-) puts that carbon on the
+// first locant's side.
+TEST_F(RingBridgeNamesTest, MethenoazenoBridgeTakesItsCarbonAtTheFirstLocant)
+{
+    const Case cases[] = {
+        {"1,2,6,7-tetrahydro-2,6-(methanomethenoazenomethano)naphthalene", "C1=CC2CC=NCC3C=C1C(=CC3)C2"},
+        {"1,2,6,7-tetrahydro-2,7-(methanomethenoazenomethano)naphthalene", "C12CC3=CC(CN=CC2)CC=C3C=C1"},
+        {"2,3,5,6-tetrahydro-2,6-(azenomethenoetheno)naphthalene", "C1=CC2C=CC3=CC(CC=C3C2)N=C1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 // Two bridges where the second ends on a benzene atom that the first bridge's ring passes
 // through: that atom stays in its aromatic ring, and the indicated hydrogen finds its place.
 TEST_F(RingBridgeNamesTest, SecondBridgeOnAnAtomOfTheFirstBridgesRing)

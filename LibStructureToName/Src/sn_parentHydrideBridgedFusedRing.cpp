@@ -1004,6 +1004,67 @@ std::string SNParentHydrideBridgedFusedRing::FragmentBaseName(const Bridge& f) c
                                     : "a bridge of " + GetElementName(element) + " atoms");
 }
 
+namespace {
+
+// A carbon chain piece of a composite bridge with a double bond to the piece beside it
+// (-N=CH-CH2-, -N=CH-CH=CH-) is cited as its pieces: metheno on that side, the rest as its
+// bridge ("azenomethenomethano", "azenomethenoetheno"); its own hydride name is no bridge word.
+// The pieces from the double bond's end; empty when the piece is not of that kind.
+std::vector<std::string> MethenoChainPieces(const vrMolecule& mol, const Bridge& f, int* doubledBond)
+{
+    static const char* const rest[] = {"", "methano", "ethano", "propano", "butano"};
+    const int n = f.atoms.Count();
+    if (IsBridgeCyclic(f.kind) || n < 2 || n > 5 || f.attachmentBonds.Count() != 2 || f.bonds.Count() != n - 1)
+        return {};
+    for (int a = f.atoms.NextMem(-1); a >= 0; a = f.atoms.NextMem(a))
+        if (Element(mol, a) != 6)
+            return {};
+    int doubled = -1;
+    for (int b = f.attachmentBonds.NextMem(-1); b >= 0; b = f.attachmentBonds.NextMem(b))
+        if (SNBondOrder(mol, b) == 2) {
+            if (doubled >= 0)
+                return {};
+            doubled = b;
+        } else if (SNBondOrder(mol, b) != 1) {
+            return {};
+        }
+    if (doubled < 0)
+        return {};
+    // The chain's atoms and bond orders from the double bond's end.
+    vrSet doubledSet;
+    doubledSet.SetMem(doubled);
+    const vrSet ends = vrAlpha_BA(mol, doubledSet) & f.atoms;
+    std::vector<int> orders;
+    vrSet seen;
+    for (int at = ends.NextMem(-1); at >= 0;) {
+        seen.SetMem(at);
+        int next = -1;
+        for (int i = 0; i < vrNatch(mol, at) && next < 0; ++i) {
+            const int b = vrBatch(mol, at, i);
+            const int other = vrAatch(mol, at, i);
+            if (f.bonds.IsMem(b) && !seen.IsMem(other)) {
+                orders.push_back(SNBondOrder(mol, b));
+                next = other;
+            }
+        }
+        at = next;
+    }
+    if (static_cast<int>(orders.size()) != n - 1 || orders[0] != 1)
+        return {};
+    int multiple = 0;
+    for (size_t i = 1; i < orders.size(); ++i)
+        multiple += orders[i] != 1 ? 1 : 0;
+    if (doubledBond)
+        *doubledBond = doubled;
+    if (multiple == 0)
+        return {"metheno", rest[n - 1]};
+    if (n == 3 && orders[1] == 2)
+        return {"metheno", "etheno"};
+    return {};
+}
+
+}  // namespace
+
 std::string SNParentHydrideBridgedFusedRing::FragmentName(const Bridge& f, bool bivalent,
                                                           const vrSetArray* lowLocantAtoms) const
 {
@@ -1190,7 +1251,10 @@ void SNParentHydrideBridgedFusedRing::NameFragment(Bridge& f, const vrSetArray* 
         ThrowSNUnsupported("a ring bridge other than benzeno or ortho pyridino");
     // Of the unsaturated carbon chain bridges it knows etheno only ("but[2]yno",
     // "hex[3]ene[1,5]diyno" would not read back).
-    if (!IsBridgeCyclic(f.kind) && element == 6 && f.bridgeName != "etheno")
+    // (A metheno piece with a double bond beside it is cited as its pieces once the composite
+    // bridge is in order.)
+    if (!IsBridgeCyclic(f.kind) && element == 6 && f.bridgeName != "etheno" &&
+        (skeletal || MethenoChainPieces(mol, f, nullptr).empty()))
         for (int b = f.bonds.NextMem(-1); b >= 0; b = f.bonds.NextMem(b))
             if (SNBondOrder(mol, b) > 1)
                 ThrowSNUnsupported("a chain bridge with multiple bonds other than etheno");
@@ -1218,6 +1282,11 @@ void SNParentHydrideBridgedFusedRing::NameFragments(Candidate& c) const
             NameFragment(f, nullptr, skeletal);
         }
         b.attachmentAtoms = vrAlpha_AA(mol, b.atoms) & fused;
+        // Alone, such a chain has its double bond to a bridgehead: no pieces to cite it by.
+        if (b.fragments.size() == 1 && !skeletal && !MethenoChainPieces(mol, b.fragments[0], nullptr).empty())
+            for (int bond = b.fragments[0].bonds.NextMem(-1); bond >= 0; bond = b.fragments[0].bonds.NextMem(bond))
+                if (SNBondOrder(mol, bond) > 1)
+                    ThrowSNUnsupported("a chain bridge with multiple bonds other than etheno");
         if (b.fragments.size() < 2)
             continue;
         // A composite bridge: its fragments in a chain from one bridgehead to the other, cited
@@ -1264,6 +1333,18 @@ void SNParentHydrideBridgedFusedRing::NameFragments(Candidate& c) const
             vrSetArray low(1, f.molecule->GetNA());
             low[0].SetMem(f.atomToFragment[static_cast<size_t>(next.NextMem(-1))]);
             NameFragment(f, &low, skeletal);
+        }
+        for (size_t j = 0; j < n && !skeletal; ++j) {
+            Bridge& f = b.fragments[j];
+            int doubled = -1;
+            std::vector<std::string> pieces = MethenoChainPieces(mol, f, &doubled);
+            if (pieces.empty())
+                continue;
+            if (j + 1 < n && b.fragments[j + 1].attachmentBonds.IsMem(doubled))
+                std::swap(pieces[0], pieces[1]);
+            else if (j == 0 || !b.fragments[j - 1].attachmentBonds.IsMem(doubled))
+                ThrowSNUnsupported("a chain bridge with multiple bonds other than etheno");
+            f.name = f.bridgeName = pieces[0] + pieces[1];
         }
     }
     RebuildAtomFragments(c);

@@ -150,6 +150,13 @@ const Case kNames[] = {
     {"C12c3ccccc3C(=C1Br)c1ccccc12", "11-bromo-9<i>H</i>-9,10-methenoanthracene"},
     // A ring on the bridge carbon is a substituent, not more bridge.
     {"COc1ccc2c(c1)C1C=CC2=C1c1ccccc1", "7-methoxy-9-phenyl-1<i>H</i>-1,4-methenonaphthalene"},
+    // A carbon piece of a composite bridge with a double bond to the nitrogen beside it is cited
+    // as metheno on that side and the rest as its own bridge, from either end of the bridge.
+    {"C1=CCC23N=CCCC(CC=N2)C3=C1", "3,4,5,9-tetrahydro-9a,5-(azenomethenomethano)benzo[<i>b</i>]azepine"},
+    {"C1=CC2CCC=NC3C=C1C(=CC3)C2", "2,3,5,6-tetrahydro-2,6-(azenomethenoethano)naphthalene"},
+    {"C1=NC2CCC3CC(CCC1)CCC3C2", "1,2,3,4,4a,5,6,7,8,8a-decahydro-2,6-(azenomethenopropano)naphthalene"},
+    {"C1=CC2CC=NCC3C=C1C(=CC3)C2", "1,2,6,7-tetrahydro-2,6-(methanomethenoazenomethano)naphthalene"},
+    {"C1=CC2C=CC3=CC(CC=C3C2)N=C1", "2,3,5,6-tetrahydro-2,6-(azenomethenoetheno)naphthalene"},
 };
 
 TEST_F(SNBridgedFusedTest, NamesOfBridgedFusedSystems)

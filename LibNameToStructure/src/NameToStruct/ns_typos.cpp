@@ -258,8 +258,8 @@ bool ParentFollows(const std::string& text, size_t after)
 // bridge is enclosed to show its pieces form one bridge; the bridge pass joins pieces that stand side by side, which
 // the brackets would hide. A one-atom link joins two pieces only between them ("4a,8a-(methanooxymethano)naphthalene",
 // "(methanoiminomethano)", "(methanothiomethano)"); the links other than "oxy" become the bridge piece of their atom
-// ("methanoepiminomethano"), since their bare words are read as other groups. "azeno" only
-// comes before "metheno" here, the word "azenometheno" (-N=CH-).
+// ("methanoepiminomethano"), since their bare words are read as other groups. "azeno" stands
+// beside "metheno" here, the words "azenometheno" (-N=CH-) and "methenoazeno" (-CH=N-).
 void UnbracketCompositeBridges(std::string& text)
 {
     static const char* const kPieces[] = {"epoxy",  "epithio", "episeleno", "epitelluro", "epimino", "methano",
