@@ -337,6 +337,48 @@ size_t WordsInFrontEnd(const std::string& name)
     return start;
 }
 
+// A word in front of an ester that is an alkyl chain (or benzyl) with one enclosed substituent
+// and nothing else ("(oxolan-2-yl)methyl", "2-(oxan-2-yl)ethyl", "4-(oxolan-2-yl)benzyl"), its
+// ester chalcogen on an open-chain atom and the centre on a ring: that ring is the substituent's,
+// so its descriptor is cited inside the marks, as the assembly cites a substituent's own centres
+// ("((R)-oxolan-2-yl)methyl"). Empty for a word of another shape: the centre of "1-phenylethyl"
+// is the chain's own, and a substituent with marks of its own leaves the marker where it was.
+std::string WordWithEnclosedCentre(const vrMolecule& flat, const vrSet& words, int centre, const std::string& word,
+                                   const std::string& marker)
+{
+    if (centre < 0 || !words.IsMem(centre) || !vrIsAtomInRing(flat, centre))
+        return {};
+    // The chain atoms on the ester chalcogens must be open-chain.
+    for (int x = words.NextMem(-1); x >= 0; x = words.NextMem(x)) {
+        bool ester = false, onRing = false;
+        for (int k = 0; k < vrNatch(flat, x); ++k) {
+            const int group = vrAatch(flat, x, k);
+            ester = ester || !words.IsMem(group);
+            onRing = onRing || (words.IsMem(group) && vrIsAtomInRing(flat, group));
+        }
+        if (IsChalcogenElement(flat.GetAtom(x)->GetElement()) && ester && onRing)
+            return {};
+    }
+    size_t open = 0;
+    while (open < word.size() && std::isdigit(static_cast<unsigned char>(word[open])))
+        ++open;
+    if (open > 0 && (open >= word.size() || word[open++] != '-'))
+        return {};
+    if (open >= word.size() || word[open] != '(')
+        return {};
+    // A substituent without marks of its own (square brackets are a fusion's or an assembly's).
+    const size_t close = word.find(')', open);
+    if (close == std::string::npos || word.find_first_of("({", open + 1) < close)
+        return {};
+    const std::string tail = word.substr(close + 1);
+    // Benzyl's ring holds no centre: one on a ring is the substituent's too.
+    static const char* const kChains[] = {"methyl", "ethyl", "propyl", "butyl", "pentyl", "hexyl",
+                                          "heptyl", "octyl", "nonyl",  "decyl", "benzyl"};
+    if (std::none_of(std::begin(kChains), std::end(kChains), [&](const char* chain) { return tail == chain; }))
+        return {};
+    return word.substr(0, open + 1) + marker + word.substr(open + 1);
+}
+
 }  // namespace
 
 std::string SNLoneStereoMarker(const vrMolecule& mol)
@@ -397,7 +439,17 @@ std::string SNPlaceLoneStereoMarker(const vrMolecule& drawn, const vrMolecule& f
     std::string front[2], after[2];
     (atomPlace == 1 ? front : after)[0] = lone.atomText;
     (bondPlace == 1 ? front : after)[1] = lone.bondText;
-    return plain(LoneMarkerText(front[0], front[1])) + name.substr(0, end) + plain(LoneMarkerText(after[0], after[1])) +
+    std::string frontWords = wordsText;
+    // One word whose centre lies in its enclosed ring substituent cites it there.
+    if (atomPlace == 1 && bondPlace != 1 && end >= 2 && frontWords.find(' ') == end - 1) {
+        const std::string enclosed = WordWithEnclosedCentre(flat, words, lone.atom, frontWords.substr(0, end - 1),
+                                                            plain(LoneMarkerText(lone.atomText, {})));
+        if (!enclosed.empty()) {
+            frontWords = enclosed + " ";
+            front[0].clear();
+        }
+    }
+    return plain(LoneMarkerText(front[0], front[1])) + frontWords + plain(LoneMarkerText(after[0], after[1])) +
         name.substr(end);
 }
 

@@ -176,6 +176,16 @@ TEST_F(SNLoneMarkerPlacementTest, LoneMarkerStandsAfterTheWordsInFront)
          "(<i>S</i>)-2-((propoxycarbonyl)amino)butyl (2,3-dimethylphenyl)carbamate"},
         {"O=C(N[C@@H](C(=O)OC/C(=N\\O)c1ccccc1)c1ccccc1)c1ccccc1",
          "(<i>Z</i>)-2-(hydroxyimino)-2-phenylethyl (<i>R</i>)-2-benzamido-2-phenylethanoate"},
+        // A centre on the ring of a word's enclosed substituent is cited inside its marks; the
+        // chain's own centre, and a substituent with marks of its own, keep the word's front.
+        {"CCCCCCCC/C=C\\CCCCCCCC(=O)OC[C@H]1CCCO1", "((<i>R</i>)-oxolan-2-yl)methyl (<i>Z</i>)-octadec-9-enoate"},
+        {"CCCCCCCC/C=C\\CCCCCCCC(=O)OCC[C@@H]1COc2ccccc2O1",
+         "2-((<i>R</i>)-2,3-dihydrobenzo[<i>b</i>][1,4]dioxin-2-yl)ethyl (<i>Z</i>)-octadec-9-enoate"},
+        {"CCCCCCCC/C=C\\CCCCCCCC(=O)OCc1ccc(cc1)[C@H]1CCCO1",
+         "4-((<i>R</i>)-oxolan-2-yl)benzyl (<i>Z</i>)-octadec-9-enoate"},
+        {"CCCCCCCC/C=C\\CCCCCCCC(=O)O[C@@H](C)c1ccccc1", "(<i>S</i>)-1-phenylethyl (<i>Z</i>)-octadec-9-enoate"},
+        {"CCCCCCCC/C=C\\CCCCCCCC(=O)OC[C@@H]1CCCN1C(=O)OC",
+         "(<i>S</i>,<i>Z</i>)-(1-(methoxycarbonyl)pyrrolidin-2-yl)methyl octadec-9-enoate"},
         // A salt's marker stands before its component's word.
         {"C[C@H](Cl)C(=O)[O-].[Na+]", "sodium (<i>S</i>)-2-chloropropanoate"},
     };
