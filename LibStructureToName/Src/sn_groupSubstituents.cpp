@@ -422,6 +422,36 @@ int PlainHydrazineNeighbour(const vrMolecule& mol, int n)
 
 bool SulfinylOrSulfonylLink(const vrMolecule& mol, int s);
 
+// The carbon c of an S-alkyl isothiourea on the hydrazine nitrogen `end` by its C=N,
+// end=C(NH2)-S-C: its "(amino(methylsulfanyl)methylene)" group, an isothiosemicarbazone's.
+bool IsIsothioureaYlideneOn(const vrMolecule& mol, int c, int end)
+{
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0 || Order(mol, end, c) != 2)
+        return false;
+    const vrSet heavy = HeavyNeighbours(mol, c);
+    if (heavy.Count() != 3)
+        return false;
+    int sulfide = 0, amino = 0;
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        if (x == end)
+            continue;
+        if (Order(mol, c, x) != 1 || vrIsAtomInRing(mol, x) || mol.GetAtom(x)->GetCharge() != 0)
+            return false;
+        const vrSet around = HeavyNeighbours(mol, x);
+        if (ElementOf(mol, x) == 16 && around.Count() == 2 && vrValence(mol, x) == 2) {
+            for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
+                if (y != c && (ElementOf(mol, y) != 6 || Order(mol, x, y) != 1))
+                    return false;
+            ++sulfide;
+        } else if (ElementOf(mol, x) == 7 && around.Count() == 1 && HydrogenCount(mol, x) == 2) {
+            ++amino;
+        } else {
+            return false;
+        }
+    }
+    return sulfide == 1 && amino == 1;
+}
+
 // Whether the carbon c, bonded to the hydrazine nitrogen `end` with `order`, holds no heteroatom
 // group of its own: no multiple bond to one, and on a hydrazone's carbon none at all but a
 // formazan's diazenyl arm and a sulfinyl or sulfonyl link, its own prefix.
@@ -467,8 +497,9 @@ bool SulfonylOnHydrazineEnd(const vrMolecule& mol, int s, int end)
     return SulfonylOnNitrogenArms(mol, s, end, carbons) && carbons <= 1;
 }
 
-// SNHydrazinePartner, where `sulfonyl` lets one end carry one sulfonyl group besides its carbons.
-int HydrazinePartner(const vrMolecule& mol, int n, bool sulfonyl)
+// SNHydrazinePartner, where `sulfonyl` lets one end carry one sulfonyl group besides its carbons
+// and `isothiourea` an S-alkyl isothiourea carbon on a C=N.
+int HydrazinePartner(const vrMolecule& mol, int n, bool sulfonyl, bool isothiourea = false)
 {
     const int partner = PlainHydrazineNeighbour(mol, n);
     if (partner < 0)
@@ -502,7 +533,7 @@ int HydrazinePartner(const vrMolecule& mol, int n, bool sulfonyl)
             // The oxo carbon of a hydrazide beside a senior free acid, cited as oxo and hydrazinyl.
             if (order == 1 && SNIsCarbamoylPrefixBesideAcid(mol, c, end))
                 continue;
-            if (!IsPlainHydrazineCarbon(mol, c, end, order))
+            if (!IsPlainHydrazineCarbon(mol, c, end, order) && !(isothiourea && IsIsothioureaYlideneOn(mol, c, end)))
                 return -1;
         }
     }
@@ -512,6 +543,25 @@ int HydrazinePartner(const vrMolecule& mol, int n, bool sulfonyl)
 }  // namespace
 
 int SNHydrazinePartner(const vrMolecule& mol, int n) { return HydrazinePartner(mol, n, false); }
+
+namespace {
+
+// The other azine nitrogen of an isothiosemicarbazone, C=N-N=C(NH2)-S-C, or -1. Only beside a
+// group senior to it is the unit a prefix ("(amino(methylsulfanyl)methylene)hydrazinylidene");
+// alone the isothiourea is the parent ester, so the plain hydrazine test keeps refusing it.
+int IsothiosemicarbazonePartner(const vrMolecule& mol, int n)
+{
+    const int partner = HydrazinePartner(mol, n, false, true);
+    if (partner < 0)
+        return -1;
+    for (const int end : {n, partner})
+        for (int k = 0; k < vrNatch(mol, end); ++k)
+            if (IsIsothioureaYlideneOn(mol, vrAatch(mol, end, k), end))
+                return partner;
+    return -1;
+}
+
+}  // namespace
 
 namespace {
 
@@ -4100,6 +4150,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 continue;
             if (SNHydrazinePartner(mol, a) >= 0 && hydrazineIsPrefix())
                 continue;
+            if ((freeAcid || seniorEster) && IsothiosemicarbazonePartner(mol, a) >= 0)
+                continue;
             if (SulfonylHydrazinePartner(mol, a) >= 0 && groupSeniorToHydrazide())
                 continue;
             if (freeAcid && OnHydrazoneCarboxamidoCentre(mol, a))
@@ -4210,6 +4262,14 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
         } else if (element == 6 && thiolIsPrefix && IsOnSubstitutedCarbamimidoylSulfanyl(mol, a)) {
             continue;
         } else if (element == 6 && IsAminomethylideneAminoCarbon(mol, a)) {
+            continue;
+        } else if (element == 6 && (freeAcid || seniorEster) && [&] {
+                       for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+                           if (IsIsothioureaYlideneOn(mol, a, x) && IsothiosemicarbazonePartner(mol, x) >= 0)
+                               return true;
+                       return false;
+                   }()) {
+            // An isothiosemicarbazone beside a senior acid or ester: its azine's ylidene group.
             continue;
         } else if (element == 6 && freeAcid && IsDiaminomethylideneAminoCarbon(mol, a)) {
             continue;
@@ -4988,6 +5048,9 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         }
     } else if (element == 7 && (order == 1 || order == 2) && n > 1 &&
                (SNHydrazinePartner(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) >= 0 ||
+                (order == 2 &&
+                 IsothiosemicarbazonePartner(m_parent->GetMolecule(),
+                                             GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) >= 0) ||
                 SulfonylHydrazinePartner(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) >=
                     0 ||
                 SNIsHydrazidePrefixNitrogen(this, at))) {
