@@ -2174,13 +2174,14 @@ bool SNIsCarbamoylPrefixBesideAcid(const vrMolecule& mol, int carbon, int nitrog
         (!acylcarbamate && HoldsCarbamateEsterBesides(mol, carbon)) || HoldsNitrogenCation(mol);
 }
 
-// Whether `a` is the urea's or thiourea's carbon on the nitrogen of a carbamoyl prefix beside a
-// senior acid or ester, which that prefix cites ("((methylcarbamothioyl)carbamoyl)").
-bool IsUreaCarbonOfCarbamoylPrefix(const vrMolecule& mol, int a)
+// Whether `a` is a group's carbon (as `group` asks of it and a nitrogen) on the nitrogen of a
+// carbamoyl prefix beside a senior acid or ester, which that prefix cites
+// ("(ethoxycarbonyl)carbamoyl", "((methylcarbamothioyl)carbamoyl)").
+bool IsOnCarbamoylPrefixNitrogen(const vrMolecule& mol, int a, bool (*group)(const vrMolecule&, int, int))
 {
     const vrSet heavy = HeavyNeighbours(mol, a);
     for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
-        if (ElementOf(mol, x) == 7 && IsUreaCarbonOnAcylNitrogen(mol, a, x)) {
+        if (ElementOf(mol, x) == 7 && group(mol, a, x)) {
             const vrSet around = HeavyNeighbours(mol, x);
             for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
                 if (y != a && ElementOf(mol, y) == 6 && SNIsCarbamoylPrefixBesideAcid(mol, y, x))
@@ -4372,7 +4373,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 continue;
             // A thiourea beside a senior group is cited as carbamothioylamino.
             if (sulfurs > 0 && oxygens + nitrogens + halogens + sulfurs > 1 && !thioacetal &&
-                !IsUreaCarbonOfPrefix(mol, a, 16) && !IsUreaCarbonOfCarbamoylPrefix(mol, a))
+                !IsUreaCarbonOfPrefix(mol, a, 16) && !IsOnCarbamoylPrefixNitrogen(mol, a, IsUreaCarbonOnAcylNitrogen))
                 ThrowSNUnsupported(SulfurCarbonRefusal(mol, a));
             const bool carboxy = carbonyls == 1 && oxygens == 2 && nitrogens == 0 && halogens == 0;
             if (carboxy) {
@@ -4482,19 +4483,11 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 continue;
             // The alkoxycarbonyl group on such a carbamoyl prefix's nitrogen belongs to it
             // ("(ethoxycarbonyl)carbamoyl").
-            if (carbonyls == 1 && oxygens == 2 && nitrogens == 1 && [&] {
-                    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
-                        if (ElementOf(mol, x) == 7 && IsAlkoxycarbonylOnNitrogen(mol, a, x)) {
-                            const vrSet around = HeavyNeighbours(mol, x);
-                            for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
-                                if (y != a && ElementOf(mol, y) == 6 && SNIsCarbamoylPrefixBesideAcid(mol, y, x))
-                                    return true;
-                        }
-                    return false;
-                }())
+            if (carbonyls == 1 && oxygens == 2 && nitrogens == 1 &&
+                IsOnCarbamoylPrefixNitrogen(mol, a, IsAlkoxycarbonylOnNitrogen))
                 continue;
             // So does the urea's or thiourea's carbon on it ("((methylcarbamothioyl)carbamoyl)").
-            if (IsUreaCarbonOfCarbamoylPrefix(mol, a))
+            if (IsOnCarbamoylPrefixNitrogen(mol, a, IsUreaCarbonOnAcylNitrogen))
                 continue;
             // Whether the carbon sits on the nitrogen of a sulfamoyl prefix, as a urea's carbonyl
             // (`urea`) or an acyl carbon.
