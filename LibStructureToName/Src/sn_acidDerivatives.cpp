@@ -6233,7 +6233,7 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
                     !SNIsAcyliminoNitrogen(mol, acyl.link, acyl.carbon) &&
                     (ElementOf(mol, x) != 6 || SNBondOrder(mol, vrBatch(mol, acyl.link, k)) != 1 ||
                      (AcylOxo(mol, x, arms) >= 0 && !imidePartner && !IsAlkoxycarbonylCarbon(mol, x, acyl.link) &&
-                      !IsBareCarbamoylOn(mol, x, acyl.link))))
+                      !IsBareCarbamoylOn(mol, x, acyl.link) && CarbamoylFarNitrogen(mol, x, acyl.link) < 0)))
                     ThrowSNUnsupported(kAmideGroupBesideEster);
             }
         }

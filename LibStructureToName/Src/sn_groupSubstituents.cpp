@@ -1848,6 +1848,48 @@ bool IsCarbamoylOnNitrogen(const vrMolecule& mol, int c, int n)
     return true;
 }
 
+// An open-chain imine nitrogen on `c` whose other bond is a double bond to a ring carbon: the
+// thiourea's far nitrogen drawn as its ring's ylidene ("(3-methyl-1,3-benzothiazol-2(3H)-
+// ylidene)carbamothioyl").
+bool IsRingYlideneNitrogenOn(const vrMolecule& mol, int c, int x)
+{
+    if (ElementOf(mol, x) != 7 || Order(mol, c, x) != 1 || vrIsAtomInRing(mol, x) || mol.GetAtom(x)->GetCharge() != 0)
+        return false;
+    const vrSet around = HeavyNeighbours(mol, x);
+    if (around.Count() != 2)
+        return false;
+    for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
+        if (y != c && (ElementOf(mol, y) != 6 || Order(mol, x, y) != 2 || !vrIsAtomInRing(mol, y)))
+            return false;
+    return true;
+}
+
+// Whether `c` on the amide nitrogen `n` is the open-chain carbonyl or thiocarbonyl carbon of a
+// urea or thiourea whose far nitrogen holds carbon groups only: beside a senior acid or ester the
+// acylurea is the carboxamide's carbamoyl prefix with this group on its nitrogen
+// ("((methylcarbamothioyl)carbamoyl)").
+bool IsUreaCarbonOnAcylNitrogen(const vrMolecule& mol, int c, int n)
+{
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0 || Order(mol, c, n) != 1)
+        return false;
+    const vrSet heavy = HeavyNeighbours(mol, c);
+    if (heavy.Count() != 3)
+        return false;
+    int chalcogen = 0, far = 0;
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        if (x == n)
+            continue;
+        const int e = ElementOf(mol, x);
+        if ((e == 8 || e == 16) && Order(mol, c, x) == 2 && vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0)
+            ++chalcogen;
+        else if (IsCarbonGroupNitrogenOn(mol, c, x, 1) || IsRingYlideneNitrogenOn(mol, c, x))
+            ++far;
+        else
+            return false;
+    }
+    return chalcogen == 1 && far == 1;
+}
+
 // A urea carbon as IsUreaCarbon asks, or one whose far nitrogen (not `from`, when given) carries
 // a sulfonyl group beside its carbon groups: beside a senior group the sulfonylurea is a
 // carbamoylamino prefix with the sulfonyl on its carbamoyl nitrogen
@@ -2162,6 +2204,13 @@ bool SNIsCarbamoylPrefixBesideAcid(const vrMolecule& mol, int carbon, int nitrog
             acylcarbamate = true;
             continue;
         }
+        // So does a urea's or thiourea's carbon, the acylurea junior to the acid or ester:
+        // "((methylcarbamothioyl)carbamoyl)". An amide's carbonyl holds the urea there.
+        if (HasDoubleOxygen(mol, carbon) && IsUreaCarbonOnAcylNitrogen(mol, x, nitrogen) &&
+            !IsUreaCarbonOnAcylNitrogen(mol, carbon, nitrogen)) {
+            acylcarbamate = true;
+            continue;
+        }
         const vrSet group = WithoutSulfamoylGroups(mol, WithoutAlcoholsAndEthers(mol, vrPath_AA(mol, x, stop)));
         if (!IsPrefixGroupOfCarbamoylNitrogen(mol, group, mol))
             return false;
@@ -2173,6 +2222,22 @@ bool SNIsCarbamoylPrefixBesideAcid(const vrMolecule& mol, int carbon, int nitrog
     return SNHasFreeCarboxylicAcid(mol) || g_ringCarboxylateParent != nullptr ||
         (SNEsterGroupsFiled::On() && SNCarboxylicEsterOxygens(mol).Count() > 0) ||
         (!acylcarbamate && HoldsCarbamateEsterBesides(mol, carbon)) || HoldsNitrogenCation(mol);
+}
+
+// Whether `a` is a group's carbon (as `group` asks of it and a nitrogen) on the nitrogen of a
+// carbamoyl prefix beside a senior acid or ester, which that prefix cites
+// ("(ethoxycarbonyl)carbamoyl", "((methylcarbamothioyl)carbamoyl)").
+bool IsOnCarbamoylPrefixNitrogen(const vrMolecule& mol, int a, bool (*group)(const vrMolecule&, int, int))
+{
+    const vrSet heavy = HeavyNeighbours(mol, a);
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+        if (ElementOf(mol, x) == 7 && group(mol, a, x)) {
+            const vrSet around = HeavyNeighbours(mol, x);
+            for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
+                if (y != a && ElementOf(mol, y) == 6 && SNIsCarbamoylPrefixBesideAcid(mol, y, x))
+                    return true;
+        }
+    return false;
 }
 
 namespace {
@@ -2782,6 +2847,17 @@ std::string SNNamedObjectSubstituent::CarbamoylName(int carbon, int from)
                       carbamoyl == "carbamoyl" ? carbamoyl : "(" + carbamoyl + ")"}];
             continue;
         }
+        // A urea's or thiourea's carbon on a carboxamide's nitrogen beside a senior acid or ester:
+        // the acylurea is its carbamoyl prefix, the urea's group on that nitrogen
+        // ("((methylcarbamothioyl)carbamoyl)", "(carbamoylcarbamoyl)").
+        if (ElementOf(mol, carbon) == 6 && IsUreaCarbonOnAcylNitrogen(mol, x, n)) {
+            std::string urea = CarbamoylName(x, n);
+            if (!HasDoubleOxygen(mol, x))
+                urea = urea.substr(0, urea.size() - 9) + "carbamothioyl";
+            const bool bare = urea == "carbamoyl" || urea == "carbamothioyl";
+            ++groups[{SNLettersOfCompoundPrefix(urea) + " " + urea, bare ? urea : "(" + urea + ")"}];
+            continue;
+        }
         // A sulfonyl group there is named from its sulfonic acid: "(methanesulfonyl)carbamoyl".
         if (ElementOf(mol, x) == 16 && IsHeteroGroupOfCarbamoylPrefix(mol, n, x)) {
             const std::string sulfonyl = SNSulfonylWordOnNitrogen(mol, x, n);
@@ -2805,9 +2881,14 @@ std::string SNNamedObjectSubstituent::CarbamoylName(int carbon, int from)
             if (SNHasFreeCarboxylicAcid(whole) || !SNCarboxylicEsterOxygens(whole).IsEmpty())
                 prefixAtoms -= CarbamateEsterAtoms(mol, prefixAtoms);
         }
+        // A thiourea's far nitrogen drawn as a ring's ylidene, the ring's other atoms prefixes
+        // only: "((3-methyl-1,3-benzothiazol-2(3H)-ylidene)carbamothioyl)".
+        vrSet ringPart = prefixAtoms;
+        ringPart.SetMem(x, false);
+        const bool ylidene = IsRingYlideneNitrogenOn(mol, carbon, n) && IsGroupOfPrefixesOnly(mol, ringPart, true);
         // An alkoxycarbonyl group makes the acylcarbamate, whose carbamate the senior group
         // outranks: "(ethoxycarbonyl)carbamoyl".
-        if (!IsHeteroGroupOfCarbamoylPrefix(mol, n, x) && !IsAlkoxycarbonylOnNitrogen(mol, x, n) &&
+        if (!ylidene && !IsHeteroGroupOfCarbamoylPrefix(mol, n, x) && !IsAlkoxycarbonylOnNitrogen(mol, x, n) &&
             !IsPrefixGroupOfCarbamoylNitrogen(mol, prefixAtoms, WholeMoleculeOfGroup(*this)))
             ThrowSNUnsupported(kUnsupportedGroupPrefix);
         std::unique_ptr<SNParentSubstituent> built(
@@ -4352,7 +4433,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 continue;
             // A thiourea beside a senior group is cited as carbamothioylamino.
             if (sulfurs > 0 && oxygens + nitrogens + halogens + sulfurs > 1 && !thioacetal &&
-                !IsUreaCarbonOfPrefix(mol, a, 16))
+                !IsUreaCarbonOfPrefix(mol, a, 16) && !IsOnCarbamoylPrefixNitrogen(mol, a, IsUreaCarbonOnAcylNitrogen))
                 ThrowSNUnsupported(SulfurCarbonRefusal(mol, a));
             const bool carboxy = carbonyls == 1 && oxygens == 2 && nitrogens == 0 && halogens == 0;
             if (carboxy) {
@@ -4462,16 +4543,11 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 continue;
             // The alkoxycarbonyl group on such a carbamoyl prefix's nitrogen belongs to it
             // ("(ethoxycarbonyl)carbamoyl").
-            if (carbonyls == 1 && oxygens == 2 && nitrogens == 1 && [&] {
-                    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
-                        if (ElementOf(mol, x) == 7 && IsAlkoxycarbonylOnNitrogen(mol, a, x)) {
-                            const vrSet around = HeavyNeighbours(mol, x);
-                            for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
-                                if (y != a && ElementOf(mol, y) == 6 && SNIsCarbamoylPrefixBesideAcid(mol, y, x))
-                                    return true;
-                        }
-                    return false;
-                }())
+            if (carbonyls == 1 && oxygens == 2 && nitrogens == 1 &&
+                IsOnCarbamoylPrefixNitrogen(mol, a, IsAlkoxycarbonylOnNitrogen))
+                continue;
+            // So does the urea's or thiourea's carbon on it ("((methylcarbamothioyl)carbamoyl)").
+            if (IsOnCarbamoylPrefixNitrogen(mol, a, IsUreaCarbonOnAcylNitrogen))
                 continue;
             // Whether the carbon sits on the nitrogen of a sulfamoyl prefix, as a urea's carbonyl
             // (`urea`) or an acyl carbon.

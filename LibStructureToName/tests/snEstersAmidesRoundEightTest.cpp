@@ -482,19 +482,19 @@ TEST_F(SNEstersAmidesRoundEightTest, AnAcylcarbamateBesideASeniorEsterOrAcidIsIt
     EXPECT_EQ(Name("CCOC(=O)NC(=O)c1ccccc1"), "ethyl benzoylcarbamate");
 }
 
-// An acylurea in a senior ester's alcohol part: a carbamoylamino and an oxo prefix of its group.
-// In the acid part the copy's acid cannot cite it, and the refusal says so.
+// An acylurea in a senior ester's alcohol part: a carbamoylamino and an oxo prefix of its group;
+// so in the acid part, where the acid copy's chain holds the amide's carbon.
 TEST_F(SNEstersAmidesRoundEightTest, AnAcylureaInAnEstersAlcoholPartIsItsCarbamoylaminoPrefix)
 {
     const Case cases[] = {
         {"CC(=O)OCC(=O)NC(=O)N", "2-(carbamoylamino)-2-oxoethyl acetate"},
         {"COc1ccc2c(CC(=O)OCC(=O)NC(=O)N)coc2c1",
          "2-(carbamoylamino)-2-oxoethyl 2-(6-methoxy-1-benzofuran-3-yl)ethanoate"},
+        {"NC(=O)NC(=O)CCC(=O)OC", "methyl 4-(carbamoylamino)-4-oxobutanoate"},
+        {"CNC(=O)NC(=O)CCC(=O)OC", "methyl 4-((methylcarbamoyl)amino)-4-oxobutanoate"},
+        {"CNC(=S)NC(=O)CCC(=O)OC", "methyl 4-((methylcarbamothioyl)amino)-4-oxobutanoate"},
     };
     ExpectNamesReadBack(cases);
-    EXPECT_EQ(Name("NC(=O)NC(=O)CCC(=O)OC"),
-              snkit::Failure("This structure cannot be named yet: an ester, salt, amide or acid halide that the senior "
-                             "acid or ester beside it cannot cite as a prefix"));
 }
 
 // The labels an acid's stem cites end the ester's, salt's and amide's word as they end the acyl
@@ -548,8 +548,8 @@ TEST_F(SNEstersAmidesRoundEightTest, RefusalsSayWhichArrangementStopsTheDerivati
         {"CC1(C)CC(OC(=O)NC)CC(C)(C)N1O",
          "a carbamate whose ester group holds a heteroatom group it takes no prefix for"},
         {"O=C(NC(C)P(=O)(O)c1ccccc1)OC", "a carbamate beside a free phosphorus or sulfur acid that outranks it"},
-        // An acylurea with a group on its far nitrogen beside a senior ester.
-        {"CNC(=O)NC(=O)CCC(=O)OC",
+        // An acylurea whose far nitrogen is a ring's, beside a senior ester.
+        {"COC(=O)CCC(=O)NC(=O)N1CCCC1",
          "an amide beside a senior ester or salt whose nitrogen holds a group no prefix names here"},
     };
     for (const auto& [smiles, stop] : cases)

@@ -463,7 +463,7 @@ TEST_F(SNSulfurGroupsTest, SulfurCarbonsWithoutAPrefixSayWhatTheyAre)
     // single bond beside an imino or oxo group; sulfonyl and cyano groups on sulfur are no thio
     // acids.
     const std::pair<const char*, const char*> cases[] = {
-        {"S2C(=NC(=S)NC(=O)c1ccc(cc1)C(=O)OC)N(c3c2cccc3)C", "a thiourea carbon"},
+        {"S=C(NC(=O)c1ccc(cc1)C(=O)OC)N(O)C", "a thiourea carbon"},
         {"S=C(N1N(CCC1)C(=O)Nc2c(cccc2C)C)NCCC3=CCCCC3", "a thiosemicarbazide or thiocarbohydrazide carbon"},
         {"S=C(SSSSC(=S)N1CCCCC1)N1CCCCC1", "a dithiocarbamate carbon"},
         {"COC(=O)C(=NNc1ccc(C)cc1)SCC", "a hydrazonothioate carbon"},

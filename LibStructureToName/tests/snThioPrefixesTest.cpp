@@ -32,6 +32,22 @@ TEST_F(SNThioPrefixesTest, AnAcylthioureaBesideAnAcidOrEsterIsAnAcylcarbamothioy
     ExpectNamesReadBack(cases);
 }
 
+TEST_F(SNThioPrefixesTest, AnAcylureaOnARingBesideASeniorEsterOrAcidIsACarbamoylPrefix)
+{
+    // The ester or acid outranks the carboxamide, whose nitrogen holds the urea's or thiourea's
+    // carbamoyl or carbamothioyl group; a far nitrogen drawn as a ring's ylidene is that ring's.
+    const snkit::NameCase cases[] = {
+        {"COC(=O)c1ccc(cc1)C(=O)NC(=S)NC", "methyl 4-((methylcarbamothioyl)carbamoyl)benzoate"},
+        {"COC(=O)c1ccc(cc1)C(=O)NC(=O)NC", "methyl 4-((methylcarbamoyl)carbamoyl)benzoate"},
+        {"COC(=O)c1ccc(cc1)C(=O)NC(=O)N", "methyl 4-(carbamoylcarbamoyl)benzoate"},
+        {"CCOC(=O)c1cccc(C(=O)NC(=O)N(C)C)c1", "ethyl 3-((dimethylcarbamoyl)carbamoyl)benzoate"},
+        {"CN(C)C(=S)NC(=O)c1ccc(C(=O)O)cn1", "6-((dimethylcarbamothioyl)carbamoyl)pyridine-3-carboxylic acid"},
+        {"S2C(=NC(=S)NC(=O)c1ccc(cc1)C(=O)OC)N(c3c2cccc3)C",
+         "methyl 4-(((3-methyl-2,3-dihydro-1,3-benzothiazol-2-ylidene)carbamothioyl)carbamoyl)benzoate"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 TEST_F(SNThioPrefixesTest, WithoutASeniorAcidOrEsterTheAcylGroupNamesTheAmide)
 {
     // The carboxamide outranks the thiourea and the sulfonamide: it is the parent, as before.
