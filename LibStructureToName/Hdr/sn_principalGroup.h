@@ -356,7 +356,8 @@ bool SNNameAmmoniumCation(const vrMolecule& prepared, std::string& name, bool as
 
 // The other drawings of a molecule's ring amidinium cations (imidazolium): the charge moved to
 // the uncharged ring nitrogen across the carbon, the double bond with it; empty when it has none.
-std::vector<std::unique_ptr<vrMolecule>> SNAmidiniumForms(const vrMolecule& mol);
+// At most `limit` forms are made (1 to ask only whether there is one).
+std::vector<std::unique_ptr<vrMolecule>> SNAmidiniumForms(const vrMolecule& mol, size_t limit = 32);
 
 // Which of the names of two drawings of one cation is preferred: negative for the first,
 // positive for the second, 0 when the locants do not decide.

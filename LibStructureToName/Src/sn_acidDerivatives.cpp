@@ -7055,7 +7055,7 @@ bool RingCationInnerSalt(const vrMolecule& mol, int nitrogen, int oxygen, int ca
         ThrowSNUnsupported(kUnsupported);
     // Hydrocarbon groups on the ring are prefixes of the prefix; other groups are not written.
     // Which nitrogen of an amidinium ring carries the charge is not settled for a prefix.
-    if (!SNAmidiniumForms(mol).empty())
+    if (!SNAmidiniumForms(mol, 1).empty())
         ThrowSNUnsupported(kUnsupported);
     for (int a = ring.NextMem(-1); a >= 0; a = ring.NextMem(a))
         if (ElementOf(mol, a) != 6 && !IsParentHeteroatom(mol, a))

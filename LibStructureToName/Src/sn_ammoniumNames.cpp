@@ -550,15 +550,20 @@ bool IsAmidinePartner(const vrMolecule& mol, int n, int p, int cp)
     return true;
 }
 
+// The ring double bond of a, or -1.
+int RingDoubleBondOf(const vrMolecule& mol, int a)
+{
+    for (int k = 0; k < vrNatch(mol, a); ++k)
+        if (SNBondOrder(mol, vrBatch(mol, a, k)) == 2 && vrIsBondInRing(mol, vrBatch(mol, a, k)))
+            return vrBatch(mol, a, k);
+    return -1;
+}
+
 // A four-bonded ring nitrogen cation whose double bond is a ring bond.
 bool IsRingDoubleBondCation(const vrMolecule& mol, int n)
 {
-    if (ElementOf(mol, n) != 7 || ChargeOf(mol, n) != 1 || !vrIsAtomInRing(mol, n) || vrValence(mol, n) != 4)
-        return false;
-    for (int k = 0; k < vrNatch(mol, n); ++k)
-        if (SNBondOrder(mol, vrBatch(mol, n, k)) == 2 && vrIsBondInRing(mol, vrBatch(mol, n, k)))
-            return true;
-    return false;
+    return ElementOf(mol, n) == 7 && ChargeOf(mol, n) == 1 && vrIsAtomInRing(mol, n) && vrValence(mol, n) == 4 &&
+        RingDoubleBondOf(mol, n) >= 0;
 }
 
 // The nitrogens that can take the charge of the ring cation n: those of its amidinium units, one
@@ -577,15 +582,6 @@ std::vector<int> AmidinePartners(const vrMolecule& mol, int n)
     std::sort(partners.begin(), partners.end());
     partners.erase(std::unique(partners.begin(), partners.end()), partners.end());
     return partners;
-}
-
-// The ring double bond of a, or -1.
-int RingDoubleBondOf(const vrMolecule& mol, int a)
-{
-    for (int k = 0; k < vrNatch(mol, a); ++k)
-        if (SNBondOrder(mol, vrBatch(mol, a, k)) == 2 && vrIsBondInRing(mol, vrBatch(mol, a, k)))
-            return vrBatch(mol, a, k);
-    return -1;
 }
 
 int OtherAtomOf(const vrMolecule& mol, int b, int a)
@@ -699,7 +695,7 @@ std::vector<SNLocant> ChargeEndingLocants(const std::string& name)
 
 }  // namespace
 
-std::vector<std::unique_ptr<vrMolecule>> SNAmidiniumForms(const vrMolecule& mol)
+std::vector<std::unique_ptr<vrMolecule>> SNAmidiniumForms(const vrMolecule& mol, size_t limit)
 {
     // Every placement of each ring cation's charge on itself or one of its amidinium nitrogens,
     // the drawn one left out. The partners are found from the ring atoms, not from where the
@@ -726,7 +722,7 @@ std::vector<std::unique_ptr<vrMolecule>> SNAmidiniumForms(const vrMolecule& mol)
         size_t i = 0;
         while (i < pick.size() && ++pick[i] == places[i].size())
             pick[i++] = 0;
-        if (i == pick.size() || forms.size() >= 32)
+        if (i == pick.size() || forms.size() >= limit)
             break;
         vrSet targets;
         bool distinct = true;

@@ -2244,11 +2244,6 @@ bool IsCarbonHalogenGroup(const vrMolecule& mol, const vrSet& atoms)
     return true;
 }
 
-// The S-ester of a ring nitrogen's carboximidothioic acid, R-S-C(=N-X)-N<ring: an isothiourea
-// whose amino nitrogen lies in a ring is named from that ring, as its carboxamide is ("methyl
-// N-cyanopiperidine-1-carboximidothioate", "methyl 4-benzoyl-N-cyanopiperidine-1-carboximidothioate"),
-// the imino nitrogen's cyano or carbon group its N-prefix. The sulfur's and the imino nitrogen's
-// groups hold carbon and halogens only. False where the molecule is not of that form.
 // The words of an isothiourea centre on a ring nitrogen, R-S-C(=N-X)-N<ring: the sulfur's
 // carbon group (carbon and halogens only) and the imino nitrogen's group (none, a cyano group or
 // such a carbon group, enclosed where it needs it); false where either is of another kind.
@@ -2350,6 +2345,11 @@ bool NameRingDicarboximidothioate(const vrMolecule& mol, const std::vector<std::
     return true;
 }
 
+// The S-ester of a ring nitrogen's carboximidothioic acid, R-S-C(=N-X)-N<ring: an isothiourea
+// whose amino nitrogen lies in a ring is named from that ring, as its carboxamide is ("methyl
+// N-cyanopiperidine-1-carboximidothioate", "methyl 4-benzoyl-N-cyanopiperidine-1-carboximidothioate"),
+// the imino nitrogen's cyano or carbon group its N-prefix. The sulfur's and the imino nitrogen's
+// groups hold carbon and halogens only. False where the molecule is not of that form.
 bool NameRingCarboximidothioate(const vrMolecule& mol, std::string& name)
 {
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
@@ -3231,9 +3231,11 @@ bool NameCarbonAmideParent(const vrMolecule& prepared, std::string& name)
 bool SNIsRingNitrogenOxideAtom(const vrMolecule& mol, int a)
 {
     int oxygen = -1;
+    // The oxygen's neighbour must be a nitrogen before it is asked (two lone oxygens bonded to
+    // each other would ask each other for ever).
     if (ElementOf(mol, a) == 8)
-        return vrNatch(mol, a) == 1 && SNIsRingNitrogenOxideAtom(mol, vrAatch(mol, a, 0)) &&
-            SNBondOrder(mol, vrBatch(mol, a, 0)) == 1;
+        return vrNatch(mol, a) == 1 && ElementOf(mol, vrAatch(mol, a, 0)) == 7 &&
+            SNBondOrder(mol, vrBatch(mol, a, 0)) == 1 && SNIsRingNitrogenOxideAtom(mol, vrAatch(mol, a, 0));
     return vrIsAtomInRing(mol, a) && IsNitrogenOxide(mol, a, &oxygen) && ElementOf(mol, oxygen) == 8 &&
         vrNatch(mol, oxygen) == 1 && SNBondOrder(mol, SNFindBond(mol, a, oxygen)) == 1;
 }

@@ -620,12 +620,14 @@ bool SNNameRingCarbohydrazide(const vrMolecule& mol, std::string& name)
 {
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
         return false;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (mol.GetAtom(a)->GetCharge() != 0)
+            return false;
     // The carbon C(=X) between the ring nitrogen and the NH of the hydrazine outside rings.
     int centre = -1, chalcogen = -1, ringN = -1, inner = -1;
     for (int c = 0; c < mol.GetNA(); ++c) {
         int x = -1, ring = -1, open = -1;
-        if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0 ||
-            !SNRingCarboxamidoCentre(mol, c, -1, &x, &ring, &open))
+        if (!SNRingCarboxamidoCentre(mol, c, -1, &x, &ring, &open))
             continue;
         if (centre >= 0)
             return false;
@@ -637,12 +639,9 @@ bool SNNameRingCarbohydrazide(const vrMolecule& mol, std::string& name)
     if (centre < 0 || !IsPlainHydrazineEnd(mol, inner) || snatoms::HeavyNeighbourCount(mol, inner) != 2)
         return false;
     const int outer = vrOtherAtom(mol, inner, centre, nullptr);
-    if (outer < 0 || ElementOf(mol, outer) != 7 || vrIsAtomInRing(mol, outer) || mol.GetAtom(outer)->GetCharge() != 0 ||
+    if (outer < 0 || ElementOf(mol, outer) != 7 || vrIsAtomInRing(mol, outer) ||
         SNBondOrder(mol, SNFindBond(mol, inner, outer)) != 1)
         return false;
-    for (int a = 0; a < mol.GetNA(); ++a)
-        if (mol.GetAtom(a)->GetCharge() != 0)
-            return false;
     // The ring and the outer nitrogen's groups hold carbon, hydrogen, halogens, ring heteroatoms
     // and hydroxy or ether oxygens on carbon only (nothing that outranks the hydrazide or would be
     // its prefix of another kind); no group on the inner nitrogen.

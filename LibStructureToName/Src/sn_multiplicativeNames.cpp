@@ -2101,8 +2101,6 @@ bool NameCarbonGroup(const vrMolecule& mol, int from, int to, const vrSet& barri
 
 std::string Enclosed(const std::string& text);
 
-// The linking group's prefix: "oxy", a carbon group on the units, or a composite of two
-// identical ends around a centre ("ethane-1,2-diylbis(oxy)", "oxybis(methylene)").
 // The ring linking group of units on double bonds named from its ketone: only its own ring
 // atoms and plain groups without oxo groups of their own, and a name that cites the ketone's
 // locants as its one suffix.
@@ -2130,6 +2128,8 @@ bool RingYlideneLinkName(const vrMolecule& mol, const vrSet& linker, const vrSet
     return true;
 }
 
+// The linking group's prefix: "oxy", a carbon group on the units, or a composite of two
+// identical ends around a centre ("ethane-1,2-diylbis(oxy)", "oxybis(methylene)").
 bool NameLinker(const vrMolecule& mol, const MultipliedLayout& layout, std::string& linkerName)
 {
     const vrSet& linker = layout.linker;
@@ -3677,9 +3677,6 @@ bool NameMultiplied(const vrMolecule& mol, std::string& name, bool& laidOut, boo
     return !left() && NameLayout(mol, layout, junior, name, linkerUnnamed, nullptr, fullAssembly);
 }
 
-// Units whose descriptors the molecule has, the linking group none: the name of the molecule
-// drawn flat with the units' descriptors in front, each at its unit's locant primed as the unit
-// is ("(3<i>S</i>,3'<i>S</i>)-3,3'-oxydi(cyclopent-1-ene)"); the units must have the same.
 // Whether the flat molecule's symmetry takes every unit's linked atom to every other's.
 bool UnitsExchangedByTheLink(const vrMolecule& flat, const MultipliedLayout& layout)
 {
@@ -3691,6 +3688,9 @@ bool UnitsExchangedByTheLink(const vrMolecule& flat, const MultipliedLayout& lay
                        [&](int a) { return symmetry->AtomsOrbitNumber(a) == orbit; });
 }
 
+// Units whose descriptors the molecule has, the linking group none: the name of the molecule
+// drawn flat with the units' descriptors in front, each at its unit's locant primed as the unit
+// is ("(3<i>S</i>,3'<i>S</i>)-3,3'-oxydi(cyclopent-1-ene)"); the units must have the same.
 bool NameMultipliedWithUnitDescriptors(const vrMolecule& prepared, std::string& name)
 {
     const std::unique_ptr<vrMolecule> flat = SNWithoutStereo(prepared);

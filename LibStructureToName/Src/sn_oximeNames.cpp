@@ -587,8 +587,12 @@ bool NameOximesOf(const vrMolecule& prepared, const std::vector<Oxime>& oximes, 
         if (principal != static_cast<int>(oximes.size()) && !retry)
             ThrowSNUnsupported(kUnsupportedOxime);
     }
-    if (principalOximes.size() != oximes.size())
+    if (principalOximes.size() != oximes.size()) {
+        // No oxime among the principal groups: an "oxime" name would name none.
+        if (principalOximes.empty())
+            ThrowSNUnsupported(kUnsupportedOxime);
         return NameOximesOf(prepared, principalOximes, allCarbons, false, name);
+    }
 
     // A ring sulfur's oxide term follows the copy's one-word name ("9H-thioxanthen-9-one
     // 10,10-dioxide"); before "oxime" the oxo groups are prefixes with the sulfur's bonding

@@ -1028,7 +1028,8 @@ SNParentHydride* SNNamedObject::ChoosePrincipalParent()
     // A chain of four or more heteroatom units that carries as many principal groups as any
     // carbon chain is senior to them by its heteroatoms ("2,5,8,11-tetraoxatetradecan-13-ol");
     // a ring that carries as many stays senior to it. The finder chooses and numbers it.
-    if (!IsSubstituent() && SNMayHoldReplacementChain(mol))
+    // A ring the finder chose above is its answer here too: no second search.
+    if (!found && !IsSubstituent() && SNMayHoldReplacementChain(mol))
         if (const SNParentHydride* chain = FinderPrincipalParent(finder, false); chain &&
             chain->GetBaseType() == baseTypeHeterochain && chain->rank() > 0 &&
             (chain->rank() > most || (chain->rank() == most && !ringCarries)))
@@ -1350,6 +1351,8 @@ std::string SNNamedObject::GetPrincipalBaseName()
         for (const auto& [locant, match] : byLocant)
             locants += (locants.empty() ? "" : ",") + locant.Get();
     std::string locantText = locants.empty() ? std::string() : "-" + locants + "-";
+    const bool ylideneAssembly =
+        parent.IsRingAssembly() && SNRingAssemblyDoubleJoint(m_ownMolecule, parent.GetChainBonds()) >= 0;
     vrSet added;
     if (const auto* fused = dynamic_cast<const SNParentHydrideFusedRing*>(&parent); fused && !locantText.empty()) {
         added = fused->GetAddedHydrogenAtoms();
@@ -1364,8 +1367,7 @@ std::string SNNamedObject::GetPrincipalBaseName()
         if (added.Count() > 0 && locantText.empty())
             ThrowSNUnsupported("a spiro union whose components need added hydrogen");
     } else if (parent.GetBaseType() == baseTypeHeteroMonocycle && parent.IsRingAssembly() &&
-               m_principalKind == baseTypeKetone &&
-               SNRingAssemblyDoubleJoint(m_ownMolecule, parent.GetChainBonds()) < 0) {
+               m_principalKind == baseTypeKetone && !ylideneAssembly) {
         // The assembly's numbering places the added hydrogen of every unit ("[3,3'-bipyridine]-
         // 2,2'(1H,1'H)-dione"), as its hydro positions and indicated hydrogen. Where numberings
         // tie up to the ketones, the lowest added hydrogen decides, as for the unit alone
@@ -1397,7 +1399,7 @@ std::string SNNamedObject::GetPrincipalBaseName()
     }
     // The ylidene components of an assembly on a double bond cite every hydro position of their
     // own, the ketones' among them: "[3,3'-bi(indolin-3-ylidene)]-2,2'-dione".
-    if (parent.IsRingAssembly() && SNRingAssemblyDoubleJoint(m_ownMolecule, parent.GetChainBonds()) >= 0)
+    if (ylideneAssembly)
         added = vrSet();
     if (added.Count() > 0) {
         // The added hydrogen follows the suffix locants, in ascending order: "-2,4(1H,3H)-".

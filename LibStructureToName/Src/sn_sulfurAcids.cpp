@@ -89,14 +89,21 @@ bool IsSulfideSulfur(const vrMolecule& mol, int s)
 
 // While set, ring sulfurs let the sulfo-prefix copy name the acids: the rings name them
 // ("benzothiazole"), never the stand-in's "sulfanyl". Set only where no other road named them.
-bool g_ringSulfursBesideSulfo = false;
+thread_local bool g_ringSulfursBesideSulfo = false;
 
 class RingSulfursBesideSulfo {
 public:
-    RingSulfursBesideSulfo() { g_ringSulfursBesideSulfo = true; }
-    ~RingSulfursBesideSulfo() { g_ringSulfursBesideSulfo = false; }
+    RingSulfursBesideSulfo()
+        : before(g_ringSulfursBesideSulfo)
+    {
+        g_ringSulfursBesideSulfo = true;
+    }
+    ~RingSulfursBesideSulfo() { g_ringSulfursBesideSulfo = before; }
     RingSulfursBesideSulfo(const RingSulfursBesideSulfo&) = delete;
     RingSulfursBesideSulfo& operator=(const RingSulfursBesideSulfo&) = delete;
+
+private:
+    const bool before;
 };
 
 struct SulfurGroup {

@@ -1792,7 +1792,9 @@ std::string ThioacylWord(const vrMolecule& mol, const Group& group)
 bool ThioamideBesideAmideFromIminoCopy(const vrMolecule& mol, const Group& group, std::string& name)
 {
     // The amidine of the copy ranks against carboxamides as the thioamide does; a urea,
-    // carbamate or other carbonic derivative beside it would not.
+    // carbamate or other carbonic derivative beside it would not. Without another amide the
+    // copy's amidine is its principal group and cites no imino prefix: no copy is named.
+    int amides = 0;
     for (int a = 0; a < mol.GetNA(); ++a) {
         if (a == group.carbon || AcidFamilyRank(mol, a) > Rank(Kind::Amide))
             continue;
@@ -1806,7 +1808,10 @@ bool ThioamideBesideAmideFromIminoCopy(const vrMolecule& mol, const Group& group
         }
         if (oxo != 1 || amino != 1 || others != 0)
             return false;
+        ++amides;
     }
+    if (amides == 0)
+        return false;
     vrSet all;
     all.FillRange(0, mol.GetNA() - 1);
     const std::string copyName = CopyNameOrEmpty(mol, all, {{group.sulfurs.NextMem(-1), 7}});
@@ -2484,9 +2489,8 @@ bool NameDiacylOnParent(const vrMolecule& mol, const std::array<int, 2>& carbons
         stem.find_first_not_of("0123456789", dash + 1) == stem.size() - 6)
         stem.erase(dash);
     if (stem.find_first_of("0123456789-()[]<> ") == std::string::npos) {
-        out.name = "<i>N</i>'-" + acylEntry() + hydrazide;
-        if (group >= 0)
-            out.name = entriesBefore(hydrazide);
+        const std::string acyl = acylEntry();
+        out.name = group >= 0 ? entriesBefore(hydrazide) : "<i>N</i>'-" + acyl + hydrazide;
         out.parentWord = hydrazide;
         return true;
     }

@@ -312,12 +312,12 @@ std::string nomToken::UnPrimePartial(int step, const nomToken* target) const
     const std::string base = UnPrime();
     if (!target->locants.count(base + "'"))
         return base;
-    int j = 1;
-    while (target->locants.count(base + std::string(static_cast<size_t>(j + 1), '\'')))
-        ++j;
     // The first copy keeps its primes: they point into the unit itself ("2'" of a terphenyl).
     if (step == 0)
         return name;
+    int j = 1;
+    while (target->locants.count(base + std::string(static_cast<size_t>(j + 1), '\'')))
+        ++j;
     const std::string run(static_cast<size_t>((j + 1) * step), '\'');
     const size_t at = name.find(run);
     if (at == std::string::npos)

@@ -324,6 +324,9 @@ bool vrDekek::UseKeptHydrogenForm()
         local[static_cast<size_t>(a)] = static_cast<int>(needy.size());
         needy.push_back(a);
     }
+    // An odd number of atoms short of a double bond can never all be paired.
+    if (needy.size() % 2 != 0)
+        return false;
     std::vector<std::vector<int>> graph(needy.size());
     for (int b = m_sysBonds.NextMem(-1); b >= 0; b = m_sysBonds.NextMem(b)) {
         const int l1 = local[static_cast<size_t>(m_mol.GetBond(b)->GetAtom1())];
