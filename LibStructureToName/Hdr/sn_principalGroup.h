@@ -495,6 +495,20 @@ public:
 private:
     const vrMolecule* m_before;
 };
+// While one lives, an ether oxygen between an open-chain trivalent phosphorus with carbon groups
+// and a carbon is that group's phosphanyloxy prefix ("((diphenylphosphanyl)oxy)"): the ester
+// groups of alike phosphinites, where one ester is the name's and the others are its prefixes.
+class SNPhosphanyloxyPrefixes {
+public:
+    SNPhosphanyloxyPrefixes();
+    ~SNPhosphanyloxyPrefixes();
+    SNPhosphanyloxyPrefixes(const SNPhosphanyloxyPrefixes&) = delete;
+    SNPhosphanyloxyPrefixes& operator=(const SNPhosphanyloxyPrefixes&) = delete;
+    static bool On();
+
+private:
+    bool m_before;
+};
 // The name of a salt's sulfate monoester anion on `atoms` of `mol` ("methyl sulfate"), named
 // apart from its cation; empty where the atoms are no such anion.
 std::string SNSulfateMonoesterAnionName(const vrMolecule& mol, const vrSet& atoms);

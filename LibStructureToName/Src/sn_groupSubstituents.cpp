@@ -2528,8 +2528,16 @@ vrSet SNHeteroAcidPrefixArms(const vrMolecule& mol, int centre)
         } else if (order == 1 && around.Count() == 1 && HydrogenCount(mol, x) == 1 && ex == 8) {
             ++hydroxy;
         } else if (order == 1 && around.Count() == 2 && !vrIsAtomInRing(mol, x)) {
-            const int far = vrOtherAtom(mol, x, centre, nullptr);
-            if (far < 0 || ElementOf(mol, far) != 6 || Order(mol, x, far) != 1 || acyl(far))
+            int near = x, far = vrOtherAtom(mol, x, centre, nullptr);
+            // A peroxy arm, O-O-C: its far oxygen is the arm's too ("(ethylperoxy)").
+            if (far >= 0 && ex == 8 && ElementOf(mol, far) == 8 && Order(mol, x, far) == 1 &&
+                !vrIsAtomInRing(mol, far) && mol.GetAtom(far)->GetCharge() == 0 &&
+                mol.GetAtom(far)->GetMassNumber() == 0 && HeavyNeighbours(mol, far).Count() == 2) {
+                arms.SetMem(far);
+                near = far;
+                far = vrOtherAtom(mol, far, x, nullptr);
+            }
+            if (far < 0 || ElementOf(mol, far) != 6 || Order(mol, near, far) != 1 || acyl(far))
                 return vrSet();
         } else {
             return vrSet();
@@ -4172,6 +4180,16 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 // or its alkoxy prefix ("2-methoxy-1,3,2-dioxaphospholane"), as on a ring carbon;
                 // on a ring phosphorus cited with its bonding number, beside an oxo prefix there
                 // ("2-hydroxy-2-oxo-1,3,2lambda5-dioxaphospholan-4-yl").
+                if (ex == 15 && !vrIsAtomInRing(mol, x) && SNPhosphanyloxyPrefixes::On() && heavy.Count() == 2 &&
+                    vrValence(mol, a) == 2 && ElementOf(mol, vrOtherAtom(mol, a, x, nullptr)) == 6 &&
+                    vrValence(mol, x) == 3 && HydrogenCount(mol, x) == 0 && [&] {
+                        for (int k = 0; k < vrNatch(mol, x); ++k)
+                            if (const int y = vrAatch(mol, x, k);
+                                y != a && (ElementOf(mol, y) != 6 || SNBondOrder(mol, vrBatch(mol, x, k)) != 1))
+                                return false;
+                        return true;
+                    }())
+                    return true;
                 if (ex == 15) {
                     const bool lambda = SNIsLambdaBondingAtom(mol, x);
                     return vrIsAtomInRing(mol, x) && ((vrValence(mol, x) == 3 && vrNatch(mol, x) == 3) || lambda) &&
@@ -4750,6 +4768,28 @@ std::string HeteroAcidPrefixWord(SNNamedObjectSubstituent* self, int at, bool& c
     others.insert(others.begin(), hydroxy.begin(), hydroxy.end());
     std::vector<std::pair<std::string, bool>> words;
     for (int x : others) {
+        // A peroxy arm is its carbon group's word before "peroxy" ("bis(ethylperoxy)phosphoryl").
+        const int peroxy = ElementOf(mol, x) == 8 ? vrOtherAtom(mol, x, at, nullptr) : -1;
+        if (peroxy >= 0 && ElementOf(mol, peroxy) == 8) {
+            const int carbon = vrOtherAtom(mol, peroxy, x, nullptr);
+            if (carbon < 0 || ElementOf(mol, carbon) != 6)
+                return {};
+            std::unique_ptr<SNParentSubstituent> built(
+                SNParentHydride::BuildSubstituentFromAtom(self, carbon, Set1(peroxy), SNFindBond(mol, peroxy, carbon)));
+            auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+            if (!group)
+                return {};
+            const std::string word = group->GetStructureName(false, nullptr, nullptr, nullptr);
+            if (word.empty() || word[0] == '%')
+                return {};
+            words.emplace_back(
+                (group->HasSubstituents() || word.find_first_of("-0123456789 ()[]{},") != std::string::npos
+                     ? "(" + word + ")"
+                     : word) +
+                    "peroxy",
+                true);
+            continue;
+        }
         std::unique_ptr<SNParentSubstituent> built(
             SNParentHydride::BuildSubstituentFromAtom(self, x, Set1(at), SNFindBond(mol, at, x)));
         auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
@@ -5688,6 +5728,9 @@ bool SNNamedObjectSubstituent::NameGroupForm()
     } else if (element == 8 && order == 1 && n > 1 && vrNatch(mol, at) == 1 &&
                (ElementOf(mol, vrAatch(mol, at, 0)) == 6 || acidPrefixCentre(vrAatch(mol, at, 0)) ||
                 (ElementOf(mol, vrAatch(mol, at, 0)) == 5 && vrIsAtomInRing(mol, vrAatch(mol, at, 0))) ||
+                (ElementOf(mol, vrAatch(mol, at, 0)) == 15 && SNPhosphanyloxyPrefixes::On() &&
+                 !vrIsAtomInRing(mol, vrAatch(mol, at, 0)) && mol.GetAtom(vrAatch(mol, at, 0))->GetCharge() == 0 &&
+                 vrValence(mol, vrAatch(mol, at, 0)) == 3) ||
                 (ElementOf(mol, vrAatch(mol, at, 0)) == 14 && mol.GetAtom(vrAatch(mol, at, 0))->GetCharge() == 0 &&
                  GetParentAttachmentAtoms().NextMem(-1) >= 0 &&
                  ElementOf(m_parent->GetMolecule(), GetParentAttachmentAtoms().NextMem(-1)) == 6) ||
