@@ -251,6 +251,56 @@ TEST_F(SNSulfurAndInorganicEstersTest, LowerAcidsPhosphinicAcidsAndPhosphaneOxid
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
+// Phosphinous acid's esters and salts (two carbon groups and one oxygen on a trivalent
+// phosphorus); alike ones on one group share its diyl name, or, where no one group holds every
+// link, one ester is the name's and the others are its phosphanyloxy prefixes. The free acid has
+// no word the reader reads and stays refused.
+TEST_F(SNSulfurAndInorganicEstersTest, PhosphinitesAndTheirDiesters)
+{
+    const Case cases[] = {
+        {"COP(c1ccccc1)c1ccccc1", "methyl diphenylphosphinite"},
+        {"COP(CC)c1ccccc1", "methyl ethyl(phenyl)phosphinite"},
+        {"[O-]P(c1ccccc1)c1ccccc1.[Na+]", "sodium diphenylphosphinite"},
+        {"OCCOP(c1ccccc1)c1ccccc1", "2-hydroxyethyl diphenylphosphinite"},
+        {"c1ccccc1P(c1ccccc1)OCCOP(c1ccccc1)c1ccccc1", "ethane-1,2-diyl bis(diphenylphosphinite)"},
+        {"CC(=O)CC(OP(C)C)COP(C)C", "4-oxopentane-1,2-diyl bis(dimethylphosphinite)"},
+        {"C1=C(COP(c2ccccc2)c2ccccc2)C(OP(c2ccccc2)c2ccccc2)CCC1",
+         "(6-((diphenylphosphanyl)oxy)cyclohex-1-en-1-yl)methyl diphenylphosphinite"},
+        {"C1=C(COP(c2ccccc2)c2ccccc2)[C@H](OP(c2ccccc2)c2ccccc2)CCC1",
+         "(<i>R</i>)-(6-((diphenylphosphanyl)oxy)cyclohex-1-en-1-yl)methyl diphenylphosphinite"},
+    };
+    Expect(cases);
+    ExpectReadBack({"COP(c1ccccc1)c1ccccc1", "[O-]P(c1ccccc1)c1ccccc1.[Na+]",
+                    "c1ccccc1P(c1ccccc1)OCCOP(c1ccccc1)c1ccccc1",
+                    "C1=C(COP(c2ccccc2)c2ccccc2)C(OP(c2ccccc2)c2ccccc2)CCC1"});
+    // Unlike carbon groups on the centres of a diester, and a hydroxy group in its group, leave
+    // it to the other roads, which refuse it.
+    for (const char* smiles : {"OP(c1ccccc1)c1ccccc1", "CP(C)OCCOP(C)CC", "OCC(OP(C)C)COP(C)C"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
+// A peroxy arm of a phosphoryl prefix is its carbon group's word before "peroxy"; an O-halogen
+// arm on phosphoric acid's centre stands in the place of phosphonic acid's hydrogen, a
+// (halogenooxy) prefix. HO-As=O, whose acid word would be that of As(OH)3, is the oxoarsane.
+TEST_F(SNSulfurAndInorganicEstersTest, PeroxyAndHalogenooxyArmsOnPhosphorus)
+{
+    const Case cases[] = {
+        {"C=C(C(=O)OCC)P(=O)(OOCC)OOCC", "ethyl 2-(bis(ethylperoxy)phosphoryl)prop-2-enoate"},
+        {"C=C(C(=O)OCC)P(=O)(OOCC)OCC", "ethyl 2-(ethoxy(ethylperoxy)phosphoryl)prop-2-enoate"},
+        {"OC(=O)CP(=O)(OOC(C)C)OOC(C)C", "2-(bis(isopropylperoxy)phosphoryl)ethanoic acid"},
+        {"O=P(O)(OCl)OCCO", "2-hydroxyethyl hydrogen (chlorooxy)phosphonate"},
+        {"O=P(O)(O)OCl", "(chlorooxy)phosphonic acid"},
+        {"O=P(OC)(OC)OBr", "dimethyl (bromooxy)phosphonate"},
+        {"O=P([O-])([O-])OCl.[Na+].[Na+]", "disodium (chlorooxy)phosphonate"},
+        {"O[As]=O", "hydroxy(oxo)arsane"},
+    };
+    Expect(cases);
+    ExpectReadBack({"C=C(C(=O)OCC)P(=O)(OOCC)OOCC", "C=C(C(=O)OCC)P(=O)(OOCC)OCC", "OC(=O)CP(=O)(OOC(C)C)OOC(C)C",
+                    "O=P(O)(OCl)OCCO", "O=P(O)(O)OCl", "O=P(OC)(OC)OBr", "O[As]=O"});
+    // A peroxy ester's carbonyl on the far oxygen is no peroxy prefix's group.
+    EXPECT_EQ(Name("C=C(C(=O)OCC)P(=O)(OOC(C)=O)OOC(C)=O").rfind("%Failure%", 0), 0u);
+}
+
 // A ring nitrogen on a phosphoryl centre beside an acid hydrogen or anionic oxygen: its ring is
 // the group on the centre, a prefix of the acid word as a carbon group is. Without an acid
 // oxygen the phosphoryl road names it, as before.
