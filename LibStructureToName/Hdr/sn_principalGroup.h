@@ -766,6 +766,9 @@ bool SNSplitCitedPrefixes(const SNCitedPrefixes& cited, const std::string& word,
                           std::vector<std::pair<std::string, std::string>>& entries, std::string& parentWord);
 // Whether the molecule holds a free carboxylic acid group C(=O)OH.
 bool SNHasFreeCarboxylicAcid(const vrMolecule& mol);
+// Whether the molecule holds an alkoxide or phenolate oxygen, C-O(-) on a carbon without an oxo
+// atom: the anion outranks the acids, whose groups are its prefixes ("4-(sulfooxy)phenolate").
+bool SNHasOlateOxygen(const vrMolecule& mol);
 // Whether `c` is the acyl carbon of an S-ester R-C(=O)-S-R' beside a carboxylic acid or ester,
 // which outranks it and takes it as a prefix.
 bool SNIsThioesterBesideOxygenAcid(const vrMolecule& mol, int c);

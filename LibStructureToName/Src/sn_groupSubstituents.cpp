@@ -2492,6 +2492,15 @@ bool SNHasFreeCarboxylicAcid(const vrMolecule& mol)
     return false;
 }
 
+bool SNHasOlateOxygen(const vrMolecule& mol)
+{
+    for (int o = 0; o < mol.GetNA(); ++o)
+        if (ElementOf(mol, o) == 8 && mol.GetAtom(o)->GetCharge() == -1 && vrNatch(mol, o) == 1 &&
+            ElementOf(mol, vrAatch(mol, o, 0)) == 6 && !HasDoubleOxygen(mol, vrAatch(mol, o, 0)))
+            return true;
+    return false;
+}
+
 vrSet SNHeteroAcidPrefixArms(const vrMolecule& mol, int centre)
 {
     const int e = ElementOf(mol, centre);
@@ -3948,6 +3957,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
     // What the molecule holds as a whole is asked once, not for each atom it decides on.
     const bool thiolIsPrefix = SNMoleculeHasGroupSeniorToThiol(mol);
     const bool freeAcid = SNHasFreeCarboxylicAcid(mol);
+    // A hydrogen sulfate ester is the sulfooxy prefix of a senior acid or anion.
+    const bool sulfooxyPrefixes = freeAcid || SNHasOlateOxygen(mol);
     int hydrazinePrefix = -1;  // unknown until a hydrazine or azo unit asks
     auto hydrazineIsPrefix = [&] {
         if (hydrazinePrefix < 0)
@@ -4094,7 +4105,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 ThrowSNUnsupported(kUnsupportedGroupPrefix);
             const int first = heavy.NextMem(-1);
             // The oxygens of a sulfooxy prefix beside a senior acid.
-            if (freeAcid && [&] {
+            if (sulfooxyPrefixes && [&] {
                     for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
                         if (SulfooxyEsterOxygen(mol, x) >= 0)
                             return true;
@@ -4690,7 +4701,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
             const bool sulfanyl = charge == 0 && carbonsOnly && vrValence(mol, a) == 2 &&
                 (heavy.Count() == 2 || (HydrogenCount(mol, a) == 1 && thiolIsPrefix));
             if (sulfanyl || SulfinylOrSulfonylLink(mol, a) || IsDisulfideSulfur(mol, a) ||
-                SulfenateEsterOxygen(mol, a) >= 0 || (freeAcid && SulfooxyEsterOxygen(mol, a) >= 0))
+                SulfenateEsterOxygen(mol, a) >= 0 || (sulfooxyPrefixes && SulfooxyEsterOxygen(mol, a) >= 0))
                 continue;
             if (heavy.Count() == 4 && [&] {
                     for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))

@@ -11,6 +11,7 @@
 #include "sn_exception.h"
 #include "sn_fgSyntax.h"
 #include "sn_ions.h"
+#include "sn_isotopes.h"
 #include "sn_namedObject.h"
 #include "sn_namedObjectSubstituent.h"
 #include "sn_numerals.h"
@@ -1553,6 +1554,39 @@ bool NameAlikeDihydrogenPhosphates(const vrMolecule& mol, std::string& name)
 // that form.
 int EsterCarbon(const vrMolecule& mol, int centre, int o);
 
+// The labels of a phosphorus centre's oxygens, cited after its anion word where every oxygen on
+// the centre bears the same one ("phosphate-17O4"): a count the reader lays on all of them, the
+// only reading such a word has. Empty without labels on the acid's atoms; any other labelling of
+// them is refused.
+std::string CentreOxygenLabels(const vrMolecule& mol, int centre, const vrSet& acid)
+{
+    int mass = 0, labelled = 0, oxygens = 0;
+    bool other = false;
+    for (int a = acid.NextMem(-1); a >= 0; a = acid.NextMem(a)) {
+        const int m = mol.GetAtom(a)->GetMassNumber();
+        if (ElementOf(mol, a) == 8 && SNFindBond(mol, a, centre) >= 0) {
+            ++oxygens;
+            if (m != 0) {
+                other = other || (mass != 0 && m != mass);
+                mass = m;
+                ++labelled;
+            }
+        } else if (m != 0) {
+            other = true;
+        }
+    }
+    if (labelled == 0 && !other)
+        return {};
+    if (other || labelled != oxygens || ElementOf(mol, centre) != 15)
+        ThrowSNUnsupported("an isotope label on an oxygen of a phosphorus acid group");
+    const std::string nuclide = GetNuclideText(8, mass);
+    const bool markup = nuclide.rfind("<sup>", 0) == 0;
+    const std::string count = labelled < 2 ? std::string()
+        : markup                           ? "<sub>" + std::to_string(labelled) + "</sub>"
+                                           : std::to_string(labelled);
+    return "-" + nuclide + count;
+}
+
 bool NameAlikePhosphinicEsters(const vrMolecule& mol, const std::vector<Centre>& centres, std::string& name)
 {
     if (centres.size() < 2)
@@ -3022,10 +3056,10 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
         return false;
     if (ElementOf(mol, centre.atom) == 16 && centre.oxo == 1 && centre.esterOxygens.size() != 2)
         return false;
-    // A hydrogen sulfate ester beside a free carboxylic acid, which outranks it, is that acid's
-    // "(sulfooxy)" prefix.
+    // A hydrogen sulfate ester beside a free carboxylic acid or an alkoxide or phenolate anion,
+    // which outrank it, is the senior group's "(sulfooxy)" prefix.
     if (ElementOf(mol, centre.atom) == 16 && centre.oxo == 2 && centre.hydroxy == 1 &&
-        centre.esterOxygens.size() == 1 && SNHasFreeCarboxylicAcid(mol))
+        centre.esterOxygens.size() == 1 && (SNHasFreeCarboxylicAcid(mol) || SNHasOlateOxygen(mol)))
         return false;
     if (mol.HasNonStoichiometryMoleculeProperty())
         ThrowSNUnsupported(kUnsupported);
@@ -3255,6 +3289,8 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
         ThrowSNUnsupported(kUnsupported);
     // The acids without the oxo atom: sulfurous, phosphorous and phosphonous acids.
     if (esters.empty() && cations.empty()) {
+        if (!CentreOxygenLabels(mol, centre.atom, acid).empty())
+            ThrowSNUnsupported(kUnsupported);
         name = marker + prefix + stem + (lower ? "ous acid" : "ic acid");
         return true;
     }
@@ -3264,6 +3300,6 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
                                    : stem == "phosphor"               ? std::string("phosph")
                                                                       : stem) +
         (lower ? "ite" : "ate");
-    name = words + " " + marker + prefix + anion;
+    name = words + " " + marker + prefix + anion + CentreOxygenLabels(mol, centre.atom, acid);
     return true;
 }

@@ -301,6 +301,39 @@ TEST_F(SNSulfurAndInorganicEstersTest, PeroxyAndHalogenooxyArmsOnPhosphorus)
     EXPECT_EQ(Name("C=C(C(=O)OCC)P(=O)(OOC(C)=O)OOC(C)=O").rfind("%Failure%", 0), 0u);
 }
 
+// A phenolate or alkoxide anion outranks a hydrogen sulfate ester, its "(sulfooxy)" prefix, as a
+// free carboxylic acid does; the same ester beside a neutral phenol is the ester's name.
+TEST_F(SNSulfurAndInorganicEstersTest, HydrogenSulfatesBesideAnOlateAreSulfooxyPrefixes)
+{
+    const Case cases[] = {
+        {"[O-]c1ccc(OS(=O)(=O)O)cc1.[K+]", "potassium 4-(sulfooxy)phenolate"},
+        {"[O-]c1ccc(CCOS(=O)(=O)O)cc1.[K+]", "potassium 4-(2-(sulfooxy)ethyl)phenolate"},
+        {"Oc1ccc(OS(=O)(=O)O)cc1", "4-hydroxyphenyl hydrogen sulfate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"[O-]c1ccc(OS(=O)(=O)O)cc1.[K+]", "[O-]c1ccc(CCOS(=O)(=O)O)cc1.[K+]"});
+}
+
+// Labels on a phosphate's oxygens are cited after its anion word where all of them bear one
+// ("phosphate-17O4"), the one reading the reader gives such a count; a label on some of them only
+// has no place there and stays refused.
+TEST_F(SNSulfurAndInorganicEstersTest, PhosphatesWithEveryOxygenLabelled)
+{
+    const Case cases[] = {
+        {"CC[17O]P(=[17O])([17O]CC)[17O]CC", "triethyl phosphate-<sup>17</sup><i>O</i><sub>4</sub>"},
+        {"CC[17O]P(=[17O])([17OH])[17O]CC", "diethyl hydrogen phosphate-<sup>17</sup><i>O</i><sub>4</sub>"},
+        {"C[N+](C)(C)CC[17O]P(=[17O])([17O-])[17O]CC(O)CO",
+         "2,3-dihydroxypropyl 2-(trimethylammonio)ethyl phosphate-<sup>17</sup><i>O</i><sub>4</sub>"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CC[17O]P(=[17O])([17O]CC)[17O]CC", "C[N+](C)(C)CC[17O]P(=[17O])([17O-])[17O]CC(O)CO"});
+    for (const char* smiles : {"CC[18O]P(=O)(OCC)OCC", "CC[17O]P(=[18O])([17O]CC)[17O]CC"})
+        EXPECT_EQ(Name(smiles),
+                  snkit::Failure("This structure cannot be named yet: an isotope label on an oxygen of a phosphorus "
+                                 "acid group"))
+            << smiles;
+}
+
 // A ring nitrogen on a phosphoryl centre beside an acid hydrogen or anionic oxygen: its ring is
 // the group on the centre, a prefix of the acid word as a carbon group is. Without an acid
 // oxygen the phosphoryl road names it, as before.
