@@ -4178,9 +4178,13 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                             (heavy.Count() == 2 && vrValence(mol, a) == 2 &&
                              ElementOf(mol, vrOtherAtom(mol, a, x, nullptr)) == 6)) &&
                         vrIsAtomInRing(mol, x) && vrValence(mol, x) == 3 && vrNatch(mol, x) == 3;
+                // The oxo group of an open-chain trivalent arsenic or phosphorus ("oxo(phenyl)arsane",
+                // "(oxophosphanyl)methanenitrile").
+                if ((ex == 33 || ex == 15) && heavy.Count() == 1 && Order(mol, a, x) == 2 && !vrIsAtomInRing(mol, x) &&
+                    vrValence(mol, x) == 3)
+                    return true;
                 if (ex == 33)
-                    return heavy.Count() == 1 && Order(mol, a, x) == 2 && !vrIsAtomInRing(mol, x) &&
-                        vrValence(mol, x) == 3;
+                    return false;
                 if (ex == 16)
                     return heavy.Count() == 1 && Order(mol, a, x) == 2 && vrIsAtomInRing(mol, x) &&
                         SNIsLambdaBondingAtom(mol, x);

@@ -293,10 +293,15 @@ TEST_F(SNSulfurAndInorganicEstersTest, PeroxyAndHalogenooxyArmsOnPhosphorus)
         {"O=P(OC)(OC)OBr", "dimethyl (bromooxy)phosphonate"},
         {"O=P([O-])([O-])OCl.[Na+].[Na+]", "disodium (chlorooxy)phosphonate"},
         {"O[As]=O", "hydroxy(oxo)arsane"},
+        // A trivalent phosphorus's oxo group is its prefix, as on arsenic.
+        {"N#CP=O", "(oxophosphanyl)methanenitrile"},
+        {"O=Pc1ccccc1", "oxo(phenyl)phosphane"},
+        {"Oc1ccc(P=O)cc1", "4-(oxophosphanyl)phenol"},
     };
     Expect(cases);
     ExpectReadBack({"C=C(C(=O)OCC)P(=O)(OOCC)OOCC", "C=C(C(=O)OCC)P(=O)(OOCC)OCC", "OC(=O)CP(=O)(OOC(C)C)OOC(C)C",
-                    "O=P(O)(OCl)OCCO", "O=P(O)(O)OCl", "O=P(OC)(OC)OBr", "O[As]=O"});
+                    "O=P(O)(OCl)OCCO", "O=P(O)(O)OCl", "O=P(OC)(OC)OBr", "O[As]=O", "N#CP=O", "O=Pc1ccccc1",
+                    "Oc1ccc(P=O)cc1"});
     // A peroxy ester's carbonyl on the far oxygen is no peroxy prefix's group.
     EXPECT_EQ(Name("C=C(C(=O)OCC)P(=O)(OOC(C)=O)OOC(C)=O").rfind("%Failure%", 0), 0u);
 }
