@@ -3138,6 +3138,11 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
                              : GroupName(root, mol, carbon, acid, o));
     }
 
+    // A phosphane or arsane oxide is no acid: a carboxylic acid or ester in its carbon groups is
+    // the molecule's senior group, named on another road (which says what stops it there).
+    if ((ElementOf(mol, centre.atom) == 15 || ElementOf(mol, centre.atom) == 33) && centre.carbon >= 0 &&
+        centre.moreCarbons.size() == 2 && (SNHasFreeCarboxylicAcid(mol) || !SNCarboxylicEsterOxygens(mol).IsEmpty()))
+        return false;
     // A carbon group on the centre is a prefix of the acid word ("phenylphosphonic acid"); groups
     // on the amide nitrogen take the italic N-locant.
     std::string prefix;

@@ -339,6 +339,24 @@ TEST_F(SNSulfurAndInorganicEstersTest, PhosphatesWithEveryOxygenLabelled)
             << smiles;
 }
 
+// A phosphane oxide between alike units that hold a carboxylic acid or ester is their link, named
+// by its carbon group before "phosphoryl" and enclosed; without such groups the units are the
+// oxide's carbon groups.
+TEST_F(SNSulfurAndInorganicEstersTest, PhosphorylLinksBetweenAlikeSeniorUnits)
+{
+    const Case cases[] = {
+        {"COC(=O)c1ccc(P(=O)(c2ccccc2)c2ccc(C(=O)OC)cc2)cc1", "dimethyl 4,4'-(phenylphosphoryl)dibenzoate"},
+        {"OC(=O)c1ccc(P(=O)(C)c2ccc(C(=O)O)cc2)cc1", "4,4'-(methylphosphoryl)dibenzoic acid"},
+        {"COC(=O)c1ccc(P(=S)(c2ccccc2)c2ccc(C(=O)OC)cc2)cc1", "dimethyl 4,4'-(phenylphosphorothioyl)dibenzoate"},
+        {"C=C(C)C(=O)OCCOC(=O)c1ccc(P(=O)(c2ccccc2)c2ccc(C(=O)OCCOC(=O)C(=C)C)cc2)cc1",
+         "bis(2-((2-methylprop-2-enoyl)oxy)ethyl) 4,4'-(phenylphosphoryl)dibenzoate"},
+        {"Nc1ccc(P(=O)(c2ccccc2)c2ccc(N)cc2)cc1", "bis(4-aminophenyl)(phenyl)phosphane oxide"},
+    };
+    Expect(cases);
+    ExpectReadBack({"COC(=O)c1ccc(P(=O)(c2ccccc2)c2ccc(C(=O)OC)cc2)cc1", "OC(=O)c1ccc(P(=O)(C)c2ccc(C(=O)O)cc2)cc1",
+                    "COC(=O)c1ccc(P(=S)(c2ccccc2)c2ccc(C(=O)OC)cc2)cc1"});
+}
+
 // A ring nitrogen on a phosphoryl centre beside an acid hydrogen or anionic oxygen: its ring is
 // the group on the centre, a prefix of the acid word as a carbon group is. Without an acid
 // oxygen the phosphoryl road names it, as before.
