@@ -514,6 +514,13 @@ int HydrazinePartner(const vrMolecule& mol, int n, bool sulfonyl, bool isothiour
                 ++sulfonyls;
                 continue;
             }
+            // A trivalent ring phosphorus is the ring's atom the unit is a hydrazinyl prefix on
+            // ("1-(2-benzylidene-1-methylhydrazinyl)phosphinane").
+            if (ElementOf(mol, c) == 15 && vrIsAtomInRing(mol, c) && mol.GetAtom(c)->GetCharge() == 0 &&
+                Order(mol, end, c) == 1 && vrValence(mol, c) == 3) {
+                ++carbons;
+                continue;
+            }
             if (ElementOf(mol, c) != 6 || mol.GetAtom(c)->GetCharge() != 0)
                 return -1;
             // The acyl carbon of an N'-sulfonyl carbohydrazide is the unit's acyl group

@@ -357,6 +357,23 @@ TEST_F(SNSulfurAndInorganicEstersTest, PhosphorylLinksBetweenAlikeSeniorUnits)
                     "COC(=O)c1ccc(P(=S)(c2ccccc2)c2ccc(C(=O)OC)cc2)cc1"});
 }
 
+// A hydrazine unit on a trivalent ring phosphorus: a hydrazinyl prefix of a ring that holds
+// nitrogen (the senior parent of the two), the hydrazine's own parent beside one that does not;
+// the sulfide drawn with separated charges is the same compound.
+TEST_F(SNSulfurAndInorganicEstersTest, HydrazinesOnARingPhosphorus)
+{
+    const Case cases[] = {
+        {"CN(N=Cc1ccccc1)P1(=S)N2CCCNCCNCCCN1CC2",
+         "15-(2-benzylidene-1-methylhydrazinyl)-1,5,8,12-tetraaza-15-phosphabicyclo[10.2.1]pentadecane 15-sulfide"},
+        {"CN(N=Cc1ccccc1)[P+]1([S-])N2CCCNCCNCCCN1CC2",
+         "15-(2-benzylidene-1-methylhydrazinyl)-1,5,8,12-tetraaza-15-phosphabicyclo[10.2.1]pentadecane 15-sulfide"},
+        {"CN(N=Cc1ccccc1)P1CCCCC1", "2-benzylidene-1-methyl-1-(phosphinan-1-yl)hydrazine"},
+        {"NNP1CCCCC1", "(phosphinan-1-yl)hydrazine"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CN(N=Cc1ccccc1)P1(=S)N2CCCNCCNCCCN1CC2", "CN(N=Cc1ccccc1)P1CCCCC1", "NNP1CCCCC1"});
+}
+
 // A ring nitrogen on a phosphoryl centre beside an acid hydrogen or anionic oxygen: its ring is
 // the group on the centre, a prefix of the acid word as a carbon group is. Without an acid
 // oxygen the phosphoryl road names it, as before.
