@@ -3109,6 +3109,13 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
         ThrowSNUnsupported(kUnbalancedCharges);
 
     SNNamedObject root(mol, &mol, nullptr);
+    // Labels in the ester and carbon groups are cited in the groups' words ("(hydroxy-17O)").
+    std::optional<SNIsotopeDescriptorsCited> labelsCited;
+    std::optional<SNSubstituentIsotopesCited> groupLabelsCited;
+    if (!GetNonStandardIsotopes(mol, 0).IsEmpty()) {
+        labelsCited.emplace(root);
+        groupLabelsCited.emplace();
+    }
     covered += acid;
     // Nitriles rank below the phosphorus acids and their esters: cyano prefixes of the groups.
     const bool nitriles = ElementOf(mol, centre.atom) == 15;

@@ -321,7 +321,7 @@ TEST_F(SNSulfurAndInorganicEstersTest, HydrogenSulfatesBesideAnOlateAreSulfooxyP
 
 // Labels on a phosphate's oxygens are cited after its anion word where all of them bear one
 // ("phosphate-17O4"), the one reading the reader gives such a count; a label on some of them only
-// has no place there and stays refused.
+// has no place there and stays refused. The ester groups cite their own labels.
 TEST_F(SNSulfurAndInorganicEstersTest, PhosphatesWithEveryOxygenLabelled)
 {
     const Case cases[] = {
@@ -329,9 +329,17 @@ TEST_F(SNSulfurAndInorganicEstersTest, PhosphatesWithEveryOxygenLabelled)
         {"CC[17O]P(=[17O])([17OH])[17O]CC", "diethyl hydrogen phosphate-<sup>17</sup><i>O</i><sub>4</sub>"},
         {"C[N+](C)(C)CC[17O]P(=[17O])([17O-])[17O]CC(O)CO",
          "2,3-dihydroxypropyl 2-(trimethylammonio)ethyl phosphate-<sup>17</sup><i>O</i><sub>4</sub>"},
+        // Labels in the ester groups are their words' own, a multiplied prefix's counted with it.
+        {"CCOP(=O)(OCC)OCC[18OH]", "diethyl 2-(hydroxy-<sup>18</sup><i>O</i>)ethyl phosphate"},
+        {"CCOP(=O)(OCC)OCC([17OH])C[17OH]", "2,3-di(hydroxy-<sup>17</sup><i>O</i>)propyl diethyl phosphate"},
+        {"C[N+](C)(C)CC[17O]P(=[17O])([17O-])[17O]CC([17OH])C[17OH]",
+         "2,3-di(hydroxy-<sup>17</sup><i>O</i>)propyl 2-(trimethylammonio)ethyl "
+         "phosphate-<sup>17</sup><i>O</i><sub>4</sub>"},
     };
     Expect(cases);
-    ExpectReadBack({"CC[17O]P(=[17O])([17O]CC)[17O]CC", "C[N+](C)(C)CC[17O]P(=[17O])([17O-])[17O]CC(O)CO"});
+    ExpectReadBack({"CC[17O]P(=[17O])([17O]CC)[17O]CC", "C[N+](C)(C)CC[17O]P(=[17O])([17O-])[17O]CC(O)CO",
+                    "CCOP(=O)(OCC)OCC[18OH]", "CCOP(=O)(OCC)OCC([17OH])C[17OH]",
+                    "C[N+](C)(C)CC[17O]P(=[17O])([17O-])[17O]CC([17OH])C[17OH]"});
     for (const char* smiles : {"CC[18O]P(=O)(OCC)OCC", "CC[17O]P(=[18O])([17O]CC)[17O]CC"})
         EXPECT_EQ(Name(smiles),
                   snkit::Failure("This structure cannot be named yet: an isotope label on an oxygen of a phosphorus "
