@@ -3105,8 +3105,13 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
     // A sulfamate beside charges other than its metal or ammonium ions is the salt roads'.
     if (ElementOf(mol, centre.atom) == 16 && centre.nitrogen >= 0 && positive != centre.anionic)
         return false;
-    if (positive != centre.anionic && !anionOfSalt)
-        ThrowSNUnsupported(kUnbalancedCharges);
+    if (positive != centre.anionic && !anionOfSalt) {
+        // Charges that balance in the molecule but not on the acid sit in its groups.
+        int total = 0;
+        for (int a = 0; a < mol.GetNA(); ++a)
+            total += ChargeOf(mol, a);
+        ThrowSNUnsupported(total == 0 && positive > centre.anionic ? kChargedGroup : kUnbalancedCharges);
+    }
 
     SNNamedObject root(mol, &mol, nullptr);
     // Labels in the ester and carbon groups are cited in the groups' words ("(hydroxy-17O)").

@@ -317,6 +317,11 @@ TEST_F(SNSulfurAndInorganicEstersTest, HydrogenSulfatesBesideAnOlateAreSulfooxyP
     };
     Expect(cases);
     ExpectReadBack({"[O-]c1ccc(OS(=O)(=O)O)cc1.[K+]", "[O-]c1ccc(CCOS(=O)(=O)O)cc1.[K+]"});
+    // A cation balanced by an anion in an ester group rather than on the acid: the refusal says
+    // where the charge sits.
+    EXPECT_EQ(
+        Name("CCOP(=O)(O)OCCN=C([O-])C.[Na+]"),
+        snkit::Failure("This structure cannot be named yet: a charged atom in a group of an inorganic acid ester"));
 }
 
 // Labels on a phosphate's oxygens are cited after its anion word where all of them bear one
