@@ -288,6 +288,8 @@ TEST_F(SNSulfurAndInorganicEstersTest, PeroxyAndHalogenooxyArmsOnPhosphorus)
         {"C=C(C(=O)OCC)P(=O)(OOCC)OOCC", "ethyl 2-(bis(ethylperoxy)phosphoryl)prop-2-enoate"},
         {"C=C(C(=O)OCC)P(=O)(OOCC)OCC", "ethyl 2-(ethoxy(ethylperoxy)phosphoryl)prop-2-enoate"},
         {"OC(=O)CP(=O)(OOC(C)C)OOC(C)C", "2-(bis(isopropylperoxy)phosphoryl)ethanoic acid"},
+        // One peroxy arm beside a free acid: the peroxide's own road leaves it to the prefix.
+        {"CCOP(=O)(CC(=O)O)OOC", "2-(ethoxy(methylperoxy)phosphoryl)ethanoic acid"},
         {"O=P(O)(OCl)OCCO", "2-hydroxyethyl hydrogen (chlorooxy)phosphonate"},
         {"O=P(O)(O)OCl", "(chlorooxy)phosphonic acid"},
         {"O=P(OC)(OC)OBr", "dimethyl (bromooxy)phosphonate"},
@@ -300,8 +302,8 @@ TEST_F(SNSulfurAndInorganicEstersTest, PeroxyAndHalogenooxyArmsOnPhosphorus)
     };
     Expect(cases);
     ExpectReadBack({"C=C(C(=O)OCC)P(=O)(OOCC)OOCC", "C=C(C(=O)OCC)P(=O)(OOCC)OCC", "OC(=O)CP(=O)(OOC(C)C)OOC(C)C",
-                    "O=P(O)(OCl)OCCO", "O=P(O)(O)OCl", "O=P(OC)(OC)OBr", "O[As]=O", "N#CP=O", "O=Pc1ccccc1",
-                    "Oc1ccc(P=O)cc1"});
+                    "CCOP(=O)(CC(=O)O)OOC", "O=P(O)(OCl)OCCO", "O=P(O)(O)OCl", "O=P(OC)(OC)OBr", "O[As]=O", "N#CP=O",
+                    "O=Pc1ccccc1", "Oc1ccc(P=O)cc1"});
     // A peroxy ester's carbonyl on the far oxygen is no peroxy prefix's group.
     EXPECT_EQ(Name("C=C(C(=O)OCC)P(=O)(OOC(C)=O)OOC(C)=O").rfind("%Failure%", 0), 0u);
 }
