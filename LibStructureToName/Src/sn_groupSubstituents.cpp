@@ -4792,35 +4792,25 @@ std::string HeteroAcidPrefixWord(SNNamedObjectSubstituent* self, int at, bool& c
     for (int x : others) {
         // A peroxy arm is its carbon group's word before "peroxy" ("bis(ethylperoxy)phosphoryl").
         const int peroxy = ElementOf(mol, x) == 8 ? vrOtherAtom(mol, x, at, nullptr) : -1;
-        if (peroxy >= 0 && ElementOf(mol, peroxy) == 8) {
-            const int carbon = vrOtherAtom(mol, peroxy, x, nullptr);
-            if (carbon < 0 || ElementOf(mol, carbon) != 6)
-                return {};
-            std::unique_ptr<SNParentSubstituent> built(
-                SNParentHydride::BuildSubstituentFromAtom(self, carbon, Set1(peroxy), SNFindBond(mol, peroxy, carbon)));
-            auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
-            if (!group)
-                return {};
-            const std::string word = group->GetStructureName(false, nullptr, nullptr, nullptr);
-            if (word.empty() || word[0] == '%')
-                return {};
-            words.emplace_back(
-                (group->HasSubstituents() || word.find_first_of("-0123456789 ()[]{},") != std::string::npos
-                     ? "(" + word + ")"
-                     : word) +
-                    "peroxy",
-                true);
-            continue;
-        }
+        const bool onPeroxy = peroxy >= 0 && ElementOf(mol, peroxy) == 8;
+        const int start = onPeroxy ? vrOtherAtom(mol, peroxy, x, nullptr) : x;
+        const int from = onPeroxy ? peroxy : at;
+        if (start < 0 || (onPeroxy && ElementOf(mol, start) != 6))
+            return {};
         std::unique_ptr<SNParentSubstituent> built(
-            SNParentHydride::BuildSubstituentFromAtom(self, x, Set1(at), SNFindBond(mol, at, x)));
+            SNParentHydride::BuildSubstituentFromAtom(self, start, Set1(from), SNFindBond(mol, from, start)));
         auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
         if (!group)
             return {};
         const std::string word = group->GetStructureName(false, nullptr, nullptr, nullptr);
         if (word.empty() || word[0] == '%')
             return {};
-        words.emplace_back(word, group->HasSubstituents());
+        if (!onPeroxy)
+            words.emplace_back(word, group->HasSubstituents());
+        else if (group->HasSubstituents() || word.find_first_of("-0123456789 ()[]{},") != std::string::npos)
+            words.emplace_back("(" + word + ")peroxy", true);
+        else
+            words.emplace_back(word + "peroxy", true);
     }
     compound = true;
     return restate + SNCitedGroupWords(words) +
