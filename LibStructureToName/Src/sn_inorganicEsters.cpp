@@ -321,11 +321,9 @@ bool ReadCentre(const vrMolecule& mol, int c, Centre& centre)
         if (centre.hydrogen > 0)
             return centre.oxo == 1 && centre.nitrogen < 0 &&
                 ((carbons == 0 && oxygens == 2) || (carbons == 1 && oxygens == 1 && centre.hydroxy == 1));
-        // Phosphorous acid (phosphites), phosphonous and phosphinous acids, without an oxo atom;
-        // the free phosphinous acid has no word our reader reads, its esters and salts have.
+        // Phosphorous acid (phosphites), phosphonous and phosphinous acids, without an oxo atom.
         if (centre.oxo == 0)
-            return centre.nitrogen < 0 && carbons <= 2 && oxygens + carbons == 3 &&
-                (carbons < 2 || centre.hydroxy == 0);
+            return centre.nitrogen < 0 && carbons <= 2 && oxygens + carbons == 3;
         // Phosphinic acids and phosphane oxides: two or three carbon groups.
         if (carbons >= 2)
             return centre.oxo == 1 && centre.nitrogen < 0 && oxygens + carbons == 3;

@@ -253,8 +253,8 @@ TEST_F(SNSulfurAndInorganicEstersTest, LowerAcidsPhosphinicAcidsAndPhosphaneOxid
 
 // Phosphinous acid's esters and salts (two carbon groups and one oxygen on a trivalent
 // phosphorus); alike ones on one group share its diyl name, or, where no one group holds every
-// link, one ester is the name's and the others are its phosphanyloxy prefixes. The free acid has
-// no word the reader reads and stays refused.
+// link, one ester is the name's and the others are its phosphanyloxy prefixes. The free acid is
+// "phosphinous acid", the reader's word as "phosphenous acid" is for HO-P=O.
 TEST_F(SNSulfurAndInorganicEstersTest, PhosphinitesAndTheirDiesters)
 {
     const Case cases[] = {
@@ -262,6 +262,9 @@ TEST_F(SNSulfurAndInorganicEstersTest, PhosphinitesAndTheirDiesters)
         {"COP(CC)c1ccccc1", "methyl ethyl(phenyl)phosphinite"},
         {"[O-]P(c1ccccc1)c1ccccc1.[Na+]", "sodium diphenylphosphinite"},
         {"OCCOP(c1ccccc1)c1ccccc1", "2-hydroxyethyl diphenylphosphinite"},
+        {"OP(c1ccccc1)c1ccccc1", "diphenylphosphinous acid"},
+        {"OP(C)c1ccccc1", "methyl(phenyl)phosphinous acid"},
+        {"OP=O", "phosphenous acid"},
         {"c1ccccc1P(c1ccccc1)OCCOP(c1ccccc1)c1ccccc1", "ethane-1,2-diyl bis(diphenylphosphinite)"},
         {"CC(=O)CC(OP(C)C)COP(C)C", "4-oxopentane-1,2-diyl bis(dimethylphosphinite)"},
         {"C1=C(COP(c2ccccc2)c2ccccc2)C(OP(c2ccccc2)c2ccccc2)CCC1",
@@ -270,12 +273,12 @@ TEST_F(SNSulfurAndInorganicEstersTest, PhosphinitesAndTheirDiesters)
          "(<i>R</i>)-(6-((diphenylphosphanyl)oxy)cyclohex-1-en-1-yl)methyl diphenylphosphinite"},
     };
     Expect(cases);
-    ExpectReadBack({"COP(c1ccccc1)c1ccccc1", "[O-]P(c1ccccc1)c1ccccc1.[Na+]",
+    ExpectReadBack({"COP(c1ccccc1)c1ccccc1", "[O-]P(c1ccccc1)c1ccccc1.[Na+]", "OP(c1ccccc1)c1ccccc1", "OP=O",
                     "c1ccccc1P(c1ccccc1)OCCOP(c1ccccc1)c1ccccc1",
                     "C1=C(COP(c2ccccc2)c2ccccc2)C(OP(c2ccccc2)c2ccccc2)CCC1"});
     // Unlike carbon groups on the centres of a diester, and a hydroxy group in its group, leave
     // it to the other roads, which refuse it.
-    for (const char* smiles : {"OP(c1ccccc1)c1ccccc1", "CP(C)OCCOP(C)CC", "OCC(OP(C)C)COP(C)C"})
+    for (const char* smiles : {"CP(C)OCCOP(C)CC", "OCC(OP(C)C)COP(C)C"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
