@@ -7781,7 +7781,7 @@ bool NameCarbamateOn(const vrMolecule& mol, int centre, int nitrogen, int ether,
                 const int x = vrAatch(mol, a, k);
                 if (ElementOf(mol, x) == 8 && vrNatch(mol, x) == 1 && SNBondOrder(mol, vrBatch(mol, a, k)) == 1 &&
                     (snatoms::HydrogenCount(mol, x) == 1 || ChargeOf(mol, x) < 0)) {
-                    if (ElementOf(mol, a) == 16 && SNIsCarbamatePrefixBesideAcid(mol, centre, false))
+                    if (SNIsCarbamatePrefixBesideAcid(mol, centre, false))
                         return false;
                     ThrowSNUnsupported(kCarbamateBesideInorganicAcid);
                 }

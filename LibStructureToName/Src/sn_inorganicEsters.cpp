@@ -626,6 +626,18 @@ bool IsCarbonSulfonamideAtom(const vrMolecule& mol, int a)
     return false;
 }
 
+// An atom of a carbamate whose nitrogen's group holds it, the (alkoxycarbonyl)amino prefix of a
+// senior acid ("((ethoxycarbonyl)amino)"): its nitrogen, oxo or ester oxygen.
+bool IsCarbamatePrefixAtom(const vrMolecule& mol, int a)
+{
+    if (ElementOf(mol, a) != 7 && ElementOf(mol, a) != 8)
+        return false;
+    for (int k = 0; k < vrNatch(mol, a); ++k)
+        if (const int c = vrAatch(mol, a, k); ElementOf(mol, c) == 6 && SNIsCarbamatePrefixBesideAcid(mol, c, false))
+            return true;
+    return false;
+}
+
 // juniorDerivatives: the group belongs to an acid that keeps an acid hydrogen or an anionic
 // oxygen, which outranks carboxylic esters and amides (sulfonamides among them); they are
 // prefixes of the group's name ("2,3-bis(hexadecanoyloxy)propyl", "2-acetamidoethyl").
@@ -663,7 +675,8 @@ bool IsPlainGroup(const vrMolecule& mol, const vrSet& atoms, bool onCentre = fal
             (sulfurEster && (IsHydroxyOxygen(mol, a) || IsAzoNitrogen(mol, a))) ||
             (hydroxy && IsHydroxyOxygen(mol, a)) || ((hydroxy || onCentre) && IsHydrazoneNitrogen(mol, a)) ||
             (juniorDerivatives &&
-             (IsCarboxylicEsterOxygen(mol, a) || IsAmideOxygen(mol, a) || IsCarbonSulfonamideAtom(mol, a))) ||
+             (IsCarboxylicEsterOxygen(mol, a) || IsAmideOxygen(mol, a) || IsCarbonSulfonamideAtom(mol, a) ||
+              IsCarbamatePrefixAtom(mol, a))) ||
             (onCentre && (IsHydroxyOxygen(mol, a) || IsAzoNitrogen(mol, a) || IsAmideOxygen(mol, a, true))))
             continue;
         if (ChargeOf(mol, a) != 0 ||

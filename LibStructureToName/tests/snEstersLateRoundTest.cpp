@@ -26,9 +26,10 @@ TEST_F(SNEstersLateRoundTest, CarbamateBesideSulfonicAcidOrAmmonium)
     Expect(cases);
     ExpectReadBack({"CCOC(=O)N(C1=CC=CC=C1)C2=CC3=C(C=C2)C(=CC(=C3)S(O)(=O)=O)O", "CCOC(=O)NCCS(O)(=O)=O",
                     "CCOC(=O)NCC[N+](C)(C)C"});
-    // A phosphonic acid beside it has no such road yet.
-    EXPECT_EQ(Name("CCOC(=O)Nc1ccc(P(O)(O)=O)cc1"),
-              snkit::Refused("a carbamate beside a free phosphorus or sulfur acid that outranks it"));
+    // So does a phosphonic or phosphinic acid, its carbon group's prefix.
+    EXPECT_EQ(Name("CCOC(=O)Nc1ccc(P(O)(O)=O)cc1"), "(4-((ethoxycarbonyl)amino)phenyl)phosphonic acid");
+    EXPECT_EQ(Name("O=C(NC(C)P(=O)(O)c1ccccc1)OC"), "(1-((methoxycarbonyl)amino)ethyl)(phenyl)phosphinic acid");
+    ExpectReadBack({"CCOC(=O)Nc1ccc(P(O)(O)=O)cc1", "O=C(NC(C)P(=O)(O)c1ccccc1)OC"});
 }
 
 TEST_F(SNEstersLateRoundTest, HydroxyacylEsterOfAnEsterWhoseChainsTie)
