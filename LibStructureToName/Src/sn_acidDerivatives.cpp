@@ -389,18 +389,6 @@ bool FindAcyls(const vrMolecule& mol, std::vector<Acyl>& acyls)
                     if (y != c && ElementOf(mol, y) == 6 && SNBondOrder(mol, vrBatch(mol, x, j)) == 2 &&
                         vrNatch(mol, x) == 2 && ChargeOf(mol, y) == 0)
                         continue;
-                    // So is an open-chain phosphorus holding three carbon groups
-                    // ("N-(triphenyl-lambda5-phosphanylidene)acetamide").
-                    if (y != c && ElementOf(mol, y) == 15 && SNBondOrder(mol, vrBatch(mol, x, j)) == 2 &&
-                        vrNatch(mol, x) == 2 && ChargeOf(mol, y) == 0 && !vrIsAtomInRing(mol, y) &&
-                        mol.GetAtom(y)->GetMassNumber() == 0 && vrNatch(mol, y) == 4 && [&] {
-                            for (int i = 0; i < vrNatch(mol, y); ++i)
-                                if (const int z = vrAatch(mol, y, i);
-                                    z != x && (ElementOf(mol, z) != 6 || SNBondOrder(mol, vrBatch(mol, y, i)) != 1))
-                                    return false;
-                            return true;
-                        }())
-                        continue;
                     // A ring nitrogen on it: the amide of an N-amino ring ("(4H-1,2,4-triazol-4-yl)carbamoyl").
                     if (y != c && ElementOf(mol, y) == 7 && vrIsAtomInRing(mol, y) && ChargeOf(mol, y) == 0 &&
                         SNBondOrder(mol, vrBatch(mol, x, j)) == 1 && vrValence(mol, y) == 3)

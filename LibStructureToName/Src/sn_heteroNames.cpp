@@ -130,11 +130,7 @@ bool SNIsLambdaBondingAtom(const vrMolecule& mol, int atom)
     for (int k = 0; k < vrNatch(mol, atom); ++k) {
         const int n = vrAatch(mol, atom, k);
         const int e = mol.GetAtom(n)->GetElement();
-        // A nitrogen on the double bond of an open-chain phosphorus is its ylidene's
-        // ("N-(triphenyl-lambda5-phosphanylidene)acetamide").
-        const bool ylideneNitrogen =
-            e == 7 && element == 15 && !vrIsAtomInRing(mol, atom) && SNBondOrder(mol, vrBatch(mol, atom, k)) == 2;
-        if (e != 1 && e != 6 && !IsHalogenElement(e) && !ylideneNitrogen && !IsLambdaSkeletalNeighbour(mol, atom, n) &&
+        if (e != 1 && e != 6 && !IsHalogenElement(e) && !IsLambdaSkeletalNeighbour(mol, atom, n) &&
             !IsLambdaRingOxo(mol, atom, n) && !IsLambdaRingPhosphorusOxygen(mol, atom, n))
             return false;
     }

@@ -378,7 +378,7 @@ TEST_F(SNSulfurAndInorganicEstersTest, PhosphorylLinksBetweenAlikeSeniorUnits)
 // A hydrazine unit on a trivalent ring phosphorus: a hydrazinyl prefix of a ring that holds
 // nitrogen (the senior parent of the two), the hydrazine's own parent beside one that does not;
 // the sulfide drawn with separated charges is the same compound.
-TEST_F(SNSulfurAndInorganicEstersTest, NitrogenGroupsOnPhosphorus)
+TEST_F(SNSulfurAndInorganicEstersTest, HydrazinesOnARingPhosphorus)
 {
     const Case cases[] = {
         {"CN(N=Cc1ccccc1)P1(=S)N2CCCNCCNCCCN1CC2",
@@ -387,16 +387,9 @@ TEST_F(SNSulfurAndInorganicEstersTest, NitrogenGroupsOnPhosphorus)
          "15-(2-benzylidene-1-methylhydrazinyl)-1,5,8,12-tetraaza-15-phosphabicyclo[10.2.1]pentadecane 15-sulfide"},
         {"CN(N=Cc1ccccc1)P1CCCCC1", "2-benzylidene-1-methyl-1-(phosphinan-1-yl)hydrazine"},
         {"NNP1CCCCC1", "(phosphinan-1-yl)hydrazine"},
-        // A phosphorus of three carbon groups doubly bonded to an amide's nitrogen is its ylidene
-        // group, with its bonding number.
-        {"CC(=O)N=P(c1ccccc1)(c1ccccc1)c1ccccc1",
-         "<i>N</i>-(triphenyl-<font face=\"Symbol\">l</font><sup>5</sup>-phosphanylidene)acetamide"},
-        {"O=C(N=P(C)(C)C)c1ccccc1",
-         "<i>N</i>-(trimethyl-<font face=\"Symbol\">l</font><sup>5</sup>-phosphanylidene)benzamide"},
     };
     Expect(cases);
-    ExpectReadBack({"CN(N=Cc1ccccc1)P1(=S)N2CCCNCCNCCCN1CC2", "CN(N=Cc1ccccc1)P1CCCCC1", "NNP1CCCCC1",
-                    "CC(=O)N=P(c1ccccc1)(c1ccccc1)c1ccccc1", "O=C(N=P(C)(C)C)c1ccccc1"});
+    ExpectReadBack({"CN(N=Cc1ccccc1)P1(=S)N2CCCNCCNCCCN1CC2", "CN(N=Cc1ccccc1)P1CCCCC1", "NNP1CCCCC1"});
 }
 
 // A ring nitrogen on a phosphoryl centre beside an acid hydrogen or anionic oxygen: its ring is
