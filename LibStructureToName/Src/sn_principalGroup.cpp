@@ -1417,9 +1417,24 @@ std::string SNNamedObject::GetPrincipalBaseName()
     // opens the mark.
     if (EnclosesSubstitutedParent(true))
         locantText.insert(0, ")");
-    if (!plainStem)
-        return SNJoinIsotopeDescriptorToNamedHydride(
-            *this, JoinSuffix(GetHydrideBaseName("-", "-"), locantText, suffix, parent.IsRingAssembly()));
+    if (!plainStem) {
+        std::string hydride = GetHydrideBaseName("-", "-");
+        // An olate on a parent with a ring nitrogen cation is a zwitterion: the parent's charge
+        // ending comes first, the anion's suffix after it ("1-methylpyridin-1-ium-3-olate").
+        if (m_principalKind == baseTypeAlcoholate) {
+            const SNFGIon ion(baseTypeAnion);
+            std::string ionLocants;
+            const std::string ending = ion.GetName(*this, ionLocants);
+            if (!ending.empty()) {
+                if (ending != "ium" || ionLocants.empty() || ionLocants.find(',') != std::string::npos ||
+                    parent.IsRingAssembly() || hydride.find("hydro") != std::string::npos)
+                    ThrowSNUnsupported("a zwitterion of these charges on its parent");
+                hydride = JoinSuffix(hydride, "-" + ionLocants + "-", ending, false);
+            }
+        }
+        return SNJoinIsotopeDescriptorToNamedHydride(*this,
+                                                     JoinSuffix(hydride, locantText, suffix, parent.IsRingAssembly()));
+    }
 
     std::string stem;
     if (IsBenzene()) {

@@ -267,6 +267,110 @@ void AssignDelocalizedBondsKeepingCharges(vrMolecule& mol)
         now.SetValenceOverrideForImplicitHydrogenCount(&mol, a, h);
 }
 
+// Two charge-separated drawings of neutral compounds are redrawn as the compound is named, the
+// charges and bonds moved along their path (the same compound to an InChI): a diazo ester or
+// ketone drawn as its diazonium enolate, O(-)-C=C-N(+)#N, becomes O=C-C=N(+)=N(-); a ring N-oxide
+// drawn with its oxygen on a double bond beside a ring carbanion, O=N(+)-C(-), becomes
+// O(-)-N(+)=C; a sydnone drawn with its anion on a ring nitrogen, N(-)-N(+)=C-C=O, becomes
+// N=N(+)-C=C-O(-). An enolate double bond drawn with a configuration keeps its drawing: the diazo
+// form has no such bond to carry it.
+void RedrawChargeSeparatedForms(vrMolecule& mol)
+{
+    auto bondOf = [&](int x, int y) {
+        for (int k = 0; k < vrNatch(mol, x); ++k)
+            if (vrAatch(mol, x, k) == y)
+                return vrBatch(mol, x, k);
+        return -1;
+    };
+    auto order = [&](int b) {
+        const int code = mol.GetBond(b)->GetCode();
+        return code == vrBondCodes::Single ? 1 : code == vrBondCodes::Double ? 2 : code == vrBondCodes::Triple ? 3 : 0;
+    };
+    auto setOrder = [&](int b, int o) {
+        mol.GetBond(b)->SetCode(o == 1 ? vrBondCodes::Single : o == 2 ? vrBondCodes::Double : vrBondCodes::Triple);
+    };
+    auto charge = [&](int a) { return mol.GetAtom(a)->GetCharge(); };
+    auto element = [&](int a) { return mol.GetAtom(a)->GetElement(); };
+    bool changed = false;
+    for (int o = 0; o < mol.GetNA(); ++o) {
+        if (element(o) != 8 || vrNatch(mol, o) != 1 || mol.GetAtom(o)->GetRadical() != 0)
+            continue;
+        const int c = vrAatch(mol, o, 0), oc = vrBatch(mol, o, 0);
+        if (charge(o) == -1 && order(oc) == 1 && element(c) == 6 && charge(c) == 0) {
+            // O(-)-C=C-N(+)#N
+            for (int k = 0; k < vrNatch(mol, c); ++k) {
+                const int alkene = vrAatch(mol, c, k), cc = vrBatch(mol, c, k);
+                if (element(alkene) != 6 || charge(alkene) != 0 || order(cc) != 2)
+                    continue;
+                const int code = mol.GetStereo()->Bonds().GetCode(cc);
+                if (code == vrStereoCodes::P1 || code == vrStereoCodes::P2)
+                    continue;
+                for (int j = 0; j < vrNatch(mol, alkene); ++j) {
+                    const int n = vrAatch(mol, alkene, j), cn = vrBatch(mol, alkene, j);
+                    if (element(n) != 7 || charge(n) != 1 || order(cn) != 1 || vrNatch(mol, n) != 2)
+                        continue;
+                    const int end = vrAatch(mol, n, vrAatch(mol, n, 0) == alkene ? 1 : 0);
+                    const int nn = bondOf(n, end);
+                    if (element(end) != 7 || charge(end) != 0 || vrNatch(mol, end) != 1 || order(nn) != 3)
+                        continue;
+                    setOrder(oc, 2);
+                    setOrder(cc, 1);
+                    setOrder(cn, 2);
+                    setOrder(nn, 2);
+                    mol.GetAtom(o)->SetCharge(0);
+                    mol.GetAtom(end)->SetCharge(-1);
+                    changed = true;
+                    break;
+                }
+                break;
+            }
+        } else if (charge(o) == 0 && order(oc) == 2 && element(c) == 6 && charge(c) == 0 && vrIsAtomInRing(mol, c)) {
+            // N(-)-N(+)=C-C=O in a mesoionic ring (a sydnone drawn with its anion on the ring)
+            for (int k = 0; k < vrNatch(mol, c) && !changed; ++k) {
+                const int c4 = vrAatch(mol, c, k), cd = vrBatch(mol, c, k);
+                if (c4 == o || element(c4) != 6 || charge(c4) != 0 || order(cd) != 1 || !vrIsAtomInRing(mol, c4))
+                    continue;
+                for (int j = 0; j < vrNatch(mol, c4) && !changed; ++j) {
+                    const int cation = vrAatch(mol, c4, j), bc = vrBatch(mol, c4, j);
+                    if (element(cation) != 7 || charge(cation) != 1 || order(bc) != 2 || !vrIsAtomInRing(mol, cation))
+                        continue;
+                    for (int i = 0; i < vrNatch(mol, cation); ++i) {
+                        const int anion = vrAatch(mol, cation, i), ab = vrBatch(mol, cation, i);
+                        if (element(anion) != 7 || charge(anion) != -1 || order(ab) != 1 || vrNatch(mol, anion) != 2 ||
+                            !vrIsAtomInRing(mol, anion) || vrValence(mol, anion) != 2)
+                            continue;
+                        setOrder(ab, 2);
+                        setOrder(bc, 1);
+                        setOrder(cd, 2);
+                        setOrder(oc, 1);
+                        mol.GetAtom(anion)->SetCharge(0);
+                        mol.GetAtom(o)->SetCharge(-1);
+                        changed = true;
+                        break;
+                    }
+                }
+            }
+        } else if (charge(o) == 0 && order(oc) == 2 && element(c) == 7 && charge(c) == 1 && vrNatch(mol, c) == 3 &&
+                   vrIsAtomInRing(mol, c)) {
+            // O=N(+)-C(-) in a ring
+            for (int k = 0; k < vrNatch(mol, c); ++k) {
+                const int carbanion = vrAatch(mol, c, k), nc = vrBatch(mol, c, k);
+                if (carbanion == o || element(carbanion) != 6 || charge(carbanion) != -1 || order(nc) != 1 ||
+                    !vrIsAtomInRing(mol, carbanion) || vrNatch(mol, carbanion) != 3 || vrValence(mol, carbanion) != 3)
+                    continue;
+                setOrder(oc, 1);
+                setOrder(nc, 2);
+                mol.GetAtom(o)->SetCharge(-1);
+                mol.GetAtom(carbanion)->SetCharge(0);
+                changed = true;
+                break;
+            }
+        }
+    }
+    if (changed)
+        mol.Modified();
+}
+
 // A ring holding charges of both signs on its own atoms has no name here: a mesoionic ring (a
 // triazolium-ide fused to an oxadiazole) has no uncharged form, and the fused and hydro names,
 // made from the ring without its charges, would give it hydrogens it lacks. A charge-separated
@@ -687,6 +791,7 @@ std::string StructName::GetName(const vrMolecule& source) const
     if (vrGetRingInfo(mol)->AllBridgeheadAtoms().Count() > 20)
         ThrowSNException(1210);
 
+    RedrawChargeSeparatedForms(mol);
     RefuseMesoionicRings(mol);
     AssignDelocalizedBondsKeepingCharges(mol);
     vrNormalizationInfo request(mol, vrSet(), 0);
