@@ -32,6 +32,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <utility>
+#include <vector>
 
 bool bTryToFindPeptides = false;
 
@@ -286,11 +288,52 @@ void RedrawChargeSeparatedForms(vrMolecule& mol)
         const int code = mol.GetBond(b)->GetCode();
         return code == vrBondCodes::Single ? 1 : code == vrBondCodes::Double ? 2 : code == vrBondCodes::Triple ? 3 : 0;
     };
+    // Every change is recorded, to be undone where the redrawn form would not keep each atom's
+    // hydrogens (a drawing the moves do not fit).
+    std::vector<std::pair<int, vrBondCode>> oldCodes;
+    std::vector<std::pair<int, int>> oldCharges;
+    std::vector<int> hydrogens;
+    auto snapshot = [&] {
+        if (!hydrogens.empty())
+            return;
+        for (int a = 0; a < mol.GetNA(); ++a)
+            hydrogens.push_back(mol.GetValenceInfo()->NumImplicitHydrogens(a));
+    };
     auto setOrder = [&](int b, int o) {
+        snapshot();
+        oldCodes.emplace_back(b, mol.GetBond(b)->GetCode());
         mol.GetBond(b)->SetCode(o == 1 ? vrBondCodes::Single : o == 2 ? vrBondCodes::Double : vrBondCodes::Triple);
+    };
+    auto setCharge = [&](int a, int q) {
+        oldCharges.emplace_back(a, mol.GetAtom(a)->GetCharge());
+        mol.GetAtom(a)->SetCharge(q);
     };
     auto charge = [&](int a) { return mol.GetAtom(a)->GetCharge(); };
     auto element = [&](int a) { return mol.GetAtom(a)->GetElement(); };
+    // A carbanion of drawn single bonds only: one in an aromatic drawing is left to the
+    // delocalised-bond assignment.
+    auto allSingle = [&](int a) {
+        for (int k = 0; k < vrNatch(mol, a); ++k)
+            if (order(vrBatch(mol, a, k)) != 1)
+                return false;
+        return true;
+    };
+    // A ring form is redrawn only where the rings through the moved bond are drawn with plain
+    // bonds: beside delocalised ones the assignment that follows would place its double bonds
+    // against the moved ones.
+    auto plainRings = [&](int x, int y) {
+        const vrRingInfo* info = vrGetRingInfo(mol);
+        for (int r = 0; r < info->GetNumRings(); ++r) {
+            const vrSet& ring = info->GetRing(r).atoms;
+            if (!ring.IsMem(x) || !ring.IsMem(y))
+                continue;
+            for (int a = ring.NextMem(-1); a >= 0; a = ring.NextMem(a))
+                for (int k = 0; k < vrNatch(mol, a); ++k)
+                    if (ring.IsMem(vrAatch(mol, a, k)) && order(vrBatch(mol, a, k)) == 0)
+                        return false;
+        }
+        return true;
+    };
     bool changed = false;
     for (int o = 0; o < mol.GetNA(); ++o) {
         if (element(o) != 8 || vrNatch(mol, o) != 1 || mol.GetAtom(o)->GetRadical() != 0)
@@ -317,8 +360,8 @@ void RedrawChargeSeparatedForms(vrMolecule& mol)
                     setOrder(cc, 1);
                     setOrder(cn, 2);
                     setOrder(nn, 2);
-                    mol.GetAtom(o)->SetCharge(0);
-                    mol.GetAtom(end)->SetCharge(-1);
+                    setCharge(o, 0);
+                    setCharge(end, -1);
                     changed = true;
                     break;
                 }
@@ -337,14 +380,14 @@ void RedrawChargeSeparatedForms(vrMolecule& mol)
                     for (int i = 0; i < vrNatch(mol, cation); ++i) {
                         const int anion = vrAatch(mol, cation, i), ab = vrBatch(mol, cation, i);
                         if (element(anion) != 7 || charge(anion) != -1 || order(ab) != 1 || vrNatch(mol, anion) != 2 ||
-                            !vrIsAtomInRing(mol, anion) || vrValence(mol, anion) != 2)
+                            !vrIsAtomInRing(mol, anion) || vrValence(mol, anion) != 2 || !plainRings(anion, cation))
                             continue;
                         setOrder(ab, 2);
                         setOrder(bc, 1);
                         setOrder(cd, 2);
                         setOrder(oc, 1);
-                        mol.GetAtom(anion)->SetCharge(0);
-                        mol.GetAtom(o)->SetCharge(-1);
+                        setCharge(anion, 0);
+                        setCharge(o, -1);
                         changed = true;
                         break;
                     }
@@ -356,19 +399,30 @@ void RedrawChargeSeparatedForms(vrMolecule& mol)
             for (int k = 0; k < vrNatch(mol, c); ++k) {
                 const int carbanion = vrAatch(mol, c, k), nc = vrBatch(mol, c, k);
                 if (carbanion == o || element(carbanion) != 6 || charge(carbanion) != -1 || order(nc) != 1 ||
-                    !vrIsAtomInRing(mol, carbanion) || vrNatch(mol, carbanion) != 3 || vrValence(mol, carbanion) != 3)
+                    !vrIsAtomInRing(mol, carbanion) || vrValence(mol, carbanion) != 3 || !allSingle(carbanion) ||
+                    !plainRings(c, carbanion))
                     continue;
                 setOrder(oc, 1);
                 setOrder(nc, 2);
-                mol.GetAtom(o)->SetCharge(-1);
-                mol.GetAtom(carbanion)->SetCharge(0);
+                setCharge(o, -1);
+                setCharge(carbanion, 0);
                 changed = true;
                 break;
             }
         }
     }
-    if (changed)
-        mol.Modified();
+    if (!changed)
+        return;
+    mol.Modified();
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (mol.GetValenceInfo()->NumImplicitHydrogens(a) != hydrogens[static_cast<size_t>(a)]) {
+            for (auto it = oldCodes.rbegin(); it != oldCodes.rend(); ++it)
+                mol.GetBond(it->first)->SetCode(it->second);
+            for (auto it = oldCharges.rbegin(); it != oldCharges.rend(); ++it)
+                mol.GetAtom(it->first)->SetCharge(it->second);
+            mol.Modified();
+            return;
+        }
 }
 
 // A ring holding charges of both signs on its own atoms has no name here: a mesoionic ring (a

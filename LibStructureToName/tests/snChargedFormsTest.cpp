@@ -50,6 +50,8 @@ TEST_F(SNChargedFormsTest, ChargeSeparatedDrawingsAreNamedAsTheCompoundTheyStand
     const Case drawn[] = {
         // O=N(+)-C(-) in a ring: the ring N-oxide.
         {"CCC1=C[N+](=O)[C-](C)C=C1", "5-ethyl-2-methylpyridine 1-oxide"},
+        // An aromatic ring on the carbanion does not stand in the way.
+        {"C9=C[N+](=O)[C-](c1ccccc1)C=C9", "2-phenylpyridine 1-oxide"},
         // A sydnone drawn with its anion on the ring nitrogen beside the cation.
         {"[N+]1(=CC(=O)O[N-]1)c2ccc(cc2)C(=O)C", "3-(4-acetylphenyl)-1,2,3-oxadiazol-3-ium-5-olate"},
     };
@@ -57,6 +59,7 @@ TEST_F(SNChargedFormsTest, ChargeSeparatedDrawingsAreNamedAsTheCompoundTheyStand
     // Each name reads back to the drawing it was redrawn as (the same compound by its InChI).
     const Case redrawn[] = {
         {"CCc1ccc(C)[n+]([O-])c1", "5-ethyl-2-methylpyridine 1-oxide"},
+        {"[O-][n+]1ccccc1-c1ccccc1", "2-phenylpyridine 1-oxide"},
         {"[O-]c1c[n+](-c2ccc(C(C)=O)cc2)no1", "3-(4-acetylphenyl)-1,2,3-oxadiazol-3-ium-5-olate"},
     };
     ExpectTableNamesRead(redrawn);
