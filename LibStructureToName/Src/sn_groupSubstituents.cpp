@@ -1748,7 +1748,10 @@ bool SNIsAlcoholateOxygen(const vrMolecule& mol, int o)
             const int x = vrAatch(mol, c, k);
             const bool mesoionicRingOxygen = ElementOf(mol, x) == 8 && vrIsAtomInRing(mol, x) &&
                 vrIsAtomInRing(mol, c) && SNRingCationBesideOlate(mol, c);
-            if (x != a && !mesoionicRingOxygen &&
+            // The ring nitrogen cation itself beside the olate carbon ("1-methylpyridin-1-ium-2-olate").
+            const bool ringCation = ElementOf(mol, x) == 7 && mol.GetAtom(x)->GetCharge() == 1 &&
+                vrIsBondInRing(mol, vrBatch(mol, c, k)) && vrValence(mol, x) == 4;
+            if (x != a && !mesoionicRingOxygen && !ringCation &&
                 (ElementOf(mol, x) == 8 || ElementOf(mol, x) == 7 || ElementOf(mol, x) == 16))
                 return false;
         }

@@ -36,6 +36,9 @@ TEST_F(SNChargedFormsTest, ARingNitrogenCationAndAnOlateMakeAZwitterion)
         {"C[n+]1cccc([O-])c1", "1-methylpyridin-1-ium-3-olate"},
         {"C[n+]1ccc([O-])cc1", "1-methylpyridin-1-ium-4-olate"},
         {"[O-]c1ccc2[n+](C)cccc2c1", "1-methylquinolin-1-ium-6-olate"},
+        // Beside the cation, as drawn (the pyridinone's charge-separated form).
+        {"C[n+]1ccccc1[O-]", "1-methylpyridin-1-ium-2-olate"},
+        {"C[N+]1(C)CCCC1[O-]", "1,1-dimethylpyrrolidin-1-ium-2-olate"},
         // The mesoionic sydnone: its ring oxygen beside the olate carbon is the ring's.
         {"[O-]c1c[n+](-c2ccccc2)no1", "3-phenyl-1,2,3-oxadiazol-3-ium-5-olate"},
         // The cation in a substituent ring: its own "ium" ending in the prefix.
