@@ -1,9 +1,11 @@
 // Charged forms named as IUPAC names them: halogen onium cations with an oxy or amino group on
-// the centre, zwitterions of a ring nitrogen cation and an olate, and charge-separated drawings
+// the centre, zwitterions of a ring nitrogen cation and an olate, carbenium ions, and charge-separated drawings
 // of neutral or mesoionic compounds (a ring N-oxide beside a ring carbanion, a sydnone with its
 // anion on a ring nitrogen) redrawn as the compound is named.
 
 #include "snTestKit.h"
+
+#include <string>
 
 namespace {
 
@@ -46,6 +48,25 @@ TEST_F(SNChargedFormsTest, ARingNitrogenCationAndAnOlateMakeAZwitterion)
          "1-(1-(4-chlorobenzyl)pyridin-1-ium-4-yl)-2-(methylsulfanyl)ethen-1-olate"},
     };
     ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNChargedFormsTest, ACarbonCationAloneIsACarbeniumIon)
+{
+    const Case cases[] = {
+        {"CC[CH+]C", "butan-2-ylium"},
+        {"C[C+](C)C", "2-methylpropan-2-ylium"},
+        {"[CH3+]", "methylium"},
+        {"C[CH2+]", "ethylium"},
+        {"c1ccccc1[C+](c1ccccc1)c1ccccc1", "triphenylmethylium"},
+        {"C1CC1[CH+]C", "1-cyclopropylethylium"},
+        // Numeral stems keep the locant form, which the reader takes.
+        {"CCCC[CH2+]", "pentan-1-ylium"},
+        {"CC[C@H](C)[CH+]C", "(<i>R</i>)-3-methylpentan-2-ylium"},
+    };
+    ExpectNamesReadBack(cases);
+    // A chain with a double bond, a ring cation, a heteroatom on the centre, a second charge.
+    for (const char* smiles : {"C=CC[CH+]C", "[CH+]1CCCCC1", "C[C+](C)O", "C[CH+]CC[O-]"})
+        EXPECT_NE(Name(smiles).rfind("%Failure%", 0), std::string::npos) << smiles;
 }
 
 TEST_F(SNChargedFormsTest, ChargeSeparatedDrawingsAreNamedAsTheCompoundTheyStandFor)
