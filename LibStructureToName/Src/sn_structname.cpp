@@ -31,6 +31,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -308,6 +309,14 @@ void RedrawChargeSeparatedForms(vrMolecule& mol)
         oldCharges.emplace_back(a, mol.GetAtom(a)->GetCharge());
         mol.GetAtom(a)->SetCharge(q);
     };
+    // The negative charge goes from one end of the path to the other, the path's bonds take
+    // their new orders.
+    auto moveAnion = [&](int from, int to, std::initializer_list<std::pair<int, int>> orders) {
+        for (const auto& [b, o] : orders)
+            setOrder(b, o);
+        setCharge(from, 0);
+        setCharge(to, -1);
+    };
     auto charge = [&](int a) { return mol.GetAtom(a)->GetCharge(); };
     auto element = [&](int a) { return mol.GetAtom(a)->GetElement(); };
     // A carbanion of drawn single bonds only: one in an aromatic drawing is left to the
@@ -356,12 +365,7 @@ void RedrawChargeSeparatedForms(vrMolecule& mol)
                     const int nn = bondOf(n, end);
                     if (element(end) != 7 || charge(end) != 0 || vrNatch(mol, end) != 1 || order(nn) != 3)
                         continue;
-                    setOrder(oc, 2);
-                    setOrder(cc, 1);
-                    setOrder(cn, 2);
-                    setOrder(nn, 2);
-                    setCharge(o, 0);
-                    setCharge(end, -1);
+                    moveAnion(o, end, {{oc, 2}, {cc, 1}, {cn, 2}, {nn, 2}});
                     changed = true;
                     break;
                 }
@@ -382,12 +386,7 @@ void RedrawChargeSeparatedForms(vrMolecule& mol)
                         if (element(anion) != 7 || charge(anion) != -1 || order(ab) != 1 || vrNatch(mol, anion) != 2 ||
                             !vrIsAtomInRing(mol, anion) || vrValence(mol, anion) != 2 || !plainRings(anion, cation))
                             continue;
-                        setOrder(ab, 2);
-                        setOrder(bc, 1);
-                        setOrder(cd, 2);
-                        setOrder(oc, 1);
-                        setCharge(anion, 0);
-                        setCharge(o, -1);
+                        moveAnion(anion, o, {{ab, 2}, {bc, 1}, {cd, 2}, {oc, 1}});
                         changed = true;
                         break;
                     }
@@ -402,10 +401,7 @@ void RedrawChargeSeparatedForms(vrMolecule& mol)
                     !vrIsAtomInRing(mol, carbanion) || vrValence(mol, carbanion) != 3 || !allSingle(carbanion) ||
                     !plainRings(c, carbanion))
                     continue;
-                setOrder(oc, 1);
-                setOrder(nc, 2);
-                setCharge(o, -1);
-                setCharge(carbanion, 0);
+                moveAnion(carbanion, o, {{oc, 1}, {nc, 2}});
                 changed = true;
                 break;
             }
