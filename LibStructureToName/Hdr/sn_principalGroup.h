@@ -591,6 +591,9 @@ bool SNInChargeSeparatedGroup(const vrMolecule& mol, int a);
 // Either nitrogen of a diazonium group C-N+#N outside rings, on an uncharged carbon: the cation
 // is the principal group ("benzenediazonium").
 bool SNIsDiazoniumNitrogen(const vrMolecule& mol, int n);
+// The one charged atom of the molecule: a carbon of charge +1 with three single bonds to carbon
+// or hydrogen, outside rings (the centre of a carbenium ion, "propan-2-ylium").
+bool SNIsLoneCarbenium(const vrMolecule& mol, int c);
 // An O- on one uncharged carbon outside rings, in a structure whose every charge is such an
 // oxygen: the alcoholate is the principal group ("ethanolate", "phenolate").
 bool SNIsAlcoholateOxygen(const vrMolecule& mol, int o);

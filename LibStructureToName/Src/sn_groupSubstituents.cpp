@@ -1706,6 +1706,21 @@ bool IsDiazoNitrogen(const vrMolecule& mol, int n)
         !(vrIsAtomInRing(mol, carbon) && InUnsaturatedRing(mol, carbon));
 }
 
+// Whether a ring carbon shares a ring with a nitrogen cation not bonded to it.
+static bool SNRingCationBesideOlate(const vrMolecule& mol, int c)
+{
+    const vrRingInfo* info = vrGetRingInfo(mol);
+    for (int r = 0; r < info->GetNumRings(); ++r) {
+        const vrSet& ring = info->GetRing(r).atoms;
+        if (!ring.IsMem(c))
+            continue;
+        for (int a = ring.NextMem(-1); a >= 0; a = ring.NextMem(a))
+            if (ElementOf(mol, a) == 7 && mol.GetAtom(a)->GetCharge() == 1 && !vrAlpha_AA(mol, c).IsMem(a))
+                return true;
+    }
+    return false;
+}
+
 bool SNIsAlcoholateOxygen(const vrMolecule& mol, int o)
 {
     if (ElementOf(mol, o) != 8 || mol.GetAtom(o)->GetCharge() != -1 || vrNatch(mol, o) != 1 || vrIsAtomInRing(mol, o))
@@ -1717,16 +1732,27 @@ bool SNIsAlcoholateOxygen(const vrMolecule& mol, int o)
     for (int a = 0; a < mol.GetNA(); ++a) {
         if (mol.GetAtom(a)->GetCharge() == 0)
             continue;
+        // A ring nitrogen cation beside it makes the zwitterion ("1-methylpyridin-1-ium-3-olate").
+        if (ElementOf(mol, a) == 7 && mol.GetAtom(a)->GetCharge() == 1 && vrIsAtomInRing(mol, a) &&
+            vrValence(mol, a) == 4 && !IsNitrogenOxide(mol, a, nullptr))
+            continue;
         if (ElementOf(mol, a) != 8 || mol.GetAtom(a)->GetCharge() != -1 || vrNatch(mol, a) != 1)
             return false;
         const int c = vrAatch(mol, a, 0);
         if (ElementOf(mol, c) != 6 || Order(mol, a, c) != 1)
             return false;
         // The carbon bears no other oxygen or nitrogen: not a carboxylate, hemiacetal or
-        // amide oxygen.
+        // amide oxygen. The ring oxygen of a mesoionic ring whose nitrogen cation stands apart
+        // from this carbon is the ring's ("3-phenyl-1,2,3-oxadiazol-3-ium-5-olate").
         for (int k = 0; k < vrNatch(mol, c); ++k) {
             const int x = vrAatch(mol, c, k);
-            if (x != a && (ElementOf(mol, x) == 8 || ElementOf(mol, x) == 7 || ElementOf(mol, x) == 16))
+            const bool mesoionicRingOxygen = ElementOf(mol, x) == 8 && vrIsAtomInRing(mol, x) &&
+                vrIsAtomInRing(mol, c) && SNRingCationBesideOlate(mol, c);
+            // The ring nitrogen cation itself beside the olate carbon ("1-methylpyridin-1-ium-2-olate").
+            const bool ringCation = ElementOf(mol, x) == 7 && mol.GetAtom(x)->GetCharge() == 1 &&
+                vrIsBondInRing(mol, vrBatch(mol, c, k)) && vrValence(mol, x) == 4;
+            if (x != a && !mesoionicRingOxygen && !ringCation &&
+                (ElementOf(mol, x) == 8 || ElementOf(mol, x) == 7 || ElementOf(mol, x) == 16))
                 return false;
         }
     }

@@ -1348,6 +1348,39 @@ std::array<int, 2> OxideAndPartner(const vrMolecule& mol, int n, int degree, int
     return found;
 }
 
+// An azoxy compound with unlike groups: the oxidized nitrogen takes locant 1, which the oxide
+// word cites, each group the locant of its nitrogen, in alphanumerical order
+// ("1-methyl-2-phenyldiazene 1-oxide", "1-methyldiazene 1-oxide").
+bool NameUnlikeAzoxy(const vrMolecule& mol, int oxidized, int other, int oxide, std::string& name)
+{
+    vrSet core;
+    core.SetMem(oxidized);
+    core.SetMem(other);
+    core.SetMem(oxide);
+    SNNamedObject root(mol, &mol, nullptr);
+    std::vector<std::pair<std::string, std::string>> groups;  // (letters, locant and word)
+    for (const auto& [n, locant] : {std::pair{oxidized, "1-"}, std::pair{other, "2-"}}) {
+        int found = 0;
+        for (int k = 0; k < vrNatch(mol, n); ++k) {
+            const int b = vrAatch(mol, n, k);
+            if (core.IsMem(b) || ElementOf(mol, b) == 1)
+                continue;
+            if (++found > 1 || SNBondOrder(mol, vrBatch(mol, n, k)) != 1)
+                ThrowSNUnsupported("an azoxy compound in this arrangement");
+            auto [letters, word] = GroupOnUnit(root, mol, n, k, core);
+            groups.emplace_back(letters, locant + word);
+        }
+    }
+    if (groups.empty())
+        return false;
+    std::sort(groups.begin(), groups.end());
+    std::string prefixes;
+    for (const auto& [letters, word] : groups)
+        prefixes += (prefixes.empty() ? "" : "-") + word;
+    name = prefixes + "diazene 1-oxide";
+    return true;
+}
+
 }  // namespace
 
 bool SNNameAzoxy(const vrMolecule& prepared, std::string& name)
@@ -1384,8 +1417,7 @@ bool SNNameAzoxy(const vrMolecule& prepared, std::string& name)
         atoms.SetMem(n);
         return vrGetSmilesForMolecule_Priv(SNChangedCopy(mol, atoms, {{n, 7}}).get(), nullptr, kvrSmilesCanonical);
     };
-    if (side(oxidized) != side(other))
-        ThrowSNUnsupported("an azoxy compound with unlike groups");
+    // The diazene is the parent only where its name has diazene as the parent.
     vrSet kept;
     kept.FillRange(0, mol.GetNA() - 1);
     kept.SetMem(oxide, false);
@@ -1393,6 +1425,8 @@ bool SNNameAzoxy(const vrMolecule& prepared, std::string& name)
     std::string diazeneName;
     if (!SNNameDiazene(*diazene, diazeneName))
         ThrowSNUnsupported("an azoxy compound in this arrangement");
+    if (side(oxidized) != side(other))
+        return NameUnlikeAzoxy(mol, oxidized, other, oxide, name);
     name = diazeneName + " oxide";
     return true;
 }
@@ -1429,7 +1463,11 @@ bool SNNameNitrileOxide(const vrMolecule& prepared, std::string& name)
     kept.FillRange(0, mol.GetNA() - 1);
     kept.SetMem(oxide, false);
     const std::unique_ptr<vrMolecule> nitrile = SNChangedCopy(mol, kept, {{nitrogen, 7}});
-    const std::string nitrileName = SNNameCopy(*nitrile, true);
+    // Hydrogen cyanide's oxide takes the nitrile name of its one carbon (fulminic acid).
+    const std::string nitrileName = nitrile->GetNA() == 2 && nitrile->GetProperties().empty() &&
+            nitrile->GetAtom(0)->GetMassNumber() == 0 && nitrile->GetAtom(1)->GetMassNumber() == 0
+        ? std::string("formonitrile")
+        : SNNameCopy(*nitrile, true);
     // A name of one word whose suffix is the nitrile ("...carbonitrile", "acetonitrile"); beside a
     // senior group the nitrile is a cyano prefix, whose oxide has no prefix name here.
     if (nitrileName.empty() || nitrileName[0] == '%' || nitrileName.find(' ') != std::string::npos ||
