@@ -911,6 +911,28 @@ bool NameSubstitutedOn(const vrMolecule& mol, int centre, std::string& name, siz
             // its carbamimidoyl prefix ("methyl N'-(N'-nitrocarbamimidoyl)carbamimidothioate").
             if (chalcogen < 0 && IsIsothioureaEsterCarbonOn(mol, b, n))
                 return false;
+            // A sulfilimine, sulfoximine or phosphazene centre on a urea nitrogen is its ylidene
+            // prefix with the bonding number ("1-phenyl-3-(1λ4-thiolan-1-ylidene)urea").
+            if (chalcogen >= 0 && SNBondOrder(mol, vrBatch(mol, n, k)) == 2 && vrNatch(mol, n) == 2 && [&] {
+                    vrSet covered;
+                    std::string word;
+                    return SNSulfanylideneOnNitrogenWord(mol, b, n, covered, word) ||
+                        SNPhosphanylideneOnNitrogenWord(mol, b, n, covered, word) ||
+                        (SNIsRingSulfanylideneOnNitrogen(mol, b, n) && [&] {
+                               vrSet barrier;
+                               barrier.SetMem(n);
+                               return IsJuniorGroup(mol, vrPath_AA(mol, b, barrier));
+                           }());
+                }()) {
+                std::unique_ptr<SNParentSubstituent> group(
+                    SNParentHydride::BuildSubstituentFromAtom(&root, b, core, vrBatch(mol, n, k)));
+                const std::string word = group->GetStructureName();
+                if (word.empty() || word[0] == '%')
+                    ThrowSNUnsupported(NitrogenGroupRefusal(mol, n, b));
+                compound.insert(word);
+                prefixes.push_back({group->GetAlphabetizationName(), word, n});
+                continue;
+            }
             // An imine carbon on a urea nitrogen is its ylidene prefix ("1-propylidenethiourea").
             const bool ylidene = chalcogen >= 0 && SNBondOrder(mol, vrBatch(mol, n, k)) == 2 && vrNatch(mol, n) == 2;
             if (ElementOf(mol, b) != 6 || (SNBondOrder(mol, vrBatch(mol, n, k)) != 1 && !ylidene)) {
@@ -1454,6 +1476,65 @@ bool BetterSemicarbazide(const SemicarbazideCandidate& a, const SemicarbazideCan
     return a.name < b.name;
 }
 
+// The nitrogen double bonded to n1 outside rings, uncharged, with one carbon beyond it: the far
+// end of a triazene R-N=N-NH- on a semicarbazide centre's nitrogen 2; -1 where there is none.
+int TriazeneEndOn(const vrMolecule& mol, int n1, int n2)
+{
+    for (int k = 0; k < vrNatch(mol, n1); ++k) {
+        const int n3 = vrAatch(mol, n1, k);
+        if (n3 == n2 || ElementOf(mol, n3) != 7 || SNBondOrder(mol, vrBatch(mol, n1, k)) != 2)
+            continue;
+        if (!IsAcyclicUncharged(mol, n3) || vrValence(mol, n3) != 3 || vrNatch(mol, n3) != 2)
+            return -1;
+        const int r = vrOtherAtom(mol, n3, n1, nullptr);
+        return r >= 0 && ElementOf(mol, r) == 6 && SNBondOrder(mol, SNFindBond(mol, n3, r)) == 1 ? n3 : -1;
+    }
+    return -1;
+}
+
+// A urea or thiourea whose nitrogen holds an R-N=N- group: the triazene is the parent hydride
+// of the carboxamide, as hydrazine is of a semicarbazide's ("3-phenyltriaz-2-ene-1-carboxamide",
+// "3-cyclohexyl-1-methyltriaz-2-ene-1-carbothioamide"), numbered from the nitrogen on the
+// carbonyl. Throws where a group would need another name, a senior group or groups on the amide
+// nitrogen among them.
+void NameTriazeneCarboxamide(const vrMolecule& mol, int c, int chalcogen, int n1, int n2, int n3, int n4,
+                             std::string& name)
+{
+    const int element = ElementOf(mol, chalcogen);
+    if (element != 8 && element != 16)
+        ThrowSNUnsupported(kTriazeneOnAmideNitrogen);
+    vrSet core;
+    for (const int a : {c, chalcogen, n1, n2, n3, n4})
+        core.SetMem(a);
+    for (const int n : {n2, n3, n4})
+        for (int k = 0; k < vrNatch(mol, n); ++k)
+            if (const int b = vrAatch(mol, n, k); !core.IsMem(b) && ElementOf(mol, b) != 1) {
+                vrSet barrier;
+                barrier.SetMem(n);
+                // The amide nitrogen's own groups: its N locant would be read on the triazene.
+                if (n == n4 || !IsJuniorGroup(mol, vrPath_AA(mol, b, barrier)))
+                    ThrowSNUnsupported(kTriazeneOnAmideNitrogen);
+            }
+    const std::vector<Prefix> prefixes = HydrazideNitrogenGroups(mol, core, {n2, n3}, {});
+    // Each prefix with its locants on the triazene.
+    std::map<std::pair<std::string, std::string>, std::vector<std::string>> cited;
+    for (const Prefix& p : prefixes)
+        cited[{p.alphabetization, p.word}].push_back(p.nitrogen == n2 ? "1" : "3");
+    std::string text;
+    for (auto& [key, locants] : cited) {
+        std::sort(locants.begin(), locants.end());
+        std::string part;
+        for (size_t i = 0; i < locants.size(); ++i)
+            part += (i ? "," : "") + locants[i];
+        part += "-";
+        if (const int count = static_cast<int>(locants.size()); count > 1)
+            part += key.second.front() == '(' ? GetKisMultiplicityPrefix(count) : GetMultiplicityPrefix(count, false);
+        text += (text.empty() ? "" : "-") + part + key.second;
+    }
+    name = SNParentYlideneBondMarker(mol, {{n1, 2}}) + text + "triaz-2-ene-1-" +
+        (element == 8 ? "carboxamide" : "carbothioamide");
+}
+
 // The semicarbazide on the centre c: 0 where c is no semicarbazide centre, -1 where this road
 // leaves the molecule to others, 1 with the name; throws where a group would need another name.
 int NameSemicarbazideOn(const vrMolecule& mol, int c, SemicarbazideCandidate& out)
@@ -1467,6 +1548,12 @@ int NameSemicarbazideOn(const vrMolecule& mol, int c, SemicarbazideCandidate& ou
     // A double bond between nitrogens 1 and 2 is a diazene, not a semicarbazide.
     if (SNBondOrder(mol, SNFindBond(mol, n1, n2)) == 2)
         ThrowSNUnsupported(kAzoOnAmideNitrogen);
+    // An N=N on nitrogen 1 makes a triazene, the carboxamide's parent.
+    if (const int n3 = TriazeneEndOn(mol, n1, n2); n3 >= 0 && vrNatch(mol, n1) == 2) {
+        out = SemicarbazideCandidate();
+        NameTriazeneCarboxamide(mol, c, chalcogen, n1, n2, n3, n4, out.name);
+        return 1;
+    }
     if (!IsAcyclicUncharged(mol, n1) || vrValence(mol, n1) != 3 || vrValence(mol, n2) != 3 || vrValence(mol, n4) != 3 ||
         SNBondOrder(mol, SNFindBond(mol, n1, n2)) != 1)
         ThrowSNUnsupported(kUnsupportedCarbonAmide);

@@ -4929,12 +4929,28 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         return outer >= 0 && GetOutermostMolecule() && SNPhosphorusPrefixesFor::Allowed(*GetOutermostMolecule()) &&
             !SNHeteroAcidPrefixArms(WholeMoleculeOfGroup(*this), outer).IsEmpty();
     };
-    // A ring nitrogen joined by its free valence is a ring substituent (pyrrol-1-yl, morpholino).
-    if (IsParentHeteroatom(mol, at) && !acidPrefixCentre(at))
-        return false;
     const int order = GetBaseBondOrder(at);
     const int element = ElementOf(mol, at);
     const int n = mol.GetNA();
+    // A sulfilimine, sulfoximine or phosphazene centre on a nitrogen of the parent is its ylidene
+    // group with the bonding number ("(dimethyl(oxo)-λ6-sulfanylidene)", "(triphenyl-λ5-
+    // phosphanylidene)"); read on the parent, where the nitrogen is.
+    std::string ylideneOnNitrogen;
+    if ((element == 16 || element == 15) && order == 2 && n > 2 &&
+        ElementOf(m_parent->GetMolecule(), GetParentAttachmentAtoms().NextMem(-1)) == 7) {
+        const vrMolecule& parentMol = m_parent->GetMolecule();
+        const int centre = GetSubToMoleculeAtoms()[static_cast<size_t>(at)];
+        const int nitrogen = GetParentAttachmentAtoms().NextMem(-1);
+        vrSet covered;
+        const bool found = element == 16
+            ? SNSulfanylideneOnNitrogenWord(parentMol, centre, nitrogen, covered, ylideneOnNitrogen)
+            : SNPhosphanylideneOnNitrogenWord(parentMol, centre, nitrogen, covered, ylideneOnNitrogen);
+        if (!found || covered.Count() != n)
+            ylideneOnNitrogen.clear();
+    }
+    // A ring nitrogen joined by its free valence is a ring substituent (pyrrol-1-yl, morpholino).
+    if (IsParentHeteroatom(mol, at) && !acidPrefixCentre(at) && ylideneOnNitrogen.empty())
+        return false;
     // The attachment atom's hydrogens are read where it keeps its bond to the parent.
     const int hydrogens = HydrogenCount(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]);
     StructName* engine = StructName::Instance();
@@ -5932,6 +5948,10 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         if (!groupOnSulfur(carbon, barrier, at, name))
             return false;
         name += "sulfanyl";
+        m_baseChain = std::make_unique<SNParentHydride>(this);
+        m_baseChain->SetHasSubstituentsMark();
+    } else if (!ylideneOnNitrogen.empty()) {
+        name = ylideneOnNitrogen;
         m_baseChain = std::make_unique<SNParentHydride>(this);
         m_baseChain->SetHasSubstituentsMark();
     } else {

@@ -265,12 +265,13 @@ TEST_F(SNDrugUreasTest, AThiosemicarbazideWithAcylGroupsOnBothEndsIsTheAmideOfNi
 
 TEST_F(SNDrugUreasTest, ARefusedGroupOnAUreaNitrogenIsNamedInTheRefusal)
 {
-    // N=N links, triazenes and sulfilimines have no prefix on these parents.
+    // N=N links have no prefix on these parents; a triazene carboxamide with groups on its amide
+    // nitrogen, and a sulfilimine sulfur in a mancude ring, have no name here.
     const std::pair<const char*, const char*> cases[] = {
         {"NC(=O)N=NC", "an azo (N=N) group on a urea, thiourea or guanidine nitrogen"},
         {"CN(c1ccccc1)C(=S)N=NN", "an azo (N=N) group on a urea, thiourea or guanidine nitrogen"},
-        {"NC(=O)NN=NC1CCCCC1", "a triazene on a urea, thiourea or guanidine nitrogen"},
-        {"O=C(Nc1ccccc1)N=S1CCCC1", "a sulfilimine (N=S) on a urea, thiourea or guanidine nitrogen"},
+        {"CNC(=O)NN=NC1CCCCC1", "a triazene on a urea, thiourea or guanidine nitrogen"},
+        {"O=C(Nc1ccccc1)N=S1C=CC=C1", "a sulfilimine (N=S) on a urea, thiourea or guanidine nitrogen"},
     };
     for (const auto& [smiles, refusal] : cases)
         EXPECT_EQ(Name(smiles), snkit::Refused(refusal)) << smiles;
