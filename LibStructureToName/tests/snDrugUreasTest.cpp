@@ -160,8 +160,16 @@ TEST_F(SNDrugUreasTest, AUreaOrGuanidineOnASulfonamidesNitrogenIsItsCarbamoylOrC
     EXPECT_EQ(Name("S(=O)(=O)(NC(=O)N(C1CCCCC1)C)c2ccc(cc2)C"),
               "<i>N</i>-(cyclohexyl(methyl)carbamoyl)-4-methylbenzene-1-sulfonamide");
     EXPECT_EQ(Name("ClCCN(C)C(=O)NS(=O)(=O)c1ccccc1"), "<i>N</i>-((2-chloroethyl)(methyl)carbamoyl)benzenesulfonamide");
-    // Two groups on the sulfonamide's nitrogen are not written here.
-    EXPECT_EQ(Name("S(=O)(=O)(N(C)C(=O)NC)c1ccccc1").rfind("%Failure%", 0), 0u);
+    // A carbon group beside the centre on the sulfonamide's nitrogen is a second N-prefix; a
+    // biuret there is the carbamoyl word of its far centre ("sulfonylbiurets").
+    const snkit::NameCase twoOnNitrogen[] = {
+        {"S(=O)(=O)(N(C)C(=O)NC)c1ccccc1", "<i>N</i>-methyl-<i>N</i>-(methylcarbamoyl)benzenesulfonamide"},
+        {"COc1ccccc1NC(=O)NC(=O)N(C(C)C)S(C)(=O)=O",
+         "<i>N</i>-isopropyl-<i>N</i>-(((2-methoxyphenyl)carbamoyl)carbamoyl)methanesulfonamide"},
+        {"CS(=O)(=O)N(C)C(=O)NC(N)=O", "<i>N</i>-(carbamoylcarbamoyl)-<i>N</i>-methylmethanesulfonamide"},
+        {"Cc1ccc(cc1)S(=O)(=O)NC(=O)NC(=O)NC", "4-methyl-<i>N</i>-((methylcarbamoyl)carbamoyl)benzene-1-sulfonamide"},
+    };
+    ExpectNamesReadBack(twoOnNitrogen);
 }
 
 TEST_F(SNDrugUreasTest, AnAcidOrEsterOnAnyNitrogenMakesTheUreaItsCarbamoylaminoPrefix)
@@ -261,6 +269,28 @@ TEST_F(SNDrugUreasTest, AThiosemicarbazideWithAcylGroupsOnBothEndsIsTheAmideOfNi
                     "Clc1ccc(cc1)C(=O)NC(=S)NNC(=O)C2C(C2)c3ccccc3"});
     // An ester in an acyl group outranks the amide: refused here.
     EXPECT_EQ(Name("COC(=O)c1ccc(cc1)C(=O)NC(=S)NNC(C)=O").rfind("%Failure%", 0), 0u);
+}
+
+TEST_F(SNDrugUreasTest, ABiuretIsTheUreaCitingMorePrefixesWithTheOtherAsItsCarbamoylPrefix)
+{
+    const snkit::NameCase cases[] = {
+        // Equal counts: the name first in order.
+        {"CNC(=O)NC(=O)NC", "1-methyl-3-(methylcarbamoyl)urea"},
+        {"CNC(=O)NC(=O)Nc1ccccc1", "1-(methylcarbamoyl)-3-phenylurea"},
+        // The centre of three prefixes before the one of two.
+        {"CNC(=O)N(C)C(=O)N(C)C", "1,1,3-trimethyl-3-(methylcarbamoyl)urea"},
+        // The urea before its thio analogue, whatever the counts.
+        {"CNC(=S)NC(=O)NC", "1-methyl-3-(methylcarbamothioyl)urea"},
+        {"CNC(=S)NC(=S)NC", "1-methyl-3-(methylcarbamothioyl)thiourea"},
+        // A urea deeper in a group of the other: the centre with more prefixes again.
+        {"CNC(=O)N(O)C1N(NC(=O)Nc2ccccc2)C(=S)SC1(C)C",
+         "1-(5,5-dimethyl-3-((phenylcarbamoyl)amino)-2-thioxothiazolidin-4-yl)-1-hydroxy-3-methylurea"},
+        {"CNC(=O)Nc1ccc(NC(=O)NCC)cc1", "1-(4-((ethylcarbamoyl)amino)phenyl)-3-methylurea"},
+    };
+    ExpectNamesReadBack(cases);
+    // Alike ureas apart call for a multiplied parent, not named here.
+    EXPECT_EQ(Name("CNC(=O)Nc1ccc(NC(=O)NC)cc1"),
+              snkit::Refused("a urea, thiourea, guanidine or semicarbazide with these substituents"));
 }
 
 TEST_F(SNDrugUreasTest, ARefusedGroupOnAUreaNitrogenIsNamedInTheRefusal)

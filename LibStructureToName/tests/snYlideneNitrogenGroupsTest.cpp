@@ -42,7 +42,8 @@ TEST_F(SNYlideneNitrogenGroupsTest, AUreaNitrogenDoublyBondedToAHeteroatomCitesI
          "1-methyl-3-(triphenyl-<font face=\"Symbol\">l</font><sup>5</sup>-phosphanylidene)urea"},
         // The sulfilimine sulfur is a stereocentre.
         {"O=C(/N=[S@@]1/CCC2(C1)OCCO2)Nc1ccc(OC(F)(F)F)cc1",
-         "(<i>R</i>,<i>Z</i>)-1-(1,4-dioxa-7<font face=\"Symbol\">l</font><sup>4</sup>-thiaspiro[4.4]nonan-7-ylidene)-3-(4-"
+         "(<i>R</i>,<i>Z</i>)-1-(1,4-dioxa-7<font "
+         "face=\"Symbol\">l</font><sup>4</sup>-thiaspiro[4.4]nonan-7-ylidene)-3-(4-"
          "(trifluoromethoxy)phenyl)urea"},
     };
     ExpectNamesReadBack(cases);
