@@ -3278,10 +3278,12 @@ bool SeniorGroupBesideCarbonAmide(const vrMolecule& mol, bool carboxylic)
             vrValence(mol, a) == 4 && vrNatch(mol, a) + vrNumImplicitHydrogens(mol, a) == 4)
             return true;
     // So does a ring's onium nitrogen without hydrogen that is no N-oxide
-    // ("5-(carbamoylimino)-3-methyl-4,5-dihydro-1,2,3-oxadiazol-3-ium").
+    // ("5-(carbamoylimino)-3-methyl-4,5-dihydro-1,2,3-oxadiazol-3-ium"), and a saturated ring's
+    // protonated amine nitrogen ("1-methyl-4-((phenylcarbamoyl)amino)piperazin-1-ium").
     for (int a = 0; a < mol.GetNA(); ++a) {
         if (ElementOf(mol, a) != 7 || mol.GetAtom(a)->GetCharge() != 1 || !vrIsAtomInRing(mol, a) ||
-            vrValence(mol, a) != 4 || vrNumImplicitHydrogens(mol, a) != 0)
+            vrValence(mol, a) != 4 ||
+            (vrNumImplicitHydrogens(mol, a) != 0 && (vrNumImplicitHydrogens(mol, a) != 1 || vrNatch(mol, a) != 3)))
             continue;
         bool plain = true;
         for (int k = 0; k < vrNatch(mol, a); ++k)

@@ -1930,6 +1930,48 @@ bool IsUreaCarbonOfPrefix(const vrMolecule& mol, int c, int chalcogen = 8, int f
     return oxo == 1 && nitrogens == 2 && sulfonylNitrogens == 1;
 }
 
+// A urea carbon O=C(N)N beside a senior group whose one nitrogen, NH, sits on a saturated ring's
+// nitrogen and whose other holds carbon groups only: the ring's carbamoylamino prefix
+// ("4-((phenylcarbamoyl)amino)-1-methylpiperazin-1-ium"); false for any other carbon.
+bool IsUreaCarbonOnRingAmine(const vrMolecule& mol, int c)
+{
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
+        return false;
+    const vrSet heavy = HeavyNeighbours(mol, c);
+    if (heavy.Count() != 3)
+        return false;
+    int oxo = 0, onRing = 0, plain = 0;
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        if (ElementOf(mol, x) == 8 && Order(mol, c, x) == 2 && vrNatch(mol, x) == 1) {
+            ++oxo;
+            continue;
+        }
+        if (ElementOf(mol, x) != 7 || Order(mol, c, x) != 1 || vrIsAtomInRing(mol, x) ||
+            mol.GetAtom(x)->GetCharge() != 0 || vrValence(mol, x) != 3)
+            return false;
+        int ringNitrogens = 0, carbons = 0;
+        const vrSet around = HeavyNeighbours(mol, x);
+        for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y)) {
+            if (y == c)
+                continue;
+            if (ElementOf(mol, y) == 7 && vrIsAtomInRing(mol, y) && mol.GetAtom(y)->GetCharge() == 0 &&
+                vrValence(mol, y) == 3 && vrNatch(mol, y) == 3 && Order(mol, x, y) == 1)
+                ++ringNitrogens;
+            else if (ElementOf(mol, y) == 6 && Order(mol, x, y) == 1)
+                ++carbons;
+            else
+                return false;
+        }
+        if (ringNitrogens == 1 && carbons == 0)
+            ++onRing;
+        else if (ringNitrogens == 0)
+            ++plain;
+        else
+            return false;
+    }
+    return oxo == 1 && onRing == 1 && plain == 1;
+}
+
 // The two nitrogens of an open-chain uncharged carbon O=C(N)N, each on a single bond, outside
 // rings, uncharged with three bonds; false for any other carbon.
 bool OpenUreaNitrogens(const vrMolecule& mol, int c, int& first, int& second)
@@ -4281,7 +4323,13 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
             amine = amine || ringNAmine || SNIsRingNitrogenAmineWithGroup(mol, a) ||
                 SNIsDisubstitutedAminoOnRingNitrogen(mol, a) ||
                 (!thiolIsPrefix && SNIsAminoOnPhosphorusParent(mol, a)) ||
-                SNIsAcylaminoOnRingNitrogenBesideEster(mol, a);
+                SNIsAcylaminoOnRingNitrogenBesideEster(mol, a) || [&] {
+                    // The NH of a urea on a ring nitrogen, the ring's carbamoylamino prefix.
+                    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+                        if (ElementOf(mol, x) == 6 && IsUreaCarbonOnRingAmine(mol, x))
+                            return charge == 0 && heavy.Count() == 2;
+                    return false;
+                }();
             // Imines C=NH and C=NR: one carbon on a double bond, a carbon group or hydrogen.
             bool imine = charge == 0 && vrValence(mol, a) == 3 && heavy.Count() >= 1 && heavy.Count() <= 2;
             int doubles = 0;
@@ -4471,7 +4519,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
             // carbamoylimino.
             const bool oneOxo = carbonyls == 1 && oxygens == 1 && halogens == 0 && sulfurs == 0;
             if (IsUreaCarbonOfPrefix(mol, a) || IsUreaCarbonOfPrefix(mol, a, 16) ||
-                (oneOxo && IsUreaCarbonOnImino(mol, a)))
+                (oneOxo && IsUreaCarbonOnImino(mol, a)) || (oneOxo && IsUreaCarbonOnRingAmine(mol, a)))
                 continue;
             // A bare semicarbazide on an amino nitrogen beside a group senior to hydrazides:
             // "((hydrazinecarbonyl)amino)".

@@ -288,6 +288,14 @@ TEST_F(SNDrugUreasTest, ABiuretIsTheUreaCitingMorePrefixesWithTheOtherAsItsCarba
         {"CNC(=O)Nc1ccc(NC(=O)NCC)cc1", "1-(4-((ethylcarbamoyl)amino)phenyl)-3-methylurea"},
     };
     ExpectNamesReadBack(cases);
+    // A protonated ring amine outranks the urea: the urea is its carbamoylamino prefix, on a ring
+    // nitrogen too.
+    const snkit::NameCase onCation[] = {
+        {"c1ccccc1NC(=O)NN1CC[NH+](C)CC1", "1-methyl-4-((phenylcarbamoyl)amino)piperazin-1-ium"},
+        {"NC(=O)NN1CC[NH+](C)CC1", "4-(carbamoylamino)-1-methylpiperazin-1-ium"},
+        {"c1ccccc1NC(=O)NC1CC[NH+](C)CC1", "1-methyl-4-((phenylcarbamoyl)amino)piperidin-1-ium"},
+    };
+    ExpectNamesReadBack(onCation);
     // Alike ureas apart call for a multiplied parent, not named here.
     EXPECT_EQ(Name("CNC(=O)Nc1ccc(NC(=O)NC)cc1"),
               snkit::Refused("a urea, thiourea, guanidine or semicarbazide with these substituents"));
