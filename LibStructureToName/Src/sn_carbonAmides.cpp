@@ -254,6 +254,10 @@ bool IsJuniorGroup(const vrMolecule& mol, const vrSet& atoms, int hydrazoneNitro
             if (ringOxo && vrIsAtomInRing(mol, a) && (ElementOf(mol, x) == 8 || ElementOf(mol, x) == 16) &&
                 vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0)
                 continue;
+            // So is a ring carbon's imino group, an imine ranking below the amides ("4-imino").
+            if (ringOxo && vrIsAtomInRing(mol, a) && ElementOf(mol, x) == 7 && vrNatch(mol, x) == 1 &&
+                mol.GetAtom(x)->GetCharge() == 0 && vrNumImplicitHydrogens(mol, x) == 1)
+                continue;
             // The carbonyl of a ring nitrogen is named as a ketone, the ring's acyl prefix
             // ("4-(piperidine-1-carbonyl)phenyl"), below the urea.
             if (ringOxo && ElementOf(mol, x) == 8 && IsAcylCarbon(mol, a) && SNRingNitrogenAcylCarbon(mol, a))
@@ -924,7 +928,7 @@ bool NameSubstitutedOn(const vrMolecule& mol, int centre, std::string& name, siz
                 vrValence(mol, b) == 3 && SNBondOrder(mol, vrBatch(mol, n, k)) == 1) {
                 vrSet barrier;
                 barrier.SetMem(n);
-                if (!IsJuniorGroup(mol, vrPath_AA(mol, b, barrier), -1, false,
+                if (!IsJuniorGroup(mol, vrPath_AA(mol, b, barrier), -1, true,
                                    chalcogen >= 0 ? ElementOf(mol, chalcogen) : 0))
                     ThrowSNUnsupported(kUnsupportedCarbonAmide);
                 std::unique_ptr<SNParentSubstituent> group(

@@ -296,6 +296,14 @@ TEST_F(SNDrugUreasTest, ABiuretIsTheUreaCitingMorePrefixesWithTheOtherAsItsCarba
         {"c1ccccc1NC(=O)NC1CC[NH+](C)CC1", "1-methyl-4-((phenylcarbamoyl)amino)piperidin-1-ium"},
     };
     ExpectNamesReadBack(onCation);
+    // A ring on the nitrogen cites its oxo and imino groups, which rank below the thiourea.
+    const snkit::NameCase ringGroups[] = {
+        {"S=C(NN1CCCCC1=O)Nc1ccccc1", "1-(2-oxopiperidin-1-yl)-3-phenylthiourea"},
+        {"S=C(NN1CCCCC1=N)Nc1ccccc1", "1-(2-iminopiperidin-1-yl)-3-phenylthiourea"},
+        {"S=C(NN2C=Nc1n(ncc1C2=N)-c3ccccc3)Nc4ccccc4",
+         "1-(4-imino-1-phenyl-4,5-dihydro-1<i>H</i>-pyrazolo[3,4-<i>d</i>]pyrimidin-5-yl)-3-phenylthiourea"},
+    };
+    ExpectNamesReadBack(ringGroups);
     // Alike ureas apart call for a multiplied parent, not named here.
     EXPECT_EQ(Name("CNC(=O)Nc1ccc(NC(=O)NC)cc1"),
               snkit::Refused("a urea, thiourea, guanidine or semicarbazide with these substituents"));

@@ -1,6 +1,7 @@
 // Amides and ureas whose nitrogen is double bonded to a sulfilimine, sulfoximine or phosphazene
-// centre (its ylidene prefix with the bonding number) or to an azo nitrogen (an imino prefix), and
-// ureas whose nitrogen holds an R-N=N- group (the triazene carboxamide).
+// centre (its ylidene prefix with the bonding number) or to an azo nitrogen (an imino prefix),
+// ureas whose nitrogen holds an R-N=N- group (the triazene carboxamide), and amides whose nitrogen
+// holds a quaternary nitrogen (the hydrazinium cation).
 
 #include "snTestKit.h"
 
@@ -57,6 +58,16 @@ TEST_F(SNYlideneNitrogenGroupsTest, ATriazeneOnAUreaNitrogenIsTheCarboxamidesPar
         {"NC(=S)NN=NC1CCCCC1", "3-cyclohexyltriaz-2-ene-1-carbothioamide"},
         {"NC(=O)N/N=N/[C@@H]1CCCCCCC=CCCCCCCC1",
          "(<i>E</i>)-3-((<i>S</i>)-cyclohexadec-8-en-1-yl)triaz-2-ene-1-carboxamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNYlideneNitrogenGroupsTest, AnAcylHydraziniumIsTheCationWithItsAcylPrefix)
+{
+    const snkit::NameCase cases[] = {
+        {"CC(=O)N[N+](C)(C)C", "2-acetyl-1,1,1-trimethylhydrazin-1-ium"},
+        {"C[N+](C)(C)N(C)C(=O)CC", "1,1,1,2-tetramethyl-2-propanoylhydrazin-1-ium"},
+        {"C[N+](C)(C)NC(=O)c1ccccc1", "2-benzoyl-1,1,1-trimethylhydrazin-1-ium"},
     };
     ExpectNamesReadBack(cases);
 }
