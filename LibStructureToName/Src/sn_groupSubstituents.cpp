@@ -1930,10 +1930,11 @@ bool IsUreaCarbonOfPrefix(const vrMolecule& mol, int c, int chalcogen = 8, int f
     return oxo == 1 && nitrogens == 2 && sulfonylNitrogens == 1;
 }
 
-// A urea carbon O=C(N)N beside a senior group whose one nitrogen, NH, sits on a saturated ring's
-// nitrogen and whose other holds carbon groups only: the ring's carbamoylamino prefix
-// ("4-((phenylcarbamoyl)amino)-1-methylpiperazin-1-ium"); false for any other carbon.
-bool IsUreaCarbonOnRingAmine(const vrMolecule& mol, int c)
+// A urea carbon O=C(N)N (S=C(N)N with `chalcogen` 16) beside a senior group whose one nitrogen,
+// NH, sits on a saturated ring's nitrogen and whose other holds carbon groups only: the ring's
+// carbamoylamino or carbamothioylamino prefix ("4-((phenylcarbamoyl)amino)-1-methylpiperazin-1-
+// ium"); false for any other carbon.
+bool IsUreaCarbonOnRingAmine(const vrMolecule& mol, int c, int chalcogen = 8)
 {
     if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
         return false;
@@ -1942,7 +1943,7 @@ bool IsUreaCarbonOnRingAmine(const vrMolecule& mol, int c)
         return false;
     int oxo = 0, onRing = 0, plain = 0;
     for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
-        if (ElementOf(mol, x) == 8 && Order(mol, c, x) == 2 && vrNatch(mol, x) == 1) {
+        if (ElementOf(mol, x) == chalcogen && Order(mol, c, x) == 2 && vrNatch(mol, x) == 1) {
             ++oxo;
             continue;
         }
@@ -4326,7 +4327,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 SNIsAcylaminoOnRingNitrogenBesideEster(mol, a) || [&] {
                     // The NH of a urea on a ring nitrogen, the ring's carbamoylamino prefix.
                     for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
-                        if (ElementOf(mol, x) == 6 && IsUreaCarbonOnRingAmine(mol, x))
+                        if (ElementOf(mol, x) == 6 &&
+                            (IsUreaCarbonOnRingAmine(mol, x) || IsUreaCarbonOnRingAmine(mol, x, 16)))
                             return charge == 0 && heavy.Count() == 2;
                     return false;
                 }();
@@ -4481,7 +4483,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 continue;
             // A thiourea beside a senior group is cited as carbamothioylamino.
             if (sulfurs > 0 && oxygens + nitrogens + halogens + sulfurs > 1 && !thioacetal &&
-                !IsUreaCarbonOfPrefix(mol, a, 16) && !IsOnCarbamoylPrefixNitrogen(mol, a, IsUreaCarbonOnAcylNitrogen))
+                !IsUreaCarbonOfPrefix(mol, a, 16) && !IsOnCarbamoylPrefixNitrogen(mol, a, IsUreaCarbonOnAcylNitrogen) &&
+                !IsUreaCarbonOnRingAmine(mol, a, 16))
                 ThrowSNUnsupported(SulfurCarbonRefusal(mol, a));
             const bool carboxy = carbonyls == 1 && oxygens == 2 && nitrogens == 0 && halogens == 0;
             if (carboxy) {
@@ -4519,7 +4522,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
             // carbamoylimino.
             const bool oneOxo = carbonyls == 1 && oxygens == 1 && halogens == 0 && sulfurs == 0;
             if (IsUreaCarbonOfPrefix(mol, a) || IsUreaCarbonOfPrefix(mol, a, 16) ||
-                (oneOxo && IsUreaCarbonOnImino(mol, a)) || (oneOxo && IsUreaCarbonOnRingAmine(mol, a)))
+                (oneOxo && IsUreaCarbonOnImino(mol, a)) || (oneOxo && IsUreaCarbonOnRingAmine(mol, a)) ||
+                IsUreaCarbonOnRingAmine(mol, a, 16))
                 continue;
             // A bare semicarbazide on an amino nitrogen beside a group senior to hydrazides:
             // "((hydrazinecarbonyl)amino)".

@@ -294,6 +294,7 @@ TEST_F(SNDrugUreasTest, ABiuretIsTheUreaCitingMorePrefixesWithTheOtherAsItsCarba
         {"c1ccccc1NC(=O)NN1CC[NH+](C)CC1", "1-methyl-4-((phenylcarbamoyl)amino)piperazin-1-ium"},
         {"NC(=O)NN1CC[NH+](C)CC1", "4-(carbamoylamino)-1-methylpiperazin-1-ium"},
         {"c1ccccc1NC(=O)NC1CC[NH+](C)CC1", "1-methyl-4-((phenylcarbamoyl)amino)piperidin-1-ium"},
+        {"CNC(=S)NN1CC[NH+](C)CC1", "1-methyl-4-((methylcarbamothioyl)amino)piperazin-1-ium"},
     };
     ExpectNamesReadBack(onCation);
     // A ring on the nitrogen cites its oxo and imino groups, which rank below the thiourea.
