@@ -1591,20 +1591,7 @@ void NameTriazeneCarboxamide(const vrMolecule& mol, int c, int chalcogen, int n1
             }
     const std::vector<Prefix> prefixes = HydrazideNitrogenGroups(mol, core, {n2, n3}, {});
     // Each prefix with its locants on the triazene.
-    std::map<std::pair<std::string, std::string>, std::vector<std::string>> cited;
-    for (const Prefix& p : prefixes)
-        cited[{p.alphabetization, p.word}].push_back(p.nitrogen == n2 ? "1" : "3");
-    std::string text;
-    for (auto& [key, locants] : cited) {
-        std::sort(locants.begin(), locants.end());
-        std::string part;
-        for (size_t i = 0; i < locants.size(); ++i)
-            part += (i ? "," : "") + locants[i];
-        part += "-";
-        if (const int count = static_cast<int>(locants.size()); count > 1)
-            part += key.second.front() == '(' ? GetKisMultiplicityPrefix(count) : GetMultiplicityPrefix(count, false);
-        text += (text.empty() ? "" : "-") + part + key.second;
-    }
+    const std::string text = HydrazidePrefixText(prefixes, {{n2, 1}, {n3, 3}});
     name = SNParentYlideneBondMarker(mol, {{n1, 2}}) + text + "triaz-2-ene-1-" +
         (element == 8 ? "carboxamide" : "carbothioamide");
 }

@@ -1930,26 +1930,46 @@ bool IsUreaCarbonOfPrefix(const vrMolecule& mol, int c, int chalcogen = 8, int f
     return oxo == 1 && nitrogens == 2 && sulfonylNitrogens == 1;
 }
 
-// A urea carbon O=C(N)N (S=C(N)N with `chalcogen` 16) beside a senior group whose one nitrogen,
-// NH, sits on a saturated ring's nitrogen and whose other holds carbon groups only: the ring's
-// carbamoylamino or carbamothioylamino prefix ("4-((phenylcarbamoyl)amino)-1-methylpiperazin-1-
-// ium"); false for any other carbon.
-bool IsUreaCarbonOnRingAmine(const vrMolecule& mol, int c, int chalcogen = 8)
+// The two nitrogens of an open-chain uncharged carbon O=C(N)N, each on a single bond, outside
+// rings, uncharged with three bonds; false for any other carbon.
+bool OpenUreaNitrogens(const vrMolecule& mol, int c, int& first, int& second, int chalcogen = 8)
 {
     if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
         return false;
     const vrSet heavy = HeavyNeighbours(mol, c);
     if (heavy.Count() != 3)
         return false;
-    int oxo = 0, onRing = 0, plain = 0;
+    int oxo = 0;
+    std::vector<int> nitrogens;
     for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
-        if (ElementOf(mol, x) == chalcogen && Order(mol, c, x) == 2 && vrNatch(mol, x) == 1) {
+        if (ElementOf(mol, x) == chalcogen && Order(mol, c, x) == 2 && vrNatch(mol, x) == 1 &&
+            mol.GetAtom(x)->GetCharge() == 0) {
             ++oxo;
             continue;
         }
         if (ElementOf(mol, x) != 7 || Order(mol, c, x) != 1 || vrIsAtomInRing(mol, x) ||
             mol.GetAtom(x)->GetCharge() != 0 || vrValence(mol, x) != 3)
             return false;
+        nitrogens.push_back(x);
+    }
+    if (oxo != 1 || nitrogens.size() != 2)
+        return false;
+    first = nitrogens[0];
+    second = nitrogens[1];
+    return true;
+}
+
+// A urea carbon O=C(N)N (S=C(N)N with `chalcogen` 16) beside a senior group whose one nitrogen,
+// NH, sits on a saturated ring's nitrogen and whose other holds carbon groups only: the ring's
+// carbamoylamino or carbamothioylamino prefix ("4-((phenylcarbamoyl)amino)-1-methylpiperazin-1-
+// ium"); false for any other carbon.
+bool IsUreaCarbonOnRingAmine(const vrMolecule& mol, int c, int chalcogen = 8)
+{
+    int first = -1, second = -1;
+    if (!OpenUreaNitrogens(mol, c, first, second, chalcogen))
+        return false;
+    int onRing = 0, plain = 0;
+    for (const int x : {first, second}) {
         int ringNitrogens = 0, carbons = 0;
         const vrSet around = HeavyNeighbours(mol, x);
         for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y)) {
@@ -1970,36 +1990,7 @@ bool IsUreaCarbonOnRingAmine(const vrMolecule& mol, int c, int chalcogen = 8)
         else
             return false;
     }
-    return oxo == 1 && onRing == 1 && plain == 1;
-}
-
-// The two nitrogens of an open-chain uncharged carbon O=C(N)N, each on a single bond, outside
-// rings, uncharged with three bonds; false for any other carbon.
-bool OpenUreaNitrogens(const vrMolecule& mol, int c, int& first, int& second)
-{
-    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
-        return false;
-    const vrSet heavy = HeavyNeighbours(mol, c);
-    if (heavy.Count() != 3)
-        return false;
-    int oxo = 0;
-    std::vector<int> nitrogens;
-    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
-        if (ElementOf(mol, x) == 8 && Order(mol, c, x) == 2 && vrNatch(mol, x) == 1 &&
-            mol.GetAtom(x)->GetCharge() == 0) {
-            ++oxo;
-            continue;
-        }
-        if (ElementOf(mol, x) != 7 || Order(mol, c, x) != 1 || vrIsAtomInRing(mol, x) ||
-            mol.GetAtom(x)->GetCharge() != 0 || vrValence(mol, x) != 3)
-            return false;
-        nitrogens.push_back(x);
-    }
-    if (oxo != 1 || nitrogens.size() != 2)
-        return false;
-    first = nitrogens[0];
-    second = nitrogens[1];
-    return true;
+    return onRing == 1 && plain == 1;
 }
 
 // The kind of a nitrogen of a urea carbon c by its other groups: 1 with carbon groups on single
