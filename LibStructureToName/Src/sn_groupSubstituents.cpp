@@ -4990,6 +4990,23 @@ bool SNNamedObjectSubstituent::NameGroupForm()
             : SNPhosphanylideneOnNitrogenWord(parentMol, centre, nitrogen, covered, ylideneOnNitrogen);
         if (!found || covered.Count() != n)
             ylideneOnNitrogen.clear();
+        // The sulfur's configuration and its double bond's stand before the word
+        // ("((S)-methyl(phenyl)-λ4-sulfanylidene)", "((R,Z)-...)").
+        std::string descriptors;
+        if (const vrCIPAtomType code =
+                ylideneOnNitrogen.empty() ? vrCIPAtomTypes::None : SNOutermostAtomStereo(*this, at);
+            code == vrCIPAtomTypes::R || code == vrCIPAtomTypes::S) {
+            descriptors = GetAtomStereoString(code);
+            SNRecordCitedStereoAtom(*this, at);
+        } else if (code == vrCIPAtomTypes::r || code == vrCIPAtomTypes::s) {
+            ylideneOnNitrogen.clear();
+        }
+        if (!ylideneOnNitrogen.empty())
+            if (const std::string bond = SNCiteLinkBondStereo(*m_parent, SNFindBond(parentMol, centre, nitrogen));
+                bond.size() > 3)
+                descriptors += (descriptors.empty() ? "" : ",") + bond.substr(1, bond.size() - 3);
+        if (!descriptors.empty())
+            ylideneOnNitrogen = "(" + descriptors + ")-" + ylideneOnNitrogen;
     }
     // A ring nitrogen joined by its free valence is a ring substituent (pyrrol-1-yl, morpholino).
     if (IsParentHeteroatom(mol, at) && !acidPrefixCentre(at) && ylideneOnNitrogen.empty())

@@ -25,6 +25,12 @@ TEST_F(SNYlideneNitrogenGroupsTest, AnAmideNitrogenDoublyBondedToAHeteroatomCite
         {"CC(=O)N=S1CC2CCC1C2",
          "<i>N</i>-(2<font face=\"Symbol\">l</font><sup>4</sup>-thiabicyclo[2.2.1]heptan-2-ylidene)acetamide"},
         // An azo nitrogen on the amide nitrogen is its imino group, as a carbon ylidene is.
+        // Beside another stereo element the sulfur's configuration and its double bond's are
+        // the group's own.
+        {"C/[S@@](=N/C(=O)[C@@H]1CCCCN1)c1ccccc1",
+         "(<i>S</i>)-<i>N</i>-((<i>R</i>,<i>Z</i>)-methyl(phenyl)-<font "
+         "face=\"Symbol\">l</font><sup>4</sup>-sulfanylidene)"
+         "piperidine-2-carboxamide"},
         {"CC(=O)N=Nc1ccccc1", "<i>N</i>-(phenylimino)acetamide"},
         {"Cn1c(O)c(/N=N/C(=O)C(C)(C)O)c2ccccc21",
          "(<i>E</i>)-2-hydroxy-<i>N</i>-((2-hydroxy-1-methyl-1<i>H</i>-indol-3-yl)imino)-2-methylpropanamide"},
