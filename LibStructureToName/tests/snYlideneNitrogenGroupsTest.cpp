@@ -38,6 +38,19 @@ TEST_F(SNYlideneNitrogenGroupsTest, AnAmideNitrogenDoublyBondedToAHeteroatomCite
     ExpectNamesReadBack(cases);
 }
 
+TEST_F(SNYlideneNitrogenGroupsTest, VonBaeyerAndSpiroReplacementNamesCiteBondingNumbers)
+{
+    const snkit::NameCase cases[] = {
+        {"CP1(C)(C)CC2CCC1C2",
+         "2,2,2-trimethyl-2<font face=\"Symbol\">l</font><sup>5</sup>-phosphabicyclo[2.2.1]heptane"},
+        {"FS1(F)(F)(F)CC2CCC1C2",
+         "2,2,2,2-tetrafluoro-2<font face=\"Symbol\">l</font><sup>6</sup>-thiabicyclo[2.2.1]heptane"},
+        {"CP1(C)(C)CCC2(CCCCC2)CC1",
+         "3,3,3-trimethyl-3<font face=\"Symbol\">l</font><sup>5</sup>-phosphaspiro[5.5]undecane"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 TEST_F(SNYlideneNitrogenGroupsTest, AUreaNitrogenDoublyBondedToAHeteroatomCitesItsYlideneGroup)
 {
     const snkit::NameCase cases[] = {
