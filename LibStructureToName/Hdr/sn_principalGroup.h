@@ -512,6 +512,12 @@ bool SNNameIodanylRadical(const vrMolecule& prepared, std::string& name);
 // carbon groups and at most one oxo on it ("methyl(phenyl)-λ4-sulfanylidene",
 // "dimethyl(oxo)-λ6-sulfanylidene"), with the atoms it covers; false for any other sulfur.
 bool SNSulfanylideneOnNitrogenWord(const vrMolecule& mol, int sulfur, int nitrogen, vrSet& group, std::string& word);
+// Whether a ring sulfur of two single bonds to carbons is double bonded to the open-chain
+// `nitrogen`: the ring is then that nitrogen's ylidene group ("1λ4-thiolan-1-ylidene").
+bool SNIsRingSulfanylideneOnNitrogen(const vrMolecule& mol, int sulfur, int nitrogen);
+// The same for an open-chain phosphorus with three carbon groups ("triphenyl-λ5-phosphanylidene").
+bool SNPhosphanylideneOnNitrogenWord(const vrMolecule& mol, int phosphorus, int nitrogen, vrSet& group,
+                                     std::string& word);
 
 // The name of an open-chain sulfoximine S(=O)(=NH) with two plain carbon groups, the only group
 // with a suffix: the oxo sulfane with its bonding number ("imino(dimethyl)-λ6-sulfanone"); false

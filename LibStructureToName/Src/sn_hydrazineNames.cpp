@@ -990,6 +990,40 @@ bool HoldsHeteroMultipleBond(const vrMolecule& mol, int carbon)
     return false;
 }
 
+// Whether c, on the nitrogen n, is the carbon of an acyl group whose acid holds carbon,
+// hydrogen and halogens only: one terminal oxo oxygen and otherwise carbons on c, no multiple
+// bond to a heteroatom beyond it.
+bool IsPlainAcylCarbon(const vrMolecule& mol, int c, int n)
+{
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
+        return false;
+    int oxo = 0;
+    for (int k = 0; k < vrNatch(mol, c); ++k) {
+        const int y = vrAatch(mol, c, k);
+        if (y == n || ElementOf(mol, y) == 1 || ElementOf(mol, y) == 6)
+            continue;
+        if (ElementOf(mol, y) != 8 || SNBondOrder(mol, vrBatch(mol, c, k)) != 2 || vrNatch(mol, y) != 1 ||
+            mol.GetAtom(y)->GetCharge() != 0 || oxo++ > 0)
+            return false;
+    }
+    if (oxo != 1)
+        return false;
+    vrSet barrier;
+    barrier.SetMem(n);
+    barrier.SetMem(c);
+    for (int k = 0; k < vrNatch(mol, c); ++k) {
+        const int y = vrAatch(mol, c, k);
+        if (y == n || ElementOf(mol, y) != 6)
+            continue;
+        const vrSet rest = vrPath_AA(mol, y, barrier);
+        for (int a = rest.NextMem(-1); a >= 0; a = rest.NextMem(a))
+            if (const int e = ElementOf(mol, a); (e != 6 && e != 1 && e != 9 && e != 17 && e != 35 && e != 53) ||
+                mol.GetAtom(a)->GetCharge() != 0 || (e == 6 && HoldsHeteroMultipleBond(mol, a)))
+                return false;
+    }
+    return true;
+}
+
 // Whether any carbon on the nitrogen (`except` aside) holds a multiple bond to a heteroatom: an
 // acyl group, whose hydrazide copy could take the other acid as its parent.
 bool HoldsAcylGroup(const vrMolecule& mol, int n, int except)
@@ -1270,8 +1304,12 @@ bool SNNameHydrazinium(const vrMolecule& prepared, std::string& name)
             const int x = vrAatch(mol, n, k);
             if (core.IsMem(x) || ElementOf(mol, x) == 1)
                 continue;
+            // An acyl group on the other nitrogen: the cation outranks its hydrazide, an acyl
+            // prefix ("2-acetyl-1,1,1-trimethylhydrazin-1-ium").
+            const bool acyl = n == other && IsPlainAcylCarbon(mol, x, other);
             if (ElementOf(mol, x) != 6 || SNBondOrder(mol, vrBatch(mol, n, k)) != 1 ||
-                HoldsHeteroMultipleBond(mol, x) || vrPath_AA(mol, x, core).IsMem(n == cation ? other : cation))
+                (HoldsHeteroMultipleBond(mol, x) && !acyl) ||
+                vrPath_AA(mol, x, core).IsMem(n == cation ? other : cation))
                 return false;
             cited[GroupOnUnit(root, mol, n, k, core)].push_back(locant);
             ++groups;

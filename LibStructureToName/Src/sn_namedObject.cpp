@@ -2282,8 +2282,10 @@ std::string SNNamedObject::GetHydrideBaseName(const std::string& open, const std
     ClearBaseFront();
     SNParentHydride& parent = GetParentBaseChain();
     const molecularBaseType kind = parent.GetBaseType();
-    // Only heteroatom chains, single Hantzsch-Widman rings and fused rings cite bonding numbers so far.
-    if ((kind != baseTypeHeterochain && kind != baseTypeHeteroMonocycle && kind != baseTypeFusedRing) ||
+    // Heteroatom chains, single Hantzsch-Widman rings, fused rings and von Baeyer and spiro
+    // replacement names cite bonding numbers so far (the whole name is checked for each one).
+    if ((kind != baseTypeHeterochain && kind != baseTypeHeteroMonocycle && kind != baseTypeFusedRing &&
+         kind != baseTypeSpiro && kind != baseTypeBridgedRing) ||
         parent.IsRingAssembly()) {
         const vrSet& atoms = parent.GetChainAtoms();
         for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
