@@ -217,8 +217,9 @@ TEST_F(PlacementTest, PrefixWordsAndTheNormalMarker)
     };
     for (const Case& c : cases)
         EXPECT_EQ(Smiles(c.name), Expected(c.smiles)) << c.name;
-    // Ethane has no isomer to tell it from: the marker stays, and the name is not read.
-    EXPECT_EQ(Smiles("n-ethane"), "!failure");
+    // Ethane has no isomer to tell it from: the marker stays, and the name is not read; the
+    // refusal names the parts left unjoined.
+    EXPECT_EQ(Smiles("n-ethane"), "!The name's parts were not joined into one structure: 'n', 'ethane'");
 }
 
 TEST_F(PlacementTest, HydroPrefixesOnAnAromaticParent)

@@ -134,4 +134,17 @@ TEST_F(FusionTargetsAndPrefixWordsTest, RetainedPolycyclesAsFusionPrefixes)
     Check(std::begin(cases), std::end(cases));
 }
 
+// A peri descriptor of four locants leaves out the prefix's fusion atom between two of them;
+// the walk past each cited atom goes on the way the locants run, also where the first and the
+// last lie half the prefix's periphery apart either way round (pentalene's 2 and 5).
+TEST_F(FusionTargetsAndPrefixWordsTest, FourLocantPeriDescriptors)
+{
+    const Case cases[] = {
+        {"9,9a-dihydro-1H-pentaleno[2,1,6,5-defg]anthracene", "c1cc2c3c4c5c(cccc5cc3c1)CC4C2"},
+        {"hexadecahydro-1H-pentaleno[2,1,6,5-defg]anthracene", "C1CC2CC3CCCC4CC5CC(C1)C2C5C34"},
+        {"10H-naphtho[2,1,8,7-defg]tetracene", "C1=Cc2cc3cc4cccc5ccc6ccc(c2=CC1)c3c6c54"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

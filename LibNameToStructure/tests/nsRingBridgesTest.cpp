@@ -119,4 +119,29 @@ TEST_F(RingBridgeNamesTest, CompositeBridgeBeforeALocantOfItsParent)
     Check(std::begin(cases), std::end(cases));
 }
 
+// A composite bridge with one many-ended piece at either end: its open ends take the written
+// bridgeheads in order, the first piece's before the last's; a chain piece met last joins the
+// piece before it at its last atom, its first atom holding the lowest free valences.
+TEST_F(RingBridgeNamesTest, CompositeBridgesOnThreeBridgeheads)
+{
+    const Case cases[] = {
+        {"decahydro-2,5,1-(epimethanetriyloxymethano)naphthalene", "C1CC2C3CCC4C2COC4C3C1"},
+        {"decahydro-2,5,1-(epimethanetriyliminomethano)naphthalene", "C1CC2C3CCC4C2CNC4C3C1"},
+        {"decahydro-4,7,8-(epimethanetriylthiomethano)quinoline", "C1CC2C3CCC4C(CSC24)C3N1"},
+        {"decahydro-8,4,7-(ethanoiminomethanetriyl)quinoline", "C1CC2C3CCC4C(CCNC24)C3N1"},
+        {"tetradecahydro-1,2,10-(epoxyethane[1,1,2]triyl)anthracene", "C1CCC2C(C1)CC1C3CCC4C(COC14)C23"},
+        {"tetradecahydro-1,2,10-(epiminopropane[1,1,3]triyl)anthracene", "C1CCC2C(C1)CC1C3CCC4C(CCNC41)C23"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // Two ends written for three open ends.
+    EXPECT_EQ(Smiles("decahydro-2,5-(epimethanetriyloxymethano)naphthalene").substr(0, 1), "!");
+}
+
+// A name read whole whose structure the layout cannot draw says so, not a bare "failure" (once
+// the layout draws this cage, the name reads to C1CC23CC4C1CC2CCC43).
+TEST_F(RingBridgeNamesTest, AStructureWithNoLayoutSaysSo)
+{
+    ExpectRefusedNaming("octahydro-1,5:4,7a-dimethanoindene", "could not be laid out");
+}
+
 }  // namespace

@@ -526,6 +526,12 @@ bool SNNameIodanylRadical(const vrMolecule& prepared, std::string& name);
 // carbon groups and at most one oxo on it ("methyl(phenyl)-λ4-sulfanylidene",
 // "dimethyl(oxo)-λ6-sulfanylidene"), with the atoms it covers; false for any other sulfur.
 bool SNSulfanylideneOnNitrogenWord(const vrMolecule& mol, int sulfur, int nitrogen, vrSet& group, std::string& word);
+// Whether a ring sulfur of two single bonds to carbons is double bonded to the open-chain
+// `nitrogen`: the ring is then that nitrogen's ylidene group ("1λ4-thiolan-1-ylidene").
+bool SNIsRingSulfanylideneOnNitrogen(const vrMolecule& mol, int sulfur, int nitrogen);
+// The same for an open-chain phosphorus with three carbon groups ("triphenyl-λ5-phosphanylidene").
+bool SNPhosphanylideneOnNitrogenWord(const vrMolecule& mol, int phosphorus, int nitrogen, vrSet& group,
+                                     std::string& word);
 
 // The name of an open-chain sulfoximine S(=O)(=NH) with two plain carbon groups, the only group
 // with a suffix: the oxo sulfane with its bonding number ("imino(dimethyl)-λ6-sulfanone"); false
@@ -605,6 +611,9 @@ bool SNInChargeSeparatedGroup(const vrMolecule& mol, int a);
 // Either nitrogen of a diazonium group C-N+#N outside rings, on an uncharged carbon: the cation
 // is the principal group ("benzenediazonium").
 bool SNIsDiazoniumNitrogen(const vrMolecule& mol, int n);
+// The one charged atom of the molecule: a carbon of charge +1 with three single bonds to carbon
+// or hydrogen, outside rings (the centre of a carbenium ion, "propan-2-ylium").
+bool SNIsLoneCarbenium(const vrMolecule& mol, int c);
 // An O- on one uncharged carbon outside rings, in a structure whose every charge is such an
 // oxygen: the alcoholate is the principal group ("ethanolate", "phenolate").
 bool SNIsAlcoholateOxygen(const vrMolecule& mol, int o);

@@ -173,6 +173,30 @@ int AcylOxo(const vrMolecule& mol, int c, int& arms)
     return oxo;
 }
 
+// Whether y, double bonded to the amide nitrogen n, is a centre the amide cites as an ylidene
+// N-prefix: an open-chain sulfilimine, sulfoximine or phosphazene centre with plain carbon groups,
+// a saturated ring's sulfilimine sulfur, or an uncharged open-chain azo nitrogen bearing one carbon.
+bool AmideNitrogenYlideneCentre(const vrMolecule& mol, int y, int n)
+{
+    vrSet covered;
+    std::string word;
+    switch (ElementOf(mol, y)) {
+    case 16:
+        return SNSulfanylideneOnNitrogenWord(mol, y, n, covered, word) || SNIsRingSulfanylideneOnNitrogen(mol, y, n);
+    case 15:
+        return SNPhosphanylideneOnNitrogenWord(mol, y, n, covered, word);
+    case 7: {
+        if (ChargeOf(mol, y) != 0 || vrIsAtomInRing(mol, y) || vrNatch(mol, y) != 2 || vrValence(mol, y) != 3)
+            return false;
+        const int far = vrOtherAtom(mol, y, n, nullptr);
+        return far >= 0 && ElementOf(mol, far) == 6 && ChargeOf(mol, far) == 0 &&
+            SNBondOrder(mol, SNFindBond(mol, y, far)) == 1;
+    }
+    default:
+        return false;
+    }
+}
+
 // Whether n is an uncharged nitrogen outside rings that an acyl carbon other than through
 // `oxygen` makes an amide nitrogen.
 bool OnAmideNitrogen(const vrMolecule& mol, int n, int oxygen)
@@ -403,6 +427,13 @@ bool FindAcyls(const vrMolecule& mol, std::vector<Acyl>& acyls)
                     // A sulfonyl group of one carbon on it, the carboxamide being senior to the
                     // sulfonamide it makes: an N-prefix ("N-(methanesulfonyl)benzamide").
                     if (y != c && SulfonylOfAcylPrefix(mol, y) && SNBondOrder(mol, vrBatch(mol, x, j)) == 1)
+                        continue;
+                    // A sulfilimine, sulfoximine or phosphazene centre there: its ylidene N-prefix
+                    // ("N-(dimethyl(oxo)-λ6-sulfanylidene)benzamide", "N-(triphenyl-λ5-
+                    // phosphanylidene)acetamide"); an azo nitrogen its imino N-prefix
+                    // ("N-(phenylimino)acetamide"), as a carbon ylidene is.
+                    if (y != c && vrNatch(mol, x) == 2 && SNBondOrder(mol, vrBatch(mol, x, j)) == 2 &&
+                        AmideNitrogenYlideneCentre(mol, y, x))
                         continue;
                     if (y != c && ElementOf(mol, y) != 6 && ChargeOf(mol, y) == 0 &&
                         SNBondOrder(mol, vrBatch(mol, x, j)) == 2)

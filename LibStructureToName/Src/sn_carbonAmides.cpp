@@ -18,6 +18,7 @@
 #include "vrAtom.h"
 #include "vrMolecule.h"
 #include "vrStereoCIP.h"
+#include "vrSymmetry.h"
 
 #include <algorithm>
 #include <array>
@@ -224,8 +225,12 @@ bool SNRingNitrogenAcylCarbon(const vrMolecule& mol, int c);
 // acid or a senior parent) but a ketone's or a nitrile's, no charges but a nitro group's (or a ring
 // nitrogen oxide's, see below), no second amide centre. A ring's own C=N, as in pyridine, belongs to the ring's name
 // and ranks below the amide. With `ringOxo`, a ring carbon's oxo or thioxo group (a lactam's, named as the ring's
-// ketone or thione) is its oxo or thioxo prefix as well.
-bool IsJuniorGroup(const vrMolecule& mol, const vrSet& atoms, int hydrazoneNitrogen = -1, bool ringOxo = false)
+// ketone or thione) is its oxo or thioxo prefix as well. With `ureaChalcogen`, a second urea centre
+// whose chalcogen is that element or a junior one (its element number no lower) ranks with the
+// parent, which the caller chooses among the centres.
+bool IsUreaCentreOfChalcogen(const vrMolecule& mol, int c, int chalcogenAtLeast);
+bool IsJuniorGroup(const vrMolecule& mol, const vrSet& atoms, int hydrazoneNitrogen = -1, bool ringOxo = false,
+                   int ureaChalcogen = 0)
 {
     // Charges only as a nitro group's, which is a prefix, and as a ring nitrogen oxide's where
     // the assembly files those as their rings' oxido prefixes.
@@ -249,9 +254,15 @@ bool IsJuniorGroup(const vrMolecule& mol, const vrSet& atoms, int hydrazoneNitro
             if (ringOxo && vrIsAtomInRing(mol, a) && (ElementOf(mol, x) == 8 || ElementOf(mol, x) == 16) &&
                 vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0)
                 continue;
+            // So is a ring carbon's imino group, an imine ranking below the amides ("4-imino").
+            if (ringOxo && vrIsAtomInRing(mol, a) && ElementOf(mol, x) == 7 && vrNatch(mol, x) == 1 &&
+                mol.GetAtom(x)->GetCharge() == 0 && vrNumImplicitHydrogens(mol, x) == 1)
+                continue;
             // The carbonyl of a ring nitrogen is named as a ketone, the ring's acyl prefix
             // ("4-(piperidine-1-carbonyl)phenyl"), below the urea.
             if (ringOxo && ElementOf(mol, x) == 8 && IsAcylCarbon(mol, a) && SNRingNitrogenAcylCarbon(mol, a))
+                continue;
+            if (ureaChalcogen > 0 && IsUreaCentreOfChalcogen(mol, a, ureaChalcogen))
                 continue;
             return false;
         }
@@ -291,6 +302,25 @@ bool IsAcylCarbon(const vrMolecule& mol, int c)
             return false;
     }
     return oxo == 1 && nitrogens == 1;
+}
+
+// An open-chain urea carbon, C(=X)(N)N with both nitrogens open-chain amino nitrogens, whose
+// chalcogen X has an element number of at least `chalcogenAtLeast` (the same or a junior analogue).
+bool IsUreaCentreOfChalcogen(const vrMolecule& mol, int c, int chalcogenAtLeast)
+{
+    if (ElementOf(mol, c) != 6 || !IsAcyclicUncharged(mol, c) || vrNatch(mol, c) != 3)
+        return false;
+    int nitrogens = 0, chalcogen = 0;
+    for (int k = 0; k < 3; ++k) {
+        const int x = vrAatch(mol, c, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+        if (ElementOf(mol, x) == 7 && order == 1 && IsAcyclicUncharged(mol, x) && vrValence(mol, x) == 3)
+            ++nitrogens;
+        else if (ChalcogenWord(ElementOf(mol, x)) && order == 2 && vrNatch(mol, x) == 1 &&
+                 mol.GetAtom(x)->GetCharge() == 0)
+            chalcogen = ElementOf(mol, x);
+    }
+    return nitrogens == 2 && chalcogen >= chalcogenAtLeast && chalcogen > 0;
 }
 
 bool HasCarboxylicAcid(const vrMolecule& mol, const vrSet& atoms)
@@ -804,6 +834,28 @@ std::string NitrogenGroupRefusal(const vrMolecule& mol, int n, int b)
 // nitrogens ("1,3-dimethylurea", "phenylurea", "tetramethylurea", "1,2,3-triphenylguanidine"),
 // named on the given centre; `prefixCount` counts the prefixes. False when the molecule is no such
 // parent; throws where a group would need another name.
+std::string SemicarbazideCarbamoylWord(const vrMolecule& mol, const SNNamedObject& root, int c, int n);
+
+// Whether two of the centres are alike by the molecule's symmetry and share no nitrogen.
+bool AlikeCentresApart(const vrMolecule& mol, const std::vector<int>& centres)
+{
+    const vrSymmetry symmetry(mol, 0, nullptr, nullptr, vrSymCanVers::kDefaultVersion,
+                              static_cast<const vrSetArray*>(nullptr), static_cast<const vrSetArray*>(nullptr));
+    symmetry.Perceive();
+    for (size_t i = 0; i < centres.size(); ++i)
+        for (size_t j = i + 1; j < centres.size(); ++j) {
+            if (symmetry.AtomsOrbitNumber(centres[i]) != symmetry.AtomsOrbitNumber(centres[j]))
+                continue;
+            bool shared = false;
+            for (int k = 0; k < vrNatch(mol, centres[i]) && !shared; ++k)
+                shared = ElementOf(mol, vrAatch(mol, centres[i], k)) == 7 &&
+                    SNFindBond(mol, vrAatch(mol, centres[i], k), centres[j]) >= 0;
+            if (!shared)
+                return true;
+        }
+    return false;
+}
+
 bool NameSubstitutedOn(const vrMolecule& mol, int centre, std::string& name, size_t& prefixCount)
 {
     std::vector<int> amino;
@@ -876,7 +928,8 @@ bool NameSubstitutedOn(const vrMolecule& mol, int centre, std::string& name, siz
                 vrValence(mol, b) == 3 && SNBondOrder(mol, vrBatch(mol, n, k)) == 1) {
                 vrSet barrier;
                 barrier.SetMem(n);
-                if (!IsJuniorGroup(mol, vrPath_AA(mol, b, barrier)))
+                if (!IsJuniorGroup(mol, vrPath_AA(mol, b, barrier), -1, true,
+                                   chalcogen >= 0 ? ElementOf(mol, chalcogen) : 0))
                     ThrowSNUnsupported(kUnsupportedCarbonAmide);
                 std::unique_ptr<SNParentSubstituent> group(
                     SNParentHydride::BuildSubstituentFromAtom(&root, b, core, vrBatch(mol, n, k)));
@@ -911,6 +964,28 @@ bool NameSubstitutedOn(const vrMolecule& mol, int centre, std::string& name, siz
             // its carbamimidoyl prefix ("methyl N'-(N'-nitrocarbamimidoyl)carbamimidothioate").
             if (chalcogen < 0 && IsIsothioureaEsterCarbonOn(mol, b, n))
                 return false;
+            // A sulfilimine, sulfoximine or phosphazene centre on a urea nitrogen is its ylidene
+            // prefix with the bonding number ("1-phenyl-3-(1λ4-thiolan-1-ylidene)urea").
+            if (chalcogen >= 0 && SNBondOrder(mol, vrBatch(mol, n, k)) == 2 && vrNatch(mol, n) == 2 && [&] {
+                    vrSet covered;
+                    std::string word;
+                    return SNSulfanylideneOnNitrogenWord(mol, b, n, covered, word) ||
+                        SNPhosphanylideneOnNitrogenWord(mol, b, n, covered, word) ||
+                        (SNIsRingSulfanylideneOnNitrogen(mol, b, n) && [&] {
+                               vrSet barrier;
+                               barrier.SetMem(n);
+                               return IsJuniorGroup(mol, vrPath_AA(mol, b, barrier));
+                           }());
+                }()) {
+                std::unique_ptr<SNParentSubstituent> group(
+                    SNParentHydride::BuildSubstituentFromAtom(&root, b, core, vrBatch(mol, n, k)));
+                const std::string word = group->GetStructureName();
+                if (word.empty() || word[0] == '%')
+                    ThrowSNUnsupported(NitrogenGroupRefusal(mol, n, b));
+                compound.insert(word);
+                prefixes.push_back({group->GetAlphabetizationName(), word, n});
+                continue;
+            }
             // An imine carbon on a urea nitrogen is its ylidene prefix ("1-propylidenethiourea").
             const bool ylidene = chalcogen >= 0 && SNBondOrder(mol, vrBatch(mol, n, k)) == 2 && vrNatch(mol, n) == 2;
             if (ElementOf(mol, b) != 6 || (SNBondOrder(mol, vrBatch(mol, n, k)) != 1 && !ylidene)) {
@@ -942,6 +1017,16 @@ bool NameSubstitutedOn(const vrMolecule& mol, int centre, std::string& name, siz
                 prefixes.push_back({"carbamoyl", "carbamoyl", n});
                 continue;
             }
+            // A second urea centre with groups on its far nitrogen, its chalcogen the parent's or
+            // a junior one, is its substituted carbamoyl prefix ("1-methyl-3-(methylcarbamoyl)urea");
+            // of the centres the one whose name cites more prefixes is the parent (NameSubstituted).
+            if (chalcogen >= 0 && IsUreaCentreOfChalcogen(mol, b, ElementOf(mol, chalcogen)))
+                if (const std::string word = SemicarbazideCarbamoylWord(mol, root, b, n); !word.empty()) {
+                    if (word != "carbamothioyl")
+                        compound.insert(word);
+                    prefixes.push_back({SNLettersOfCompoundPrefix(word), word, n});
+                    continue;
+                }
             if (const std::string word = SubstitutedCarbamimidoylWord(mol, root, b, n); !word.empty()) {
                 compound.insert(word);
                 prefixes.push_back({SNLettersOfCompoundPrefix(word), word, n});
@@ -989,7 +1074,8 @@ bool NameSubstitutedOn(const vrMolecule& mol, int centre, std::string& name, siz
             // A lactam's oxo group is its ring's prefix ("3-(2-oxopyrrolidin-1-yl)propyl"). A ring
             // nitrogen oxide is its ring's oxido prefix once the assembly files it so: the ring
             // oxide road names the molecule again that way.
-            if (!IsJuniorGroup(mol, groupAtoms, ylidene ? n : -1, true)) {
+            if (!IsJuniorGroup(mol, groupAtoms, ylidene ? n : -1, true,
+                               chalcogen >= 0 ? ElementOf(mol, chalcogen) : 0)) {
                 if (!SNRingNitrogenOxidesAsPrefixes::On() && [&] {
                         for (int a = groupAtoms.NextMem(-1); a >= 0; a = groupAtoms.NextMem(a))
                             if (SNIsRingNitrogenOxideAtom(mol, a))
@@ -1098,14 +1184,20 @@ bool NameSubstituted(const vrMolecule& mol, std::string& name)
     size_t cited = 0;
     if (centres.size() == 1)
         return NameSubstitutedOn(mol, centres.front(), name, cited);
-    auto isUrea = [&](int c) {
+    // Alike centres apart from each other call for one multiplied parent, not one of them with
+    // the other as its prefix; two that share a nitrogen (a biuret's) are no such units.
+    if (AlikeCentresApart(mol, centres))
+        ThrowSNUnsupported(kUnsupportedCarbonAmide);
+    // The element of a urea centre's chalcogen; 0 for a guanidine.
+    auto chalcogenOf = [&](int c) {
         for (int k = 0; k < 3; ++k)
             if (ElementOf(mol, vrAatch(mol, c, k)) != 7)
-                return true;
-        return false;
+                return ElementOf(mol, vrAatch(mol, c, k));
+        return 0;
     };
     std::string best;
     bool bestUrea = false;
+    int bestChalcogen = 0;
     size_t bestCited = 0;
     for (int c : centres) {
         std::string candidate;
@@ -1117,13 +1209,17 @@ bool NameSubstituted(const vrMolecule& mol, std::string& name)
             // stands where none is.
             continue;
         }
-        const bool urea = isUrea(c);
-        // Of centres alike in kind and count, the name that comes first alphabetically, so that
+        const int element = chalcogenOf(c);
+        const bool urea = element != 0;
+        // A urea before its chalcogen analogues (the oxygen amide is the senior class); of
+        // centres alike in kind and count, the name that comes first alphabetically, so that
         // the atom order does not choose.
-        if (best.empty() || (urea && !bestUrea) || (urea == bestUrea && cited > bestCited) ||
-            (urea == bestUrea && cited == bestCited && candidate < best)) {
+        const bool alike = urea == bestUrea && element == bestChalcogen;
+        if (best.empty() || (urea && !bestUrea) || (urea == bestUrea && element < bestChalcogen) ||
+            (alike && cited > bestCited) || (alike && cited == bestCited && candidate < best)) {
             best = candidate;
             bestUrea = urea;
+            bestChalcogen = element;
             bestCited = cited;
         }
     }
@@ -1454,6 +1550,52 @@ bool BetterSemicarbazide(const SemicarbazideCandidate& a, const SemicarbazideCan
     return a.name < b.name;
 }
 
+// The nitrogen double bonded to n1 outside rings, uncharged, with one carbon beyond it: the far
+// end of a triazene R-N=N-NH- on a semicarbazide centre's nitrogen 2; -1 where there is none.
+int TriazeneEndOn(const vrMolecule& mol, int n1, int n2)
+{
+    for (int k = 0; k < vrNatch(mol, n1); ++k) {
+        const int n3 = vrAatch(mol, n1, k);
+        if (n3 == n2 || ElementOf(mol, n3) != 7 || SNBondOrder(mol, vrBatch(mol, n1, k)) != 2)
+            continue;
+        if (!IsAcyclicUncharged(mol, n3) || vrValence(mol, n3) != 3 || vrNatch(mol, n3) != 2)
+            return -1;
+        const int r = vrOtherAtom(mol, n3, n1, nullptr);
+        return r >= 0 && ElementOf(mol, r) == 6 && SNBondOrder(mol, SNFindBond(mol, n3, r)) == 1 ? n3 : -1;
+    }
+    return -1;
+}
+
+// A urea or thiourea whose nitrogen holds an R-N=N- group: the triazene is the parent hydride
+// of the carboxamide, as hydrazine is of a semicarbazide's ("3-phenyltriaz-2-ene-1-carboxamide",
+// "3-cyclohexyl-1-methyltriaz-2-ene-1-carbothioamide"), numbered from the nitrogen on the
+// carbonyl. Throws where a group would need another name, a senior group or groups on the amide
+// nitrogen among them.
+void NameTriazeneCarboxamide(const vrMolecule& mol, int c, int chalcogen, int n1, int n2, int n3, int n4,
+                             std::string& name)
+{
+    const int element = ElementOf(mol, chalcogen);
+    if (element != 8 && element != 16)
+        ThrowSNUnsupported(kTriazeneOnAmideNitrogen);
+    vrSet core;
+    for (const int a : {c, chalcogen, n1, n2, n3, n4})
+        core.SetMem(a);
+    for (const int n : {n2, n3, n4})
+        for (int k = 0; k < vrNatch(mol, n); ++k)
+            if (const int b = vrAatch(mol, n, k); !core.IsMem(b) && ElementOf(mol, b) != 1) {
+                vrSet barrier;
+                barrier.SetMem(n);
+                // The amide nitrogen's own groups: its N locant would be read on the triazene.
+                if (n == n4 || !IsJuniorGroup(mol, vrPath_AA(mol, b, barrier)))
+                    ThrowSNUnsupported(kTriazeneOnAmideNitrogen);
+            }
+    const std::vector<Prefix> prefixes = HydrazideNitrogenGroups(mol, core, {n2, n3}, {});
+    // Each prefix with its locants on the triazene.
+    const std::string text = HydrazidePrefixText(prefixes, {{n2, 1}, {n3, 3}});
+    name = SNParentYlideneBondMarker(mol, {{n1, 2}}) + text + "triaz-2-ene-1-" +
+        (element == 8 ? "carboxamide" : "carbothioamide");
+}
+
 // The semicarbazide on the centre c: 0 where c is no semicarbazide centre, -1 where this road
 // leaves the molecule to others, 1 with the name; throws where a group would need another name.
 int NameSemicarbazideOn(const vrMolecule& mol, int c, SemicarbazideCandidate& out)
@@ -1467,6 +1609,12 @@ int NameSemicarbazideOn(const vrMolecule& mol, int c, SemicarbazideCandidate& ou
     // A double bond between nitrogens 1 and 2 is a diazene, not a semicarbazide.
     if (SNBondOrder(mol, SNFindBond(mol, n1, n2)) == 2)
         ThrowSNUnsupported(kAzoOnAmideNitrogen);
+    // An N=N on nitrogen 1 makes a triazene, the carboxamide's parent.
+    if (const int n3 = TriazeneEndOn(mol, n1, n2); n3 >= 0 && vrNatch(mol, n1) == 2) {
+        out = SemicarbazideCandidate();
+        NameTriazeneCarboxamide(mol, c, chalcogen, n1, n2, n3, n4, out.name);
+        return 1;
+    }
     if (!IsAcyclicUncharged(mol, n1) || vrValence(mol, n1) != 3 || vrValence(mol, n2) != 3 || vrValence(mol, n4) != 3 ||
         SNBondOrder(mol, SNFindBond(mol, n1, n2)) != 1)
         ThrowSNUnsupported(kUnsupportedCarbonAmide);
@@ -2823,7 +2971,8 @@ bool NameSulfurSubstitutedIsothiourea(const vrMolecule& mol, std::string& name)
 // alphabetical order; false where its prefixes do not split so. With `keepPrefixRefusal`, the
 // refusal of prefixes cited without locants (a fully substituted ring's) stands instead.
 bool CiteNPrefixWithCopysOwn(const vrMolecule& copy, const std::string& amide, const std::string& word,
-                             std::string& name, bool keepPrefixRefusal = false)
+                             std::string& name, bool keepPrefixRefusal = false,
+                             std::vector<std::pair<std::string, std::string>> more = {})
 {
     try {
         SNCitedPrefixes tail;
@@ -2833,7 +2982,8 @@ bool CiteNPrefixWithCopysOwn(const vrMolecule& copy, const std::string& amide, c
             plain.GetStructureName(false, nullptr, nullptr, nullptr);
             tail = plain.GetCitedPrefixes();
         }
-        name = SNCiteWithNPrefixes(tail, amide, {{SNLettersOfCompoundPrefix(word), SNNLocantedWord(word, 1)}});
+        more.emplace_back(SNLettersOfCompoundPrefix(word), SNNLocantedWord(word, 1));
+        name = SNCiteWithNPrefixes(tail, amide, more);
     } catch (const SNException& e) {
         if (keepPrefixRefusal && e.m_text.find(kSNAcidPrefixesBesideNPrefixes) != std::string::npos)
             throw;
@@ -2848,6 +2998,25 @@ bool IsRingAminoGroup(const vrMolecule& mol, int a)
     return ElementOf(mol, a) == 7 && IsAcyclicUncharged(mol, a) && vrNatch(mol, a) == 1 && vrValence(mol, a) == 3 &&
         vrIsAtomInRing(mol, vrAatch(mol, a, 0)) && ElementOf(mol, vrAatch(mol, a, 0)) == 6 &&
         SNBondOrder(mol, vrBatch(mol, a, 0)) == 1;
+}
+
+// The word of a urea carbon c on the nitrogen n whose far nitrogen, NH, holds a second urea
+// centre: that centre's carbamoyl word, then "carbamoyl" ("carbamoylcarbamoyl",
+// "((2-methoxyphenyl)carbamoyl)carbamoyl"); empty for any other atom.
+std::string CarbamoylCarbamoylWord(const vrMolecule& mol, const SNNamedObject& root, int c, int n)
+{
+    int oxo = -1, far = -1;
+    if (!ReadCarbamoylOn(mol, c, n, oxo, far) || ElementOf(mol, oxo) != 8 || vrNatch(mol, far) != 2)
+        return {};
+    const int second = vrOtherAtom(mol, far, c, nullptr);
+    if (second < 0 || !IsUreaCentreOfChalcogen(mol, second, 8))
+        return {};
+    if (const char* bare = CarbamoylOrHydrazinecarbonyl(mol, second, far); bare && std::string(bare) == "carbamoyl")
+        return "carbamoylcarbamoyl";
+    const std::string inner = SemicarbazideCarbamoylWord(mol, root, second, far);
+    if (inner.empty())
+        return {};
+    return (inner == "carbamothioyl" ? inner : "(" + inner + ")") + "carbamoyl";
 }
 
 // The ylidene word of a guanidine carbon c doubly bonded to the nitrogen n, its two amino
@@ -2902,14 +3071,30 @@ bool NameSulfonylCarbonAmide(const vrMolecule& mol, std::string& name)
 {
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
         return false;
-    int sulfur = -1, nitrogen = -1, centre = -1;
+    int sulfur = -1, nitrogen = -1, centre = -1, third = -1;
     for (int n = 0; n < mol.GetNA(); ++n) {
-        if (ElementOf(mol, n) != 7 || !IsAcyclicUncharged(mol, n) || vrNatch(mol, n) != 2 || vrValence(mol, n) != 3)
+        if (ElementOf(mol, n) != 7 || !IsAcyclicUncharged(mol, n) || (vrNatch(mol, n) != 2 && vrNatch(mol, n) != 3) ||
+            vrValence(mol, n) != 3)
             continue;
-        const int a = vrAatch(mol, n, 0), b = vrAatch(mol, n, 1);
-        const int s = ElementOf(mol, a) == 16 ? a : b, c = s == a ? b : a;
+        // The sulfur, the centre and, on a nitrogen of three, a carbon group of its own.
+        int s = -1, c = -1, g = -1, others = 0;
+        for (int k = 0; k < vrNatch(mol, n); ++k) {
+            const int x = vrAatch(mol, n, k);
+            if (ElementOf(mol, x) == 16 && s < 0)
+                s = x;
+            else if (ElementOf(mol, x) == 6 && IsUreaCentreOfChalcogen(mol, x, 8) && c < 0)
+                c = x;
+            else if (ElementOf(mol, x) == 6 && g < 0)
+                g = x;
+            else
+                ++others;
+        }
+        if (vrNatch(mol, n) == 2 && c < 0 && g >= 0) {
+            c = g;
+            g = -1;
+        }
         vrSet oxo;
-        if (ElementOf(mol, s) != 16 || ElementOf(mol, c) != 6 || !IsSulfonylOnNitrogen(mol, s, n, oxo) ||
+        if (others != 0 || s < 0 || c < 0 || !IsSulfonylOnNitrogen(mol, s, n, oxo) ||
             SNBondOrder(mol, SNFindBond(mol, s, n)) != 1)
             continue;
         if (sulfur >= 0)
@@ -2917,10 +3102,32 @@ bool NameSulfonylCarbonAmide(const vrMolecule& mol, std::string& name)
         sulfur = s;
         nitrogen = n;
         centre = c;
+        third = g;
     }
     if (sulfur < 0)
         return false;
     SNNamedObject root(mol, &mol, nullptr);
+    // The nitrogen's own carbon group, below the sulfonamide: a second N-prefix.
+    std::vector<std::pair<std::string, std::string>> more;
+    if (third >= 0) {
+        vrSet barrier;
+        barrier.SetMem(nitrogen);
+        const vrSet groupAtoms = vrPath_AA(mol, third, barrier);
+        if (groupAtoms.IsMem(sulfur) || groupAtoms.IsMem(centre) || !IsJuniorGroup(mol, groupAtoms, -1, true))
+            return false;
+        vrSet core;
+        for (const int a : {nitrogen, sulfur, centre})
+            core.SetMem(a);
+        std::unique_ptr<SNParentSubstituent> group(
+            SNParentHydride::BuildSubstituentFromAtom(&root, third, core, SNFindBond(mol, nitrogen, third)));
+        const auto* named = dynamic_cast<const SNNamedObject*>(group.get());
+        std::string text = group->GetStructureName();
+        if (text.empty() || text[0] == '%')
+            return false;
+        if (SNNeedsEnclosing(text) || (named && named->HasSubstituents()))
+            text = "(" + text + ")";
+        more.emplace_back(group->GetAlphabetizationName(), SNNLocantedWord(text, 1));
+    }
     // The centre's word: a bare or substituted carbamimidoyl group, or a carbamoyl one.
     std::string word;
     if (IsBareCarbamimidoylOn(mol, centre, nitrogen))
@@ -2939,6 +3146,8 @@ bool NameSulfonylCarbonAmide(const vrMolecule& mol, std::string& name)
         word = "(" + ringCarbamoyl + ")";
     else if (const std::string ylidene = GuanidineYlideneWordOn(mol, root, centre, nitrogen); !ylidene.empty())
         word = "(" + ylidene + ")";
+    else if (const std::string chain = CarbamoylCarbamoylWord(mol, root, centre, nitrogen); !chain.empty())
+        word = "(" + chain + ")";
     if (word.empty())
         return false;
     vrSet stop;
@@ -2968,8 +3177,8 @@ bool NameSulfonylCarbonAmide(const vrMolecule& mol, std::string& name)
     // Other groups on the sulfonyl half that the sulfonamide outranks (a ketone, a hydroxy or
     // alkylamino group) are read from the sulfonamide road's own stand-in.
     if (!plainHalf)
-        return SNCiteSulfonamideNPrefix(mol, sulfur, kept, amide, word, name);
-    return CiteNPrefixWithCopysOwn(*SNChangedCopy(mol, kept, {{sulfur, 8}}), amide, word, name, true);
+        return more.empty() && SNCiteSulfonamideNPrefix(mol, sulfur, kept, amide, word, name);
+    return CiteNPrefixWithCopysOwn(*SNChangedCopy(mol, kept, {{sulfur, 8}}), amide, word, name, true, more);
 }
 
 // A thiosemicarbazide with acyl groups on nitrogens 1 and 4: the amide of nitrogen 4's acyl
@@ -3060,10 +3269,12 @@ bool SeniorGroupBesideCarbonAmide(const vrMolecule& mol, bool carboxylic)
             vrValence(mol, a) == 4 && vrNatch(mol, a) + vrNumImplicitHydrogens(mol, a) == 4)
             return true;
     // So does a ring's onium nitrogen without hydrogen that is no N-oxide
-    // ("5-(carbamoylimino)-3-methyl-4,5-dihydro-1,2,3-oxadiazol-3-ium").
+    // ("5-(carbamoylimino)-3-methyl-4,5-dihydro-1,2,3-oxadiazol-3-ium"), and a saturated ring's
+    // protonated amine nitrogen ("1-methyl-4-((phenylcarbamoyl)amino)piperazin-1-ium").
     for (int a = 0; a < mol.GetNA(); ++a) {
         if (ElementOf(mol, a) != 7 || mol.GetAtom(a)->GetCharge() != 1 || !vrIsAtomInRing(mol, a) ||
-            vrValence(mol, a) != 4 || vrNumImplicitHydrogens(mol, a) != 0)
+            vrValence(mol, a) != 4 ||
+            (vrNumImplicitHydrogens(mol, a) != 0 && (vrNumImplicitHydrogens(mol, a) != 1 || vrNatch(mol, a) != 3)))
             continue;
         bool plain = true;
         for (int k = 0; k < vrNatch(mol, a); ++k)

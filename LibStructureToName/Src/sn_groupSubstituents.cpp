@@ -1713,6 +1713,21 @@ bool IsDiazoNitrogen(const vrMolecule& mol, int n)
         !(vrIsAtomInRing(mol, carbon) && InUnsaturatedRing(mol, carbon));
 }
 
+// Whether a ring carbon shares a ring with a nitrogen cation not bonded to it.
+static bool SNRingCationBesideOlate(const vrMolecule& mol, int c)
+{
+    const vrRingInfo* info = vrGetRingInfo(mol);
+    for (int r = 0; r < info->GetNumRings(); ++r) {
+        const vrSet& ring = info->GetRing(r).atoms;
+        if (!ring.IsMem(c))
+            continue;
+        for (int a = ring.NextMem(-1); a >= 0; a = ring.NextMem(a))
+            if (ElementOf(mol, a) == 7 && mol.GetAtom(a)->GetCharge() == 1 && !vrAlpha_AA(mol, c).IsMem(a))
+                return true;
+    }
+    return false;
+}
+
 bool SNIsAlcoholateOxygen(const vrMolecule& mol, int o)
 {
     if (ElementOf(mol, o) != 8 || mol.GetAtom(o)->GetCharge() != -1 || vrNatch(mol, o) != 1 || vrIsAtomInRing(mol, o))
@@ -1724,16 +1739,27 @@ bool SNIsAlcoholateOxygen(const vrMolecule& mol, int o)
     for (int a = 0; a < mol.GetNA(); ++a) {
         if (mol.GetAtom(a)->GetCharge() == 0)
             continue;
+        // A ring nitrogen cation beside it makes the zwitterion ("1-methylpyridin-1-ium-3-olate").
+        if (ElementOf(mol, a) == 7 && mol.GetAtom(a)->GetCharge() == 1 && vrIsAtomInRing(mol, a) &&
+            vrValence(mol, a) == 4 && !IsNitrogenOxide(mol, a, nullptr))
+            continue;
         if (ElementOf(mol, a) != 8 || mol.GetAtom(a)->GetCharge() != -1 || vrNatch(mol, a) != 1)
             return false;
         const int c = vrAatch(mol, a, 0);
         if (ElementOf(mol, c) != 6 || Order(mol, a, c) != 1)
             return false;
         // The carbon bears no other oxygen or nitrogen: not a carboxylate, hemiacetal or
-        // amide oxygen.
+        // amide oxygen. The ring oxygen of a mesoionic ring whose nitrogen cation stands apart
+        // from this carbon is the ring's ("3-phenyl-1,2,3-oxadiazol-3-ium-5-olate").
         for (int k = 0; k < vrNatch(mol, c); ++k) {
             const int x = vrAatch(mol, c, k);
-            if (x != a && (ElementOf(mol, x) == 8 || ElementOf(mol, x) == 7 || ElementOf(mol, x) == 16))
+            const bool mesoionicRingOxygen = ElementOf(mol, x) == 8 && vrIsAtomInRing(mol, x) &&
+                vrIsAtomInRing(mol, c) && SNRingCationBesideOlate(mol, c);
+            // The ring nitrogen cation itself beside the olate carbon ("1-methylpyridin-1-ium-2-olate").
+            const bool ringCation = ElementOf(mol, x) == 7 && mol.GetAtom(x)->GetCharge() == 1 &&
+                vrIsBondInRing(mol, vrBatch(mol, c, k)) && vrValence(mol, x) == 4;
+            if (x != a && !mesoionicRingOxygen && !ringCation &&
+                (ElementOf(mol, x) == 8 || ElementOf(mol, x) == 7 || ElementOf(mol, x) == 16))
                 return false;
         }
     }
@@ -1939,7 +1965,7 @@ bool IsUreaCarbonOfPrefix(const vrMolecule& mol, int c, int chalcogen = 8, int f
 
 // The two nitrogens of an open-chain uncharged carbon O=C(N)N, each on a single bond, outside
 // rings, uncharged with three bonds; false for any other carbon.
-bool OpenUreaNitrogens(const vrMolecule& mol, int c, int& first, int& second)
+bool OpenUreaNitrogens(const vrMolecule& mol, int c, int& first, int& second, int chalcogen = 8)
 {
     if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
         return false;
@@ -1949,7 +1975,7 @@ bool OpenUreaNitrogens(const vrMolecule& mol, int c, int& first, int& second)
     int oxo = 0;
     std::vector<int> nitrogens;
     for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
-        if (ElementOf(mol, x) == 8 && Order(mol, c, x) == 2 && vrNatch(mol, x) == 1 &&
+        if (ElementOf(mol, x) == chalcogen && Order(mol, c, x) == 2 && vrNatch(mol, x) == 1 &&
             mol.GetAtom(x)->GetCharge() == 0) {
             ++oxo;
             continue;
@@ -1964,6 +1990,40 @@ bool OpenUreaNitrogens(const vrMolecule& mol, int c, int& first, int& second)
     first = nitrogens[0];
     second = nitrogens[1];
     return true;
+}
+
+// A urea carbon O=C(N)N (S=C(N)N with `chalcogen` 16) beside a senior group whose one nitrogen,
+// NH, sits on a saturated ring's nitrogen and whose other holds carbon groups only: the ring's
+// carbamoylamino or carbamothioylamino prefix ("4-((phenylcarbamoyl)amino)-1-methylpiperazin-1-
+// ium"); false for any other carbon.
+bool IsUreaCarbonOnRingAmine(const vrMolecule& mol, int c, int chalcogen = 8)
+{
+    int first = -1, second = -1;
+    if (!OpenUreaNitrogens(mol, c, first, second, chalcogen))
+        return false;
+    int onRing = 0, plain = 0;
+    for (const int x : {first, second}) {
+        int ringNitrogens = 0, carbons = 0;
+        const vrSet around = HeavyNeighbours(mol, x);
+        for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y)) {
+            if (y == c)
+                continue;
+            if (ElementOf(mol, y) == 7 && vrIsAtomInRing(mol, y) && mol.GetAtom(y)->GetCharge() == 0 &&
+                vrValence(mol, y) == 3 && vrNatch(mol, y) == 3 && Order(mol, x, y) == 1)
+                ++ringNitrogens;
+            else if (ElementOf(mol, y) == 6 && Order(mol, x, y) == 1)
+                ++carbons;
+            else
+                return false;
+        }
+        if (ringNitrogens == 1 && carbons == 0)
+            ++onRing;
+        else if (ringNitrogens == 0)
+            ++plain;
+        else
+            return false;
+    }
+    return onRing == 1 && plain == 1;
 }
 
 // The kind of a nitrogen of a urea carbon c by its other groups: 1 with carbon groups on single
@@ -4321,7 +4381,14 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
             amine = amine || ringNAmine || SNIsRingNitrogenAmineWithGroup(mol, a) ||
                 SNIsDisubstitutedAminoOnRingNitrogen(mol, a) ||
                 (!thiolIsPrefix && SNIsAminoOnPhosphorusParent(mol, a)) ||
-                SNIsAcylaminoOnRingNitrogenBesideEster(mol, a);
+                SNIsAcylaminoOnRingNitrogenBesideEster(mol, a) || [&] {
+                    // The NH of a urea on a ring nitrogen, the ring's carbamoylamino prefix.
+                    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+                        if (ElementOf(mol, x) == 6 &&
+                            (IsUreaCarbonOnRingAmine(mol, x) || IsUreaCarbonOnRingAmine(mol, x, 16)))
+                            return charge == 0 && heavy.Count() == 2;
+                    return false;
+                }();
             // Imines C=NH and C=NR: one carbon on a double bond, a carbon group or hydrogen.
             bool imine = charge == 0 && vrValence(mol, a) == 3 && heavy.Count() >= 1 && heavy.Count() <= 2;
             int doubles = 0;
@@ -4473,7 +4540,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 continue;
             // A thiourea beside a senior group is cited as carbamothioylamino.
             if (sulfurs > 0 && oxygens + nitrogens + halogens + sulfurs > 1 && !thioacetal &&
-                !IsUreaCarbonOfPrefix(mol, a, 16) && !IsOnCarbamoylPrefixNitrogen(mol, a, IsUreaCarbonOnAcylNitrogen))
+                !IsUreaCarbonOfPrefix(mol, a, 16) && !IsOnCarbamoylPrefixNitrogen(mol, a, IsUreaCarbonOnAcylNitrogen) &&
+                !IsUreaCarbonOnRingAmine(mol, a, 16))
                 ThrowSNUnsupported(SulfurCarbonRefusal(mol, a));
             const bool carboxy = carbonyls == 1 && oxygens == 2 && nitrogens == 0 && halogens == 0;
             if (carboxy) {
@@ -4511,7 +4579,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
             // carbamoylimino.
             const bool oneOxo = carbonyls == 1 && oxygens == 1 && halogens == 0 && sulfurs == 0;
             if (IsUreaCarbonOfPrefix(mol, a) || IsUreaCarbonOfPrefix(mol, a, 16) ||
-                (oneOxo && IsUreaCarbonOnImino(mol, a)))
+                (oneOxo && IsUreaCarbonOnImino(mol, a)) || (oneOxo && IsUreaCarbonOnRingAmine(mol, a)) ||
+                IsUreaCarbonOnRingAmine(mol, a, 16))
                 continue;
             // A bare semicarbazide on an amino nitrogen beside a group senior to hydrazides:
             // "((hydrazinecarbonyl)amino)".
@@ -4981,12 +5050,45 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         return outer >= 0 && GetOutermostMolecule() && SNPhosphorusPrefixesFor::Allowed(*GetOutermostMolecule()) &&
             !SNHeteroAcidPrefixArms(WholeMoleculeOfGroup(*this), outer).IsEmpty();
     };
-    // A ring nitrogen joined by its free valence is a ring substituent (pyrrol-1-yl, morpholino).
-    if (IsParentHeteroatom(mol, at) && !acidPrefixCentre(at))
-        return false;
     const int order = GetBaseBondOrder(at);
     const int element = ElementOf(mol, at);
     const int n = mol.GetNA();
+    // A sulfilimine, sulfoximine or phosphazene centre on a nitrogen of the parent is its ylidene
+    // group with the bonding number ("(dimethyl(oxo)-λ6-sulfanylidene)", "(triphenyl-λ5-
+    // phosphanylidene)"); read on the parent, where the nitrogen is.
+    std::string ylideneOnNitrogen;
+    if ((element == 16 || element == 15) && order == 2 && n > 2 &&
+        ElementOf(m_parent->GetMolecule(), GetParentAttachmentAtoms().NextMem(-1)) == 7) {
+        const vrMolecule& parentMol = m_parent->GetMolecule();
+        const int centre = GetSubToMoleculeAtoms()[static_cast<size_t>(at)];
+        const int nitrogen = GetParentAttachmentAtoms().NextMem(-1);
+        vrSet covered;
+        const bool found = element == 16
+            ? SNSulfanylideneOnNitrogenWord(parentMol, centre, nitrogen, covered, ylideneOnNitrogen)
+            : SNPhosphanylideneOnNitrogenWord(parentMol, centre, nitrogen, covered, ylideneOnNitrogen);
+        if (!found || covered.Count() != n)
+            ylideneOnNitrogen.clear();
+        // The sulfur's configuration and its double bond's stand before the word
+        // ("((S)-methyl(phenyl)-λ4-sulfanylidene)", "((R,Z)-...)").
+        std::string descriptors;
+        if (const vrCIPAtomType code =
+                ylideneOnNitrogen.empty() ? vrCIPAtomTypes::None : SNOutermostAtomStereo(*this, at);
+            code == vrCIPAtomTypes::R || code == vrCIPAtomTypes::S) {
+            descriptors = GetAtomStereoString(code);
+            SNRecordCitedStereoAtom(*this, at);
+        } else if (code == vrCIPAtomTypes::r || code == vrCIPAtomTypes::s) {
+            ylideneOnNitrogen.clear();
+        }
+        if (!ylideneOnNitrogen.empty())
+            if (const std::string bond = SNCiteLinkBondStereo(*m_parent, SNFindBond(parentMol, centre, nitrogen));
+                bond.size() > 3)
+                descriptors += (descriptors.empty() ? "" : ",") + bond.substr(1, bond.size() - 3);
+        if (!descriptors.empty())
+            ylideneOnNitrogen = "(" + descriptors + ")-" + ylideneOnNitrogen;
+    }
+    // A ring nitrogen joined by its free valence is a ring substituent (pyrrol-1-yl, morpholino).
+    if (IsParentHeteroatom(mol, at) && !acidPrefixCentre(at) && ylideneOnNitrogen.empty())
+        return false;
     // The attachment atom's hydrogens are read where it keeps its bond to the parent.
     const int hydrogens = HydrogenCount(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]);
     StructName* engine = StructName::Instance();
@@ -5987,6 +6089,10 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         if (!groupOnSulfur(carbon, barrier, at, name))
             return false;
         name += "sulfanyl";
+        m_baseChain = std::make_unique<SNParentHydride>(this);
+        m_baseChain->SetHasSubstituentsMark();
+    } else if (!ylideneOnNitrogen.empty()) {
+        name = ylideneOnNitrogen;
         m_baseChain = std::make_unique<SNParentHydride>(this);
         m_baseChain->SetHasSubstituentsMark();
     } else {

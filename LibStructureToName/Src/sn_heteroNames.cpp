@@ -94,6 +94,18 @@ bool IsLambdaRingOxo(const vrMolecule& mol, int atom, int neighbour)
     return bonds.Count() == 1 && SNBondOrder(mol, bonds.NextMem(-1)) == 2;
 }
 
+// An open-chain nitrogen double bonded to a ring sulfur, selenium or tellurium, the ring its
+// ylidene group ("N-(1lambda4-thiolan-1-ylidene)acetamide").
+bool IsLambdaRingYlideneNitrogen(const vrMolecule& mol, int atom, int neighbour)
+{
+    if (const int e = mol.GetAtom(atom)->GetElement(); (e != 16 && e != 34 && e != 52) || !vrIsAtomInRing(mol, atom) ||
+        mol.GetAtom(neighbour)->GetElement() != 7 || mol.GetAtom(neighbour)->GetCharge() != 0 ||
+        vrIsAtomInRing(mol, neighbour) || vrValence(mol, neighbour) != 3)
+        return false;
+    const vrSet bonds = vrAlpha_AB(mol, atom) & vrAlpha_AB(mol, neighbour);
+    return bonds.Count() == 1 && SNBondOrder(mol, bonds.NextMem(-1)) == 2;
+}
+
 // A hydroxy group or an ether oxygen to carbon on a ring phosphorus, cited beside its oxo
 // prefix ("2-methoxy-2-oxo-1,3,2lambda5-dioxaphospholan-4-yl").
 bool IsLambdaRingPhosphorusOxygen(const vrMolecule& mol, int atom, int neighbour)
@@ -131,7 +143,8 @@ bool SNIsLambdaBondingAtom(const vrMolecule& mol, int atom)
         const int n = vrAatch(mol, atom, k);
         const int e = mol.GetAtom(n)->GetElement();
         if (e != 1 && e != 6 && !IsHalogenElement(e) && !IsLambdaSkeletalNeighbour(mol, atom, n) &&
-            !IsLambdaRingOxo(mol, atom, n) && !IsLambdaRingPhosphorusOxygen(mol, atom, n))
+            !IsLambdaRingOxo(mol, atom, n) && !IsLambdaRingPhosphorusOxygen(mol, atom, n) &&
+            !IsLambdaRingYlideneNitrogen(mol, atom, n))
             return false;
     }
     return true;

@@ -990,6 +990,40 @@ bool HoldsHeteroMultipleBond(const vrMolecule& mol, int carbon)
     return false;
 }
 
+// Whether c, on the nitrogen n, is the carbon of an acyl group whose acid holds carbon,
+// hydrogen and halogens only: one terminal oxo oxygen and otherwise carbons on c, no multiple
+// bond to a heteroatom beyond it.
+bool IsPlainAcylCarbon(const vrMolecule& mol, int c, int n)
+{
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
+        return false;
+    int oxo = 0;
+    for (int k = 0; k < vrNatch(mol, c); ++k) {
+        const int y = vrAatch(mol, c, k);
+        if (y == n || ElementOf(mol, y) == 1 || ElementOf(mol, y) == 6)
+            continue;
+        if (ElementOf(mol, y) != 8 || SNBondOrder(mol, vrBatch(mol, c, k)) != 2 || vrNatch(mol, y) != 1 ||
+            mol.GetAtom(y)->GetCharge() != 0 || oxo++ > 0)
+            return false;
+    }
+    if (oxo != 1)
+        return false;
+    vrSet barrier;
+    barrier.SetMem(n);
+    barrier.SetMem(c);
+    for (int k = 0; k < vrNatch(mol, c); ++k) {
+        const int y = vrAatch(mol, c, k);
+        if (y == n || ElementOf(mol, y) != 6)
+            continue;
+        const vrSet rest = vrPath_AA(mol, y, barrier);
+        for (int a = rest.NextMem(-1); a >= 0; a = rest.NextMem(a))
+            if (const int e = ElementOf(mol, a); (e != 6 && e != 1 && e != 9 && e != 17 && e != 35 && e != 53) ||
+                mol.GetAtom(a)->GetCharge() != 0 || (e == 6 && HoldsHeteroMultipleBond(mol, a)))
+                return false;
+    }
+    return true;
+}
+
 // Whether any carbon on the nitrogen (`except` aside) holds a multiple bond to a heteroatom: an
 // acyl group, whose hydrazide copy could take the other acid as its parent.
 bool HoldsAcylGroup(const vrMolecule& mol, int n, int except)
@@ -1270,8 +1304,12 @@ bool SNNameHydrazinium(const vrMolecule& prepared, std::string& name)
             const int x = vrAatch(mol, n, k);
             if (core.IsMem(x) || ElementOf(mol, x) == 1)
                 continue;
+            // An acyl group on the other nitrogen: the cation outranks its hydrazide, an acyl
+            // prefix ("2-acetyl-1,1,1-trimethylhydrazin-1-ium").
+            const bool acyl = n == other && IsPlainAcylCarbon(mol, x, other);
             if (ElementOf(mol, x) != 6 || SNBondOrder(mol, vrBatch(mol, n, k)) != 1 ||
-                HoldsHeteroMultipleBond(mol, x) || vrPath_AA(mol, x, core).IsMem(n == cation ? other : cation))
+                (HoldsHeteroMultipleBond(mol, x) && !acyl) ||
+                vrPath_AA(mol, x, core).IsMem(n == cation ? other : cation))
                 return false;
             cited[GroupOnUnit(root, mol, n, k, core)].push_back(locant);
             ++groups;
@@ -1348,6 +1386,39 @@ std::array<int, 2> OxideAndPartner(const vrMolecule& mol, int n, int degree, int
     return found;
 }
 
+// An azoxy compound with unlike groups: the oxidized nitrogen takes locant 1, which the oxide
+// word cites, each group the locant of its nitrogen, in alphanumerical order
+// ("1-methyl-2-phenyldiazene 1-oxide", "1-methyldiazene 1-oxide").
+bool NameUnlikeAzoxy(const vrMolecule& mol, int oxidized, int other, int oxide, std::string& name)
+{
+    vrSet core;
+    core.SetMem(oxidized);
+    core.SetMem(other);
+    core.SetMem(oxide);
+    SNNamedObject root(mol, &mol, nullptr);
+    std::vector<std::pair<std::string, std::string>> groups;  // (letters, locant and word)
+    for (const auto& [n, locant] : {std::pair{oxidized, "1-"}, std::pair{other, "2-"}}) {
+        int found = 0;
+        for (int k = 0; k < vrNatch(mol, n); ++k) {
+            const int b = vrAatch(mol, n, k);
+            if (core.IsMem(b) || ElementOf(mol, b) == 1)
+                continue;
+            if (++found > 1 || SNBondOrder(mol, vrBatch(mol, n, k)) != 1)
+                ThrowSNUnsupported("an azoxy compound in this arrangement");
+            auto [letters, word] = GroupOnUnit(root, mol, n, k, core);
+            groups.emplace_back(letters, locant + word);
+        }
+    }
+    if (groups.empty())
+        return false;
+    std::sort(groups.begin(), groups.end());
+    std::string prefixes;
+    for (const auto& [letters, word] : groups)
+        prefixes += (prefixes.empty() ? "" : "-") + word;
+    name = prefixes + "diazene 1-oxide";
+    return true;
+}
+
 }  // namespace
 
 bool SNNameAzoxy(const vrMolecule& prepared, std::string& name)
@@ -1384,8 +1455,7 @@ bool SNNameAzoxy(const vrMolecule& prepared, std::string& name)
         atoms.SetMem(n);
         return vrGetSmilesForMolecule_Priv(SNChangedCopy(mol, atoms, {{n, 7}}).get(), nullptr, kvrSmilesCanonical);
     };
-    if (side(oxidized) != side(other))
-        ThrowSNUnsupported("an azoxy compound with unlike groups");
+    // The diazene is the parent only where its name has diazene as the parent.
     vrSet kept;
     kept.FillRange(0, mol.GetNA() - 1);
     kept.SetMem(oxide, false);
@@ -1393,6 +1463,8 @@ bool SNNameAzoxy(const vrMolecule& prepared, std::string& name)
     std::string diazeneName;
     if (!SNNameDiazene(*diazene, diazeneName))
         ThrowSNUnsupported("an azoxy compound in this arrangement");
+    if (side(oxidized) != side(other))
+        return NameUnlikeAzoxy(mol, oxidized, other, oxide, name);
     name = diazeneName + " oxide";
     return true;
 }
@@ -1429,7 +1501,11 @@ bool SNNameNitrileOxide(const vrMolecule& prepared, std::string& name)
     kept.FillRange(0, mol.GetNA() - 1);
     kept.SetMem(oxide, false);
     const std::unique_ptr<vrMolecule> nitrile = SNChangedCopy(mol, kept, {{nitrogen, 7}});
-    const std::string nitrileName = SNNameCopy(*nitrile, true);
+    // Hydrogen cyanide's oxide takes the nitrile name of its one carbon (fulminic acid).
+    const std::string nitrileName = nitrile->GetNA() == 2 && nitrile->GetProperties().empty() &&
+            nitrile->GetAtom(0)->GetMassNumber() == 0 && nitrile->GetAtom(1)->GetMassNumber() == 0
+        ? std::string("formonitrile")
+        : SNNameCopy(*nitrile, true);
     // A name of one word whose suffix is the nitrile ("...carbonitrile", "acetonitrile"); beside a
     // senior group the nitrile is a cyano prefix, whose oxide has no prefix name here.
     if (nitrileName.empty() || nitrileName[0] == '%' || nitrileName.find(' ') != std::string::npos ||

@@ -2187,7 +2187,9 @@ int OniumGroupCount(int element)
 }
 
 // The molecule's one onium centre: an open-chain atom of charge +1 whose bonds, all single, go to
-// carbon groups only; -1 where there is none, or another atom of its element.
+// carbon groups only, or on a halogen centre one of them to the uncharged oxygen or nitrogen of an
+// oxy or amino group ("phenyl[(4-methylbenzene-1-sulfonyl)oxy]iodonium"); -1 where there is none,
+// or another atom of its element.
 int LoneOniumCentre(const vrMolecule& mol)
 {
     int centre = -1;
@@ -2201,13 +2203,38 @@ int LoneOniumCentre(const vrMolecule& mol)
     if (centre < 0 || vrIsAtomInRing(mol, centre) || HydrogenCount(mol, centre) != 0 ||
         vrNatch(mol, centre) != OniumGroupCount(ElementOf(mol, centre)))
         return -1;
-    for (int k = 0; k < vrNatch(mol, centre); ++k)
-        if (ElementOf(mol, vrAatch(mol, centre, k)) != 6 || SNBondOrder(mol, vrBatch(mol, centre, k)) != 1)
+    int heteroGroups = 0;
+    for (int k = 0; k < vrNatch(mol, centre); ++k) {
+        const int x = vrAatch(mol, centre, k);
+        if (SNBondOrder(mol, vrBatch(mol, centre, k)) != 1)
             return -1;
+        if (ElementOf(mol, x) == 6)
+            continue;
+        // The oxygen of an oxy group has one other bond; an amino nitrogen may carry a hydrogen.
+        const bool oxy = ElementOf(mol, x) == 8 && vrNatch(mol, x) == 2;
+        const bool amino = ElementOf(mol, x) == 7 && vrValence(mol, x) == 3;
+        if (!IsHalogen(ElementOf(mol, centre)) || ChargeOf(mol, x) != 0 || vrIsAtomInRing(mol, x) || !(oxy || amino) ||
+            ++heteroGroups > 1)
+            return -1;
+    }
     for (int a = 0; a < mol.GetNA(); ++a)
         if (a != centre && ElementOf(mol, a) == ElementOf(mol, centre))
             return -1;
     return centre;
+}
+
+// An oxy or amino group on a halogen onium centre: its atoms uncharged but for nitro groups, of
+// the elements of organic groups. The cation outranks every group it holds, so the substituent
+// names it whole ("(4-methylbenzene-1-sulfonyl)oxy", "(pyridine-2-sulfonyl)amino").
+bool IsUnchargedOrganicGroup(const vrMolecule& mol, const vrSet& atoms)
+{
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+        const int e = ElementOf(mol, a);
+        if ((ChargeOf(mol, a) != 0 && !snatoms::IsChargedNitroAtom(mol, a)) || mol.GetAtom(a)->GetRadical() != 0 ||
+            !(e == 1 || e == 6 || e == 7 || e == 8 || e == 16 || IsHalogen(e)))
+            return false;
+    }
+    return true;
 }
 
 // An onium cation of carbon groups, alone or with one halide ion: the groups in alphanumerical
@@ -2260,10 +2287,32 @@ bool NameOniumSalt(const vrMolecule& mol, std::string& name)
     for (int k = 0; k < vrNatch(mol, centre); ++k) {
         const int c = vrAatch(mol, centre, k);
         const vrSet group = vrPath_AA(mol, c, barrier);
-        if (group.Intersects(covered) || !IsPlainGroup(mol, group, true, true))
+        if (group.Intersects(covered) ||
+            !(ElementOf(mol, c) == 6 ? IsPlainGroup(mol, group, true, true) : IsUnchargedOrganicGroup(mol, group)))
             return notNamed("groups");
         covered += group;
         bool compound = false;
+        // An oxygen between the centre and a sulfonyl or sulfinyl group has no prefix of its own:
+        // the group is named with an NH in the oxygen's place, "amino" then giving way to "oxy"
+        // ("(4-methylbenzene-1-sulfonyl)oxy").
+        if (ElementOf(mol, c) == 8 && ElementOf(mol, vrAatch(mol, c, vrAatch(mol, c, 0) == centre ? 1 : 0)) != 6) {
+            vrSet all;
+            for (int a = 0; a < mol.GetNA(); ++a)
+                all.SetMem(a);
+            std::vector<int> molToCopy;
+            const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, all, {{c, 7}}, &molToCopy);
+            SNNamedObject copyRoot(*copy, copy.get(), nullptr);
+            const std::string standIn = GroupName(copyRoot, *copy, molToCopy[static_cast<size_t>(c)], barrier, centre);
+            const std::string tail = ")amino";
+            const bool sulfonyl = standIn.size() > tail.size() + 9 && standIn[0] == '(' &&
+                standIn.compare(standIn.size() - tail.size(), tail.size(), tail) == 0 &&
+                (standIn.compare(standIn.size() - tail.size() - 8, 8, "sulfonyl") == 0 ||
+                 standIn.compare(standIn.size() - tail.size() - 8, 8, "sulfinyl") == 0);
+            if (!sulfonyl)
+                return notNamed("groups");
+            groups.emplace_back(standIn.substr(0, standIn.size() - 5) + "oxy", true);
+            continue;
+        }
         const std::string groupWord = GroupName(root, mol, c, barrier, centre, &compound);
         groups.emplace_back(groupWord, compound);
     }

@@ -2282,8 +2282,10 @@ std::string SNNamedObject::GetHydrideBaseName(const std::string& open, const std
     ClearBaseFront();
     SNParentHydride& parent = GetParentBaseChain();
     const molecularBaseType kind = parent.GetBaseType();
-    // Only heteroatom chains, single Hantzsch-Widman rings and fused rings cite bonding numbers so far.
-    if ((kind != baseTypeHeterochain && kind != baseTypeHeteroMonocycle && kind != baseTypeFusedRing) ||
+    // Heteroatom chains, single Hantzsch-Widman rings, fused rings and von Baeyer and spiro
+    // replacement names cite bonding numbers so far (the whole name is checked for each one).
+    if ((kind != baseTypeHeterochain && kind != baseTypeHeteroMonocycle && kind != baseTypeFusedRing &&
+         kind != baseTypeSpiro && kind != baseTypeBridgedRing) ||
         parent.IsRingAssembly()) {
         const vrSet& atoms = parent.GetChainAtoms();
         for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
@@ -4356,13 +4358,17 @@ void RefuseUnsupported(SNNamedObject& root, bool labelsCited = false)
         // molecule's senior group is another.
         if (!heteroAcidPrefixes && (element == 15 || element == 33) && !SNHeteroAcidPrefixArms(mol, a).IsEmpty())
             ThrowSNUnsupported("a " + GetElementName(element) + " acid group in this arrangement");
-        if (atom->GetCharge() != 0 && !groupAtom && !ringCation && !ringAnion && !isocyanoCarbon)
+        // A carbon cation of three single bonds, no other charge in the molecule: the centre
+        // of a carbenium ion ("propan-2-ylium").
+        const bool carbenium = element == 6 && atom->GetCharge() == 1 && valence == 3 && SNIsLoneCarbenium(mol, a);
+        if (atom->GetCharge() != 0 && !groupAtom && !ringCation && !ringAnion && !isocyanoCarbon && !carbenium)
             ThrowSNUnsupported("a charged " + GetElementName(element) + " atom in this position");
         if (atom->GetMassNumber() != 0 && !labelsCited)
             ThrowSNUnsupported("an isotope label in this position");
         if (atom->GetRadical() != 0)
             ThrowSNException(1053);
-        if ((element == 6 && valence != 4 && !isocyanoCarbon) || (IsHalogenAtom(element) && valence != 1) ||
+        if ((element == 6 && valence != 4 && !isocyanoCarbon && !carbenium) ||
+            (IsHalogenAtom(element) && valence != 1) ||
             (ringHeteroatom && !ringCation && !ringAnion && valence != GetHeteroatomStandardBondingNumber(element) &&
              !SNIsLambdaBondingAtom(mol, a) && (!heteroAcidPrefixes || SNHeteroAcidPrefixArms(mol, a).IsEmpty()))) {
             if (const std::string why = SNUnnamedHypervalentCentre(mol, a); !why.empty())

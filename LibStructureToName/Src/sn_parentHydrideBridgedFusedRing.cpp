@@ -1244,6 +1244,10 @@ void SNParentHydrideBridgedFusedRing::NameFragment(Bridge& f, const vrSetArray* 
     MakeCorrectBridgeName(f, FragmentName(f, bivalent, lowLocantAtoms), hetero, !bivalent, element, f.bridgeName, epi);
     const std::string prefix = !epi ? std::string() : (hetero && IsVowelLetter(f.bridgeName[0]) ? "ep" : "epi");
     f.name = prefix + f.bridgeName;
+    // Metheno is =CH-: a carbon bonded to three atoms of the ring block, one of them by a double
+    // bond, is no such bridge, and the word would name another compound.
+    if (f.bridgeName == "metheno" && f.atoms.Count() == 1 && f.attachmentBonds.Count() != 2)
+        ThrowSNUnsupported("a one-carbon bridge of three bonds with a double bond");
     // Of the ring bridges the name reader knows the benzeno and the ortho pyridino bridges
     // ("[1,2]naphthaleno" and "[2,5]pyridino" would not read back).
     if (IsBridgeCyclic(f.kind) && f.bridgeName.find("]benzeno") == std::string::npos &&

@@ -563,6 +563,22 @@ bool ChooseCarbonAcid(SNNamedObjectFinder& finder, const vrMolecule& mol, molecu
 
 }  // namespace
 
+bool SNIsLoneCarbenium(const vrMolecule& mol, int c)
+{
+    if (vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetRadical() != 0 || mol.GetAtom(c)->GetMassNumber() != 0)
+        return false;
+    for (int k = 0; k < vrNatch(mol, c); ++k) {
+        const int x = vrAatch(mol, c, k);
+        if (SNBondOrder(mol, vrBatch(mol, c, k)) != 1 ||
+            (mol.GetAtom(x)->GetElement() != 6 && mol.GetAtom(x)->GetElement() != 1))
+            return false;
+    }
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (a != c && mol.GetAtom(a)->GetCharge() != 0)
+            return false;
+    return true;
+}
+
 bool SNNamedObject::ChoosePrincipalKind(SNNamedObjectFinder& finder)
 {
     molecularBaseType kind = baseTypeNone;
@@ -572,11 +588,15 @@ bool SNNamedObject::ChoosePrincipalKind(SNNamedObjectFinder& finder)
         return false;
     // Of the charged centres only those of rings are named so far ("pyridin-1-ium"); of the
     // anions, a ring nitrogen's ("piperidin-1-ide").
-    const bool ringCations = (kind == baseTypeCation || kind == baseTypeAnion) &&
+    // An open-chain carbon cation, alone in the molecule, is the carbenium ion's ("propan-2-ylium").
+    const bool ringCations =
+        (kind == baseTypeCation || kind == baseTypeAnion) &&
         std::all_of(matches.begin(), matches.end(), [&](const SNQueryMatch& m) {
-                                 return m.firstAtom >= 0 && vrIsAtomInRing(m_ownMolecule, m.firstAtom) &&
-                                     (kind == baseTypeCation || m_ownMolecule.GetAtom(m.firstAtom)->GetElement() == 7);
-                             });
+            return m.firstAtom >= 0 &&
+                ((vrIsAtomInRing(m_ownMolecule, m.firstAtom) &&
+                  (kind == baseTypeCation || m_ownMolecule.GetAtom(m.firstAtom)->GetElement() == 7)) ||
+                 (kind == baseTypeCation && SNIsLoneCarbenium(m_ownMolecule, m.firstAtom)));
+        });
     if (!IsNamedKind(kind) && !ringCations && !carbonAcid)
         ThrowSNUnsupported(kUnsupportedPrincipalGroups);
     m_principalKind = kind;
@@ -1305,7 +1325,24 @@ std::string SNNamedObject::GetPrincipalBaseName()
                 ThrowSNUnsupported("a charged " + GetElementName(atom->GetElement()) + " atom in this position");
             return hydride.substr(0, hydride.size() - 2) + "ylium";
         }
-        return JoinSuffix(hydride, ionLocants.empty() ? "" : "-" + ionLocants + "-", ending, parent.IsRingAssembly());
+        // A carbenium ion: at the end of a saturated chain of up to four carbons the cation is
+        // named as its substituent group is ("methylium", "ethylium", "diphenylmethylium");
+        // elsewhere the hydride's final
+        // "e" goes before "ylium" as before a vowel ("butan-2-ylium"). A chain with multiple bonds
+        // is refused: its ene and ylium locants are not read together.
+        const bool ylium =
+            ending.rfind("yl", 0) == 0 && !parent.IsRingAssembly() && hydride.size() > 1 && hydride.back() == 'e';
+        if (ending == "ylium" && parent.GetBaseType() == baseTypeHydrocarbon && !IsCyclic()) {
+            if (!parent.GetUnsaturatedBonds().empty())
+                ThrowSNUnsupported("a carbon cation on a chain with multiple bonds");
+            // Of the numeral stems the reader takes "pent..." as a multiplier before "yl":
+            // "pentan-1-ylium" is written for those.
+            if ((ionLocants.empty() || ionLocants == "1") &&
+                (hydride == "methane" || hydride == "ethane" || hydride == "propane" || hydride == "butane"))
+                return hydride.substr(0, hydride.size() - 3) + "ylium";
+        }
+        return JoinSuffix(ylium ? hydride.substr(0, hydride.size() - 1) : hydride,
+                          ionLocants.empty() ? "" : "-" + ionLocants + "-", ending, parent.IsRingAssembly());
     }
 
     const std::string name = group->GetName(*this);
@@ -1417,9 +1454,24 @@ std::string SNNamedObject::GetPrincipalBaseName()
     // opens the mark.
     if (EnclosesSubstitutedParent(true))
         locantText.insert(0, ")");
-    if (!plainStem)
-        return SNJoinIsotopeDescriptorToNamedHydride(
-            *this, JoinSuffix(GetHydrideBaseName("-", "-"), locantText, suffix, parent.IsRingAssembly()));
+    if (!plainStem) {
+        std::string hydride = GetHydrideBaseName("-", "-");
+        // An olate on a parent with a ring nitrogen cation is a zwitterion: the parent's charge
+        // ending comes first, the anion's suffix after it ("1-methylpyridin-1-ium-3-olate").
+        if (m_principalKind == baseTypeAlcoholate) {
+            const SNFGIon ion(baseTypeAnion);
+            std::string ionLocants;
+            const std::string ending = ion.GetName(*this, ionLocants);
+            if (!ending.empty()) {
+                if (ending != "ium" || ionLocants.empty() || ionLocants.find(',') != std::string::npos ||
+                    parent.IsRingAssembly() || hydride.find("hydro") != std::string::npos)
+                    ThrowSNUnsupported("a zwitterion of these charges on its parent");
+                hydride = JoinSuffix(hydride, "-" + ionLocants + "-", ending, false);
+            }
+        }
+        return SNJoinIsotopeDescriptorToNamedHydride(*this,
+                                                     JoinSuffix(hydride, locantText, suffix, parent.IsRingAssembly()));
+    }
 
     std::string stem;
     if (IsBenzene()) {

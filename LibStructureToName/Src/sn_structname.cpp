@@ -31,7 +31,10 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
+#include <utility>
+#include <vector>
 
 bool bTryToFindPeptides = false;
 
@@ -265,6 +268,157 @@ void AssignDelocalizedBondsKeepingCharges(vrMolecule& mol)
     const vrVal& now = *mol.GetValenceInfo();
     for (auto [a, h] : recorded)
         now.SetValenceOverrideForImplicitHydrogenCount(&mol, a, h);
+}
+
+// Two charge-separated drawings of neutral compounds are redrawn as the compound is named, the
+// charges and bonds moved along their path (the same compound to an InChI): a diazo ester or
+// ketone drawn as its diazonium enolate, O(-)-C=C-N(+)#N, becomes O=C-C=N(+)=N(-); a ring N-oxide
+// drawn with its oxygen on a double bond beside a ring carbanion, O=N(+)-C(-), becomes
+// O(-)-N(+)=C; a sydnone drawn with its anion on a ring nitrogen, N(-)-N(+)=C-C=O, becomes
+// N=N(+)-C=C-O(-). An enolate double bond drawn with a configuration keeps its drawing: the diazo
+// form has no such bond to carry it.
+void RedrawChargeSeparatedForms(vrMolecule& mol)
+{
+    auto bondOf = [&](int x, int y) {
+        for (int k = 0; k < vrNatch(mol, x); ++k)
+            if (vrAatch(mol, x, k) == y)
+                return vrBatch(mol, x, k);
+        return -1;
+    };
+    auto order = [&](int b) {
+        const int code = mol.GetBond(b)->GetCode();
+        return code == vrBondCodes::Single ? 1 : code == vrBondCodes::Double ? 2 : code == vrBondCodes::Triple ? 3 : 0;
+    };
+    // Every change is recorded, to be undone where the redrawn form would not keep each atom's
+    // hydrogens (a drawing the moves do not fit).
+    std::vector<std::pair<int, vrBondCode>> oldCodes;
+    std::vector<std::pair<int, int>> oldCharges;
+    std::vector<int> hydrogens;
+    auto snapshot = [&] {
+        if (!hydrogens.empty())
+            return;
+        for (int a = 0; a < mol.GetNA(); ++a)
+            hydrogens.push_back(mol.GetValenceInfo()->NumImplicitHydrogens(a));
+    };
+    auto setOrder = [&](int b, int o) {
+        snapshot();
+        oldCodes.emplace_back(b, mol.GetBond(b)->GetCode());
+        mol.GetBond(b)->SetCode(o == 1 ? vrBondCodes::Single : o == 2 ? vrBondCodes::Double : vrBondCodes::Triple);
+    };
+    auto setCharge = [&](int a, int q) {
+        oldCharges.emplace_back(a, mol.GetAtom(a)->GetCharge());
+        mol.GetAtom(a)->SetCharge(q);
+    };
+    // The negative charge goes from one end of the path to the other, the path's bonds take
+    // their new orders.
+    auto moveAnion = [&](int from, int to, std::initializer_list<std::pair<int, int>> orders) {
+        for (const auto& [b, o] : orders)
+            setOrder(b, o);
+        setCharge(from, 0);
+        setCharge(to, -1);
+    };
+    auto charge = [&](int a) { return mol.GetAtom(a)->GetCharge(); };
+    auto element = [&](int a) { return mol.GetAtom(a)->GetElement(); };
+    // A carbanion of drawn single bonds only: one in an aromatic drawing is left to the
+    // delocalised-bond assignment.
+    auto allSingle = [&](int a) {
+        for (int k = 0; k < vrNatch(mol, a); ++k)
+            if (order(vrBatch(mol, a, k)) != 1)
+                return false;
+        return true;
+    };
+    // A ring form is redrawn only where the rings through the moved bond are drawn with plain
+    // bonds: beside delocalised ones the assignment that follows would place its double bonds
+    // against the moved ones.
+    auto plainRings = [&](int x, int y) {
+        const vrRingInfo* info = vrGetRingInfo(mol);
+        for (int r = 0; r < info->GetNumRings(); ++r) {
+            const vrSet& ring = info->GetRing(r).atoms;
+            if (!ring.IsMem(x) || !ring.IsMem(y))
+                continue;
+            for (int a = ring.NextMem(-1); a >= 0; a = ring.NextMem(a))
+                for (int k = 0; k < vrNatch(mol, a); ++k)
+                    if (ring.IsMem(vrAatch(mol, a, k)) && order(vrBatch(mol, a, k)) == 0)
+                        return false;
+        }
+        return true;
+    };
+    bool changed = false;
+    for (int o = 0; o < mol.GetNA(); ++o) {
+        if (element(o) != 8 || vrNatch(mol, o) != 1 || mol.GetAtom(o)->GetRadical() != 0)
+            continue;
+        const int c = vrAatch(mol, o, 0), oc = vrBatch(mol, o, 0);
+        if (charge(o) == -1 && order(oc) == 1 && element(c) == 6 && charge(c) == 0) {
+            // O(-)-C=C-N(+)#N
+            for (int k = 0; k < vrNatch(mol, c); ++k) {
+                const int alkene = vrAatch(mol, c, k), cc = vrBatch(mol, c, k);
+                if (element(alkene) != 6 || charge(alkene) != 0 || order(cc) != 2)
+                    continue;
+                const int code = mol.GetStereo()->Bonds().GetCode(cc);
+                if (code == vrStereoCodes::P1 || code == vrStereoCodes::P2)
+                    continue;
+                for (int j = 0; j < vrNatch(mol, alkene); ++j) {
+                    const int n = vrAatch(mol, alkene, j), cn = vrBatch(mol, alkene, j);
+                    if (element(n) != 7 || charge(n) != 1 || order(cn) != 1 || vrNatch(mol, n) != 2)
+                        continue;
+                    const int end = vrAatch(mol, n, vrAatch(mol, n, 0) == alkene ? 1 : 0);
+                    const int nn = bondOf(n, end);
+                    if (element(end) != 7 || charge(end) != 0 || vrNatch(mol, end) != 1 || order(nn) != 3)
+                        continue;
+                    moveAnion(o, end, {{oc, 2}, {cc, 1}, {cn, 2}, {nn, 2}});
+                    changed = true;
+                    break;
+                }
+                break;
+            }
+        } else if (charge(o) == 0 && order(oc) == 2 && element(c) == 6 && charge(c) == 0 && vrIsAtomInRing(mol, c)) {
+            // N(-)-N(+)=C-C=O in a mesoionic ring (a sydnone drawn with its anion on the ring)
+            for (int k = 0; k < vrNatch(mol, c) && !changed; ++k) {
+                const int c4 = vrAatch(mol, c, k), cd = vrBatch(mol, c, k);
+                if (c4 == o || element(c4) != 6 || charge(c4) != 0 || order(cd) != 1 || !vrIsAtomInRing(mol, c4))
+                    continue;
+                for (int j = 0; j < vrNatch(mol, c4) && !changed; ++j) {
+                    const int cation = vrAatch(mol, c4, j), bc = vrBatch(mol, c4, j);
+                    if (element(cation) != 7 || charge(cation) != 1 || order(bc) != 2 || !vrIsAtomInRing(mol, cation))
+                        continue;
+                    for (int i = 0; i < vrNatch(mol, cation); ++i) {
+                        const int anion = vrAatch(mol, cation, i), ab = vrBatch(mol, cation, i);
+                        if (element(anion) != 7 || charge(anion) != -1 || order(ab) != 1 || vrNatch(mol, anion) != 2 ||
+                            !vrIsAtomInRing(mol, anion) || vrValence(mol, anion) != 2 || !plainRings(anion, cation))
+                            continue;
+                        moveAnion(anion, o, {{ab, 2}, {bc, 1}, {cd, 2}, {oc, 1}});
+                        changed = true;
+                        break;
+                    }
+                }
+            }
+        } else if (charge(o) == 0 && order(oc) == 2 && element(c) == 7 && charge(c) == 1 && vrNatch(mol, c) == 3 &&
+                   vrIsAtomInRing(mol, c)) {
+            // O=N(+)-C(-) in a ring
+            for (int k = 0; k < vrNatch(mol, c); ++k) {
+                const int carbanion = vrAatch(mol, c, k), nc = vrBatch(mol, c, k);
+                if (carbanion == o || element(carbanion) != 6 || charge(carbanion) != -1 || order(nc) != 1 ||
+                    !vrIsAtomInRing(mol, carbanion) || vrValence(mol, carbanion) != 3 || !allSingle(carbanion) ||
+                    !plainRings(c, carbanion))
+                    continue;
+                moveAnion(carbanion, o, {{oc, 1}, {nc, 2}});
+                changed = true;
+                break;
+            }
+        }
+    }
+    if (!changed)
+        return;
+    mol.Modified();
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (mol.GetValenceInfo()->NumImplicitHydrogens(a) != hydrogens[static_cast<size_t>(a)]) {
+            for (auto it = oldCodes.rbegin(); it != oldCodes.rend(); ++it)
+                mol.GetBond(it->first)->SetCode(it->second);
+            for (auto it = oldCharges.rbegin(); it != oldCharges.rend(); ++it)
+                mol.GetAtom(it->first)->SetCharge(it->second);
+            mol.Modified();
+            return;
+        }
 }
 
 // A ring holding charges of both signs on its own atoms has no name here: a mesoionic ring (a
@@ -687,6 +841,7 @@ std::string StructName::GetName(const vrMolecule& source) const
     if (vrGetRingInfo(mol)->AllBridgeheadAtoms().Count() > 20)
         ThrowSNException(1210);
 
+    RedrawChargeSeparatedForms(mol);
     RefuseMesoionicRings(mol);
     AssignDelocalizedBondsKeepingCharges(mol);
     vrNormalizationInfo request(mol, vrSet(), 0);

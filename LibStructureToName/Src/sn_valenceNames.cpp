@@ -529,9 +529,14 @@ bool SNNameIodanylRadical(const vrMolecule& prepared, std::string& name)
     return true;
 }
 
-bool SNSulfanylideneOnNitrogenWord(const vrMolecule& mol, int sulfur, int nitrogen, vrSet& group, std::string& word)
+namespace {
+
+// The ylidene word of an open-chain sulfur (two carbon groups, at most one oxo: λ4 or λ6) or
+// phosphorus (three carbon groups: λ5) double bonded to `nitrogen`; false for any other centre.
+bool HeteroYlideneOnNitrogenWord(const vrMolecule& mol, int sulfur, int nitrogen, vrSet& group, std::string& word)
 {
-    if (ElementOf(mol, sulfur) != 16 || ChargeOf(mol, sulfur) != 0 || HydrogenCount(mol, sulfur) != 0 ||
+    const int element = ElementOf(mol, sulfur);
+    if ((element != 16 && element != 15) || ChargeOf(mol, sulfur) != 0 || HydrogenCount(mol, sulfur) != 0 ||
         vrIsAtomInRing(mol, sulfur) || mol.GetAtom(sulfur)->GetMassNumber() != 0 ||
         SNBondOrder(mol, SNFindBond(mol, sulfur, nitrogen)) != 2)
         return false;
@@ -545,8 +550,8 @@ bool SNSulfanylideneOnNitrogenWord(const vrMolecule& mol, int sulfur, int nitrog
         const int order = SNBondOrder(mol, vrBatch(mol, sulfur, k));
         if (x == nitrogen || ElementOf(mol, x) == 1)
             continue;
-        if (ElementOf(mol, x) == 8 && order == 2 && HeavyNeighbourCount(mol, x) == 1 && ChargeOf(mol, x) == 0 &&
-            oxo == 0) {
+        if (element == 16 && ElementOf(mol, x) == 8 && order == 2 && HeavyNeighbourCount(mol, x) == 1 &&
+            ChargeOf(mol, x) == 0 && oxo == 0) {
             ++oxo;
             group.SetMem(x);
             continue;
@@ -559,7 +564,8 @@ bool SNSulfanylideneOnNitrogenWord(const vrMolecule& mol, int sulfur, int nitrog
         group += arm;
         carbons.push_back(x);
     }
-    if (carbons.size() != 2 || vrValence(mol, sulfur) != (oxo ? 6 : 4))
+    const int bonding = element == 15 ? 5 : oxo ? 6 : 4;
+    if (carbons.size() != (element == 15 ? 3u : 2u) || vrValence(mol, sulfur) != bonding)
         return false;
     SNNamedObject root(mol, &mol, nullptr);
     std::vector<LetterPrefix> prefixes;
@@ -571,9 +577,44 @@ bool SNSulfanylideneOnNitrogenWord(const vrMolecule& mol, int sulfur, int nitrog
     if (oxo)
         prefixes.push_back({"", "oxo", false});
     std::string lambda;
-    GetLambda(oxo ? 6 : 4, lambda);
-    word = CitePhosphorusRingPrefixes(prefixes, true) + "-" + lambda + "-sulfanylidene";
+    GetLambda(bonding, lambda);
+    word = CitePhosphorusRingPrefixes(prefixes, true) + "-" + lambda +
+        (element == 15 ? "-phosphanylidene" : "-sulfanylidene");
     return true;
+}
+
+}  // namespace
+
+bool SNIsRingSulfanylideneOnNitrogen(const vrMolecule& mol, int sulfur, int nitrogen)
+{
+    if (ElementOf(mol, sulfur) != 16 || ChargeOf(mol, sulfur) != 0 || !vrIsAtomInRing(mol, sulfur) ||
+        vrIsAtomInRing(mol, nitrogen) || vrNatch(mol, sulfur) != 3 || vrValence(mol, sulfur) != 4 ||
+        mol.GetAtom(sulfur)->GetMassNumber() != 0 || SNBondOrder(mol, SNFindBond(mol, sulfur, nitrogen)) != 2)
+        return false;
+    // Both ring bonds single, to saturated carbons: the ring's sulfur carries the double bond
+    // (a mancude ring around it, "1λ4-thiophene", is left to other roads).
+    for (int k = 0; k < 3; ++k) {
+        const int x = vrAatch(mol, sulfur, k);
+        if (x == nitrogen)
+            continue;
+        if (ElementOf(mol, x) != 6 || SNBondOrder(mol, vrBatch(mol, sulfur, k)) != 1)
+            return false;
+        for (int j = 0; j < vrNatch(mol, x); ++j)
+            if (SNBondOrder(mol, vrBatch(mol, x, j)) != 1)
+                return false;
+    }
+    return true;
+}
+
+bool SNSulfanylideneOnNitrogenWord(const vrMolecule& mol, int sulfur, int nitrogen, vrSet& group, std::string& word)
+{
+    return ElementOf(mol, sulfur) == 16 && HeteroYlideneOnNitrogenWord(mol, sulfur, nitrogen, group, word);
+}
+
+bool SNPhosphanylideneOnNitrogenWord(const vrMolecule& mol, int phosphorus, int nitrogen, vrSet& group,
+                                     std::string& word)
+{
+    return ElementOf(mol, phosphorus) == 15 && HeteroYlideneOnNitrogenWord(mol, phosphorus, nitrogen, group, word);
 }
 
 bool SNNameSulfanone(const vrMolecule& prepared, std::string& name)

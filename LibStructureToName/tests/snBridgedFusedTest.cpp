@@ -212,6 +212,9 @@ TEST_F(SNBridgedFusedTest, RefusedBridges)
         // A ring of the bridge on one atom of the fused system (a cyclopropane at C9 of
         // 9,10-ethanoanthracene).
         {"c1ccc2c(c1)C1CC3CC23c2ccccc21", "Unable to name not bipodal bridges in bridged fused ring system; failed"},
+        // A carbon on two ring atoms and doubly bonded to a third is no metheno (=CH-) bridge:
+        // "1,2,5-(ethenoazenometheno)naphthalene" named another compound.
+        {"c1cc2c3ccc4c2ccnc4c3c1", "a one-carbon bridge of three bonds with a double bond"},
     };
     for (const auto& c : cases) {
         const std::string name = Name(c.smiles);

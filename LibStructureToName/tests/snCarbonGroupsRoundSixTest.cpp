@@ -1,7 +1,7 @@
 // Carbons with several heteroatoms beside the group that outranks them: amides cited as
 // carbamoyl prefixes whose nitrogen's group holds sulfonyl or alkoxycarbonyl prefixes, amides
 // beside the carboxylic ester that names the molecule, alike imidic esters on one parent, and
-// the refusal of diazo esters drawn as diazonium enolates.
+// diazo esters drawn as diazonium enolates.
 
 #include "snTestKit.h"
 
@@ -137,10 +137,27 @@ TEST_F(SNCarbonGroupsRoundSixTest, AcylsulfonamidesBesideASeniorGroupAreSulfonyl
     ExpectNamesReadBack(cases);
 }
 
-TEST_F(SNCarbonGroupsRoundSixTest, DiazoEstersDrawnAsDiazoniumEnolatesAreRefusedAsSuch)
+TEST_F(SNCarbonGroupsRoundSixTest, DiazoEstersDrawnAsDiazoniumEnolatesAreNamedAsTheDiazoCompound)
 {
-    for (const char* smiles : {"CCOC([O-])=C([N+]#N)C(O)c1ccccc1OC", "CCOC([O-])=C([N+]#N)C(O)c1cccs1"})
-        EXPECT_EQ(Name(smiles), Refused("a diazo compound drawn as a diazonium enolate")) << smiles;
+    // The enolate form is redrawn as the diazo compound it stands for (the same compound by its
+    // InChI), and the name reads back to the diazo form.
+    const Case cases[] = {
+        {"CCOC([O-])=C([N+]#N)C(O)c1ccccc1OC", "ethyl 2-diazo-3-hydroxy-3-(2-methoxyphenyl)propanoate"},
+        {"CCOC([O-])=C([N+]#N)C(O)c1cccs1", "ethyl 2-diazo-3-hydroxy-3-(thiophen-2-yl)propanoate"},
+        {"CCOC([O-])=C([N+]#N)[C@@H](O)c1ccccc1OC", "ethyl (<i>S</i>)-2-diazo-3-hydroxy-3-(2-methoxyphenyl)propanoate"},
+        {"[O-]C(c1ccccc1)=C[N+]#N", "2-diazo-1-phenylethan-1-one"},
+    };
+    Expect(cases);
+    const Case diazo[] = {
+        {"CCOC(=O)C(=[N+]=[N-])C(O)c1ccccc1OC", "ethyl 2-diazo-3-hydroxy-3-(2-methoxyphenyl)propanoate"},
+        {"CCOC(=O)C(=[N+]=[N-])[C@@H](O)c1ccccc1OC",
+         "ethyl (<i>S</i>)-2-diazo-3-hydroxy-3-(2-methoxyphenyl)propanoate"},
+        {"[N-]=[N+]=CC(=O)c1ccccc1", "2-diazo-1-phenylethan-1-one"},
+    };
+    ExpectTableNamesRead(diazo);
+    // A configuration drawn on the enolate's double bond has no bond to go to in the diazo form.
+    EXPECT_EQ(Name("CCO/C([O-])=C(\\[N+]#N)[C@@H](O)c1ccccc1OC"),
+              Refused("a diazo compound drawn as a diazonium enolate"));
 }
 
 }  // namespace

@@ -160,8 +160,16 @@ TEST_F(SNDrugUreasTest, AUreaOrGuanidineOnASulfonamidesNitrogenIsItsCarbamoylOrC
     EXPECT_EQ(Name("S(=O)(=O)(NC(=O)N(C1CCCCC1)C)c2ccc(cc2)C"),
               "<i>N</i>-(cyclohexyl(methyl)carbamoyl)-4-methylbenzene-1-sulfonamide");
     EXPECT_EQ(Name("ClCCN(C)C(=O)NS(=O)(=O)c1ccccc1"), "<i>N</i>-((2-chloroethyl)(methyl)carbamoyl)benzenesulfonamide");
-    // Two groups on the sulfonamide's nitrogen are not written here.
-    EXPECT_EQ(Name("S(=O)(=O)(N(C)C(=O)NC)c1ccccc1").rfind("%Failure%", 0), 0u);
+    // A carbon group beside the centre on the sulfonamide's nitrogen is a second N-prefix; a
+    // biuret there is the carbamoyl word of its far centre ("sulfonylbiurets").
+    const snkit::NameCase twoOnNitrogen[] = {
+        {"S(=O)(=O)(N(C)C(=O)NC)c1ccccc1", "<i>N</i>-methyl-<i>N</i>-(methylcarbamoyl)benzenesulfonamide"},
+        {"COc1ccccc1NC(=O)NC(=O)N(C(C)C)S(C)(=O)=O",
+         "<i>N</i>-isopropyl-<i>N</i>-(((2-methoxyphenyl)carbamoyl)carbamoyl)methanesulfonamide"},
+        {"CS(=O)(=O)N(C)C(=O)NC(N)=O", "<i>N</i>-(carbamoylcarbamoyl)-<i>N</i>-methylmethanesulfonamide"},
+        {"Cc1ccc(cc1)S(=O)(=O)NC(=O)NC(=O)NC", "4-methyl-<i>N</i>-((methylcarbamoyl)carbamoyl)benzene-1-sulfonamide"},
+    };
+    ExpectNamesReadBack(twoOnNitrogen);
 }
 
 TEST_F(SNDrugUreasTest, AnAcidOrEsterOnAnyNitrogenMakesTheUreaItsCarbamoylaminoPrefix)
@@ -263,14 +271,54 @@ TEST_F(SNDrugUreasTest, AThiosemicarbazideWithAcylGroupsOnBothEndsIsTheAmideOfNi
     EXPECT_EQ(Name("COC(=O)c1ccc(cc1)C(=O)NC(=S)NNC(C)=O").rfind("%Failure%", 0), 0u);
 }
 
+TEST_F(SNDrugUreasTest, ABiuretIsTheUreaCitingMorePrefixesWithTheOtherAsItsCarbamoylPrefix)
+{
+    const snkit::NameCase cases[] = {
+        // Equal counts: the name first in order.
+        {"CNC(=O)NC(=O)NC", "1-methyl-3-(methylcarbamoyl)urea"},
+        {"CNC(=O)NC(=O)Nc1ccccc1", "1-(methylcarbamoyl)-3-phenylurea"},
+        // The centre of three prefixes before the one of two.
+        {"CNC(=O)N(C)C(=O)N(C)C", "1,1,3-trimethyl-3-(methylcarbamoyl)urea"},
+        // The urea before its thio analogue, whatever the counts.
+        {"CNC(=S)NC(=O)NC", "1-methyl-3-(methylcarbamothioyl)urea"},
+        {"CNC(=S)NC(=S)NC", "1-methyl-3-(methylcarbamothioyl)thiourea"},
+        // A urea deeper in a group of the other: the centre with more prefixes again.
+        {"CNC(=O)N(O)C1N(NC(=O)Nc2ccccc2)C(=S)SC1(C)C",
+         "1-(5,5-dimethyl-3-((phenylcarbamoyl)amino)-2-thioxothiazolidin-4-yl)-1-hydroxy-3-methylurea"},
+        {"CNC(=O)Nc1ccc(NC(=O)NCC)cc1", "1-(4-((ethylcarbamoyl)amino)phenyl)-3-methylurea"},
+    };
+    ExpectNamesReadBack(cases);
+    // A protonated ring amine outranks the urea: the urea is its carbamoylamino prefix, on a ring
+    // nitrogen too.
+    const snkit::NameCase onCation[] = {
+        {"c1ccccc1NC(=O)NN1CC[NH+](C)CC1", "1-methyl-4-((phenylcarbamoyl)amino)piperazin-1-ium"},
+        {"NC(=O)NN1CC[NH+](C)CC1", "4-(carbamoylamino)-1-methylpiperazin-1-ium"},
+        {"c1ccccc1NC(=O)NC1CC[NH+](C)CC1", "1-methyl-4-((phenylcarbamoyl)amino)piperidin-1-ium"},
+        {"CNC(=S)NN1CC[NH+](C)CC1", "1-methyl-4-((methylcarbamothioyl)amino)piperazin-1-ium"},
+    };
+    ExpectNamesReadBack(onCation);
+    // A ring on the nitrogen cites its oxo and imino groups, which rank below the thiourea.
+    const snkit::NameCase ringGroups[] = {
+        {"S=C(NN1CCCCC1=O)Nc1ccccc1", "1-(2-oxopiperidin-1-yl)-3-phenylthiourea"},
+        {"S=C(NN1CCCCC1=N)Nc1ccccc1", "1-(2-iminopiperidin-1-yl)-3-phenylthiourea"},
+        {"S=C(NN2C=Nc1n(ncc1C2=N)-c3ccccc3)Nc4ccccc4",
+         "1-(4-imino-1-phenyl-4,5-dihydro-1<i>H</i>-pyrazolo[3,4-<i>d</i>]pyrimidin-5-yl)-3-phenylthiourea"},
+    };
+    ExpectNamesReadBack(ringGroups);
+    // Alike ureas apart call for a multiplied parent, not named here.
+    EXPECT_EQ(Name("CNC(=O)Nc1ccc(NC(=O)NC)cc1"),
+              snkit::Refused("a urea, thiourea, guanidine or semicarbazide with these substituents"));
+}
+
 TEST_F(SNDrugUreasTest, ARefusedGroupOnAUreaNitrogenIsNamedInTheRefusal)
 {
-    // N=N links, triazenes and sulfilimines have no prefix on these parents.
+    // N=N links have no prefix on these parents; a triazene carboxamide with groups on its amide
+    // nitrogen, and a sulfilimine sulfur in a mancude ring, have no name here.
     const std::pair<const char*, const char*> cases[] = {
         {"NC(=O)N=NC", "an azo (N=N) group on a urea, thiourea or guanidine nitrogen"},
         {"CN(c1ccccc1)C(=S)N=NN", "an azo (N=N) group on a urea, thiourea or guanidine nitrogen"},
-        {"NC(=O)NN=NC1CCCCC1", "a triazene on a urea, thiourea or guanidine nitrogen"},
-        {"O=C(Nc1ccccc1)N=S1CCCC1", "a sulfilimine (N=S) on a urea, thiourea or guanidine nitrogen"},
+        {"CNC(=O)NN=NC1CCCCC1", "a triazene on a urea, thiourea or guanidine nitrogen"},
+        {"O=C(Nc1ccccc1)N=S1C=CC=C1", "a sulfilimine (N=S) on a urea, thiourea or guanidine nitrogen"},
     };
     for (const auto& [smiles, refusal] : cases)
         EXPECT_EQ(Name(smiles), snkit::Refused(refusal)) << smiles;

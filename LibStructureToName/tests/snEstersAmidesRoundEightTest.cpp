@@ -539,8 +539,8 @@ TEST_F(SNEstersAmidesRoundEightTest, RefusalsSayWhichArrangementStopsTheDerivati
         {"CC(=O)NC(CO[N+](=O)[O-])CO[N+](=O)[O-]",
          "a nitrooxy group beside an ester, amide or acid salt that is neither its carboxylate nor a counter-ion"},
         // The atom on an amide's or ester's link that stops its word.
-        {"CC(=O)N[N+](C)(C)C", "an amide nitrogen bonded to a charged nitrogen"},
-        {"CC(=O)N=P(c1ccccc1)(c1ccccc1)c1ccccc1", "an amide nitrogen doubly bonded to phosphorus"},
+        {"CC(=O)N[n+]1ccccc1", "an amide nitrogen bonded to a charged nitrogen"},
+        {"CC(=O)N=P(OC)(OC)OC", "an amide nitrogen doubly bonded to phosphorus"},
         {"N#CP(=O)([O-])ONC(=O)c1ccccc1.[K+]", "an amide nitrogen bonded to oxygen"},
         {"CCCCCC(=O)C(=O)N(C(=O)C(=O)CCCCC)C(=O)C(=O)CCCCC", "a nitrogen holding three acyl groups"},
         {"CC(=C)C(=O)O[N+]1(C(=O)CCC1=O)S(=O)(=O)O", "an acyloxy group on a charged nitrogen"},

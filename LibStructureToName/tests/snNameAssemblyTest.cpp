@@ -174,7 +174,7 @@ TEST_F(SNNameAssemblyTest, UnsupportedStructuresFailInsteadOfMisnaming)
         "C1#CC=Cc2ccccc2C=C1",  // a fused ring with a triple bond
         "c1ccc(cc1)-c1cc(-c2ccccc2)cc(-c2ccccc2)c1",  // branched ring assemblies
         "CC.CC",  // several components
-        "C[CH2+]",  // charges
+        "C=CC[CH2+]",  // a carbon cation beside a multiple bond
     };
     for (const char* smiles : unsupported) {
         const std::string name = Name(smiles);

@@ -614,17 +614,22 @@ TEST_F(SNNitrogenRichGroupsTest, NamesReadBackToTheirStructures)
                     "[N-]=[N+]=NCCCC(=O)NC"});
 }
 
-// An azoxy compound with alike groups is its diazene's oxide; unlike groups would need the locant
-// of the oxidized nitrogen.
+// An azoxy compound with alike groups is its diazene's oxide; with unlike groups the oxidized
+// nitrogen takes locant 1, which the oxide word cites.
 TEST_F(SNNitrogenRichGroupsTest, AzoxyCompoundsAreDiazeneOxides)
 {
     const Case cases[] = {
         {"[O-][N+](=Nc1ccccc1)c1ccccc1", "diphenyldiazene oxide"},
         {"[O-][N+](=O)c1ccc(cc1)N=[N+]([O-])c1ccc(cc1)[N+]([O-])=O", "bis(4-nitrophenyl)diazene oxide"},
+        {"[O-][N+](=Nc1ccccc1)C", "1-methyl-2-phenyldiazene 1-oxide"},
+        {"C[N+]([O-])=Nc1ccc(Cl)cc1", "2-(4-chlorophenyl)-1-methyldiazene 1-oxide"},
+        {"[O-][N+](=Nc1ccccc1)c1ccc(Cl)cc1", "1-(4-chlorophenyl)-2-phenyldiazene 1-oxide"},
+        {"C[N+](=N)[O-]", "1-methyldiazene 1-oxide"},
+        {"C/[N+]([O-])=N\\c1ccccc1", "(<i>E</i>)-1-methyl-2-phenyldiazene 1-oxide"},
     };
-    Expect(cases);
-    ExpectReadBack({"[O-][N+](=Nc1ccccc1)c1ccccc1", "[O-][N+](=O)c1ccc(cc1)N=[N+]([O-])c1ccc(cc1)[N+]([O-])=O"});
-    EXPECT_EQ(Name("[O-][N+](=Nc1ccccc1)C"), Refused("an azoxy compound with unlike groups"));
+    ExpectNamesReadBack(cases);
+    // A senior group makes the diazene a prefix, which has no oxide form here.
+    EXPECT_EQ(Name("CC(C)[N+]([O-])=NCC(=O)O"), Refused("an azoxy compound in this arrangement"));
 }
 
 }  // namespace

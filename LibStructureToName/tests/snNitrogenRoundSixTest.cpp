@@ -52,6 +52,8 @@ TEST_F(SNNitrogenRoundSixTest, NitrileOxidesTakeTheClassWordOxide)
         {"Clc1ccccc1C#[N+][O-]", "2-chlorobenzonitrile oxide"},
         {"Nc1nonc1C#[N+][O-]", "4-amino-1,2,5-oxadiazole-3-carbonitrile oxide"},
         {"C[C@H](Cl)C#[N+][O-]", "(<i>S</i>)-2-chloropropanenitrile oxide"},
+        // Hydrogen cyanide's oxide (fulminic acid) by its one-carbon nitrile name.
+        {"C#[N+][O-]", "formonitrile oxide"},
     };
     ExpectNamesReadBack(cases);
     // Beside a senior acid or another nitrile the oxide's nitrile is a cyano prefix, whose oxide

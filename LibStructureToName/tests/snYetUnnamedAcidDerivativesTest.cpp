@@ -89,8 +89,8 @@ TEST_F(SNYetUnnamedAcidDerivativesTest, ARefusalNamesTheAtomOnTheLinkThatStopsTh
     const std::pair<const char*, const char*> cases[] = {
         {"CC(=O)O[Hg]c1ccccc1", "an acyloxy group on mercury"},
         {"CCCCC(=O)O[Sn](CCCC)(CCCC)OC(=O)CCCC", "an acyloxy group on tin"},
-        {"CC(=O)N=S(C)(C)=O", "an amide nitrogen doubly bonded to sulfur"},
-        {"Cn1c(O)c(N=NC(=O)C(C)(C)O)c2ccccc21", "an amide nitrogen doubly bonded to nitrogen"},
+        {"CC(=O)N=S1C=CC=C1", "an amide nitrogen doubly bonded to sulfur"},
+        {"CC(=O)N=NN(C)C", "an amide nitrogen doubly bonded to nitrogen"},
     };
     for (const auto& [smiles, what] : cases)
         EXPECT_EQ(Name(smiles), snkit::Failure(std::string("This structure cannot be named yet: ") + what)) << smiles;

@@ -170,6 +170,119 @@ bool BuildPolyvalentBridge(Segment& list, LigandNode* epi)
     return true;
 }
 
+// A piece of a composite bridge that ends on three or more atoms of its parent: a bridge word
+// (methano, epoxy, epimethanetriyl), a one-atom link between two pieces (oxy, imino, thio), or a
+// carbon chain with three or more open ends ("ethane[1,1,2]triyl" after "epoxy").
+bool IsLinkAtom(const LigandNode* n)
+{
+    if (!n || n->type != kTypeRoot || !n->HasAtoms() || n->NumAtoms() != 1)
+        return false;
+    const int element = n->mol.GetAtom(0)->GetElement();
+    return (n->name == "oxy" && element == 8) || (n->name == "thio" && element == 16) ||
+        (n->name == "seleno" && element == 34) || (n->name == "telluro" && element == 52) ||
+        (n->name == "imino" && element == 7);
+}
+
+bool IsPolyvalentChain(const LigandNode* n)
+{
+    if (!n || n->type != kTypeRoot || !n->HasAtoms() || n->attachOut.size() < 3 || n->multiplier != 1)
+        return false;
+    if (n->subtype != kSubAlkane && n->subtype != kSubRoot && n->subtype != kSubMethanobridge)
+        return false;
+    for (int a = 0; a < n->NumAtoms(); ++a)
+        if (n->mol.GetAtom(a)->GetElement() != 6)
+            return false;
+    return true;
+}
+
+bool IsTwoEndedPiece(const LigandNode* n)
+{
+    if (!n || n->multiplier != 1 || n->attachOut.size() != 2)
+        return false;
+    // "epimino" is read as a bridging imine of its own.
+    return (n->type == kTypeRoot && n->subtype == kSubMethanobridge) ||
+        (n->type == kTypeImine && n->subtype == kSubInfix && n->HasAtoms() && n->NumAtoms() == 1);
+}
+
+// The open ends of a piece by atom, lowest atom first (a chain's own numbers).
+std::vector<std::pair<int, int>> EndsByAtom(const LigandNode* n)
+{
+    std::vector<std::pair<int, int>> ends;
+    for (const auto& [atom, order] : n->attachOut)
+        ends.emplace_back(atom < 0 ? 0 : atom, order);
+    std::stable_sort(ends.begin(), ends.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    return ends;
+}
+
+// "(epimethanetriyloxymethano)", "(ethanoiminomethanetriyl)", "(epoxyethane[1,1,2]triyl)": the
+// pieces joined in a chain, the open ends left in the order their bridgeheads are written: those
+// of the first piece, then those of the last (a chain piece's ends by its own numbers, its end
+// towards the other pieces being its last atom when it comes first and its first when it comes
+// last). Only a bracketed composite whose one many-ended piece stands at either end is built
+// here; false leaves the segment as it was.
+bool BuildPolyvalentComposite(Segment& list)
+{
+    std::vector<LigandNode*> run;
+    for (LigandNode* n = list.first; n; n = n->next)
+        run.push_back(n);
+    if (run.size() < 2 || run.size() > 8)
+        return false;
+    const bool polyFirst = IsPolyvalentChain(run.front());
+    const bool polyLast = IsPolyvalentChain(run.back());
+    if (polyFirst == polyLast)
+        return false;
+    for (size_t i = 0; i < run.size(); ++i) {
+        const LigandNode* n = run[i];
+        const bool end = i == 0 || i + 1 == run.size();
+        if ((end && (polyFirst ? i == 0 : i + 1 == run.size())) || IsTwoEndedPiece(n) || (!end && IsLinkAtom(n)))
+            continue;
+        return false;
+    }
+    std::vector<std::pair<int, int>> free;
+    LigandNode* chain = run.front();
+    std::string name = chain->name;
+    int linkOut = -1;
+    {
+        const auto ends = EndsByAtom(run.front());
+        if (polyFirst) {
+            free.assign(ends.begin(), ends.end() - 1);
+            linkOut = ends.back().first;
+        } else {
+            free.push_back(ends.front());
+            linkOut = ends.back().first;
+        }
+    }
+    for (size_t i = 1; i < run.size(); ++i) {
+        LigandNode* n = run[i];
+        const auto ends = EndsByAtom(n);
+        const int offset = chain->NumAtoms();
+        nomToken piece(*n);
+        chain->MergeMolecule(piece);
+        // A many-ended chain met last joins the piece before it at its last end, as the namer
+        // gives its free valences the lowest numbers ("epoxyethane[1,1,2]triyl": O-C2, C1 on
+        // both bridgeheads).
+        const bool many = i + 1 == run.size() && polyLast;
+        const int linkIn = ends.empty() ? 0 : (many ? ends.back().first : ends.front().first);
+        chain->CreateBond(linkOut, offset + linkIn, 1, false);
+        name += n->name;
+        if (i + 1 == run.size()) {
+            for (size_t k = many ? 0 : 1; k < (many ? ends.size() - 1 : ends.size()); ++k)
+                free.emplace_back(offset + ends[k].first, ends[k].second);
+        } else {
+            linkOut = offset + (IsLinkAtom(n) ? 0 : ends.back().first);
+        }
+    }
+    chain->attachOut.clear();
+    for (const auto& [atom, order] : free)
+        chain->attachOut.AddAttachment(atom, static_cast<short>(order), false);
+    chain->name = name;
+    chain->type = kTypeRoot;
+    chain->subtype = kSubMethanobridge;
+    for (size_t i = 1; i < run.size(); ++i)
+        list.DeleteNode(run[i], true);
+    return true;
+}
+
 // A parent locant in the order of lowest locants: its number, then what follows it ("4" < "4a" <
 // "5").
 std::pair<int, std::string> LocantOrder(const std::string& text)
@@ -404,6 +517,7 @@ void Segment::BuildMethanos()
 
 void Segment::AttachMethanos()
 {
+    BuildPolyvalentComposite(*this);
     LigandNode* previousTarget = nullptr;
     std::vector<AttachedBridge> attached;
     for (LigandNode* b = LastChunkOf(); b;) {

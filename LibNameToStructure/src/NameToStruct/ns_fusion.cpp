@@ -975,7 +975,11 @@ void Segment::DoOrthoPeri()
                         FormA(p, b);
                     }
                     if (!group.empty()) {
-                        pw.SetStartAtom(group.front(), atom);
+                        // The walk goes on past the group's last atom the way the group runs
+                        // ("pentaleno[2,1,6,5-defg]": 6a lies between 1 and 6, nothing between 6
+                        // and 5, though 2 to 5 is as short either way round).
+                        if (group.size() < 2 || !pw.SetStartAtom(group[group.size() - 2], group.back()))
+                            pw.SetStartAtom(group.front(), atom);
                         for (int guard = 0; guard < pw.Size(); ++guard) {
                             const int after = pw[(pw.FindAtom(group.back()) + 1) % pw.Size()];
                             if (after < 0 || p->Natch(after) != 3 || p->Natch(atom) == 3 || after == atom)

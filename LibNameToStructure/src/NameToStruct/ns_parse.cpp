@@ -1124,6 +1124,8 @@ vrMolecule* nomManager::NameCleanedToMolecule(const std::string& name, std::stri
     vrMolecule* result = nullptr;
     bool accepted = false;
     bool caught = true;
+    // What stopped a name that threw nothing: parts left unjoined, or a structure with no layout.
+    std::string stopped;
     try {
         {
             // An isotope descriptor in front ("(2h3)methanol") labels the compound after it, as a
@@ -1191,6 +1193,12 @@ vrMolecule* nomManager::NameCleanedToMolecule(const std::string& name, std::stri
                 (f->HasRootType() && (f->subtype == kSubDiacid || f->subtype == kSubPolyacid)))
                 acceptable = false;
         }
+        if (!acceptable) {
+            for (const LigandNode* n = f; n && stopped.size() < 200; n = n->next)
+                stopped += (stopped.empty() ? "'" : ", '") + n->name + "'";
+            stopped = f && f->next ? "The name's parts were not joined into one structure: " + stopped
+                                   : "The name's last part is no whole structure: " + stopped;
+        }
         if (acceptable && cleanUp) {
             f->value = -1;
             nomLeaveUndescribedCentresOpen(*f);
@@ -1203,8 +1211,10 @@ vrMolecule* nomManager::NameCleanedToMolecule(const std::string& name, std::stri
                     const auto& pi = f->mol.GetAtom(i)->GetPos();
                     allOnOnePoint = pi.x == p0.x && pi.y == p0.y;
                 }
-                if (allOnOnePoint)
+                if (allOnOnePoint) {
                     f->mol.Empty(true);
+                    stopped = "The structure was read but could not be laid out in two dimensions";
+                }
             }
         }
         // An atom carrying more bonds than its element allows (a neutral nitrogen with four bonds from
@@ -1259,7 +1269,7 @@ vrMolecule* nomManager::NameCleanedToMolecule(const std::string& name, std::stri
         message = verbose ? "Crash" : "failure";
     }
     if (!accepted && !caught)
-        message = "failure";
+        message = verbose && !stopped.empty() ? stopped : "failure";
     return result;
 }
 

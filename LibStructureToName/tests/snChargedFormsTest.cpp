@@ -1,0 +1,96 @@
+// Charged forms named as IUPAC names them: halogen onium cations with an oxy or amino group on
+// the centre, zwitterions of a ring nitrogen cation and an olate, carbenium ions, and charge-separated drawings
+// of neutral or mesoionic compounds (a ring N-oxide beside a ring carbanion, a sydnone with its
+// anion on a ring nitrogen) redrawn as the compound is named.
+
+#include "snTestKit.h"
+
+#include <string>
+
+namespace {
+
+using Case = snkit::NameCase;
+
+using snkit::Refused;
+
+class SNChargedFormsTest : public snkit::AssembledNames { };
+
+TEST_F(SNChargedFormsTest, HalogenOniumCentresTakeOneOxyOrAminoGroup)
+{
+    const Case cases[] = {
+        {"CCCCCC#C[I+]OS(=O)(=O)c1ccc(C)cc1", "(hept-1-yn-1-yl)((4-methylbenzene-1-sulfonyl)oxy)iodonium"},
+        {"c1ccccc1[I+]OS(=O)(=O)C", "((methanesulfonyl)oxy)(phenyl)iodonium"},
+        {"O=S(=O)(N[I+]c1ccccc1)c1ccccn1", "phenyl((pyridine-2-sulfonyl)amino)iodonium"},
+        {"c1ccccc1[I+]OC(C)=O", "(acetyloxy)(phenyl)iodonium"},
+        {"c1ccccc1[I+]OC", "methoxy(phenyl)iodonium"},
+        {"c1ccccc1[I+]NC", "(methylamino)(phenyl)iodonium"},
+        // Carbon groups only, as before.
+        {"C#C[I+]c1ccccc1", "ethynyl(phenyl)iodonium"},
+    };
+    ExpectNamesReadBack(cases);
+    // Two heteroatom groups on the centre are not an onium cation of this kind.
+    EXPECT_EQ(Name("CO[I+]OC"), Refused("a charged iodine atom in this position"));
+}
+
+TEST_F(SNChargedFormsTest, ARingNitrogenCationAndAnOlateMakeAZwitterion)
+{
+    const Case cases[] = {
+        {"C[n+]1cccc([O-])c1", "1-methylpyridin-1-ium-3-olate"},
+        {"C[n+]1ccc([O-])cc1", "1-methylpyridin-1-ium-4-olate"},
+        {"[O-]c1ccc2[n+](C)cccc2c1", "1-methylquinolin-1-ium-6-olate"},
+        // Beside the cation, as drawn (the pyridinone's charge-separated form).
+        {"C[n+]1ccccc1[O-]", "1-methylpyridin-1-ium-2-olate"},
+        {"C[N+]1(C)CCCC1[O-]", "1,1-dimethylpyrrolidin-1-ium-2-olate"},
+        // The mesoionic sydnone: its ring oxygen beside the olate carbon is the ring's.
+        {"[O-]c1c[n+](-c2ccccc2)no1", "3-phenyl-1,2,3-oxadiazol-3-ium-5-olate"},
+        // The cation in a substituent ring: its own "ium" ending in the prefix.
+        {"CSC=C([O-])c3cc[n+](Cc4ccc(Cl)cc4)cc3",
+         "1-(1-(4-chlorobenzyl)pyridin-1-ium-4-yl)-2-(methylsulfanyl)ethen-1-olate"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNChargedFormsTest, ACarbonCationAloneIsACarbeniumIon)
+{
+    const Case cases[] = {
+        {"CC[CH+]C", "butan-2-ylium"},
+        {"C[C+](C)C", "2-methylpropan-2-ylium"},
+        {"[CH3+]", "methylium"},
+        {"C[CH2+]", "ethylium"},
+        {"c1ccccc1[C+](c1ccccc1)c1ccccc1", "triphenylmethylium"},
+        {"C1CC1[CH+]C", "1-cyclopropylethylium"},
+        // Numeral stems keep the locant form, which the reader takes.
+        {"CCCC[CH2+]", "pentan-1-ylium"},
+        {"CC[C@H](C)[CH+]C", "(<i>R</i>)-3-methylpentan-2-ylium"},
+    };
+    ExpectNamesReadBack(cases);
+    // A chain with a double bond, a ring cation, a heteroatom on the centre, a second charge.
+    for (const char* smiles : {"C=CC[CH+]C", "[CH+]1CCCCC1", "C[C+](C)O", "C[CH+]CC[O-]"})
+        EXPECT_NE(Name(smiles).rfind("%Failure%", 0), std::string::npos) << smiles;
+}
+
+TEST_F(SNChargedFormsTest, ChargeSeparatedDrawingsAreNamedAsTheCompoundTheyStandFor)
+{
+    const Case drawn[] = {
+        // O=N(+)-C(-) in a ring: the ring N-oxide.
+        {"CCC1=C[N+](=O)[C-](C)C=C1", "5-ethyl-2-methylpyridine 1-oxide"},
+        // An aromatic ring on the carbanion does not stand in the way.
+        {"C9=C[N+](=O)[C-](c1ccccc1)C=C9", "2-phenylpyridine 1-oxide"},
+        // A sydnone drawn with its anion on the ring nitrogen beside the cation.
+        {"[N+]1(=CC(=O)O[N-]1)c2ccc(cc2)C(=O)C", "3-(4-acetylphenyl)-1,2,3-oxadiazol-3-ium-5-olate"},
+    };
+    Expect(drawn);
+    // Each name reads back to the drawing it was redrawn as (the same compound by its InChI).
+    const Case redrawn[] = {
+        {"CCc1ccc(C)[n+]([O-])c1", "5-ethyl-2-methylpyridine 1-oxide"},
+        {"[O-][n+]1ccccc1-c1ccccc1", "2-phenylpyridine 1-oxide"},
+        {"[O-]c1c[n+](-c2ccc(C(C)=O)cc2)no1", "3-(4-acetylphenyl)-1,2,3-oxadiazol-3-ium-5-olate"},
+    };
+    ExpectTableNamesRead(redrawn);
+    // A mesoionic ring with no such path keeps its refusal.
+    EXPECT_EQ(Name("[N+]2(=Nc1nonc1[N-]2)c3c(cc(cc3)C)C"),
+              snkit::Failure("This structure cannot be named yet: a ring with charges of both signs on its atoms "
+                             "(a mesoionic or charge-separated ring)"));
+}
+
+}  // namespace
