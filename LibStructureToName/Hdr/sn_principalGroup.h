@@ -517,6 +517,10 @@ bool SNSulfanylideneOnNitrogenWord(const vrMolecule& mol, int sulfur, int nitrog
 // with a suffix: the oxo sulfane with its bonding number ("imino(dimethyl)-λ6-sulfanone"); false
 // for every other molecule.
 bool SNNameSulfanone(const vrMolecule& prepared, std::string& name);
+// The name of a sulfine (thiocarbonyl S-oxide) C=S=O on a carbon whose groups hold no
+// suffix: the ylidene group on the oxo sulfane ("(diphenylmethylidene)-λ4-sulfanone"); false
+// for every other molecule.
+bool SNNameSulfine(const vrMolecule& prepared, std::string& name);
 
 // The functional class name of a peroxide or hydroperoxide with plain alkyl or aryl groups, or of
 // a diacyl peroxide ("di-tert-butyl peroxide", "tert-butyl hydroperoxide", "benzoic

@@ -3713,6 +3713,43 @@ std::string UnnamedNitrogenWord(const vrMolecule& mol, int n)
     return "a nitrogen that is neither amino, imino nor cyano";
 }
 
+// The sulfur of a sulfilimine or sulfoximine on the nitrogen n of an amino prefix, C-N=S(R)(R')
+// and C-N=S(=O)(R)(R') with carbon groups on the open-chain sulfur: its
+// "(...-λ4-sulfanylidene)amino" prefix. -1 where n holds no such sulfur.
+int SulfanylideneOnAminoSulfur(const vrMolecule& mol, int n)
+{
+    if (ElementOf(mol, n) != 7 || mol.GetAtom(n)->GetCharge() != 0 || vrIsAtomInRing(mol, n) ||
+        HydrogenCount(mol, n) != 0)
+        return -1;
+    const vrSet heavy = HeavyNeighbours(mol, n);
+    if (heavy.Count() != 2)
+        return -1;
+    int sulfur = -1, carbon = -1;
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        if (ElementOf(mol, x) == 16 && Order(mol, n, x) == 2)
+            sulfur = x;
+        else if (ElementOf(mol, x) == 6 && Order(mol, n, x) == 1)
+            carbon = x;
+    }
+    if (sulfur < 0 || carbon < 0 || mol.GetAtom(sulfur)->GetCharge() != 0 || vrIsAtomInRing(mol, sulfur) ||
+        HydrogenCount(mol, sulfur) != 0)
+        return -1;
+    int carbons = 0, oxo = 0;
+    const vrSet arms = HeavyNeighbours(mol, sulfur);
+    for (int x = arms.NextMem(-1); x >= 0; x = arms.NextMem(x)) {
+        if (x == n)
+            continue;
+        if (ElementOf(mol, x) == 6 && Order(mol, sulfur, x) == 1)
+            ++carbons;
+        else if (ElementOf(mol, x) == 8 && Order(mol, sulfur, x) == 2 && HeavyNeighbours(mol, x).Count() == 1 &&
+                 mol.GetAtom(x)->GetCharge() == 0)
+            ++oxo;
+        else
+            return -1;
+    }
+    return carbons == 2 && oxo <= 1 && vrValence(mol, sulfur) == (oxo ? 6 : 4) ? sulfur : -1;
+}
+
 // The kind of sulfur-sulfur bond the prefixes do not name (they name disulfanyl and
 // alkyldisulfanyl groups only), for its refusal: by the bond's order, then the oxidized or
 // branched sulfurs on it, then a longer sulfur chain.
@@ -4150,6 +4187,14 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                             (heavy.Count() == 2 && vrValence(mol, a) == 2 &&
                              ElementOf(mol, vrOtherAtom(mol, a, x, nullptr)) == 6)) &&
                         vrIsAtomInRing(mol, x) && vrValence(mol, x) == 4 && vrNatch(mol, x) == 3;
+                // The oxo group of a sulfoximine on an amino prefix: "oxo-λ6-sulfanylidene".
+                if (ex == 16 && heavy.Count() == 1 && Order(mol, a, x) == 2 && [&] {
+                        for (int k = 0; k < vrNatch(mol, x); ++k)
+                            if (SulfanylideneOnAminoSulfur(mol, vrAatch(mol, x, k)) == x)
+                                return true;
+                        return false;
+                    }())
+                    return true;
                 if (charge != 0 || mol.GetAtom(x)->GetCharge() != 0 || !IsParentHeteroatom(mol, x))
                     return false;
                 // On a ring nitrogen an ether names the carbon side as the ring's alkoxy prefix
@@ -4327,6 +4372,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                         return true;
                 return false;
             }();
+            if (SulfanylideneOnAminoSulfur(mol, a) >= 0)
+                continue;
             if (!nitrile && !amine && !imine && !(freeAcid && IsNitrogenOfCarbamoylPrefix(mol, a)) &&
                 !carbamoylHydrazinyl && !(SNHydroxyaminoPrefixOxygen(mol, a) >= 0 && hydrazineIsPrefix()) &&
                 !(SNAlkoxyaminoPrefixOxygen(mol, a) >= 0 && hydrazineIsPrefix()) &&
@@ -4677,6 +4724,13 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
             if (heavy.Count() == 4 && [&] {
                     for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
                         if (SNIsSulfonylOnAmidineImino(mol, x, a) || SNIsSulfamoylOnAmidineImino(mol, x, a))
+                            return true;
+                    return false;
+                }())
+                continue;
+            if ([&] {
+                    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+                        if (SulfanylideneOnAminoSulfur(mol, x) == a)
                             return true;
                     return false;
                 }())
@@ -5043,6 +5097,32 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         const bool enclose = group->HasSubstituents() || rest.find_first_of("-0123456789") != std::string::npos;
         name = (enclose ? "(" + groupName + ")" : groupName) +
             engine->GetFunctionalGroupImpl(baseTypeImine)->GetSubstituentName(*this, one(at));
+        m_baseChain = std::make_unique<SNParentHydride>(this);
+        m_baseChain->SetHasSubstituentsMark();
+    } else if (element == 7 && order == 1 && n > 3 &&
+               SulfanylideneOnAminoSulfur(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) >=
+                   0) {
+        // A sulfilimine or sulfoximine sulfur on an amino prefix: its groups, the oxo group
+        // among them, before "λ4-" or "λ6-sulfanylidene", then "amino", a compound prefix
+        // ("((4-chlorophenyl)(methyl)oxo-λ6-sulfanylidene)amino"). The sulfur's configuration
+        // stands in front of its word.
+        int sulfur = -1;
+        for (int k = 0; k < vrNatch(mol, at); ++k)
+            if (ElementOf(mol, vrAatch(mol, at, k)) == 16)
+                sulfur = vrAatch(mol, at, k);
+        vrSet group;
+        std::string word;
+        if (sulfur < 0 || !SNSulfanylideneOnNitrogenWord(mol, sulfur, at, group, word))
+            return false;
+        std::string restate;
+        if (const vrCIPAtomType code = SNOutermostAtomStereo(*this, sulfur);
+            code == vrCIPAtomTypes::R || code == vrCIPAtomTypes::S) {
+            restate = "(" + GetAtomStereoString(code) + ")-";
+            SNRecordCitedStereoAtom(*this, sulfur);
+        } else if (code == vrCIPAtomTypes::r || code == vrCIPAtomTypes::s) {
+            ThrowSNUnsupported("a sulfur centre whose descriptor the name cannot cite");
+        }
+        name = "(" + restate + word + ")amino";
         m_baseChain = std::make_unique<SNParentHydride>(this);
         m_baseChain->SetHasSubstituentsMark();
     } else if (element == 7 && IsNitroNitrogen(mol, at) && n == 3 && order == 1) {

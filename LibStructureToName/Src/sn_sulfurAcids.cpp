@@ -2081,8 +2081,9 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
     if (!found)
         return sulfur &&
             (NameDisulfonylAmine(mol, name) || NameSulfonylSulfanylideneAmide(mol, name) ||
-             SNNameSulfanone(mol, name) || NameSulfonohydrazideWithNPrimeGroups(mol, name) ||
-             NamePolyolHydrogenSulfates(mol, name) || NameSulfoSulfamicAcid(mol, name));
+             SNNameSulfanone(mol, name) || SNNameSulfine(mol, name) ||
+             NameSulfonohydrazideWithNPrimeGroups(mol, name) || NamePolyolHydrogenSulfates(mol, name) ||
+             NameSulfoSulfamicAcid(mol, name));
     // A free phosphonic or arsonic acid outranks sulfonamides, which are then its prefixes.
     if (groups.empty() || (groups[0].amide && SNHasFreePhosphorusOrArsenicAcid(mol)))
         return false;

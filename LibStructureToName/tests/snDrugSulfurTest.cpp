@@ -215,9 +215,68 @@ TEST_F(SNDrugSulfurTest, SulfanylideneGroupsOnASulfonamideNitrogen)
     // The markup of the bonding number is no text the reader takes; the reader's own test reads
     // these names written plain.
     Expect(cases);
-    for (const char* refused : {"CS(=NS(=O)(=O)c1ccccc1)N(C)C", "CS(=NS(=O)(=O)c1ccccc1)(=O)CCO",
-                                "CS(=NS(=O)(=O)c1ccccc1)(=NC)C", "OCCS(=N)(=O)c1ccccc1"})
+    for (const char* refused :
+         {"CS(=NS(=O)(=O)c1ccccc1)N(C)C", "CS(=NS(=O)(=O)c1ccccc1)(=NC)C", "OCCS(=N)(=O)c1ccccc1"})
         EXPECT_EQ(Name(refused).rfind("%Failure%", 0), 0u) << refused;
+}
+
+// Hydroxy and amino groups on the sulfur's arms rank below the sulfonamide: the arm's prefixes. The
+// sulfur's configuration beside further stereo elements is cited in its own word, with its S=N
+// bond's; beside a centre drawn without configuration it stays refused.
+TEST_F(SNDrugSulfurTest, SulfanylideneArmsWithJuniorGroupsAndTheirDescriptors)
+{
+    const snkit::NameCase cases[] = {
+        {"CS(=NS(=O)(=O)c1ccccc1)(=O)CCO",
+         "<i>N</i>-((2-hydroxyethyl)(methyl)(oxo)-<font "
+         "face=\"Symbol\">l</font><sup>6</sup>-sulfanylidene)benzenesulfonamide"},
+        {"Cc1ccc(S(=O)(=O)N=S(CCN)c2ccccc2)cc1",
+         "<i>N</i>-((2-aminoethyl)(phenyl)-<font face=\"Symbol\">l</font><sup>4</sup>-sulfanylidene)-4-"
+         "methylbenzene-1-sulfonamide"},
+        {"Cc1ccc(S(=O)(=O)N=[S@](C[C@@H](O)CC)c2ccccc2)cc1",
+         "<i>N</i>-((<i>R</i>)-((<i>S</i>)-2-hydroxybutyl)(phenyl)-<font "
+         "face=\"Symbol\">l</font><sup>4</sup>-sulfanylidene)-4-methylbenzene-1-sulfonamide"},
+        {"Cc1ccc(S(=O)(=O)/N=[S@](/C[C@]23CC[C@@H](C[C@H]2O)C3(C)C)c2ccccc2)cc1",
+         "<i>N</i>-((<i>R</i>,<i>Z</i>)-(((1<i>S</i>,2<i>R</i>,4<i>S</i>)-2-hydroxy-7,7-dimethylbicyclo[2.2.1]"
+         "heptan-1-yl)methyl)(phenyl)-<font face=\"Symbol\">l</font><sup>4</sup>-sulfanylidene)-4-"
+         "methylbenzene-1-sulfonamide"},
+        // A lone centre keeps its place in front.
+        {"Cc1ccc(S(=O)(=O)N=[S@](CC)c2ccccc2)cc1",
+         "(<i>R</i>)-<i>N</i>-(ethyl(phenyl)-<font face=\"Symbol\">l</font><sup>4</sup>-sulfanylidene)-4-"
+         "methylbenzene-1-sulfonamide"},
+    };
+    ExpectNamesReadBack(cases);
+    EXPECT_EQ(Name("Cc1ccc(S(=O)(=O)N=[S@](CC(C)CC)c2ccccc2)cc1").rfind("%Failure%", 0), 0u);
+}
+
+// A sulfine is the ylidene group on the oxo sulfane, its groups' sulfonyl and ether links its
+// prefixes; beside a group with a suffix it stays refused.
+TEST_F(SNDrugSulfurTest, SulfinesAreYlideneSulfanones)
+{
+    const snkit::NameCase cases[] = {
+        {"S(=O)(=O)(c1ccccc1)C(=S=O)c2c(cc(c(c2)C)OC)C",
+         "((benzenesulfonyl)(4-methoxy-2,5-dimethylphenyl)methylene)-<font "
+         "face=\"Symbol\">l</font><sup>4</sup>-sulfanone"},
+        {"O=S=C(c1ccccc1)c1ccccc1", "(diphenylmethylene)-<font face=\"Symbol\">l</font><sup>4</sup>-sulfanone"},
+        {"O=S=C1CCCCC1", "cyclohexylidene-<font face=\"Symbol\">l</font><sup>4</sup>-sulfanone"},
+    };
+    ExpectNamesReadBack(cases);
+    EXPECT_EQ(Name("O=S=C(C(=O)O)c1ccccc1").rfind("%Failure%", 0), 0u);
+}
+
+// A sulfilimine or sulfoximine sulfur on the nitrogen of an amino prefix: its groups before the
+// sulfanylidene word, then "amino"; its configuration as the rest of the name cites it.
+TEST_F(SNDrugSulfurTest, SulfanylideneAminoPrefixes)
+{
+    const snkit::NameCase cases[] = {
+        {"CS(=NCCC(=O)O)c1ccccc1",
+         "3-((methyl(phenyl)-<font face=\"Symbol\">l</font><sup>4</sup>-sulfanylidene)amino)propanoic acid"},
+        {"CS(=O)(=NCCC(=O)O)c1ccccc1",
+         "3-((methyl(oxo)(phenyl)-<font face=\"Symbol\">l</font><sup>6</sup>-sulfanylidene)amino)propanoic acid"},
+        {"C[S@@](=O)(=N/C=C(/C#N)S(=O)(=O)c1ccccn1)c1ccc(Cl)cc1",
+         "(<i>S</i>,<i>Z</i>)-3-(((4-chlorophenyl)(methyl)(oxo)-<font "
+         "face=\"Symbol\">l</font><sup>6</sup>-sulfanylidene)amino)-2-(pyridine-2-sulfonyl)prop-2-enenitrile"},
+    };
+    ExpectNamesReadBack(cases);
 }
 
 // A ring nitrogen on the NH of a sulfamoyl group beside a senior group: the ring's yl group before
