@@ -429,6 +429,9 @@ bool SNIsAcylGuanidineCarbon(const vrMolecule& mol, int c);
 
 // Whether the amine nitrogen's neighbour is a sulfur on one carbon, its sulfanyl prefix.
 bool SNIsSulfanylOnAmine(const vrMolecule& mol, int nitrogen, int sulfur);
+// The sulfur of an S-nitroso group C-S-N=O whose nitroso nitrogen is `nitrogen`, its
+// nitrososulfanyl prefix; -1 for any other atom.
+int SNNitrososulfanylSulfur(const vrMolecule& mol, int nitrogen);
 
 // The composite group of two alike unbranched chains on one ether oxygen, each ending at one of
 // the two links ("oxydi(ethane-2,1-diyl)"); "" where the group is not of that form.

@@ -103,6 +103,32 @@ bool IsNitrosoNitrogen(const vrMolecule& mol, int n)
     return oxygens == 1 && others == 1;
 }
 
+// The sulfur of an S-nitroso group C-S-N=O whose nitroso nitrogen is n: its "nitrososulfanyl"
+// prefix. -1 where n is no such nitrogen.
+int NitrososulfanylSulfur(const vrMolecule& mol, int n)
+{
+    if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 ||
+        HydrogenCount(mol, n) != 0)
+        return -1;
+    const vrSet heavy = HeavyNeighbours(mol, n);
+    if (heavy.Count() != 2)
+        return -1;
+    int oxygen = -1, sulfur = -1;
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        if (ElementOf(mol, x) == 8 && Order(mol, n, x) == 2 && vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0)
+            oxygen = x;
+        else if (ElementOf(mol, x) == 16 && Order(mol, n, x) == 1)
+            sulfur = x;
+    }
+    if (oxygen < 0 || sulfur < 0 || mol.GetAtom(sulfur)->GetCharge() != 0 || vrIsAtomInRing(mol, sulfur) ||
+        vrValence(mol, sulfur) != 2)
+        return -1;
+    const vrSet around = HeavyNeighbours(mol, sulfur);
+    const int other = (around - Set1(n)).NextMem(-1);
+    return around.Count() == 2 && other >= 0 && ElementOf(mol, other) == 6 && Order(mol, sulfur, other) == 1 ? sulfur
+                                                                                                             : -1;
+}
+
 // Whether a ring holding the atom has a multiple bond.
 bool InUnsaturatedRing(const vrMolecule& mol, int atom)
 {
@@ -2743,6 +2769,8 @@ bool SNIsAcylGuanidineCarbon(const vrMolecule& mol, int c)
     return heavy.Count() == 3 && doubles == 1 && acylated > 0;
 }
 
+int SNNitrososulfanylSulfur(const vrMolecule& mol, int nitrogen) { return NitrososulfanylSulfur(mol, nitrogen); }
+
 bool SNIsSulfanylOnAmine(const vrMolecule& mol, int nitrogen, int sulfur)
 {
     // A sulfenamide's sulfur between the amine nitrogen and one carbon, named as a sulfanyl
@@ -4179,6 +4207,9 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 // The oxygen of a sulfenate ester: its sulfanyloxy or alkoxysulfanyl prefix.
                 if (ex == 16 && SulfenateEsterOxygen(mol, x) == a)
                     return true;
+                // The oxygen of an S-nitroso group: its nitrososulfanyl prefix.
+                if (ex == 7 && NitrososulfanylSulfur(mol, x) >= 0)
+                    return true;
                 // A hydroxy or ether group on a ring iminium nitrogen is the cation's hydroxy or
                 // alkoxy prefix ("1-hydroxypyridin-1-ium", "1-methoxypyridin-1-ium"), as a methyl
                 // group is there.
@@ -4290,6 +4321,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 continue;
             // A nitroso group on a carbon or on an amine nitrogen is a prefix, and so on a
             // hydroxyamino prefix's nitrogen ("(hydroxy(nitroso)amino)").
+            if (NitrososulfanylSulfur(mol, a) >= 0)
+                continue;
             if (IsNitrosoNitrogen(mol, a)) {
                 bool onCarbonOrAmine = true;
                 for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
@@ -4730,7 +4763,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 continue;
             if ([&] {
                     for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
-                        if (SulfanylideneOnAminoSulfur(mol, x) == a)
+                        if (SulfanylideneOnAminoSulfur(mol, x) == a || NitrososulfanylSulfur(mol, x) == a)
                             return true;
                     return false;
                 }())
@@ -5710,6 +5743,26 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                    GetSubToMoleculeAtoms()[static_cast<size_t>(vrAatch(mol, at, 0))]) {
         // A sulfenate ester's sulfur on the parent: its alkoxy group before "sulfanyl"
         // ("(methoxysulfanyl)").
+        if (!groupOnSulfur(vrAatch(mol, at, 0), Set1(at), at, name))
+            return false;
+        name += "sulfanyl";
+        m_baseChain = std::make_unique<SNParentHydride>(this);
+        m_baseChain->SetHasSubstituentsMark();
+    } else if (element == 16 && order == 1 && n == 3 && vrNatch(mol, at) == 1 &&
+               NitrososulfanylSulfur(m_parent->GetMolecule(),
+                                     GetSubToMoleculeAtoms()[static_cast<size_t>(vrAatch(mol, at, 0))]) ==
+                   GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) {
+        // An S-nitroso group: "(nitrososulfanyl)", a compound prefix.
+        name = "nitrososulfanyl";
+        m_baseChain = std::make_unique<SNParentHydride>(this);
+        m_baseChain->SetHasSubstituentsMark();
+    } else if (element == 16 && order == 1 && n > 1 && vrNatch(mol, at) == 1 &&
+               ElementOf(mol, vrAatch(mol, at, 0)) == 7 &&
+               SNIsSulfanylOnAmine(m_parent->GetMolecule(),
+                                   GetSubToMoleculeAtoms()[static_cast<size_t>(vrAatch(mol, at, 0))],
+                                   GetSubToMoleculeAtoms()[static_cast<size_t>(at)])) {
+        // A sulfenamide's sulfur on the parent's carbon: its amino group before "sulfanyl"
+        // ("((1,3-thiazol-2-yl)amino)sulfanyl", "aminosulfanyl").
         if (!groupOnSulfur(vrAatch(mol, at, 0), Set1(at), at, name))
             return false;
         name += "sulfanyl";

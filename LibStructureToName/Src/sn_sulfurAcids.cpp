@@ -375,6 +375,11 @@ bool OnlyJuniorGroups(const vrMolecule& mol, const vrSet& taken, bool imines = f
         vrSet oxygens;
         if (IsNitro(mol, a, &oxygens))
             nitroOxygens += oxygens;
+        // An S-nitroso group is its nitrososulfanyl prefix.
+        if (const int s = SNNitrososulfanylSulfur(mol, a); s >= 0) {
+            nitroOxygens += vrAlpha_AA(mol, a);
+            nitroOxygens.SetMem(a);
+        }
         if (ElementOf(mol, a) != 16 || taken.IsMem(a) || vrIsAtomInRing(mol, a) || mol.GetAtom(a)->GetCharge() != 0)
             continue;
         // The oxo atoms of a sulfinyl or sulfonyl link go with it.

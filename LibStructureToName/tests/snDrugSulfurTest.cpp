@@ -248,6 +248,22 @@ TEST_F(SNDrugSulfurTest, SulfanylideneArmsWithJuniorGroupsAndTheirDescriptors)
     EXPECT_EQ(Name("Cc1ccc(S(=O)(=O)N=[S@](CC(C)CC)c2ccccc2)cc1").rfind("%Failure%", 0), 0u);
 }
 
+// A sulfur on the parent's carbon that holds an amino group (a sulfenamide) or a nitroso group:
+// the group before "sulfanyl", a compound prefix, beside any senior group.
+TEST_F(SNDrugSulfurTest, AminoAndNitrosoGroupsOnASulfanylPrefix)
+{
+    const snkit::NameCase cases[] = {
+        {"N#Cc1ccc(SN)cc1", "4-(aminosulfanyl)benzonitrile"},
+        {"N#Cc1ccc(SN(C)C)cc1", "4-((dimethylamino)sulfanyl)benzonitrile"},
+        {"N#Cc1cc(SNc2ncns2)ccc1Oc1ccc(F)cc1C1CC1",
+         "2-(2-cyclopropyl-4-fluorophenoxy)-5-(((1,2,4-thiadiazol-5-yl)amino)sulfanyl)benzonitrile"},
+        {"O=NSCCCS", "3-(nitrososulfanyl)propane-1-thiol"},
+        {"O=NSCCC(=O)O", "3-(nitrososulfanyl)propanoic acid"},
+        {"CCSN=O", "(nitrososulfanyl)ethane"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 // A sulfine is the ylidene group on the oxo sulfane, its groups' sulfonyl and ether links its
 // prefixes; beside a group with a suffix it stays refused.
 TEST_F(SNDrugSulfurTest, SulfinesAreYlideneSulfanones)
