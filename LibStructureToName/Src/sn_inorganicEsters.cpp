@@ -1300,7 +1300,9 @@ bool NameSulfuricAmide(const vrMolecule& mol, std::string& name)
             const int x = vrAatch(mol, n, k);
             if (x == centre || ElementOf(mol, x) == 1)
                 continue;
-            if (ElementOf(mol, x) != 6 || SNBondOrder(mol, vrBatch(mol, n, k)) != 1)
+            // An ylidene group on a nitrogen is its only group ("N,N'-dicyclohexylidenesulfuric diamide").
+            const int order = SNBondOrder(mol, vrBatch(mol, n, k));
+            if (ElementOf(mol, x) != 6 || (order != 1 && (order != 2 || HeavyNeighbourCount(mol, n) != 2)))
                 return false;
             const vrSet group = vrPath_AA(mol, x, acid);
             if (group.Intersects(covered))

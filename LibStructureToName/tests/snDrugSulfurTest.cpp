@@ -176,6 +176,12 @@ TEST_F(SNDrugSulfurTest, SulfuricDiamidesWithJuniorGroupsOnTheirNitrogens)
         {"CN(C)S(=O)(=O)Nc1ccc(cc1)[N+](=O)[O-]",
          "<i>N</i>,<i>N</i>-dimethyl-<i>N</i>'-(4-nitrophenyl)sulfuric diamide"},
         {"CCNS(=O)(=O)NCC", "<i>N</i>,<i>N</i>'-diethylsulfuric diamide"},
+        // An ylidene group is its nitrogen's only group, its C=N descriptor in its word.
+        {"O=S(=O)(N=C1CCCCC1)N=C1CCCCC1", "<i>N</i>,<i>N</i>'-dicyclohexylidenesulfuric diamide"},
+        {"S(=O)(=O)(N=C1N(C(=O)N(C1)C)C)N=C2N(C(=O)N(C2)C)C",
+         "<i>N</i>,<i>N</i>'-bis(1,3-dimethyl-2-oxoimidazolidin-4-ylidene)sulfuric diamide"},
+        {"S(=O)(=O)(/N=C(/C)CC)N", "(<i>Z</i>)-<i>N</i>-(butan-2-ylidene)sulfuric diamide"},
+        {"S(=O)(=O)(/N=C(/C)CC)/N=C(/C)CC", "<i>N</i>,<i>N</i>'-bis((<i>Z</i>)-butan-2-ylidene)sulfuric diamide"},
     };
     ExpectNamesReadBack(cases);
     EXPECT_EQ(Name("CN(C)S(=O)(=O)NC(=O)C").rfind("%Failure%", 0), 0u);
