@@ -3778,6 +3778,37 @@ int SulfanylideneOnAminoSulfur(const vrMolecule& mol, int n)
     return carbons == 2 && oxo <= 1 && vrValence(mol, sulfur) == (oxo ? 6 : 4) ? sulfur : -1;
 }
 
+// A cyanide carbon on an open-chain sulfur with two oxo groups and one hydroxy, oxido or ester
+// oxygen: the pseudohalide of sulfurocyanidic acid.
+bool IsSulfurocyanidicCarbon(const vrMolecule& mol, int c)
+{
+    if (ElementOf(mol, c) != 6 || vrNatch(mol, c) != 2 || mol.GetAtom(c)->GetCharge() != 0)
+        return false;
+    int s = -1, n = -1;
+    for (int k = 0; k < 2; ++k) {
+        const int x = vrAatch(mol, c, k);
+        if (ElementOf(mol, x) == 16 && Order(mol, c, x) == 1)
+            s = x;
+        else if (ElementOf(mol, x) == 7 && Order(mol, c, x) == 3 && vrNatch(mol, x) == 1)
+            n = x;
+    }
+    if (s < 0 || n < 0 || vrIsAtomInRing(mol, s) || mol.GetAtom(s)->GetCharge() != 0 || vrNatch(mol, s) != 4)
+        return false;
+    int oxo = 0, single = 0;
+    for (int k = 0; k < vrNatch(mol, s); ++k) {
+        const int x = vrAatch(mol, s, k);
+        if (x == c)
+            continue;
+        if (ElementOf(mol, x) != 8)
+            return false;
+        if (Order(mol, s, x) == 2 && vrNatch(mol, x) == 1)
+            ++oxo;
+        else if (Order(mol, s, x) == 1)
+            ++single;
+    }
+    return oxo == 2 && single == 1;
+}
+
 // The kind of sulfur-sulfur bond the prefixes do not name (they name disulfanyl and
 // alkyldisulfanyl groups only), for its refusal: by the bond's order, then the oxidized or
 // branched sulfurs on it, then a longer sulfur chain.
@@ -4510,6 +4541,9 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
             // An S-ester beside a carboxylic acid or ester, which outranks it: its
             // "((methylsulfanyl)carbonyl)" prefix, or oxo and sulfanyl prefixes on a chain.
             if (sulfurs > 0 && (SNIsThioesterBesideOxygenAcid(mol, a) || SNIsThioxoEsterBesideOxygenAcid(mol, a)))
+                continue;
+            // The cyanide of sulfurocyanidic acid, NC-S(=O)(=O)-O: the acid's own word names it.
+            if (sulfurs == 1 && IsSulfurocyanidicCarbon(mol, a))
                 continue;
             // A thiourea beside a senior group is cited as carbamothioylamino.
             if (sulfurs > 0 && oxygens + nitrogens + halogens + sulfurs > 1 && !thioacetal &&

@@ -82,7 +82,7 @@ struct Centre {
     int nitrogen = -1;  // the amide nitrogen of phosphoramidic acid
     int hydrogen = 0;  // a hydrogen on the phosphorus of phosphonic acid
     std::vector<int> halogens;  // the halogens of phosphorohalidic acids
-    int cyanide = -1;  // the carbon of a cyanide on phosphorus, a pseudohalide of the acid
+    int cyanide = -1;  // the carbon of a cyanide on phosphorus or sulfur, a pseudohalide of the acid
     int isoNitrogen = -1;  // the nitrogen of an isocyanate or isothiocyanate on phosphorus
 };
 
@@ -222,7 +222,7 @@ bool ReadCentre(const vrMolecule& mol, int c, Centre& centre)
             centre.anionic += arm.anionic;
             centre.hydroxy += arm.hydroxy;
             centre.esterOxygens.insert(centre.esterOxygens.end(), arm.esterOxygens.begin(), arm.esterOxygens.end());
-        } else if (e == 15 && centre.cyanide < 0 && IsCyanideOnCentre(mol, x, c)) {
+        } else if ((e == 15 || e == 16) && centre.cyanide < 0 && IsCyanideOnCentre(mol, x, c)) {
             centre.cyanide = x;
         } else if (e == 15 && centre.isoNitrogen < 0 && IsoPseudohalideOnCentre(mol, x, c) != 0) {
             centre.isoNitrogen = x;
@@ -270,7 +270,9 @@ bool ReadCentre(const vrMolecule& mol, int c, Centre& centre)
     if (e == 16 && centre.nitrogen >= 0)
         return centre.oxo == 2 && oxygens == 1 && centre.hydroxy == 0 && centre.halogens.empty();
     // Sulfuric acid and sulfurous acid (dialkyl sulfites); one halogen in place of a hydroxy
-    // group makes sulfurohalidic acid ("ethyl sulfurofluoridate").
+    // group makes sulfurohalidic acid ("ethyl sulfurofluoridate"), a cyanide sulfurocyanidic acid.
+    if (e == 16 && centre.cyanide >= 0)
+        return centre.oxo == 2 && oxygens == 1 && centre.halogens.empty();
     if (e == 16)
         return centre.halogens.empty() ? (centre.oxo == 2 || centre.oxo == 1) && oxygens == 2
                                        : centre.oxo == 2 && oxygens == 1 && centre.halogens.size() == 1;
@@ -2855,7 +2857,8 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
     // The inorganic acids themselves and their plain salts are named elsewhere; only acids with a
     // carbon on an oxygen, the centre or the amide nitrogen come here.
     if (found != 1 ||
-        (centre.esterOxygens.empty() && centre.carbon < 0 && centre.nitrogen < 0 && centre.halogens.empty()))
+        (centre.esterOxygens.empty() && centre.carbon < 0 && centre.nitrogen < 0 && centre.halogens.empty() &&
+         centre.cyanide < 0))
         return false;
     if (ElementOf(mol, centre.atom) == 16 && centre.oxo == 1 && centre.esterOxygens.size() != 2)
         return false;
