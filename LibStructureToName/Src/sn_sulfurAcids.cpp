@@ -1640,6 +1640,112 @@ bool NameSulfonylSulfanylideneAmide(const vrMolecule& mol, std::string& name)
     return false;
 }
 
+// Whether the open-chain carbon group `group` of an N-ylidene sulfonamide holds no group the
+// sulfonamide does not outrank: no carboxylic acid, ester or open-chain amide carbon (an acyl group
+// on a hydrazine, a hydrazide, and a ring's lactam carbon rank below it), and no charge.
+bool YlideneGroupJuniorToSulfonamide(const vrMolecule& mol, const vrSet& group)
+{
+    for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a)) {
+        if (mol.GetAtom(a)->GetCharge() != 0 || mol.GetAtom(a)->GetMassNumber() != 0)
+            return false;
+        if (ElementOf(mol, a) != 6)
+            continue;
+        bool oxo = false, oxygen = false, amide = false;
+        for (int k = 0; k < vrNatch(mol, a); ++k) {
+            const int x = vrAatch(mol, a, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, a, k));
+            const int e = ElementOf(mol, x);
+            oxo = oxo || ((e == 8 || e == 16) && order == 2);
+            oxygen = oxygen || ((e == 8 || e == 16) && order == 1);
+            if (e == 7 && order == 1 && !(vrIsAtomInRing(mol, x) && vrIsAtomInRing(mol, a))) {
+                bool hydrazine = false;
+                for (int j = 0; j < vrNatch(mol, x); ++j)
+                    hydrazine = hydrazine || (vrAatch(mol, x, j) != a && ElementOf(mol, vrAatch(mol, x, j)) == 7);
+                amide = amide || !hydrazine;
+            }
+        }
+        if (oxo && (oxygen || amide))
+            return false;
+    }
+    return true;
+}
+
+// A sulfonamide whose nitrogen is double bonded to an open-chain carbon that holds a ring
+// nitrogen or a hydrazine nitrogen, which no amidine suffix takes: the carbon's ylidene group is
+// its N-prefix ("N-((1,3-dioxoisoindolin-2-yl)(phenyl)methylene)benzenesulfonamide",
+// "N-((2-acetylhydrazinyl)(phenyl)methylene)benzenesulfonamide"), the sulfonyl half named as the
+// amide of the copy without it. False where the molecule is not of that form.
+bool NameSulfonylYlideneAmide(const vrMolecule& mol, std::string& name)
+{
+    for (int n = 0; n < mol.GetNA(); ++n) {
+        if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 ||
+            HydrogenCount(mol, n) != 0 || HeavyNeighbourCount(mol, n) != 2)
+            continue;
+        int sulfonyl = -1, ylidene = -1;
+        vrSet oxo;
+        for (int k = 0; k < vrNatch(mol, n); ++k) {
+            const int x = vrAatch(mol, n, k);
+            vrSet found;
+            if (SNBondOrder(mol, vrBatch(mol, n, k)) == 1 && IsSulfonylOnNitrogen(mol, x, n, found)) {
+                sulfonyl = x;
+                oxo = found;
+            } else if (ElementOf(mol, x) == 6 && SNBondOrder(mol, vrBatch(mol, n, k)) == 2 && !vrIsAtomInRing(mol, x)) {
+                ylidene = x;
+            }
+        }
+        if (sulfonyl < 0 || ylidene < 0)
+            continue;
+        bool nitrogenOnCarbon = false;
+        for (int k = 0; k < vrNatch(mol, ylidene); ++k) {
+            const int x = vrAatch(mol, ylidene, k);
+            if (x == n || ElementOf(mol, x) == 1)
+                continue;
+            if (ElementOf(mol, x) == 6)
+                continue;
+            if (ElementOf(mol, x) != 7 || SNBondOrder(mol, vrBatch(mol, ylidene, k)) != 1)
+                return false;
+            bool hydrazine = false;
+            for (int j = 0; j < vrNatch(mol, x); ++j)
+                hydrazine = hydrazine || ElementOf(mol, vrAatch(mol, x, j)) == 7;
+            if (!hydrazine && !(vrIsAtomInRing(mol, x) && IsParentHeteroatom(mol, x)))
+                return false;
+            nitrogenOnCarbon = true;
+        }
+        if (!nitrogenOnCarbon)
+            continue;
+        vrSet stop;
+        stop.SetMem(n);
+        const vrSet group = vrPath_AA(mol, ylidene, stop);
+        if (group.IsMem(sulfonyl) || !YlideneGroupJuniorToSulfonamide(mol, group))
+            return false;
+        if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
+            vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+            return false;
+        vrSet kept;
+        kept.FillRange(0, mol.GetNA() - 1);
+        kept -= group;
+        std::string amide, word;
+        try {
+            if (!SNNameSulfurAcid(*SNChangedCopy(mol, kept), amide) || !EndsWith(amide, "sulfonamide") ||
+                EndsWith(amide, "disulfonamide") || EndsWith(amide, "trisulfonamide"))
+                return false;
+            SNNamedObject root(mol, &mol, nullptr);
+            std::unique_ptr<SNParentSubstituent> built(
+                SNParentHydride::BuildSubstituentFromAtom(&root, ylidene, stop, SNFindBond(mol, n, ylidene)));
+            if (!built)
+                return false;
+            word = built->GetStructureName();
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
+            return false;
+        }
+        return CiteSulfonamideNPrefix(mol, sulfonyl, vrPath_AA(mol, sulfonyl, stop) - oxo, amide, "(" + word + ")",
+                                      name, {}, true, true);
+    }
+    return false;
+}
+
 // A sulfonohydrazide whose outer nitrogen holds carbon groups or an ylidene, the only sulfur
 // group: named from the sulfonamide copy with those groups on its nitrogen, which chooses and
 // numbers the parent as the hydrazide would ("N'-cyclohexylidenebenzenesulfonohydrazide"). False
@@ -2086,7 +2192,7 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
     if (!found)
         return sulfur &&
             (NameDisulfonylAmine(mol, name) || NameSulfonylSulfanylideneAmide(mol, name) ||
-             SNNameSulfanone(mol, name) || SNNameSulfine(mol, name) ||
+             NameSulfonylYlideneAmide(mol, name) || SNNameSulfanone(mol, name) || SNNameSulfine(mol, name) ||
              NameSulfonohydrazideWithNPrimeGroups(mol, name) || NamePolyolHydrogenSulfates(mol, name) ||
              NameSulfoSulfamicAcid(mol, name));
     // A free phosphonic or arsonic acid outranks sulfonamides, which are then its prefixes.

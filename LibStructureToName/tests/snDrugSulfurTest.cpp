@@ -270,6 +270,23 @@ TEST_F(SNDrugSulfurTest, AminoAndNitrosoGroupsOnASulfanylPrefix)
     ExpectNamesReadBack(cases);
 }
 
+// A sulfonamide nitrogen double bonded to a carbon that holds a ring nitrogen or a hydrazine
+// nitrogen, which no amidine suffix takes: the carbon's ylidene group is the N-prefix. An open-chain
+// amine there makes the amidine, which outranks the sulfonamide.
+TEST_F(SNDrugSulfurTest, YlideneGroupsWithRingNitrogensOnASulfonamideNitrogen)
+{
+    const snkit::NameCase cases[] = {
+        {"S(=O)(=O)(N=C(N2C(=O)c1c(cccc1)C2=O)c3ccccc3)c4ccccc4",
+         "<i>N</i>-((1,3-dioxoisoindolin-2-yl)(phenyl)methylene)benzenesulfonamide"},
+        {"O=S(=O)(N=C(N1CCCC1)c1ccccc1)c1ccccc1", "<i>N</i>-(phenyl(pyrrolidin-1-yl)methylene)benzenesulfonamide"},
+        {"Clc1ccc(cc1)S(=O)(=O)N=C(NNC)c2ccccc2",
+         "4-chloro-<i>N</i>-((2-methylhydrazinyl)(phenyl)methylene)benzene-1-sulfonamide"},
+        {"O=S(=O)(N=C(N(C)C)c1ccccc1)c1ccccc1",
+         "<i>N</i>'-(benzenesulfonyl)-<i>N</i>,<i>N</i>-dimethylbenzenecarboximidamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 // A sulfine is the ylidene group on the oxo sulfane, its groups' sulfonyl and ether links its
 // prefixes; beside a group with a suffix it stays refused.
 TEST_F(SNDrugSulfurTest, SulfinesAreYlideneSulfanones)
