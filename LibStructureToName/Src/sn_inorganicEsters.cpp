@@ -2015,11 +2015,26 @@ int LoneOniumCentre(const vrMolecule& mol)
     if (centre < 0 || vrIsAtomInRing(mol, centre) || HydrogenCount(mol, centre) != 0 ||
         vrNatch(mol, centre) != OniumGroupCount(ElementOf(mol, centre)))
         return -1;
-    for (int k = 0; k < vrNatch(mol, centre); ++k)
-        if (ElementOf(mol, vrAatch(mol, centre, k)) != 6 || SNBondOrder(mol, vrBatch(mol, centre, k)) != 1)
+    // Carbon groups; on a sulfonium centre also one sulfonamide nitrogen, its sulfonyl group the
+    // only other sulfur ("benzyl((benzenesulfonyl)amino)(phenyl)sulfonium").
+    int sulfonamide = -1;
+    for (int k = 0; k < vrNatch(mol, centre); ++k) {
+        const int x = vrAatch(mol, centre, k);
+        if (SNBondOrder(mol, vrBatch(mol, centre, k)) != 1)
             return -1;
+        if (ElementOf(mol, x) == 7 && ElementOf(mol, centre) == 16 && sulfonamide < 0 && ChargeOf(mol, x) == 0 &&
+            HydrogenCount(mol, x) == 1 && vrNatch(mol, x) == 2 && !vrIsAtomInRing(mol, x)) {
+            vrSet oxo;
+            const int s = vrOtherAtom(mol, x, centre, nullptr);
+            if (!snatoms::IsSulfonylOnNitrogen(mol, s, x, oxo))
+                return -1;
+            sulfonamide = s;
+        } else if (ElementOf(mol, x) != 6) {
+            return -1;
+        }
+    }
     for (int a = 0; a < mol.GetNA(); ++a)
-        if (a != centre && ElementOf(mol, a) == ElementOf(mol, centre))
+        if (a != centre && a != sulfonamide && ElementOf(mol, a) == ElementOf(mol, centre))
             return -1;
     return centre;
 }
@@ -2074,7 +2089,17 @@ bool NameOniumSalt(const vrMolecule& mol, std::string& name)
     for (int k = 0; k < vrNatch(mol, centre); ++k) {
         const int c = vrAatch(mol, centre, k);
         const vrSet group = vrPath_AA(mol, c, barrier);
-        if (group.Intersects(covered) || !IsPlainGroup(mol, group, true, true))
+        // A sulfonamide nitrogen's sulfonyl group is the acyl word of its amino prefix.
+        vrSet plain = group;
+        if (ElementOf(mol, c) == 7) {
+            vrSet oxo;
+            const int s = vrOtherAtom(mol, c, centre, nullptr);
+            snatoms::IsSulfonylOnNitrogen(mol, s, c, oxo);
+            plain -= oxo;
+            plain.SetMem(c, false);
+            plain.SetMem(s, false);
+        }
+        if (group.Intersects(covered) || !IsPlainGroup(mol, plain, true, true))
             return notNamed("groups");
         covered += group;
         bool compound = false;
