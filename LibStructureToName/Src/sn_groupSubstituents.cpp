@@ -481,13 +481,31 @@ bool IsIsothioureaYlideneOn(const vrMolecule& mol, int c, int end)
 // Whether the carbon c, bonded to the hydrazine nitrogen `end` with `order`, holds no heteroatom
 // group of its own: no multiple bond to one, and on a hydrazone's carbon none at all but a
 // formazan's diazenyl arm and a sulfinyl or sulfonyl link, its own prefix.
+bool SulfonylOnNitrogenArms(const vrMolecule& mol, int s, int n, int& carbons);
+
+// Whether the nitrogen y, double bonded to the carbon c whose other groups are the hydrazine
+// end and carbons, is a sulfonamide's: the sulfonamide takes c as its N-ylidene group.
+bool IsSulfonamideNitrogenOfYlidene(const vrMolecule& mol, int c, int y, int end)
+{
+    if (ElementOf(mol, y) != 7 || Order(mol, c, y) != 2 || vrIsAtomInRing(mol, y) ||
+        HeavyNeighbours(mol, y).Count() != 2)
+        return false;
+    const vrSet around = HeavyNeighbours(mol, c);
+    for (int x = around.NextMem(-1); x >= 0; x = around.NextMem(x))
+        if (x != y && x != end && ElementOf(mol, x) != 6)
+            return false;
+    int carbons = 0;
+    return SulfonylOnNitrogenArms(mol, vrOtherAtom(mol, y, c, nullptr), y, carbons) && carbons == 1;
+}
+
 bool IsPlainHydrazineCarbon(const vrMolecule& mol, int c, int end, int order)
 {
     const vrSet beyond = HeavyNeighbours(mol, c);
     for (int y = beyond.NextMem(-1); y >= 0; y = beyond.NextMem(y))
         if (y != end && ElementOf(mol, y) != 6 && !IsParentHeteroatom(mol, y) &&
             (Order(mol, c, y) != 1 || order == 2) && !(order == 2 && IsFormazanArm(mol, c, y, 1)) &&
-            !(order == 2 && Order(mol, c, y) == 1 && SulfinylOrSulfonylLink(mol, y)))
+            !(order == 2 && Order(mol, c, y) == 1 && SulfinylOrSulfonylLink(mol, y)) &&
+            !(order == 1 && IsSulfonamideNitrogenOfYlidene(mol, c, y, end)))
             return false;
     return true;
 }

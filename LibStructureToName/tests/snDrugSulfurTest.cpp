@@ -281,6 +281,9 @@ TEST_F(SNDrugSulfurTest, YlideneGroupsWithRingNitrogensOnASulfonamideNitrogen)
         {"O=S(=O)(N=C(N1CCCC1)c1ccccc1)c1ccccc1", "<i>N</i>-(phenyl(pyrrolidin-1-yl)methylene)benzenesulfonamide"},
         {"Clc1ccc(cc1)S(=O)(=O)N=C(NNC)c2ccccc2",
          "4-chloro-<i>N</i>-((2-methylhydrazinyl)(phenyl)methylene)benzene-1-sulfonamide"},
+        // The sulfonamide outranks a hydrazide there: its acylhydrazinyl prefix.
+        {"Clc1ccc(cc1)S(=O)(=O)N=C(NNC(=O)CC(C)C)c2ccccc2",
+         "4-chloro-<i>N</i>-((2-(3-methylbutanoyl)hydrazinyl)(phenyl)methylene)benzene-1-sulfonamide"},
         {"O=S(=O)(N=C(N(C)C)c1ccccc1)c1ccccc1",
          "<i>N</i>'-(benzenesulfonyl)-<i>N</i>,<i>N</i>-dimethylbenzenecarboximidamide"},
     };
