@@ -5207,6 +5207,11 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         } else if (code == vrCIPAtomTypes::r || code == vrCIPAtomTypes::s) {
             ThrowSNUnsupported("a sulfur centre whose descriptor the name cannot cite");
         }
+        // So does the S=N bond's E or Z, drawn on a sulfilimine: "(R,E)-".
+        if (std::string bond = SNCiteLinkBondStereo(*this, SNFindBond(mol, at, sulfur)); !bond.empty())
+            restate = restate.empty()
+                ? bond
+                : restate.substr(0, restate.size() - 2) + "," + bond.substr(1, bond.size() - 3) + ")-";
         name = "(" + restate + word + ")amino";
         m_baseChain = std::make_unique<SNParentHydride>(this);
         m_baseChain->SetHasSubstituentsMark();

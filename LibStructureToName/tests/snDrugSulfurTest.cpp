@@ -317,6 +317,14 @@ TEST_F(SNDrugSulfurTest, SulfanylideneAminoPrefixes)
         {"C[S@@](=O)(=N/C=C(/C#N)S(=O)(=O)c1ccccn1)c1ccc(Cl)cc1",
          "(<i>S</i>,<i>Z</i>)-3-(((4-chlorophenyl)(methyl)(oxo)-<font "
          "face=\"Symbol\">l</font><sup>6</sup>-sulfanylidene)amino)-2-(pyridine-2-sulfonyl)prop-2-enenitrile"},
+        // In an ester the lone descriptors stand before the acid's word, whose markup holds a space.
+        {"COC(=O)/C(C#N)=C/N=[S@](C)(=O)c1ccc(Cl)cc1",
+         "methyl (<i>R</i>,<i>E</i>)-3-(((4-chlorophenyl)(methyl)(oxo)-<font "
+         "face=\"Symbol\">l</font><sup>6</sup>-sulfanylidene)amino)-2-cyanoprop-2-enoate"},
+        // Beside further elements the sulfur's descriptor and its S=N bond's are the prefix's own.
+        {"COC(=O)/C(C#N)=C\\N=[S@](/C)c1ccc(Cl)cc1",
+         "methyl (<i>Z</i>)-3-(((<i>R</i>,<i>E</i>)-(4-chlorophenyl)(methyl)-<font "
+         "face=\"Symbol\">l</font><sup>4</sup>-sulfanylidene)amino)-2-cyanoprop-2-enoate"},
     };
     ExpectNamesReadBack(cases);
 }
