@@ -513,7 +513,8 @@ bool SNNamePhosphorusAmideOrThioAcid(const vrMolecule& prepared, std::string& na
 bool SNNameIodanylRadical(const vrMolecule& prepared, std::string& name);
 // The prefix of an open-chain sulfilimine or sulfoximine sulfur double bonded to `nitrogen`, two
 // carbon groups and at most one oxo on it ("methyl(phenyl)-λ4-sulfanylidene",
-// "dimethyl(oxo)-λ6-sulfanylidene"), with the atoms it covers; false for any other sulfur.
+// "dimethyl(oxo)-λ6-sulfanylidene"), with the atoms it covers; false for any other sulfur. A
+// nitrogen of -1 reads a substituent's own molecule, its double bond to the parent outside it.
 bool SNSulfanylideneOnNitrogenWord(const vrMolecule& mol, int sulfur, int nitrogen, vrSet& group, std::string& word);
 
 // The name of an open-chain sulfoximine S(=O)(=NH) with two plain carbon groups, the only group

@@ -404,6 +404,13 @@ bool FindAcyls(const vrMolecule& mol, std::vector<Acyl>& acyls)
                     // sulfonamide it makes: an N-prefix ("N-(methanesulfonyl)benzamide").
                     if (y != c && SulfonylOfAcylPrefix(mol, y) && SNBondOrder(mol, vrBatch(mol, x, j)) == 1)
                         continue;
+                    // A sulfilimine or sulfoximine sulfur on it: its sulfanylidene N-prefix
+                    // ("N-(dimethyl(oxo)-λ6-sulfanylidene)benzamide").
+                    if (vrSet group; y != c && vrNatch(mol, x) == 2 && [&] {
+                            std::string word;
+                            return SNSulfanylideneOnNitrogenWord(mol, y, x, group, word);
+                        }())
+                        continue;
                     if (y != c && ElementOf(mol, y) != 6 && ChargeOf(mol, y) == 0 &&
                         SNBondOrder(mol, vrBatch(mol, x, j)) == 2)
                         ThrowSNUnsupported(kAmideNitrogenDoublyBondedTo + GetElementName(ElementOf(mol, y)));

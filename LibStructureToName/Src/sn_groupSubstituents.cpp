@@ -5215,6 +5215,20 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         name = "(" + restate + word + ")amino";
         m_baseChain = std::make_unique<SNParentHydride>(this);
         m_baseChain->SetHasSubstituentsMark();
+    } else if (vrSet covered;
+               element == 16 && order == 2 && n > 2 && SNSulfanylideneOnNitrogenWord(mol, at, -1, covered, name)) {
+        // A sulfilimine or sulfoximine sulfur on a nitrogen of the parent: its groups before
+        // "λ4-" or "λ6-sulfanylidene" ("(dimethyl(oxo)-λ6-sulfanylidene)"), a compound prefix,
+        // its configuration in front.
+        if (const vrCIPAtomType code = SNOutermostAtomStereo(*this, at);
+            code == vrCIPAtomTypes::R || code == vrCIPAtomTypes::S) {
+            name = "(" + GetAtomStereoString(code) + ")-" + name;
+            SNRecordCitedStereoAtom(*this, at);
+        } else if (code == vrCIPAtomTypes::r || code == vrCIPAtomTypes::s) {
+            ThrowSNUnsupported("a sulfur centre whose descriptor the name cannot cite");
+        }
+        m_baseChain = std::make_unique<SNParentHydride>(this);
+        m_baseChain->SetHasSubstituentsMark();
     } else if (element == 7 && IsNitroNitrogen(mol, at) && n == 3 && order == 1) {
         name = "nitro";
     } else if (element == 7 && n == 2 && order == 1 &&

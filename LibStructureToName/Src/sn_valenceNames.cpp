@@ -574,9 +574,10 @@ std::string SulfurCentreMarker(SNNamedObject& root, const vrMolecule& mol, int a
 
 bool SNSulfanylideneOnNitrogenWord(const vrMolecule& mol, int sulfur, int nitrogen, vrSet& group, std::string& word)
 {
+    // Without the nitrogen (a substituent's own molecule) the double bond to it is outside.
     if (ElementOf(mol, sulfur) != 16 || ChargeOf(mol, sulfur) != 0 || HydrogenCount(mol, sulfur) != 0 ||
         vrIsAtomInRing(mol, sulfur) || mol.GetAtom(sulfur)->GetMassNumber() != 0 ||
-        SNBondOrder(mol, SNFindBond(mol, sulfur, nitrogen)) != 2)
+        (nitrogen >= 0 && SNBondOrder(mol, SNFindBond(mol, sulfur, nitrogen)) != 2))
         return false;
     vrSet centre;
     centre.SetMem(sulfur);
@@ -610,7 +611,7 @@ bool SNSulfanylideneOnNitrogenWord(const vrMolecule& mol, int sulfur, int nitrog
         group += arm;
         carbons.push_back(x);
     }
-    if (carbons.size() != 2 || vrValence(mol, sulfur) != (oxo ? 6 : 4))
+    if (carbons.size() != 2 || vrValence(mol, sulfur) + (nitrogen >= 0 ? 0 : 2) != (oxo ? 6 : 4))
         return false;
     SNNamedObject root(mol, &mol, nullptr);
     std::vector<LetterPrefix> prefixes;

@@ -290,6 +290,22 @@ TEST_F(SNDrugSulfurTest, YlideneGroupsWithRingNitrogensOnASulfonamideNitrogen)
     ExpectNamesReadBack(cases);
 }
 
+// A sulfilimine or sulfoximine sulfur on a carboxamide's nitrogen is its N-prefix, the sulfur's
+// configuration in its word.
+TEST_F(SNDrugSulfurTest, SulfanylideneGroupsOnACarboxamideNitrogen)
+{
+    const snkit::NameCase cases[] = {
+        {"Cc1onc(-c2c(F)cccc2Cl)c1C(=O)N=S(C)(C)=O",
+         "3-(2-chloro-6-fluorophenyl)-<i>N</i>-(dimethyl(oxo)-<font "
+         "face=\"Symbol\">l</font><sup>6</sup>-sulfanylidene)-5-methylisoxazole-4-carboxamide"},
+        {"CC(=O)N=S(C)C", "<i>N</i>-(dimethyl-<font face=\"Symbol\">l</font><sup>4</sup>-sulfanylidene)acetamide"},
+        {"O=C(N=[S@](=O)(C)c1ccccc1)[C@H](C)CC",
+         "(<i>R</i>)-2-methyl-<i>N</i>-((<i>S</i>)-methyl(oxo)(phenyl)-<font "
+         "face=\"Symbol\">l</font><sup>6</sup>-sulfanylidene)butanamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 // A sulfine is the ylidene group on the oxo sulfane, its groups' sulfonyl and ether links its
 // prefixes; beside a group with a suffix it stays refused.
 TEST_F(SNDrugSulfurTest, SulfinesAreYlideneSulfanones)

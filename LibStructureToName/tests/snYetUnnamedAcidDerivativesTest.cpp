@@ -89,7 +89,8 @@ TEST_F(SNYetUnnamedAcidDerivativesTest, ARefusalNamesTheAtomOnTheLinkThatStopsTh
     const std::pair<const char*, const char*> cases[] = {
         {"CC(=O)O[Hg]c1ccccc1", "an acyloxy group on mercury"},
         {"CCCCC(=O)O[Sn](CCCC)(CCCC)OC(=O)CCCC", "an acyloxy group on tin"},
-        {"CC(=O)N=S(C)(C)=O", "an amide nitrogen doubly bonded to sulfur"},
+        // A sulfonimidamide's sulfur (a sulfoximine's is the N-prefix).
+        {"CC(=O)N=S(=O)(C)N(C)C", "an amide nitrogen doubly bonded to sulfur"},
         {"Cn1c(O)c(N=NC(=O)C(C)(C)O)c2ccccc21", "an amide nitrogen doubly bonded to nitrogen"},
     };
     for (const auto& [smiles, what] : cases)
