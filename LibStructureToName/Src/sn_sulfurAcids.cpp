@@ -1590,52 +1590,70 @@ bool NameDisulfonylAmine(const vrMolecule& mol, std::string& name)
     }
     return false;
 }
+// The sulfonyl sulfur, its oxo atoms and the atom of `element` double bonded to the open-chain
+// nitrogen n of an N-ylidene sulfonamide (a carbon outside rings); false where n is no such
+// nitrogen.
+bool YlideneSulfonamideNitrogen(const vrMolecule& mol, int n, int element, int& sulfonyl, int& ylidene, vrSet& oxo)
+{
+    if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 ||
+        HydrogenCount(mol, n) != 0 || HeavyNeighbourCount(mol, n) != 2)
+        return false;
+    sulfonyl = ylidene = -1;
+    for (int k = 0; k < vrNatch(mol, n); ++k) {
+        const int x = vrAatch(mol, n, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, n, k));
+        vrSet found;
+        if (order == 1 && IsSulfonylOnNitrogen(mol, x, n, found)) {
+            sulfonyl = x;
+            oxo = found;
+        } else if (ElementOf(mol, x) == element && (element != 6 || (order == 2 && !vrIsAtomInRing(mol, x)))) {
+            ylidene = x;
+        }
+    }
+    return sulfonyl >= 0 && ylidene >= 0;
+}
+
+// The sulfonamide whose nitrogen n holds the ylidene `group`, cited by `word`: the sulfonyl half
+// named as the amide of the copy without the group. Groups the sulfonamide outranks on its half
+// (an acyl group on a ring nitrogen) are read from the half's cation copy. False where the copy
+// is no one sulfonamide.
+bool CiteYlideneOnSulfonamide(const vrMolecule& mol, int n, int sulfonyl, const vrSet& oxo, const vrSet& group,
+                              const std::string& word, std::string& name)
+{
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
+        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+        return false;
+    vrSet kept;
+    kept.FillRange(0, mol.GetNA() - 1);
+    kept -= group;
+    std::string amide;
+    try {
+        if (!SNNameSulfurAcid(*SNChangedCopy(mol, kept), amide) || !EndsWith(amide, "sulfonamide") ||
+            EndsWith(amide, "disulfonamide") || EndsWith(amide, "trisulfonamide"))
+            return false;
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return false;
+    }
+    vrSet stop;
+    stop.SetMem(n);
+    return CiteSulfonamideNPrefix(mol, sulfonyl, vrPath_AA(mol, sulfonyl, stop) - oxo, amide, "(" + word + ")", name,
+                                  {}, true, true);
+}
+
 // A sulfonamide whose nitrogen is double bonded to an open-chain sulfilimine or sulfoximine
 // sulfur: that sulfur is its N-prefix ("4-chloro-N-(methyl(phenyl)-λ4-sulfanylidene)benzene-
-// sulfonamide"), the sulfonyl half named as the amide of the copy without it. False where the
-// molecule is not of that form.
+// sulfonamide"). False where the molecule is not of that form.
 bool NameSulfonylSulfanylideneAmide(const vrMolecule& mol, std::string& name)
 {
     for (int n = 0; n < mol.GetNA(); ++n) {
-        if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 ||
-            HydrogenCount(mol, n) != 0 || HeavyNeighbourCount(mol, n) != 2)
-            continue;
         int sulfonyl = -1, ylidene = -1;
-        vrSet oxo;
-        for (int k = 0; k < vrNatch(mol, n); ++k) {
-            const int s = vrAatch(mol, n, k);
-            vrSet found;
-            if (SNBondOrder(mol, vrBatch(mol, n, k)) == 1 && IsSulfonylOnNitrogen(mol, s, n, found)) {
-                sulfonyl = s;
-                oxo = found;
-            } else if (ElementOf(mol, s) == 16) {
-                ylidene = s;
-            }
-        }
-        vrSet group;
+        vrSet oxo, group;
         std::string word;
-        if (sulfonyl < 0 || ylidene < 0 || !SNSulfanylideneOnNitrogenWord(mol, ylidene, n, group, word))
-            continue;
-        if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
-            vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
-            return false;
-        vrSet kept;
-        kept.FillRange(0, mol.GetNA() - 1);
-        kept -= group;
-        std::string amide;
-        try {
-            if (!SNNameSulfurAcid(*SNChangedCopy(mol, kept), amide) || !EndsWith(amide, "sulfonamide") ||
-                EndsWith(amide, "disulfonamide") || EndsWith(amide, "trisulfonamide"))
-                return false;
-        } catch (const SNException&) {
-            return false;
-        }
-        vrSet stop;
-        stop.SetMem(n);
-        // Groups the sulfonamide outranks on its half (an acyl group on a ring nitrogen) are
-        // read from the half's cation copy.
-        return CiteSulfonamideNPrefix(mol, sulfonyl, vrPath_AA(mol, sulfonyl, stop) - oxo, amide, "(" + word + ")",
-                                      name, {}, true, true);
+        if (YlideneSulfonamideNitrogen(mol, n, 16, sulfonyl, ylidene, oxo) &&
+            SNSulfanylideneOnNitrogenWord(mol, ylidene, n, group, word))
+            return CiteYlideneOnSulfonamide(mol, n, sulfonyl, oxo, group, word, name);
     }
     return false;
 }
@@ -1678,29 +1696,14 @@ bool YlideneGroupJuniorToSulfonamide(const vrMolecule& mol, const vrSet& group)
 bool NameSulfonylYlideneAmide(const vrMolecule& mol, std::string& name)
 {
     for (int n = 0; n < mol.GetNA(); ++n) {
-        if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 ||
-            HydrogenCount(mol, n) != 0 || HeavyNeighbourCount(mol, n) != 2)
-            continue;
         int sulfonyl = -1, ylidene = -1;
         vrSet oxo;
-        for (int k = 0; k < vrNatch(mol, n); ++k) {
-            const int x = vrAatch(mol, n, k);
-            vrSet found;
-            if (SNBondOrder(mol, vrBatch(mol, n, k)) == 1 && IsSulfonylOnNitrogen(mol, x, n, found)) {
-                sulfonyl = x;
-                oxo = found;
-            } else if (ElementOf(mol, x) == 6 && SNBondOrder(mol, vrBatch(mol, n, k)) == 2 && !vrIsAtomInRing(mol, x)) {
-                ylidene = x;
-            }
-        }
-        if (sulfonyl < 0 || ylidene < 0)
+        if (!YlideneSulfonamideNitrogen(mol, n, 6, sulfonyl, ylidene, oxo))
             continue;
         bool nitrogenOnCarbon = false;
         for (int k = 0; k < vrNatch(mol, ylidene); ++k) {
             const int x = vrAatch(mol, ylidene, k);
-            if (x == n || ElementOf(mol, x) == 1)
-                continue;
-            if (ElementOf(mol, x) == 6)
+            if (x == n || ElementOf(mol, x) == 1 || ElementOf(mol, x) == 6)
                 continue;
             if (ElementOf(mol, x) != 7 || SNBondOrder(mol, vrBatch(mol, ylidene, k)) != 1)
                 return false;
@@ -1718,17 +1721,8 @@ bool NameSulfonylYlideneAmide(const vrMolecule& mol, std::string& name)
         const vrSet group = vrPath_AA(mol, ylidene, stop);
         if (group.IsMem(sulfonyl) || !YlideneGroupJuniorToSulfonamide(mol, group))
             return false;
-        if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
-            vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
-            return false;
-        vrSet kept;
-        kept.FillRange(0, mol.GetNA() - 1);
-        kept -= group;
-        std::string amide, word;
+        std::string word;
         try {
-            if (!SNNameSulfurAcid(*SNChangedCopy(mol, kept), amide) || !EndsWith(amide, "sulfonamide") ||
-                EndsWith(amide, "disulfonamide") || EndsWith(amide, "trisulfonamide"))
-                return false;
             SNNamedObject root(mol, &mol, nullptr);
             std::unique_ptr<SNParentSubstituent> built(
                 SNParentHydride::BuildSubstituentFromAtom(&root, ylidene, stop, SNFindBond(mol, n, ylidene)));
@@ -1740,8 +1734,7 @@ bool NameSulfonylYlideneAmide(const vrMolecule& mol, std::string& name)
                 throw;
             return false;
         }
-        return CiteSulfonamideNPrefix(mol, sulfonyl, vrPath_AA(mol, sulfonyl, stop) - oxo, amide, "(" + word + ")",
-                                      name, {}, true, true);
+        return CiteYlideneOnSulfonamide(mol, n, sulfonyl, oxo, group, word, name);
     }
     return false;
 }
