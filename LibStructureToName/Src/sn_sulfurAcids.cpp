@@ -1070,6 +1070,13 @@ bool NameSulfonateEsterOrSalt(const vrMolecule& mol, const std::vector<SulfurGro
 {
     if (mol.HasNonStoichiometryMoleculeProperty())
         ThrowSNUnsupported(kUnsupported);
+    // An imidate anion C(=N)O- among the anions has no anion word.
+    for (int o = 0; o < mol.GetNA(); ++o)
+        if (ElementOf(mol, o) == 8 && mol.GetAtom(o)->GetCharge() == -1 && vrNatch(mol, o) == 1 &&
+            ElementOf(mol, vrAatch(mol, o, 0)) == 6)
+            for (int k = 0, c = vrAatch(mol, o, 0); k < vrNatch(mol, c); ++k)
+                if (ElementOf(mol, vrAatch(mol, c, k)) == 7 && SNBondOrder(mol, vrBatch(mol, c, k)) == 2)
+                    ThrowSNUnsupported("an imidate anion beside a sulfonic acid group");
     if (NamePolyolSulfonate(mol, groups, name))
         return true;
     vrSet acidAtoms;
@@ -2105,8 +2112,9 @@ bool NameSulfonicAnhydride(const vrMolecule& mol, std::string& name)
         const int kindA = SulfonicAnhydrideEnd(mol, o, a), kindB = SulfonicAnhydrideEnd(mol, o, b);
         if (kindA == 0 || kindB == 0 || (kindA != 1 && kindB != 1))
             continue;
+        // A second anhydride link makes a polyanhydride, which the anhydride names do not cite.
         if (bridge >= 0)
-            return false;
+            ThrowSNException(1196);
         bridge = o;
         ends = {a, b};
     }

@@ -306,6 +306,18 @@ TEST_F(SNDrugSulfurTest, SulfanylideneGroupsOnACarboxamideNitrogen)
     ExpectNamesReadBack(cases);
 }
 
+// Refusals that say what stops the name: a disulfonic acid with an acyl anhydride link on each
+// sulfonyl group is a polyanhydride, and a sulfonate salt's imidate anions have no anion word.
+TEST_F(SNDrugSulfurTest, PolyanhydridesAndImidateAnionsBesideSulfonatesAreRefused)
+{
+    EXPECT_EQ(Name("CC(=O)OS(=O)(=O)c1cccc(S(=O)(=O)OC(C)=O)c1"),
+              snkit::Failure("Unable to name polyanhydrides in this release; failed"));
+    EXPECT_EQ(Name("CC(=O)OS(=O)(=O)c1ccccc1"), "acetic benzenesulfonic anhydride");
+    EXPECT_EQ(Name("C=C(Br)C([O-])=Nc1ccc(N=Nc2cc3c(S(=O)(=O)O)cc(S(=O)(=O)[O-])cc3cc2S(=O)(=O)O)c(N=C(N)[O-])c1."
+                   "[Na+].[Na+].[Na+]"),
+              snkit::Failure("This structure cannot be named yet: an imidate anion beside a sulfonic acid group"));
+}
+
 // A sulfine is the ylidene group on the oxo sulfane, its groups' sulfonyl and ether links its
 // prefixes; beside a group with a suffix it stays refused.
 TEST_F(SNDrugSulfurTest, SulfinesAreYlideneSulfanones)
