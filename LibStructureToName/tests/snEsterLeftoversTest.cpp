@@ -30,6 +30,7 @@ TEST_F(SNEsterLeftoversTest, ThiocyanicAcidWithABaseAndThiocyanateIons)
     const Case adducts[] = {
         {"CN.CN.SC#N", "methanamine compound with thiocyanic acid (2:1)"},
         {"C[N+](C)(C)C.SC#N", "<i>N</i>,<i>N</i>,<i>N</i>-trimethylmethanaminium compound with thiocyanic acid (1:1)"},
+        {"C[n+]1ccccc1.N#CO", "1-methylpyridin-1-ium compound with cyanic acid (1:1)"},
         {"CSC#N.CN", "methanamine compound with thiocyanatomethane (1:1)"},
         // The acids alone, and their iso forms.
         {"SC#N", "thiocyanic acid"},
@@ -38,7 +39,7 @@ TEST_F(SNEsterLeftoversTest, ThiocyanicAcidWithABaseAndThiocyanateIons)
         {"N=C=O", "isocyanic acid"},
     };
     Expect(adducts);
-    ExpectReadBack({"CN.CN.SC#N", "C[N+](C)(C)C.SC#N", "SC#N", "OC#N", "N=C=S", "N=C=O"});
+    ExpectReadBack({"CN.CN.SC#N", "C[N+](C)(C)C.SC#N", "C[n+]1ccccc1.N#CO", "SC#N", "OC#N", "N=C=S", "N=C=O"});
 }
 
 TEST_F(SNEsterLeftoversTest, HydroperoxyPrefixesBesideSeniorGroups)
