@@ -567,8 +567,8 @@ bool SNNameDiacylHydrazineWithStereo(const vrMolecule& prepared, std::string& na
 // dimethylcarbamodithioate"); false for any other molecule.
 bool SNNameAcylDisulfide(const vrMolecule& prepared, std::string& name);
 // Whether `atoms` are thiocyanic acid, H-S-C#N, with one hydrogen on the sulfur, or with none
-// the thiocyanate ion, [S-]-C#N.
-bool SNIsThiocyanicUnit(const vrMolecule& mol, const vrSet& atoms, int sulfurHydrogens);
+// the thiocyanate ion, [S-]-C#N; with `chalcogen` 8 cyanic acid and the cyanate ion.
+bool SNIsThiocyanicUnit(const vrMolecule& mol, const vrSet& atoms, int sulfurHydrogens, int chalcogen = 16);
 // The name of an acid's unit in a multiplicative name whose link sits on the acyl carbon of
 // `part` (the unit's atoms without the link), with that carbon's locant: "4-oxobutanoic acid" and
 // "4"; false where the unit is no chain acid with the acyl carbon as its one oxo group.

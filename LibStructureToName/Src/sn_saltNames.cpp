@@ -696,28 +696,7 @@ bool SaltDrawnPairs(SaltGroup& group, std::string& name)
     // Thiocyanic or cyanic acid drawn beside a cation that cannot take its proton (a quaternary
     // ammonium) is an adduct too: no anion word keeps its hydrogen.
     const auto cyanicAcid = [&](const vrSet& atoms) {
-        if (SNIsThiocyanicUnit(mol, atoms, 1))
-            return true;
-        if (atoms.Count() != 3)
-            return false;
-        int o = -1, c = -1, n = -1;
-        for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
-            const vrAtom* atom = mol.GetAtom(a);
-            if (atom->GetCharge() != 0 || atom->GetMassNumber() != 0 || atom->GetRadical() != 0)
-                return false;
-            const int element = atom->GetElement();
-            if (element == 8)
-                o = a;
-            else if (element == 6)
-                c = a;
-            else if (element == 7)
-                n = a;
-            else
-                return false;
-        }
-        return o >= 0 && c >= 0 && n >= 0 && vrNatch(mol, o) == 1 && vrNatch(mol, n) == 1 &&
-            snatoms::HydrogenCount(mol, o) == 1 && SNBondOrder(mol, SNFindBond(mol, c, o)) == 1 &&
-            SNBondOrder(mol, SNFindBond(mol, c, n)) == 3;
+        return SNIsThiocyanicUnit(mol, atoms, 1) || SNIsThiocyanicUnit(mol, atoms, 1, 8);
     };
     for (int k = 0; k < 2 && group.ions; ++k)
         if (fragments[k].part == Part::Cation && fragments[1 - k].part == Part::Neutral &&
