@@ -429,6 +429,9 @@ bool SNIsAcylGuanidineCarbon(const vrMolecule& mol, int c);
 
 // Whether the amine nitrogen's neighbour is a sulfur on one carbon, its sulfanyl prefix.
 bool SNIsSulfanylOnAmine(const vrMolecule& mol, int nitrogen, int sulfur);
+// The sulfur of an S-nitroso group C-S-N=O whose nitroso nitrogen is `nitrogen`, its
+// nitrososulfanyl prefix; -1 for any other atom.
+int SNNitrososulfanylSulfur(const vrMolecule& mol, int nitrogen);
 
 // The composite group of two alike unbranched chains on one ether oxygen, each ending at one of
 // the two links ("oxydi(ethane-2,1-diyl)"); "" where the group is not of that form.
@@ -510,8 +513,12 @@ bool SNNamePhosphorusAmideOrThioAcid(const vrMolecule& prepared, std::string& na
 bool SNNameIodanylRadical(const vrMolecule& prepared, std::string& name);
 // The prefix of an open-chain sulfilimine or sulfoximine sulfur double bonded to `nitrogen`, two
 // carbon groups and at most one oxo on it ("methyl(phenyl)-λ4-sulfanylidene",
-// "dimethyl(oxo)-λ6-sulfanylidene"), with the atoms it covers; false for any other sulfur.
-bool SNSulfanylideneOnNitrogenWord(const vrMolecule& mol, int sulfur, int nitrogen, vrSet& group, std::string& word);
+// "dimethyl(oxo)-λ6-sulfanylidene"), with the atoms it covers; false for any other sulfur. A
+// nitrogen of -1 reads a substituent's own molecule, its double bond to the parent outside it.
+// With `citeCentre`, where the whole molecule is named under the stereo guard, the word opens with
+// the sulfur's own descriptor and its S=N bond's.
+bool SNSulfanylideneOnNitrogenWord(const vrMolecule& mol, int sulfur, int nitrogen, vrSet& group, std::string& word,
+                                   bool citeCentre = false);
 // Whether a ring sulfur of two single bonds to carbons is double bonded to the open-chain
 // `nitrogen`: the ring is then that nitrogen's ylidene group ("1λ4-thiolan-1-ylidene").
 bool SNIsRingSulfanylideneOnNitrogen(const vrMolecule& mol, int sulfur, int nitrogen);
@@ -523,6 +530,10 @@ bool SNPhosphanylideneOnNitrogenWord(const vrMolecule& mol, int phosphorus, int 
 // with a suffix: the oxo sulfane with its bonding number ("imino(dimethyl)-λ6-sulfanone"); false
 // for every other molecule.
 bool SNNameSulfanone(const vrMolecule& prepared, std::string& name);
+// The name of a sulfine (thiocarbonyl S-oxide) C=S=O on a carbon whose groups hold no
+// suffix: the ylidene group on the oxo sulfane ("(diphenylmethylidene)-λ4-sulfanone"); false
+// for every other molecule.
+bool SNNameSulfine(const vrMolecule& prepared, std::string& name);
 
 // The functional class name of a peroxide or hydroperoxide with plain alkyl or aryl groups, or of
 // a diacyl peroxide ("di-tert-butyl peroxide", "tert-butyl hydroperoxide", "benzoic
@@ -565,8 +576,8 @@ bool SNNameDiacylHydrazineWithStereo(const vrMolecule& prepared, std::string& na
 // dimethylcarbamodithioate"); false for any other molecule.
 bool SNNameAcylDisulfide(const vrMolecule& prepared, std::string& name);
 // Whether `atoms` are thiocyanic acid, H-S-C#N, with one hydrogen on the sulfur, or with none
-// the thiocyanate ion, [S-]-C#N.
-bool SNIsThiocyanicUnit(const vrMolecule& mol, const vrSet& atoms, int sulfurHydrogens);
+// the thiocyanate ion, [S-]-C#N; with `chalcogen` 8 cyanic acid and the cyanate ion.
+bool SNIsThiocyanicUnit(const vrMolecule& mol, const vrSet& atoms, int sulfurHydrogens, int chalcogen = 16);
 // The name of an acid's unit in a multiplicative name whose link sits on the acyl carbon of
 // `part` (the unit's atoms without the link), with that carbon's locant: "4-oxobutanoic acid" and
 // "4"; false where the unit is no chain acid with the acyl carbon as its one oxo group.

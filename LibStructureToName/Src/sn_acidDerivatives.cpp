@@ -5224,8 +5224,15 @@ bool NameFlatEsterWithAcidMarker(const vrMolecule& prepared, std::string& name)
     std::string flatName;
     if (!SNNameOneEsterByAssembly(*flat, flatName, false))
         return false;
-    // The acid's word is the last of the name; the words in front stand before it.
-    const size_t space = flatName.rfind(' ');
+    // The acid's word is the last of the name; the words in front stand before it. A space inside
+    // markup ("<font face=...>") separates no words.
+    size_t space = std::string::npos;
+    bool inTag = false;
+    for (size_t i = 0; i < flatName.size(); ++i) {
+        inTag = inTag ? flatName[i] != '>' : flatName[i] == '<';
+        if (!inTag && flatName[i] == ' ')
+            space = i;
+    }
     if (space == std::string::npos)
         return false;
     name = flatName.substr(0, space + 1) + marker + flatName.substr(space + 1);

@@ -2937,7 +2937,7 @@ bool SNNameAcylDisulfide(const vrMolecule& prepared, std::string& name)
     return true;
 }
 
-bool SNIsThiocyanicUnit(const vrMolecule& mol, const vrSet& atoms, int sulfurHydrogens)
+bool SNIsThiocyanicUnit(const vrMolecule& mol, const vrSet& atoms, int sulfurHydrogens, int chalcogen)
 {
     if (atoms.Count() != 3)
         return false;
@@ -2947,7 +2947,7 @@ bool SNIsThiocyanicUnit(const vrMolecule& mol, const vrSet& atoms, int sulfurHyd
         if (atom->GetMassNumber() != 0 || atom->GetRadical() != 0)
             return false;
         const int element = atom->GetElement();
-        if (element == 16)
+        if (element == chalcogen)
             s = a;
         else if (element == 6)
             c = a;

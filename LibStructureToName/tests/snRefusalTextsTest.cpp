@@ -31,7 +31,7 @@ TEST_F(SNRefusalTextsTest, EachRefusalNamesWhatStoppedIt)
          NotYet("alike ring units joined by a double bond, which call for a ring-assembly name")},
         // A group no prefix road names, by the atom it is bonded through; a multivalent group by
         // where its free valences lie.
-        {"NSc1ccc(C#N)cc1", NotYet("a group bonded through sulfur that has no prefix name here")},
+        {"CC(=O)NCCCN=C(N=NC#N)C(C)C", NotYet("a group bonded through nitrogen that has no prefix name here")},
         {"CS(=O)(=O)OC([C@H]1OCOC[C@@H]1OS(C)(=O)=O)[C@@H]1OCOC[C@@H]1OS(C)(=O)=O",
          NotYet("a multivalent group with free valences on rings and on chains")},
         {"CCCCCCCCCCCC(=O)OCCN(CCOC(=O)CCCCCCCCCCC)C(=O)C(C)OC(=O)CCCCCCCCCCC",
