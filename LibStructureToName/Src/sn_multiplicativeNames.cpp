@@ -3392,9 +3392,10 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
 {
     const size_t count = layout.pieces.size();
     // Units linked at their carboxamide nitrogens are named, and proved, with the amides filed as
-    // the units' principal groups.
+    // the units' principal groups; so are units whose own carboxamides they carry on their acyl
+    // side, which a copy would otherwise name as ketones ("4,4'-oxybis(<i>N</i>-methylbenzamide)").
     std::optional<SNAmideGroupsFiled> amides;
-    if (layout.amideUnits)
+    if (layout.amideUnits || SNCarboxamideCarbons(mol).Intersects(layout.pieces[0]))
         amides.emplace(baseTypeCarboxylicAmide);
     if (junior != baseTypeNone && !MayHoldSeniorGroup(mol, layout.pieces[0], junior) &&
         !(junior == baseTypeAlcohol && MayHoldSeniorGroup(mol, layout.pieces[0], baseTypeAlcohol + 1)) &&

@@ -938,7 +938,12 @@ std::string AmideCopyNameWithNPrimeGroups(const vrMolecule& mol, const vrSet& ke
     }
     std::string amide = SNNameCopy(*copy, true);
     const std::string n = "<i>N</i>";
-    if (Occurrences(amide, n) != static_cast<int>(moved.size()))
+    // Alike units of a multiplied copy cite their N-prefixes once, in the units' word
+    // ("bis(<i>N</i>-benzylbenzamide)"): each group then stands for one on every unit.
+    const int cited = Occurrences(amide, n), groups = static_cast<int>(moved.size());
+    if (cited != groups &&
+        (cited == 0 || groups % cited != 0 || words.size() != 1 ||
+         amide.find(GetKisMultiplicityPrefix(groups / cited) + "(") > amide.find(n)))
         ThrowSNUnsupported(kUnsupportedThioAnalogue);
     // The C=N stands in front unless the copy cites markers there; then the group's word carries
     // it ("(<i>Z</i>)-<i>N</i>'-((<i>Z</i>)-(1<i>H</i>-indol-3-yl)methylene)-...prop-2-enohydrazide").
@@ -987,6 +992,19 @@ std::string AmideCopyNameWithNPrimeGroups(const vrMolecule& mol, const vrSet& ke
     return amide;
 }
 
+// Where the bracket that closes `text` opens; npos where the brackets do not pair.
+size_t OpeningOfLastMark(const std::string& text)
+{
+    int depth = 0;
+    for (size_t i = text.size(); i-- > 0;) {
+        if (text[i] == ')')
+            ++depth;
+        else if (text[i] == '(' && --depth == 0)
+            return i;
+    }
+    return std::string::npos;
+}
+
 bool NameMultipleHydrazide(const vrMolecule& mol, std::string& name)
 {
     vrSet kept, carbons;
@@ -1033,6 +1051,17 @@ bool NameMultipleHydrazide(const vrMolecule& mol, std::string& name)
         name = amide.substr(0, amide.size() - std::string("amide").size()) + "ohydrazide";
         return true;
     }
+    // Units with N'-prefixes are cited whole, the ring's amide word their last
+    // ("2,2'-disulfanediylbis(<i>N</i>'-benzylidenebenzohydrazide)").
+    const std::string opening = GetKisMultiplicityPrefix(carbons.Count()) + "(";
+    if (EndsWith(amide, ")") && OpeningOfLastMark(amide) >= opening.size() - 1 &&
+        amide.compare(OpeningOfLastMark(amide) + 1 - opening.size(), opening.size(), opening) == 0)
+        for (const auto& [from, to] : {std::pair<std::string, std::string>{"carboxamide)", "carbohydrazide)"},
+                                       std::pair<std::string, std::string>{"benzamide)", "benzohydrazide)"}})
+            if (EndsWith(amide, from)) {
+                name = amide.substr(0, amide.size() - from.size()) + to;
+                return true;
+            }
     ThrowSNUnsupported(kUnsupportedThioAnalogue);
 }
 

@@ -3,6 +3,7 @@
 // refused.
 
 #include "snTestKit.h"
+#include "sn_principalGroup.h"
 
 namespace {
 

@@ -23,8 +23,6 @@ TEST_F(SNRefusalTextsTest, EachRefusalNamesWhatStoppedIt)
         {"CC[Se]CC", NotYet("selenium in this chain or group")},
         {"OCCOOCCO", NotYet("a peroxide with these groups")},
         // Alike ring units that no name takes: how they are joined.
-        {"O=C(NN=Cc1ccc(Cl)cc1Cl)c1ccccc1SSc1ccccc1C(=O)NN=Cc1ccc(Cl)cc1Cl",
-         NotYet("alike ring units on an open-chain link, which call for a multiplicative name")},
         {"O=C1C=CC(C=C2CCC(=CC3=CC(=NNc4ccccc4)C(=O)C=C3)C2=O)=CC1=NNc1ccccc1",
          NotYet("alike ring units on a link through rings, which call for a multiplicative name")},
         {"C[N+]1(C)CCC(CC1)=C1CC[N+](C)(C)CC1",
