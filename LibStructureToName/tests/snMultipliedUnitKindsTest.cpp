@@ -1,15 +1,15 @@
 // Alike ring units that carry an N-substituted carboxamide or an N'-substituted carbohydrazide on
 // their acyl side, on open-chain and ring links: the units' copies are named with their amides
 // as the principal groups (not as ketones with amino prefixes), and the hydrazides' N'-groups
-// stand in the units' word.
+// stand in the units' word. Alike ring units on CH ends double-bonded to one ring of the link.
 
 #include "snTestKit.h"
 
 namespace {
 
-using SNMultipliedAmideUnitsTest = snkit::AssembledNames;
+using SNMultipliedUnitKindsTest = snkit::AssembledNames;
 
-TEST_F(SNMultipliedAmideUnitsTest, NSubstitutedRingAmidesAreMultipliedUnits)
+TEST_F(SNMultipliedUnitKindsTest, NSubstitutedRingAmidesAreMultipliedUnits)
 {
     const snkit::NameCase cases[] = {
         {"CNC(=O)c1ccc(cc1)Oc1ccc(cc1)C(=O)NC", "4,4'-oxybis(<i>N</i>-methylbenzamide)"},
@@ -22,7 +22,7 @@ TEST_F(SNMultipliedAmideUnitsTest, NSubstitutedRingAmidesAreMultipliedUnits)
     ExpectNamesReadBack(cases);
 }
 
-TEST_F(SNMultipliedAmideUnitsTest, NPrimeGroupsOfRingHydrazideUnitsStandInTheUnitsWord)
+TEST_F(SNMultipliedUnitKindsTest, NPrimeGroupsOfRingHydrazideUnitsStandInTheUnitsWord)
 {
     const snkit::NameCase cases[] = {
         {"O=C(NN=Cc1ccc(Cl)cc1Cl)c1ccccc1SSc1ccccc1C(=O)NN=Cc1ccc(Cl)cc1Cl",
@@ -39,6 +39,28 @@ TEST_F(SNMultipliedAmideUnitsTest, NPrimeGroupsOfRingHydrazideUnitsStandInTheUni
     // Units whose C=N descriptors differ are no alike units: no multiplied name is written.
     EXPECT_EQ(Name("O=C(N/N=C/c1ccc(Cl)cc1Cl)c1ccccc1SSc1ccccc1C(=O)N/N=C\\c1ccc(Cl)cc1Cl"),
               snkit::Refused("a thio acid, hydrazide or amidine in this arrangement"));
+}
+
+TEST_F(SNMultipliedUnitKindsTest, CHEndsOnARingOfTheLinkAreItsMethanylylideneEnds)
+{
+    // The ring's group is named with single bonds to the ends, its free valences then ylidenes;
+    // the ends' word holds each double bond and cites its descriptor where all are alike.
+    const snkit::NameCase cases[] = {
+        {"OC(=O)c1ccc(cc1)C=C1CCC(=Cc2ccc(cc2)C(O)=O)C1=O",
+         "4,4'-((2-oxocyclopentane-1,3-diylidene)bis(methanylylidene))dibenzoic acid"},
+        {"OC(=O)c1ccc(cc1)C=C1CCC(=Cc2ccc(cc2)C(O)=O)CC1",
+         "4,4'-(cyclohexane-1,4-diylidenebis(methanylylidene))dibenzoic acid"},
+        {"c1cnccc1C=C1CCC(=Cc2ccncc2)C1", "4,4'-(cyclopentane-1,3-diylidenebis(methanylylidene))dipyridine"},
+        {"OC(=O)c1ccc(cc1)/C=C1\\CC/C(=C\\c2ccc(cc2)C(O)=O)C1=O",
+         "4,4'-((2-oxocyclopentane-1,3-diylidene)bis((<i>E</i>)-methanylylidene))dibenzoic acid"},
+        {"O=C1C=CC(C=C2CCC(=CC3=CC(=NNc4ccccc4)C(=O)C=C3)C2=O)=CC1=NNc1ccccc1",
+         "4,4'-((2-oxocyclopentane-1,3-diylidene)bis(methanylylidene))bis(6-(2-phenylhydrazinylidene)cyclohexa-2,4-"
+         "dien-1-one)"},
+    };
+    ExpectNamesReadBack(cases);
+    // Unlike descriptors on the two ends: the substitutive name cites each.
+    EXPECT_EQ(Name("OC(=O)c1ccc(cc1)/C=C1/CC/C(=C\\c2ccc(cc2)C(O)=O)C1=O"),
+              "4-((<i>Z</i>)-((<i>E</i>)-3-(4-carboxybenzylidene)-2-oxocyclopentylidene)methyl)benzoic acid");
 }
 
 }  // namespace
