@@ -3781,6 +3781,54 @@ bool UnitsExchangedByTheLink(const vrMolecule& flat, const MultipliedLayout& lay
                        [&](int a) { return symmetry->AtomsOrbitNumber(a) == orbit; });
 }
 
+// The primes of units on a ring link by double bonds that the link does not exchange: the unit
+// at the link's lower locant is unprimed, the next once primed, as the link's ketone (its name's
+// source) numbers them ("(3<i>E</i>,3'<i>Z</i>)-3,3'-(2-chlorocyclohexa-2,5-diene-1,4-diylidene)
+// bis(oxolane)"). False where the ketone's numbered object does not give the name the link's
+// word is made from.
+bool PrimesByLinkLocants(const vrMolecule& mol, const MultipliedLayout& layout, std::vector<size_t>& primes)
+{
+    vrSet units;
+    SNElementChanges oxo;
+    for (int u : layout.unitAtoms) {
+        units.SetMem(u);
+        oxo.emplace_back(u, 8);
+    }
+    std::vector<int> toCopy;
+    const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, layout.linker + units, oxo, &toCopy);
+    std::vector<SNLocant> locants;
+    try {
+        std::string numbered;
+        {
+            const SNRetainedNamesOff retainedOff;
+            SNNamedObject object(*copy, copy.get(), nullptr);
+            numbered = object.GetStructureName(false, nullptr, nullptr, nullptr);
+            const SNParentHydride& parent = object.GetParentBaseChain();
+            for (int a : layout.linkAtoms) {
+                const int c = toCopy[static_cast<size_t>(a)];
+                if (c < 0 || !parent.GetChainAtoms().IsMem(c))
+                    return false;
+                locants.push_back(parent.GetAtomLocant(c));
+            }
+        }
+        if (numbered != SNNameCopy(*copy, false))
+            return false;
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return false;
+    }
+    primes.assign(locants.size(), 0);
+    for (size_t i = 0; i < locants.size(); ++i)
+        for (size_t j = 0; j < locants.size(); ++j) {
+            if (i != j && !(locants[i] < locants[j]) && !(locants[j] < locants[i]))
+                return false;
+            if (locants[j] < locants[i])
+                ++primes[i];
+        }
+    return true;
+}
+
 // Units whose descriptors the molecule has, the linking group none: the name of the molecule
 // drawn flat with the units' descriptors in front, each at its unit's locant primed as the unit
 // is ("(3<i>S</i>,3'<i>S</i>)-3,3'-oxydi(cyclopent-1-ene)"); the units must have the same.
@@ -3818,6 +3866,10 @@ bool NameMultipliedWithUnitDescriptors(const vrMolecule& prepared, std::string& 
         // exchanges them, so that any unit may be the unprimed one.
         if (marker.empty() && layout.ylideneLinks && UnitsExchangedByTheLink(*flat, layout))
             marker = SNUnitsStereoMarker(prepared, root->GetOrigCIP(), units, unitLocants, false);
+        // Elsewhere the link's numbering gives each unit its primes.
+        else if (std::vector<size_t> primes;
+                 marker.empty() && layout.ylideneLinks && PrimesByLinkLocants(*flat, layout, primes))
+            marker = SNUnitsStereoMarker(prepared, root->GetOrigCIP(), units, unitLocants, false, nullptr, &primes);
         if (marker.empty())
             return false;
         name = marker + flatName;
