@@ -2,6 +2,8 @@
 // their acyl side, on open-chain and ring links: the units' copies are named with their amides
 // as the principal groups (not as ketones with amino prefixes), and the hydrazides' N'-groups
 // stand in the units' word. Alike ring units on CH ends double-bonded to one ring of the link.
+// Links that read alike end for end about a ring system at their middle, that ring system's own
+// ends told apart.
 
 #include "snTestKit.h"
 
@@ -61,6 +63,27 @@ TEST_F(SNMultipliedUnitKindsTest, CHEndsOnARingOfTheLinkAreItsMethanylylideneEnd
     // Unlike descriptors on the two ends: the substitutive name cites each.
     EXPECT_EQ(Name("OC(=O)c1ccc(cc1)/C=C1/CC/C(=C\\c2ccc(cc2)C(O)=O)C1=O"),
               "4-((<i>Z</i>)-((<i>E</i>)-3-(4-carboxybenzylidene)-2-oxocyclopentylidene)methyl)benzoic acid");
+}
+
+TEST_F(SNMultipliedUnitKindsTest, ALinkAlikeAboutItsMiddleRingSystemMultipliesTheUnits)
+{
+    const snkit::NameCase cases[] = {
+        {"O=C1C=CC(=O)N1Oc1ccc(ON3C(=O)C=CC3=O)cn1",
+         "1,1'-(pyridine-2,5-diylbis(oxy))bis(1<i>H</i>-pyrrole-2,5-dione)"},
+        {"O=C1C=CC(=O)N1Oc1ccc2cccc(ON3C(=O)C=CC3=O)c2n1",
+         "1,1'-(quinoline-2,8-diylbis(oxy))bis(1<i>H</i>-pyrrole-2,5-dione)"},
+        // As on the symmetric link.
+        {"O=C1C=CC(=O)N1Oc1cccc(ON3C(=O)C=CC3=O)n1",
+         "1,1'-(pyridine-2,6-diylbis(oxy))bis(1<i>H</i>-pyrrole-2,5-dione)"},
+    };
+    ExpectNamesReadBack(cases);
+    // A ring system of the link alike with the units' rings is the parent, as about a symmetric
+    // link.
+    const snkit::NameCase kept[] = {
+        {"c1cc(Oc2ccc(Oc3ccncc3)cn2)ccn1", "2,5-bis((pyridin-4-yl)oxy)pyridine"},
+        {"c1cc(Oc2cccc(Oc3ccncc3)n2)ccn1", "2,6-bis((pyridin-4-yl)oxy)pyridine"},
+    };
+    Expect(kept);
 }
 
 }  // namespace
