@@ -650,9 +650,9 @@ TEST_F(SNUnitsSetApartByTheirLinkTest, AmineUnitsOnAnArylMethylene)
     EXPECT_EQ(Name("c1ccccc1Nc1ccccc1"), "<i>N</i>-phenylaniline");
 }
 
-// What the finder's multiplied parent does not take: descriptors on the units, and links whose
-// own skeleton is not alike end for end about a ring system (a 9,10-dihydrophenanthrene's 2 and
-// 6, whose paths pass its saturated ring): the parent is one unit.
+// What the finder's multiplied parent does not take: descriptors on the units, and open-chain
+// units on a 9,10-dihydrophenanthrene's 2 and 6 that its symmetry does not pair: the parent is
+// one unit.
 TEST_F(SNUnitsSetApartByTheirLinkTest, UnitsOrSkeletonsTheLinkDoesNotExplain)
 {
     for (const char* smiles : {"CC(=O)C1=CC2=C(C=C1)C3=C(CC2)C=C(O)C(=C3)C(C)=O", "C1=C[C@@H](O[C@H]2C=CCC2)CC1"})
