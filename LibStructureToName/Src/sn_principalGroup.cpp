@@ -1138,7 +1138,41 @@ SNParentHydride* SNNamedObject::ChoosePrincipalParent()
         }
         return false;
     };
-    if (most < all && !IsSubstituent() && !(ringCarries && amideUnits)) {
+    // Amides whose rings the molecule's symmetry does not exchange (a link alike end for end only
+    // about its ring system, "4,4'-(1<i>H</i>-indole-2,3-diyl)dibenzamide") no amide road lays
+    // out: the finder's units are asked for them.
+    const auto amidesUnpaired = [&] {
+        // A link bonded through a ring heteroatom of its own ("1H-indol-1-yl)oxy") has no
+        // multivalent name here: the substitutive name stands.
+        vrSet carried;
+        for (const vrSet& carrier : kept)
+            carried += carrier;
+        for (int a = 0; a < mol.GetNA(); ++a)
+            if (!carried.IsMem(a) && vrIsAtomInRing(mol, a) && mol.GetAtom(a)->GetElement() != 6)
+                for (int k = 0; k < vrNatch(mol, a); ++k)
+                    if (const int x = vrAatch(mol, a, k);
+                        !vrIsAtomInRing(mol, x) && mol.GetAtom(x)->GetElement() != 1 && !carried.IsMem(x))
+                        return false;
+        // Units linked at their amides' nitrogens are the amide layout's
+        // ("<i>N</i>,<i>N</i>'-(2-chloro-1,4-phenylene)di(oxolane-2-carboxamide)").
+        for (const SNQueryMatch& m : matches)
+            for (int n = m.atoms.NextMem(-1); n >= 0; n = m.atoms.NextMem(n))
+                if (mol.GetAtom(n)->GetElement() == 7)
+                    for (int k = 0; k < vrNatch(mol, n); ++k)
+                        if (const int x = vrAatch(mol, n, k); !m.atoms.IsMem(x) && x != m.firstAtom &&
+                            mol.GetAtom(x)->GetElement() != 1 &&
+                            vrPath_AA(mol, x, m.atoms + vrMakeSet(n)).Intersects(carried))
+                            return false;
+        const vrSymmetry* symmetry = GetSymmetry();
+        if (!symmetry)
+            return false;
+        std::map<int, int> perClass;
+        for (const SNQueryMatch& m : matches)
+            if (m.firstAtom >= 0 && m.firstAtom < mol.GetNA())
+                ++perClass[symmetry->AtomsOrbitNumber(m.firstAtom)];
+        return std::all_of(perClass.begin(), perClass.end(), [](const auto& c) { return c.second < 2; });
+    };
+    if (most < all && !IsSubstituent() && !(ringCarries && amideUnits && !amidesUnpaired())) {
         const bool alike = ringCarries && alikeCarriers();
         if (!ringCarries || alike)
             if (SNParentHydride* units = FindersMultipliedChains(finder, all, ringCarries, alike))

@@ -77,6 +77,22 @@ TEST_F(SNMultipliedUnitKindsTest, ALinkAlikeAboutItsMiddleRingSystemMultipliesTh
          "1,1'-(pyridine-2,6-diylbis(oxy))bis(1<i>H</i>-pyrrole-2,5-dione)"},
     };
     ExpectNamesReadBack(cases);
+    // So are ring amides, whose molecule's symmetry does not pair them.
+    const snkit::NameCase amides[] = {
+        {"NC(=O)c1ccc(cc1)-c1[nH]c2ccccc2c1-c1ccc(cc1)C(N)=O", "4,4'-(1<i>H</i>-indole-2,3-diyl)dibenzamide"},
+        {"NC(=O)c1ccc(cc1)-c1ccc(cn1)-c1ccc(cc1)C(N)=O", "4,4'-(pyridine-2,5-diyl)dibenzamide"},
+        {"NC(=O)c1ccc(Oc2ccc3c(Oc4ccc(C(N)=O)cc4)cccc3n2)cc1", "4,4'-(quinoline-2,5-diylbis(oxy))dibenzamide"},
+    };
+    ExpectNamesReadBack(amides);
+    // Amides linked at their nitrogens keep their own layout; a link bonded through its ring's
+    // heteroatom has no multivalent name here.
+    const snkit::NameCase amidesKept[] = {
+        {"Clc1c(ccc(c1)NC(=O)C2OCCC2)NC(=O)C3OCCC3",
+         "<i>N</i>,<i>N</i>'-(2-chloro-1,4-phenylene)di(oxolane-2-carboxamide)"},
+        {"NC(=O)c1ccc(Oc2cccc3ccn(Oc4ccc(C(N)=O)cc4)c23)cc1",
+         "4-((1-(4-carbamoylphenoxy)-1<i>H</i>-indol-7-yl)oxy)benzamide"},
+    };
+    Expect(amidesKept);
     // A ring system of the link alike with the units' rings is the parent, as about a symmetric
     // link.
     const snkit::NameCase kept[] = {
