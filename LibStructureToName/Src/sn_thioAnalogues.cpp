@@ -720,6 +720,27 @@ size_t PrefixWordAt(const std::string& name, const std::string& word)
     return count == 1 ? found : std::string::npos;
 }
 
+// Where `word` stands once as a prefix right after an N-locant ("<i>N</i>-methyl",
+// "<i>N</i>,<i>N</i>-dimethyl"); npos where not once.
+size_t NPrefixWordAt(const std::string& name, const std::string& word)
+{
+    const std::string locant = "<i>N</i>-";
+    size_t found = std::string::npos;
+    int count = 0;
+    for (size_t at = name.find(word); at != std::string::npos; at = name.find(word, at + 1)) {
+        size_t start = at;
+        while (start > 0 && std::isalpha(static_cast<unsigned char>(name[start - 1])) != 0)
+            --start;
+        const std::string before = name.substr(start, at - start);
+        if ((before.empty() || before == "di" || before == "tri") && start >= locant.size() &&
+            name.compare(start - locant.size(), locant.size(), locant) == 0) {
+            found = at;
+            ++count;
+        }
+    }
+    return count == 1 ? found : std::string::npos;
+}
+
 // The entries that the named object of the acid copy `kept` (its amide nitrogens turned into
 // oxygens by `changes`) cites in its prefix: an amide or amidine is named by the roads from its
 // acid, which choose, number and cite the parent's prefixes as the acid's name does. The copy is
@@ -962,6 +983,10 @@ std::string AmideCopyNameWithNPrimeGroups(const vrMolecule& mol, const vrSet& ke
         // only where it extends the copy's letters ("benzyl", "benzylidene"), so that no other
         // prefix, none of which holds the copy's word, is ordered between the two.
         size_t at = PrefixWordAt(amide, standWord);
+        // A word met elsewhere too ("methyl" of the link's "methylene") is the one cited after
+        // its N-locant.
+        if (at == std::string::npos)
+            at = NPrefixWordAt(amide, standWord);
         size_t length = standWord.size();
         // As the copy's only prefix it has no other to be ordered against.
         const bool only = at != std::string::npos && amide.compare(0, at, n + "-(") == 0 &&
