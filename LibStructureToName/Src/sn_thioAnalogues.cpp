@@ -988,9 +988,16 @@ std::string AmideCopyNameWithNPrimeGroups(const vrMolecule& mol, const vrSet& ke
         if (at == std::string::npos)
             at = NPrefixWordAt(amide, standWord);
         size_t length = standWord.size();
-        // As the copy's only prefix it has no other to be ordered against.
-        const bool only = at != std::string::npos && amide.compare(0, at, n + "-(") == 0 &&
-            at + length + 1 < amide.size() && amide[at + length] == ')' && amide[at + length + 1] != '-';
+        // As the copy's only prefix it has no other to be ordered against; so in the multiplied
+        // units' word, right after its opening, with no prefix after it ("bis(<i>N</i>-isopropyl
+        // benzamide)").
+        const std::string unitOpening = cited != groups ? GetKisMultiplicityPrefix(groups / cited) + "(" + n + "-" : "";
+        const bool onlyInUnits = at != std::string::npos && !unitOpening.empty() && at >= unitOpening.size() &&
+            amide.compare(at - unitOpening.size(), unitOpening.size(), unitOpening) == 0 &&
+            amide.find_first_of("-([", at + length) == std::string::npos;
+        const bool only = onlyInUnits ||
+            (at != std::string::npos && amide.compare(0, at, n + "-(") == 0 && at + length + 1 < amide.size() &&
+             amide[at + length] == ')' && amide[at + length + 1] != '-');
         if (at == std::string::npos || amide.rfind(n, at) == std::string::npos ||
             (!only && SNLettersOfCompoundPrefix(word).rfind(SNLettersOfCompoundPrefix(standWord), 0) != 0))
             ThrowSNUnsupported(kUnsupportedThioAnalogue);

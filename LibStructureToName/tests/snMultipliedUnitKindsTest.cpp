@@ -34,6 +34,8 @@ TEST_F(SNMultipliedUnitKindsTest, NPrimeGroupsOfRingHydrazideUnitsStandInTheUnit
         {"CNNC(=O)c1ccccc1SSc1ccccc1C(=O)NNC", "2,2'-disulfanediylbis(<i>N</i>'-methylbenzohydrazide)"},
         {"O=C(NN=Cc1ccccc1)c1ccc(cc1)Cc1ccc(cc1)C(=O)NN=Cc1ccccc1",
          "4,4'-methylenebis(<i>N</i>'-benzylidenebenzohydrazide)"},
+        // The copy's only N-prefix of the units, in a retained form of its own.
+        {"CC(C)=NNC(=O)c1ccc(Oc2ccc(C(=O)NN=C(C)C)cc2)cc1", "4,4'-oxybis(<i>N</i>'-(propan-2-ylidene)benzohydrazide)"},
         // The group's word met in the link's word too.
         {"CNNC(=O)c1ccc(Cc2ccc(C(=O)NNC)cc2)cc1", "4,4'-methylenebis(<i>N</i>'-methylbenzohydrazide)"},
         // The plain hydrazides keep the one multiplied word.
