@@ -989,12 +989,14 @@ std::string AmideCopyNameWithNPrimeGroups(const vrMolecule& mol, const vrSet& ke
             at = NPrefixWordAt(amide, standWord);
         size_t length = standWord.size();
         // As the copy's only prefix it has no other to be ordered against; so in the multiplied
-        // units' word, right after its opening, with no prefix after it ("bis(<i>N</i>-isopropyl
-        // benzamide)").
+        // units' word, right after its opening, the parent's stem right after it ("bis(<i>N</i>-
+        // isopropylbenzamide)", "bis(<i>N</i>-isopropylnaphthalene-2-carboxamide)"): a prefix of
+        // the ring after it would stand behind its locant's hyphen.
         const std::string unitOpening = cited != groups ? GetKisMultiplicityPrefix(groups / cited) + "(" + n + "-" : "";
         const bool onlyInUnits = at != std::string::npos && !unitOpening.empty() && at >= unitOpening.size() &&
             amide.compare(at - unitOpening.size(), unitOpening.size(), unitOpening) == 0 &&
-            amide.find_first_of("-([", at + length) == std::string::npos;
+            at + length < amide.size() && std::islower(static_cast<unsigned char>(amide[at + length])) != 0 &&
+            amide.find_first_of("([", at + length) == std::string::npos;
         const bool only = onlyInUnits ||
             (at != std::string::npos && amide.compare(0, at, n + "-(") == 0 && at + length + 1 < amide.size() &&
              amide[at + length] == ')' && amide[at + length + 1] != '-');

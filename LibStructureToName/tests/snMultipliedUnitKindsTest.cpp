@@ -36,6 +36,8 @@ TEST_F(SNMultipliedUnitKindsTest, NPrimeGroupsOfRingHydrazideUnitsStandInTheUnit
          "4,4'-methylenebis(<i>N</i>'-benzylidenebenzohydrazide)"},
         // The copy's only N-prefix of the units, in a retained form of its own.
         {"CC(C)=NNC(=O)c1ccc(Oc2ccc(C(=O)NN=C(C)C)cc2)cc1", "4,4'-oxybis(<i>N</i>'-(propan-2-ylidene)benzohydrazide)"},
+        {"CC(C)=NNC(=O)c1ccc(Oc2ccc(C(=O)NN=C(C)C)cn2)nc1",
+         "6,6'-oxybis(<i>N</i>'-(propan-2-ylidene)pyridine-3-carbohydrazide)"},
         // The group's word met in the link's word too.
         {"CNNC(=O)c1ccc(Cc2ccc(C(=O)NNC)cc2)cc1", "4,4'-methylenebis(<i>N</i>'-methylbenzohydrazide)"},
         // The plain hydrazides keep the one multiplied word.
