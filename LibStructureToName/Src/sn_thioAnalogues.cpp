@@ -720,6 +720,27 @@ size_t PrefixWordAt(const std::string& name, const std::string& word)
     return count == 1 ? found : std::string::npos;
 }
 
+// Where `word` stands once as a prefix right after an N-locant ("<i>N</i>-methyl",
+// "<i>N</i>,<i>N</i>-dimethyl"); npos where not once.
+size_t NPrefixWordAt(const std::string& name, const std::string& word)
+{
+    const std::string locant = "<i>N</i>-";
+    size_t found = std::string::npos;
+    int count = 0;
+    for (size_t at = name.find(word); at != std::string::npos; at = name.find(word, at + 1)) {
+        size_t start = at;
+        while (start > 0 && std::isalpha(static_cast<unsigned char>(name[start - 1])) != 0)
+            --start;
+        const std::string before = name.substr(start, at - start);
+        if ((before.empty() || before == "di" || before == "tri") && start >= locant.size() &&
+            name.compare(start - locant.size(), locant.size(), locant) == 0) {
+            found = at;
+            ++count;
+        }
+    }
+    return count == 1 ? found : std::string::npos;
+}
+
 // The entries that the named object of the acid copy `kept` (its amide nitrogens turned into
 // oxygens by `changes`) cites in its prefix: an amide or amidine is named by the roads from its
 // acid, which choose, number and cite the parent's prefixes as the acid's name does. The copy is
@@ -938,7 +959,12 @@ std::string AmideCopyNameWithNPrimeGroups(const vrMolecule& mol, const vrSet& ke
     }
     std::string amide = SNNameCopy(*copy, true);
     const std::string n = "<i>N</i>";
-    if (Occurrences(amide, n) != static_cast<int>(moved.size()))
+    // Alike units of a multiplied copy cite their N-prefixes once, in the units' word
+    // ("bis(<i>N</i>-benzylbenzamide)"): each group then stands for one on every unit.
+    const int cited = Occurrences(amide, n), groups = static_cast<int>(moved.size());
+    if (cited != groups &&
+        (cited == 0 || groups % cited != 0 || words.size() != 1 ||
+         amide.find(GetKisMultiplicityPrefix(groups / cited) + "(") > amide.find(n)))
         ThrowSNUnsupported(kUnsupportedThioAnalogue);
     // The C=N stands in front unless the copy cites markers there; then the group's word carries
     // it ("(<i>Z</i>)-<i>N</i>'-((<i>Z</i>)-(1<i>H</i>-indol-3-yl)methylene)-...prop-2-enohydrazide").
@@ -957,10 +983,23 @@ std::string AmideCopyNameWithNPrimeGroups(const vrMolecule& mol, const vrSet& ke
         // only where it extends the copy's letters ("benzyl", "benzylidene"), so that no other
         // prefix, none of which holds the copy's word, is ordered between the two.
         size_t at = PrefixWordAt(amide, standWord);
+        // A word met elsewhere too ("methyl" of the link's "methylene") is the one cited after
+        // its N-locant.
+        if (at == std::string::npos)
+            at = NPrefixWordAt(amide, standWord);
         size_t length = standWord.size();
-        // As the copy's only prefix it has no other to be ordered against.
-        const bool only = at != std::string::npos && amide.compare(0, at, n + "-(") == 0 &&
-            at + length + 1 < amide.size() && amide[at + length] == ')' && amide[at + length + 1] != '-';
+        // As the copy's only prefix it has no other to be ordered against; so in the multiplied
+        // units' word, right after its opening, the parent's stem right after it ("bis(<i>N</i>-
+        // isopropylbenzamide)", "bis(<i>N</i>-isopropylnaphthalene-2-carboxamide)"): a prefix of
+        // the ring after it would stand behind its locant's hyphen.
+        const std::string unitOpening = cited != groups ? GetKisMultiplicityPrefix(groups / cited) + "(" + n + "-" : "";
+        const bool onlyInUnits = at != std::string::npos && !unitOpening.empty() && at >= unitOpening.size() &&
+            amide.compare(at - unitOpening.size(), unitOpening.size(), unitOpening) == 0 &&
+            at + length < amide.size() && std::islower(static_cast<unsigned char>(amide[at + length])) != 0 &&
+            amide.find_first_of("([", at + length) == std::string::npos;
+        const bool only = onlyInUnits ||
+            (at != std::string::npos && amide.compare(0, at, n + "-(") == 0 && at + length + 1 < amide.size() &&
+             amide[at + length] == ')' && amide[at + length + 1] != '-');
         if (at == std::string::npos || amide.rfind(n, at) == std::string::npos ||
             (!only && SNLettersOfCompoundPrefix(word).rfind(SNLettersOfCompoundPrefix(standWord), 0) != 0))
             ThrowSNUnsupported(kUnsupportedThioAnalogue);
@@ -985,6 +1024,19 @@ std::string AmideCopyNameWithNPrimeGroups(const vrMolecule& mol, const vrSet& ke
         amide = frontMarker + amide;
     }
     return amide;
+}
+
+// Where the bracket that closes `text` opens; npos where the brackets do not pair.
+size_t OpeningOfLastMark(const std::string& text)
+{
+    int depth = 0;
+    for (size_t i = text.size(); i-- > 0;) {
+        if (text[i] == ')')
+            ++depth;
+        else if (text[i] == '(' && --depth == 0)
+            return i;
+    }
+    return std::string::npos;
 }
 
 bool NameMultipleHydrazide(const vrMolecule& mol, std::string& name)
@@ -1033,6 +1085,17 @@ bool NameMultipleHydrazide(const vrMolecule& mol, std::string& name)
         name = amide.substr(0, amide.size() - std::string("amide").size()) + "ohydrazide";
         return true;
     }
+    // Units with N'-prefixes are cited whole, the ring's amide word their last
+    // ("2,2'-disulfanediylbis(<i>N</i>'-benzylidenebenzohydrazide)").
+    const std::string opening = GetKisMultiplicityPrefix(carbons.Count()) + "(";
+    if (EndsWith(amide, ")") && OpeningOfLastMark(amide) >= opening.size() - 1 &&
+        amide.compare(OpeningOfLastMark(amide) + 1 - opening.size(), opening.size(), opening) == 0)
+        for (const auto& [from, to] : {std::pair<std::string, std::string>{"carboxamide)", "carbohydrazide)"},
+                                       std::pair<std::string, std::string>{"benzamide)", "benzohydrazide)"}})
+            if (EndsWith(amide, from)) {
+                name = amide.substr(0, amide.size() - from.size()) + to;
+                return true;
+            }
     ThrowSNUnsupported(kUnsupportedThioAnalogue);
 }
 
