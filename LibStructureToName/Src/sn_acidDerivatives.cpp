@@ -1924,7 +1924,26 @@ std::string RingPolyolGroupName(const vrMolecule& mol, const vrSet& group, const
             const size_t cut = last == std::string::npos || last == 0 ? std::string::npos : text.rfind('-', last - 1);
             return cut == std::string::npos ? std::string() : text.substr(0, cut);
         };
-        std::string before = withoutSuffix(name), after = withoutSuffix(compared);
+        // The hydro prefixes are cited with the stem, never alphabetized with the others.
+        auto withoutHydro = [](std::string text) {
+            int depth = 0;
+            size_t stem = 0;
+            for (size_t i = 0; i < text.size(); ++i) {
+                if (text[i] == '(' || text[i] == '[' || text[i] == '{')
+                    ++depth;
+                else if (text[i] == ')' || text[i] == ']' || text[i] == '}')
+                    --depth;
+                else if (text[i] == '-' && depth == 0)
+                    stem = i + 1;
+            }
+            for (const char* count : {"hexadeca", "tetradeca", "dodeca", "deca", "octa", "hexa", "tetra", "di"})
+                if (text.compare(stem, std::strlen(count) + 5, std::string(count) + "hydro") == 0) {
+                    text.erase(stem, std::strlen(count) + 5);
+                    break;
+                }
+            return text;
+        };
+        std::string before = withoutHydro(withoutSuffix(name)), after = withoutHydro(withoutSuffix(compared));
         // The carbamates' caller compares the prefixes only: the stem is never alphabetized, and
         // a "di" of its own ("dioxan") is no multiplier.
         if (oneValence) {
@@ -1953,7 +1972,7 @@ std::string RingPolyolGroupName(const vrMolecule& mol, const vrSet& group, const
         name.find(' ') == std::string::npos && name.find_first_of("[]", open + 1) == name.find(']');
     // Brackets other than an assembly's only as the ring-size descriptor of a von Baeyer or spiro
     // stem ("2,8-dioxabicyclo[3.2.1]octane-4,6,7-triyl") or as the fusion locants of the fused
-    // stem itself ("hexahydro[1,3]dioxino[5,4-d][1,3]dioxine-4,8-diyl").
+    // stem ("hexahydro[1,3]dioxino[5,4-d][1,3]dioxine-4,8-diyl").
     auto fusionLocants = [](std::string inside) {
         for (const char* tag : {"<i>", "</i>"})
             for (size_t at = inside.find(tag); at != std::string::npos; at = inside.find(tag))
@@ -1984,12 +2003,11 @@ std::string RingPolyolGroupName(const vrMolecule& mol, const vrSet& group, const
     auto descriptorBracketsOnly = [&](const std::string& text) {
         for (size_t at = text.find('['); at != std::string::npos; at = text.find('[', at + 1)) {
             const size_t close = text.find(']', at);
-            // Fusion locants only in the stem itself, not inside an enclosed prefix.
-            const bool inStem = std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '(') ==
-                std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), ')');
+            // Fusion locants stand in the stem or in an enclosed prefix's ring group
+            // ("4-(1-oxo-1,3,3a,4,9,9a-hexahydronaphtho[2,3-c]furan-4-yl)-1,2-phenylene").
             if (close == std::string::npos || close == at + 1 ||
                 (text.find_first_not_of("0123456789.", at + 1) != close &&
-                 !(inStem && fusionLocants(text.substr(at + 1, close - at - 1)))))
+                 !fusionLocants(text.substr(at + 1, close - at - 1))))
                 return false;
         }
         return std::count(text.begin(), text.end(), '[') == std::count(text.begin(), text.end(), ']');
@@ -7781,7 +7799,7 @@ bool NameCarbamateOn(const vrMolecule& mol, int centre, int nitrogen, int ether,
                 const int x = vrAatch(mol, a, k);
                 if (ElementOf(mol, x) == 8 && vrNatch(mol, x) == 1 && SNBondOrder(mol, vrBatch(mol, a, k)) == 1 &&
                     (snatoms::HydrogenCount(mol, x) == 1 || ChargeOf(mol, x) < 0)) {
-                    if (ElementOf(mol, a) == 16 && SNIsCarbamatePrefixBesideAcid(mol, centre, false))
+                    if (SNIsCarbamatePrefixBesideAcid(mol, centre, false))
                         return false;
                     ThrowSNUnsupported(kCarbamateBesideInorganicAcid);
                 }
