@@ -1940,8 +1940,9 @@ bool SNNameHydrazineCarboxylate(const vrMolecule& prepared, std::string& name)
     // A thio ester is written for one ester group only.
     if (!thio.empty() && esters.size() != 1)
         return false;
-    // Diazene carries an ester on each nitrogen and nothing else; a diester of hydrazine no other group.
-    if ((pairOrder == 2 || esters.size() == 2) && (esters.size() != 2 || !others.empty()))
+    // Diazene carries an ester on each nitrogen and nothing else; a diester of hydrazine may carry
+    // carbon groups on its nitrogens by single bonds.
+    if ((pairOrder == 2 || esters.size() == 2) && (esters.size() != 2 || (pairOrder == 2 && !others.empty())))
         return false;
     vrSet core;
     core.SetMem(ends[0]);
@@ -1975,7 +1976,33 @@ bool SNNameHydrazineCarboxylate(const vrMolecule& prepared, std::string& name)
         esterWord = word;
     }
     if (esters.size() == 2) {
-        name = esterWord + (pairOrder == 2 ? " diazene-1,2-dicarboxylate" : " hydrazine-1,2-dicarboxylate");
+        // The groups on the nitrogens, cited with their nitrogen's number: the one whose first
+        // group in alphanumerical order comes first is 1 ("diethyl 1-methyl-2-phenylhydrazine-").
+        core.SetMem(esters[0].carbonyl);
+        core.SetMem(esters[1].carbonyl);
+        std::array<std::vector<std::pair<std::string, std::string>>, 2> groups;
+        for (const auto& [e, k] : others) {
+            const int n = ends[static_cast<size_t>(e)];
+            const int b = vrAatch(mol, n, k);
+            vrSet barrier;
+            barrier.SetMem(n);
+            if (ElementOf(mol, b) != 6 || SNBondOrder(mol, vrBatch(mol, n, k)) != 1 ||
+                !IsCarboxylateGroupBelowEster(mol, vrPath_AA(mol, b, barrier)))
+                return false;
+            auto group = GroupOnUnit(root, mol, n, k, core);
+            if (group.second.empty() || group.second[0] == '%' || group.second.find('%') != std::string::npos)
+                return false;
+            groups[static_cast<size_t>(e)].push_back(std::move(group));
+        }
+        for (auto& list : groups)
+            std::sort(list.begin(), list.end());
+        const size_t first = groups[1].empty() || (!groups[0].empty() && groups[0] <= groups[1]) ? 0 : 1;
+        std::map<std::pair<std::string, std::string>, std::vector<int>> cited;
+        for (size_t e = 0; e < 2; ++e)
+            for (const auto& group : groups[e])
+                cited[group].push_back(e == first ? 1 : 2);
+        name = esterWord + " " + SNCiteNumberedPrefixes(cited) +
+            (pairOrder == 2 ? "diazene-1,2-dicarboxylate" : "hydrazine-1,2-dicarboxylate");
         return true;
     }
     // The carboxylate's nitrogen is 1, the other 2; their groups are carbon groups ranking below

@@ -404,6 +404,26 @@ TEST_F(SNNitrogenRichGroupsTest, HydrazineCarboxylatesNumberTheEstersNitrogenOne
                     "CCOC(=O)NN=C1CCCc2ccccc21"});
     // Unlike esters on the two nitrogens are not written here.
     EXPECT_EQ(Name("COC(=O)NNC(=O)OCC"), Refused("several carbamates that no one linking group or polyol joins"));
+    // Groups on a diester's nitrogens: the nitrogen whose first group comes first in
+    // alphanumerical order is 1 (the fluorinated one a screening molecule).
+    const Case diesters[] = {
+        {"CCOC(=O)N(C)NC(=O)OCC", "diethyl 1-methylhydrazine-1,2-dicarboxylate"},
+        {"CCOC(=O)N(C)N(C)C(=O)OCC", "diethyl 1,2-dimethylhydrazine-1,2-dicarboxylate"},
+        {"CCOC(=O)N(c1ccccc1)N(C)C(=O)OCC", "diethyl 1-methyl-2-phenylhydrazine-1,2-dicarboxylate"},
+        {"CCOC(=O)N(C)N(C(C)C)C(=O)OCC", "diethyl 1-isopropyl-2-methylhydrazine-1,2-dicarboxylate"},
+        {"CCOC(=O)N(C(F)=C(C(F)(F)F)C(F)(F)F)N(C(=O)OCC)C(F)=C(C(F)(F)F)C(F)(F)F",
+         "diethyl 1,2-bis(1,3,3,3-tetrafluoro-2-(trifluoromethyl)prop-1-en-1-yl)hydrazine-1,2-dicarboxylate"},
+        {"CC(C)(C)OC(=O)N(C[C@H](C)O)NC(=O)OC(C)(C)C",
+         "di-<i>tert</i>-butyl (<i>S</i>)-1-(2-hydroxypropyl)hydrazine-1,2-dicarboxylate"},
+        {"CCOC(=O)N(/C=C/C)NC(=O)OCC", "diethyl (<i>E</i>)-1-(prop-1-en-1-yl)hydrazine-1,2-dicarboxylate"},
+    };
+    Expect(diesters);
+    ExpectReadBack({"CCOC(=O)N(c1ccccc1)N(C)C(=O)OCC", "CCOC(=O)N(C)N(C(C)C)C(=O)OCC",
+                    "CCOC(=O)N(C(F)=C(C(F)(F)F)C(F)(F)F)N(C(=O)OCC)C(F)=C(C(F)(F)F)C(F)(F)F",
+                    "CC(C)(C)OC(=O)N(C[C@H](C)O)NC(=O)OC(C)(C)C", "CCOC(=O)N(/C=C/C)NC(=O)OCC"});
+    // An acyl group there makes an imide, not written here.
+    EXPECT_EQ(Name("CCOC(=O)N(C(=O)C)NC(=O)OCC"),
+              Refused("several carbamates that no one linking group or polyol joins"));
 }
 
 TEST_F(SNNitrogenRichGroupsTest, OSubstitutedOximesCiteTheirGroupsBeforeOxime)
