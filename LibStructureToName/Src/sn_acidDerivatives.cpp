@@ -6153,6 +6153,61 @@ std::string HalideWordsOnAcidWord(const vrMolecule& mol, const vrMolecule& acid,
     return name;
 }
 
+// Alike amides on one link whose units hold the molecule's other amides as their acylamino
+// prefixes: the units' amides are the multiplied parent
+// ("N,N'-(hexane-1,6-diyl)bis(2-acetamidopropanamide)"). Each unit's amide with a bare nitrogen
+// must name its copy as the units' acid does, so that no amide inside it outranks the unit's own.
+// False where no orbit of alike amides is of that form.
+bool MultipliedAmideUnitsHoldingAmides(const vrMolecule& mol, const std::vector<Acyl>& acyls, std::string& name)
+{
+    vrSet centres;
+    for (const Acyl& acyl : acyls)
+        if (acyl.kind == Kind::Amide)
+            centres.SetMem(acyl.carbon);
+    for (const vrSet& orbit : AlikeCentreOrbits(mol, centres, 0)) {
+        if (orbit.Count() < 2 || orbit.Count() > 3 || orbit.Count() == static_cast<int>(acyls.size()))
+            continue;
+        std::vector<Acyl> units;
+        vrSet unitAtoms;
+        bool apart = true;
+        for (const Acyl& acyl : acyls)
+            if (orbit.IsMem(acyl.carbon)) {
+                units.push_back(acyl);
+                // Each unit short of the link and the other units.
+                const vrSet unit = Reach(mol, acyl.carbon, OneAtom(acyl.link));
+                apart = apart && (unit & orbit).Count() == 1 && !unit.Intersects(unitAtoms);
+                unitAtoms += unit;
+            }
+        if (!apart)
+            continue;
+        // Every other amide inside a unit, none on the link.
+        if (std::any_of(acyls.begin(), acyls.end(), [&](const Acyl& a) {
+                return !orbit.IsMem(a.carbon) && !(unitAtoms.IsMem(a.carbon) && unitAtoms.IsMem(a.link));
+            }))
+            continue;
+        const Acyl& first = units.front();
+        if (ElementOf(mol, first.link) != 7 || vrIsAtomInRing(mol, first.link))
+            continue;
+        vrSet kept = Reach(mol, first.carbon, OneAtom(first.link));
+        kept.SetMem(first.link);
+        std::string amide, fromAcid;
+        try {
+            amide = SNNameChangedCopy(mol, kept, {}, false, &kept);
+            fromAcid = DerivedWord(SNNameChangedCopy(mol, kept, {{first.link, 8}}, false, &kept), Kind::Amide);
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
+            continue;
+        }
+        if (amide.empty() || amide != fromAcid)
+            continue;
+        if (MultipliedAmideName(mol, units, name))
+            return true;
+        name.clear();
+    }
+    return false;
+}
+
 bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carryStereo, int principalCarbon)
 {
     const vrMolecule& mol = prepared;
@@ -6357,7 +6412,8 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
         if (principal.carbon >= 0)
             acyls = {principal};
         else if (!carryStereo &&
-                 (MultipliedAmideName(mol, acyls, name) || AcidSideMultipliedAmideName(mol, acyls, name)))
+                 (MultipliedAmideName(mol, acyls, name) || AcidSideMultipliedAmideName(mol, acyls, name) ||
+                  MultipliedAmideUnitsHoldingAmides(mol, acyls, name)))
             return true;
         else if (carryStereo) {
             // Alike N-substituted units with their descriptors, cited within each unit; the
@@ -6365,6 +6421,9 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
             {
                 const SNStereoCopies guard(&mol);
                 if (MultipliedAmideName(mol, acyls, name) && SNNameCitesEveryDescriptor(mol, name))
+                    return true;
+                name.clear();
+                if (MultipliedAmideUnitsHoldingAmides(mol, acyls, name) && SNNameCitesEveryDescriptor(mol, name))
                     return true;
             }
             name.clear();

@@ -72,6 +72,30 @@ TEST_F(SNEstersAmidesRoundNineTest, AlikeRingAmidesOnALinkOfChainAmidesAreTheMul
               "<i>N</i><sup>1</sup>,<i>N</i><sup>5</sup>-bis(4-carbamoylphenyl)pent-2-enediamide");
 }
 
+// Alike amides on one link whose units hold the other amides as acylamino prefixes: the units'
+// amides are the multiplied parent where each unit's amide names its own copy (the stereo forms
+// screening molecules: a lysine dendron pair, a pair of aspartamides on a butene link).
+TEST_F(SNEstersAmidesRoundNineTest, AlikeAmideUnitsHoldingAcylaminoPrefixesAreTheMultipliedParent)
+{
+    const Case cases[] = {
+        {"CC(=O)NC(C)C(=O)NCCCCCCNC(=O)C(C)NC(C)=O", "<i>N</i>,<i>N</i>'-(hexane-1,6-diyl)bis(2-acetamidopropanamide)"},
+        {"CC(=O)NCCCCC(NC(C)=O)C(=O)NCCCCCCNC(=O)C(CCCCNC(C)=O)NC(C)=O",
+         "<i>N</i>,<i>N</i>'-(hexane-1,6-diyl)bis(2,6-diacetamidohexanamide)"},
+        {"NCCCC[C@H](N)C(=O)NCCCC[C@H](NC(=O)[C@@H](N)CCCCN)C(=O)NCCCCCCNC(=O)[C@H](CCCCNC(=O)[C@@H](N)CCCCN)NC(=O)"
+         "[C@@H](N)CCCCN",
+         "<i>N</i>,<i>N</i>'-(hexane-1,6-diyl)bis((<i>S</i>)-2,6-bis(((<i>S</"
+         "i>)-2,6-diaminohexanoyl)amino)hexanamide)"},
+        {"CN[C@@H](C)C(=O)N[C@@H](CC(=O)NC/C=C/CNC(=O)C[C@H](NC(=O)[C@H](C)NC)C(=O)N1CCC[C@H]1CN(CCc1ccccc1)C(=O)"
+         "C(F)(F)F)C(=O)N1CCC[C@H]1CN(CCc1ccccc1)C(=O)C(F)(F)F",
+         "<i>N</i>,<i>N</i>'-((<i>E</i>)-but-2-ene-1,4-diyl)bis((<i>S</i>)-3-(((<i>S</i>)-2-(methylamino)propanoyl)"
+         "amino)-4-oxo-4-((<i>S</i>)-2-(((2-phenylethyl)(trifluoroethanoyl)amino)methyl)pyrrolidin-1-yl)butanamide)"},
+    };
+    ExpectNamesReadBack(cases);
+    // A unit whose copy takes its acylamino group's amide for the parent is no unit of this form.
+    EXPECT_EQ(Name("CCC(=O)NCCC(=O)NCCCCCCNC(=O)CCNC(=O)CC"),
+              snkit::Refused("alike amides of which the parent would carry some and its prefixes the others"));
+}
+
 TEST_F(SNEstersAmidesRoundNineTest, AFormamideInsideAnAcylPrefixIsItsFormamidoPrefix)
 {
     const Case cases[] = {
