@@ -1924,23 +1924,21 @@ std::string RingPolyolGroupName(const vrMolecule& mol, const vrSet& group, const
             const size_t cut = last == std::string::npos || last == 0 ? std::string::npos : text.rfind('-', last - 1);
             return cut == std::string::npos ? std::string() : text.substr(0, cut);
         };
-        // The hydro prefixes are cited with the stem, never alphabetized with the others.
+        // The hydro prefixes are cited with their stems, never alphabetized with the others, at
+        // any level ("3,3a,9,9a-tetrahydro-1H-furo[3,4-b]chromen-9-yl"); hydroxy prefixes stay.
         auto withoutHydro = [](std::string text) {
-            int depth = 0;
-            size_t stem = 0;
             for (size_t i = 0; i < text.size(); ++i) {
-                if (text[i] == '(' || text[i] == '[' || text[i] == '{')
-                    ++depth;
-                else if (text[i] == ')' || text[i] == ']' || text[i] == '}')
-                    --depth;
-                else if (text[i] == '-' && depth == 0)
-                    stem = i + 1;
-            }
-            for (const char* count : {"hexadeca", "tetradeca", "dodeca", "deca", "octa", "hexa", "tetra", "di"})
-                if (text.compare(stem, std::strlen(count) + 5, std::string(count) + "hydro") == 0) {
-                    text.erase(stem, std::strlen(count) + 5);
-                    break;
+                if (i > 0 && std::strchr("-([{", text[i - 1]) == nullptr)
+                    continue;
+                for (const char* count : {"hexadeca", "tetradeca", "dodeca", "deca", "octa", "hexa", "tetra", "di"}) {
+                    const std::string hydro = std::string(count) + "hydro";
+                    if (text.compare(i, hydro.size(), hydro) == 0 &&
+                        (i + hydro.size() == text.size() || text[i + hydro.size()] != 'x')) {
+                        text.erase(i, hydro.size());
+                        break;
+                    }
                 }
+            }
             return text;
         };
         std::string before = withoutHydro(withoutSuffix(name)), after = withoutHydro(withoutSuffix(compared));

@@ -1948,8 +1948,10 @@ bool SNNameHydrazineCarboxylate(const vrMolecule& prepared, std::string& name)
     core.SetMem(ends[0]);
     core.SetMem(ends[1]);
     SNNamedObject root(mol, &mol, nullptr);
-    // The ester groups: alike where there are two.
+    // The ester groups: alike where there are two, or two words of their own, each with its
+    // ordering letters and whether it stands in marks after a locant.
     std::string esterWord;
+    std::vector<std::array<std::string, 3>> unlike;
     for (const Ester& ester : esters) {
         vrSet stop;
         for (int j = 0; j < vrNatch(mol, ester.carbon); ++j)
@@ -1967,14 +1969,17 @@ bool SNNameHydrazineCarboxylate(const vrMolecule& prepared, std::string& name)
         std::string word = group->GetStructureName();
         if (word.empty() || word[0] == '%')
             return false;
+        const bool compound = SNNeedsEnclosing(word) || (named && named->HasSubstituents());
+        unlike.push_back({SNLettersOfCompoundPrefix(word), word, compound || word[0] == '<' ? "(" + word + ")" : word});
         if (esters.size() == 2)
-            word = SNNeedsEnclosing(word) || (named && named->HasSubstituents())
-                ? GetKisMultiplicityPrefix(2) + "(" + word + ")"
-                : MultiplierFor(word, 2) + word;
+            word = compound ? GetKisMultiplicityPrefix(2) + "(" + word + ")" : MultiplierFor(word, 2) + word;
         if (!esterWord.empty() && esterWord != word)
-            return false;
-        esterWord = word;
+            esterWord = "-";
+        else if (esterWord.empty())
+            esterWord = word;
     }
+    if (esterWord == "-" && (esters.size() != 2 || unlike[0][1] == unlike[1][1]))
+        return false;
     if (esters.size() == 2) {
         // The groups on the nitrogens, cited with their nitrogen's number: the one whose first
         // group in alphanumerical order comes first is 1 ("diethyl 1-methyl-2-phenylhydrazine-").
@@ -1996,11 +2001,28 @@ bool SNNameHydrazineCarboxylate(const vrMolecule& prepared, std::string& name)
         }
         for (auto& list : groups)
             std::sort(list.begin(), list.end());
-        const size_t first = groups[1].empty() || (!groups[0].empty() && groups[0] <= groups[1]) ? 0 : 1;
+        // Unlike esters: where the groups tie, the ester word first in alphanumerical order takes
+        // nitrogen 1, and neither word needs its locant ("ethyl methyl hydrazine-1,2-dicarboxylate");
+        // otherwise each word takes its nitrogen's ("1-ethyl 2-methyl 1-methylhydrazine-").
+        const bool tie = groups[0] == groups[1];
+        size_t first = groups[1].empty() || (!groups[0].empty() && groups[0] <= groups[1]) ? 0 : 1;
+        if (esterWord == "-" && tie) {
+            const size_t senior = unlike[0] <= unlike[1] ? 0 : 1;
+            first = static_cast<size_t>(esters[senior].end);
+        }
         std::map<std::pair<std::string, std::string>, std::vector<int>> cited;
         for (size_t e = 0; e < 2; ++e)
             for (const auto& group : groups[e])
                 cited[group].push_back(e == first ? 1 : 2);
+        if (esterWord == "-") {
+            std::vector<std::pair<std::array<std::string, 3>, int>> words;
+            for (size_t i = 0; i < 2; ++i)
+                words.emplace_back(unlike[i], static_cast<size_t>(esters[i].end) == first ? 1 : 2);
+            std::sort(words.begin(), words.end());
+            esterWord.clear();
+            for (const auto& [word, locant] : words)
+                esterWord += (esterWord.empty() ? "" : " ") + (tie ? word[1] : std::to_string(locant) + "-" + word[2]);
+        }
         name = esterWord + " " + SNCiteNumberedPrefixes(cited) +
             (pairOrder == 2 ? "diazene-1,2-dicarboxylate" : "hydrazine-1,2-dicarboxylate");
         return true;

@@ -245,10 +245,14 @@ TEST_F(SNEsterArrangementsTest, RingPolyolEstersWithOxoGroups)
          "hexahydronaphtho[2,3-<i>c</i>]furan-6,7-diyl diacetate"},
         {"CC(=O)Oc1ccc(C2c3ccccc3CC3C(=O)OCC32)cc1OC(C)=O",
          "4-(1-oxo-1,3,3a,4,9,9a-hexahydronaphtho[2,3-<i>c</i>]furan-4-yl)-1,2-phenylene diacetate"},
+        // A hydro prefix that stands apart from its stem ("2,3-dihydro-1H-indene").
+        {"CC(=O)Oc1ccc(C2CCc3cc(OC(C)=O)c(OC(C)=O)cc32)cc1OC(C)=O",
+         "1-(3,4-bis(acetyloxy)phenyl)-2,3-dihydro-1<i>H</i>-indene-5,6-diyl diacetate"},
     };
     Expect(fused);
     ExpectReadBack({"CC(=O)Oc1ccc([C@@H]2c3cc(OC(C)=O)c(OC(C)=O)cc3C[C@@H]3C(=O)OC[C@@H]23)cc1OC(C)=O",
-                    "CC(=O)Oc1ccc(C2c3ccccc3CC3C(=O)OCC32)cc1OC(C)=O"});
+                    "CC(=O)Oc1ccc(C2c3ccccc3CC3C(=O)OCC32)cc1OC(C)=O",
+                    "CC(=O)Oc1ccc(C2CCc3cc(OC(C)=O)c(OC(C)=O)cc32)cc1OC(C)=O"});
 }
 
 TEST_F(SNEsterArrangementsTest, AcidOnThePolyolIsThePrincipalGroup)

@@ -402,8 +402,18 @@ TEST_F(SNNitrogenRichGroupsTest, HydrazineCarboxylatesNumberTheEstersNitrogenOne
     ExpectReadBack({"NNC(=O)OCc1ccccc1", "CCOC(=O)NN=CC", "COC(=O)N(C)NC", "CC(C)OC(=O)NN(C)c1ccccc1",
                     "CCOC(=O)N=NC(=O)OCC", "NC(=O)NNC(N)=O", "NC(=S)NNC(N)=S", "CCOC(=O)NN=C1CCCCC1",
                     "CCOC(=O)NN=C1CCCc2ccccc21"});
-    // Unlike esters on the two nitrogens are not written here.
-    EXPECT_EQ(Name("COC(=O)NNC(=O)OCC"), Refused("several carbamates that no one linking group or polyol joins"));
+    // Unlike esters on the two nitrogens: each word takes its nitrogen's locant where the groups
+    // there tell the nitrogens apart, the first word in alphanumerical order nitrogen 1 where not.
+    const Case unlike[] = {
+        {"COC(=O)NNC(=O)OCC", "ethyl methyl hydrazine-1,2-dicarboxylate"},
+        {"COC(=O)N=NC(=O)OCC", "ethyl methyl diazene-1,2-dicarboxylate"},
+        {"COC(=O)NN(C)C(=O)OCC", "1-ethyl 2-methyl 1-methylhydrazine-1,2-dicarboxylate"},
+        {"COC(=O)N(C)NC(=O)OCC", "2-ethyl 1-methyl 1-methylhydrazine-1,2-dicarboxylate"},
+        {"CC(C)(C)OC(=O)NN(C)C(=O)OCC", "2-(<i>tert</i>-butyl) 1-ethyl 1-methylhydrazine-1,2-dicarboxylate"},
+        {"CC(C)(C)OC(=O)N(C)N(C)C(=O)OCC", "<i>tert</i>-butyl ethyl 1,2-dimethylhydrazine-1,2-dicarboxylate"},
+        {"ClCCOC(=O)NN(C)C(=O)OC", "2-(2-chloroethyl) 1-methyl 1-methylhydrazine-1,2-dicarboxylate"},
+    };
+    ExpectNamesReadBack(unlike);
     // Groups on a diester's nitrogens: the nitrogen whose first group comes first in
     // alphanumerical order is 1 (the fluorinated one a screening molecule).
     const Case diesters[] = {
