@@ -327,11 +327,9 @@ TEST_F(SNEstersAmidesRoundEightTest, SeveralCarbamatesBesideASeniorAcidAreItsPre
          "<i>tert</i>-butyl (<i>tert</i>-butoxycarbonyl)(3-((<i>tert</i>-butoxycarbonyl)amino)propyl)carbamate"},
     };
     ExpectNamesReadBack(oneNitrogen);
-    for (const char* smiles : {"CCOC(=O)N=NN(C)N=NC(=O)OCC", "CN(C(=O)OCC)C(=O)OC"})
-        EXPECT_EQ(Name(smiles),
-                  snkit::Failure("This structure cannot be named yet: several carbamates that no one "
-                                 "linking group or polyol joins"))
-            << smiles;
+    EXPECT_EQ(Name("CN(C(=O)OCC)C(=O)OC"),
+              snkit::Failure("This structure cannot be named yet: several carbamates "
+                             "that no one linking group or polyol joins"));
 }
 
 // Carbamates that no linking group or polyol joins: each that holds the others, on its nitrogen's

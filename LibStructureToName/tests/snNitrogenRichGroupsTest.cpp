@@ -436,6 +436,29 @@ TEST_F(SNNitrogenRichGroupsTest, HydrazineCarboxylatesNumberTheEstersNitrogenOne
               Refused("several carbamates that no one linking group or polyol joins"));
 }
 
+// Esters of a triazene's or a pentaaz-1,4-diene's carboxylic acids: the esters take the lowest
+// locants before the double bonds, the N=N descriptors Z before E (the pentaazadienes a
+// screening molecule and its stereoisomers).
+TEST_F(SNNitrogenRichGroupsTest, NitrogenChainCarboxylatesNumberTheirEstersFirst)
+{
+    const Case cases[] = {
+        {"CCOC(=O)N=NN(C)N=NC(=O)OCC", "diethyl 3-methylpentaaz-1,4-diene-1,5-dicarboxylate"},
+        {"CCOC(=O)/N=N\\N(C)/N=N/C(=O)OCC",
+         "diethyl (1<i>Z</i>,4<i>E</i>)-3-methylpentaaz-1,4-diene-1,5-dicarboxylate"},
+        {"CCOC(=O)/N=N/N(C)/N=N\\C(=O)OCC",
+         "diethyl (1<i>Z</i>,4<i>E</i>)-3-methylpentaaz-1,4-diene-1,5-dicarboxylate"},
+        {"CCOC(=O)/N=N/N(C)/N=N/C(=O)OCC", "diethyl (1<i>E</i>,4<i>E</i>)-3-methylpentaaz-1,4-diene-1,5-dicarboxylate"},
+        {"CCOC(=O)N=NNN=NC", "ethyl 5-methylpentaaz-1,4-diene-1-carboxylate"},
+        {"CCOC(=O)/N=N/N(C)C", "ethyl (<i>E</i>)-3,3-dimethyltriaz-1-ene-1-carboxylate"},
+        {"CCOC(=O)N(C)N=NC", "ethyl 1,3-dimethyltriaz-2-ene-1-carboxylate"},
+        {"CCOC(=O)NN=NC(=O)OCC", "diethyl triaz-1-ene-1,3-dicarboxylate"},
+    };
+    ExpectNamesReadBack(cases);
+    // Unlike esters are not written on these chains.
+    EXPECT_EQ(Name("COC(=O)N=NN(C)N=NC(=O)OCC"),
+              Refused("several carbamates that no one linking group or polyol joins"));
+}
+
 TEST_F(SNNitrogenRichGroupsTest, OSubstitutedOximesCiteTheirGroupsBeforeOxime)
 {
     // The group's name follows the O mark, enclosed where it starts with a locant or italics or
