@@ -6206,6 +6206,153 @@ bool MultipliedAmideUnitsHoldingAmides(const vrMolecule& mol, const std::vector<
     return false;
 }
 
+// Alike ring carboxamides whose rings a link joins elsewhere, the link's own amides on ring
+// nitrogens (its oxo groups): the multiplied acid copy, each unit's amide a free acid, names the
+// link and the units' numbering; each unit's word is its own amide copy, its N-prefixes among its
+// prefixes ("4,4'-(1,4-dioxobutane-1,4-diyl)bis(1-acetyl-N-methylpiperazine-2-carboxamide)").
+// The unit's acid copy must give the multiplied acid's unit word, and its amide copy the same
+// parent. False where the molecule is not of that form.
+bool MultipliedRingAmidesOnAJoinedRing(const vrMolecule& mol, const std::vector<Acyl>& acyls, std::string& name)
+{
+    vrSet centres;
+    for (const Acyl& acyl : acyls)
+        if (acyl.kind == Kind::Amide)
+            centres.SetMem(acyl.carbon);
+    const std::vector<vrSet> orbits = AlikeCentreOrbits(mol, centres, 0);
+    for (const vrSet& orbit : orbits) {
+        if (orbit.Count() != 2)
+            continue;
+        std::vector<Acyl> units;
+        for (const Acyl& acyl : acyls)
+            if (orbit.IsMem(acyl.carbon))
+                units.push_back(acyl);
+        const Acyl& first = units.front();
+        if (ElementOf(mol, first.link) != 7 || vrIsAtomInRing(mol, first.link) || vrValence(mol, first.link) != 3)
+            continue;
+        // The ring atom that bears the amide, its ring system, and the one branch off the system
+        // that leads to the other unit.
+        int ring = -1;
+        for (int k = 0; k < vrNatch(mol, first.carbon); ++k)
+            if (const int x = vrAatch(mol, first.carbon, k); x != first.link && vrIsAtomInRing(mol, x))
+                ring = x;
+        if (ring < 0)
+            continue;
+        vrSet system = OneAtom(ring);
+        for (bool grown = true; grown;) {
+            grown = false;
+            for (int a = system.NextMem(-1); a >= 0; a = system.NextMem(a))
+                for (int k = 0; k < vrNatch(mol, a); ++k)
+                    if (vrIsBondInRing(mol, vrBatch(mol, a, k)) && !system.IsMem(vrAatch(mol, a, k))) {
+                        system.SetMem(vrAatch(mol, a, k));
+                        grown = true;
+                    }
+        }
+        if (system.IsMem(units[1].carbon) || system.Intersects(vrAlpha_AA(mol, OneAtom(units[1].carbon))))
+            continue;
+        int branch = -1;
+        for (int a = system.NextMem(-1); a >= 0 && branch != -2; a = system.NextMem(a))
+            for (int k = 0; k < vrNatch(mol, a); ++k)
+                if (const int x = vrAatch(mol, a, k); !system.IsMem(x) && Reach(mol, x, system).IsMem(units[1].carbon))
+                    branch = branch < 0 ? x : -2;
+        if (branch < 0)
+            continue;
+        const vrSet unit = Reach(mol, ring, OneAtom(branch));
+        if (!unit.IsMem(first.carbon) || unit.IsMem(units[1].carbon))
+            continue;
+        // The other amides: inside a unit, or the link's on ring nitrogens (oxo groups of the
+        // link, no parent's).
+        auto inUnit = [&](const Acyl& a) {
+            if (unit.IsMem(a.carbon))
+                return true;
+            for (const vrSet& other : orbits)
+                if (other.IsMem(a.carbon) && other.Intersects(unit))
+                    return true;
+            return false;
+        };
+        if (std::any_of(acyls.begin(), acyls.end(), [&](const Acyl& a) {
+                return !orbit.IsMem(a.carbon) && !inUnit(a) && !vrIsAtomInRing(mol, a.link);
+            }))
+            continue;
+        // The units' amides as free acids, their nitrogens' groups left out.
+        SNElementChanges hydroxy;
+        vrSet kept;
+        kept.FillRange(0, mol.GetNA() - 1);
+        vrSet nGroups;
+        for (const Acyl& acyl : units) {
+            for (int k = 0; k < vrNatch(mol, acyl.link); ++k)
+                if (const int x = vrAatch(mol, acyl.link, k); x != acyl.carbon)
+                    nGroups += Reach(mol, x, OneAtom(acyl.link));
+            hydroxy.emplace_back(acyl.link, 8);
+        }
+        if (nGroups.IsMem(first.carbon) || nGroups.IsMem(units[1].carbon))
+            continue;
+        kept -= nGroups;
+        const vrSet unitAcidAtoms = unit - nGroups;
+        std::string acid, unitAcid, unitAmide;
+        try {
+            acid = SNAssembleName(*SNChangedCopy(mol, kept, hydroxy)).name;
+            // With retained names, as the multiplied acid is named.
+            unitAcid = SNNameChangedCopy(mol, unitAcidAtoms, {{first.link, 8}}, true, &unitAcidAtoms);
+            unitAmide = SNNameChangedCopy(mol, unit, {}, true, &unit);
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
+            continue;
+        }
+        // "<link>bis(<unit acid>)" or, for a bare unit, "<link>di(<unit acid>)": the units' word
+        // in marks after the multiplier.
+        const bool bis = EndsWith(acid, GetKisMultiplicityPrefix(2) + "(" + unitAcid + ")");
+        const std::string multiplier =
+            (bis ? GetKisMultiplicityPrefix(2) : GetMultiplicityPrefix(2, false)) + "(" + unitAcid + ")";
+        if (!EndsWith(acid, multiplier) || acid.size() == multiplier.size() || !EndsWith(unitAcid, "ic acid"))
+            continue;
+        const std::string amideWord = DerivedWord(unitAcid, Kind::Amide);
+        if (amideWord.empty() || unitAmide.find(' ') != std::string::npos || !EndsWith(unitAmide, "amide"))
+            continue;
+        // The amide copy's word without its N-prefixes, as the unit's formamide cites them, must
+        // be the acid's amide word: one parent.
+        std::string bare = unitAmide;
+        const vrSet own = nGroups & unit;
+        if (!own.IsEmpty()) {
+            int arms = 0;
+            vrSet formamide = own;
+            formamide.SetMem(first.carbon);
+            formamide.SetMem(AcylOxo(mol, first.carbon, arms));
+            formamide.SetMem(first.link);
+            std::string word;
+            try {
+                word = SNNameChangedCopy(mol, formamide, {}, true, &formamide);
+            } catch (const SNException& e) {
+                if (e.m_code == 1240)
+                    throw;
+                continue;
+            }
+            // The formamide's systematic word, as the copy is named without retained names.
+            const std::string stem = EndsWith(word, "methanamide") ? "methanamide" : "formamide";
+            if (!EndsWith(word, stem) || word.rfind("<i>N</i>", 0) != 0 || word.find(' ') != std::string::npos)
+                continue;
+            const std::string nPrefix = word.substr(0, word.size() - stem.size());
+            size_t at = bare.find(nPrefix);
+            while (at != std::string::npos && at > 0 && bare[at - 1] != '-')
+                at = bare.find(nPrefix, at + 1);
+            if (at == std::string::npos)
+                continue;
+            if (at > 0)
+                bare.erase(at - 1, nPrefix.size() + 1);
+            else
+                bare.erase(0, nPrefix.size() + (bare.size() > nPrefix.size() && bare[nPrefix.size()] == '-' ? 1 : 0));
+        }
+        if (bare != amideWord)
+            continue;
+        // An N-prefix makes a bare unit a substituted one.
+        name = acid.substr(0, acid.size() - multiplier.size()) +
+            (bis || bare != unitAmide ? GetKisMultiplicityPrefix(2) : GetMultiplicityPrefix(2, false)) + "(" +
+            unitAmide + ")";
+        return true;
+    }
+    return false;
+}
+
 bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carryStereo, int principalCarbon)
 {
     const vrMolecule& mol = prepared;
@@ -6411,7 +6558,8 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
             acyls = {principal};
         else if (!carryStereo &&
                  (MultipliedAmideName(mol, acyls, name) || AcidSideMultipliedAmideName(mol, acyls, name) ||
-                  MultipliedAmideUnitsHoldingAmides(mol, acyls, name)))
+                  MultipliedAmideUnitsHoldingAmides(mol, acyls, name) ||
+                  MultipliedRingAmidesOnAJoinedRing(mol, acyls, name)))
             return true;
         else if (carryStereo) {
             // Alike N-substituted units with their descriptors, cited within each unit; the

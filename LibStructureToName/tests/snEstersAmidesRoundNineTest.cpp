@@ -96,6 +96,25 @@ TEST_F(SNEstersAmidesRoundNineTest, AlikeAmideUnitsHoldingAcylaminoPrefixesAreTh
               snkit::Refused("alike amides of which the parent would carry some and its prefixes the others"));
 }
 
+// Alike ring carboxamides whose rings a diacyl link joins at ring nitrogens: the link is named
+// from the multiplied acid, each unit's word from its own amide copy, its N-prefixes in their
+// alphabetical place (the last a screening molecule's pair drawn flat).
+TEST_F(SNEstersAmidesRoundNineTest, RingCarboxamidesOnALinkOfTheirRingNitrogensAreMultiplied)
+{
+    const Case cases[] = {
+        {"O=C(CCC(=O)N1CCCC(C(=O)N)C1)N1CCCC(C(=O)N)C1", "1,1'-(1,4-dioxobutane-1,4-diyl)di(piperidine-3-carboxamide)"},
+        {"O=C(CCC(=O)N1CCC(C(=O)N(C)C)CC1)N1CCC(C(=O)N(C)C)CC1",
+         "1,1'-(1,4-dioxobutane-1,4-diyl)bis(<i>N</i>,<i>N</i>-dimethylpiperidine-4-carboxamide)"},
+        {"CC(=O)N1CCN(C(=O)CCC(=O)N2CCN(C(C)=O)C(C(=O)NC)C2)CC1C(=O)NC",
+         "4,4'-(1,4-dioxobutane-1,4-diyl)bis(1-acetyl-<i>N</i>-methylpiperazine-2-carboxamide)"},
+        {"CNC(C)C(=O)NC(C(=O)N1CCN(C(=O)CCC(=O)N2CCN(C(=O)C(NC(=O)C(C)NC)C(C)(C)C)C(C(=O)NC3CCCc4ccccc43)C2)CC1"
+         "C(=O)NC1CCCc2ccccc21)C(C)(C)C",
+         "4,4'-(1,4-dioxobutane-1,4-diyl)bis(1-(3,3-dimethyl-2-((2-(methylamino)propanoyl)amino)butanoyl)-"
+         "<i>N</i>-(1,2,3,4-tetrahydronaphthalen-1-yl)piperazine-2-carboxamide)"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 TEST_F(SNEstersAmidesRoundNineTest, AFormamideInsideAnAcylPrefixIsItsFormamidoPrefix)
 {
     const Case cases[] = {
