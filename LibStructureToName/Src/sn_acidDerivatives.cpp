@@ -6151,6 +6151,16 @@ std::string HalideWordsOnAcidWord(const vrMolecule& mol, const vrMolecule& acid,
     return name;
 }
 
+// The orbits of the molecule's symmetry that hold more than one of the amides' acyl carbons.
+std::vector<vrSet> AlikeAmideOrbits(const vrMolecule& mol, const std::vector<Acyl>& acyls)
+{
+    vrSet centres;
+    for (const Acyl& acyl : acyls)
+        if (acyl.kind == Kind::Amide)
+            centres.SetMem(acyl.carbon);
+    return AlikeCentreOrbits(mol, centres, 0);
+}
+
 // Alike amides on one link whose units hold the molecule's other amides as their acylamino
 // prefixes: the units' amides are the multiplied parent
 // ("N,N'-(hexane-1,6-diyl)bis(2-acetamidopropanamide)"). Each unit's amide with a bare nitrogen
@@ -6158,11 +6168,7 @@ std::string HalideWordsOnAcidWord(const vrMolecule& mol, const vrMolecule& acid,
 // False where no orbit of alike amides is of that form.
 bool MultipliedAmideUnitsHoldingAmides(const vrMolecule& mol, const std::vector<Acyl>& acyls, std::string& name)
 {
-    vrSet centres;
-    for (const Acyl& acyl : acyls)
-        if (acyl.kind == Kind::Amide)
-            centres.SetMem(acyl.carbon);
-    for (const vrSet& orbit : AlikeCentreOrbits(mol, centres, 0)) {
+    for (const vrSet& orbit : AlikeAmideOrbits(mol, acyls)) {
         if (orbit.Count() < 2 || orbit.Count() > 3 || orbit.Count() == static_cast<int>(acyls.size()))
             continue;
         std::vector<Acyl> units;
@@ -6214,11 +6220,7 @@ bool MultipliedAmideUnitsHoldingAmides(const vrMolecule& mol, const std::vector<
 // parent. False where the molecule is not of that form.
 bool MultipliedRingAmidesOnAJoinedRing(const vrMolecule& mol, const std::vector<Acyl>& acyls, std::string& name)
 {
-    vrSet centres;
-    for (const Acyl& acyl : acyls)
-        if (acyl.kind == Kind::Amide)
-            centres.SetMem(acyl.carbon);
-    const std::vector<vrSet> orbits = AlikeCentreOrbits(mol, centres, 0);
+    const std::vector<vrSet> orbits = AlikeAmideOrbits(mol, acyls);
     for (const vrSet& orbit : orbits) {
         if (orbit.Count() != 2)
             continue;
