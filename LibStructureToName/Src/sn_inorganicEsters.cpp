@@ -591,6 +591,18 @@ bool IsCarbonSulfonamideSulfur(const vrMolecule& mol, int s)
     return oxo == 2 && carbons == 1 && nitrogens == 1;
 }
 
+// A heteroatom of a carbamate on an amine nitrogen whose ester group is an organyl group: an
+// (alkoxycarbonyl)amino prefix below a free acid ("[2-((ethoxycarbonyl)amino)ethyl]phosphonic acid").
+bool IsCarbamatePrefixAtom(const vrMolecule& mol, int a)
+{
+    if (ElementOf(mol, a) != 7 && ElementOf(mol, a) != 8)
+        return false;
+    for (int k = 0; k < vrNatch(mol, a); ++k)
+        if (const int c = vrAatch(mol, a, k); ElementOf(mol, c) == 6 && SNIsCarbamatePrefixBesideAcid(mol, c, false))
+            return true;
+    return false;
+}
+
 // An atom of a carbon sulfonamide: its sulfur, oxo atoms or nitrogen.
 bool IsCarbonSulfonamideAtom(const vrMolecule& mol, int a)
 {
@@ -642,7 +654,8 @@ bool IsPlainGroup(const vrMolecule& mol, const vrSet& atoms, bool onCentre = fal
             (sulfurEster && (IsHydroxyOxygen(mol, a) || IsAzoNitrogen(mol, a))) ||
             (hydroxy && IsHydroxyOxygen(mol, a)) || ((hydroxy || onCentre) && IsHydrazoneNitrogen(mol, a)) ||
             (juniorDerivatives &&
-             (IsCarboxylicEsterOxygen(mol, a) || IsAmideOxygen(mol, a) || IsCarbonSulfonamideAtom(mol, a))) ||
+             (IsCarboxylicEsterOxygen(mol, a) || IsAmideOxygen(mol, a) || IsCarbonSulfonamideAtom(mol, a) ||
+              IsCarbamatePrefixAtom(mol, a))) ||
             (onCentre && (IsHydroxyOxygen(mol, a) || IsAzoNitrogen(mol, a) || IsAmideOxygen(mol, a, true))))
             continue;
         if (ChargeOf(mol, a) != 0 ||

@@ -327,11 +327,9 @@ TEST_F(SNEstersAmidesRoundEightTest, SeveralCarbamatesBesideASeniorAcidAreItsPre
          "<i>tert</i>-butyl (<i>tert</i>-butoxycarbonyl)(3-((<i>tert</i>-butoxycarbonyl)amino)propyl)carbamate"},
     };
     ExpectNamesReadBack(oneNitrogen);
-    for (const char* smiles : {"CCOC(=O)N=NN(C)N=NC(=O)OCC", "CN(C(=O)OCC)C(=O)OC"})
-        EXPECT_EQ(Name(smiles),
-                  snkit::Failure("This structure cannot be named yet: several carbamates that no one "
-                                 "linking group or polyol joins"))
-            << smiles;
+    EXPECT_EQ(Name("CN(C(=O)OCC)C(=O)OC"),
+              snkit::Failure("This structure cannot be named yet: several carbamates "
+                             "that no one linking group or polyol joins"));
 }
 
 // Carbamates that no linking group or polyol joins: each that holds the others, on its nitrogen's
@@ -544,10 +542,11 @@ TEST_F(SNEstersAmidesRoundEightTest, RefusalsSayWhichArrangementStopsTheDerivati
         {"N#CP(=O)([O-])ONC(=O)c1ccccc1.[K+]", "an amide nitrogen bonded to oxygen"},
         {"CCCCCC(=O)C(=O)N(C(=O)C(=O)CCCCC)C(=O)C(=O)CCCCC", "a nitrogen holding three acyl groups"},
         {"CC(=C)C(=O)O[N+]1(C(=O)CCC1=O)S(=O)(=O)O", "an acyloxy group on a charged nitrogen"},
-        // A lone carbamate's ester group with a hydroxylamine, its nitrogen beside a phosphinic acid.
+        // A lone carbamate's ester group with a hydroxylamine; its nitrogen beside a phosphinic
+        // acid where the ester group is no organyl group that prefix could name.
         {"CC1(C)CC(OC(=O)NC)CC(C)(C)N1O",
          "a carbamate whose ester group holds a heteroatom group it takes no prefix for"},
-        {"O=C(NC(C)P(=O)(O)c1ccccc1)OC", "a carbamate beside a free phosphorus or sulfur acid that outranks it"},
+        {"O=C(NC(C)P(=O)(O)c1ccccc1)OCC#N", "a carbamate beside a free phosphorus or sulfur acid that outranks it"},
         // An acylurea whose far nitrogen is a ring's, beside a senior ester.
         {"COC(=O)CCC(=O)NC(=O)N1CCCC1",
          "an amide beside a senior ester or salt whose nitrogen holds a group no prefix names here"},
