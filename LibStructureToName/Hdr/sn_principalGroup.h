@@ -68,6 +68,14 @@ std::string SNKeptCopyAnswer(const vrMolecule& copy, char kind, const std::funct
 int SNAcylWordDepth();
 // How many amido words' acyl groups are being named around the current naming (0: none).
 int SNCarboxyAcylInPrefix();
+// While it lives, the acyl words asked for are those of prefixes of a parent that outranks a
+// free acid they hold (a cation's or an acid's), which cite that acid as a carboxy prefix.
+struct SNCarboxyAcylPrefixScope {
+    SNCarboxyAcylPrefixScope();
+    ~SNCarboxyAcylPrefixScope();
+    SNCarboxyAcylPrefixScope(const SNCarboxyAcylPrefixScope&) = delete;
+    SNCarboxyAcylPrefixScope& operator=(const SNCarboxyAcylPrefixScope&) = delete;
+};
 const vrMolecule* SNRingCarboxylateParent();
 bool SNSulfateAnionOfSaltOn();
 bool SNFinderMultipliedChainsOn();

@@ -8007,14 +8007,11 @@ namespace {
 // While above zero, the acyl word asked for is that of a prefix (an amido word's acyl group).
 thread_local int carboxyAcylInPrefix = 0;
 
-struct CarboxyAcylPrefixScope {
-    CarboxyAcylPrefixScope() { ++carboxyAcylInPrefix; }
-    ~CarboxyAcylPrefixScope() { --carboxyAcylInPrefix; }
-    CarboxyAcylPrefixScope(const CarboxyAcylPrefixScope&) = delete;
-    CarboxyAcylPrefixScope& operator=(const CarboxyAcylPrefixScope&) = delete;
-};
-
 }  // namespace
+
+SNCarboxyAcylPrefixScope::SNCarboxyAcylPrefixScope() { ++carboxyAcylInPrefix; }
+
+SNCarboxyAcylPrefixScope::~SNCarboxyAcylPrefixScope() { --carboxyAcylInPrefix; }
 
 std::string SNAmidoWord(const vrMolecule& mol, int carbon, int nitrogen)
 {
@@ -8035,10 +8032,12 @@ std::string SNAmidoWord(const vrMolecule& mol, int carbon, int nitrogen)
     }
     acidAtoms.SetMem(nitrogen);
     const std::unique_ptr<vrMolecule> acid = SNChangedCopy(mol, acidAtoms, {{nitrogen, 8}});
-    if (!plain || AcidCopyHasPrefixes(*acid)) {
+    // So is a labelled one: the amide copy's descriptor follows its class word, which the amido
+    // word cannot keep ("((acetyl-2,2,2-t3)amino)").
+    if (!plain || AcidCopyHasPrefixes(*acid) || !GetNonStandardIsotopes(*acid, 0).IsEmpty()) {
         std::string acyl;
         {
-            const CarboxyAcylPrefixScope prefix;
+            const SNCarboxyAcylPrefixScope prefix;
             acyl = SNAcylWord(mol, carbon, nitrogen);
         }
         if (acyl.empty() || acyl.front() != '(')
@@ -8261,12 +8260,14 @@ std::string SNAcylWord(const vrMolecule& mol, int carbon, int base, std::unique_
             ThrowSNUnsupported(kAcylHeteroatom);
     }
     // An ester among them is an acyloxy or alkoxy-oxo prefix of the acid, which the acid's name
-    // decides ("2-(acetyloxy)propanoyl").
+    // decides ("2-(acetyloxy)propanoyl"); so is a thioester's, on its sulfide sulfur
+    // ("2-(acetylsulfanyl)acetyl").
     auto esterCarbon = [&](int a) {
         for (int k = 0; k < vrNatch(mol, a); ++k) {
             const int o = vrAatch(mol, a, k);
-            if (ElementOf(mol, o) != 8 || vrNatch(mol, o) != 2 || SNBondOrder(mol, vrBatch(mol, a, k)) != 1 ||
-                ChargeOf(mol, o) != 0)
+            const int e = ElementOf(mol, o);
+            if ((e != 8 && (e != 16 || vrValence(mol, o) != 2)) || vrNatch(mol, o) != 2 ||
+                SNBondOrder(mol, vrBatch(mol, a, k)) != 1 || ChargeOf(mol, o) != 0)
                 continue;
             const int far = vrOtherAtom(mol, o, a, nullptr);
             int farArms = 0;
@@ -8318,8 +8319,11 @@ std::string SNAcylWord(const vrMolecule& mol, int carbon, int base, std::unique_
     auto ketoneCarbon = [&](int a, int arms) {
         if (arms != 2 || vrNatch(mol, a) != 3 || vrNumImplicitHydrogens(mol, a) != 0)
             return false;
+        // Beside an ester's or amide's carbon it is that acyl group's oxo prefix
+        // ("((2-oxo-2-phenylacetyl)oxy)").
         for (int k = 0; k < vrNatch(mol, a); ++k)
-            if (const int x = vrAatch(mol, a, k); x != carbon && ElementOf(mol, x) == 6 && AcylOxo(mol, x, arms) >= 0)
+            if (const int x = vrAatch(mol, a, k); x != carbon && ElementOf(mol, x) == 6 && AcylOxo(mol, x, arms) >= 0 &&
+                !esterCarbon(x) && !amideCarbon(x))
                 return false;
         return true;
     };

@@ -1077,8 +1077,39 @@ bool NameHydrazide(const vrMolecule& prepared, std::string& name, SNCitedPrefixe
             outer = x;
             ++found;
         }
-    if (found == 0)
+    if (found == 0) {
+        // Beside a carboxylic acid, ester or amide the diacylhydrazine is its prefix
+        // ("4-(2-benzoylhydrazinyl)-4-oxobutanoic acid"): a carbon outside rings with its oxo
+        // oxygen, one carbon or hydrogen arm and one hydroxy, ether oxygen or nitrogen of no
+        // hydrazine, neither in a ring (an acyl group on a ring's nitrogen is the ring's prefix).
+        for (int a = 0; a < mol.GetNA(); ++a) {
+            if (ElementOf(mol, a) != 6 || vrIsAtomInRing(mol, a) || mol.GetAtom(a)->GetCharge() != 0)
+                continue;
+            int oxo = 0, link = -1, others = 0;
+            for (int k = 0; k < vrNatch(mol, a); ++k) {
+                const int x = vrAatch(mol, a, k);
+                const int e = ElementOf(mol, x);
+                const int order = SNBondOrder(mol, vrBatch(mol, a, k));
+                if (e == 8 && order == 2 && vrNatch(mol, x) == 1)
+                    ++oxo;
+                else if ((e == 8 || e == 7) && order == 1 && mol.GetAtom(x)->GetCharge() == 0 && link < 0 &&
+                         !vrIsAtomInRing(mol, x))
+                    link = x;
+                else if (e != 6 && e != 1)
+                    ++others;
+            }
+            if (oxo != 1 || link < 0 || others != 0)
+                continue;
+            bool hydrazine = false;
+            for (int k = 0; k < vrNatch(mol, link); ++k)
+                hydrazine = hydrazine || ElementOf(mol, vrAatch(mol, link, k)) == 7;
+            if (!hydrazine &&
+                (ElementOf(mol, link) == 7 || vrNatch(mol, link) == 1 ||
+                 ElementOf(mol, vrOtherAtom(mol, link, a, nullptr)) == 6))
+                return false;
+        }
         return SNNameDiacylHydrazine(mol, name);
+    }
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
         vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
         ThrowSNUnsupported(kUnsupportedThioAnalogue);
