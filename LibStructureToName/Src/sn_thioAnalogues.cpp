@@ -1506,6 +1506,161 @@ bool NameDiamidine(const vrMolecule& mol, const std::vector<int>& carbons, const
 
 }  // namespace
 
+namespace {
+
+// The amidrazone carbon c, C(=N-N<)N< outside rings with one carbon or hydrogen arm, its nitrogens
+// uncharged, three-valent and outside rings but the one between: that nitrogen (-1 where c is none).
+int AmidrazoneMiddleNitrogen(const vrMolecule& mol, int c, int& amino, int& outer)
+{
+    amino = outer = -1;
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
+        return -1;
+    int middle = -1, arms = 0;
+    for (int k = 0; k < vrNatch(mol, c); ++k) {
+        const int x = vrAatch(mol, c, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+        if (ElementOf(mol, x) == 7 && order == 2 && middle < 0)
+            middle = x;
+        else if (ElementOf(mol, x) == 7 && order == 1 && amino < 0)
+            amino = x;
+        else if ((ElementOf(mol, x) == 6 || ElementOf(mol, x) == 1) && order == 1)
+            ++arms;
+        else
+            return -1;
+    }
+    if (middle < 0 || amino < 0 || arms + vrNumImplicitHydrogens(mol, c) != 1 || vrNatch(mol, middle) != 2)
+        return -1;
+    outer = vrOtherAtom(mol, middle, c, nullptr);
+    for (const int n : {middle, amino, outer})
+        if (n < 0 || ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 ||
+            vrValence(mol, n) != 3)
+            return -1;
+    if (SNBondOrder(mol, SNFindBond(mol, middle, outer)) != 1)
+        return -1;
+    return middle;
+}
+
+// An amidrazone, the amide with a hydrazinylidene group for its oxo oxygen, ranks just below
+// the amidines: the amide copy without the nitrogens' groups chooses and numbers the parent, its
+// suffix takes "hydrazon" ("ethanehydrazonamide", "benzenecarbohydrazonamide"); the amino
+// nitrogen's groups take N locants, those of the hydrazone's outer nitrogen N'
+// ("N'-(1,3-benzothiazol-2-yl)-N-(4-methylphenyl)ethanehydrazonamide"). False where the
+// molecule holds none, a senior group, a charge, or a copy whose name holds prefixes.
+bool NameAmidrazone(const vrMolecule& mol, std::string& name)
+{
+    int carbon = -1, middle = -1, amino = -1, outer = -1;
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        int a = -1, o = -1;
+        if (const int m = AmidrazoneMiddleNitrogen(mol, c, a, o); m >= 0) {
+            if (carbon >= 0)
+                return false;
+            carbon = c;
+            middle = m;
+            amino = a;
+            outer = o;
+        }
+    }
+    if (carbon < 0 || mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
+        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+        return false;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if ((a != carbon && (AcidFamilyRank(mol, a) <= Rank(Kind::Amide) || AmidineImino(mol, a) >= 0)) ||
+            (mol.GetAtom(a)->GetCharge() != 0 && !SNInChargeSeparatedGroup(mol, a)))
+            return false;
+    // The groups on the amino and the outer nitrogen, each bonded by a single bond from carbon.
+    vrSet stop;
+    for (const int n : {middle, amino, outer})
+        stop.SetMem(n);
+    vrSet groups;
+    std::vector<std::pair<int, int>> starts;  // (nitrogen, group atom)
+    for (const int n : {amino, outer})
+        for (int k = 0; k < vrNatch(mol, n); ++k) {
+            const int y = vrAatch(mol, n, k);
+            if (y == carbon || y == middle || ElementOf(mol, y) == 1)
+                continue;
+            if (ElementOf(mol, y) != 6 || SNBondOrder(mol, vrBatch(mol, n, k)) != 1)
+                return false;
+            const vrSet side = vrPath_AA(mol, y, stop);
+            if (side.Intersects(groups) || side.IsMem(carbon))
+                return false;
+            groups += side;
+            starts.emplace_back(n, y);
+        }
+    vrSet kept;
+    kept.FillRange(0, mol.GetNA() - 1);
+    kept -= groups;
+    kept.SetMem(outer, false);
+    std::string amide;
+    try {
+        amide = SystematicBenzamide(SNNameChangedCopy(mol, kept, {{middle, 8}}, false));
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return false;
+    }
+    // A copy with prefixes of its own: the nitrogens' groups join them in one order, as the
+    // amidine's do ("2-chloro-N'-phenylethanehydrazonamide").
+    bool prefixed = false;
+    SNCitedPrefixes cited;
+    try {
+        if (amide.empty() || amide[0] == '%' ||
+            (amide.find_first_of("-(),[]' %<") != std::string::npos &&
+             (EndsWith(amide, "benzamide") ||
+              !AmidineWordPrefixed(mol, carbon, middle, amino, WithAmideSuffix(amide, "carboximidamide", "imidamide"),
+                                   prefixed))))
+            return false;
+        if (prefixed) {
+            cited = AcidCopyCitedPrefixes(mol, kept, {{middle, 8}, {amino, 8}}, false);
+            if (cited.empty())
+                return false;
+        }
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return false;
+    }
+    // "ethanamide" gives "ethanehydrazonamide", "cyclohexanecarboxamide"
+    // "cyclohexanecarbohydrazonamide".
+    const std::string carbo = "carboxamide";
+    std::string stem;
+    if (EndsWith(amide, carbo))
+        stem = amide.substr(0, amide.size() - carbo.size()) + "carbohydrazonamide";
+    else if (EndsWith(amide, "anamide") || EndsWith(amide, "enamide") || EndsWith(amide, "ynamide"))
+        stem = amide.substr(0, amide.size() - std::string("amide").size()) + "ehydrazonamide";
+    else
+        return false;
+    SNNamedObject root(mol, &mol, nullptr);
+    // Alike groups on both nitrogens share one entry ("N,N'-dimethyl"), the primed locants last.
+    std::map<std::pair<std::string, std::string>, std::pair<int, int>> counts;  // unprimed, primed
+    for (const auto& [n, y] : starts) {
+        vrSet barrier;
+        barrier.SetMem(n);
+        std::unique_ptr<SNParentSubstituent> group(
+            SNParentHydride::BuildSubstituentFromAtom(&root, y, barrier, SNFindBond(mol, n, y)));
+        const std::string groupName = group ? group->GetStructureName() : std::string();
+        if (groupName.empty() || groupName[0] == '%')
+            return false;
+        const bool enclose = groupName.find_first_of("0123456789-(),[]' ") != std::string::npos;
+        auto& count = counts[{SNLettersOfCompoundPrefix(groupName), enclose ? "(" + groupName + ")" : groupName}];
+        ++(n == outer ? count.second : count.first);
+    }
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (const auto& [key, count] : counts) {
+        std::string text = SNNLocantedWord(key.second, count.first + count.second);
+        size_t at = 0;
+        for (int i = 0; i < count.first + count.second; ++i, at += 8) {
+            at = text.find("<i>N</i>", at);
+            if (i >= count.first)
+                text.insert(at++ + 8, "'");
+        }
+        entries.emplace_back(key.first, text);
+    }
+    name = SNCiteWithNPrefixes(cited, stem, entries);
+    return true;
+}
+
+}  // namespace
+
 bool SNNameAmidine(const vrMolecule& prepared, std::string& name)
 {
     // An amidine is the amide with =NH for its oxygen and ranks just below the amides: the amide
@@ -1548,7 +1703,7 @@ bool SNNameAmidine(const vrMolecule& prepared, std::string& name)
     if (found == 0)
         scan(RingNitrogenAmidineImino, group);
     if (found == 0)
-        return false;
+        return NameAmidrazone(mol, name);
     if (found > 1 || mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
         vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
         ThrowSNUnsupported(kUnsupportedThioAnalogue);
