@@ -1392,9 +1392,12 @@ std::string SNNamedObject::GetPrincipalBaseName()
         const int indicated = added.Count() > 0 ? GetIndicatedHydrogenAtom() : -1;
         if (indicated >= 0)
             ketoneAtoms.SetMem(indicated, false);
+        // Two ketones beyond them stand where a double bond of the mancude ring was, and take
+        // none ("1H-1,3-diazepine-2,4,7(3H)-trione").
+        const int unpaired = ketoneAtoms.Count() - added.Count();
         if (added.Count() > 0 &&
             (locantText.empty() || (m_principalKind != baseTypeKetone && m_principalKind != baseTypeImine) ||
-             ketoneAtoms.Count() != added.Count()))
+             unpaired < 0 || unpaired % 2 != 0))
             ThrowSNUnsupported(kUnsupportedPrincipalGroups);
     }
     // The ylidene components of an assembly on a double bond cite every hydro position of their
