@@ -5491,7 +5491,36 @@ bool NameAmideByAssemblyOf(const vrMolecule& prepared, std::string& name, int* a
     const bool severalWithStereo = routed && groups > 1 && hasStereo;
     if (severalWithStereo && NitrogenGroupsAlikeButForDescriptors(prepared, own))
         return false;
-    SNRefuseUnsupported(root);
+    // One labelled nitrogen of an amide group, the molecule's only label, is cited after the
+    // name where the parent's one amide group holds it ("...pent-3-enamide-15N"); the rest is
+    // checked on the molecule drawn without it.
+    const vrSet labels = GetNonStandardIsotopes(prepared, 0);
+    const int labelledNitrogen = [&] {
+        const int n = labels.NextMem(-1);
+        if (labels.Count() != 1 || ElementOf(prepared, n) != 7 || kind != baseTypeCarboxylicAmide)
+            return -1;
+        for (int k = 0; k < vrNatch(prepared, n); ++k)
+            if (own.IsMem(vrAatch(prepared, n, k)))
+                return n;
+        return -1;
+    }();
+    if (labelledNitrogen >= 0) {
+        vrMolecule plain(prepared);
+        plain.GetAtom(labelledNitrogen)->SetMassNumber(0);
+        plain.Modified();
+        SNNamedObject plainRoot(plain, &plain, nullptr);
+        SNRefuseUnsupported(plainRoot);
+    } else {
+        SNRefuseUnsupported(root);
+    }
+    if (labelledNitrogen >= 0) {
+        root.Initialize();
+        const SNParentHydride& parent = root.GetParentBaseChain();
+        const auto* group = parent.GetPrincipalGroup();
+        if (!parent.GetDuplicateChains().empty() || !group || group->GetNumMatches() != 1 ||
+            !group->GetMatches().front().IsMem(labelledNitrogen))
+            ThrowSNUnsupported("an isotope label in this position");
+    }
     if (onParent || carried || parentChain || (routed && groups > 1)) {
         root.Initialize();
         // A multiplied parent carries the groups on each of its units.
@@ -5524,6 +5553,15 @@ bool NameAmideByAssemblyOf(const vrMolecule& prepared, std::string& name, int* a
     }
     std::string text = root.GetStructureName(false, nullptr, nullptr, nullptr);
     root.CheckNameCharacters(text);
+    // The nuclide follows the amide's class word ending the name, where the reader puts it on
+    // that amide's nitrogen.
+    if (labelledNitrogen >= 0) {
+        if (!EndsWith(text, "amide"))
+            ThrowSNUnsupported("an isotope label in this position");
+        text += "-" + GetNuclideText(7, prepared.GetAtom(labelledNitrogen)->GetMassNumber());
+        if (!SNRoadNameCitesEveryLabel(prepared, text))
+            ThrowSNUnsupported("an isotope label in this position");
+    }
     name = std::move(text);
     return true;
 }
