@@ -4339,7 +4339,8 @@ bool NameNestedEstersByAssembly(const vrMolecule& prepared, std::string& name, b
             return false;
         const SNFinderMultipliedChains oneChain(false);
         std::string text;
-        if (!SNNameEsterByAssembly(prepared, text, nullptr, 0, nullptr, nullptr, false, false) ||
+        // Labelled hydrogens are cited at the words that hold them ("((acetyl-2,2,2-t3)amino)").
+        if (!SNNameEsterByAssembly(prepared, text, nullptr, 0, nullptr, nullptr, false, false, true) ||
             (carryStereo && !SNNameCitesEveryDescriptor(prepared, text)))
             return false;
         name = std::move(text);
@@ -4514,7 +4515,8 @@ int AssemblyEsterCount(const vrMolecule& mol)
 }  // namespace
 
 bool SNNameEsterByAssembly(const vrMolecule& prepared, std::string& name, int* esterGroups, int maxGroups,
-                           int* onParent, int* words, bool allOnParent, bool stereoInWordsOnly)
+                           int* onParent, int* words, bool allOnParent, bool stereoInWordsOnly,
+                           bool hydrogenLabelsCited)
 {
     // Most molecules hold no ester: the finder is not asked.
     const int found = AssemblyEsterCount(prepared);
@@ -4542,7 +4544,7 @@ bool SNNameEsterByAssembly(const vrMolecule& prepared, std::string& name, int* e
         if (maxGroups > 0 && groups > maxGroups)
             return false;
     }
-    SNRefuseUnsupported(root);
+    SNRefuseUnsupported(root, hydrogenLabelsCited);
     if (onParent || allOnParent) {
         root.Initialize();
         const SNPrincipalGroup* group = root.GetParentBaseChain().GetPrincipalGroup();
@@ -4554,6 +4556,9 @@ bool SNNameEsterByAssembly(const vrMolecule& prepared, std::string& name, int* e
     }
     std::string text = root.GetStructureName(false, nullptr, nullptr, nullptr);
     root.CheckNameCharacters(text);
+    if (hydrogenLabelsCited && !GetNonStandardIsotopes(prepared, 0).IsEmpty() &&
+        !SNRoadNameCitesEveryLabel(prepared, text))
+        ThrowSNUnsupported("an isotope label in this position");
     if (words || stereoInWordsOnly) {
         std::vector<SNParentHydride::SNSubstituentsByName> ordinary, bridging, outFront;
         root.GetParentBaseChain().LoadSubstituentsByAlphabeticalCitationName(ordinary, bridging, outFront);
