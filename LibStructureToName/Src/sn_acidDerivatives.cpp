@@ -8380,12 +8380,22 @@ std::string SNAcylWord(const vrMolecule& mol, int carbon, int base, std::unique_
             return false;
         }();
     };
+    // An isocyanate's carbon is its isocyanato prefix ("((3-isocyanatopropyl)carbamoyl)").
+    auto isocyanateCarbon = [&](int a) {
+        if (vrNatch(mol, a) != 2)
+            return false;
+        for (int k = 0; k < 2; ++k)
+            if (const int x = vrAatch(mol, a, k); SNBondOrder(mol, vrBatch(mol, a, k)) != 2 ||
+                (ElementOf(mol, x) == 7 && (vrNatch(mol, x) != 2 || ChargeOf(mol, x) != 0)))
+                return false;
+        return true;
+    };
     if (heteroatoms) {
         vrSet freeAcids;
         for (int a = acidAtoms.NextMem(-1); a >= 0; a = acidAtoms.NextMem(a)) {
             int arms = 0;
             if (a != carbon && AcylOxo(mol, a, arms) >= 0 && !esterCarbon(a) && !amideCarbon(a) &&
-                !ketoneCarbon(a, arms) && !aldehydeCarbon(a)) {
+                !ketoneCarbon(a, arms) && !aldehydeCarbon(a) && !isocyanateCarbon(a)) {
                 if (!FreeAcidCarbonOfAcyl(mol, a))
                     ThrowSNUnsupported(kAcylFurtherCarbonyl);
                 freeAcids.SetMem(a);

@@ -519,6 +519,27 @@ bool ChooseCarbonAcid(SNNamedObjectFinder& finder, const vrMolecule& mol, molecu
         if (chosen.size() != 1)
             return false;
     }
+    // An isocyanate's or isothiocyanate's carbon beside a carbon acid is its isocyanato or
+    // isothiocyanato prefix ("(3-isocyanatopropyl)carbamic acid").
+    auto isocyanate = [&](const SNQueryMatch& m) {
+        const int c = m.firstAtom;
+        if (c < 0 || vrNatch(mol, c) != 2)
+            return false;
+        int oxo = 0, imino = 0;
+        for (int k = 0; k < 2; ++k) {
+            const int x = vrAatch(mol, c, k);
+            const bool doubleBond = mol.GetBond(vrBatch(mol, c, k))->GetCode() == vrBondCodes::Double;
+            const int e = mol.GetAtom(x)->GetElement();
+            oxo += (e == 8 || e == 16) && doubleBond && vrNatch(mol, x) == 1 ? 1 : 0;
+            imino += mol.GetAtom(x)->GetElement() == 7 && doubleBond && vrNatch(mol, x) == 2 ? 1 : 0;
+        }
+        return oxo == 1 && imino == 1;
+    };
+    if (chosen.empty() && list.size() > 1 && std::any_of(list.begin(), list.end(), isocyanate) &&
+        !std::all_of(list.begin(), list.end(), isocyanate))
+        for (const SNQueryMatch& m : list)
+            if (!isocyanate(m))
+                chosen.push_back(m);
     const std::vector<SNQueryMatch>& filed = chosen.empty() ? list : chosen;
     if (std::any_of(filed.begin(), filed.end(), [&](const SNQueryMatch& m) {
             return phosphorusEster ? false

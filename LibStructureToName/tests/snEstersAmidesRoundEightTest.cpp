@@ -625,6 +625,11 @@ TEST_F(SNEstersAmidesRoundEightTest, GroupsInsideAnAcylPrefixAreTheAcidsPrefixes
          "methyl (<i>Z</i>)-2-(2-((2-(acetylsulfanyl)ethanoyl)imino)-2,3-dihydro-1,3-benzothiazol-3-yl)ethanoate"},
         // A ketone beside an amide's carbon.
         {"CC(=O)C(=O)NC(C)C(=O)NCC(=O)O", "2-((2-((2-oxopropanoyl)amino)propanoyl)amino)ethanoic acid"},
+        // An isocyanate, its isocyanato prefix; beside a carbamic acid too, which names the
+        // molecule (not "hydroxy(...amino)methanone").
+        {"O=C=NCCCNC(=O)OCCOC(C)=O", "2-(((3-isocyanatopropyl)carbamoyl)oxy)ethyl acetate"},
+        {"O=C=NCCCNC(=O)O", "(3-isocyanatopropyl)carbamic acid"},
+        {"OC(=O)NCCCN=C=S", "(3-isothiocyanatopropyl)carbamic acid"},
     };
     ExpectNamesReadBack(cases);
 }
