@@ -30,6 +30,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -1396,6 +1397,46 @@ bool AmidineWordPrefixed(const vrMolecule& mol, int carbon, int imino, int amino
     return std::isalpha(static_cast<unsigned char>(before)) || before == ')' || before == ']' || locantLed;
 }
 
+// The N-prefix entries of the groups on an amidine's or amidrazone's two nitrogens (`starts`:
+// each nitrogen with its group's first atom), those on `primed` with N' locants; alike groups on
+// both share one entry ("N,N'-dimethyl"), the primed locants last. Empty where a group has no name.
+std::optional<std::vector<std::pair<std::string, std::string>>>
+NPrimedGroupEntries(const vrMolecule& mol, const std::vector<std::pair<int, int>>& starts, int primed)
+{
+    SNNamedObject root(mol, &mol, nullptr);
+    std::map<std::pair<std::string, std::string>, std::pair<int, int>> counts;  // unprimed, primed
+    for (const auto& [n, y] : starts) {
+        vrSet barrier;
+        barrier.SetMem(n);
+        std::unique_ptr<SNParentSubstituent> group(
+            SNParentHydride::BuildSubstituentFromAtom(&root, y, barrier, SNFindBond(mol, n, y)));
+        const std::string groupName = group ? group->GetStructureName() : std::string();
+        if (groupName.empty() || groupName[0] == '%')
+            return std::nullopt;
+        // An acyl group of a sulfonic acid is enclosed as on other nitrogens ("N'-(benzenesulfonyl)").
+        // So is a sulfamoyl group with groups of its own ("N'-(dimethylsulfamoyl)"), and a carbamoyl
+        // or carbamothioyl group ("N-(methylcarbamothioyl)").
+        const bool enclose = groupName.find_first_of("0123456789-(),[]' ") != std::string::npos ||
+            EndsWith(groupName, "sulfonyl") || (EndsWith(groupName, "sulfamoyl") && groupName != "sulfamoyl") ||
+            (EndsWith(groupName, "carbamoyl") && groupName != "carbamoyl") ||
+            (EndsWith(groupName, "carbamothioyl") && groupName != "carbamothioyl");
+        auto& count = counts[{SNLettersOfCompoundPrefix(groupName), enclose ? "(" + groupName + ")" : groupName}];
+        ++(n == primed ? count.second : count.first);
+    }
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (const auto& [key, count] : counts) {
+        std::string text = SNNLocantedWord(key.second, count.first + count.second);
+        size_t at = 0;
+        for (int i = 0; i < count.first + count.second; ++i, at += 8) {
+            at = text.find("<i>N</i>", at);
+            if (i >= count.first)
+                text.insert(at++ + 8, "'");
+        }
+        entries.emplace_back(key.first, text);
+    }
+    return entries;
+}
+
 // The amidine of NGroupedAmidineNitrogens named from its bare amide copy, the groups of both
 // nitrogens cited in one alphabetical order, those of the imino nitrogen with N' locants. Where
 // the copy's name carries prefixes of its own, whose order the nitrogens' groups would join, it
@@ -1437,39 +1478,10 @@ bool NameNGroupedAmidine(const vrMolecule& mol, int carbon, int imino, int amino
         if (cited.empty())
             ThrowSNUnsupported(kSNAcidPrefixesBesideNPrefixes);
     }
-    SNNamedObject root(mol, &mol, nullptr);
-    // Alike groups on both nitrogens share one entry ("N,N'-dimethyl"), the primed locants last.
-    std::map<std::pair<std::string, std::string>, std::pair<int, int>> counts;  // unprimed, primed
-    for (const auto& [n, y] : starts) {
-        vrSet barrier;
-        barrier.SetMem(n);
-        std::unique_ptr<SNParentSubstituent> group(
-            SNParentHydride::BuildSubstituentFromAtom(&root, y, barrier, SNFindBond(mol, n, y)));
-        const std::string groupName = group ? group->GetStructureName() : std::string();
-        if (groupName.empty() || groupName[0] == '%')
-            ThrowSNUnsupported(kUnsupportedThioAnalogue);
-        // An acyl group of a sulfonic acid is enclosed as on other nitrogens ("N'-(benzenesulfonyl)").
-        // So is a sulfamoyl group with groups of its own ("N'-(dimethylsulfamoyl)"), and a carbamoyl
-        // or carbamothioyl group ("N-(methylcarbamothioyl)").
-        const bool enclose = groupName.find_first_of("0123456789-(),[]' ") != std::string::npos ||
-            EndsWith(groupName, "sulfonyl") || (EndsWith(groupName, "sulfamoyl") && groupName != "sulfamoyl") ||
-            (EndsWith(groupName, "carbamoyl") && groupName != "carbamoyl") ||
-            (EndsWith(groupName, "carbamothioyl") && groupName != "carbamothioyl");
-        auto& count = counts[{SNLettersOfCompoundPrefix(groupName), enclose ? "(" + groupName + ")" : groupName}];
-        ++(n == imino ? count.second : count.first);
-    }
-    std::vector<std::pair<std::string, std::string>> entries;
-    for (const auto& [key, count] : counts) {
-        std::string text = SNNLocantedWord(key.second, count.first + count.second);
-        size_t at = 0;
-        for (int i = 0; i < count.first + count.second; ++i, at += 8) {
-            at = text.find("<i>N</i>", at);
-            if (i >= count.first)
-                text.insert(at++ + 8, "'");
-        }
-        entries.emplace_back(key.first, text);
-    }
-    name = SNCiteWithNPrefixes(cited, WithAmideSuffix(amide, "carboximidamide", "imidamide"), entries);
+    const auto entries = NPrimedGroupEntries(mol, starts, imino);
+    if (!entries)
+        ThrowSNUnsupported(kUnsupportedThioAnalogue);
+    name = SNCiteWithNPrefixes(cited, WithAmideSuffix(amide, "carboximidamide", "imidamide"), *entries);
     return true;
 }
 
@@ -1629,33 +1641,10 @@ bool NameAmidrazone(const vrMolecule& mol, std::string& name)
         stem = amide.substr(0, amide.size() - std::string("amide").size()) + "ehydrazonamide";
     else
         return false;
-    SNNamedObject root(mol, &mol, nullptr);
-    // Alike groups on both nitrogens share one entry ("N,N'-dimethyl"), the primed locants last.
-    std::map<std::pair<std::string, std::string>, std::pair<int, int>> counts;  // unprimed, primed
-    for (const auto& [n, y] : starts) {
-        vrSet barrier;
-        barrier.SetMem(n);
-        std::unique_ptr<SNParentSubstituent> group(
-            SNParentHydride::BuildSubstituentFromAtom(&root, y, barrier, SNFindBond(mol, n, y)));
-        const std::string groupName = group ? group->GetStructureName() : std::string();
-        if (groupName.empty() || groupName[0] == '%')
-            return false;
-        const bool enclose = groupName.find_first_of("0123456789-(),[]' ") != std::string::npos;
-        auto& count = counts[{SNLettersOfCompoundPrefix(groupName), enclose ? "(" + groupName + ")" : groupName}];
-        ++(n == outer ? count.second : count.first);
-    }
-    std::vector<std::pair<std::string, std::string>> entries;
-    for (const auto& [key, count] : counts) {
-        std::string text = SNNLocantedWord(key.second, count.first + count.second);
-        size_t at = 0;
-        for (int i = 0; i < count.first + count.second; ++i, at += 8) {
-            at = text.find("<i>N</i>", at);
-            if (i >= count.first)
-                text.insert(at++ + 8, "'");
-        }
-        entries.emplace_back(key.first, text);
-    }
-    name = SNCiteWithNPrefixes(cited, stem, entries);
+    const auto entries = NPrimedGroupEntries(mol, starts, outer);
+    if (!entries)
+        return false;
+    name = SNCiteWithNPrefixes(cited, stem, *entries);
     return true;
 }
 
