@@ -68,6 +68,14 @@ std::string SNKeptCopyAnswer(const vrMolecule& copy, char kind, const std::funct
 int SNAcylWordDepth();
 // How many amido words' acyl groups are being named around the current naming (0: none).
 int SNCarboxyAcylInPrefix();
+// While it lives, the acyl words asked for are those of prefixes of a parent that outranks a
+// free acid they hold (a cation's or an acid's), which cite that acid as a carboxy prefix.
+struct SNCarboxyAcylPrefixScope {
+    SNCarboxyAcylPrefixScope();
+    ~SNCarboxyAcylPrefixScope();
+    SNCarboxyAcylPrefixScope(const SNCarboxyAcylPrefixScope&) = delete;
+    SNCarboxyAcylPrefixScope& operator=(const SNCarboxyAcylPrefixScope&) = delete;
+};
 const vrMolecule* SNRingCarboxylateParent();
 bool SNSulfateAnionOfSaltOn();
 bool SNFinderMultipliedChainsOn();
@@ -296,10 +304,11 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
 // `onParent`, when given, receives the number of them the parent carries (the others are
 // prefixes), `words` the number of distinct words in front. With `allOnParent`, a molecule whose
 // parent does not carry every ester group is false before it is named. With `stereoInWordsOnly`,
-// so is one whose acid part (all but the words in front) holds a stereo descriptor.
+// so is one whose acid part (all but the words in front) holds a stereo descriptor. With
+// `hydrogenLabelsCited`, labelled hydrogens are named where the name cites every one.
 bool SNNameEsterByAssembly(const vrMolecule& prepared, std::string& name, int* esterGroups = nullptr, int maxGroups = 0,
                            int* onParent = nullptr, int* words = nullptr, bool allOnParent = false,
-                           bool stereoInWordsOnly = false);
+                           bool stereoInWordsOnly = false, bool hydrogenLabelsCited = false);
 // The road of the whole-molecule naming for esters of one ester group or of several on the
 // parent with one word in front ("diethyl hexanedioate"): the full-name assembly's name, or false
 // where it does not name the molecule (the older roads then do). With `hasStereo`, only an ester

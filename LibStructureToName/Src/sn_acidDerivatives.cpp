@@ -4386,7 +4386,8 @@ bool NameNestedEstersByAssembly(const vrMolecule& prepared, std::string& name, b
             return false;
         const SNFinderMultipliedChains oneChain(false);
         std::string text;
-        if (!SNNameEsterByAssembly(prepared, text, nullptr, 0, nullptr, nullptr, false, false) ||
+        // Labelled hydrogens are cited at the words that hold them ("((acetyl-2,2,2-t3)amino)").
+        if (!SNNameEsterByAssembly(prepared, text, nullptr, 0, nullptr, nullptr, false, false, true) ||
             (carryStereo && !SNNameCitesEveryDescriptor(prepared, text)))
             return false;
         name = std::move(text);
@@ -4561,7 +4562,8 @@ int AssemblyEsterCount(const vrMolecule& mol)
 }  // namespace
 
 bool SNNameEsterByAssembly(const vrMolecule& prepared, std::string& name, int* esterGroups, int maxGroups,
-                           int* onParent, int* words, bool allOnParent, bool stereoInWordsOnly)
+                           int* onParent, int* words, bool allOnParent, bool stereoInWordsOnly,
+                           bool hydrogenLabelsCited)
 {
     // Most molecules hold no ester: the finder is not asked.
     const int found = AssemblyEsterCount(prepared);
@@ -4589,7 +4591,7 @@ bool SNNameEsterByAssembly(const vrMolecule& prepared, std::string& name, int* e
         if (maxGroups > 0 && groups > maxGroups)
             return false;
     }
-    SNRefuseUnsupported(root);
+    SNRefuseUnsupported(root, hydrogenLabelsCited);
     if (onParent || allOnParent) {
         root.Initialize();
         const SNPrincipalGroup* group = root.GetParentBaseChain().GetPrincipalGroup();
@@ -4601,6 +4603,9 @@ bool SNNameEsterByAssembly(const vrMolecule& prepared, std::string& name, int* e
     }
     std::string text = root.GetStructureName(false, nullptr, nullptr, nullptr);
     root.CheckNameCharacters(text);
+    if (hydrogenLabelsCited && !GetNonStandardIsotopes(prepared, 0).IsEmpty() &&
+        !SNRoadNameCitesEveryLabel(prepared, text))
+        ThrowSNUnsupported("an isotope label in this position");
     if (words || stereoInWordsOnly) {
         std::vector<SNParentHydride::SNSubstituentsByName> ordinary, bridging, outFront;
         root.GetParentBaseChain().LoadSubstituentsByAlphabeticalCitationName(ordinary, bridging, outFront);
@@ -5545,7 +5550,36 @@ bool NameAmideByAssemblyOf(const vrMolecule& prepared, std::string& name, int* a
     const bool severalWithStereo = routed && groups > 1 && hasStereo;
     if (severalWithStereo && NitrogenGroupsAlikeButForDescriptors(prepared, own))
         return false;
-    SNRefuseUnsupported(root);
+    // One labelled nitrogen of an amide group, the molecule's only label, is cited after the
+    // name where the parent's one amide group holds it ("...pent-3-enamide-15N"); the rest is
+    // checked on the molecule drawn without it.
+    const vrSet labels = GetNonStandardIsotopes(prepared, 0);
+    const int labelledNitrogen = [&] {
+        const int n = labels.NextMem(-1);
+        if (labels.Count() != 1 || ElementOf(prepared, n) != 7 || kind != baseTypeCarboxylicAmide)
+            return -1;
+        for (int k = 0; k < vrNatch(prepared, n); ++k)
+            if (own.IsMem(vrAatch(prepared, n, k)))
+                return n;
+        return -1;
+    }();
+    if (labelledNitrogen >= 0) {
+        vrMolecule plain(prepared);
+        plain.GetAtom(labelledNitrogen)->SetMassNumber(0);
+        plain.Modified();
+        SNNamedObject plainRoot(plain, &plain, nullptr);
+        SNRefuseUnsupported(plainRoot);
+    } else {
+        SNRefuseUnsupported(root);
+    }
+    if (labelledNitrogen >= 0) {
+        root.Initialize();
+        const SNParentHydride& parent = root.GetParentBaseChain();
+        const auto* group = parent.GetPrincipalGroup();
+        if (!parent.GetDuplicateChains().empty() || !group || group->GetNumMatches() != 1 ||
+            !group->GetMatches().front().IsMem(labelledNitrogen))
+            ThrowSNUnsupported("an isotope label in this position");
+    }
     if (onParent || carried || parentChain || (routed && groups > 1)) {
         root.Initialize();
         // A multiplied parent carries the groups on each of its units.
@@ -5578,6 +5612,15 @@ bool NameAmideByAssemblyOf(const vrMolecule& prepared, std::string& name, int* a
     }
     std::string text = root.GetStructureName(false, nullptr, nullptr, nullptr);
     root.CheckNameCharacters(text);
+    // The nuclide follows the amide's class word ending the name, where the reader puts it on
+    // that amide's nitrogen.
+    if (labelledNitrogen >= 0) {
+        if (!EndsWith(text, "amide"))
+            ThrowSNUnsupported("an isotope label in this position");
+        text += "-" + GetNuclideText(7, prepared.GetAtom(labelledNitrogen)->GetMassNumber());
+        if (!SNRoadNameCitesEveryLabel(prepared, text))
+            ThrowSNUnsupported("an isotope label in this position");
+    }
     name = std::move(text);
     return true;
 }
@@ -8270,14 +8313,11 @@ namespace {
 // While above zero, the acyl word asked for is that of a prefix (an amido word's acyl group).
 thread_local int carboxyAcylInPrefix = 0;
 
-struct CarboxyAcylPrefixScope {
-    CarboxyAcylPrefixScope() { ++carboxyAcylInPrefix; }
-    ~CarboxyAcylPrefixScope() { --carboxyAcylInPrefix; }
-    CarboxyAcylPrefixScope(const CarboxyAcylPrefixScope&) = delete;
-    CarboxyAcylPrefixScope& operator=(const CarboxyAcylPrefixScope&) = delete;
-};
-
 }  // namespace
+
+SNCarboxyAcylPrefixScope::SNCarboxyAcylPrefixScope() { ++carboxyAcylInPrefix; }
+
+SNCarboxyAcylPrefixScope::~SNCarboxyAcylPrefixScope() { --carboxyAcylInPrefix; }
 
 std::string SNAmidoWord(const vrMolecule& mol, int carbon, int nitrogen)
 {
@@ -8298,10 +8338,12 @@ std::string SNAmidoWord(const vrMolecule& mol, int carbon, int nitrogen)
     }
     acidAtoms.SetMem(nitrogen);
     const std::unique_ptr<vrMolecule> acid = SNChangedCopy(mol, acidAtoms, {{nitrogen, 8}});
-    if (!plain || AcidCopyHasPrefixes(*acid)) {
+    // So is a labelled one: the amide copy's descriptor follows its class word, which the amido
+    // word cannot keep ("((acetyl-2,2,2-t3)amino)").
+    if (!plain || AcidCopyHasPrefixes(*acid) || !GetNonStandardIsotopes(*acid, 0).IsEmpty()) {
         std::string acyl;
         {
-            const CarboxyAcylPrefixScope prefix;
+            const SNCarboxyAcylPrefixScope prefix;
             acyl = SNAcylWord(mol, carbon, nitrogen);
         }
         if (acyl.empty() || acyl.front() != '(')
@@ -8524,12 +8566,14 @@ std::string SNAcylWord(const vrMolecule& mol, int carbon, int base, std::unique_
             ThrowSNUnsupported(kAcylHeteroatom);
     }
     // An ester among them is an acyloxy or alkoxy-oxo prefix of the acid, which the acid's name
-    // decides ("2-(acetyloxy)propanoyl").
+    // decides ("2-(acetyloxy)propanoyl"); so is a thioester's, on its sulfide sulfur
+    // ("2-(acetylsulfanyl)acetyl").
     auto esterCarbon = [&](int a) {
         for (int k = 0; k < vrNatch(mol, a); ++k) {
             const int o = vrAatch(mol, a, k);
-            if (ElementOf(mol, o) != 8 || vrNatch(mol, o) != 2 || SNBondOrder(mol, vrBatch(mol, a, k)) != 1 ||
-                ChargeOf(mol, o) != 0)
+            const int e = ElementOf(mol, o);
+            if ((e != 8 && (e != 16 || vrValence(mol, o) != 2)) || vrNatch(mol, o) != 2 ||
+                SNBondOrder(mol, vrBatch(mol, a, k)) != 1 || ChargeOf(mol, o) != 0)
                 continue;
             const int far = vrOtherAtom(mol, o, a, nullptr);
             int farArms = 0;
@@ -8581,8 +8625,11 @@ std::string SNAcylWord(const vrMolecule& mol, int carbon, int base, std::unique_
     auto ketoneCarbon = [&](int a, int arms) {
         if (arms != 2 || vrNatch(mol, a) != 3 || vrNumImplicitHydrogens(mol, a) != 0)
             return false;
+        // Beside an ester's or amide's carbon it is that acyl group's oxo prefix
+        // ("((2-oxo-2-phenylacetyl)oxy)").
         for (int k = 0; k < vrNatch(mol, a); ++k)
-            if (const int x = vrAatch(mol, a, k); x != carbon && ElementOf(mol, x) == 6 && AcylOxo(mol, x, arms) >= 0)
+            if (const int x = vrAatch(mol, a, k); x != carbon && ElementOf(mol, x) == 6 && AcylOxo(mol, x, arms) >= 0 &&
+                !esterCarbon(x) && !amideCarbon(x))
                 return false;
         return true;
     };
@@ -8596,12 +8643,22 @@ std::string SNAcylWord(const vrMolecule& mol, int carbon, int base, std::unique_
             return false;
         }();
     };
+    // An isocyanate's carbon is its isocyanato prefix ("((3-isocyanatopropyl)carbamoyl)").
+    auto isocyanateCarbon = [&](int a) {
+        if (vrNatch(mol, a) != 2)
+            return false;
+        for (int k = 0; k < 2; ++k)
+            if (const int x = vrAatch(mol, a, k); SNBondOrder(mol, vrBatch(mol, a, k)) != 2 ||
+                (ElementOf(mol, x) == 7 && (vrNatch(mol, x) != 2 || ChargeOf(mol, x) != 0)))
+                return false;
+        return true;
+    };
     if (heteroatoms) {
         vrSet freeAcids;
         for (int a = acidAtoms.NextMem(-1); a >= 0; a = acidAtoms.NextMem(a)) {
             int arms = 0;
             if (a != carbon && AcylOxo(mol, a, arms) >= 0 && !esterCarbon(a) && !amideCarbon(a) &&
-                !ketoneCarbon(a, arms) && !aldehydeCarbon(a)) {
+                !ketoneCarbon(a, arms) && !aldehydeCarbon(a) && !isocyanateCarbon(a)) {
                 if (!FreeAcidCarbonOfAcyl(mol, a))
                     ThrowSNUnsupported(kAcylFurtherCarbonyl);
                 freeAcids.SetMem(a);

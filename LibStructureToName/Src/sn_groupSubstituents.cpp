@@ -5864,8 +5864,18 @@ bool SNNamedObjectSubstituent::NameGroupForm()
             // name is a compound prefix, enclosed where cited ("(cyclohexanecarbonyl)").
             std::unique_ptr<vrMolecule> acid;
             std::vector<int> toAcid;
+            // Under a parent that outranks a free acid of the acyl group (a cation, an acid), that
+            // acid is the group's carboxy prefix ("((carboxymethyl)carbamoyl)imino").
+            const SNNamedObject* top = this;
+            while (top->IsSubstituent() && top->GetParent() && top->GetParent() != top)
+                top = top->GetParent();
+            const molecularBaseType principal = top->GetBaseType();
+            std::optional<SNCarboxyAcylPrefixScope> carboxyPrefix;
+            if (principal > 0 && principal <= baseTypeCarboxylicAcid)
+                carboxyPrefix.emplace();
             name = SNAcylWord(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)],
                               GetParentAttachmentAtoms().NextMem(-1), &acid, &toAcid);
+            carboxyPrefix.reset();
             vrSet acylAtoms;
             for (int i = 0; i < mol.GetNA(); ++i)
                 acylAtoms.SetMem(GetSubToMoleculeAtoms()[static_cast<size_t>(i)]);

@@ -4406,7 +4406,10 @@ void RefuseCationsOutsideParent(SNNamedObject& root)
             ThrowSNUnsupported(kUnsupported);
 }
 
-void SNRefuseUnsupported(SNNamedObject& root) { RefuseUnsupported(root); }
+void SNRefuseUnsupported(SNNamedObject& root, bool hydrogenLabelsCited)
+{
+    RefuseUnsupported(root, hydrogenLabelsCited);
+}
 
 namespace {
 

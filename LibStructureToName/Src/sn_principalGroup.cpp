@@ -519,6 +519,27 @@ bool ChooseCarbonAcid(SNNamedObjectFinder& finder, const vrMolecule& mol, molecu
         if (chosen.size() != 1)
             return false;
     }
+    // An isocyanate's or isothiocyanate's carbon beside a carbon acid is its isocyanato or
+    // isothiocyanato prefix ("(3-isocyanatopropyl)carbamic acid").
+    auto isocyanate = [&](const SNQueryMatch& m) {
+        const int c = m.firstAtom;
+        if (c < 0 || vrNatch(mol, c) != 2)
+            return false;
+        int oxo = 0, imino = 0;
+        for (int k = 0; k < 2; ++k) {
+            const int x = vrAatch(mol, c, k);
+            const bool doubleBond = mol.GetBond(vrBatch(mol, c, k))->GetCode() == vrBondCodes::Double;
+            const int e = mol.GetAtom(x)->GetElement();
+            oxo += (e == 8 || e == 16) && doubleBond && vrNatch(mol, x) == 1 ? 1 : 0;
+            imino += mol.GetAtom(x)->GetElement() == 7 && doubleBond && vrNatch(mol, x) == 2 ? 1 : 0;
+        }
+        return oxo == 1 && imino == 1;
+    };
+    if (chosen.empty() && list.size() > 1 && std::any_of(list.begin(), list.end(), isocyanate) &&
+        !std::all_of(list.begin(), list.end(), isocyanate))
+        for (const SNQueryMatch& m : list)
+            if (!isocyanate(m))
+                chosen.push_back(m);
     const std::vector<SNQueryMatch>& filed = chosen.empty() ? list : chosen;
     if (std::any_of(filed.begin(), filed.end(), [&](const SNQueryMatch& m) {
             return phosphorusEster ? false
@@ -1524,9 +1545,12 @@ std::string SNNamedObject::GetPrincipalBaseName()
         const int indicated = added.Count() > 0 ? GetIndicatedHydrogenAtom() : -1;
         if (indicated >= 0)
             ketoneAtoms.SetMem(indicated, false);
+        // Two ketones beyond them stand where a double bond of the mancude ring was, and take
+        // none ("1H-1,3-diazepine-2,4,7(3H)-trione").
+        const int unpaired = ketoneAtoms.Count() - added.Count();
         if (added.Count() > 0 &&
             (locantText.empty() || (m_principalKind != baseTypeKetone && m_principalKind != baseTypeImine) ||
-             ketoneAtoms.Count() != added.Count()))
+             unpaired < 0 || unpaired % 2 != 0))
             ThrowSNUnsupported(kUnsupportedPrincipalGroups);
     }
     // The ylidene components of an assembly on a double bond cite every hydro position of their
