@@ -791,8 +791,9 @@ bool SNArePeptidesFound(const vrMolecule& mol);
 // ("<i>L</i>-alanyl-<i>L</i>-alanine"), with the number of residues; false for anything else.
 bool SNNamePeptide(const vrMolecule& mol, std::string& name, int& residues);
 // Throws 9999 for what the general assembly does not name (elements, charges, unnamed groups,
-// several components).
-void SNRefuseUnsupported(SNNamedObject& root);
+// several components); with `hydrogenLabelsCited`, labelled hydrogens pass, which the assembly's
+// descriptors cite.
+void SNRefuseUnsupported(SNNamedObject& root, bool hydrogenLabelsCited = false);
 // The multiplicative name of identical ring units joined by one linking group of carbons,
 // halogens and ether oxygens ("1,1'-oxydibenzene"); false for every other structure.
 // With `hasStereo` (the molecule has descriptors) units the flat name multiplies are tried again

@@ -3345,7 +3345,8 @@ bool SNNameCarbonAmideParent(const vrMolecule& prepared, std::string& name)
         // A labelled molecule keeps the road's answer: the senior group's road would cite a
         // label of the urea's groups in no word of its own.
         const bool labelled = !GetNonStandardIsotopes(prepared, 0).IsEmpty();
-        if (e.m_code == 1240 || labelled || !SeniorGroupBesideCarbonAmide(prepared, false))
+        if (e.m_code == 1240 || labelled ||
+            (!SeniorGroupBesideCarbonAmide(prepared, false) && !SeniorGroupBesideCarbonAmide(prepared, true)))
             throw;
         return false;
     }

@@ -83,7 +83,7 @@ struct Centre {
     int nitrogen = -1;  // the amide nitrogen of phosphoramidic acid
     int hydrogen = 0;  // a hydrogen on the phosphorus of phosphonic acid
     std::vector<int> halogens;  // the halogens of phosphorohalidic acids
-    int cyanide = -1;  // the carbon of a cyanide on phosphorus, a pseudohalide of the acid
+    int cyanide = -1;  // the carbon of a cyanide on phosphorus or sulfur, a pseudohalide of the acid
     int isoNitrogen = -1;  // the nitrogen of an isocyanate or isothiocyanate on phosphorus
     int hypohalite = -1;  // the oxygen of a halogenooxy group on phosphorus
 };
@@ -239,7 +239,7 @@ bool ReadCentre(const vrMolecule& mol, int c, Centre& centre)
             centre.anionic += arm.anionic;
             centre.hydroxy += arm.hydroxy;
             centre.esterOxygens.insert(centre.esterOxygens.end(), arm.esterOxygens.begin(), arm.esterOxygens.end());
-        } else if (e == 15 && centre.cyanide < 0 && IsCyanideOnCentre(mol, x, c)) {
+        } else if ((e == 15 || e == 16) && centre.cyanide < 0 && IsCyanideOnCentre(mol, x, c)) {
             centre.cyanide = x;
         } else if (e == 15 && centre.isoNitrogen < 0 && IsoPseudohalideOnCentre(mol, x, c) != 0) {
             centre.isoNitrogen = x;
@@ -293,7 +293,9 @@ bool ReadCentre(const vrMolecule& mol, int c, Centre& centre)
     if (e == 16 && centre.nitrogen >= 0)
         return centre.oxo == 2 && oxygens == 1 && centre.hydroxy == 0 && centre.halogens.empty();
     // Sulfuric acid and sulfurous acid (dialkyl sulfites); one halogen in place of a hydroxy
-    // group makes sulfurohalidic acid ("ethyl sulfurofluoridate").
+    // group makes sulfurohalidic acid ("ethyl sulfurofluoridate"), a cyanide sulfurocyanidic acid.
+    if (e == 16 && centre.cyanide >= 0)
+        return centre.oxo == 2 && oxygens == 1 && centre.halogens.empty();
     if (e == 16)
         return centre.halogens.empty() ? (centre.oxo == 2 || centre.oxo == 1) && oxygens == 2
                                        : centre.oxo == 2 && oxygens == 1 && centre.halogens.size() == 1;
@@ -612,6 +614,18 @@ bool IsCarbonSulfonamideSulfur(const vrMolecule& mol, int s)
     return oxo == 2 && carbons == 1 && nitrogens == 1;
 }
 
+// A heteroatom of a carbamate on an amine nitrogen whose ester group is an organyl group: an
+// (alkoxycarbonyl)amino prefix below a free acid ("[2-((ethoxycarbonyl)amino)ethyl]phosphonic acid").
+bool IsCarbamatePrefixAtom(const vrMolecule& mol, int a)
+{
+    if (ElementOf(mol, a) != 7 && ElementOf(mol, a) != 8)
+        return false;
+    for (int k = 0; k < vrNatch(mol, a); ++k)
+        if (const int c = vrAatch(mol, a, k); ElementOf(mol, c) == 6 && SNIsCarbamatePrefixBesideAcid(mol, c, false))
+            return true;
+    return false;
+}
+
 // An atom of a carbon sulfonamide: its sulfur, oxo atoms or nitrogen.
 bool IsCarbonSulfonamideAtom(const vrMolecule& mol, int a)
 {
@@ -622,18 +636,6 @@ bool IsCarbonSulfonamideAtom(const vrMolecule& mol, int a)
         return false;
     for (int k = 0; k < vrNatch(mol, a); ++k)
         if (IsCarbonSulfonamideSulfur(mol, vrAatch(mol, a, k)))
-            return true;
-    return false;
-}
-
-// An atom of a carbamate whose nitrogen's group holds it, the (alkoxycarbonyl)amino prefix of a
-// senior acid ("((ethoxycarbonyl)amino)"): its nitrogen, oxo or ester oxygen.
-bool IsCarbamatePrefixAtom(const vrMolecule& mol, int a)
-{
-    if (ElementOf(mol, a) != 7 && ElementOf(mol, a) != 8)
-        return false;
-    for (int k = 0; k < vrNatch(mol, a); ++k)
-        if (const int c = vrAatch(mol, a, k); ElementOf(mol, c) == 6 && SNIsCarbamatePrefixBesideAcid(mol, c, false))
             return true;
     return false;
 }
@@ -1336,7 +1338,9 @@ bool NameSulfuricAmide(const vrMolecule& mol, std::string& name)
             const int x = vrAatch(mol, n, k);
             if (x == centre || ElementOf(mol, x) == 1)
                 continue;
-            if (ElementOf(mol, x) != 6 || SNBondOrder(mol, vrBatch(mol, n, k)) != 1)
+            // An ylidene group on a nitrogen is its only group ("N,N'-dicyclohexylidenesulfuric diamide").
+            const int order = SNBondOrder(mol, vrBatch(mol, n, k));
+            if (ElementOf(mol, x) != 6 || (order != 1 && (order != 2 || HeavyNeighbourCount(mol, n) != 2)))
                 return false;
             const vrSet group = vrPath_AA(mol, x, acid);
             if (group.Intersects(covered))
@@ -2204,12 +2208,24 @@ int LoneOniumCentre(const vrMolecule& mol)
         vrNatch(mol, centre) != OniumGroupCount(ElementOf(mol, centre)))
         return -1;
     int heteroGroups = 0;
+    // Carbon groups; on a sulfonium centre also one sulfonamide nitrogen, its sulfonyl group the
+    // only other sulfur ("benzyl((benzenesulfonyl)amino)(phenyl)sulfonium").
+    int sulfonamide = -1;
     for (int k = 0; k < vrNatch(mol, centre); ++k) {
         const int x = vrAatch(mol, centre, k);
         if (SNBondOrder(mol, vrBatch(mol, centre, k)) != 1)
             return -1;
         if (ElementOf(mol, x) == 6)
             continue;
+        if (ElementOf(mol, x) == 7 && ElementOf(mol, centre) == 16 && sulfonamide < 0 && ChargeOf(mol, x) == 0 &&
+            HydrogenCount(mol, x) == 1 && vrNatch(mol, x) == 2 && !vrIsAtomInRing(mol, x)) {
+            vrSet oxo;
+            const int s = vrOtherAtom(mol, x, centre, nullptr);
+            if (!snatoms::IsSulfonylOnNitrogen(mol, s, x, oxo))
+                return -1;
+            sulfonamide = s;
+            continue;
+        }
         // The oxygen of an oxy group has one other bond; an amino nitrogen may carry a hydrogen.
         const bool oxy = ElementOf(mol, x) == 8 && vrNatch(mol, x) == 2;
         const bool amino = ElementOf(mol, x) == 7 && vrValence(mol, x) == 3;
@@ -2218,7 +2234,7 @@ int LoneOniumCentre(const vrMolecule& mol)
             return -1;
     }
     for (int a = 0; a < mol.GetNA(); ++a)
-        if (a != centre && ElementOf(mol, a) == ElementOf(mol, centre))
+        if (a != centre && a != sulfonamide && ElementOf(mol, a) == ElementOf(mol, centre))
             return -1;
     return centre;
 }
@@ -2287,8 +2303,20 @@ bool NameOniumSalt(const vrMolecule& mol, std::string& name)
     for (int k = 0; k < vrNatch(mol, centre); ++k) {
         const int c = vrAatch(mol, centre, k);
         const vrSet group = vrPath_AA(mol, c, barrier);
+        // A sulfonamide nitrogen's sulfonyl group is the acyl word of its amino prefix.
+        vrSet plain = group;
+        const bool sulfonamide = ElementOf(mol, c) == 7 && ElementOf(mol, centre) == 16;
+        if (sulfonamide) {
+            vrSet oxo;
+            const int s = vrOtherAtom(mol, c, centre, nullptr);
+            snatoms::IsSulfonylOnNitrogen(mol, s, c, oxo);
+            plain -= oxo;
+            plain.SetMem(c, false);
+            plain.SetMem(s, false);
+        }
         if (group.Intersects(covered) ||
-            !(ElementOf(mol, c) == 6 ? IsPlainGroup(mol, group, true, true) : IsUnchargedOrganicGroup(mol, group)))
+            !(ElementOf(mol, c) == 6 || sulfonamide ? IsPlainGroup(mol, plain, true, true)
+                                                    : IsUnchargedOrganicGroup(mol, group)))
             return notNamed("groups");
         covered += group;
         bool compound = false;
@@ -3112,7 +3140,7 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
     // carbon on an oxygen, the centre or the amide nitrogen come here.
     if (found != 1 ||
         (centre.esterOxygens.empty() && centre.carbon < 0 && centre.nitrogen < 0 && centre.halogens.empty() &&
-         centre.hypohalite < 0))
+         centre.hypohalite < 0 && centre.cyanide < 0))
         return false;
     if (ElementOf(mol, centre.atom) == 16 && centre.oxo == 1 && centre.esterOxygens.size() != 2)
         return false;

@@ -781,6 +781,14 @@ std::string ThreeAtomTrivialName(const vrMolecule& mol)
     }
     if (e1 == 8 && eM == 8 && e2 == 8 && q1 == -1 && qM == 1 && q2 == 0 && x == 1 && w == 2)
         return "ozone";
+    // Cyanic and thiocyanic acids and their iso forms, HO-C#N and HN=C=O; no prefix names the
+    // cyano group on a hydroxy or sulfanyl group.
+    if (e1 == 7 && eM == 6 && (e2 == 8 || e2 == 16) && q1 == 0 && qM == 0 && q2 == 0) {
+        if (x == 3 && w == 1 && h1 == 0 && h2 == 1)
+            return GetChalcogenBaseName(e2) + "cyanic acid";
+        if (x == 2 && w == 2 && h1 == 1 && h2 == 0)
+            return "iso" + GetChalcogenBaseName(e2) + "cyanic acid";
+    }
     if (e1 == 7 && eM == 6 && e2 == 7 && qM == 0 && ((q1 < 0 && q2 <= 0) || (q2 < 0 && q1 <= 0)) &&
         ((x == 3 && w == 1) || (x == 1 && w == 3)))
         ThrowSNException(1013);
@@ -4398,7 +4406,10 @@ void RefuseCationsOutsideParent(SNNamedObject& root)
             ThrowSNUnsupported(kUnsupported);
 }
 
-void SNRefuseUnsupported(SNNamedObject& root) { RefuseUnsupported(root); }
+void SNRefuseUnsupported(SNNamedObject& root, bool hydrogenLabelsCited)
+{
+    RefuseUnsupported(root, hydrogenLabelsCited);
+}
 
 namespace {
 

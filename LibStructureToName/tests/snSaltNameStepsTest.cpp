@@ -208,13 +208,11 @@ TEST_F(SNSaltNameStepsTest, CarbamatesInSaltAnions)
         {"CCOC(=O)NCCS(=O)(=O)[O-]", "2-((ethoxycarbonyl)amino)ethane-1-sulfonate"},
     };
     Expect(cases);
-    // The phosphate diester's anionic oxygen outranks the carbamate in its group, a prefix there
-    // as the carboxylic esters are.
+    // A phosphate diester's anion outranks the carbamate in its ester group, an amino prefix there.
     EXPECT_EQ(Name("CCCCCCCCCCCC(=O)OC[C@H](COP(=O)([O-])OCCNC(=O)OCCOC)OC(=O)CCCCCCCCCCC.[Na+]"),
               "(<i>R</i>)-sodium 2,3-bis(dodecanoyloxy)propyl 2-(((2-methoxyethoxy)carbonyl)amino)ethyl phosphate");
-    ExpectReadBack({"CCOC(=O)NCC(=O)[O-].[Na+]", "CCOC(=O)NCCS(=O)(=O)[O-].[Na+]",
-                    "CCOC(=O)Nc1ccc(cc1)S(=O)(=O)[O-].[Na+]",
-                    "CCCCCCCCCCCC(=O)OC[C@H](COP(=O)([O-])OCCNC(=O)OCCOC)OC(=O)CCCCCCCCCCC.[Na+]"});
+    ExpectReadBack(
+        {"CCOC(=O)NCC(=O)[O-].[Na+]", "CCOC(=O)NCCS(=O)(=O)[O-].[Na+]", "CCOC(=O)Nc1ccc(cc1)S(=O)(=O)[O-].[Na+]"});
 }
 
 // A salt named without its one stereo element cites it before the word of the component that

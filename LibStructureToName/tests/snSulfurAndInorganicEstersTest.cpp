@@ -721,6 +721,20 @@ TEST_F(SNSulfurAndInorganicEstersTest, SulfurohalidicAcidsAndTheirEsters)
     EXPECT_EQ(Name("CCOS(=O)(=O)OF").rfind("%Failure%", 0), 0u);
 }
 
+TEST_F(SNSulfurAndInorganicEstersTest, SulfurocyanidicAcidItsSaltsAndEsters)
+{
+    // A cyanide in place of a hydroxy group of sulfuric acid is a pseudohalide of the acid.
+    const Case cases[] = {
+        {"N#CS(=O)(=O)O", "sulfurocyanidic acid"},
+        {"N#CS(=O)(=O)[O-].[Li+]", "lithium sulfurocyanidate"},
+        {"N#CS(=O)(=O)OC", "methyl sulfurocyanidate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"N#CS(=O)(=O)O", "N#CS(=O)(=O)[O-].[Li+]", "N#CS(=O)(=O)OC"});
+    // A sulfonyl cyanide on carbon keeps its acyl word.
+    EXPECT_EQ(Name("CS(=O)(=O)C#N"), "methanesulfonyl cyanide");
+}
+
 TEST_F(SNSulfurAndInorganicEstersTest, SulfamicAcidAndSulfuricDiamides)
 {
     // Either nitrogen may be the unprimed one: the lower locant set, then the prefix cited first.
