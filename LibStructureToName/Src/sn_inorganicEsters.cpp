@@ -1645,8 +1645,11 @@ bool NameAlikePhosphinicEsters(const vrMolecule& mol, const std::vector<Centre>&
     std::string groupName;
     try {
         groupName = AlikeEstersGroupName(mol, links, acid);
-    } catch (const SNException&) {
+    } catch (const SNException& e) {
         // No one group holds every link (a chain beside a ring): one ester is the name's below.
+        // The time limit stops the naming.
+        if (e.m_code == 1240)
+            throw;
         groupName.clear();
     }
     if (!groupName.empty()) {
@@ -1674,8 +1677,10 @@ bool NameAlikePhosphinicEsters(const vrMolecule& mol, const std::vector<Centre>&
         std::string group;
         try {
             group = GroupName(root, mol, carbon, barrier, o);
-        } catch (const SNException&) {
+        } catch (const SNException& e) {
             // This ester's group has no name: another ester may take the name.
+            if (e.m_code == 1240)
+                throw;
             continue;
         }
         if (group.empty() || group[0] == '%')
