@@ -507,6 +507,20 @@ public:
 private:
     const vrMolecule* m_before;
 };
+// While one lives, an ether oxygen between an open-chain trivalent phosphorus with carbon groups
+// and a carbon is that group's phosphanyloxy prefix ("((diphenylphosphanyl)oxy)"): the ester
+// groups of alike phosphinites, where one ester is the name's and the others are its prefixes.
+class SNPhosphanyloxyPrefixes {
+public:
+    SNPhosphanyloxyPrefixes();
+    ~SNPhosphanyloxyPrefixes();
+    SNPhosphanyloxyPrefixes(const SNPhosphanyloxyPrefixes&) = delete;
+    SNPhosphanyloxyPrefixes& operator=(const SNPhosphanyloxyPrefixes&) = delete;
+    static bool On();
+
+private:
+    bool m_before;
+};
 // The name of a salt's sulfate monoester anion on `atoms` of `mol` ("methyl sulfate"), named
 // apart from its cation; empty where the atoms are no such anion.
 std::string SNSulfateMonoesterAnionName(const vrMolecule& mol, const vrSet& atoms);
@@ -781,6 +795,9 @@ bool SNSplitCitedPrefixes(const SNCitedPrefixes& cited, const std::string& word,
                           std::vector<std::pair<std::string, std::string>>& entries, std::string& parentWord);
 // Whether the molecule holds a free carboxylic acid group C(=O)OH.
 bool SNHasFreeCarboxylicAcid(const vrMolecule& mol);
+// Whether the molecule holds an alkoxide or phenolate oxygen, C-O(-) on a carbon without an oxo
+// atom: the anion outranks the acids, whose groups are its prefixes ("4-(sulfooxy)phenolate").
+bool SNHasOlateOxygen(const vrMolecule& mol);
 // Whether `c` is the acyl carbon of an S-ester R-C(=O)-S-R' beside a carboxylic acid or ester,
 // which outranks it and takes it as a prefix.
 bool SNIsThioesterBesideOxygenAcid(const vrMolecule& mol, int c);

@@ -558,6 +558,13 @@ int HydrazinePartner(const vrMolecule& mol, int n, bool sulfonyl, bool isothiour
                 ++sulfonyls;
                 continue;
             }
+            // A trivalent ring phosphorus is the ring's atom the unit is a hydrazinyl prefix on
+            // ("1-(2-benzylidene-1-methylhydrazinyl)phosphinane").
+            if (ElementOf(mol, c) == 15 && vrIsAtomInRing(mol, c) && mol.GetAtom(c)->GetCharge() == 0 &&
+                Order(mol, end, c) == 1 && vrValence(mol, c) == 3) {
+                ++carbons;
+                continue;
+            }
             if (ElementOf(mol, c) != 6 || mol.GetAtom(c)->GetCharge() != 0)
                 return -1;
             // The acyl carbon of an N'-sulfonyl carbohydrazide is the unit's acyl group
@@ -2596,6 +2603,15 @@ bool SNHasFreeCarboxylicAcid(const vrMolecule& mol)
     return false;
 }
 
+bool SNHasOlateOxygen(const vrMolecule& mol)
+{
+    for (int o = 0; o < mol.GetNA(); ++o)
+        if (ElementOf(mol, o) == 8 && mol.GetAtom(o)->GetCharge() == -1 && vrNatch(mol, o) == 1 &&
+            ElementOf(mol, vrAatch(mol, o, 0)) == 6 && !HasDoubleOxygen(mol, vrAatch(mol, o, 0)))
+            return true;
+    return false;
+}
+
 vrSet SNHeteroAcidPrefixArms(const vrMolecule& mol, int centre)
 {
     const int e = ElementOf(mol, centre);
@@ -2632,8 +2648,16 @@ vrSet SNHeteroAcidPrefixArms(const vrMolecule& mol, int centre)
         } else if (order == 1 && around.Count() == 1 && HydrogenCount(mol, x) == 1 && ex == 8) {
             ++hydroxy;
         } else if (order == 1 && around.Count() == 2 && !vrIsAtomInRing(mol, x)) {
-            const int far = vrOtherAtom(mol, x, centre, nullptr);
-            if (far < 0 || ElementOf(mol, far) != 6 || Order(mol, x, far) != 1 || acyl(far))
+            int near = x, far = vrOtherAtom(mol, x, centre, nullptr);
+            // A peroxy arm, O-O-C: its far oxygen is the arm's too ("(ethylperoxy)").
+            if (far >= 0 && ex == 8 && ElementOf(mol, far) == 8 && Order(mol, x, far) == 1 &&
+                !vrIsAtomInRing(mol, far) && mol.GetAtom(far)->GetCharge() == 0 &&
+                mol.GetAtom(far)->GetMassNumber() == 0 && HeavyNeighbours(mol, far).Count() == 2) {
+                arms.SetMem(far);
+                near = far;
+                far = vrOtherAtom(mol, far, x, nullptr);
+            }
+            if (far < 0 || ElementOf(mol, far) != 6 || Order(mol, near, far) != 1 || acyl(far))
                 return vrSet();
         } else {
             return vrSet();
@@ -4114,6 +4138,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
     // What the molecule holds as a whole is asked once, not for each atom it decides on.
     const bool thiolIsPrefix = SNMoleculeHasGroupSeniorToThiol(mol);
     const bool freeAcid = SNHasFreeCarboxylicAcid(mol);
+    // A hydrogen sulfate ester is the sulfooxy prefix of a senior acid or anion.
+    const bool sulfooxyPrefixes = freeAcid || SNHasOlateOxygen(mol);
     int hydrazinePrefix = -1;  // unknown until a hydrazine or azo unit asks
     auto hydrazineIsPrefix = [&] {
         if (hydrazinePrefix < 0)
@@ -4260,7 +4286,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 ThrowSNUnsupported(kUnsupportedGroupPrefix);
             const int first = heavy.NextMem(-1);
             // The oxygens of a sulfooxy prefix beside a senior acid.
-            if (freeAcid && [&] {
+            if (sulfooxyPrefixes && [&] {
                     for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
                         if (SulfooxyEsterOxygen(mol, x) >= 0)
                             return true;
@@ -4344,9 +4370,13 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                             (heavy.Count() == 2 && vrValence(mol, a) == 2 &&
                              ElementOf(mol, vrOtherAtom(mol, a, x, nullptr)) == 6)) &&
                         vrIsAtomInRing(mol, x) && vrValence(mol, x) == 3 && vrNatch(mol, x) == 3;
+                // The oxo group of an open-chain trivalent arsenic or phosphorus ("oxo(phenyl)arsane",
+                // "(oxophosphanyl)methanenitrile").
+                if ((ex == 33 || ex == 15) && heavy.Count() == 1 && Order(mol, a, x) == 2 && !vrIsAtomInRing(mol, x) &&
+                    vrValence(mol, x) == 3)
+                    return true;
                 if (ex == 33)
-                    return heavy.Count() == 1 && Order(mol, a, x) == 2 && !vrIsAtomInRing(mol, x) &&
-                        vrValence(mol, x) == 3;
+                    return false;
                 if (ex == 16)
                     return heavy.Count() == 1 && Order(mol, a, x) == 2 && vrIsAtomInRing(mol, x) &&
                         SNIsLambdaBondingAtom(mol, x);
@@ -4357,6 +4387,16 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 // or its alkoxy prefix ("2-methoxy-1,3,2-dioxaphospholane"), as on a ring carbon;
                 // on a ring phosphorus cited with its bonding number, beside an oxo prefix there
                 // ("2-hydroxy-2-oxo-1,3,2lambda5-dioxaphospholan-4-yl").
+                if (ex == 15 && !vrIsAtomInRing(mol, x) && SNPhosphanyloxyPrefixes::On() && heavy.Count() == 2 &&
+                    vrValence(mol, a) == 2 && ElementOf(mol, vrOtherAtom(mol, a, x, nullptr)) == 6 &&
+                    vrValence(mol, x) == 3 && HydrogenCount(mol, x) == 0 && [&] {
+                        for (int k = 0; k < vrNatch(mol, x); ++k)
+                            if (const int y = vrAatch(mol, x, k);
+                                y != a && (ElementOf(mol, y) != 6 || SNBondOrder(mol, vrBatch(mol, x, k)) != 1))
+                                return false;
+                        return true;
+                    }())
+                    return true;
                 if (ex == 15) {
                     const bool lambda = SNIsLambdaBondingAtom(mol, x);
                     return vrIsAtomInRing(mol, x) && ((vrValence(mol, x) == 3 && vrNatch(mol, x) == 3) || lambda) &&
@@ -4873,7 +4913,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
             const bool sulfanyl = charge == 0 && carbonsOnly && vrValence(mol, a) == 2 &&
                 (heavy.Count() == 2 || (HydrogenCount(mol, a) == 1 && thiolIsPrefix));
             if (sulfanyl || SulfinylOrSulfonylLink(mol, a) || IsDisulfideSulfur(mol, a) ||
-                SulfenateEsterOxygen(mol, a) >= 0 || (freeAcid && SulfooxyEsterOxygen(mol, a) >= 0))
+                SulfenateEsterOxygen(mol, a) >= 0 || (sulfooxyPrefixes && SulfooxyEsterOxygen(mol, a) >= 0))
                 continue;
             if (heavy.Count() == 4 && [&] {
                     for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
@@ -4958,15 +4998,27 @@ std::string HeteroAcidPrefixWord(SNNamedObjectSubstituent* self, int at, bool& c
     others.insert(others.begin(), hydroxy.begin(), hydroxy.end());
     std::vector<std::pair<std::string, bool>> words;
     for (int x : others) {
+        // A peroxy arm is its carbon group's word before "peroxy" ("bis(ethylperoxy)phosphoryl").
+        const int peroxy = ElementOf(mol, x) == 8 ? vrOtherAtom(mol, x, at, nullptr) : -1;
+        const bool onPeroxy = peroxy >= 0 && ElementOf(mol, peroxy) == 8;
+        const int start = onPeroxy ? vrOtherAtom(mol, peroxy, x, nullptr) : x;
+        const int from = onPeroxy ? peroxy : at;
+        if (start < 0 || (onPeroxy && ElementOf(mol, start) != 6))
+            return {};
         std::unique_ptr<SNParentSubstituent> built(
-            SNParentHydride::BuildSubstituentFromAtom(self, x, Set1(at), SNFindBond(mol, at, x)));
+            SNParentHydride::BuildSubstituentFromAtom(self, start, Set1(from), SNFindBond(mol, from, start)));
         auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
         if (!group)
             return {};
         const std::string word = group->GetStructureName(false, nullptr, nullptr, nullptr);
         if (word.empty() || word[0] == '%')
             return {};
-        words.emplace_back(word, group->HasSubstituents());
+        if (!onPeroxy)
+            words.emplace_back(word, group->HasSubstituents());
+        else if (group->HasSubstituents() || word.find_first_of("-0123456789 ()[]{},") != std::string::npos)
+            words.emplace_back("(" + word + ")peroxy", true);
+        else
+            words.emplace_back(word + "peroxy", true);
     }
     compound = true;
     return restate + SNCitedGroupWords(words) +
@@ -6004,6 +6056,9 @@ bool SNNamedObjectSubstituent::NameGroupForm()
     } else if (element == 8 && order == 1 && n > 1 && vrNatch(mol, at) == 1 &&
                (ElementOf(mol, vrAatch(mol, at, 0)) == 6 || acidPrefixCentre(vrAatch(mol, at, 0)) ||
                 (ElementOf(mol, vrAatch(mol, at, 0)) == 5 && vrIsAtomInRing(mol, vrAatch(mol, at, 0))) ||
+                (ElementOf(mol, vrAatch(mol, at, 0)) == 15 && SNPhosphanyloxyPrefixes::On() &&
+                 !vrIsAtomInRing(mol, vrAatch(mol, at, 0)) && mol.GetAtom(vrAatch(mol, at, 0))->GetCharge() == 0 &&
+                 vrValence(mol, vrAatch(mol, at, 0)) == 3) ||
                 (ElementOf(mol, vrAatch(mol, at, 0)) == 14 && mol.GetAtom(vrAatch(mol, at, 0))->GetCharge() == 0 &&
                  GetParentAttachmentAtoms().NextMem(-1) >= 0 &&
                  ElementOf(m_parent->GetMolecule(), GetParentAttachmentAtoms().NextMem(-1)) == 6) ||

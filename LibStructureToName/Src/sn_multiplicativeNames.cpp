@@ -1861,6 +1861,61 @@ bool DiarseneLink(const vrMolecule& mol, const MultipliedLayout& layout)
     return bond >= 0 && SNBondOrder(mol, bond) == 2;
 }
 
+bool NameCarbonGroup(const vrMolecule& mol, int from, int to, const vrSet& barrier, int expected, std::string& text,
+                     bool& substituted);
+
+// Both units on one open-chain phosphorus with its oxo or thioxo atom and one group of carbons
+// (and halogens): the phosphane oxide is no characteristic group, and the link is named by its
+// group before "phosphoryl" or "phosphorothioyl" ("(phenylphosphoryl)"), given `name`.
+bool PhosphorylLink(const vrMolecule& mol, const MultipliedLayout& layout, std::string* name)
+{
+    if (layout.linkAtoms.size() != 2 || layout.linkAtoms[0] != layout.linkAtoms[1] || layout.ringLinker ||
+        layout.diacylLinker || layout.ringCentre.Count() > 0)
+        return false;
+    const int p = layout.linkAtoms[0];
+    if (ElementOf(mol, p) != 15 || vrIsAtomInRing(mol, p) || mol.GetAtom(p)->GetCharge() != 0 ||
+        mol.GetAtom(p)->GetMassNumber() != 0 || vrValence(mol, p) != 5 || vrNatch(mol, p) != 4)
+        return false;
+    int oxo = -1, from = -1, units = 0;
+    for (int k = 0; k < vrNatch(mol, p); ++k) {
+        const int x = vrAatch(mol, p, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, p, k));
+        if (std::find(layout.unitAtoms.begin(), layout.unitAtoms.end(), x) != layout.unitAtoms.end() && order == 1)
+            ++units;
+        else if ((ElementOf(mol, x) == 8 || ElementOf(mol, x) == 16) && order == 2 && vrNatch(mol, x) == 1 &&
+                 mol.GetAtom(x)->GetCharge() == 0 && mol.GetAtom(x)->GetMassNumber() == 0)
+            oxo = x;
+        else if (ElementOf(mol, x) == 6 && order == 1)
+            from = x;
+        else
+            return false;
+    }
+    if (units != 2 || oxo < 0 || from < 0)
+        return false;
+    vrSet centre;
+    centre.SetMem(p);
+    const vrSet group = vrPath_AA(mol, from, centre);
+    vrSet expected = group;
+    expected.SetMem(p);
+    expected.SetMem(oxo);
+    if (expected != layout.linker)
+        return false;
+    for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a))
+        if (const int e = ElementOf(mol, a);
+            (e != 6 && e != 1 && !IsHalogenElement(e)) || mol.GetAtom(a)->GetCharge() != 0)
+            return false;
+    if (!name)
+        return true;
+    std::string text;
+    bool substituted = false;
+    if (!NameCarbonGroup(mol, from, p, centre, 1, text, substituted))
+        return false;
+    if (substituted || text.find_first_of("-0123456789()[]") != std::string::npos)
+        text = Enclosed(text);
+    *name = Enclosed(text + (ElementOf(mol, oxo) == 8 ? "phosphoryl" : "phosphorothioyl"));
+    return true;
+}
+
 // A hydroxy, oxo, amino or imino group on a carbon of the link: a group junior to the units'
 // principal groups, which `junior` learns of; false without `junior`.
 bool JuniorTerminalGroup(const vrMolecule& mol, int a, int* junior)
@@ -2020,7 +2075,7 @@ bool LinkerHoldsNoGroup(const vrMolecule& mol, const MultipliedLayout& layout, i
     if (linker.Count() == 1 && ElementOf(mol, linker.NextMem(-1)) == 8)
         return layout.linkAtoms.size() == 2;
     if (DiarseneLink(mol, layout) || DiazeneLink(mol, layout) || HydrazineLink(mol, layout) ||
-        SiloxaneLink(mol, layout))
+        SiloxaneLink(mol, layout) || PhosphorylLink(mol, layout, nullptr))
         return true;
     // A urea link is an amide of its own unless the units hold a senior group.
     if (UreaLink(mol, layout)) {
@@ -2278,6 +2333,8 @@ bool NameLinker(const vrMolecule& mol, const MultipliedLayout& layout, std::stri
         linkerName = Enclosed("diarsene-1,2-diyl");
         return true;
     }
+    if (PhosphorylLink(mol, layout, &linkerName))
+        return true;
     if (DiazeneLink(mol, layout)) {
         linkerName = "diazenediyl";
         return true;
@@ -3332,6 +3389,10 @@ bool PairUnitsAcrossTheLink(const vrMolecule& mol, const MultipliedLayout& layou
 // does not name it.
 bool NameLayoutByAssembly(const vrMolecule& mol, const MultipliedLayout& layout, std::string& name)
 {
+    // The assembly words a phosphoryl link as the bare prefix it is elsewhere; the copies' road
+    // encloses it ("4,4'-(phenylphosphoryl)dibenzoate").
+    if (PhosphorylLink(mol, layout, nullptr))
+        return false;
     vrSet linked;
     for (int a : layout.unitAtoms)
         linked.SetMem(a);
@@ -3613,7 +3674,8 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
         return false;
     // Without principal groups on the units the diarsene, or the siloxane, is a parent hydride of
     // its own ("1,1,3,3-tetramethyl-1,3-diphenyldisiloxane").
-    if (principalKind == baseTypeNone && (DiarseneLink(mol, layout) || SiloxaneLink(mol, layout)))
+    if (principalKind == baseTypeNone &&
+        (DiarseneLink(mol, layout) || SiloxaneLink(mol, layout) || PhosphorylLink(mol, layout, nullptr)))
         return false;
 
     // With the units' name known the structure is proved symmetric about its linking part, before
@@ -3737,8 +3799,9 @@ bool NameMultiplied(const vrMolecule& mol, std::string& name, bool& laidOut, boo
     bool linkerUnnamed = false;
     // Units the finder's multiplied parent may name are left to the general assembly, which names
     // them on it (or names the molecule as the layouts would leave it).
+    // The finder's parent words a phosphoryl link bare: the layout names it.
     auto left = [&] {
-        if (!leftToFinder || !LayoutForFindersParent(mol, layout))
+        if (!leftToFinder || PhosphorylLink(mol, layout, nullptr) || !LayoutForFindersParent(mol, layout))
             return false;
         *leftToFinder = true;
         return true;
