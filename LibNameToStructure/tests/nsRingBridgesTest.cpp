@@ -137,11 +137,14 @@ TEST_F(RingBridgeNamesTest, CompositeBridgesOnThreeBridgeheads)
     EXPECT_EQ(Smiles("decahydro-2,5-(epimethanetriyloxymethano)naphthalene").substr(0, 1), "!");
 }
 
-// A name read whole whose structure the layout cannot draw says so, not a bare "failure" (once
-// the layout draws this cage, the name reads to C1CC23CC4C1CC2CCC43).
-TEST_F(RingBridgeNamesTest, AStructureWithNoLayoutSaysSo)
+// A cage whose ring fused on one bond meets the layout's first ring at one more atom: the
+// layout draws it afresh, and the name reads (it was refused as a structure with no layout).
+TEST_F(RingBridgeNamesTest, ACageTheLayoutDrawsAfreshIsRead)
 {
-    ExpectRefusedNaming("octahydro-1,5:4,7a-dimethanoindene", "could not be laid out");
+    const Case cases[] = {
+        {"octahydro-1,5:4,7a-dimethanoindene", "C1CC23CC4C1CC2CCC43"},
+    };
+    Check(std::begin(cases), std::end(cases));
 }
 
 }  // namespace
