@@ -137,6 +137,24 @@ TEST_F(RingBridgeNamesTest, CompositeBridgesOnThreeBridgeheads)
     EXPECT_EQ(Smiles("decahydro-2,5-(epimethanetriyloxymethano)naphthalene").substr(0, 1), "!");
 }
 
+// A double-bonded chain bridge: its double bonds at the bracketed locants of its own numbers,
+// its atom 1 on the first cited bridgehead and, inside a composite bridge, next to the piece
+// before it.
+TEST_F(RingBridgeNamesTest, UnsaturatedChainBridgesTakeTheirDoubleBondsFromTheFirstEnd)
+{
+    const Case cases[] = {
+        {"5,8-dihydro-5,8-prop[1]enoquinoline", "C12=C(N=CC=C2)C2C=CC1C=CC2"},
+        {"5,8-dihydro-8,5-prop[1]enoquinoline", "C12=C(N=CC=C2)C2C=CC1CC=C2"},
+        {"5,8-dihydro-5,8-buta[1,3]dienoquinoline", "C12=C(N=CC=C2)C2C=CC1C=CC=C2"},
+        {"5,8-dihydro-5,8-penta[1,3]dienoquinoline", "C12=C(N=CC=C2)C2C=CC1C=CC=CC2"},
+        {"5,8-dihydro-5,8-(prop[1]enoiminomethano)quinoline", "C12=C(N=CC=C2)C2C=CC1C=CCNC2"},
+        {"5,8-dihydro-5,8-(methanoiminoprop[1]eno)quinoline", "C12=C(N=CC=C2)C2C=CC1CNC=CC2"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    ExpectRefusedNaming("1,4-dihydro-1,4-buta[1]dienonaphthalene", "do not match their count");
+    ExpectRefusedNaming("1,4-dihydro-1,4-prop[3]enonaphthalene", "names no bond of its bridge");
+}
+
 // A cage whose ring fused on one bond meets the layout's first ring at one more atom: the
 // layout draws it afresh, and the name reads (it was refused as a structure with no layout).
 TEST_F(RingBridgeNamesTest, ACageTheLayoutDrawsAfreshIsRead)

@@ -1006,13 +1006,90 @@ std::string SNParentHydrideBridgedFusedRing::FragmentBaseName(const Bridge& f) c
 
 namespace {
 
+// The bridge word of an unbranched carbon chain from its bond orders, numbered from the first
+// bond: "propano", "etheno", "prop[1]eno", "but[2]eno", "buta[1,3]dieno"; empty for a triple
+// bond, cumulated double bonds or a chain longer than five carbons.
+std::string ChainBridgeWord(const std::vector<int>& orders)
+{
+    static const char* const saturated[] = {"methano", "ethano", "propano", "butano", "pentano"};
+    static const char* const stems[] = {"", "eth", "prop", "but", "pent"};
+    const size_t n = orders.size() + 1;
+    if (n > 5)
+        return {};
+    std::string locants;
+    int doubles = 0;
+    for (size_t i = 0; i < orders.size(); ++i) {
+        if (orders[i] == 1)
+            continue;
+        if (orders[i] != 2 || (i > 0 && orders[i - 1] == 2))
+            return {};
+        locants += (locants.empty() ? "" : ",") + std::to_string(i + 1);
+        ++doubles;
+    }
+    if (doubles == 0)
+        return saturated[n - 1];
+    if (n == 2)
+        return "etheno";
+    static const char* const counts[] = {"", "", "di", "tri"};
+    if (doubles > 3)
+        return {};
+    return std::string(stems[n - 1]) + (doubles > 1 ? "a" : "") + "[" + locants + "]" + counts[doubles] + "eno";
+}
+
+// An unbranched carbon chain fragment with a double bond inside it and none out of it: its
+// bridge word comes from its chain name ("prop[1]eno") and its numbering direction is cited.
+bool IsUnsaturatedChainFragment(const vrMolecule& mol, const Bridge& f)
+{
+    if (IsBridgeCyclic(f.kind) || f.atoms.Count() < 3 || f.bonds.Count() != f.atoms.Count() - 1)
+        return false;
+    for (int a = f.atoms.NextMem(-1); a >= 0; a = f.atoms.NextMem(a))
+        if (Element(mol, a) != 6)
+            return false;
+    for (int b = f.attachmentBonds.NextMem(-1); b >= 0; b = f.attachmentBonds.NextMem(b))
+        if (SNBondOrder(mol, b) != 1)
+            return false;
+    bool doubled = false;
+    for (int b = f.bonds.NextMem(-1); b >= 0; b = f.bonds.NextMem(b)) {
+        if (SNBondOrder(mol, b) > 2)
+            return false;
+        doubled = doubled || SNBondOrder(mol, b) == 2;
+    }
+    return doubled;
+}
+
+// "prop[1]eno", "but[2]eno", "buta[1,3]dieno": the words of the unsaturated chain bridges the
+// name reader reads.
+bool IsChainEnoWord(const std::string& word)
+{
+    size_t at = std::string::npos;
+    for (const char* stem : {"prop", "but", "pent"})
+        if (word.rfind(stem, 0) == 0)
+            at = std::strlen(stem);
+    if (at == std::string::npos)
+        return false;
+    if (at < word.size() && word[at] == 'a')
+        ++at;
+    if (at >= word.size() || word[at] != '[')
+        return false;
+    const size_t close = word.find(']', at);
+    if (close == std::string::npos || close == at + 1)
+        return false;
+    for (size_t i = at + 1; i < close; ++i)
+        if (!((word[i] >= '1' && word[i] <= '4') || (word[i] == ',' && i + 1 < close && i > at + 1)))
+            return false;
+    const std::string tail = word.substr(close + 1);
+    return tail == "eno" || tail == "dieno" || tail == "trieno";
+}
+
 // A carbon chain piece of a composite bridge with a double bond to the piece beside it
 // (-N=CH-CH2-, -N=CH-CH=CH-) is cited as its pieces: metheno on that side, the rest as its
-// bridge ("azenomethenomethano", "azenomethenoetheno"); its own hydride name is no bridge word.
-// The pieces from the double bond's end; empty when the piece is not of that kind.
-std::vector<std::string> MethenoChainPieces(const vrMolecule& mol, const Bridge& f, int* doubledBond)
+// bridge ("azenomethenomethano", "azenomethenoetheno", "azenomethenoprop[1]eno"); its own
+// hydride name is no bridge word. The pieces from the double bond's end, the rest numbered from
+// the metheno (in reversed, numbered from its far end, for a rest cited before the metheno);
+// empty when the piece is not of that kind.
+std::vector<std::string> MethenoChainPieces(const vrMolecule& mol, const Bridge& f, int* doubledBond,
+                                            std::string* reversed = nullptr)
 {
-    static const char* const rest[] = {"", "methano", "ethano", "propano", "butano"};
     const int n = f.atoms.Count();
     if (IsBridgeCyclic(f.kind) || n < 2 || n > 5 || f.attachmentBonds.Count() != 2 || f.bonds.Count() != n - 1)
         return {};
@@ -1051,16 +1128,15 @@ std::vector<std::string> MethenoChainPieces(const vrMolecule& mol, const Bridge&
     }
     if (static_cast<int>(orders.size()) != n - 1 || orders[0] != 1)
         return {};
-    int multiple = 0;
-    for (size_t i = 1; i < orders.size(); ++i)
-        multiple += orders[i] != 1 ? 1 : 0;
+    const std::vector<int> rest(orders.begin() + 1, orders.end());
+    const std::string word = ChainBridgeWord(rest);
+    if (word.empty())
+        return {};
     if (doubledBond)
         *doubledBond = doubled;
-    if (multiple == 0)
-        return {"metheno", rest[n - 1]};
-    if (n == 3 && orders[1] == 2)
-        return {"metheno", "etheno"};
-    return {};
+    if (reversed)
+        *reversed = ChainBridgeWord(std::vector<int>(rest.rbegin(), rest.rend()));
+    return {"metheno", word};
 }
 
 }  // namespace
@@ -1253,11 +1329,12 @@ void SNParentHydrideBridgedFusedRing::NameFragment(Bridge& f, const vrSetArray* 
     if (IsBridgeCyclic(f.kind) && f.bridgeName.find("]benzeno") == std::string::npos &&
         f.bridgeName != "[2,3]pyridino" && f.bridgeName != "[3,4]pyridino")
         ThrowSNUnsupported("a ring bridge other than benzeno or ortho pyridino");
-    // Of the unsaturated carbon chain bridges it knows etheno only ("but[2]yno",
-    // "hex[3]ene[1,5]diyno" would not read back).
-    // (A metheno piece with a double bond beside it is cited as its pieces once the composite
-    // bridge is in order.)
+    // Of the unsaturated carbon chain bridges it knows etheno and the double-bonded chains of up
+    // to five carbons between single bonds ("prop[1]eno", "buta[1,3]dieno"); "but[2]yno" and
+    // "hex[3]ene[1,5]diyno" would not read back. (A metheno piece with a double bond beside it is
+    // cited as its pieces once the composite bridge is in order.)
     if (!IsBridgeCyclic(f.kind) && element == 6 && f.bridgeName != "etheno" &&
+        (skeletal || !IsUnsaturatedChainFragment(mol, f) || !IsChainEnoWord(f.bridgeName)) &&
         (skeletal || MethenoChainPieces(mol, f, nullptr).empty()))
         for (int b = f.bonds.NextMem(-1); b >= 0; b = f.bonds.NextMem(b))
             if (SNBondOrder(mol, b) > 1)
@@ -1328,9 +1405,14 @@ void SNParentHydrideBridgedFusedRing::NameFragments(Candidate& c) const
         std::sort(b.fragments.begin(), b.fragments.end(), COMPOSITE_MEMBERS_CHAIN());
         // Cited from the other end, each fragment after the first is named again with its atom
         // next to the fragment before it numbered low.
-        for (size_t j = 1; j < n && !b.symmetric; ++j) {
+        // An unsaturated chain piece is numbered along the citation whatever the symmetry
+        // ("(prop[1]enooxyprop[2]eno)"), the first from its bridgehead.
+        for (size_t j = 0; j < n; ++j) {
             Bridge& f = b.fragments[j];
-            const vrSet next = f.atoms & vrAlpha_AA(mol, b.fragments[j - 1].atoms);
+            const bool chain = !skeletal && IsUnsaturatedChainFragment(mol, f);
+            if ((j == 0 || b.symmetric) && !chain)
+                continue;
+            const vrSet next = f.atoms & vrAlpha_AA(mol, j == 0 ? b.attachmentAtoms : b.fragments[j - 1].atoms);
             if (!f.molecule || next.Count() == 0)
                 continue;
             MakeFragmentObject(f);
@@ -1341,11 +1423,12 @@ void SNParentHydrideBridgedFusedRing::NameFragments(Candidate& c) const
         for (size_t j = 0; j < n && !skeletal; ++j) {
             Bridge& f = b.fragments[j];
             int doubled = -1;
-            std::vector<std::string> pieces = MethenoChainPieces(mol, f, &doubled);
+            std::string reversed;
+            std::vector<std::string> pieces = MethenoChainPieces(mol, f, &doubled, &reversed);
             if (pieces.empty())
                 continue;
             if (j + 1 < n && b.fragments[j + 1].attachmentBonds.IsMem(doubled))
-                std::swap(pieces[0], pieces[1]);
+                pieces = {reversed, pieces[0]};
             else if (j == 0 || !b.fragments[j - 1].attachmentBonds.IsMem(doubled))
                 ThrowSNUnsupported("a chain bridge with multiple bonds other than etheno");
             f.name = f.bridgeName = pieces[0] + pieces[1];

@@ -157,6 +157,22 @@ const Case kNames[] = {
     {"C1=NC2CCC3CC(CCC1)CCC3C2", "1,2,3,4,4a,5,6,7,8,8a-decahydro-2,6-(azenomethenopropano)naphthalene"},
     {"C1=CC2CC=NCC3C=C1C(=CC3)C2", "1,2,6,7-tetrahydro-2,6-(methanomethenoazenomethano)naphthalene"},
     {"C1=CC2C=CC3=CC(CC=C3C2)N=C1", "2,3,5,6-tetrahydro-2,6-(azenomethenoetheno)naphthalene"},
+    // Double-bonded carbon chains between single bonds: the chain's word with its double bonds'
+    // locants, the first bridgehead cited at its atom 1; inside a composite bridge the chain is
+    // numbered along the citation, from the piece before it (or the bridgehead, first), and a
+    // metheno piece's rest likewise.
+    {"C1=CC23C=CCC(=C1)C=C2C=CC3", "3<i>H</i>-3a,7-prop[1]enoazulene"},
+    {"C1=CC2CCC=CC3(C=C1)C=CC=C23", "8<i>H</i>-3a,8-but[1]enoazulene"},
+    {"C1=CC2=CC34C=CC=CC3=CC2(C=C1)CC=CC4", "4a,8a-but[2]enoanthracene"},
+    {"C1=CC2C=CC=CC3(C=C1)C=CC=C23", "8<i>H</i>-3a,8-buta[1,3]dienoazulene"},
+    {"C1=CCC2CCCC3CC(C=C1)CC3C2", "1,2,3,3a,4,5,6,7,8,8a-decahydro-2,5-penta[1,3]dienoazulene"},
+    {"C1=CCC2CCC3C(CC1)CCCCC23", "1,2,3,3a,4,5,6,7,8,8a-decahydro-1,4-pent[2]enoazulene"},
+    {"C1=CC2CC=CNC3(C=C1)C=CC=C23", "8<i>H</i>-3a,8-(epiminoprop[1]eno)azulene"},
+    {"C1=CC2C=CCNC3(C=C1)C=CC=C23", "8<i>H</i>-3a,8-(epiminoprop[2]eno)azulene"},
+    {"C1=CC2CCC3CC(CNC1)CC3CC2", "1,2,3,3a,4,5,6,7,8,8a-decahydro-6,2-(prop[1]enoiminomethano)azulene"},
+    {"C1=CNCC2CCCCC3C(C1)CCC23", "1,2,3,3a,4,5,6,7,8,8a-decahydro-1,4-(prop[2]enoiminomethano)azulene"},
+    {"C1=CCC2CC3CCC(CCC3C2)N=C1", "1,2,3,3a,4,5,6,7,8,8a-decahydro-6,2-(azenomethenoprop[1]eno)azulene"},
+    {"C1=CN=CC2CC3CCCC(C1)CC3C2", "1,2,3,3a,4,5,6,7,8,8a-decahydro-5,2-(prop[2]enoazenometheno)azulene"},
 };
 
 TEST_F(SNBridgedFusedTest, NamesOfBridgedFusedSystems)

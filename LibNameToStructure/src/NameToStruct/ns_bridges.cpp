@@ -113,6 +113,48 @@ std::string JoinLocantNames(const std::vector<LigandNode*>& locants)
     return text;
 }
 
+// "prop[1]eno", "but[2]eno", "buta[1,3]dieno": the stem with a double bond at each bracketed
+// locant of its own numbers and its two ends open. The namer cites first the bridgehead at the
+// stem's atom 1 and, in a composite bridge, puts atom 1 next to the piece before; this reader
+// gives the first cited end to a bridge's last atom, so the stem is numbered from its last atom.
+// Null leaves the words alone; locants that do not fit the stem or their count are refused.
+LigandNode* BuildUnsaturatedChainBridge(Segment& list, LigandNode* eno)
+{
+    LigandNode* n = eno->prev;
+    LigandNode* count = n && n->type == kTypePrefix && n->subtype == kSubPrefix ? n : nullptr;
+    if (count)
+        n = n->prev;
+    std::vector<LigandNode*> locants;
+    for (; IsPolyBridgeLocant(n); n = n->prev)
+        locants.insert(locants.begin(), n);
+    LigandNode* stem = n;
+    if (locants.empty() || !IsBridgeStem(stem) || stem->multiplier != 1)
+        return nullptr;
+    const int atoms = stem->NumAtoms();
+    std::string written = stem->name + "[" + JoinLocantNames(locants) + "]" + (count ? count->name : "") + eno->name;
+    if (static_cast<int>(locants.size()) != (count ? count->value : 1))
+        throw ChemNameExceptionVerbose("Double bond locants do not match their count: " + written, 1);
+    for (const LigandNode* l : locants) {
+        const int at = LeadingNumber(l->name);
+        const int bond =
+            at >= 1 && at < atoms && l->name == std::to_string(at) ? stem->FindBond(atoms - at, atoms - at - 1) : -1;
+        if (bond < 0)
+            throw ChemNameExceptionVerbose("Double bond locant names no bond of its bridge: " + written, 2);
+        stem->SetBondOrder(bond, 2);
+    }
+    stem->attachOut.clear();
+    stem->CreateAttachOut(0, true, false);
+    stem->CreateAttachOut(atoms - 1, true, false);
+    stem->subtype = kSubMethanobridge;
+    stem->name = written;
+    for (LigandNode* used : locants)
+        list.DeleteNode(used, true);
+    if (count)
+        list.DeleteNode(count, true);
+    list.DeleteNode(eno, true);
+    return stem;
+}
+
 // A bridgehead that is a fusion atom beside a double bond, or that the bridge's bond would give
 // more bonds than an aromatic atom takes, keeps its hydrogen as indicated hydrogen. A fusion atom
 // has three neighbours already: a benzene atom that lies in a second ring only through an earlier
@@ -496,6 +538,11 @@ void Segment::BuildMethanos()
         if (m->type == kTypeMethanomaker && m->name == "epi" && m->next) {
             LigandNode* stem = m->next;
             if (BuildPolyvalentBridge(*this, m))
+                m = stem;
+            continue;
+        }
+        if (m->type == kTypeMethanomaker && m->name == "eno") {
+            if (LigandNode* stem = BuildUnsaturatedChainBridge(*this, m))
                 m = stem;
             continue;
         }
