@@ -155,6 +155,20 @@ TEST_F(RingBridgeNamesTest, UnsaturatedChainBridgesTakeTheirDoubleBondsFromTheFi
     ExpectRefusedNaming("1,4-dihydro-1,4-prop[3]enonaphthalene", "names no bond of its bridge");
 }
 
+// A chain bridge with a double bond to one bridgehead: its single-bonded ("yl") end on the first
+// cited bridgehead, its "ylidene" end on the second, double bonds inside at the "en" locants.
+TEST_F(RingBridgeNamesTest, YlideneChainBridgesTakeTheirSingleEndAtTheFirstLocant)
+{
+    const Case cases[] = {
+        {"9H-9,10-(epiethanylylidene)anthracene", "C1C=C2c3ccccc3C1c1ccccc12"},
+        {"9H-9,10-(epipropan[1]yl[3]ylidene)anthracene", "C1CC=C2c3ccccc3C1c1ccccc12"},
+        {"6,7-(epiprop[1]en[1]yl[3]ylidene)benzo[a]cyclohepta[e][8]annulene", "C1=CC2=c3c(cccc3=Cc3ccccc3C=C2)C=C1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    ExpectRefusedNaming("9H-9,10-(epipropan[2]yl[3]ylidene)anthracene", "do not fit their chain");
+    ExpectRefusedNaming("9H-9,10-(epiprop[2]en[1]yl[3]ylidene)anthracene", "names no bond of its bridge");
+}
+
 // A cage whose ring fused on one bond meets the layout's first ring at one more atom: the
 // layout draws it afresh, and the name reads (it was refused as a structure with no layout).
 TEST_F(RingBridgeNamesTest, ACageTheLayoutDrawsAfreshIsRead)

@@ -155,6 +155,94 @@ LigandNode* BuildUnsaturatedChainBridge(Segment& list, LigandNode* eno)
     return stem;
 }
 
+// "epiethanylylidene", "epipropan[1]yl[3]ylidene", "epiprop[1]en[1]yl[3]ylidene": a carbon
+// chain bridge bonded to one bridgehead by a single bond (its "yl" end) and to the other by a
+// double bond (its "ylidene" end), any double bonds inside at the "en" locants of its own
+// numbers. The first cited bridgehead takes the "yl" end ("9H-9,10-(epiethanylylidene)
+// anthracene": C9 holds the CH2). Null leaves the words alone; ends or locants that do not fit
+// the stem are refused.
+LigandNode* BuildYlideneBridge(Segment& list, LigandNode* epi)
+{
+    LigandNode* stem = epi->next;
+    if (!IsBridgeStem(stem) || stem->multiplier != 1)
+        return nullptr;
+    const auto isSuffix = [](const LigandNode* x, const char* name) {
+        return x && x->type == kTypeSuffix && x->name == name;
+    };
+    std::vector<LigandNode*> used;
+    LigandNode* n = stem->next;
+    std::vector<LigandNode*> enLocants;
+    LigandNode* count = nullptr;
+    if (isSuffix(n, "an")) {
+        used.push_back(n);
+        n = n->next;
+    } else {
+        for (; IsPolyBridgeLocant(n); n = n->next)
+            enLocants.push_back(n);
+        if (n && n->type == kTypePrefix && n->subtype == kSubPrefix) {
+            count = n;
+            n = n->next;
+        }
+        if (enLocants.empty() || !isSuffix(n, "en"))
+            return nullptr;
+        used.push_back(n);
+        n = n->next;
+    }
+    LigandNode* ylAt = IsPolyBridgeLocant(n) ? n : nullptr;
+    if (ylAt)
+        n = n->next;
+    LigandNode* yl = isSuffix(n, "yl") ? n : nullptr;
+    if (!yl)
+        return nullptr;
+    n = n->next;
+    LigandNode* ylideneAt = IsPolyBridgeLocant(n) ? n : nullptr;
+    if (ylideneAt)
+        n = n->next;
+    LigandNode* ylidene = isSuffix(n, "ylidene") ? n : nullptr;
+    if (!ylidene)
+        return nullptr;
+    const int atoms = stem->NumAtoms();
+    std::string written = epi->name + stem->name;
+    if (!enLocants.empty())
+        written += "[" + JoinLocantNames(enLocants) + "]" + (count ? count->name : "") + "en";
+    else
+        written += "an";
+    written += (ylAt ? "[" + ylAt->name + "]" : "") + "yl" + (ylideneAt ? "[" + ylideneAt->name + "]" : "") + "ylidene";
+    const auto atomOf = [&](const LigandNode* l) {
+        const int at = LeadingNumber(l->name);
+        return at >= 1 && at <= atoms && l->name == std::to_string(at) ? at - 1 : -1;
+    };
+    // Without locants the ends are the two atoms of a two-carbon stem.
+    const int ylAtom = ylAt ? atomOf(ylAt) : (atoms == 2 && !ylideneAt ? 0 : -1);
+    const int ylideneAtom = ylideneAt ? atomOf(ylideneAt) : (atoms == 2 && !ylAt ? 1 : -1);
+    if (ylAtom < 0 || ylideneAtom < 0 || ylAtom == ylideneAtom || (ylAtom != 0 && ylAtom != atoms - 1) ||
+        (ylideneAtom != 0 && ylideneAtom != atoms - 1))
+        throw ChemNameExceptionVerbose("Bridge ends do not fit their chain: " + written, 2);
+    if (static_cast<int>(enLocants.size()) != (count ? count->value : (enLocants.empty() ? 0 : 1)))
+        throw ChemNameExceptionVerbose("Double bond locants do not match their count: " + written, 1);
+    for (const LigandNode* l : enLocants) {
+        const int at = atomOf(l);
+        const int bond = at >= 0 && at + 1 < atoms ? stem->FindBond(at, at + 1) : -1;
+        if (bond < 0 || at == ylideneAtom || at + 1 == ylideneAtom)
+            throw ChemNameExceptionVerbose("Double bond locant names no bond of its bridge: " + written, 2);
+        stem->SetBondOrder(bond, 2);
+    }
+    // The first cited bridgehead takes the bridge's second open end.
+    stem->attachOut.clear();
+    stem->attachOut.AddAttachment(ylideneAtom, 2, false);
+    stem->attachOut.AddAttachment(ylAtom, 1, false);
+    stem->subtype = kSubMethanobridge;
+    stem->name = written;
+    for (LigandNode* x : enLocants)
+        list.DeleteNode(x, true);
+    for (LigandNode* x : {count, ylAt, yl, ylideneAt, ylidene, epi})
+        if (x)
+            list.DeleteNode(x, true);
+    for (LigandNode* x : used)
+        list.DeleteNode(x, true);
+    return stem;
+}
+
 // A bridgehead that is a fusion atom beside a double bond, or that the bridge's bond would give
 // more bonds than an aromatic atom takes, keeps its hydrogen as indicated hydrogen. A fusion atom
 // has three neighbours already: a benzene atom that lies in a second ring only through an earlier
@@ -539,6 +627,8 @@ void Segment::BuildMethanos()
             LigandNode* stem = m->next;
             if (BuildPolyvalentBridge(*this, m))
                 m = stem;
+            else if (LigandNode* built = BuildYlideneBridge(*this, m))
+                m = built;
             continue;
         }
         if (m->type == kTypeMethanomaker && m->name == "eno") {
