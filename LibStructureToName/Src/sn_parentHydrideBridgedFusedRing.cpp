@@ -390,10 +390,21 @@ BridgeRingOwnDirections(const vrMolecule& mol, const Bridge& f, const SNParentHy
 // The locants of the bridgeheads at one end fragment of a bridge, in the order of the
 // fragment's own numbering of the atoms they are bonded to (the lowest such list over its own
 // numberings): the order cited before an asymmetric bridge.
+std::string YlideneBridgeWord(const vrMolecule& mol, const Bridge& f, int* singleEnd = nullptr);
+
 std::vector<SNLocant> BridgeEndLocants(const vrMolecule& mol, const Bridge& b, const Bridge& f,
                                        const SNLocantMap& locants)
 {
     const vrSet heads = b.attachmentAtoms & f.attachmentAtoms;
+    // A chain bridge with a double bond to one bridgehead cites first the bridgehead of its
+    // single bond, the chain's atom 1.
+    if (int singleEnd = -1; b.fragments.size() == 1 && !YlideneBridgeWord(mol, f, &singleEnd).empty()) {
+        const vrSet first = vrAlpha_AA(mol, singleEnd) & heads;
+        std::vector<SNLocant> cited = SortedLocants(locants, first);
+        const std::vector<SNLocant> second = SortedLocants(locants, heads - first);
+        cited.insert(cited.end(), second.begin(), second.end());
+        return cited;
+    }
     const auto* named = dynamic_cast<const SNNamedObject*>(f.namedObject.get());
     const SNParentHydride* own = named ? &named->GetParentBaseChain() : nullptr;
     if (!own || own->GetChainAtoms().Count() == 0)
@@ -1139,6 +1150,57 @@ std::vector<std::string> MethenoChainPieces(const vrMolecule& mol, const Bridge&
     return {"metheno", word};
 }
 
+// A carbon chain bridge alone, bonded to one bridgehead by a single bond and to the other by a
+// double bond: its chain numbered from the single bond's end ("yl") to the double bond's
+// ("ylidene"), the double bonds inside at their locants: "ethanylylidene" (-CH2-CH=),
+// "propan[1]yl[3]ylidene", "prop[1]en[1]yl[3]ylidene" (-CH=CH-CH=). Empty when the chain is not
+// of that kind or cannot be cited so; the single bond's end is put in singleEnd.
+std::string YlideneBridgeWord(const vrMolecule& mol, const Bridge& f, int* singleEnd)
+{
+    static const char* const stems[] = {"", "eth", "prop", "but", "pent"};
+    int doubled = -1;
+    if (MethenoChainPieces(mol, f, &doubled).empty())
+        return {};
+    // The bond orders from the single bond's end.
+    vrSet single = f.attachmentBonds;
+    single.SetMem(doubled, false);
+    const vrSet start = vrAlpha_BA(mol, single) & f.atoms;
+    std::vector<int> orders;
+    vrSet seen;
+    for (int at = start.NextMem(-1); at >= 0;) {
+        seen.SetMem(at);
+        int next = -1;
+        for (int i = 0; i < vrNatch(mol, at) && next < 0; ++i)
+            if (f.bonds.IsMem(vrBatch(mol, at, i)) && !seen.IsMem(vrAatch(mol, at, i))) {
+                orders.push_back(SNBondOrder(mol, vrBatch(mol, at, i)));
+                next = vrAatch(mol, at, i);
+            }
+        at = next;
+    }
+    const size_t n = orders.size() + 1;
+    if (n < 2 || n > 5 || static_cast<int>(n) != f.atoms.Count() || orders.back() != 1)
+        return {};
+    if (singleEnd)
+        *singleEnd = start.NextMem(-1);
+    if (n == 2)
+        return "ethanylylidene";
+    std::string locants;
+    int doubles = 0;
+    for (size_t i = 0; i < orders.size(); ++i) {
+        if (orders[i] == 1)
+            continue;
+        if (orders[i] != 2 || (i > 0 && orders[i - 1] == 2))
+            return {};
+        locants += (locants.empty() ? "" : ",") + std::to_string(i + 1);
+        ++doubles;
+    }
+    const std::string ends = "[1]yl[" + std::to_string(n) + "]ylidene";
+    if (doubles == 0)
+        return std::string(stems[n - 1]) + "an" + ends;
+    return std::string(stems[n - 1]) + (doubles > 1 ? "a[" : "[") + locants + "]" + (doubles > 1 ? "dien" : "en") +
+        ends;
+}
+
 }  // namespace
 
 std::string SNParentHydrideBridgedFusedRing::FragmentName(const Bridge& f, bool bivalent,
@@ -1363,11 +1425,16 @@ void SNParentHydrideBridgedFusedRing::NameFragments(Candidate& c) const
             NameFragment(f, nullptr, skeletal);
         }
         b.attachmentAtoms = vrAlpha_AA(mol, b.atoms) & fused;
-        // Alone, such a chain has its double bond to a bridgehead: no pieces to cite it by.
-        if (b.fragments.size() == 1 && !skeletal && !MethenoChainPieces(mol, b.fragments[0], nullptr).empty())
-            for (int bond = b.fragments[0].bonds.NextMem(-1); bond >= 0; bond = b.fragments[0].bonds.NextMem(bond))
-                if (SNBondOrder(mol, bond) > 1)
-                    ThrowSNUnsupported("a chain bridge with multiple bonds other than etheno");
+        // Alone, such a chain has its double bond to a bridgehead: no pieces to cite it by, but a
+        // polyvalent bridge word of its own ("epiprop[1]en[1]yl[3]ylidene").
+        if (b.fragments.size() == 1 && !skeletal && !MethenoChainPieces(mol, b.fragments[0], nullptr).empty()) {
+            Bridge& f = b.fragments[0];
+            const std::string word = YlideneBridgeWord(mol, f);
+            if (word.empty())
+                ThrowSNUnsupported("a chain bridge with multiple bonds other than etheno");
+            f.bridgeName = word;
+            f.name = "epi" + word;
+        }
         if (b.fragments.size() < 2)
             continue;
         // A composite bridge: its fragments in a chain from one bridgehead to the other, cited
@@ -1434,6 +1501,18 @@ void SNParentHydrideBridgedFusedRing::NameFragments(Candidate& c) const
             f.name = f.bridgeName = pieces[0] + pieces[1];
         }
     }
+    // A chain piece double-bonded to a bridgehead is cited only as a whole bridge of its own
+    // ("epiethanylylidene"); in a composite bridge, or double-bonded at both ends, it has no word.
+    for (const Bridge& b : c.bridges)
+        for (const Bridge& f : b.fragments) {
+            if (IsBridgeCyclic(f.kind) || f.atoms.Count() < 2)
+                continue;
+            bool toBridgehead = false;
+            for (int x = f.attachmentBonds.NextMem(-1); x >= 0; x = f.attachmentBonds.NextMem(x))
+                toBridgehead = toBridgehead || (SNBondOrder(mol, x) == 2 && vrAlpha_BA(mol, x).Intersects(fused));
+            if (toBridgehead && (skeletal || b.fragments.size() != 1 || YlideneBridgeWord(mol, f).empty()))
+                ThrowSNUnsupported("a chain bridge with multiple bonds other than etheno");
+        }
     RebuildAtomFragments(c);
     // Long bridges on an unsaturated system, or holding an unsaturated ring, read as phanes,
     // which are not named this way.

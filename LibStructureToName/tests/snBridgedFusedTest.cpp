@@ -173,6 +173,13 @@ const Case kNames[] = {
     {"C1=CNCC2CCCCC3C(C1)CCC23", "1,2,3,3a,4,5,6,7,8,8a-decahydro-1,4-(prop[2]enoiminomethano)azulene"},
     {"C1=CCC2CC3CCC(CCC3C2)N=C1", "1,2,3,3a,4,5,6,7,8,8a-decahydro-6,2-(azenomethenoprop[1]eno)azulene"},
     {"C1=CN=CC2CC3CCCC(C1)CC3C2", "1,2,3,3a,4,5,6,7,8,8a-decahydro-5,2-(prop[2]enoazenometheno)azulene"},
+    // A carbon chain with a double bond to one bridgehead: a polyvalent bridge numbered from its
+    // single bond's end, which is cited first, its double bonds inside at their locants.
+    {"C1C=C2c3ccccc3C1c1ccccc12", "9<i>H</i>-9,10-(epiethanylylidene)anthracene"},
+    {"C1=CC2=CCCC3(C=C1)C=CC=C23", "3a,8-(epipropan[1]yl[3]ylidene)azulene"},
+    {"C1=CC2=CC=CC3(C=C1)C=CC=C23", "3a,8-(epiprop[1]en[1]yl[3]ylidene)azulene"},
+    {"C1=CCC2C=CC3=C2C=CC=CC3=C1", "1<i>H</i>-1,4-(epibut[2]en[1]yl[4]ylidene)azulene"},
+    {"C1=CCCN2CCCC3C(=C1)CCCC32", "2,3,4,4a,6,7,8,8a-octahydro-1,5-(epipent[3]en[1]yl[5]ylidene)quinoline"},
 };
 
 TEST_F(SNBridgedFusedTest, NamesOfBridgedFusedSystems)
@@ -231,6 +238,11 @@ TEST_F(SNBridgedFusedTest, RefusedBridges)
         // A carbon on two ring atoms and doubly bonded to a third is no metheno (=CH-) bridge:
         // "1,2,5-(ethenoazenometheno)naphthalene" named another compound.
         {"c1cc2c3ccc4c2ccnc4c3c1", "a one-carbon bridge of three bonds with a double bond"},
+        // A carbon chain piece double-bonded to a bridgehead inside a composite bridge
+        // (-N=CH-CH2-CH=, named "(azenoethane)" as its hydride), or at both ends (=CH-CH2-CH=),
+        // has no bridge word.
+        {"C1=NC2CCC3CCC(=C1)CC3N2", "a chain bridge with multiple bonds other than etheno"},
+        {"C1=CC2=CCC=C3C=CCC4=C3C(=C1)C2C=C4", "a chain bridge with multiple bonds other than etheno"},
     };
     for (const auto& c : cases) {
         const std::string name = Name(c.smiles);
