@@ -165,6 +165,12 @@ TEST_F(RingBridgeNamesTest, YlideneChainBridgesTakeTheirSingleEndAtTheFirstLocan
         {"6,7-(epiprop[1]en[1]yl[3]ylidene)benzo[a]cyclohepta[e][8]annulene", "C1=CC2=c3c(cccc3=Cc3ccccc3C=C2)C=C1"},
     };
     Check(std::begin(cases), std::end(cases));
+    // The last piece of a composite bridge joins the piece before at its "yl" end.
+    const Case composites[] = {
+        {"1H-1,4-(epiminoethanylylidene)azulene", "C1=CC2=CCNC3C=CC2=C3C=C1"},
+        {"3a,8-(epiminoprop[1]en[1]yl[3]ylidene)azulene", "C1=CNC23C=CC=CC(=C1)C2=CC=C3"},
+    };
+    Check(std::begin(composites), std::end(composites));
     ExpectRefusedNaming("9H-9,10-(epipropan[2]yl[3]ylidene)anthracene", "do not fit their chain");
     ExpectRefusedNaming("9H-9,10-(epiprop[2]en[1]yl[3]ylidene)anthracene", "names no bond of its bridge");
 }

@@ -1494,15 +1494,27 @@ void SNParentHydrideBridgedFusedRing::NameFragments(Candidate& c) const
             std::vector<std::string> pieces = MethenoChainPieces(mol, f, &doubled, &reversed);
             if (pieces.empty())
                 continue;
-            if (j + 1 < n && b.fragments[j + 1].attachmentBonds.IsMem(doubled))
+            if (j + 1 < n && b.fragments[j + 1].attachmentBonds.IsMem(doubled)) {
                 pieces = {reversed, pieces[0]};
-            else if (j == 0 || !b.fragments[j - 1].attachmentBonds.IsMem(doubled))
+            } else if (j + 1 == n &&
+                       (fused.IsMem(mol.GetBond(doubled)->GetAtom1()) ||
+                        fused.IsMem(mol.GetBond(doubled)->GetAtom2()))) {
+                // The last piece, double-bonded to its bridgehead: its polyvalent word numbered
+                // from the piece before ("(epiminoethanylylidene)").
+                if (const std::string word = YlideneBridgeWord(mol, f); !word.empty()) {
+                    f.name = f.bridgeName = word;
+                    continue;
+                }
                 ThrowSNUnsupported("a chain bridge with multiple bonds other than etheno");
+            } else if (j == 0 || !b.fragments[j - 1].attachmentBonds.IsMem(doubled)) {
+                ThrowSNUnsupported("a chain bridge with multiple bonds other than etheno");
+            }
             f.name = f.bridgeName = pieces[0] + pieces[1];
         }
     }
     // A chain piece double-bonded to a bridgehead is cited only as a whole bridge of its own
-    // ("epiethanylylidene"); in a composite bridge, or double-bonded at both ends, it has no word.
+    // ("epiethanylylidene") or as the last piece of a composite bridge; cited first, or
+    // double-bonded at both ends, it has no word.
     for (const Bridge& b : c.bridges)
         for (const Bridge& f : b.fragments) {
             if (IsBridgeCyclic(f.kind) || f.atoms.Count() < 2)
@@ -1510,7 +1522,8 @@ void SNParentHydrideBridgedFusedRing::NameFragments(Candidate& c) const
             bool toBridgehead = false;
             for (int x = f.attachmentBonds.NextMem(-1); x >= 0; x = f.attachmentBonds.NextMem(x))
                 toBridgehead = toBridgehead || (SNBondOrder(mol, x) == 2 && vrAlpha_BA(mol, x).Intersects(fused));
-            if (toBridgehead && (skeletal || b.fragments.size() != 1 || YlideneBridgeWord(mol, f).empty()))
+            const bool last = &f == &b.fragments.back();
+            if (toBridgehead && (skeletal || (b.fragments.size() != 1 && !last) || YlideneBridgeWord(mol, f).empty()))
                 ThrowSNUnsupported("a chain bridge with multiple bonds other than etheno");
         }
     RebuildAtomFragments(c);

@@ -180,6 +180,10 @@ const Case kNames[] = {
     {"C1=CC2=CC=CC3(C=C1)C=CC=C23", "3a,8-(epiprop[1]en[1]yl[3]ylidene)azulene"},
     {"C1=CCC2C=CC3=C2C=CC=CC3=C1", "1<i>H</i>-1,4-(epibut[2]en[1]yl[4]ylidene)azulene"},
     {"C1=CCCN2CCCC3C(=C1)CCCC32", "2,3,4,4a,6,7,8,8a-octahydro-1,5-(epipent[3]en[1]yl[5]ylidene)quinoline"},
+    // The same chain as the last piece of a composite bridge, numbered from the piece before.
+    {"C1=CC2=CCNC3C=CC2=C3C=C1", "1<i>H</i>-1,4-(epiminoethanylylidene)azulene"},
+    {"C1=CNC23C=CC=CC(=C1)C2=CC=C3", "3a,8-(epiminoprop[1]en[1]yl[3]ylidene)azulene"},
+    {"C1=CNN2CCCC3C(=CC1)CCCC32", "2,3,4,4a,6,7,8,8a-octahydro-1,5-(epiminobut[1]en[1]yl[4]ylidene)quinoline"},
 };
 
 TEST_F(SNBridgedFusedTest, NamesOfBridgedFusedSystems)

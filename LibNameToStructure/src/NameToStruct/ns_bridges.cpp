@@ -161,9 +161,8 @@ LigandNode* BuildUnsaturatedChainBridge(Segment& list, LigandNode* eno)
 // numbers. The first cited bridgehead takes the "yl" end ("9H-9,10-(epiethanylylidene)
 // anthracene": C9 holds the CH2). Null leaves the words alone; ends or locants that do not fit
 // the stem are refused.
-LigandNode* BuildYlideneBridge(Segment& list, LigandNode* epi)
+LigandNode* BuildYlideneBridge(Segment& list, LigandNode* epi, LigandNode* stem)
 {
-    LigandNode* stem = epi->next;
     if (!IsBridgeStem(stem) || stem->multiplier != 1)
         return nullptr;
     const auto isSuffix = [](const LigandNode* x, const char* name) {
@@ -202,19 +201,22 @@ LigandNode* BuildYlideneBridge(Segment& list, LigandNode* epi)
     if (!ylidene)
         return nullptr;
     const int atoms = stem->NumAtoms();
-    std::string written = epi->name + stem->name;
+    std::string written = (epi ? epi->name : std::string()) + stem->name;
     if (!enLocants.empty())
         written += "[" + JoinLocantNames(enLocants) + "]" + (count ? count->name : "") + "en";
     else
         written += "an";
     written += (ylAt ? "[" + ylAt->name + "]" : "") + "yl" + (ylideneAt ? "[" + ylideneAt->name + "]" : "") + "ylidene";
+    // A piece after another is joined to it at its last atom: its numbers run from there.
     const auto atomOf = [&](const LigandNode* l) {
         const int at = LeadingNumber(l->name);
-        return at >= 1 && at <= atoms && l->name == std::to_string(at) ? at - 1 : -1;
+        if (at < 1 || at > atoms || l->name != std::to_string(at))
+            return -1;
+        return epi ? at - 1 : atoms - at;
     };
     // Without locants the ends are the two atoms of a two-carbon stem.
-    const int ylAtom = ylAt ? atomOf(ylAt) : (atoms == 2 && !ylideneAt ? 0 : -1);
-    const int ylideneAtom = ylideneAt ? atomOf(ylideneAt) : (atoms == 2 && !ylAt ? 1 : -1);
+    const int ylAtom = ylAt ? atomOf(ylAt) : (atoms == 2 && !ylideneAt ? (epi ? 0 : 1) : -1);
+    const int ylideneAtom = ylideneAt ? atomOf(ylideneAt) : (atoms == 2 && !ylAt ? (epi ? 1 : 0) : -1);
     if (ylAtom < 0 || ylideneAtom < 0 || ylAtom == ylideneAtom || (ylAtom != 0 && ylAtom != atoms - 1) ||
         (ylideneAtom != 0 && ylideneAtom != atoms - 1))
         throw ChemNameExceptionVerbose("Bridge ends do not fit their chain: " + written, 2);
@@ -222,20 +224,27 @@ LigandNode* BuildYlideneBridge(Segment& list, LigandNode* epi)
         throw ChemNameExceptionVerbose("Double bond locants do not match their count: " + written, 1);
     for (const LigandNode* l : enLocants) {
         const int at = atomOf(l);
-        const int bond = at >= 0 && at + 1 < atoms ? stem->FindBond(at, at + 1) : -1;
-        if (bond < 0 || at == ylideneAtom || at + 1 == ylideneAtom)
+        const int to = epi ? at + 1 : at - 1;
+        const int bond = at >= 0 && to >= 0 && to < atoms ? stem->FindBond(at, to) : -1;
+        if (bond < 0 || at == ylideneAtom || to == ylideneAtom)
             throw ChemNameExceptionVerbose("Double bond locant names no bond of its bridge: " + written, 2);
         stem->SetBondOrder(bond, 2);
     }
-    // The first cited bridgehead takes the bridge's second open end.
+    // The first cited bridgehead takes the bridge's second open end; a piece after another
+    // keeps its ends in the order of the other pieces (its last atom towards the one before).
     stem->attachOut.clear();
-    stem->attachOut.AddAttachment(ylideneAtom, 2, false);
-    stem->attachOut.AddAttachment(ylAtom, 1, false);
+    if (epi) {
+        stem->attachOut.AddAttachment(ylideneAtom, 2, false);
+        stem->attachOut.AddAttachment(ylAtom, 1, false);
+    } else {
+        stem->attachOut.AddAttachment(ylAtom, 1, false);
+        stem->attachOut.AddAttachment(ylideneAtom, 2, false);
+    }
     stem->subtype = kSubMethanobridge;
     stem->name = written;
     for (LigandNode* x : enLocants)
         list.DeleteNode(x, true);
-    for (LigandNode* x : {count, ylAt, yl, ylideneAt, ylidene, epi})
+    for (LigandNode* x : {count, ylAt, yl, ylideneAt, ylidene, epi ? epi : nullptr})
         if (x)
             list.DeleteNode(x, true);
     for (LigandNode* x : used)
@@ -627,7 +636,16 @@ void Segment::BuildMethanos()
             LigandNode* stem = m->next;
             if (BuildPolyvalentBridge(*this, m))
                 m = stem;
-            else if (LigandNode* built = BuildYlideneBridge(*this, m))
+            else if (LigandNode* built = BuildYlideneBridge(*this, m, m->next))
+                m = built;
+            continue;
+        }
+        // The last piece of a composite bridge, double-bonded to its bridgehead
+        // ("(epiminoethanylylidene)").
+        if (IsBridgeStem(m) && m->prev &&
+            (IsBridgeToken(m->prev) || m->prev->type == kTypeImine ||
+             (m->prev->type == kTypeInfix && m->prev->HasAttachOut()))) {
+            if (LigandNode* built = BuildYlideneBridge(*this, nullptr, m))
                 m = built;
             continue;
         }
@@ -675,9 +693,16 @@ void Segment::AttachMethanos()
                 // An imine read in a segment of its own ("-(epiminomethano)-") already holds both ends.
                 if (p->type == kTypeImine && p->attachOut.size() < 2)
                     p->CreateAttachOut(-1, true, false);
+                // A piece double-bonded to its bridgehead keeps that order at its first atom.
+                int16_t endOrder = 1;
+                for (const auto& [atom, order] : b->attachOut)
+                    if (atom == 0 && b->NumAtoms() > 1)
+                        endOrder = std::max(endOrder, order);
                 b->attachOut.clear();
                 b->CreateAttachOut(b->NumAtoms() - 1, true, false);
                 b->CreateAttachOut(0, true, false);
+                if (endOrder > 1)
+                    b->attachOut.back().second = endOrder;
                 MergeAmbig(p, false, true);
                 b->MergeCounterion(*p, "", "", false, false);
                 b->name = p->name + b->name;
