@@ -169,6 +169,10 @@ TEST_F(RingBridgeNamesTest, YlideneChainBridgesTakeTheirSingleEndAtTheFirstLocan
     const Case composites[] = {
         {"1H-1,4-(epiminoethanylylidene)azulene", "C1=CC2=CCNC3C=CC2=C3C=C1"},
         {"3a,8-(epiminoprop[1]en[1]yl[3]ylidene)azulene", "C1=CNC23C=CC=CC(=C1)C2=CC=C3"},
+        // Numbered from its "ylidene" end, the first piece takes the first cited bridgehead
+        // there, and "imino" after it is the link.
+        {"8,3a-(epiethan[2]yl[1]ylideneiminomethano)azulene", "C1=CC2=CCNCC3(C=C1)C=CC=C23"},
+        {"8,3a-(epiethan[2]yl[1]ylideneazenometheno)azulene", "C1=CC2=CCN=CC3(C=C1)C=CC=C23"},
     };
     Check(std::begin(composites), std::end(composites));
     ExpectRefusedNaming("9H-9,10-(epipropan[2]yl[3]ylidene)anthracene", "do not fit their chain");

@@ -390,7 +390,8 @@ BridgeRingOwnDirections(const vrMolecule& mol, const Bridge& f, const SNParentHy
 // The locants of the bridgeheads at one end fragment of a bridge, in the order of the
 // fragment's own numbering of the atoms they are bonded to (the lowest such list over its own
 // numberings): the order cited before an asymmetric bridge.
-std::string YlideneBridgeWord(const vrMolecule& mol, const Bridge& f, int* singleEnd = nullptr);
+std::string YlideneBridgeWord(const vrMolecule& mol, const Bridge& f, int* singleEnd = nullptr,
+                              bool fromDoubleEnd = false);
 
 std::vector<SNLocant> BridgeEndLocants(const vrMolecule& mol, const Bridge& b, const Bridge& f,
                                        const SNLocantMap& locants)
@@ -1154,8 +1155,10 @@ std::vector<std::string> MethenoChainPieces(const vrMolecule& mol, const Bridge&
 // double bond: its chain numbered from the single bond's end ("yl") to the double bond's
 // ("ylidene"), the double bonds inside at their locants: "ethanylylidene" (-CH2-CH=),
 // "propan[1]yl[3]ylidene", "prop[1]en[1]yl[3]ylidene" (-CH=CH-CH=). Empty when the chain is not
-// of that kind or cannot be cited so; the single bond's end is put in singleEnd.
-std::string YlideneBridgeWord(const vrMolecule& mol, const Bridge& f, int* singleEnd)
+// of that kind or cannot be cited so; the single bond's end is put in singleEnd. The first piece
+// of a composite bridge is numbered from its bridgehead, the double bond's end:
+// "ethan[2]yl[1]ylidene", "propan[3]yl[1]ylidene".
+std::string YlideneBridgeWord(const vrMolecule& mol, const Bridge& f, int* singleEnd, bool fromDoubleEnd)
 {
     static const char* const stems[] = {"", "eth", "prop", "but", "pent"};
     int doubled = -1;
@@ -1182,8 +1185,10 @@ std::string YlideneBridgeWord(const vrMolecule& mol, const Bridge& f, int* singl
         return {};
     if (singleEnd)
         *singleEnd = start.NextMem(-1);
+    if (fromDoubleEnd)
+        std::reverse(orders.begin(), orders.end());
     if (n == 2)
-        return "ethanylylidene";
+        return fromDoubleEnd ? "ethan[2]yl[1]ylidene" : "ethanylylidene";
     std::string locants;
     int doubles = 0;
     for (size_t i = 0; i < orders.size(); ++i) {
@@ -1194,7 +1199,8 @@ std::string YlideneBridgeWord(const vrMolecule& mol, const Bridge& f, int* singl
         locants += (locants.empty() ? "" : ",") + std::to_string(i + 1);
         ++doubles;
     }
-    const std::string ends = "[1]yl[" + std::to_string(n) + "]ylidene";
+    const std::string ends =
+        fromDoubleEnd ? "[" + std::to_string(n) + "]yl[1]ylidene" : "[1]yl[" + std::to_string(n) + "]ylidene";
     if (doubles == 0)
         return std::string(stems[n - 1]) + "an" + ends;
     return std::string(stems[n - 1]) + (doubles > 1 ? "a[" : "[") + locants + "]" + (doubles > 1 ? "dien" : "en") +
@@ -1506,6 +1512,25 @@ void SNParentHydrideBridgedFusedRing::NameFragments(Candidate& c) const
                     continue;
                 }
                 ThrowSNUnsupported("a chain bridge with multiple bonds other than etheno");
+            } else if (j == 0 &&
+                       (fused.IsMem(mol.GetBond(doubled)->GetAtom1()) ||
+                        fused.IsMem(mol.GetBond(doubled)->GetAtom2()))) {
+                // The first piece, double-bonded to its bridgehead, numbered from there. The name
+                // reader joins after it no second such piece and no longer carbon run cited as
+                // metheno with its rest ("azenomethenomethano"); a lone azeno or metheno is read.
+                bool doubledAfter = false;
+                for (size_t k = 1; k < n; ++k)
+                    for (int x = b.fragments[k].attachmentBonds.NextMem(-1); x >= 0;
+                         x = b.fragments[k].attachmentBonds.NextMem(x))
+                        if (SNBondOrder(mol, x) != 1)
+                            doubledAfter = doubledAfter || b.fragments[k].atoms.Count() >= 2 ||
+                                vrAlpha_BA(mol, x).Intersects(fused);
+                if (const std::string word = YlideneBridgeWord(mol, f, nullptr, true); !word.empty() && !doubledAfter) {
+                    f.bridgeName = word;
+                    f.name = "epi" + word;
+                    continue;
+                }
+                ThrowSNUnsupported("a chain bridge with multiple bonds other than etheno");
             } else if (j == 0 || !b.fragments[j - 1].attachmentBonds.IsMem(doubled)) {
                 ThrowSNUnsupported("a chain bridge with multiple bonds other than etheno");
             }
@@ -1522,8 +1547,8 @@ void SNParentHydrideBridgedFusedRing::NameFragments(Candidate& c) const
             bool toBridgehead = false;
             for (int x = f.attachmentBonds.NextMem(-1); x >= 0; x = f.attachmentBonds.NextMem(x))
                 toBridgehead = toBridgehead || (SNBondOrder(mol, x) == 2 && vrAlpha_BA(mol, x).Intersects(fused));
-            const bool last = &f == &b.fragments.back();
-            if (toBridgehead && (skeletal || (b.fragments.size() != 1 && !last) || YlideneBridgeWord(mol, f).empty()))
+            const bool end = &f == &b.fragments.back() || &f == &b.fragments.front();
+            if (toBridgehead && (skeletal || !end || YlideneBridgeWord(mol, f).empty()))
                 ThrowSNUnsupported("a chain bridge with multiple bonds other than etheno");
         }
     RebuildAtomFragments(c);

@@ -184,6 +184,10 @@ const Case kNames[] = {
     {"C1=CC2=CCNC3C=CC2=C3C=C1", "1<i>H</i>-1,4-(epiminoethanylylidene)azulene"},
     {"C1=CNC23C=CC=CC(=C1)C2=CC=C3", "3a,8-(epiminoprop[1]en[1]yl[3]ylidene)azulene"},
     {"C1=CNN2CCCC3C(=CC1)CCCC32", "2,3,4,4a,6,7,8,8a-octahydro-1,5-(epiminobut[1]en[1]yl[4]ylidene)quinoline"},
+    // Cited first, numbered from its bridgehead: the double bond's end is 1.
+    {"C1=CC2=CCNCC3(C=C1)C=CC=C23", "8,3a-(epiethan[2]yl[1]ylideneiminomethano)azulene"},
+    {"C1=CN2CCCC3C(=CCN1)CCCC32", "2,3,4,4a,6,7,8,8a-octahydro-5,1-(epiethan[2]yl[1]ylideneiminoetheno)quinoline"},
+    {"C1=NCCC=C2CCCC3C2CCCN13", "2,3,4,4a,6,7,8,8a-octahydro-5,1-(epipropan[3]yl[1]ylideneazenometheno)quinoline"},
 };
 
 TEST_F(SNBridgedFusedTest, NamesOfBridgedFusedSystems)

@@ -233,7 +233,9 @@ LigandNode* BuildYlideneBridge(Segment& list, LigandNode* epi, LigandNode* stem)
     // The first cited bridgehead takes the bridge's second open end; a piece after another
     // keeps its ends in the order of the other pieces (its last atom towards the one before).
     stem->attachOut.clear();
-    if (epi) {
+    // Numbered from its "ylidene" end, it is the first piece of a composite bridge, whose first
+    // cited bridgehead takes that end, the pieces after it its "yl" end.
+    if (epi && ylideneAtom != 0) {
         stem->attachOut.AddAttachment(ylideneAtom, 2, false);
         stem->attachOut.AddAttachment(ylAtom, 1, false);
     } else {
