@@ -1018,6 +1018,39 @@ std::string SNParentHydrideBridgedFusedRing::FragmentBaseName(const Bridge& f) c
 
 namespace {
 
+// The locants of a chain's double bonds from its bond orders ("1,3"), and their count; false for
+// a triple bond or cumulated double bonds.
+bool DoubleBondLocants(const std::vector<int>& orders, std::string& locants, int& doubles)
+{
+    for (size_t i = 0; i < orders.size(); ++i) {
+        if (orders[i] == 1)
+            continue;
+        if (orders[i] != 2 || (i > 0 && orders[i - 1] == 2))
+            return false;
+        locants += (locants.empty() ? "" : ",") + std::to_string(i + 1);
+        ++doubles;
+    }
+    return true;
+}
+
+// The bond orders along an unbranched chain fragment from one of its end atoms.
+std::vector<int> ChainOrdersFrom(const vrMolecule& mol, const Bridge& f, int start)
+{
+    std::vector<int> orders;
+    vrSet seen;
+    for (int at = start; at >= 0;) {
+        seen.SetMem(at);
+        int next = -1;
+        for (int i = 0; i < vrNatch(mol, at) && next < 0; ++i)
+            if (f.bonds.IsMem(vrBatch(mol, at, i)) && !seen.IsMem(vrAatch(mol, at, i))) {
+                orders.push_back(SNBondOrder(mol, vrBatch(mol, at, i)));
+                next = vrAatch(mol, at, i);
+            }
+        at = next;
+    }
+    return orders;
+}
+
 // The bridge word of an unbranched carbon chain from its bond orders, numbered from the first
 // bond: "propano", "etheno", "prop[1]eno", "but[2]eno", "buta[1,3]dieno"; empty for a triple
 // bond, cumulated double bonds or a chain longer than five carbons.
@@ -1030,14 +1063,8 @@ std::string ChainBridgeWord(const std::vector<int>& orders)
         return {};
     std::string locants;
     int doubles = 0;
-    for (size_t i = 0; i < orders.size(); ++i) {
-        if (orders[i] == 1)
-            continue;
-        if (orders[i] != 2 || (i > 0 && orders[i - 1] == 2))
-            return {};
-        locants += (locants.empty() ? "" : ",") + std::to_string(i + 1);
-        ++doubles;
-    }
+    if (!DoubleBondLocants(orders, locants, doubles))
+        return {};
     if (doubles == 0)
         return saturated[n - 1];
     if (n == 2)
@@ -1123,21 +1150,7 @@ std::vector<std::string> MethenoChainPieces(const vrMolecule& mol, const Bridge&
     vrSet doubledSet;
     doubledSet.SetMem(doubled);
     const vrSet ends = vrAlpha_BA(mol, doubledSet) & f.atoms;
-    std::vector<int> orders;
-    vrSet seen;
-    for (int at = ends.NextMem(-1); at >= 0;) {
-        seen.SetMem(at);
-        int next = -1;
-        for (int i = 0; i < vrNatch(mol, at) && next < 0; ++i) {
-            const int b = vrBatch(mol, at, i);
-            const int other = vrAatch(mol, at, i);
-            if (f.bonds.IsMem(b) && !seen.IsMem(other)) {
-                orders.push_back(SNBondOrder(mol, b));
-                next = other;
-            }
-        }
-        at = next;
-    }
+    const std::vector<int> orders = ChainOrdersFrom(mol, f, ends.NextMem(-1));
     if (static_cast<int>(orders.size()) != n - 1 || orders[0] != 1)
         return {};
     const std::vector<int> rest(orders.begin() + 1, orders.end());
@@ -1168,18 +1181,7 @@ std::string YlideneBridgeWord(const vrMolecule& mol, const Bridge& f, int* singl
     vrSet single = f.attachmentBonds;
     single.SetMem(doubled, false);
     const vrSet start = vrAlpha_BA(mol, single) & f.atoms;
-    std::vector<int> orders;
-    vrSet seen;
-    for (int at = start.NextMem(-1); at >= 0;) {
-        seen.SetMem(at);
-        int next = -1;
-        for (int i = 0; i < vrNatch(mol, at) && next < 0; ++i)
-            if (f.bonds.IsMem(vrBatch(mol, at, i)) && !seen.IsMem(vrAatch(mol, at, i))) {
-                orders.push_back(SNBondOrder(mol, vrBatch(mol, at, i)));
-                next = vrAatch(mol, at, i);
-            }
-        at = next;
-    }
+    std::vector<int> orders = ChainOrdersFrom(mol, f, start.NextMem(-1));
     const size_t n = orders.size() + 1;
     if (n < 2 || n > 5 || static_cast<int>(n) != f.atoms.Count() || orders.back() != 1)
         return {};
@@ -1191,14 +1193,8 @@ std::string YlideneBridgeWord(const vrMolecule& mol, const Bridge& f, int* singl
         return fromDoubleEnd ? "ethan[2]yl[1]ylidene" : "ethanylylidene";
     std::string locants;
     int doubles = 0;
-    for (size_t i = 0; i < orders.size(); ++i) {
-        if (orders[i] == 1)
-            continue;
-        if (orders[i] != 2 || (i > 0 && orders[i - 1] == 2))
-            return {};
-        locants += (locants.empty() ? "" : ",") + std::to_string(i + 1);
-        ++doubles;
-    }
+    if (!DoubleBondLocants(orders, locants, doubles))
+        return {};
     const std::string ends =
         fromDoubleEnd ? "[" + std::to_string(n) + "]yl[1]ylidene" : "[1]yl[" + std::to_string(n) + "]ylidene";
     if (doubles == 0)

@@ -1735,6 +1735,13 @@ bool IsMethenoBond(const vrMolecule& mol, const vrSet& atoms, int ringAtom, int 
 {
     const vrBond* b = mol.GetBond(bond);
     const int bridge = b->GetAtom1() == ringAtom ? b->GetAtom2() : b->GetAtom1();
+    const auto otherBondsSingle = [&]() {
+        const vrSet bonds = vrAlpha_AB(mol, bridge);
+        for (int x = bonds.NextMem(-1); x >= 0; x = bonds.NextMem(x))
+            if (x != bond && SNBondOrder(mol, x) != 1)
+                return false;
+        return true;
+    };
     if (mol.GetAtom(bridge)->GetElement() != 6 || atoms.IsMem(bridge))
         return false;
     const vrSet neighbours = vrAlpha_AA(mol, bridge);
@@ -1749,13 +1756,7 @@ bool IsMethenoBond(const vrMolecule& mol, const vrSet& atoms, int ringAtom, int 
                     return false;
                 along = x;
             }
-        if (along < 0)
-            return false;
-        const vrSet bonds = vrAlpha_AB(mol, bridge);
-        for (int x = bonds.NextMem(-1); x >= 0; x = bonds.NextMem(x))
-            if (x != bond && SNBondOrder(mol, x) != 1)
-                return false;
-        return true;
+        return along >= 0 && otherBondsSingle();
     }
     if ((neighbours & atoms).Count() < 2)
         return false;
@@ -1764,11 +1765,7 @@ bool IsMethenoBond(const vrMolecule& mol, const vrSet& atoms, int ringAtom, int 
     for (int o = others.NextMem(-1); o >= 0; o = others.NextMem(o))
         if (const int x = SNFindBond(mol, bridge, o); x >= 0 && vrIsBondInRing(mol, x))
             return false;
-    const vrSet bonds = vrAlpha_AB(mol, bridge);
-    for (int x = bonds.NextMem(-1); x >= 0; x = bonds.NextMem(x))
-        if (x != bond && SNBondOrder(mol, x) != 1)
-            return false;
-    return true;
+    return otherBondsSingle();
 }
 
 }  // namespace

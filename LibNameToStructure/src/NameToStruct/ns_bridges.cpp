@@ -187,17 +187,18 @@ LigandNode* BuildYlideneBridge(Segment& list, LigandNode* epi, LigandNode* stem)
         used.push_back(n);
         n = n->next;
     }
-    LigandNode* ylAt = IsPolyBridgeLocant(n) ? n : nullptr;
-    if (ylAt)
-        n = n->next;
-    LigandNode* yl = isSuffix(n, "yl") ? n : nullptr;
+    // An end: its optional bracketed locant, then its suffix.
+    const auto end = [&](const char* suffix) -> std::pair<LigandNode*, LigandNode*> {
+        LigandNode* at = IsPolyBridgeLocant(n) ? n : nullptr;
+        LigandNode* word = isSuffix(at ? at->next : n, suffix) ? (at ? at->next : n) : nullptr;
+        if (word)
+            n = word->next;
+        return {at, word};
+    };
+    const auto [ylAt, yl] = end("yl");
     if (!yl)
         return nullptr;
-    n = n->next;
-    LigandNode* ylideneAt = IsPolyBridgeLocant(n) ? n : nullptr;
-    if (ylideneAt)
-        n = n->next;
-    LigandNode* ylidene = isSuffix(n, "ylidene") ? n : nullptr;
+    const auto [ylideneAt, ylidene] = end("ylidene");
     if (!ylidene)
         return nullptr;
     const int atoms = stem->NumAtoms();
