@@ -12,10 +12,13 @@
 class vrMolecule;
 
 struct SNGroupUnit {
-    vrSet atoms;       // a ring system's ring atoms, or a chain piece's atoms
-    bool ring = false; // a ring system
-    int groups = 0;    // the groups of the principal kind it holds
+    vrSet atoms;  // a ring system's ring atoms, or a chain piece's atoms
+    bool ring = false;  // a ring system
+    int groups = 0;  // the groups of the principal kind it holds
 };
+
+// The ring system (ring atoms joined by ring bonds) that holds the ring atom `start`.
+vrSet SNRingSystemOf(const vrMolecule& mol, int start);
 
 // The index of the senior unit: the most groups, then a ring system before a chain; of ring
 // systems the one the ring rules rank first (any heterocycle before a carbocycle, nitrogen, the

@@ -1360,19 +1360,7 @@ bool NitrogenLinkerText(const vrMolecule& mol, const vrSet& links, const vrSet& 
 }
 
 // The ring system (ring atoms joined by ring bonds) that holds the ring atom `start`.
-vrSet RingSystemOf(const vrMolecule& mol, int start)
-{
-    vrSet system;
-    system.SetMem(start);
-    for (int grown = 0; grown != system.Count();) {
-        grown = system.Count();
-        for (int a = system.NextMem(-1); a >= 0; a = system.NextMem(a))
-            for (int k = 0; k < vrNatch(mol, a); ++k)
-                if (vrIsBondInRing(mol, vrBatch(mol, a, k)))
-                    system.SetMem(vrAatch(mol, a, k));
-    }
-    return system;
-}
+vrSet RingSystemOf(const vrMolecule& mol, int start) { return SNRingSystemOf(mol, start); }
 
 // The word of a centre of heteroatoms between two ring units: an ether oxygen, an NH, a sulfur
 // with no, one or two oxo atoms, or a disulfide; false for any other.

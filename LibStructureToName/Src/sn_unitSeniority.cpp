@@ -11,6 +11,20 @@
 
 #include <algorithm>
 
+vrSet SNRingSystemOf(const vrMolecule& mol, int start)
+{
+    vrSet system;
+    system.SetMem(start);
+    for (int grown = 0; grown != system.Count();) {
+        grown = system.Count();
+        for (int a = system.NextMem(-1); a >= 0; a = system.NextMem(a))
+            for (int k = 0; k < vrNatch(mol, a); ++k)
+                if (vrIsBondInRing(mol, vrBatch(mol, a, k)))
+                    system.SetMem(vrAatch(mol, a, k));
+    }
+    return system;
+}
+
 int SNSeniorGroupUnit(const vrMolecule& mol, const std::vector<SNGroupUnit>& units)
 {
     if (units.empty())
@@ -51,15 +65,7 @@ int SNSeniorGroupUnit(const vrMolecule& mol, const std::vector<SNGroupUnit>& uni
         const int first = atoms.NextMem(-1);
         if (first < 0 || !vrIsAtomInRing(mol, first))
             return -1;
-        vrSet system;
-        system.SetMem(first);
-        for (int grown = 0; grown != system.Count();) {
-            grown = system.Count();
-            for (int a = system.NextMem(-1); a >= 0; a = system.NextMem(a))
-                for (int k = 0; k < vrNatch(mol, a); ++k)
-                    if (vrIsBondInRing(mol, vrBatch(mol, a, k)))
-                        system.SetMem(vrAatch(mol, a, k));
-        }
+        const vrSet system = SNRingSystemOf(mol, first);
         if (!(system == atoms) || std::find(systems.begin(), systems.end(), system) != systems.end())
             return -1;
         systems.push_back(system);

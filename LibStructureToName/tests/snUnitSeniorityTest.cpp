@@ -37,8 +37,9 @@ TEST_F(SNUnitSeniorityTest, RanksUnitsByGroupsRingsAndTheRingRules)
     EXPECT_EQ(SNSeniorGroupUnit(*rings, {{phenyl, true, 1}, {furan, true, 1}, {pyridine, true, 1}}), 2);
     EXPECT_EQ(SNSeniorGroupUnit(*rings, {{phenyl, true, 1}, {furan, true, 1}}), 1);
     const auto biphenyl = snkit::Smiles("c1ccc(cc1)Cc1ccccc1");
-    EXPECT_EQ(SNSeniorGroupUnit(*biphenyl, {{Atoms({0, 1, 2, 3, 4, 5}), true, 1}, {Atoms({7, 8, 9, 10, 11, 12}), true, 1}}),
-              -1);
+    EXPECT_EQ(
+        SNSeniorGroupUnit(*biphenyl, {{Atoms({0, 1, 2, 3, 4, 5}), true, 1}, {Atoms({7, 8, 9, 10, 11, 12}), true, 1}}),
+        -1);
     // A unit of two ring systems taken together is not one the ring rules weigh.
     EXPECT_EQ(SNSeniorGroupUnit(*rings, {{phenyl + furan, true, 1}, {pyridine, true, 1}}), -1);
 }
