@@ -503,6 +503,8 @@ protected:
     // words ("ethyl (2R)-2-chloropropanoate"): appended to `prefix`; false (nothing appended)
     // without words or descriptors. `keptAtoms` and `keptBonds` receive the elements the rest of
     // the name then leaves out.
+    // The full name built again with the words in front citing their own lone descriptor.
+    std::string NameWithWordsCitingOwnStereo(bool noIndicatedHydrogen);
     bool CiteStereoAfterWordsInFront(const std::vector<SNParentHydride::SNSubstituentsByName>& outFront,
                                      std::string& prefix, vrSet& keptAtoms, vrSet& keptBonds);
     // On a hydrazide, ylidene substituents on its nitrogens that are alike but for their
@@ -601,6 +603,10 @@ protected:
     bool m_noNamePrefix = false;
     // A retained acid word covers every atom but the ester's words in front: only those are cited.
     bool m_onlyWordsInFront = false;
+    // The last prefix built cited words in front (an ester's alcohol words).
+    bool m_citesWordsInFront = false;
+    // The full name is being built again with the words citing their own descriptors.
+    bool m_wordsCiteOwnStereo = false;
     bool m_prefixRefresh = false;
     bool m_noAttSuffix = false;
     bool m_noIndicatedHydrogen = false;

@@ -20,6 +20,7 @@
 #include "sn_structname.h"
 #include "sn_structutils.h"
 #include "sn_text.h"
+#include "sn_unitSeniority.h"
 
 #include "vrAdj.h"
 #include "vrAtom.h"
@@ -1359,19 +1360,7 @@ bool NitrogenLinkerText(const vrMolecule& mol, const vrSet& links, const vrSet& 
 }
 
 // The ring system (ring atoms joined by ring bonds) that holds the ring atom `start`.
-vrSet RingSystemOf(const vrMolecule& mol, int start)
-{
-    vrSet system;
-    system.SetMem(start);
-    for (int grown = 0; grown != system.Count();) {
-        grown = system.Count();
-        for (int a = system.NextMem(-1); a >= 0; a = system.NextMem(a))
-            for (int k = 0; k < vrNatch(mol, a); ++k)
-                if (vrIsBondInRing(mol, vrBatch(mol, a, k)))
-                    system.SetMem(vrAatch(mol, a, k));
-    }
-    return system;
-}
+vrSet RingSystemOf(const vrMolecule& mol, int start) { return SNRingSystemOf(mol, start); }
 
 // The word of a centre of heteroatoms between two ring units: an ether oxygen, an NH, a sulfur
 // with no, one or two oxo atoms, or a disulfide; false for any other.
@@ -2955,6 +2944,28 @@ bool AlikeEstersOnUnlikeRings(const vrMolecule& mol, const std::vector<Acyl>& ac
         systems += RingSystemOf(mol, carbon);
     }
     return EstersOfOneAcidWord(mol, acyls);
+}
+
+// Of esters each on an alcohol unit of its own (a ring system, or a chain atom off the rings), the
+// one on the senior unit (`SNSeniorGroupUnit`); -1 where two esters share a ring system or the
+// units tie.
+int EsterOnSeniorUnit(const vrMolecule& mol, const std::vector<Acyl>& acyls)
+{
+    std::vector<SNGroupUnit> units;
+    vrSet taken;
+    for (const Acyl& acyl : acyls) {
+        const int carbon = EsterAlcoholAtom(mol, acyl);
+        const bool ring = vrIsAtomInRing(mol, carbon);
+        vrSet atoms;
+        atoms.SetMem(carbon);
+        if (ring)
+            atoms = RingSystemOf(mol, carbon);
+        if (taken.Intersects(atoms))
+            return -1;
+        taken += atoms;
+        units.push_back({atoms, ring, 1});
+    }
+    return SNSeniorGroupUnit(mol, units);
 }
 
 // Of esters of one acid word on a polyol with rings, those off the rings: each may name the
@@ -6710,23 +6721,33 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
                 // The ring system holding most of the esters is the polyol word, the others its
                 // acyloxy prefixes.
                 return true;
-            } else if (const int offRing = EsterOffRingOfAlikeAcids(mol, acyls); offRing >= 0)
-                acyls = {acyls[static_cast<size_t>(offRing)]};
-            else if (const int onRing = EsterOnRingOfAlikeAcids(mol, acyls); onRing >= 0)
+            } else if (const int offRing = EsterOffRingOfAlikeAcids(mol, acyls); offRing >= 0) {
+                // Of a chain's ester and ring esters one to a ring system, a ring's names the
+                // ester ("2-((acetyloxy)methyl)cyclohexyl acetate"): rings are senior to chains.
+                const int senior = EsterOnSeniorUnit(mol, acyls);
+                acyls = {acyls[static_cast<size_t>(senior >= 0 ? senior : offRing)]};
+            } else if (const int onRing = EsterOnRingOfAlikeAcids(mol, acyls); onRing >= 0)
                 acyls = {acyls[static_cast<size_t>(onRing)]};
             else if (!carryStereo && principalCarbon < 0 && AlikeEstersOnUnlikeRings(mol, acyls)) {
                 // Alike esters each on a ring system of its own that no one group can name
                 // ("carbonylbis" needs alike rings): one names the ester, the others are acyloxy
                 // prefixes of its group; each may be the one, and the first name in order is
-                // taken, so that the drawing's atom order does not choose.
-                name = FirstNameOverEsters(prepared, acyls, false, true);
+                // taken, so that the drawing's atom order does not choose. The senior ring
+                // system's ester comes first ("5-(4-(acetyloxy)phenyl)thiophen-2-yl acetate").
+                if (const int senior = EsterOnSeniorUnit(mol, acyls); senior >= 0)
+                    name = FirstNameOverEsters(prepared, {acyls[static_cast<size_t>(senior)]}, false, true);
+                if (name.empty())
+                    name = FirstNameOverEsters(prepared, acyls, false, true);
                 if (name.empty())
                     throw;
                 return true;
             } else if (carryStereo && principalCarbon < 0 && AlikeEstersOnUnlikeRings(*SNWithoutStereo(mol), acyls)) {
                 // So are they where their acids are alike drawn flat: the ester the flat name
                 // takes names the isomer.
-                name = FirstNameOverEstersAsFlat(prepared, acyls);
+                if (const int senior = EsterOnSeniorUnit(*SNWithoutStereo(mol), acyls); senior >= 0)
+                    name = FirstNameOverEstersAsFlat(prepared, {acyls[static_cast<size_t>(senior)]});
+                if (name.empty())
+                    name = FirstNameOverEstersAsFlat(prepared, acyls);
                 if (name.empty())
                     throw;
                 return true;

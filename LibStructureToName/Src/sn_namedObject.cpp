@@ -3678,6 +3678,7 @@ std::string SNNamedObject::GetNamePrefix()
     // descriptors of the rest of the name, the opening of a multiplied parent and the ordinary
     // prefixes.
     MoveOutFrontHydrogen(ordinary, outFront);
+    m_citesWordsInFront = !outFront.empty();
     // Alike carbonates of one polyol: the units' own words stand inside the multiplied units'
     // name, the polyol's word in front of it ("ethane-1,2-diyl bis(ethyl carbonate)").
     std::vector<SNParentHydride::SNSubstituentsByName> unitWords;
@@ -4263,7 +4264,41 @@ std::string SNNamedObject::GetStructureName(bool noIndicatedHydrogen, const vrSe
         SNMarkOuterEnclosure(name);
     m_nameStereoMarkers = markers;
     m_fullName = name;
+    if (!markers.empty() && m_citesWordsInFront && !lowLocantAtoms && !lowLocantBonds && !fixedLocants &&
+        !m_wordsCiteOwnStereo && !IsSubstituent() && !IsSubset() && !SNEmbedsStereo(*this))
+        return NameWithWordsCitingOwnStereo(noIndicatedHydrogen);
     return m_fullName;
+}
+
+std::string SNNamedObject::NameWithWordsCitingOwnStereo(bool noIndicatedHydrogen)
+{
+    // A lone descriptor in front of the whole name is a word's (the others stand after the words):
+    // the word cites it itself, inside the marks of the prefix that holds its centre
+    // ("((S)-oxolan-2-yl)methyl acetate"), or in front of the word where its own chain holds it
+    // ("(S)-1-phenylethyl acetate", as before).
+    struct Again {
+        bool& flag;
+        explicit Again(bool& f)
+            : flag(f)
+        {
+            flag = true;
+        }
+        ~Again() { flag = false; }
+    };
+    try {
+        const Again again(m_wordsCiteOwnStereo);
+        const SNAcylCopyEmbedsStereo embeds(m_outermost);
+        Destroy(true);
+        return GetStructureName(noIndicatedHydrogen, nullptr, nullptr, nullptr);
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+    }
+    // Not so named: the name as it stood, built again so that the object's parts are its.
+    const Again again(m_wordsCiteOwnStereo);
+    Destroy(true);
+    const std::string name = GetStructureName(noIndicatedHydrogen, nullptr, nullptr, nullptr);
+    return name;
 }
 
 // ---- The engine's entry ----

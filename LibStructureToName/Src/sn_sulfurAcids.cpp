@@ -16,6 +16,7 @@
 #include "sn_structname.h"
 #include "sn_structutils.h"
 #include "sn_text.h"
+#include "sn_unitSeniority.h"
 
 #include "vrAdj.h"
 #include "vrAtom.h"
@@ -901,14 +902,13 @@ bool NamePolyolSulfonateOnOneUnit(const vrMolecule& mol, const std::vector<Sulfu
         vrSet atoms;
         std::vector<size_t> esters;
         bool ring = false;
-        std::array<int, 6> rank{};
     };
     std::vector<Unit> units;
     for (size_t i = 0; i < groups.size(); ++i) {
         const int c = groups[i].esterCarbon;
         auto found = std::find_if(units.begin(), units.end(), [&](const Unit& u) { return u.atoms.IsMem(c); });
         if (found == units.end()) {
-            units.push_back({ParentUnitOf(mol, c), {}, vrIsAtomInRing(mol, c), {}});
+            units.push_back({ParentUnitOf(mol, c), {}, vrIsAtomInRing(mol, c)});
             found = units.end() - 1;
         }
         found->esters.push_back(i);
@@ -930,30 +930,24 @@ bool NamePolyolSulfonateOnOneUnit(const vrMolecule& mol, const std::vector<Sulfu
         if (joined > 1)
             units.push_back(std::move(together));
     }
-    // The ranks in order: esters held, ring (1) or chain (0), then for rings nitrogen held,
-    // carbocycle, rings and atoms, for chains atoms. Units that tie are not weighed further.
-    for (Unit& u : units) {
-        int nitrogens = 0, hetero = 0, bonds = 0;
-        for (int a = u.atoms.NextMem(-1); a >= 0; a = u.atoms.NextMem(a)) {
-            nitrogens += ElementOf(mol, a) == 7 ? 1 : 0;
-            hetero += ElementOf(mol, a) != 6 ? 1 : 0;
-            for (int k = 0; k < vrNatch(mol, a); ++k)
-                bonds += u.atoms.IsMem(vrAatch(mol, a, k)) ? 1 : 0;
-        }
-        const int count = static_cast<int>(u.esters.size());
-        u.rank = u.ring ? std::array<int, 6>{count,
-                                             1,
-                                             nitrogens > 0 ? 1 : 0,
-                                             hetero == 0 ? 1 : 0,
-                                             bonds / 2 - u.atoms.Count() + 1,
-                                             u.atoms.Count()}
-                        : std::array<int, 6>{count, 0, 0, 0, 0, u.atoms.Count()};
-    }
-    std::stable_sort(units.begin(), units.end(), [](const Unit& a, const Unit& b) { return a.rank > b.rank; });
-    for (size_t i = 0; i < units.size(); ++i) {
-        const Unit& unit = units[i];
-        if ((i > 0 && units[i - 1].rank == unit.rank) || (i + 1 < units.size() && units[i + 1].rank == unit.rank))
+    // The units in order of seniority, the next taken where one does not name.
+    std::vector<SNGroupUnit> ranked;
+    for (const Unit& u : units)
+        ranked.push_back({u.atoms, u.ring, static_cast<int>(u.esters.size())});
+    std::vector<bool> tried(units.size(), false);
+    for (size_t round = 0; round < units.size(); ++round) {
+        std::vector<SNGroupUnit> open;
+        std::vector<size_t> index;
+        for (size_t i = 0; i < units.size(); ++i)
+            if (!tried[i]) {
+                open.push_back(ranked[i]);
+                index.push_back(i);
+            }
+        const int senior = SNSeniorGroupUnit(mol, open);
+        if (senior < 0)
             return false;
+        tried[index[static_cast<size_t>(senior)]] = true;
+        const Unit& unit = units[index[static_cast<size_t>(senior)]];
         // The copy in which the unit's esters are formates, senior to the sulfonates left on
         // it: its name is the unit's alcohol word with the others as sulfonyloxy prefixes.
         vrSet kept;
@@ -2549,10 +2543,10 @@ vrSet ParentUnitOf(const vrMolecule& mol, int c)
     return unit;
 }
 
-// Sulfonic acids on unlike units, which the cation copy of them all cannot name: the unit holding
-// the most of them is the parent, a ring system before a chain, and of two ring systems one with
-// nitrogen, then of two carbocycles the one with more rings, then more ring atoms (the sulfonic
-// acids elsewhere are its "sulfo" prefixes). A tie the later criteria would break is left unnamed.
+// Sulfonic acids on unlike units, which the cation copy of them all cannot name: the senior unit
+// holding them is the parent (the most of them, a ring system before a chain, the senior ring
+// system or the longer chain), the sulfonic acids elsewhere its "sulfo" prefixes. A tie is left
+// unnamed.
 bool NameSulfonicAcidsOnUnlikeUnits(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name,
                                     bool anyGroups)
 {
@@ -2564,26 +2558,10 @@ bool NameSulfonicAcidsOnUnlikeUnits(const vrMolecule& mol, const std::vector<Sul
                 return vrAatch(mol, g.sulfur, k);
         return -1;
     };
-    // The ranks in order: acids held, ring (1) or chain (0), nitrogen held, heterocycle (every
-    // heterocycle outranks every carbocycle), rings, atoms. Where the units differ only past a rank
-    // these criteria cannot weigh, they tie.
-    using Rank = std::array<int, 6>;
-    auto rankOf = [&](const vrSet& unit, size_t acids, bool ring) {
-        int nitrogens = 0, hetero = 0, bonds = 0;
-        for (int a = unit.NextMem(-1); a >= 0; a = unit.NextMem(a)) {
-            nitrogens += ElementOf(mol, a) == 7 ? 1 : 0;
-            hetero += ElementOf(mol, a) != 6 ? 1 : 0;
-            for (int k = 0; k < vrNatch(mol, a); ++k)
-                bonds += unit.IsMem(vrAatch(mol, a, k)) ? 1 : 0;
-        }
-        const int rings = bonds / 2 - unit.Count() + 1;
-        return Rank{static_cast<int>(acids), ring ? 1 : 0, nitrogens > 0 ? 1 : 0,
-                    hetero > 0 ? 1 : 0,      rings,        unit.Count()};
-    };
+    // The units whose acids alone name: the senior of them is the parent (`SNSeniorGroupUnit`).
     std::vector<vrSet> tried;
-    Rank best{};
-    bool tie = false;
-    std::string bestName;
+    std::vector<SNGroupUnit> named;
+    std::vector<std::string> names;
     for (const SulfurGroup& g : groups) {
         const int c = carbonOf(g);
         if (c < 0)
@@ -2601,21 +2579,13 @@ bool NameSulfonicAcidsOnUnlikeUnits(const vrMolecule& mol, const std::vector<Sul
         std::string candidate;
         if (!NameSulfurAcidFromCation(mol, subset, candidate, anyGroups))
             continue;
-        Rank rank = rankOf(unit, subset.size(), vrIsAtomInRing(mol, c));
-        // Rings and ring atoms are weighed between carbocycles only; chains are not weighed at all.
-        if (rank[1] == 0 || rank[3] == 1)
-            rank[4] = rank[5] = 0;
-        if (bestName.empty() || rank > best) {
-            best = rank;
-            bestName = candidate;
-            tie = false;
-        } else if (rank == best) {
-            tie = true;
-        }
+        named.push_back({unit, vrIsAtomInRing(mol, c), static_cast<int>(subset.size())});
+        names.push_back(std::move(candidate));
     }
-    if (bestName.empty() || tie)
+    const int senior = SNSeniorGroupUnit(mol, named);
+    if (senior < 0)
         return false;
-    name = bestName;
+    name = names[static_cast<size_t>(senior)];
     return true;
 }
 

@@ -1368,9 +1368,13 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"amidesstereo.smi", "C[C@@H](NC=O)C(=O)NCC(=O)NCC(=O)N[C@H](Cc1ccccc1)C(=O)CCl",
          "(R)-N-(2-((2-(((R)-4-chloro-3-oxo-1-phenylbutan-2-yl)amino)-2-oxoethyl)amino)-2-oxoethyl)-2-"
          "formamidopropanamide"},
-        // Alike esters on two ring systems: the flat name's ester, each acid with its descriptors.
+        // Alike esters on two ring systems: the senior ring's ester, each acid with its descriptors.
         {"ringestersstereo.smi", "C/C=C/C(=O)Oc1ccc(cc1)-c1ccc(OC(=O)/C=C\\C)nc1",
-         "4-(6-(((Z)-but-2-enoyl)oxy)pyridin-3-yl)phenyl (E)-but-2-enoate"},
+         "5-(4-(((E)-but-2-enoyl)oxy)phenyl)pyridin-2-yl (Z)-but-2-enoate"},
+        // A word's lone descriptor stands inside the marks of the prefix holding its centre.
+        {"oxolanylmethylacetate.smi", "CC(=O)OC[C@@H]1CCCO1", "((S)-oxolan-2-yl)methyl acetate"},
+        // Of one ester on a ring and one on a chain, the ring's names the ester.
+        {"ringchainesters.smi", "CC(=O)OCC1CCCCC1OC(C)=O", "2-((acetyloxy)methyl)cyclohexyl acetate"},
         // A carbonic ester's groups cite their own descriptors.
         {"carbonazidatestereo.smi", "CC(C)=CCC/C(C)=C\\CC/C(C)=C/COC(=O)N=[N+]=[N-]",
          "(2E,6Z)-3,7,11-trimethyldodeca-2,6,10-trien-1-yl carbonazidate"},
