@@ -911,9 +911,9 @@ TEST_F(SNSulfurAndInorganicEstersTest, PolyvalentCationsOfPolynuclearAcids)
     EXPECT_EQ(Name("O=S1(=O)O[Ca]OS1(=O)=O"), "calcium dithionate");
     EXPECT_EQ(Name("[Na]OP(=O)(O[Na])OP(=O)(O[Ca]1)O1"), "calcium disodium diphosphate");
     // The anion alone has only dithionate's own word, once: the counted words would read as
-    // several anions or as an acid's esters, and two dithionates as one.
-    for (const char* smiles : {"[O-]P([O-])(=O)OP([O-])([O-])=O", "COP(=O)([O-])OP(=O)([O-])[O-]",
-                               "OS(=O)(=O)S([O-])(=O)=O", "[O-]S(=O)(=O)S([O-])(=O)=O.[O-]S(=O)(=O)S([O-])(=O)=O"})
+    // several anions or as an acid's esters. Two dithionates are refused as any copies are.
+    for (const char* smiles :
+         {"[O-]P([O-])(=O)OP([O-])([O-])=O", "COP(=O)([O-])OP(=O)([O-])[O-]", "OS(=O)(=O)S([O-])(=O)=O"})
         EXPECT_EQ(
             Name(smiles),
             snkit::Failure("This structure cannot be named yet: the anion of a polynuclear acid without its cations"))
