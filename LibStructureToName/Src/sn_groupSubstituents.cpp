@@ -987,6 +987,17 @@ bool IsOnSubstitutedCarbamimidoylSulfanyl(const vrMolecule& mol, int a)
     return false;
 }
 
+// Whether the nitrogen n holds, besides the atom `except`, carbons alone on single bonds (or
+// hydrogen), none an acyl carbon where `noAcyl`.
+bool SNCarbonGroupsOnlyBeside(const vrMolecule& mol, int n, int except, bool noAcyl)
+{
+    const vrSet around = HeavyNeighbours(mol, n) - Set1(except);
+    for (int z = around.NextMem(-1); z >= 0; z = around.NextMem(z))
+        if (ElementOf(mol, z) != 6 || Order(mol, n, z) != 1 || (noAcyl && HasDoubleOxygen(mol, z)))
+            return false;
+    return true;
+}
+
 // The imino (C=N-C) and amino (carbon groups or hydrogen) nitrogens on the acyclic carbon c,
 // all acyclic and uncharged, their carbons on single bonds (no acyl carbon where `noAcyl`);
 // false where c holds any other heavy atom.
@@ -999,11 +1010,9 @@ bool CountAmidineNitrogensOf(const vrMolecule& mol, int c, bool noAcyl, int& imi
     for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
         if (ElementOf(mol, x) != 7 || vrIsAtomInRing(mol, x) || mol.GetAtom(x)->GetCharge() != 0)
             return false;
-        const vrSet around = HeavyNeighbours(mol, x);
-        for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
-            if (y != c && (ElementOf(mol, y) != 6 || Order(mol, x, y) != 1 || (noAcyl && HasDoubleOxygen(mol, y))))
-                return false;
-        if (Order(mol, c, x) == 2 && around.Count() == 2)
+        if (!SNCarbonGroupsOnlyBeside(mol, x, c, noAcyl))
+            return false;
+        if (Order(mol, c, x) == 2 && HeavyNeighbours(mol, x).Count() == 2)
             ++imino;
         else if (Order(mol, c, x) == 1 && vrValence(mol, x) == 3)
             ++amino;
@@ -2335,20 +2344,30 @@ bool SNIsCarbamoylPrefixBesideAcid(const vrMolecule& mol, int carbon, int nitrog
         (!acylcarbamate && HoldsCarbamateEsterBesides(mol, carbon)) || HoldsNitrogenCation(mol);
 }
 
+// Whether `a` sits on a nitrogen x that `onNitrogen(x)` accepts and that holds another atom y
+// for which `beside(y, x)` holds.
+template <class OnNitrogen, class Beside>
+bool OnNitrogenBeside(const vrMolecule& mol, int a, OnNitrogen onNitrogen, Beside beside)
+{
+    const vrSet heavy = HeavyNeighbours(mol, a);
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+        if (ElementOf(mol, x) == 7 && onNitrogen(x)) {
+            const vrSet around = HeavyNeighbours(mol, x) - Set1(a);
+            for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
+                if (beside(y, x))
+                    return true;
+        }
+    return false;
+}
+
 // Whether `a` is a group's carbon (as `group` asks of it and a nitrogen) on the nitrogen of a
 // carbamoyl prefix beside a senior acid or ester, which that prefix cites
 // ("(ethoxycarbonyl)carbamoyl", "((methylcarbamothioyl)carbamoyl)").
 bool IsOnCarbamoylPrefixNitrogen(const vrMolecule& mol, int a, bool (*group)(const vrMolecule&, int, int))
 {
-    const vrSet heavy = HeavyNeighbours(mol, a);
-    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
-        if (ElementOf(mol, x) == 7 && group(mol, a, x)) {
-            const vrSet around = HeavyNeighbours(mol, x);
-            for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
-                if (y != a && ElementOf(mol, y) == 6 && SNIsCarbamoylPrefixBesideAcid(mol, y, x))
-                    return true;
-        }
-    return false;
+    return OnNitrogenBeside(
+        mol, a, [&](int x) { return group(mol, a, x); },
+        [&](int y, int x) { return ElementOf(mol, y) == 6 && SNIsCarbamoylPrefixBesideAcid(mol, y, x); });
 }
 
 namespace {
@@ -3342,17 +3361,6 @@ static bool SNSulfonylOnHydrazideOuterNitrogen(const vrMolecule& mol, int s)
     return false;
 }
 
-// Whether the nitrogen n holds, besides the atom `except`, carbons alone on single bonds, none an
-// acyl carbon (or hydrogen).
-static bool SNCarbonGroupsOnlyBeside(const vrMolecule& mol, int n, int except)
-{
-    const vrSet around = HeavyNeighbours(mol, n) - Set1(except);
-    for (int z = around.NextMem(-1); z >= 0; z = around.NextMem(z))
-        if (ElementOf(mol, z) != 6 || Order(mol, n, z) != 1 || HasDoubleOxygen(mol, z))
-            return false;
-    return true;
-}
-
 // An imidoyl carbon C(=N)-R on the hydrazide nitrogen n: outside rings, its imino nitrogen
 // bearing carbons or hydrogen, carbons on its other single bonds ("N'-(imino(phenyl)methyl)").
 static bool SNIsImidoylOnHydrazideNitrogen(const vrMolecule& mol, int y, int n)
@@ -3367,7 +3375,7 @@ static bool SNIsImidoylOnHydrazideNitrogen(const vrMolecule& mol, int y, int n)
         else if (ElementOf(mol, x) != 6 || Order(mol, y, x) != 1)
             return false;
     return imine >= 0 && !vrIsAtomInRing(mol, imine) && mol.GetAtom(imine)->GetCharge() == 0 &&
-        vrValence(mol, imine) == 3 && SNCarbonGroupsOnlyBeside(mol, imine, y);
+        vrValence(mol, imine) == 3 && SNCarbonGroupsOnlyBeside(mol, imine, y, true);
 }
 
 vrSet SNCarbohydrazideCarbons(const vrMolecule& mol)
@@ -4128,7 +4136,7 @@ bool AminoYlideneOnFiledHydrazide(const vrMolecule& mol, int c, const vrSet& fil
         else if (e != 6 || Order(mol, c, x) != 1)
             return false;
     }
-    return imine >= 0 && amino >= 0 && SNCarbonGroupsOnlyBeside(mol, amino, c);
+    return imine >= 0 && amino >= 0 && SNCarbonGroupsOnlyBeside(mol, amino, c, true);
 }
 
 }  // namespace
@@ -4793,14 +4801,9 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
             // Whether the carbon sits on the nitrogen of a sulfamoyl prefix, as a urea's carbonyl
             // (`urea`) or an acyl carbon.
             auto onSulfamoylPrefix = [&](bool urea) {
-                for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
-                    if (ElementOf(mol, x) == 7 && (!urea || IsCarbamoylOnNitrogen(mol, a, x))) {
-                        const vrSet around = HeavyNeighbours(mol, x);
-                        for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
-                            if (ElementOf(mol, y) == 16 && SNSulfonylGroupIsPrefix(mol, y))
-                                return true;
-                    }
-                return false;
+                return OnNitrogenBeside(
+                    mol, a, [&](int x) { return !urea || IsCarbamoylOnNitrogen(mol, a, x); },
+                    [&](int y, int) { return ElementOf(mol, y) == 16 && SNSulfonylGroupIsPrefix(mol, y); });
             };
             // A urea's carbonyl on the nitrogen of a sulfamoyl prefix belongs to that prefix: the
             // sulfonylurea is junior to the acid or amide that makes the sulfonyl a prefix

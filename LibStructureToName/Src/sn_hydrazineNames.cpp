@@ -501,17 +501,11 @@ bool NameMultipliedHydrazones(const vrMolecule& mol, std::string& name)
     const std::unique_ptr<vrMolecule> dione = SNChangedCopy(mol, linker + ylideneEnds, changes);
     const std::string dioneName = SNNameCopy(*dione, false);
     // "...-a,b-dione" or "...-a,b,c-trione", its locants plain numbers.
-    const std::string suffix = units.size() == 2 ? "dione" : "trione";
-    if (dioneName.empty() || dioneName[0] == '%' || dioneName.find_first_of(" <") != std::string::npos ||
-        !snatoms::EndsWith(dioneName, "-" + suffix))
+    if (dioneName.empty() || dioneName[0] == '%' || dioneName.find_first_of(" <") != std::string::npos)
         return false;
-    const std::string stem = dioneName.substr(0, dioneName.size() - suffix.size() - 1);
-    const size_t dash = stem.rfind('-');
-    if (dash == std::string::npos || dash + 1 >= stem.size() ||
-        stem.find_first_not_of("0123456789,", dash + 1) != std::string::npos ||
-        static_cast<size_t>(std::count(stem.begin() + static_cast<long>(dash), stem.end(), ',')) + 1 != units.size())
+    const std::string link = SNYlideneNameOfKetone(dioneName, static_cast<int>(units.size()));
+    if (link.empty())
         return false;
-    const std::string link = stem + "-" + (units.size() == 2 ? "diylidene" : "triylidene");
     // The unit: its other end's groups, numbered 2 ("2-phenylhydrazine"), or bare hydrazine.
     SNNamedObject root(mol, &mol, nullptr);
     std::map<std::pair<std::string, std::string>, std::vector<int>> cited;

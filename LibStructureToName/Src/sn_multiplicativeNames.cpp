@@ -2170,16 +2170,12 @@ bool RingYlideneLinkName(const vrMolecule& mol, const vrSet& linker, const vrSet
             if (!vrIsAtomInRing(mol, a))
                 return false;
     const std::string text = SNNameChangedCopy(mol, linker + units, oxo, false);
-    const std::string ending = GetMultiplicityPrefix(count, false) + "one";
-    const size_t dash = text.rfind('-');
-    if (dash == std::string::npos || text.compare(dash + 1, std::string::npos, ending) != 0 ||
-        text.find_first_of("()' ") != std::string::npos || text.find("H-") != std::string::npos)
+    if (text.find_first_of("()' ") != std::string::npos || text.find("H-") != std::string::npos)
         return false;
-    const size_t locantsAt = text.rfind('-', dash - 1);
-    if (locantsAt == std::string::npos ||
-        text.substr(locantsAt + 1, dash - locantsAt - 1).find_first_not_of("0123456789,") != std::string::npos)
+    const std::string ylidene = SNYlideneNameOfKetone(text, count);
+    if (ylidene.empty())
         return false;
-    linkerName = Enclosed(text.substr(0, dash + 1) + GetMultiplicityPrefix(count, false) + "ylidene");
+    linkerName = Enclosed(ylidene);
     return true;
 }
 

@@ -1099,24 +1099,6 @@ void SNNamedObject::ForceRecalculationOfLocants()
                 atoms.SetMem(a);
         return atoms;
     };
-    auto rankHeteroatoms = [&]() {
-        if (hetero.Count() == 0)
-            return;
-        parent.FindLowestAtomLocants(weigh(hetero), false);
-        const std::map<int, int>& priority =
-            parent.IsRing() ? GetHeterocycleHeteroatomPriority() : GetHeterochainHeteroatomPriority();
-        for (const auto& [seniority, element] : priority) {
-            vrSet ofElement;
-            for (int h = hetero.NextMem(-1); h >= 0; h = hetero.NextMem(h))
-                if (mol.GetAtom(h)->GetElement() == element)
-                    ofElement.SetMem(h);
-            if (ofElement.Count() > 0)
-                parent.FindLowestAtomLocants(weigh(ofElement), false);
-            parent.GenerateNumberingChoices();
-            if (parent.GetNumberingChoices().size() < 2)
-                break;
-        }
-    };
     // A ring assembly whose heteroatoms lie in a bridged system or in a large ring ranks them
     // after its spiro atoms, links and indicated hydrogen.
     bool heteroatomsLate = false;
@@ -1136,7 +1118,7 @@ void SNNamedObject::ForceRecalculationOfLocants()
         }
     }
     if (!heteroatomsLate)
-        rankHeteroatoms();
+        parent.FindLowestHeteroatomLocants();
     if (const vrSet& spiro = parent.GetSpiroAtoms(true); spiro.Count() > 0)
         parent.FindLowestAtomLocants(weigh(spiro), false);
     if (IsSubset())
@@ -1157,7 +1139,7 @@ void SNNamedObject::ForceRecalculationOfLocants()
     }
     parent.FindLowestIndicatedHydrogenLocants(nullptr);
     if (heteroatomsLate)
-        rankHeteroatoms();
+        parent.FindLowestHeteroatomLocants();
     // The free valences of a substituent: an atom weighs as many parent atoms as it is bound to
     // (two for an atom bridging two parent atoms, one for an ylidene's double bond).
     if (const auto* substituent = dynamic_cast<const SNParentSubstituent*>(this)) {
