@@ -79,6 +79,14 @@ TEST_F(SNStereoMarkersTest, OneStereoElementIsCitedWithoutALocant)
         // A double bond in a ring of eight takes a descriptor; one in a smaller ring none.
         {"C1CCC/C=C\\CC1", "(<i>Z</i>)-cyclooctene"},
         {"CC1=CCCCC1", "1-methylcyclohex-1-ene"},
+        // A bridge's double bond is judged by the rings that hold it: only rings of eight (the
+        // but[2]eno bridge spans the para atoms 4a and 8a of the middle ring) leave it E or Z;
+        // one ring of fewer than eight beside a larger one fixes it.
+        {"C1=CC2=CC34C=CC=CC3=CC2(C=C1)C/C=C\\C4", "(<i>Z</i>)-4a,8a-but[2]enoanthracene"},
+        {"C1=CC2=CC34C=CC=CC3=CC2(C=C1)C/C=C/C4", "(<i>E</i>)-4a,8a-but[2]enoanthracene"},
+        {"C1CC2CCC1C/C=C/C2", "(<i>E</i>)-bicyclo[4.2.2]dec-3-ene"},
+        {"C1CC2CCCCCC1/C=C\\2", "bicyclo[5.2.2]undec-8-ene"},
+        {"C1CC2CCCCC(C1)/C=C/2", "bicyclo[4.3.2]undec-10-ene"},
     };
     Expect(cases);
 }

@@ -1119,6 +1119,15 @@ TEST_F(NameReadingRoad, PeriDescriptorsUnsaturatedBridgesAndCagesReadAndNameAgai
     ExpectNamedAgain("3H-3a,7-prop[1]enoazulene", 13);
     ExpectNamedAgain("1,2,10-(epoxyethane[1,1,2]triyl)anthracene", 17);
     ExpectNamedAgain("octahydro-1,5:4,7a-dimethanoindene", 11);
+    // The but[2]eno bridge joins 4a and 8a, para across the middle ring, so its double bond lies
+    // in rings of eight only: the drawing shows it cis and the name says so. Bridges whose double
+    // bond lies in a smaller ring come back without a descriptor, drawn as they must be.
+    ExpectNamedAgain("4a,8a-but[2]enoanthracene", 18, "(Z)-4a,8a-but[2]enoanthracene");
+    ExpectNamedAgain("bicyclo[4.2.2]dec-3-ene", 10, "(Z)-bicyclo[4.2.2]dec-3-ene");
+    ExpectNamedAgain("9,10-dihydro-9,10-ethenoanthracene", 16);
+    ExpectNamedAgain("1,4-dihydro-1,4-ethenonaphthalene", 12);
+    ExpectNamedAgain("bicyclo[5.2.2]undec-8-ene", 11);
+    ExpectNamedAgain("bicyclo[4.3.2]undec-10-ene", 11);
 }
 
 }  // namespace namereadingroad
