@@ -898,10 +898,24 @@ bool IsIminiumNitrogen(const vrMolecule& mol, int n, int& carbon)
     return carbon >= 0;
 }
 
+// A ketone's oxo oxygen: double-bonded to a carbon whose other bonds go to two carbons.
+bool IsKetoneOxygen(const vrMolecule& mol, int o)
+{
+    if (vrNatch(mol, o) != 1 || SNBondOrder(mol, vrBatch(mol, o, 0)) != 2)
+        return false;
+    const int c = vrAatch(mol, o, 0);
+    int carbons = 0;
+    for (int k = 0; k < vrNatch(mol, c); ++k)
+        if (const int x = vrAatch(mol, c, k); x != o)
+            carbons += ElementOf(mol, x) == 6 ? 1 : 100;
+    return ElementOf(mol, c) == 6 && carbons == 2;
+}
+
 // Whether an atom outside the nitrogen's groups keeps the ketone copy's numbering: nothing the
-// ketone ranks below (acids and their derivatives, aldehydes, other ketones, nitriles, sulfur,
-// phosphorus or boron groups), and no other charge but a nitro group's.
-bool IminiumBesideJuniorGroupsOnly(const vrMolecule& mol, const vrSet& skipped)
+// ketone ranks below (acids and their derivatives, aldehydes, nitriles, sulfur, phosphorus or
+// boron groups), and no other charge but a nitro group's. Other ketones' oxygens go to `ketones`:
+// the copy holds them as thioketones, which its ketone outranks as the cation outranks them.
+bool IminiumBesideJuniorGroupsOnly(const vrMolecule& mol, const vrSet& skipped, std::vector<int>& ketones)
 {
     for (int a = 0; a < mol.GetNA(); ++a) {
         if (skipped.IsMem(a))
@@ -914,6 +928,10 @@ bool IminiumBesideJuniorGroupsOnly(const vrMolecule& mol, const vrSet& skipped)
         if (e == 8 || e == 7) {
             if (snatoms::IsChargedNitroAtom(mol, a))
                 continue;
+            if (e == 8 && IsKetoneOxygen(mol, a)) {
+                ketones.push_back(a);
+                continue;
+            }
             for (int k = 0; k < vrNatch(mol, a); ++k) {
                 const int x = vrAatch(mol, a, k);
                 const int order = SNBondOrder(mol, vrBatch(mol, a, k));
@@ -929,6 +947,27 @@ bool IminiumBesideJuniorGroupsOnly(const vrMolecule& mol, const vrSet& skipped)
             return false;
     }
     return true;
+}
+
+// The copy's thioxo prefixes stand for the cation's oxo groups: cited as "oxo", in the place
+// "oxo" takes among the prefixes. One inside a compound prefix would leave that prefix's own
+// order unsorted, so it is refused.
+void ThioxoStandInsAsOxo(SNCitedPrefixes& cited, std::string& word)
+{
+    std::string before, after;
+    for (SNCitedEntry& entry : cited.entries) {
+        before += entry.joiner + entry.Cited() + entry.trailing;
+        if (entry.text == "thioxo") {
+            entry.text = "oxo";
+            entry.alphabetizationName = "oxo";
+        } else if (entry.text.find("thiox") != std::string::npos ||
+                   entry.text.find("sulfanylidene") != std::string::npos)
+            ThrowSNUnsupported("an ammonium or iminium cation in this arrangement");
+        after += entry.joiner + entry.Cited() + entry.trailing;
+    }
+    if (word.compare(0, before.size(), before) != 0)
+        ThrowSNUnsupported("an ammonium or iminium cation in this arrangement");
+    word = after + word.substr(before.size());
 }
 
 }  // namespace
@@ -967,25 +1006,40 @@ bool SNNameIminiumCation(const vrMolecule& prepared, std::string& name)
     }
     vrSet skipped = nGroups;
     skipped.SetMem(centre);
-    if (!IminiumBesideJuniorGroupsOnly(mol, skipped))
+    std::vector<int> ketones;
+    if (!IminiumBesideJuniorGroupsOnly(mol, skipped, ketones))
         return false;
 
     vrSet kept;
     kept.FillRange(0, mol.GetNA() - 1);
     kept -= nGroups;
-    const std::unique_ptr<vrMolecule> ketone = SNChangedCopy(mol, kept, {{centre, 8}});
+    SNElementChanges changes = {{centre, 8}};
+    for (const int o : ketones)
+        changes.emplace_back(o, 16);
+    const std::unique_ptr<vrMolecule> ketone = SNChangedCopy(mol, kept, changes);
     std::string ketoneName = SNNameCopy(*ketone, false);
-    // One word with the one ketone suffix, "cyclohexa-2,5-dien-1-one" or "cyclohexanone".
-    if (ketoneName.empty() || ketoneName[0] == '%' || ketoneName.find(' ') != std::string::npos ||
-        !EndsWith(ketoneName, "one") || EndsWith(ketoneName, "dione"))
+    // One word with the one ketone suffix, "cyclohexa-2,5-dien-1-one" or "cyclohexanone", or a
+    // chain aldehyde's, whose carbon 1 the cation keeps ("propanal", "N,N-dimethylpropan-1-iminium";
+    // the locant is left out on one or two carbons, as for "ethanamine").
+    if (ketoneName.empty() || ketoneName[0] == '%' || ketoneName.find(' ') != std::string::npos)
         ThrowSNUnsupported("an ammonium or iminium cation in this arrangement");
-    const std::string cation = ketoneName.substr(0, ketoneName.size() - 3) + "iminium";
-    if (starts.empty()) {
+    std::string cation;
+    if (EndsWith(ketoneName, "one") && !EndsWith(ketoneName, "dione"))
+        cation = ketoneName.substr(0, ketoneName.size() - 3) + "iminium";
+    else if (EndsWith(ketoneName, "methanal") || EndsWith(ketoneName, "ethanal"))
+        cation = ketoneName.substr(0, ketoneName.size() - 2) + "iminium";
+    else if (EndsWith(ketoneName, "al") && !EndsWith(ketoneName, "dial") &&
+             ketoneName.find("carbaldehyde") == std::string::npos)
+        cation = ketoneName.substr(0, ketoneName.size() - 2) + "-1-iminium";
+    else
+        ThrowSNUnsupported("an ammonium or iminium cation in this arrangement");
+    if (starts.empty() && ketones.empty()) {
         name = cation;
         return true;
     }
     // The N-prefixes in one alphabetical order with the ketone copy's own prefixes.
     name = SNNameWithNPrefixes(mol, centre, starts, vrMakeSet(centre), *ketone, false, cation,
-                               "an ammonium or iminium cation in this arrangement");
+                               "an ammonium or iminium cation in this arrangement",
+                               ketones.empty() ? nullptr : ThioxoStandInsAsOxo);
     return true;
 }

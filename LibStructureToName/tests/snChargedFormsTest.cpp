@@ -1,7 +1,8 @@
 // Charged forms named as IUPAC names them: halogen onium cations with an oxy or amino group on
 // the centre, zwitterions of a ring nitrogen cation and an olate, carbenium ions, and charge-separated drawings
 // of neutral or mesoionic compounds (a ring N-oxide beside a ring carbanion, a sydnone with its
-// anion on a ring nitrogen) redrawn as the compound is named.
+// anion on a ring nitrogen) redrawn as the compound is named; iminium cations beside ketones and
+// on an aldehyde's carbon.
 
 #include "snTestKit.h"
 
@@ -48,6 +49,28 @@ TEST_F(SNChargedFormsTest, ARingNitrogenCationAndAnOlateMakeAZwitterion)
          "1-(1-(4-chlorobenzyl)pyridin-1-ium-4-yl)-2-(methylsulfanyl)ethen-1-olate"},
     };
     ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNChargedFormsTest, IminiumCationsOutrankKetonesAndTakeAnAldehydesCarbon)
+{
+    const Case cases[] = {
+        // The other ketones are oxo prefixes, cited in their own alphabetical place.
+        {"CC(=O)C(C)=[N+](C)C", "<i>N</i>,<i>N</i>-dimethyl-3-oxobutan-2-iminium"},
+        {"CC(Cl)C(=O)C(C)=[N+](C)C", "4-chloro-<i>N</i>,<i>N</i>-dimethyl-3-oxopentan-2-iminium"},
+        {"O=C1CC(=O)CC(=[N+](C)C)C1", "<i>N</i>,<i>N</i>-dimethyl-3,5-dioxocyclohexan-1-iminium"},
+        {"O=C1C=CC(=[N+](C)C)C=C1.[Br-]", "<i>N</i>,<i>N</i>-dimethyl-4-oxocyclohexa-2,5-dien-1-iminium bromide"},
+        {"CC(=O)CC(=O)CC(C)=[NH2+]", "4,6-dioxoheptan-2-iminium"},
+        // On a chain aldehyde's carbon, which keeps locant 1.
+        {"CCC=[N+](C)C", "<i>N</i>,<i>N</i>-dimethylpropan-1-iminium"},
+        {"C=[N+](C)C", "<i>N</i>,<i>N</i>-dimethylmethaniminium"},
+        {"CC=[NH+]C", "<i>N</i>-methylethaniminium"},
+        {"CC(=O)CCC=[N+](CC)CC", "<i>N</i>,<i>N</i>-diethyl-4-oxopentan-1-iminium"},
+    };
+    ExpectNamesReadBack(cases);
+    // A ketone inside a substituent would be cited out of its prefix's order, and a ring's
+    // carbaldehyde has no chain locant to give.
+    for (const char* smiles : {"CC(=O)CC1CCC(=O)CC1=[N+](C)C", "c1ccccc1C=[N+](C)C"})
+        EXPECT_EQ(Name(smiles), Refused("an ammonium or iminium cation in this arrangement")) << smiles;
 }
 
 TEST_F(SNChargedFormsTest, ACarbonCationAloneIsACarbeniumIon)
