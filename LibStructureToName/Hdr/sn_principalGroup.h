@@ -353,6 +353,11 @@ std::string SNAlikeChainsOnOneAtomGroupName(const vrMolecule& mol, const vrSet& 
 // cation named as drawn beside its counter-ions is written, which keeps its stereo descriptors;
 // anything else gives false.
 bool SNNameAmmoniumCation(const vrMolecule& prepared, std::string& name, bool asDrawn = false);
+// An inner salt of the ring nitrogen cation `nitrogen` and the carboxylate oxygen `oxygen`, whose
+// carbon sits on the cation's own ring system: the ring keeps its "ium" ending and the anion is
+// its suffix ("1-methylpyridin-1-ium-3-carboxylate"). False where the carboxylate sits elsewhere
+// or the cation's name does not cite the drawn acid group as the ring's one "carboxy" prefix.
+bool SNNameRingCationOwnCarboxylate(const vrMolecule& mol, int nitrogen, int oxygen, std::string& name);
 
 // The other drawings of a molecule's ring amidinium cations (imidazolium): the charge moved to
 // the uncharged ring nitrogen across the carbon, the double bond with it; empty when it has none.

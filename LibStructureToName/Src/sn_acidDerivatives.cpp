@@ -7069,6 +7069,8 @@ std::string StandInAcidWord(const vrMolecule& mol, const vrSet& kept, int nitrog
 // the ring is the cation's substituent prefix ("(pyridin-1-ium-1-yl)acetate").
 bool RingCationInnerSalt(const vrMolecule& mol, int nitrogen, int oxygen, int carbon, std::string& name)
 {
+    if (SNNameRingCationOwnCarboxylate(mol, nitrogen, oxygen, name))
+        return true;
     int link = -1;
     for (int k = 0; k < vrNatch(mol, nitrogen); ++k)
         if (!vrIsBondInRing(mol, vrBatch(mol, nitrogen, k))) {

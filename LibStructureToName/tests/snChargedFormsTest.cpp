@@ -2,7 +2,7 @@
 // the centre, zwitterions of a ring nitrogen cation and an olate, carbenium ions, and charge-separated drawings
 // of neutral or mesoionic compounds (a ring N-oxide beside a ring carbanion, a sydnone with its
 // anion on a ring nitrogen) redrawn as the compound is named; iminium cations beside ketones and
-// on an aldehyde's carbon.
+// on an aldehyde's carbon; ring cations with a carboxylate on their own ring.
 
 #include "snTestKit.h"
 
@@ -71,6 +71,24 @@ TEST_F(SNChargedFormsTest, IminiumCationsOutrankKetonesAndTakeAnAldehydesCarbon)
     // carbaldehyde has no chain locant to give.
     for (const char* smiles : {"CC(=O)CC1CCC(=O)CC1=[N+](C)C", "c1ccccc1C=[N+](C)C"})
         EXPECT_EQ(Name(smiles), Refused("an ammonium or iminium cation in this arrangement")) << smiles;
+}
+
+TEST_F(SNChargedFormsTest, ACarboxylateOnTheCationsOwnRingIsItsSuffix)
+{
+    const Case cases[] = {
+        {"C[n+]1cccc(C(=O)[O-])c1", "1-methylpyridin-1-ium-3-carboxylate"},
+        {"[O-]C(=O)c1cc[n+](Cc2ccccc2)cc1", "1-benzylpyridin-1-ium-4-carboxylate"},
+        {"[O-]C(=O)c1ccc[nH+]c1", "pyridin-1-ium-3-carboxylate"},
+        {"C[n+]1ccc2ccccc2c1C(=O)[O-]", "2-methylisoquinolin-2-ium-1-carboxylate"},
+        {"C[N+]1(C)CCC(C(=O)[O-])CC1", "1,1-dimethylpiperidin-1-ium-4-carboxylate"},
+        {"C[n+]1ccn(C)c1C(=O)[O-]", "1,3-dimethyl-1<i>H</i>-imidazol-3-ium-2-carboxylate"},
+        {"C[N@+]1(CC)CCC[C@H]1C(=O)[O-]", "(1<i>S</i>,2<i>S</i>)-1-ethyl-1-methylpyrrolidin-1-ium-2-carboxylate"},
+    };
+    ExpectNamesReadBack(cases);
+    // Where the cation's name would number its prefixes before the suffix ("1,2-dimethyl...-5-
+    // carboxylate" for the 1,6-dimethyl...-3-carboxylate) the inner salt stays refused.
+    EXPECT_EQ(Name("Cc1ccc(C(=O)[O-])c[n+]1C"),
+              Refused("an ester, anhydride, amide or acid halide in this arrangement"));
 }
 
 TEST_F(SNChargedFormsTest, ACarbonCationAloneIsACarbeniumIon)
