@@ -970,6 +970,23 @@ void ThioxoStandInsAsOxo(SNCitedPrefixes& cited, std::string& word)
     word = after + word.substr(before.size());
 }
 
+// The silyl prefix that stood for an ammonio group, named as it ("(4-(ethyldimethylammonio)
+// phenyl)"). Its groups' letters come first in its alphabetical place; a prefix of the same
+// leading letters could sort between "ammonio" and "silyl", so it is refused, as is a bare one.
+std::string SilylStandInAsAmmonio(const std::string& name)
+{
+    const size_t at = name.find("silyl");
+    if (at == std::string::npos || name.find("silyl", at + 1) != std::string::npos)
+        ThrowSNUnsupported("an ammonium or iminium cation in this arrangement");
+    size_t from = at;
+    while (from > 0 && std::islower(static_cast<unsigned char>(name[from - 1])))
+        --from;
+    const std::string stem = name.substr(from, at - from);
+    if (stem.empty() || name.find(stem) != from || name.find(stem, at) != std::string::npos)
+        ThrowSNUnsupported("an ammonium or iminium cation in this arrangement");
+    return name.substr(0, at) + "ammonio" + name.substr(at + 5);
+}
+
 }  // namespace
 
 bool SNNameIminiumCation(const vrMolecule& prepared, std::string& name)
@@ -1006,6 +1023,27 @@ bool SNNameIminiumCation(const vrMolecule& prepared, std::string& name)
     }
     vrSet skipped = nGroups;
     skipped.SetMem(centre);
+    // One ammonium nitrogen elsewhere, of single bonds to carbons and hydrogen, is an ammonio
+    // prefix: the copy holds a silicon in its place, whose silyl prefix takes the same groups.
+    int ammonium = -1;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        if (a == centre || ElementOf(mol, a) != 7 || ChargeOf(mol, a) != 1 || vrIsAtomInRing(mol, a) ||
+            vrValence(mol, a) != 4)
+            continue;
+        bool single = true;
+        for (int k = 0; k < vrNatch(mol, a); ++k)
+            single = single && SNBondOrder(mol, vrBatch(mol, a, k)) == 1 &&
+                (ElementOf(mol, vrAatch(mol, a, k)) == 6 || ElementOf(mol, vrAatch(mol, a, k)) == 1);
+        if (!single || ammonium >= 0)
+            return false;
+        ammonium = a;
+    }
+    if (ammonium >= 0) {
+        for (int a = 0; a < mol.GetNA(); ++a)
+            if (ElementOf(mol, a) == 14)
+                return false;
+        skipped.SetMem(ammonium);
+    }
     std::vector<int> ketones;
     if (!IminiumBesideJuniorGroupsOnly(mol, skipped, ketones))
         return false;
@@ -1016,6 +1054,8 @@ bool SNNameIminiumCation(const vrMolecule& prepared, std::string& name)
     SNElementChanges changes = {{centre, 8}};
     for (const int o : ketones)
         changes.emplace_back(o, 16);
+    if (ammonium >= 0)
+        changes.emplace_back(ammonium, 14);
     const std::unique_ptr<vrMolecule> ketone = SNChangedCopy(mol, kept, changes);
     std::string ketoneName = SNNameCopy(*ketone, false);
     // One word with the one ketone suffix, "cyclohexa-2,5-dien-1-one" or "cyclohexanone", or a
@@ -1033,13 +1073,13 @@ bool SNNameIminiumCation(const vrMolecule& prepared, std::string& name)
         cation = ketoneName.substr(0, ketoneName.size() - 2) + "-1-iminium";
     else
         ThrowSNUnsupported("an ammonium or iminium cation in this arrangement");
-    if (starts.empty() && ketones.empty()) {
+    if (starts.empty() && ketones.empty())
         name = cation;
-        return true;
-    }
-    // The N-prefixes in one alphabetical order with the ketone copy's own prefixes.
-    name = SNNameWithNPrefixes(mol, centre, starts, vrMakeSet(centre), *ketone, false, cation,
-                               "an ammonium or iminium cation in this arrangement",
-                               ketones.empty() ? nullptr : ThioxoStandInsAsOxo);
+    else  // The N-prefixes in one alphabetical order with the ketone copy's own prefixes.
+        name = SNNameWithNPrefixes(mol, centre, starts, vrMakeSet(centre), *ketone, false, cation,
+                                   "an ammonium or iminium cation in this arrangement",
+                                   ketones.empty() ? nullptr : ThioxoStandInsAsOxo);
+    if (ammonium >= 0)
+        name = SilylStandInAsAmmonio(name);
     return true;
 }

@@ -65,11 +65,17 @@ TEST_F(SNChargedFormsTest, IminiumCationsOutrankKetonesAndTakeAnAldehydesCarbon)
         {"C=[N+](C)C", "<i>N</i>,<i>N</i>-dimethylmethaniminium"},
         {"CC=[NH+]C", "<i>N</i>-methylethaniminium"},
         {"CC(=O)CCC=[N+](CC)CC", "<i>N</i>,<i>N</i>-diethyl-4-oxopentan-1-iminium"},
+        // An ammonium nitrogen elsewhere is an ammonio prefix, the dication one name.
+        {"CC[N+](C)(C)c1ccc(cc1)C(c1ccc(cc1)N(C)C)=C1C=CC(C=C1)=[N+](C)C",
+         "4-((4-(dimethylamino)phenyl)(4-(ethyldimethylammonio)phenyl)methylene)-<i>N</i>,<i>N</i>-"
+         "dimethylcyclohexa-2,5-dien-1-iminium"},
+        {"C[N+](C)(C)CC(=O)CC(C)=[N+](C)C", "<i>N</i>,<i>N</i>-dimethyl-4-oxo-5-(trimethylammonio)pentan-2-iminium"},
     };
     ExpectNamesReadBack(cases);
-    // A ketone inside a substituent would be cited out of its prefix's order, and a ring's
-    // carbaldehyde has no chain locant to give.
-    for (const char* smiles : {"CC(=O)CC1CCC(=O)CC1=[N+](C)C", "c1ccccc1C=[N+](C)C"})
+    // A ketone inside a substituent would be cited out of its prefix's order, a ring's
+    // carbaldehyde has no chain locant to give, and an ammonio group whose leading letters another
+    // prefix shares could sort otherwise than its stand-in.
+    for (const char* smiles : {"CC(=O)CC1CCC(=O)CC1=[N+](C)C", "c1ccccc1C=[N+](C)C", "C[NH+](C)CCC(C)=[N+](C)C"})
         EXPECT_EQ(Name(smiles), Refused("an ammonium or iminium cation in this arrangement")) << smiles;
 }
 
