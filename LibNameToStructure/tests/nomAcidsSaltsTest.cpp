@@ -464,6 +464,9 @@ TEST_F(AcidsSaltsTest, ACationEndingBeforeAnAnionEndingNamesAnInnerSalt)
         {"1-methylpyridin-1-ium-3-sulfonate", "C[n+]1cccc(S(=O)(=O)[O-])c1"},
         // An ester word before it keeps the cation.
         {"methyl 1-methylpyridin-1-ium-3-carboxylate", "COC(=O)c1ccc[n+](C)c1"},
+        // The oxygen's onium parent under its hydride name, as "oxonium".
+        {"(propan-2-ylidene)oxidanium", "CC(C)=[OH+]"},
+        {"trimethyloxidanium", "C[O+](C)C"},
     };
     Check(std::begin(cases), std::end(cases));
 }

@@ -2,7 +2,8 @@
 // the centre, zwitterions of a ring nitrogen cation and an olate, carbenium ions, and charge-separated drawings
 // of neutral or mesoionic compounds (a ring N-oxide beside a ring carbanion, a sydnone with its
 // anion on a ring nitrogen) redrawn as the compound is named; iminium cations beside ketones and
-// on an aldehyde's carbon; ring cations with a carboxylate on their own ring.
+// on an aldehyde's carbon; ring cations with a carboxylate on their own ring; protonated carbonyl
+// groups.
 
 #include "snTestKit.h"
 
@@ -95,6 +96,21 @@ TEST_F(SNChargedFormsTest, ACarboxylateOnTheCationsOwnRingIsItsSuffix)
     // carboxylate" for the 1,6-dimethyl...-3-carboxylate) the inner salt stays refused.
     EXPECT_EQ(Name("Cc1ccc(C(=O)[O-])c[n+]1C"),
               Refused("an ester, anhydride, amide or acid halide in this arrangement"));
+}
+
+TEST_F(SNChargedFormsTest, AProtonatedCarbonylIsAnYlideneOxidanium)
+{
+    const Case cases[] = {
+        {"C#CC(=[OH+])C(C)C", "(4-methylpent-1-yn-3-ylidene)oxidanium"},
+        {"CC(C)=[OH+].[Cl-]", "(propan-2-ylidene)oxidanium chloride"},
+        {"c1ccccc1C(c1ccccc1)=[OH+]", "(diphenylmethylene)oxidanium"},
+        // The cation outranks the ketone beside it.
+        {"O=C1CCC(=[OH+])CC1", "(4-oxocyclohexylidene)oxidanium"},
+        {"CC(=[OH+])OC", "(1-methoxyethylidene)oxidanium"},
+    };
+    ExpectNamesReadBack(cases);
+    // A ring oxygen cation is the ring's (pyrylium), not this one.
+    EXPECT_EQ(Name("C1=CC=[O+]C=C1").find("oxidanium"), std::string::npos);
 }
 
 TEST_F(SNChargedFormsTest, ACarbonCationAloneIsACarbeniumIon)
