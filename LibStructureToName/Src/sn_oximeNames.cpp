@@ -978,11 +978,32 @@ std::string SilylStandInAsAmmonio(const std::string& name)
     const size_t at = name.find("silyl");
     if (at == std::string::npos || name.find("silyl", at + 1) != std::string::npos)
         ThrowSNUnsupported("an ammonium or iminium cation in this arrangement");
+    // The groups' words, enclosed ones among them ("dimethyl(propyl)"), back to the prefix's start.
     size_t from = at;
-    while (from > 0 && std::islower(static_cast<unsigned char>(name[from - 1])))
-        --from;
-    const std::string stem = name.substr(from, at - from);
-    if (stem.empty() || name.find(stem) != from || name.find(stem, at) != std::string::npos)
+    while (from > 0 && (std::islower(static_cast<unsigned char>(name[from - 1])) || name[from - 1] == ')')) {
+        if (name[from - 1] != ')') {
+            --from;
+            continue;
+        }
+        int depth = 0;
+        do {
+            --from;
+            depth += name[from] == ')' ? 1 : (name[from] == '(' ? -1 : 0);
+        } while (from > 0 && depth > 0);
+        if (depth != 0)
+            ThrowSNUnsupported("an ammonium or iminium cation in this arrangement");
+    }
+    auto letters = [](const std::string& text) {
+        std::string only;
+        for (const char c : text)
+            if (std::islower(static_cast<unsigned char>(c)))
+                only += c;
+        return only;
+    };
+    const std::string stem = letters(name.substr(from, at - from));
+    const std::string all = letters(name);
+    const size_t first = all.find(stem);
+    if (stem.empty() || first == std::string::npos || all.find(stem, first + 1) != std::string::npos)
         ThrowSNUnsupported("an ammonium or iminium cation in this arrangement");
     return name.substr(0, at) + "ammonio" + name.substr(at + 5);
 }
