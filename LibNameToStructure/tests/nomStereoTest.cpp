@@ -181,6 +181,28 @@ TEST_F(StereoNamesTest, ABareDescriptorOfAGroupNamesTheCentreItsAttachmentMakes)
         EXPECT_EQ(Smiles(c.name), Expected(c.smiles)) << c.name;
 }
 
+// An ester's alcohol word whose descriptor stands inside the marks of the prefix holding its
+// centre, with or without the locant, in parentheses or brackets, and the word's own centre or
+// double bond in front of the word.
+TEST_F(StereoNamesTest, AWordsDescriptorInsideItsPrefixMarksNamesThatCentre)
+{
+    const struct {
+        const char* name;
+        const char* smiles;
+    } cases[] = {
+        {"((S)-oxolan-2-yl)methyl acetate", "CC(=O)OC[C@@H]1CCCO1"},
+        {"((2S)-oxolan-2-yl)methyl acetate", "CC(=O)OC[C@@H]1CCCO1"},
+        {"[(2R)-oxolan-2-yl]methyl acetate", "CC(=O)OC[C@H]1CCCO1"},
+        {"2-((S)-oxolan-2-yl)ethyl acetate", "CC(=O)OCC[C@@H]1CCCO1"},
+        {"((S)-1-methylpyrrolidin-2-yl)methyl methanesulfonate", "CS(=O)(=O)OC[C@@H]1CCCN1C"},
+        {"(S)-2-phenylpropyl acetate", "CC(=O)OC[C@@H](C)c1ccccc1"},
+        {"(5-((E)-(2-acetylhydrazinylidene)methyl)-2-methoxyphenyl)methyl acetate",
+         "CC(=O)N/N=C/c1ccc(OC)c(COC(C)=O)c1"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Smiles(c.name), Expected(c.smiles)) << c.name;
+}
+
 TEST_F(StereoNamesTest, RelativeAndMesoDescriptorsRelateTheCentres)
 {
     EXPECT_EQ(Centres("(2R,3R)-2,3-dibromobutane"), "RR");

@@ -137,11 +137,56 @@ TEST_F(RingBridgeNamesTest, CompositeBridgesOnThreeBridgeheads)
     EXPECT_EQ(Smiles("decahydro-2,5-(epimethanetriyloxymethano)naphthalene").substr(0, 1), "!");
 }
 
-// A name read whole whose structure the layout cannot draw says so, not a bare "failure" (once
-// the layout draws this cage, the name reads to C1CC23CC4C1CC2CCC43).
-TEST_F(RingBridgeNamesTest, AStructureWithNoLayoutSaysSo)
+// A double-bonded chain bridge: its double bonds at the bracketed locants of its own numbers,
+// its atom 1 on the first cited bridgehead and, inside a composite bridge, next to the piece
+// before it.
+TEST_F(RingBridgeNamesTest, UnsaturatedChainBridgesTakeTheirDoubleBondsFromTheFirstEnd)
 {
-    ExpectRefusedNaming("octahydro-1,5:4,7a-dimethanoindene", "could not be laid out");
+    const Case cases[] = {
+        {"5,8-dihydro-5,8-prop[1]enoquinoline", "C12=C(N=CC=C2)C2C=CC1C=CC2"},
+        {"5,8-dihydro-8,5-prop[1]enoquinoline", "C12=C(N=CC=C2)C2C=CC1CC=C2"},
+        {"5,8-dihydro-5,8-buta[1,3]dienoquinoline", "C12=C(N=CC=C2)C2C=CC1C=CC=C2"},
+        {"5,8-dihydro-5,8-penta[1,3]dienoquinoline", "C12=C(N=CC=C2)C2C=CC1C=CC=CC2"},
+        {"5,8-dihydro-5,8-(prop[1]enoiminomethano)quinoline", "C12=C(N=CC=C2)C2C=CC1C=CCNC2"},
+        {"5,8-dihydro-5,8-(methanoiminoprop[1]eno)quinoline", "C12=C(N=CC=C2)C2C=CC1CNC=CC2"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    ExpectRefusedNaming("1,4-dihydro-1,4-buta[1]dienonaphthalene", "do not match their count");
+    ExpectRefusedNaming("1,4-dihydro-1,4-prop[3]enonaphthalene", "names no bond of its bridge");
+}
+
+// A chain bridge with a double bond to one bridgehead: its single-bonded ("yl") end on the first
+// cited bridgehead, its "ylidene" end on the second, double bonds inside at the "en" locants.
+TEST_F(RingBridgeNamesTest, YlideneChainBridgesTakeTheirSingleEndAtTheFirstLocant)
+{
+    const Case cases[] = {
+        {"9H-9,10-(epiethanylylidene)anthracene", "C1C=C2c3ccccc3C1c1ccccc12"},
+        {"9H-9,10-(epipropan[1]yl[3]ylidene)anthracene", "C1CC=C2c3ccccc3C1c1ccccc12"},
+        {"6,7-(epiprop[1]en[1]yl[3]ylidene)benzo[a]cyclohepta[e][8]annulene", "C1=CC2=c3c(cccc3=Cc3ccccc3C=C2)C=C1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // The last piece of a composite bridge joins the piece before at its "yl" end.
+    const Case composites[] = {
+        {"1H-1,4-(epiminoethanylylidene)azulene", "C1=CC2=CCNC3C=CC2=C3C=C1"},
+        {"3a,8-(epiminoprop[1]en[1]yl[3]ylidene)azulene", "C1=CNC23C=CC=CC(=C1)C2=CC=C3"},
+        // Numbered from its "ylidene" end, the first piece takes the first cited bridgehead
+        // there, and "imino" after it is the link.
+        {"8,3a-(epiethan[2]yl[1]ylideneiminomethano)azulene", "C1=CC2=CCNCC3(C=C1)C=CC=C23"},
+        {"8,3a-(epiethan[2]yl[1]ylideneazenometheno)azulene", "C1=CC2=CCN=CC3(C=C1)C=CC=C23"},
+    };
+    Check(std::begin(composites), std::end(composites));
+    ExpectRefusedNaming("9H-9,10-(epipropan[2]yl[3]ylidene)anthracene", "do not fit their chain");
+    ExpectRefusedNaming("9H-9,10-(epiprop[2]en[1]yl[3]ylidene)anthracene", "names no bond of its bridge");
+}
+
+// A cage whose ring fused on one bond meets the layout's first ring at one more atom: the
+// layout draws it afresh, and the name reads (it was refused as a structure with no layout).
+TEST_F(RingBridgeNamesTest, ACageTheLayoutDrawsAfreshIsRead)
+{
+    const Case cases[] = {
+        {"octahydro-1,5:4,7a-dimethanoindene", "C1CC23CC4C1CC2CCC43"},
+    };
+    Check(std::begin(cases), std::end(cases));
 }
 
 }  // namespace

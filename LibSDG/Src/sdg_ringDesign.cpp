@@ -116,6 +116,7 @@ void SDG::RD_DesignRings()
         vrSet unitRings(m_nRings);
         bool atScale = true;
         bool unusable = false;
+        bool noJunction = false;
         if (RD_DesignInorganicComplex(m_rduRBlock)) {
             for (size_t k = rdu.ringGroups.size(); k-- > 0;) {
                 m_rsDesigned_F += rdu.ringGroups[k];
@@ -130,7 +131,7 @@ void SDG::RD_DesignRings()
                 bool addAtoms = true;
                 // A ring drawn whole by an earlier step (atoms pre-placed round a fully fused
                 // ring) is not drawn again, but belongs to the unit all the same.
-                if (!m_asDesignedRDU.Contains(m_ringInfo->GetRing(r).atoms)) {
+                if (!noJunction && !m_asDesignedRDU.Contains(m_ringInfo->GetRing(r).atoms)) {
                     switch (rdu.strategies[k]) {
                     case CORE_TOUGH:
                         RD_CalcToughCFS(group);
@@ -144,9 +145,24 @@ void SDG::RD_DesignRings()
                     case CORE_POLYGON:
                         RD_MakeSimpleCore(r);
                         break;
-                    case PEELED_POLYGON:
+                    case PEELED_POLYGON: {
+                        // A ring peeled on one bond that also meets the drawn rings at a further
+                        // atom (cages such as C1CC23CC4C1CC2CCC43) has no two-atom junction to be
+                        // fused on, and the rings peeled before it have nothing to hang on: the
+                        // unit starts afresh and relaxes instead of failing with its atoms unplaced.
+                        int j1 = -1;
+                        int j2 = -1;
+                        if (RA_GetRingJunction(r, m_rsDesigned_F, j1, j2) != 2) {
+                            if (TraceOn())
+                                vrOut << "Ring " << r << " has no two-atom junction to attach it at\n";
+                            noJunction = true;
+                            unusable = true;
+                            atScale = false;
+                            break;
+                        }
                         RD_AttachSimpleRing(r);
                         break;
+                    }
                     case PEELED_BRIDGED:
                         if (!RD_AttachPeeledBridge(r, true)) {
                             atScale = false;

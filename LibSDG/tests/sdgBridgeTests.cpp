@@ -259,4 +259,25 @@ TEST_F(SdgBridges, FreshStartSpreadsAUnitOutAndLeavesTheMoleculeAlone)
     }
 }
 
+// A ring fused on one bond that meets the drawn core at one more atom has no two-atom junction
+// to be drawn on; the unit is laid out afresh instead of failing with every atom at the origin
+// (the name reader lays out "octahydro-1,5:4,7a-dimethanoindene" this way).
+TEST_F(SdgBridges, ACageWithoutATwoAtomJunctionIsLaidOutAfresh)
+{
+    // Two atom orders: the second (the name reader's) peels bridged rings that hang on the ring
+    // without a junction, so the whole unit has to start afresh.
+    for (const char* smiles : {"C1CC23CC4C1CC2CCC43", "C1(C2)CCC3C4C2CCC13C4"})
+        for (const unsigned mode : {kN2S, kDeNovo}) {
+            auto mol = Smiles(smiles);
+            sdgException err(0, nullptr);
+            ASSERT_TRUE(SDG_CleanUp(mol.get(), mode, nullptr, nullptr, 1.4, nullptr, &m_unlimited, &err)) << err.what();
+            EXPECT_GT(NearestContacts(*mol).atomAtom, 0.25 * 1.4) << smiles << " " << mode;
+            for (int b = 0; b < mol->GetNB(); ++b) {
+                const vrPoint2D p = At(*mol, mol->GetBond(b)->GetAtom1());
+                const vrPoint2D q = At(*mol, mol->GetBond(b)->GetAtom2());
+                EXPECT_GT(std::hypot(q.x - p.x, q.y - p.y), 0.5 * 1.4) << smiles << " bond " << b;
+            }
+        }
+}
+
 }  // namespace

@@ -503,6 +503,8 @@ protected:
     // words ("ethyl (2R)-2-chloropropanoate"): appended to `prefix`; false (nothing appended)
     // without words or descriptors. `keptAtoms` and `keptBonds` receive the elements the rest of
     // the name then leaves out.
+    // The full name built again with the words in front citing their own lone descriptor.
+    std::string NameWithWordsCitingOwnStereo(bool noIndicatedHydrogen);
     bool CiteStereoAfterWordsInFront(const std::vector<SNParentHydride::SNSubstituentsByName>& outFront,
                                      std::string& prefix, vrSet& keptAtoms, vrSet& keptBonds);
     // On a hydrazide, ylidene substituents on its nitrogens that are alike but for their
@@ -601,6 +603,10 @@ protected:
     bool m_noNamePrefix = false;
     // A retained acid word covers every atom but the ester's words in front: only those are cited.
     bool m_onlyWordsInFront = false;
+    // The last prefix built cited words in front (an ester's alcohol words).
+    bool m_citesWordsInFront = false;
+    // The full name is being built again with the words citing their own descriptors.
+    bool m_wordsCiteOwnStereo = false;
     bool m_prefixRefresh = false;
     bool m_noAttSuffix = false;
     bool m_noIndicatedHydrogen = false;
@@ -791,8 +797,9 @@ bool SNArePeptidesFound(const vrMolecule& mol);
 // ("<i>L</i>-alanyl-<i>L</i>-alanine"), with the number of residues; false for anything else.
 bool SNNamePeptide(const vrMolecule& mol, std::string& name, int& residues);
 // Throws 9999 for what the general assembly does not name (elements, charges, unnamed groups,
-// several components).
-void SNRefuseUnsupported(SNNamedObject& root);
+// several components); with `hydrogenLabelsCited`, labelled hydrogens pass, which the assembly's
+// descriptors cite.
+void SNRefuseUnsupported(SNNamedObject& root, bool hydrogenLabelsCited = false);
 // The multiplicative name of identical ring units joined by one linking group of carbons,
 // halogens and ether oxygens ("1,1'-oxydibenzene"); false for every other structure.
 // With `hasStereo` (the molecule has descriptors) units the flat name multiplies are tried again

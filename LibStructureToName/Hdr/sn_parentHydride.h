@@ -121,6 +121,9 @@ public:
     // Lowest-locant rules; each keeps the numberings giving the lowest list, never all lost.
     void RegenerateNumberingChoices();
     void FindLowestAtomLocants(const std::map<int, int>& counts, bool pairJunctions);
+    // The heteroatoms lowest together, then element by element in the ring's or chain's seniority
+    // order.
+    void FindLowestHeteroatomLocants();
     void FindLowestBondLocants(const vrSet& bonds);
     // How a bridged or spiro system's bonds compare under the numbering, lowest first: the count
     // of compound locants among them, then each bond's pair of locants in ascending order.

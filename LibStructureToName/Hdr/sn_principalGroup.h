@@ -68,6 +68,14 @@ std::string SNKeptCopyAnswer(const vrMolecule& copy, char kind, const std::funct
 int SNAcylWordDepth();
 // How many amido words' acyl groups are being named around the current naming (0: none).
 int SNCarboxyAcylInPrefix();
+// While it lives, the acyl words asked for are those of prefixes of a parent that outranks a
+// free acid they hold (a cation's or an acid's), which cite that acid as a carboxy prefix.
+struct SNCarboxyAcylPrefixScope {
+    SNCarboxyAcylPrefixScope();
+    ~SNCarboxyAcylPrefixScope();
+    SNCarboxyAcylPrefixScope(const SNCarboxyAcylPrefixScope&) = delete;
+    SNCarboxyAcylPrefixScope& operator=(const SNCarboxyAcylPrefixScope&) = delete;
+};
 const vrMolecule* SNRingCarboxylateParent();
 bool SNSulfateAnionOfSaltOn();
 bool SNFinderMultipliedChainsOn();
@@ -296,10 +304,11 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
 // `onParent`, when given, receives the number of them the parent carries (the others are
 // prefixes), `words` the number of distinct words in front. With `allOnParent`, a molecule whose
 // parent does not carry every ester group is false before it is named. With `stereoInWordsOnly`,
-// so is one whose acid part (all but the words in front) holds a stereo descriptor.
+// so is one whose acid part (all but the words in front) holds a stereo descriptor. With
+// `hydrogenLabelsCited`, labelled hydrogens are named where the name cites every one.
 bool SNNameEsterByAssembly(const vrMolecule& prepared, std::string& name, int* esterGroups = nullptr, int maxGroups = 0,
                            int* onParent = nullptr, int* words = nullptr, bool allOnParent = false,
-                           bool stereoInWordsOnly = false);
+                           bool stereoInWordsOnly = false, bool hydrogenLabelsCited = false);
 // The road of the whole-molecule naming for esters of one ester group or of several on the
 // parent with one word in front ("diethyl hexanedioate"): the full-name assembly's name, or false
 // where it does not name the molecule (the older roads then do). With `hasStereo`, only an ester
@@ -434,6 +443,9 @@ bool SNIsAcylGuanidineCarbon(const vrMolecule& mol, int c);
 
 // Whether the amine nitrogen's neighbour is a sulfur on one carbon, its sulfanyl prefix.
 bool SNIsSulfanylOnAmine(const vrMolecule& mol, int nitrogen, int sulfur);
+// The sulfur of an S-nitroso group C-S-N=O whose nitroso nitrogen is `nitrogen`, its
+// nitrososulfanyl prefix; -1 for any other atom.
+int SNNitrososulfanylSulfur(const vrMolecule& mol, int nitrogen);
 
 // The composite group of two alike unbranched chains on one ether oxygen, each ending at one of
 // the two links ("oxydi(ethane-2,1-diyl)"); "" where the group is not of that form.
@@ -500,6 +512,20 @@ public:
 private:
     const vrMolecule* m_before;
 };
+// While one lives, an ether oxygen between an open-chain trivalent phosphorus with carbon groups
+// and a carbon is that group's phosphanyloxy prefix ("((diphenylphosphanyl)oxy)"): the ester
+// groups of alike phosphinites, where one ester is the name's and the others are its prefixes.
+class SNPhosphanyloxyPrefixes {
+public:
+    SNPhosphanyloxyPrefixes();
+    ~SNPhosphanyloxyPrefixes();
+    SNPhosphanyloxyPrefixes(const SNPhosphanyloxyPrefixes&) = delete;
+    SNPhosphanyloxyPrefixes& operator=(const SNPhosphanyloxyPrefixes&) = delete;
+    static bool On();
+
+private:
+    bool m_before;
+};
 // The name of a salt's sulfate monoester anion on `atoms` of `mol` ("methyl sulfate"), named
 // apart from its cation; empty where the atoms are no such anion.
 std::string SNSulfateMonoesterAnionName(const vrMolecule& mol, const vrSet& atoms);
@@ -515,8 +541,12 @@ bool SNNamePhosphorusAmideOrThioAcid(const vrMolecule& prepared, std::string& na
 bool SNNameIodanylRadical(const vrMolecule& prepared, std::string& name);
 // The prefix of an open-chain sulfilimine or sulfoximine sulfur double bonded to `nitrogen`, two
 // carbon groups and at most one oxo on it ("methyl(phenyl)-λ4-sulfanylidene",
-// "dimethyl(oxo)-λ6-sulfanylidene"), with the atoms it covers; false for any other sulfur.
-bool SNSulfanylideneOnNitrogenWord(const vrMolecule& mol, int sulfur, int nitrogen, vrSet& group, std::string& word);
+// "dimethyl(oxo)-λ6-sulfanylidene"), with the atoms it covers; false for any other sulfur. A
+// nitrogen of -1 reads a substituent's own molecule, its double bond to the parent outside it.
+// With `citeCentre`, where the whole molecule is named under the stereo guard, the word opens with
+// the sulfur's own descriptor and its S=N bond's.
+bool SNSulfanylideneOnNitrogenWord(const vrMolecule& mol, int sulfur, int nitrogen, vrSet& group, std::string& word,
+                                   bool citeCentre = false);
 // Whether a ring sulfur of two single bonds to carbons is double bonded to the open-chain
 // `nitrogen`: the ring is then that nitrogen's ylidene group ("1λ4-thiolan-1-ylidene").
 bool SNIsRingSulfanylideneOnNitrogen(const vrMolecule& mol, int sulfur, int nitrogen);
@@ -528,6 +558,10 @@ bool SNPhosphanylideneOnNitrogenWord(const vrMolecule& mol, int phosphorus, int 
 // with a suffix: the oxo sulfane with its bonding number ("imino(dimethyl)-λ6-sulfanone"); false
 // for every other molecule.
 bool SNNameSulfanone(const vrMolecule& prepared, std::string& name);
+// The name of a sulfine (thiocarbonyl S-oxide) C=S=O on a carbon whose groups hold no
+// suffix: the ylidene group on the oxo sulfane ("(diphenylmethylidene)-λ4-sulfanone"); false
+// for every other molecule.
+bool SNNameSulfine(const vrMolecule& prepared, std::string& name);
 
 // The functional class name of a peroxide or hydroperoxide with plain alkyl or aryl groups, or of
 // a diacyl peroxide ("di-tert-butyl peroxide", "tert-butyl hydroperoxide", "benzoic
@@ -570,8 +604,8 @@ bool SNNameDiacylHydrazineWithStereo(const vrMolecule& prepared, std::string& na
 // dimethylcarbamodithioate"); false for any other molecule.
 bool SNNameAcylDisulfide(const vrMolecule& prepared, std::string& name);
 // Whether `atoms` are thiocyanic acid, H-S-C#N, with one hydrogen on the sulfur, or with none
-// the thiocyanate ion, [S-]-C#N.
-bool SNIsThiocyanicUnit(const vrMolecule& mol, const vrSet& atoms, int sulfurHydrogens);
+// the thiocyanate ion, [S-]-C#N; with `chalcogen` 8 cyanic acid and the cyanate ion.
+bool SNIsThiocyanicUnit(const vrMolecule& mol, const vrSet& atoms, int sulfurHydrogens, int chalcogen = 16);
 // The name of an acid's unit in a multiplicative name whose link sits on the acyl carbon of
 // `part` (the unit's atoms without the link), with that carbon's locant: "4-oxobutanoic acid" and
 // "4"; false where the unit is no chain acid with the acyl carbon as its one oxo group.
@@ -769,6 +803,9 @@ bool SNSplitCitedPrefixes(const SNCitedPrefixes& cited, const std::string& word,
                           std::vector<std::pair<std::string, std::string>>& entries, std::string& parentWord);
 // Whether the molecule holds a free carboxylic acid group C(=O)OH.
 bool SNHasFreeCarboxylicAcid(const vrMolecule& mol);
+// Whether the molecule holds an alkoxide or phenolate oxygen, C-O(-) on a carbon without an oxo
+// atom: the anion outranks the acids, whose groups are its prefixes ("4-(sulfooxy)phenolate").
+bool SNHasOlateOxygen(const vrMolecule& mol);
 // Whether `c` is the acyl carbon of an S-ester R-C(=O)-S-R' beside a carboxylic acid or ester,
 // which outranks it and takes it as a prefix.
 bool SNIsThioesterBesideOxygenAcid(const vrMolecule& mol, int c);

@@ -58,6 +58,11 @@ bool SNNeedsEnclosing(const std::string& word);
 // ("(4-chlorophenyl)methyl", "(2-hydroxyphenyl)(phenyl)methyl").
 bool WhollyEnclosed(const std::string& word);
 
+// The ylidene group of a ketone's skeleton, named from the ketone with the same locants
+// ("cyclohexane-1,4-dione": "cyclohexane-1,4-diylidene"); empty unless the name ends in plain
+// locants, one for each of the `count` ketones, and that one suffix.
+std::string SNYlideneNameOfKetone(const std::string& ketone, int count);
+
 struct AlphaNumericalSort {
     bool operator()(const std::string& a, const std::string& b) const;
 };

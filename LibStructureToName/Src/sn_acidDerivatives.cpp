@@ -20,6 +20,7 @@
 #include "sn_structname.h"
 #include "sn_structutils.h"
 #include "sn_text.h"
+#include "sn_unitSeniority.h"
 
 #include "vrAdj.h"
 #include "vrAtom.h"
@@ -1359,19 +1360,7 @@ bool NitrogenLinkerText(const vrMolecule& mol, const vrSet& links, const vrSet& 
 }
 
 // The ring system (ring atoms joined by ring bonds) that holds the ring atom `start`.
-vrSet RingSystemOf(const vrMolecule& mol, int start)
-{
-    vrSet system;
-    system.SetMem(start);
-    for (int grown = 0; grown != system.Count();) {
-        grown = system.Count();
-        for (int a = system.NextMem(-1); a >= 0; a = system.NextMem(a))
-            for (int k = 0; k < vrNatch(mol, a); ++k)
-                if (vrIsBondInRing(mol, vrBatch(mol, a, k)))
-                    system.SetMem(vrAatch(mol, a, k));
-    }
-    return system;
-}
+vrSet RingSystemOf(const vrMolecule& mol, int start) { return SNRingSystemOf(mol, start); }
 
 // The word of a centre of heteroatoms between two ring units: an ether oxygen, an NH, a sulfur
 // with no, one or two oxo atoms, or a disulfide; false for any other.
@@ -1955,7 +1944,24 @@ std::string RingPolyolGroupName(const vrMolecule& mol, const vrSet& group, const
             const size_t cut = last == std::string::npos || last == 0 ? std::string::npos : text.rfind('-', last - 1);
             return cut == std::string::npos ? std::string() : text.substr(0, cut);
         };
-        std::string before = withoutSuffix(name), after = withoutSuffix(compared);
+        // The hydro prefixes are cited with their stems, never alphabetized with the others, at
+        // any level ("3,3a,9,9a-tetrahydro-1H-furo[3,4-b]chromen-9-yl"); hydroxy prefixes stay.
+        auto withoutHydro = [](std::string text) {
+            for (size_t i = 0; i < text.size(); ++i) {
+                if (i > 0 && std::strchr("-([{", text[i - 1]) == nullptr)
+                    continue;
+                for (const char* count : {"hexadeca", "tetradeca", "dodeca", "deca", "octa", "hexa", "tetra", "di"}) {
+                    const std::string hydro = std::string(count) + "hydro";
+                    if (text.compare(i, hydro.size(), hydro) == 0 &&
+                        (i + hydro.size() == text.size() || text[i + hydro.size()] != 'x')) {
+                        text.erase(i, hydro.size());
+                        break;
+                    }
+                }
+            }
+            return text;
+        };
+        std::string before = withoutHydro(withoutSuffix(name)), after = withoutHydro(withoutSuffix(compared));
         // The carbamates' caller compares the prefixes only: the stem is never alphabetized, and
         // a "di" of its own ("dioxan") is no multiplier.
         if (oneValence) {
@@ -1984,7 +1990,7 @@ std::string RingPolyolGroupName(const vrMolecule& mol, const vrSet& group, const
         name.find(' ') == std::string::npos && name.find_first_of("[]", open + 1) == name.find(']');
     // Brackets other than an assembly's only as the ring-size descriptor of a von Baeyer or spiro
     // stem ("2,8-dioxabicyclo[3.2.1]octane-4,6,7-triyl") or as the fusion locants of the fused
-    // stem itself ("hexahydro[1,3]dioxino[5,4-d][1,3]dioxine-4,8-diyl").
+    // stem ("hexahydro[1,3]dioxino[5,4-d][1,3]dioxine-4,8-diyl").
     auto fusionLocants = [](std::string inside) {
         for (const char* tag : {"<i>", "</i>"})
             for (size_t at = inside.find(tag); at != std::string::npos; at = inside.find(tag))
@@ -2015,12 +2021,11 @@ std::string RingPolyolGroupName(const vrMolecule& mol, const vrSet& group, const
     auto descriptorBracketsOnly = [&](const std::string& text) {
         for (size_t at = text.find('['); at != std::string::npos; at = text.find('[', at + 1)) {
             const size_t close = text.find(']', at);
-            // Fusion locants only in the stem itself, not inside an enclosed prefix.
-            const bool inStem = std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '(') ==
-                std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), ')');
+            // Fusion locants stand in the stem or in an enclosed prefix's ring group
+            // ("4-(1-oxo-1,3,3a,4,9,9a-hexahydronaphtho[2,3-c]furan-4-yl)-1,2-phenylene").
             if (close == std::string::npos || close == at + 1 ||
                 (text.find_first_not_of("0123456789.", at + 1) != close &&
-                 !(inStem && fusionLocants(text.substr(at + 1, close - at - 1)))))
+                 !fusionLocants(text.substr(at + 1, close - at - 1))))
                 return false;
         }
         return std::count(text.begin(), text.end(), '[') == std::count(text.begin(), text.end(), ']');
@@ -2939,6 +2944,28 @@ bool AlikeEstersOnUnlikeRings(const vrMolecule& mol, const std::vector<Acyl>& ac
         systems += RingSystemOf(mol, carbon);
     }
     return EstersOfOneAcidWord(mol, acyls);
+}
+
+// Of esters each on an alcohol unit of its own (a ring system, or a chain atom off the rings), the
+// one on the senior unit (`SNSeniorGroupUnit`); -1 where two esters share a ring system or the
+// units tie.
+int EsterOnSeniorUnit(const vrMolecule& mol, const std::vector<Acyl>& acyls)
+{
+    std::vector<SNGroupUnit> units;
+    vrSet taken;
+    for (const Acyl& acyl : acyls) {
+        const int carbon = EsterAlcoholAtom(mol, acyl);
+        const bool ring = vrIsAtomInRing(mol, carbon);
+        vrSet atoms;
+        atoms.SetMem(carbon);
+        if (ring)
+            atoms = RingSystemOf(mol, carbon);
+        if (taken.Intersects(atoms))
+            return -1;
+        taken += atoms;
+        units.push_back({atoms, ring, 1});
+    }
+    return SNSeniorGroupUnit(mol, units);
 }
 
 // Of esters of one acid word on a polyol with rings, those off the rings: each may name the
@@ -4370,7 +4397,8 @@ bool NameNestedEstersByAssembly(const vrMolecule& prepared, std::string& name, b
             return false;
         const SNFinderMultipliedChains oneChain(false);
         std::string text;
-        if (!SNNameEsterByAssembly(prepared, text, nullptr, 0, nullptr, nullptr, false, false) ||
+        // Labelled hydrogens are cited at the words that hold them ("((acetyl-2,2,2-t3)amino)").
+        if (!SNNameEsterByAssembly(prepared, text, nullptr, 0, nullptr, nullptr, false, false, true) ||
             (carryStereo && !SNNameCitesEveryDescriptor(prepared, text)))
             return false;
         name = std::move(text);
@@ -4545,7 +4573,8 @@ int AssemblyEsterCount(const vrMolecule& mol)
 }  // namespace
 
 bool SNNameEsterByAssembly(const vrMolecule& prepared, std::string& name, int* esterGroups, int maxGroups,
-                           int* onParent, int* words, bool allOnParent, bool stereoInWordsOnly)
+                           int* onParent, int* words, bool allOnParent, bool stereoInWordsOnly,
+                           bool hydrogenLabelsCited)
 {
     // Most molecules hold no ester: the finder is not asked.
     const int found = AssemblyEsterCount(prepared);
@@ -4573,7 +4602,7 @@ bool SNNameEsterByAssembly(const vrMolecule& prepared, std::string& name, int* e
         if (maxGroups > 0 && groups > maxGroups)
             return false;
     }
-    SNRefuseUnsupported(root);
+    SNRefuseUnsupported(root, hydrogenLabelsCited);
     if (onParent || allOnParent) {
         root.Initialize();
         const SNPrincipalGroup* group = root.GetParentBaseChain().GetPrincipalGroup();
@@ -4585,6 +4614,9 @@ bool SNNameEsterByAssembly(const vrMolecule& prepared, std::string& name, int* e
     }
     std::string text = root.GetStructureName(false, nullptr, nullptr, nullptr);
     root.CheckNameCharacters(text);
+    if (hydrogenLabelsCited && !GetNonStandardIsotopes(prepared, 0).IsEmpty() &&
+        !SNRoadNameCitesEveryLabel(prepared, text))
+        ThrowSNUnsupported("an isotope label in this position");
     if (words || stereoInWordsOnly) {
         std::vector<SNParentHydride::SNSubstituentsByName> ordinary, bridging, outFront;
         root.GetParentBaseChain().LoadSubstituentsByAlphabeticalCitationName(ordinary, bridging, outFront);
@@ -5224,8 +5256,15 @@ bool NameFlatEsterWithAcidMarker(const vrMolecule& prepared, std::string& name)
     std::string flatName;
     if (!SNNameOneEsterByAssembly(*flat, flatName, false))
         return false;
-    // The acid's word is the last of the name; the words in front stand before it.
-    const size_t space = flatName.rfind(' ');
+    // The acid's word is the last of the name; the words in front stand before it. A space inside
+    // markup ("<font face=...>") separates no words.
+    size_t space = std::string::npos;
+    bool inTag = false;
+    for (size_t i = 0; i < flatName.size(); ++i) {
+        inTag = inTag ? flatName[i] != '>' : flatName[i] == '<';
+        if (!inTag && flatName[i] == ' ')
+            space = i;
+    }
     if (space == std::string::npos)
         return false;
     name = flatName.substr(0, space + 1) + marker + flatName.substr(space + 1);
@@ -5522,7 +5561,36 @@ bool NameAmideByAssemblyOf(const vrMolecule& prepared, std::string& name, int* a
     const bool severalWithStereo = routed && groups > 1 && hasStereo;
     if (severalWithStereo && NitrogenGroupsAlikeButForDescriptors(prepared, own))
         return false;
-    SNRefuseUnsupported(root);
+    // One labelled nitrogen of an amide group, the molecule's only label, is cited after the
+    // name where the parent's one amide group holds it ("...pent-3-enamide-15N"); the rest is
+    // checked on the molecule drawn without it.
+    const vrSet labels = GetNonStandardIsotopes(prepared, 0);
+    const int labelledNitrogen = [&] {
+        const int n = labels.NextMem(-1);
+        if (labels.Count() != 1 || ElementOf(prepared, n) != 7 || kind != baseTypeCarboxylicAmide)
+            return -1;
+        for (int k = 0; k < vrNatch(prepared, n); ++k)
+            if (own.IsMem(vrAatch(prepared, n, k)))
+                return n;
+        return -1;
+    }();
+    if (labelledNitrogen >= 0) {
+        vrMolecule plain(prepared);
+        plain.GetAtom(labelledNitrogen)->SetMassNumber(0);
+        plain.Modified();
+        SNNamedObject plainRoot(plain, &plain, nullptr);
+        SNRefuseUnsupported(plainRoot);
+    } else {
+        SNRefuseUnsupported(root);
+    }
+    if (labelledNitrogen >= 0) {
+        root.Initialize();
+        const SNParentHydride& parent = root.GetParentBaseChain();
+        const auto* group = parent.GetPrincipalGroup();
+        if (!parent.GetDuplicateChains().empty() || !group || group->GetNumMatches() != 1 ||
+            !group->GetMatches().front().IsMem(labelledNitrogen))
+            ThrowSNUnsupported("an isotope label in this position");
+    }
     if (onParent || carried || parentChain || (routed && groups > 1)) {
         root.Initialize();
         // A multiplied parent carries the groups on each of its units.
@@ -5555,6 +5623,15 @@ bool NameAmideByAssemblyOf(const vrMolecule& prepared, std::string& name, int* a
     }
     std::string text = root.GetStructureName(false, nullptr, nullptr, nullptr);
     root.CheckNameCharacters(text);
+    // The nuclide follows the amide's class word ending the name, where the reader puts it on
+    // that amide's nitrogen.
+    if (labelledNitrogen >= 0) {
+        if (!EndsWith(text, "amide"))
+            ThrowSNUnsupported("an isotope label in this position");
+        text += "-" + GetNuclideText(7, prepared.GetAtom(labelledNitrogen)->GetMassNumber());
+        if (!SNRoadNameCitesEveryLabel(prepared, text))
+            ThrowSNUnsupported("an isotope label in this position");
+    }
     name = std::move(text);
     return true;
 }
@@ -6166,6 +6243,210 @@ std::string HalideWordsOnAcidWord(const vrMolecule& mol, const vrMolecule& acid,
     return name;
 }
 
+// The orbits of the molecule's symmetry that hold more than one of the amides' acyl carbons.
+std::vector<vrSet> AlikeAmideOrbits(const vrMolecule& mol, const std::vector<Acyl>& acyls)
+{
+    vrSet centres;
+    for (const Acyl& acyl : acyls)
+        if (acyl.kind == Kind::Amide)
+            centres.SetMem(acyl.carbon);
+    return AlikeCentreOrbits(mol, centres, 0);
+}
+
+// Alike amides on one link whose units hold the molecule's other amides as their acylamino
+// prefixes: the units' amides are the multiplied parent
+// ("N,N'-(hexane-1,6-diyl)bis(2-acetamidopropanamide)"). Each unit's amide with a bare nitrogen
+// must name its copy as the units' acid does, so that no amide inside it outranks the unit's own.
+// False where no orbit of alike amides is of that form.
+bool MultipliedAmideUnitsHoldingAmides(const vrMolecule& mol, const std::vector<Acyl>& acyls, std::string& name)
+{
+    for (const vrSet& orbit : AlikeAmideOrbits(mol, acyls)) {
+        if (orbit.Count() < 2 || orbit.Count() > 3 || orbit.Count() == static_cast<int>(acyls.size()))
+            continue;
+        std::vector<Acyl> units;
+        vrSet unitAtoms;
+        bool apart = true;
+        for (const Acyl& acyl : acyls)
+            if (orbit.IsMem(acyl.carbon)) {
+                units.push_back(acyl);
+                // Each unit short of the link and the other units.
+                const vrSet unit = Reach(mol, acyl.carbon, OneAtom(acyl.link));
+                apart = apart && (unit & orbit).Count() == 1 && !unit.Intersects(unitAtoms);
+                unitAtoms += unit;
+            }
+        if (!apart)
+            continue;
+        // Every other amide inside a unit, none on the link.
+        if (std::any_of(acyls.begin(), acyls.end(), [&](const Acyl& a) {
+                return !orbit.IsMem(a.carbon) && !(unitAtoms.IsMem(a.carbon) && unitAtoms.IsMem(a.link));
+            }))
+            continue;
+        const Acyl& first = units.front();
+        if (ElementOf(mol, first.link) != 7 || vrIsAtomInRing(mol, first.link))
+            continue;
+        vrSet kept = Reach(mol, first.carbon, OneAtom(first.link));
+        kept.SetMem(first.link);
+        std::string amide, fromAcid;
+        try {
+            amide = SNNameChangedCopy(mol, kept, {}, false, &kept);
+            fromAcid = DerivedWord(SNNameChangedCopy(mol, kept, {{first.link, 8}}, false, &kept), Kind::Amide);
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
+            continue;
+        }
+        if (amide.empty() || amide != fromAcid)
+            continue;
+        if (MultipliedAmideName(mol, units, name))
+            return true;
+        name.clear();
+    }
+    return false;
+}
+
+// Alike ring carboxamides whose rings a link joins elsewhere, the link's own amides on ring
+// nitrogens (its oxo groups): the multiplied acid copy, each unit's amide a free acid, names the
+// link and the units' numbering; each unit's word is its own amide copy, its N-prefixes among its
+// prefixes ("4,4'-(1,4-dioxobutane-1,4-diyl)bis(1-acetyl-N-methylpiperazine-2-carboxamide)").
+// The unit's acid copy must give the multiplied acid's unit word, and its amide copy the same
+// parent. False where the molecule is not of that form.
+bool MultipliedRingAmidesOnAJoinedRing(const vrMolecule& mol, const std::vector<Acyl>& acyls, std::string& name)
+{
+    const std::vector<vrSet> orbits = AlikeAmideOrbits(mol, acyls);
+    for (const vrSet& orbit : orbits) {
+        if (orbit.Count() != 2)
+            continue;
+        std::vector<Acyl> units;
+        for (const Acyl& acyl : acyls)
+            if (orbit.IsMem(acyl.carbon))
+                units.push_back(acyl);
+        const Acyl& first = units.front();
+        if (ElementOf(mol, first.link) != 7 || vrIsAtomInRing(mol, first.link) || vrValence(mol, first.link) != 3)
+            continue;
+        // The ring atom that bears the amide, its ring system, and the one branch off the system
+        // that leads to the other unit.
+        int ring = -1;
+        for (int k = 0; k < vrNatch(mol, first.carbon); ++k)
+            if (const int x = vrAatch(mol, first.carbon, k); x != first.link && vrIsAtomInRing(mol, x))
+                ring = x;
+        if (ring < 0)
+            continue;
+        vrSet system = OneAtom(ring);
+        for (bool grown = true; grown;) {
+            grown = false;
+            for (int a = system.NextMem(-1); a >= 0; a = system.NextMem(a))
+                for (int k = 0; k < vrNatch(mol, a); ++k)
+                    if (vrIsBondInRing(mol, vrBatch(mol, a, k)) && !system.IsMem(vrAatch(mol, a, k))) {
+                        system.SetMem(vrAatch(mol, a, k));
+                        grown = true;
+                    }
+        }
+        if (system.IsMem(units[1].carbon) || system.Intersects(vrAlpha_AA(mol, OneAtom(units[1].carbon))))
+            continue;
+        int branch = -1;
+        for (int a = system.NextMem(-1); a >= 0 && branch != -2; a = system.NextMem(a))
+            for (int k = 0; k < vrNatch(mol, a); ++k)
+                if (const int x = vrAatch(mol, a, k); !system.IsMem(x) && Reach(mol, x, system).IsMem(units[1].carbon))
+                    branch = branch < 0 ? x : -2;
+        if (branch < 0)
+            continue;
+        const vrSet unit = Reach(mol, ring, OneAtom(branch));
+        if (!unit.IsMem(first.carbon) || unit.IsMem(units[1].carbon))
+            continue;
+        // The other amides: inside a unit, or the link's on ring nitrogens (oxo groups of the
+        // link, no parent's).
+        auto inUnit = [&](const Acyl& a) {
+            if (unit.IsMem(a.carbon))
+                return true;
+            for (const vrSet& other : orbits)
+                if (other.IsMem(a.carbon) && other.Intersects(unit))
+                    return true;
+            return false;
+        };
+        if (std::any_of(acyls.begin(), acyls.end(), [&](const Acyl& a) {
+                return !orbit.IsMem(a.carbon) && !inUnit(a) && !vrIsAtomInRing(mol, a.link);
+            }))
+            continue;
+        // The units' amides as free acids, their nitrogens' groups left out.
+        SNElementChanges hydroxy;
+        vrSet kept;
+        kept.FillRange(0, mol.GetNA() - 1);
+        vrSet nGroups;
+        for (const Acyl& acyl : units) {
+            for (int k = 0; k < vrNatch(mol, acyl.link); ++k)
+                if (const int x = vrAatch(mol, acyl.link, k); x != acyl.carbon)
+                    nGroups += Reach(mol, x, OneAtom(acyl.link));
+            hydroxy.emplace_back(acyl.link, 8);
+        }
+        if (nGroups.IsMem(first.carbon) || nGroups.IsMem(units[1].carbon))
+            continue;
+        kept -= nGroups;
+        const vrSet unitAcidAtoms = unit - nGroups;
+        std::string acid, unitAcid, unitAmide;
+        try {
+            acid = SNAssembleName(*SNChangedCopy(mol, kept, hydroxy)).name;
+            // With retained names, as the multiplied acid is named.
+            unitAcid = SNNameChangedCopy(mol, unitAcidAtoms, {{first.link, 8}}, true, &unitAcidAtoms);
+            unitAmide = SNNameChangedCopy(mol, unit, {}, true, &unit);
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
+            continue;
+        }
+        // "<link>bis(<unit acid>)" or, for a bare unit, "<link>di(<unit acid>)": the units' word
+        // in marks after the multiplier.
+        const bool bis = EndsWith(acid, GetKisMultiplicityPrefix(2) + "(" + unitAcid + ")");
+        const std::string multiplier =
+            (bis ? GetKisMultiplicityPrefix(2) : GetMultiplicityPrefix(2, false)) + "(" + unitAcid + ")";
+        if (!EndsWith(acid, multiplier) || acid.size() == multiplier.size() || !EndsWith(unitAcid, "ic acid"))
+            continue;
+        const std::string amideWord = DerivedWord(unitAcid, Kind::Amide);
+        if (amideWord.empty() || unitAmide.find(' ') != std::string::npos || !EndsWith(unitAmide, "amide"))
+            continue;
+        // The amide copy's word without its N-prefixes, as the unit's formamide cites them, must
+        // be the acid's amide word: one parent.
+        std::string bare = unitAmide;
+        const vrSet own = nGroups & unit;
+        if (!own.IsEmpty()) {
+            int arms = 0;
+            vrSet formamide = own;
+            formamide.SetMem(first.carbon);
+            formamide.SetMem(AcylOxo(mol, first.carbon, arms));
+            formamide.SetMem(first.link);
+            std::string word;
+            try {
+                word = SNNameChangedCopy(mol, formamide, {}, true, &formamide);
+            } catch (const SNException& e) {
+                if (e.m_code == 1240)
+                    throw;
+                continue;
+            }
+            // The formamide's systematic word, as the copy is named without retained names.
+            const std::string stem = EndsWith(word, "methanamide") ? "methanamide" : "formamide";
+            if (!EndsWith(word, stem) || word.rfind("<i>N</i>", 0) != 0 || word.find(' ') != std::string::npos)
+                continue;
+            const std::string nPrefix = word.substr(0, word.size() - stem.size());
+            size_t at = bare.find(nPrefix);
+            while (at != std::string::npos && at > 0 && bare[at - 1] != '-')
+                at = bare.find(nPrefix, at + 1);
+            if (at == std::string::npos)
+                continue;
+            if (at > 0)
+                bare.erase(at - 1, nPrefix.size() + 1);
+            else
+                bare.erase(0, nPrefix.size() + (bare.size() > nPrefix.size() && bare[nPrefix.size()] == '-' ? 1 : 0));
+        }
+        if (bare != amideWord)
+            continue;
+        // An N-prefix makes a bare unit a substituted one.
+        name = acid.substr(0, acid.size() - multiplier.size()) +
+            (bis || bare != unitAmide ? GetKisMultiplicityPrefix(2) : GetMultiplicityPrefix(2, false)) + "(" +
+            unitAmide + ")";
+        return true;
+    }
+    return false;
+}
+
 bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carryStereo, int principalCarbon)
 {
     const vrMolecule& mol = prepared;
@@ -6370,7 +6651,9 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
         if (principal.carbon >= 0)
             acyls = {principal};
         else if (!carryStereo &&
-                 (MultipliedAmideName(mol, acyls, name) || AcidSideMultipliedAmideName(mol, acyls, name)))
+                 (MultipliedAmideName(mol, acyls, name) || AcidSideMultipliedAmideName(mol, acyls, name) ||
+                  MultipliedAmideUnitsHoldingAmides(mol, acyls, name) ||
+                  MultipliedRingAmidesOnAJoinedRing(mol, acyls, name)))
             return true;
         else if (carryStereo) {
             // Alike N-substituted units with their descriptors, cited within each unit; the
@@ -6378,6 +6661,9 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
             {
                 const SNStereoCopies guard(&mol);
                 if (MultipliedAmideName(mol, acyls, name) && SNNameCitesEveryDescriptor(mol, name))
+                    return true;
+                name.clear();
+                if (MultipliedAmideUnitsHoldingAmides(mol, acyls, name) && SNNameCitesEveryDescriptor(mol, name))
                     return true;
             }
             name.clear();
@@ -6435,23 +6721,33 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
                 // The ring system holding most of the esters is the polyol word, the others its
                 // acyloxy prefixes.
                 return true;
-            } else if (const int offRing = EsterOffRingOfAlikeAcids(mol, acyls); offRing >= 0)
-                acyls = {acyls[static_cast<size_t>(offRing)]};
-            else if (const int onRing = EsterOnRingOfAlikeAcids(mol, acyls); onRing >= 0)
+            } else if (const int offRing = EsterOffRingOfAlikeAcids(mol, acyls); offRing >= 0) {
+                // Of a chain's ester and ring esters one to a ring system, a ring's names the
+                // ester ("2-((acetyloxy)methyl)cyclohexyl acetate"): rings are senior to chains.
+                const int senior = EsterOnSeniorUnit(mol, acyls);
+                acyls = {acyls[static_cast<size_t>(senior >= 0 ? senior : offRing)]};
+            } else if (const int onRing = EsterOnRingOfAlikeAcids(mol, acyls); onRing >= 0)
                 acyls = {acyls[static_cast<size_t>(onRing)]};
             else if (!carryStereo && principalCarbon < 0 && AlikeEstersOnUnlikeRings(mol, acyls)) {
                 // Alike esters each on a ring system of its own that no one group can name
                 // ("carbonylbis" needs alike rings): one names the ester, the others are acyloxy
                 // prefixes of its group; each may be the one, and the first name in order is
-                // taken, so that the drawing's atom order does not choose.
-                name = FirstNameOverEsters(prepared, acyls, false, true);
+                // taken, so that the drawing's atom order does not choose. The senior ring
+                // system's ester comes first ("5-(4-(acetyloxy)phenyl)thiophen-2-yl acetate").
+                if (const int senior = EsterOnSeniorUnit(mol, acyls); senior >= 0)
+                    name = FirstNameOverEsters(prepared, {acyls[static_cast<size_t>(senior)]}, false, true);
+                if (name.empty())
+                    name = FirstNameOverEsters(prepared, acyls, false, true);
                 if (name.empty())
                     throw;
                 return true;
             } else if (carryStereo && principalCarbon < 0 && AlikeEstersOnUnlikeRings(*SNWithoutStereo(mol), acyls)) {
                 // So are they where their acids are alike drawn flat: the ester the flat name
                 // takes names the isomer.
-                name = FirstNameOverEstersAsFlat(prepared, acyls);
+                if (const int senior = EsterOnSeniorUnit(*SNWithoutStereo(mol), acyls); senior >= 0)
+                    name = FirstNameOverEstersAsFlat(prepared, {acyls[static_cast<size_t>(senior)]});
+                if (name.empty())
+                    name = FirstNameOverEstersAsFlat(prepared, acyls);
                 if (name.empty())
                     throw;
                 return true;
@@ -7814,7 +8110,7 @@ bool NameCarbamateOn(const vrMolecule& mol, int centre, int nitrogen, int ether,
                 const int x = vrAatch(mol, a, k);
                 if (ElementOf(mol, x) == 8 && vrNatch(mol, x) == 1 && SNBondOrder(mol, vrBatch(mol, a, k)) == 1 &&
                     (snatoms::HydrogenCount(mol, x) == 1 || ChargeOf(mol, x) < 0)) {
-                    if (ElementOf(mol, a) == 16 && SNIsCarbamatePrefixBesideAcid(mol, centre, false))
+                    if (SNIsCarbamatePrefixBesideAcid(mol, centre, false))
                         return false;
                     ThrowSNUnsupported(kCarbamateBesideInorganicAcid);
                 }
@@ -8040,14 +8336,11 @@ namespace {
 // While above zero, the acyl word asked for is that of a prefix (an amido word's acyl group).
 thread_local int carboxyAcylInPrefix = 0;
 
-struct CarboxyAcylPrefixScope {
-    CarboxyAcylPrefixScope() { ++carboxyAcylInPrefix; }
-    ~CarboxyAcylPrefixScope() { --carboxyAcylInPrefix; }
-    CarboxyAcylPrefixScope(const CarboxyAcylPrefixScope&) = delete;
-    CarboxyAcylPrefixScope& operator=(const CarboxyAcylPrefixScope&) = delete;
-};
-
 }  // namespace
+
+SNCarboxyAcylPrefixScope::SNCarboxyAcylPrefixScope() { ++carboxyAcylInPrefix; }
+
+SNCarboxyAcylPrefixScope::~SNCarboxyAcylPrefixScope() { --carboxyAcylInPrefix; }
 
 std::string SNAmidoWord(const vrMolecule& mol, int carbon, int nitrogen)
 {
@@ -8068,10 +8361,12 @@ std::string SNAmidoWord(const vrMolecule& mol, int carbon, int nitrogen)
     }
     acidAtoms.SetMem(nitrogen);
     const std::unique_ptr<vrMolecule> acid = SNChangedCopy(mol, acidAtoms, {{nitrogen, 8}});
-    if (!plain || AcidCopyHasPrefixes(*acid)) {
+    // So is a labelled one: the amide copy's descriptor follows its class word, which the amido
+    // word cannot keep ("((acetyl-2,2,2-t3)amino)").
+    if (!plain || AcidCopyHasPrefixes(*acid) || !GetNonStandardIsotopes(*acid, 0).IsEmpty()) {
         std::string acyl;
         {
-            const CarboxyAcylPrefixScope prefix;
+            const SNCarboxyAcylPrefixScope prefix;
             acyl = SNAcylWord(mol, carbon, nitrogen);
         }
         if (acyl.empty() || acyl.front() != '(')
@@ -8294,12 +8589,14 @@ std::string SNAcylWord(const vrMolecule& mol, int carbon, int base, std::unique_
             ThrowSNUnsupported(kAcylHeteroatom);
     }
     // An ester among them is an acyloxy or alkoxy-oxo prefix of the acid, which the acid's name
-    // decides ("2-(acetyloxy)propanoyl").
+    // decides ("2-(acetyloxy)propanoyl"); so is a thioester's, on its sulfide sulfur
+    // ("2-(acetylsulfanyl)acetyl").
     auto esterCarbon = [&](int a) {
         for (int k = 0; k < vrNatch(mol, a); ++k) {
             const int o = vrAatch(mol, a, k);
-            if (ElementOf(mol, o) != 8 || vrNatch(mol, o) != 2 || SNBondOrder(mol, vrBatch(mol, a, k)) != 1 ||
-                ChargeOf(mol, o) != 0)
+            const int e = ElementOf(mol, o);
+            if ((e != 8 && (e != 16 || vrValence(mol, o) != 2)) || vrNatch(mol, o) != 2 ||
+                SNBondOrder(mol, vrBatch(mol, a, k)) != 1 || ChargeOf(mol, o) != 0)
                 continue;
             const int far = vrOtherAtom(mol, o, a, nullptr);
             int farArms = 0;
@@ -8351,8 +8648,11 @@ std::string SNAcylWord(const vrMolecule& mol, int carbon, int base, std::unique_
     auto ketoneCarbon = [&](int a, int arms) {
         if (arms != 2 || vrNatch(mol, a) != 3 || vrNumImplicitHydrogens(mol, a) != 0)
             return false;
+        // Beside an ester's or amide's carbon it is that acyl group's oxo prefix
+        // ("((2-oxo-2-phenylacetyl)oxy)").
         for (int k = 0; k < vrNatch(mol, a); ++k)
-            if (const int x = vrAatch(mol, a, k); x != carbon && ElementOf(mol, x) == 6 && AcylOxo(mol, x, arms) >= 0)
+            if (const int x = vrAatch(mol, a, k); x != carbon && ElementOf(mol, x) == 6 && AcylOxo(mol, x, arms) >= 0 &&
+                !esterCarbon(x) && !amideCarbon(x))
                 return false;
         return true;
     };
@@ -8366,12 +8666,22 @@ std::string SNAcylWord(const vrMolecule& mol, int carbon, int base, std::unique_
             return false;
         }();
     };
+    // An isocyanate's carbon is its isocyanato prefix ("((3-isocyanatopropyl)carbamoyl)").
+    auto isocyanateCarbon = [&](int a) {
+        if (vrNatch(mol, a) != 2)
+            return false;
+        for (int k = 0; k < 2; ++k)
+            if (const int x = vrAatch(mol, a, k); SNBondOrder(mol, vrBatch(mol, a, k)) != 2 ||
+                (ElementOf(mol, x) == 7 && (vrNatch(mol, x) != 2 || ChargeOf(mol, x) != 0)))
+                return false;
+        return true;
+    };
     if (heteroatoms) {
         vrSet freeAcids;
         for (int a = acidAtoms.NextMem(-1); a >= 0; a = acidAtoms.NextMem(a)) {
             int arms = 0;
             if (a != carbon && AcylOxo(mol, a, arms) >= 0 && !esterCarbon(a) && !amideCarbon(a) &&
-                !ketoneCarbon(a, arms) && !aldehydeCarbon(a)) {
+                !ketoneCarbon(a, arms) && !aldehydeCarbon(a) && !isocyanateCarbon(a)) {
                 if (!FreeAcidCarbonOfAcyl(mol, a))
                     ThrowSNUnsupported(kAcylFurtherCarbonyl);
                 freeAcids.SetMem(a);

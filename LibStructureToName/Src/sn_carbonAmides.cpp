@@ -2244,14 +2244,20 @@ bool NameRingCarboxamide(const vrMolecule& mol, std::string& name)
 bool RingDicarboxylicCopy(const vrMolecule& mol, const vrSet& kept, const SNElementChanges& hydroxy, std::string& stem,
                           SNCitedPrefixes& cited)
 {
-    const std::string acid = SNNameChangedCopy(mol, kept, hydroxy, true);
+    // One copy for the name and for the prefixes; under a stereo guard it keeps the molecule's
+    // stereo elements, as any named copy does.
+    std::vector<int> molToCopy;
+    const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, kept, hydroxy, &molToCopy);
+    const bool guarded = SNStereoCopies::Guarded() != nullptr;
+    const SNStereoCopies free(nullptr);
+    if (guarded && !SNAlignCopyStereo(mol, *copy, molToCopy, nullptr))
+        ThrowSNUnsupported("stereo descriptors that a copy of the structure does not keep");
+    const std::string acid = SNNameCopy(*copy, true);
     static const std::string acidEnding = "dicarboxylic acid";
     if (!snatoms::EndsWith(acid, acidEnding) || acid.find_first_of("%") != std::string::npos ||
         acid.find(' ') != acid.size() - 5)
         return false;
     stem = acid.substr(0, acid.size() - acidEnding.size());
-    const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, kept, hydroxy);
-    const SNStereoCopies free(nullptr);
     SNNamedObject named(*copy, copy.get(), nullptr);
     named.GetStructureName(false, nullptr, nullptr, nullptr);
     cited = named.GetCitedPrefixes();
@@ -3345,7 +3351,8 @@ bool SNNameCarbonAmideParent(const vrMolecule& prepared, std::string& name)
         // A labelled molecule keeps the road's answer: the senior group's road would cite a
         // label of the urea's groups in no word of its own.
         const bool labelled = !GetNonStandardIsotopes(prepared, 0).IsEmpty();
-        if (e.m_code == 1240 || labelled || !SeniorGroupBesideCarbonAmide(prepared, false))
+        if (e.m_code == 1240 || labelled ||
+            (!SeniorGroupBesideCarbonAmide(prepared, false) && !SeniorGroupBesideCarbonAmide(prepared, true)))
             throw;
         return false;
     }

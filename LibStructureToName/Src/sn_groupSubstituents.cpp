@@ -103,6 +103,32 @@ bool IsNitrosoNitrogen(const vrMolecule& mol, int n)
     return oxygens == 1 && others == 1;
 }
 
+// The sulfur of an S-nitroso group C-S-N=O whose nitroso nitrogen is n: its "nitrososulfanyl"
+// prefix. -1 where n is no such nitrogen.
+int NitrososulfanylSulfur(const vrMolecule& mol, int n)
+{
+    if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 ||
+        HydrogenCount(mol, n) != 0)
+        return -1;
+    const vrSet heavy = HeavyNeighbours(mol, n);
+    if (heavy.Count() != 2)
+        return -1;
+    int oxygen = -1, sulfur = -1;
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        if (ElementOf(mol, x) == 8 && Order(mol, n, x) == 2 && vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0)
+            oxygen = x;
+        else if (ElementOf(mol, x) == 16 && Order(mol, n, x) == 1)
+            sulfur = x;
+    }
+    if (oxygen < 0 || sulfur < 0 || mol.GetAtom(sulfur)->GetCharge() != 0 || vrIsAtomInRing(mol, sulfur) ||
+        vrValence(mol, sulfur) != 2)
+        return -1;
+    const vrSet around = HeavyNeighbours(mol, sulfur);
+    const int other = (around - Set1(n)).NextMem(-1);
+    return around.Count() == 2 && other >= 0 && ElementOf(mol, other) == 6 && Order(mol, sulfur, other) == 1 ? sulfur
+                                                                                                             : -1;
+}
+
 // Whether a ring holding the atom has a multiple bond.
 bool InUnsaturatedRing(const vrMolecule& mol, int atom)
 {
@@ -455,13 +481,31 @@ bool IsIsothioureaYlideneOn(const vrMolecule& mol, int c, int end)
 // Whether the carbon c, bonded to the hydrazine nitrogen `end` with `order`, holds no heteroatom
 // group of its own: no multiple bond to one, and on a hydrazone's carbon none at all but a
 // formazan's diazenyl arm and a sulfinyl or sulfonyl link, its own prefix.
+bool SulfonylOnNitrogenArms(const vrMolecule& mol, int s, int n, int& carbons);
+
+// Whether the nitrogen y, double bonded to the carbon c whose other groups are the hydrazine
+// end and carbons, is a sulfonamide's: the sulfonamide takes c as its N-ylidene group.
+bool IsSulfonamideNitrogenOfYlidene(const vrMolecule& mol, int c, int y, int end)
+{
+    if (ElementOf(mol, y) != 7 || Order(mol, c, y) != 2 || vrIsAtomInRing(mol, y) ||
+        HeavyNeighbours(mol, y).Count() != 2)
+        return false;
+    const vrSet around = HeavyNeighbours(mol, c);
+    for (int x = around.NextMem(-1); x >= 0; x = around.NextMem(x))
+        if (x != y && x != end && ElementOf(mol, x) != 6)
+            return false;
+    int carbons = 0;
+    return SulfonylOnNitrogenArms(mol, vrOtherAtom(mol, y, c, nullptr), y, carbons) && carbons == 1;
+}
+
 bool IsPlainHydrazineCarbon(const vrMolecule& mol, int c, int end, int order)
 {
     const vrSet beyond = HeavyNeighbours(mol, c);
     for (int y = beyond.NextMem(-1); y >= 0; y = beyond.NextMem(y))
         if (y != end && ElementOf(mol, y) != 6 && !IsParentHeteroatom(mol, y) &&
             (Order(mol, c, y) != 1 || order == 2) && !(order == 2 && IsFormazanArm(mol, c, y, 1)) &&
-            !(order == 2 && Order(mol, c, y) == 1 && SulfinylOrSulfonylLink(mol, y)))
+            !(order == 2 && Order(mol, c, y) == 1 && SulfinylOrSulfonylLink(mol, y)) &&
+            !(order == 1 && IsSulfonamideNitrogenOfYlidene(mol, c, y, end)))
             return false;
     return true;
 }
@@ -512,6 +556,13 @@ int HydrazinePartner(const vrMolecule& mol, int n, bool sulfonyl, bool isothiour
                 continue;
             if (sulfonyl && SulfonylOnHydrazineEnd(mol, c, end)) {
                 ++sulfonyls;
+                continue;
+            }
+            // A trivalent ring phosphorus is the ring's atom the unit is a hydrazinyl prefix on
+            // ("1-(2-benzylidene-1-methylhydrazinyl)phosphinane").
+            if (ElementOf(mol, c) == 15 && vrIsAtomInRing(mol, c) && mol.GetAtom(c)->GetCharge() == 0 &&
+                Order(mol, end, c) == 1 && vrValence(mol, c) == 3) {
+                ++carbons;
                 continue;
             }
             if (ElementOf(mol, c) != 6 || mol.GetAtom(c)->GetCharge() != 0)
@@ -936,6 +987,17 @@ bool IsOnSubstitutedCarbamimidoylSulfanyl(const vrMolecule& mol, int a)
     return false;
 }
 
+// Whether the nitrogen n holds, besides the atom `except`, carbons alone on single bonds (or
+// hydrogen), none an acyl carbon where `noAcyl`.
+bool SNCarbonGroupsOnlyBeside(const vrMolecule& mol, int n, int except, bool noAcyl)
+{
+    const vrSet around = HeavyNeighbours(mol, n) - Set1(except);
+    for (int z = around.NextMem(-1); z >= 0; z = around.NextMem(z))
+        if (ElementOf(mol, z) != 6 || Order(mol, n, z) != 1 || (noAcyl && HasDoubleOxygen(mol, z)))
+            return false;
+    return true;
+}
+
 // The imino (C=N-C) and amino (carbon groups or hydrogen) nitrogens on the acyclic carbon c,
 // all acyclic and uncharged, their carbons on single bonds (no acyl carbon where `noAcyl`);
 // false where c holds any other heavy atom.
@@ -948,11 +1010,9 @@ bool CountAmidineNitrogensOf(const vrMolecule& mol, int c, bool noAcyl, int& imi
     for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
         if (ElementOf(mol, x) != 7 || vrIsAtomInRing(mol, x) || mol.GetAtom(x)->GetCharge() != 0)
             return false;
-        const vrSet around = HeavyNeighbours(mol, x);
-        for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
-            if (y != c && (ElementOf(mol, y) != 6 || Order(mol, x, y) != 1 || (noAcyl && HasDoubleOxygen(mol, y))))
-                return false;
-        if (Order(mol, c, x) == 2 && around.Count() == 2)
+        if (!SNCarbonGroupsOnlyBeside(mol, x, c, noAcyl))
+            return false;
+        if (Order(mol, c, x) == 2 && HeavyNeighbours(mol, x).Count() == 2)
             ++imino;
         else if (Order(mol, c, x) == 1 && vrValence(mol, x) == 3)
             ++amino;
@@ -2284,20 +2344,30 @@ bool SNIsCarbamoylPrefixBesideAcid(const vrMolecule& mol, int carbon, int nitrog
         (!acylcarbamate && HoldsCarbamateEsterBesides(mol, carbon)) || HoldsNitrogenCation(mol);
 }
 
+// Whether `a` sits on a nitrogen x that `onNitrogen(x)` accepts and that holds another atom y
+// for which `beside(y, x)` holds.
+template <class OnNitrogen, class Beside>
+bool OnNitrogenBeside(const vrMolecule& mol, int a, OnNitrogen onNitrogen, Beside beside)
+{
+    const vrSet heavy = HeavyNeighbours(mol, a);
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+        if (ElementOf(mol, x) == 7 && onNitrogen(x)) {
+            const vrSet around = HeavyNeighbours(mol, x) - Set1(a);
+            for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
+                if (beside(y, x))
+                    return true;
+        }
+    return false;
+}
+
 // Whether `a` is a group's carbon (as `group` asks of it and a nitrogen) on the nitrogen of a
 // carbamoyl prefix beside a senior acid or ester, which that prefix cites
 // ("(ethoxycarbonyl)carbamoyl", "((methylcarbamothioyl)carbamoyl)").
 bool IsOnCarbamoylPrefixNitrogen(const vrMolecule& mol, int a, bool (*group)(const vrMolecule&, int, int))
 {
-    const vrSet heavy = HeavyNeighbours(mol, a);
-    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
-        if (ElementOf(mol, x) == 7 && group(mol, a, x)) {
-            const vrSet around = HeavyNeighbours(mol, x);
-            for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
-                if (y != a && ElementOf(mol, y) == 6 && SNIsCarbamoylPrefixBesideAcid(mol, y, x))
-                    return true;
-        }
-    return false;
+    return OnNitrogenBeside(
+        mol, a, [&](int x) { return group(mol, a, x); },
+        [&](int y, int x) { return ElementOf(mol, y) == 6 && SNIsCarbamoylPrefixBesideAcid(mol, y, x); });
 }
 
 namespace {
@@ -2552,6 +2622,15 @@ bool SNHasFreeCarboxylicAcid(const vrMolecule& mol)
     return false;
 }
 
+bool SNHasOlateOxygen(const vrMolecule& mol)
+{
+    for (int o = 0; o < mol.GetNA(); ++o)
+        if (ElementOf(mol, o) == 8 && mol.GetAtom(o)->GetCharge() == -1 && vrNatch(mol, o) == 1 &&
+            ElementOf(mol, vrAatch(mol, o, 0)) == 6 && !HasDoubleOxygen(mol, vrAatch(mol, o, 0)))
+            return true;
+    return false;
+}
+
 vrSet SNHeteroAcidPrefixArms(const vrMolecule& mol, int centre)
 {
     const int e = ElementOf(mol, centre);
@@ -2588,8 +2667,16 @@ vrSet SNHeteroAcidPrefixArms(const vrMolecule& mol, int centre)
         } else if (order == 1 && around.Count() == 1 && HydrogenCount(mol, x) == 1 && ex == 8) {
             ++hydroxy;
         } else if (order == 1 && around.Count() == 2 && !vrIsAtomInRing(mol, x)) {
-            const int far = vrOtherAtom(mol, x, centre, nullptr);
-            if (far < 0 || ElementOf(mol, far) != 6 || Order(mol, x, far) != 1 || acyl(far))
+            int near = x, far = vrOtherAtom(mol, x, centre, nullptr);
+            // A peroxy arm, O-O-C: its far oxygen is the arm's too ("(ethylperoxy)").
+            if (far >= 0 && ex == 8 && ElementOf(mol, far) == 8 && Order(mol, x, far) == 1 &&
+                !vrIsAtomInRing(mol, far) && mol.GetAtom(far)->GetCharge() == 0 &&
+                mol.GetAtom(far)->GetMassNumber() == 0 && HeavyNeighbours(mol, far).Count() == 2) {
+                arms.SetMem(far);
+                near = far;
+                far = vrOtherAtom(mol, far, x, nullptr);
+            }
+            if (far < 0 || ElementOf(mol, far) != 6 || Order(mol, near, far) != 1 || acyl(far))
                 return vrSet();
         } else {
             return vrSet();
@@ -2802,6 +2889,8 @@ bool SNIsAcylGuanidineCarbon(const vrMolecule& mol, int c)
     }
     return heavy.Count() == 3 && doubles == 1 && acylated > 0;
 }
+
+int SNNitrososulfanylSulfur(const vrMolecule& mol, int nitrogen) { return NitrososulfanylSulfur(mol, nitrogen); }
 
 bool SNIsSulfanylOnAmine(const vrMolecule& mol, int nitrogen, int sulfur)
 {
@@ -3272,17 +3361,6 @@ static bool SNSulfonylOnHydrazideOuterNitrogen(const vrMolecule& mol, int s)
     return false;
 }
 
-// Whether the nitrogen n holds, besides the atom `except`, carbons alone on single bonds, none an
-// acyl carbon (or hydrogen).
-static bool SNCarbonGroupsOnlyBeside(const vrMolecule& mol, int n, int except)
-{
-    const vrSet around = HeavyNeighbours(mol, n) - Set1(except);
-    for (int z = around.NextMem(-1); z >= 0; z = around.NextMem(z))
-        if (ElementOf(mol, z) != 6 || Order(mol, n, z) != 1 || HasDoubleOxygen(mol, z))
-            return false;
-    return true;
-}
-
 // An imidoyl carbon C(=N)-R on the hydrazide nitrogen n: outside rings, its imino nitrogen
 // bearing carbons or hydrogen, carbons on its other single bonds ("N'-(imino(phenyl)methyl)").
 static bool SNIsImidoylOnHydrazideNitrogen(const vrMolecule& mol, int y, int n)
@@ -3297,7 +3375,7 @@ static bool SNIsImidoylOnHydrazideNitrogen(const vrMolecule& mol, int y, int n)
         else if (ElementOf(mol, x) != 6 || Order(mol, y, x) != 1)
             return false;
     return imine >= 0 && !vrIsAtomInRing(mol, imine) && mol.GetAtom(imine)->GetCharge() == 0 &&
-        vrValence(mol, imine) == 3 && SNCarbonGroupsOnlyBeside(mol, imine, y);
+        vrValence(mol, imine) == 3 && SNCarbonGroupsOnlyBeside(mol, imine, y, true);
 }
 
 vrSet SNCarbohydrazideCarbons(const vrMolecule& mol)
@@ -3773,6 +3851,74 @@ std::string UnnamedNitrogenWord(const vrMolecule& mol, int n)
     return "a nitrogen that is neither amino, imino nor cyano";
 }
 
+// The sulfur of a sulfilimine or sulfoximine on the nitrogen n of an amino prefix, C-N=S(R)(R')
+// and C-N=S(=O)(R)(R') with carbon groups on the open-chain sulfur: its
+// "(...-λ4-sulfanylidene)amino" prefix. -1 where n holds no such sulfur.
+int SulfanylideneOnAminoSulfur(const vrMolecule& mol, int n)
+{
+    if (ElementOf(mol, n) != 7 || mol.GetAtom(n)->GetCharge() != 0 || vrIsAtomInRing(mol, n) ||
+        HydrogenCount(mol, n) != 0)
+        return -1;
+    const vrSet heavy = HeavyNeighbours(mol, n);
+    if (heavy.Count() != 2)
+        return -1;
+    int sulfur = -1, carbon = -1;
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        if (ElementOf(mol, x) == 16 && Order(mol, n, x) == 2)
+            sulfur = x;
+        else if (ElementOf(mol, x) == 6 && Order(mol, n, x) == 1)
+            carbon = x;
+    }
+    if (sulfur < 0 || carbon < 0 || mol.GetAtom(sulfur)->GetCharge() != 0 || vrIsAtomInRing(mol, sulfur) ||
+        HydrogenCount(mol, sulfur) != 0)
+        return -1;
+    int carbons = 0, oxo = 0;
+    const vrSet arms = HeavyNeighbours(mol, sulfur);
+    for (int x = arms.NextMem(-1); x >= 0; x = arms.NextMem(x)) {
+        if (x == n)
+            continue;
+        if (ElementOf(mol, x) == 6 && Order(mol, sulfur, x) == 1)
+            ++carbons;
+        else if (ElementOf(mol, x) == 8 && Order(mol, sulfur, x) == 2 && HeavyNeighbours(mol, x).Count() == 1 &&
+                 mol.GetAtom(x)->GetCharge() == 0)
+            ++oxo;
+        else
+            return -1;
+    }
+    return carbons == 2 && oxo <= 1 && vrValence(mol, sulfur) == (oxo ? 6 : 4) ? sulfur : -1;
+}
+
+// A cyanide carbon on an open-chain sulfur with two oxo groups and one hydroxy, oxido or ester
+// oxygen: the pseudohalide of sulfurocyanidic acid.
+bool IsSulfurocyanidicCarbon(const vrMolecule& mol, int c)
+{
+    if (ElementOf(mol, c) != 6 || vrNatch(mol, c) != 2 || mol.GetAtom(c)->GetCharge() != 0)
+        return false;
+    int s = -1, n = -1;
+    for (int k = 0; k < 2; ++k) {
+        const int x = vrAatch(mol, c, k);
+        if (ElementOf(mol, x) == 16 && Order(mol, c, x) == 1)
+            s = x;
+        else if (ElementOf(mol, x) == 7 && Order(mol, c, x) == 3 && vrNatch(mol, x) == 1)
+            n = x;
+    }
+    if (s < 0 || n < 0 || vrIsAtomInRing(mol, s) || mol.GetAtom(s)->GetCharge() != 0 || vrNatch(mol, s) != 4)
+        return false;
+    int oxo = 0, single = 0;
+    for (int k = 0; k < vrNatch(mol, s); ++k) {
+        const int x = vrAatch(mol, s, k);
+        if (x == c)
+            continue;
+        if (ElementOf(mol, x) != 8)
+            return false;
+        if (Order(mol, s, x) == 2 && vrNatch(mol, x) == 1)
+            ++oxo;
+        else if (Order(mol, s, x) == 1)
+            ++single;
+    }
+    return oxo == 2 && single == 1;
+}
+
 // The kind of sulfur-sulfur bond the prefixes do not name (they name disulfanyl and
 // alkyldisulfanyl groups only), for its refusal: by the bond's order, then the oxidized or
 // branched sulfurs on it, then a longer sulfur chain.
@@ -3990,7 +4136,7 @@ bool AminoYlideneOnFiledHydrazide(const vrMolecule& mol, int c, const vrSet& fil
         else if (e != 6 || Order(mol, c, x) != 1)
             return false;
     }
-    return imine >= 0 && amino >= 0 && SNCarbonGroupsOnlyBeside(mol, amino, c);
+    return imine >= 0 && amino >= 0 && SNCarbonGroupsOnlyBeside(mol, amino, c, true);
 }
 
 }  // namespace
@@ -4000,6 +4146,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
     // What the molecule holds as a whole is asked once, not for each atom it decides on.
     const bool thiolIsPrefix = SNMoleculeHasGroupSeniorToThiol(mol);
     const bool freeAcid = SNHasFreeCarboxylicAcid(mol);
+    // A hydrogen sulfate ester is the sulfooxy prefix of a senior acid or anion.
+    const bool sulfooxyPrefixes = freeAcid || SNHasOlateOxygen(mol);
     int hydrazinePrefix = -1;  // unknown until a hydrazine or azo unit asks
     auto hydrazineIsPrefix = [&] {
         if (hydrazinePrefix < 0)
@@ -4146,7 +4294,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 ThrowSNUnsupported(kUnsupportedGroupPrefix);
             const int first = heavy.NextMem(-1);
             // The oxygens of a sulfooxy prefix beside a senior acid.
-            if (freeAcid && [&] {
+            if (sulfooxyPrefixes && [&] {
                     for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
                         if (SulfooxyEsterOxygen(mol, x) >= 0)
                             return true;
@@ -4202,6 +4350,9 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 // The oxygen of a sulfenate ester: its sulfanyloxy or alkoxysulfanyl prefix.
                 if (ex == 16 && SulfenateEsterOxygen(mol, x) == a)
                     return true;
+                // The oxygen of an S-nitroso group: its nitrososulfanyl prefix.
+                if (ex == 7 && NitrososulfanylSulfur(mol, x) >= 0)
+                    return true;
                 // A hydroxy or ether group on a ring iminium nitrogen is the cation's hydroxy or
                 // alkoxy prefix ("1-hydroxypyridin-1-ium", "1-methoxypyridin-1-ium"), as a methyl
                 // group is there.
@@ -4210,6 +4361,14 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                             (heavy.Count() == 2 && vrValence(mol, a) == 2 &&
                              ElementOf(mol, vrOtherAtom(mol, a, x, nullptr)) == 6)) &&
                         vrIsAtomInRing(mol, x) && vrValence(mol, x) == 4 && vrNatch(mol, x) == 3;
+                // The oxo group of a sulfoximine on an amino prefix: "oxo-λ6-sulfanylidene".
+                if (ex == 16 && heavy.Count() == 1 && Order(mol, a, x) == 2 && [&] {
+                        for (int k = 0; k < vrNatch(mol, x); ++k)
+                            if (SulfanylideneOnAminoSulfur(mol, vrAatch(mol, x, k)) == x)
+                                return true;
+                        return false;
+                    }())
+                    return true;
                 if (charge != 0 || mol.GetAtom(x)->GetCharge() != 0 || !IsParentHeteroatom(mol, x))
                     return false;
                 // On a ring nitrogen an ether names the carbon side as the ring's alkoxy prefix
@@ -4219,9 +4378,13 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                             (heavy.Count() == 2 && vrValence(mol, a) == 2 &&
                              ElementOf(mol, vrOtherAtom(mol, a, x, nullptr)) == 6)) &&
                         vrIsAtomInRing(mol, x) && vrValence(mol, x) == 3 && vrNatch(mol, x) == 3;
+                // The oxo group of an open-chain trivalent arsenic or phosphorus ("oxo(phenyl)arsane",
+                // "(oxophosphanyl)methanenitrile").
+                if ((ex == 33 || ex == 15) && heavy.Count() == 1 && Order(mol, a, x) == 2 && !vrIsAtomInRing(mol, x) &&
+                    vrValence(mol, x) == 3)
+                    return true;
                 if (ex == 33)
-                    return heavy.Count() == 1 && Order(mol, a, x) == 2 && !vrIsAtomInRing(mol, x) &&
-                        vrValence(mol, x) == 3;
+                    return false;
                 if (ex == 16)
                     return heavy.Count() == 1 && Order(mol, a, x) == 2 && vrIsAtomInRing(mol, x) &&
                         SNIsLambdaBondingAtom(mol, x);
@@ -4232,6 +4395,16 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 // or its alkoxy prefix ("2-methoxy-1,3,2-dioxaphospholane"), as on a ring carbon;
                 // on a ring phosphorus cited with its bonding number, beside an oxo prefix there
                 // ("2-hydroxy-2-oxo-1,3,2lambda5-dioxaphospholan-4-yl").
+                if (ex == 15 && !vrIsAtomInRing(mol, x) && SNPhosphanyloxyPrefixes::On() && heavy.Count() == 2 &&
+                    vrValence(mol, a) == 2 && ElementOf(mol, vrOtherAtom(mol, a, x, nullptr)) == 6 &&
+                    vrValence(mol, x) == 3 && HydrogenCount(mol, x) == 0 && [&] {
+                        for (int k = 0; k < vrNatch(mol, x); ++k)
+                            if (const int y = vrAatch(mol, x, k);
+                                y != a && (ElementOf(mol, y) != 6 || SNBondOrder(mol, vrBatch(mol, x, k)) != 1))
+                                return false;
+                        return true;
+                    }())
+                    return true;
                 if (ex == 15) {
                     const bool lambda = SNIsLambdaBondingAtom(mol, x);
                     return vrIsAtomInRing(mol, x) && ((vrValence(mol, x) == 3 && vrNatch(mol, x) == 3) || lambda) &&
@@ -4305,6 +4478,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 continue;
             // A nitroso group on a carbon or on an amine nitrogen is a prefix, and so on a
             // hydroxyamino prefix's nitrogen ("(hydroxy(nitroso)amino)").
+            if (NitrososulfanylSulfur(mol, a) >= 0)
+                continue;
             if (IsNitrosoNitrogen(mol, a)) {
                 bool onCarbonOrAmine = true;
                 for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
@@ -4394,6 +4569,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                         return true;
                 return false;
             }();
+            if (SulfanylideneOnAminoSulfur(mol, a) >= 0)
+                continue;
             if (!nitrile && !amine && !imine && !(freeAcid && IsNitrogenOfCarbamoylPrefix(mol, a)) &&
                 !carbamoylHydrazinyl && !(SNHydroxyaminoPrefixOxygen(mol, a) >= 0 && hydrazineIsPrefix()) &&
                 !(SNAlkoxyaminoPrefixOxygen(mol, a) >= 0 && hydrazineIsPrefix()) &&
@@ -4497,6 +4674,9 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
             // An S-ester beside a carboxylic acid or ester, which outranks it: its
             // "((methylsulfanyl)carbonyl)" prefix, or oxo and sulfanyl prefixes on a chain.
             if (sulfurs > 0 && (SNIsThioesterBesideOxygenAcid(mol, a) || SNIsThioxoEsterBesideOxygenAcid(mol, a)))
+                continue;
+            // The cyanide of sulfurocyanidic acid, NC-S(=O)(=O)-O: the acid's own word names it.
+            if (sulfurs == 1 && IsSulfurocyanidicCarbon(mol, a))
                 continue;
             // A thiourea beside a senior group is cited as carbamothioylamino.
             if (sulfurs > 0 && oxygens + nitrogens + halogens + sulfurs > 1 && !thioacetal &&
@@ -4621,14 +4801,9 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
             // Whether the carbon sits on the nitrogen of a sulfamoyl prefix, as a urea's carbonyl
             // (`urea`) or an acyl carbon.
             auto onSulfamoylPrefix = [&](bool urea) {
-                for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
-                    if (ElementOf(mol, x) == 7 && (!urea || IsCarbamoylOnNitrogen(mol, a, x))) {
-                        const vrSet around = HeavyNeighbours(mol, x);
-                        for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
-                            if (ElementOf(mol, y) == 16 && SNSulfonylGroupIsPrefix(mol, y))
-                                return true;
-                    }
-                return false;
+                return OnNitrogenBeside(
+                    mol, a, [&](int x) { return !urea || IsCarbamoylOnNitrogen(mol, a, x); },
+                    [&](int y, int) { return ElementOf(mol, y) == 16 && SNSulfonylGroupIsPrefix(mol, y); });
             };
             // A urea's carbonyl on the nitrogen of a sulfamoyl prefix belongs to that prefix: the
             // sulfonylurea is junior to the acid or amide that makes the sulfonyl a prefix
@@ -4741,11 +4916,18 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
             const bool sulfanyl = charge == 0 && carbonsOnly && vrValence(mol, a) == 2 &&
                 (heavy.Count() == 2 || (HydrogenCount(mol, a) == 1 && thiolIsPrefix));
             if (sulfanyl || SulfinylOrSulfonylLink(mol, a) || IsDisulfideSulfur(mol, a) ||
-                SulfenateEsterOxygen(mol, a) >= 0 || (freeAcid && SulfooxyEsterOxygen(mol, a) >= 0))
+                SulfenateEsterOxygen(mol, a) >= 0 || (sulfooxyPrefixes && SulfooxyEsterOxygen(mol, a) >= 0))
                 continue;
             if (heavy.Count() == 4 && [&] {
                     for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
                         if (SNIsSulfonylOnAmidineImino(mol, x, a) || SNIsSulfamoylOnAmidineImino(mol, x, a))
+                            return true;
+                    return false;
+                }())
+                continue;
+            if ([&] {
+                    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+                        if (SulfanylideneOnAminoSulfur(mol, x) == a || NitrososulfanylSulfur(mol, x) == a)
                             return true;
                     return false;
                 }())
@@ -4819,15 +5001,27 @@ std::string HeteroAcidPrefixWord(SNNamedObjectSubstituent* self, int at, bool& c
     others.insert(others.begin(), hydroxy.begin(), hydroxy.end());
     std::vector<std::pair<std::string, bool>> words;
     for (int x : others) {
+        // A peroxy arm is its carbon group's word before "peroxy" ("bis(ethylperoxy)phosphoryl").
+        const int peroxy = ElementOf(mol, x) == 8 ? vrOtherAtom(mol, x, at, nullptr) : -1;
+        const bool onPeroxy = peroxy >= 0 && ElementOf(mol, peroxy) == 8;
+        const int start = onPeroxy ? vrOtherAtom(mol, peroxy, x, nullptr) : x;
+        const int from = onPeroxy ? peroxy : at;
+        if (start < 0 || (onPeroxy && ElementOf(mol, start) != 6))
+            return {};
         std::unique_ptr<SNParentSubstituent> built(
-            SNParentHydride::BuildSubstituentFromAtom(self, x, Set1(at), SNFindBond(mol, at, x)));
+            SNParentHydride::BuildSubstituentFromAtom(self, start, Set1(from), SNFindBond(mol, from, start)));
         auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
         if (!group)
             return {};
         const std::string word = group->GetStructureName(false, nullptr, nullptr, nullptr);
         if (word.empty() || word[0] == '%')
             return {};
-        words.emplace_back(word, group->HasSubstituents());
+        if (!onPeroxy)
+            words.emplace_back(word, group->HasSubstituents());
+        else if (group->HasSubstituents() || word.find_first_of("-0123456789 ()[]{},") != std::string::npos)
+            words.emplace_back("(" + word + ")peroxy", true);
+        else
+            words.emplace_back(word + "peroxy", true);
     }
     compound = true;
     return restate + SNCitedGroupWords(words) +
@@ -5145,6 +5339,51 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         const bool enclose = group->HasSubstituents() || rest.find_first_of("-0123456789") != std::string::npos;
         name = (enclose ? "(" + groupName + ")" : groupName) +
             engine->GetFunctionalGroupImpl(baseTypeImine)->GetSubstituentName(*this, one(at));
+        m_baseChain = std::make_unique<SNParentHydride>(this);
+        m_baseChain->SetHasSubstituentsMark();
+    } else if (element == 7 && order == 1 && n > 3 &&
+               SulfanylideneOnAminoSulfur(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) >=
+                   0) {
+        // A sulfilimine or sulfoximine sulfur on an amino prefix: its groups, the oxo group
+        // among them, before "λ4-" or "λ6-sulfanylidene", then "amino", a compound prefix
+        // ("((4-chlorophenyl)(methyl)oxo-λ6-sulfanylidene)amino"). The sulfur's configuration
+        // stands in front of its word.
+        int sulfur = -1;
+        for (int k = 0; k < vrNatch(mol, at); ++k)
+            if (ElementOf(mol, vrAatch(mol, at, k)) == 16)
+                sulfur = vrAatch(mol, at, k);
+        vrSet group;
+        std::string word;
+        if (sulfur < 0 || !SNSulfanylideneOnNitrogenWord(mol, sulfur, at, group, word))
+            return false;
+        std::string restate;
+        if (const vrCIPAtomType code = SNOutermostAtomStereo(*this, sulfur);
+            code == vrCIPAtomTypes::R || code == vrCIPAtomTypes::S) {
+            restate = "(" + GetAtomStereoString(code) + ")-";
+            SNRecordCitedStereoAtom(*this, sulfur);
+        } else if (code == vrCIPAtomTypes::r || code == vrCIPAtomTypes::s) {
+            ThrowSNUnsupported("a sulfur centre whose descriptor the name cannot cite");
+        }
+        // So does the S=N bond's E or Z, drawn on a sulfilimine: "(R,E)-".
+        if (std::string bond = SNCiteLinkBondStereo(*this, SNFindBond(mol, at, sulfur)); !bond.empty())
+            restate = restate.empty()
+                ? bond
+                : restate.substr(0, restate.size() - 2) + "," + bond.substr(1, bond.size() - 3) + ")-";
+        name = "(" + restate + word + ")amino";
+        m_baseChain = std::make_unique<SNParentHydride>(this);
+        m_baseChain->SetHasSubstituentsMark();
+    } else if (vrSet covered; element == 16 && order == 2 && n > 2 && ylideneOnNitrogen.empty() &&
+               SNSulfanylideneOnNitrogenWord(mol, at, -1, covered, name)) {
+        // A sulfilimine or sulfoximine sulfur on a nitrogen of the parent: its groups before
+        // "λ4-" or "λ6-sulfanylidene" ("(dimethyl(oxo)-λ6-sulfanylidene)"), a compound prefix,
+        // its configuration in front.
+        if (const vrCIPAtomType code = SNOutermostAtomStereo(*this, at);
+            code == vrCIPAtomTypes::R || code == vrCIPAtomTypes::S) {
+            name = "(" + GetAtomStereoString(code) + ")-" + name;
+            SNRecordCitedStereoAtom(*this, at);
+        } else if (code == vrCIPAtomTypes::r || code == vrCIPAtomTypes::s) {
+            ThrowSNUnsupported("a sulfur centre whose descriptor the name cannot cite");
+        }
         m_baseChain = std::make_unique<SNParentHydride>(this);
         m_baseChain->SetHasSubstituentsMark();
     } else if (element == 7 && IsNitroNitrogen(mol, at) && n == 3 && order == 1) {
@@ -5680,8 +5919,18 @@ bool SNNamedObjectSubstituent::NameGroupForm()
             // name is a compound prefix, enclosed where cited ("(cyclohexanecarbonyl)").
             std::unique_ptr<vrMolecule> acid;
             std::vector<int> toAcid;
+            // Under a parent that outranks a free acid of the acyl group (a cation, an acid), that
+            // acid is the group's carboxy prefix ("((carboxymethyl)carbamoyl)imino").
+            const SNNamedObject* top = this;
+            while (top->IsSubstituent() && top->GetParent() && top->GetParent() != top)
+                top = top->GetParent();
+            const molecularBaseType principal = top->GetBaseType();
+            std::optional<SNCarboxyAcylPrefixScope> carboxyPrefix;
+            if (principal > 0 && principal <= baseTypeCarboxylicAcid)
+                carboxyPrefix.emplace();
             name = SNAcylWord(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)],
                               GetParentAttachmentAtoms().NextMem(-1), &acid, &toAcid);
+            carboxyPrefix.reset();
             vrSet acylAtoms;
             for (int i = 0; i < mol.GetNA(); ++i)
                 acylAtoms.SetMem(GetSubToMoleculeAtoms()[static_cast<size_t>(i)]);
@@ -5732,6 +5981,26 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                    GetSubToMoleculeAtoms()[static_cast<size_t>(vrAatch(mol, at, 0))]) {
         // A sulfenate ester's sulfur on the parent: its alkoxy group before "sulfanyl"
         // ("(methoxysulfanyl)").
+        if (!groupOnSulfur(vrAatch(mol, at, 0), Set1(at), at, name))
+            return false;
+        name += "sulfanyl";
+        m_baseChain = std::make_unique<SNParentHydride>(this);
+        m_baseChain->SetHasSubstituentsMark();
+    } else if (element == 16 && order == 1 && n == 3 && vrNatch(mol, at) == 1 &&
+               NitrososulfanylSulfur(m_parent->GetMolecule(),
+                                     GetSubToMoleculeAtoms()[static_cast<size_t>(vrAatch(mol, at, 0))]) ==
+                   GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) {
+        // An S-nitroso group: "(nitrososulfanyl)", a compound prefix.
+        name = "nitrososulfanyl";
+        m_baseChain = std::make_unique<SNParentHydride>(this);
+        m_baseChain->SetHasSubstituentsMark();
+    } else if (element == 16 && order == 1 && n > 1 && vrNatch(mol, at) == 1 &&
+               ElementOf(mol, vrAatch(mol, at, 0)) == 7 &&
+               SNIsSulfanylOnAmine(m_parent->GetMolecule(),
+                                   GetSubToMoleculeAtoms()[static_cast<size_t>(vrAatch(mol, at, 0))],
+                                   GetSubToMoleculeAtoms()[static_cast<size_t>(at)])) {
+        // A sulfenamide's sulfur on the parent's carbon: its amino group before "sulfanyl"
+        // ("((1,3-thiazol-2-yl)amino)sulfanyl", "aminosulfanyl").
         if (!groupOnSulfur(vrAatch(mol, at, 0), Set1(at), at, name))
             return false;
         name += "sulfanyl";
@@ -5790,6 +6059,9 @@ bool SNNamedObjectSubstituent::NameGroupForm()
     } else if (element == 8 && order == 1 && n > 1 && vrNatch(mol, at) == 1 &&
                (ElementOf(mol, vrAatch(mol, at, 0)) == 6 || acidPrefixCentre(vrAatch(mol, at, 0)) ||
                 (ElementOf(mol, vrAatch(mol, at, 0)) == 5 && vrIsAtomInRing(mol, vrAatch(mol, at, 0))) ||
+                (ElementOf(mol, vrAatch(mol, at, 0)) == 15 && SNPhosphanyloxyPrefixes::On() &&
+                 !vrIsAtomInRing(mol, vrAatch(mol, at, 0)) && mol.GetAtom(vrAatch(mol, at, 0))->GetCharge() == 0 &&
+                 vrValence(mol, vrAatch(mol, at, 0)) == 3) ||
                 (ElementOf(mol, vrAatch(mol, at, 0)) == 14 && mol.GetAtom(vrAatch(mol, at, 0))->GetCharge() == 0 &&
                  GetParentAttachmentAtoms().NextMem(-1) >= 0 &&
                  ElementOf(m_parent->GetMolecule(), GetParentAttachmentAtoms().NextMem(-1)) == 6) ||

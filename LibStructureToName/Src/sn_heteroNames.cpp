@@ -272,21 +272,7 @@ void SNNamedObject::FindLowestHeteroatomLocants()
         (!parent.IsRing() ||
          (hetero.Count() == 0 && !fused && !dynamic_cast<SNParentHydrideBridgedFusedRing*>(&parent))))
         return;
-    const vrMolecule& mol = m_ownMolecule;
-    std::map<int, int> all;
-    for (int h = hetero.NextMem(-1); h >= 0; h = hetero.NextMem(h))
-        all[h] = 1;
-    if (!all.empty())
-        parent.FindLowestAtomLocants(all, false);
-    for (const auto& [seniority, element] :
-         replacementChain ? GetHeterochainHeteroatomPriority() : GetHeterocycleHeteroatomPriority()) {
-        std::map<int, int> ofElement;
-        for (int h = hetero.NextMem(-1); h >= 0; h = hetero.NextMem(h))
-            if (mol.GetAtom(h)->GetElement() == element)
-                ofElement[h] = 1;
-        if (!ofElement.empty())
-            parent.FindLowestAtomLocants(ofElement, false);
-    }
+    parent.FindLowestHeteroatomLocants();
     // A fused parent's indicated hydrogen may sit at one of several saturated positions.
     if (auto* bridged = dynamic_cast<SNParentHydrideBridgedFusedRing*>(&parent))
         bridged->FindLowestIndicatedHydrogen();

@@ -501,17 +501,11 @@ bool NameMultipliedHydrazones(const vrMolecule& mol, std::string& name)
     const std::unique_ptr<vrMolecule> dione = SNChangedCopy(mol, linker + ylideneEnds, changes);
     const std::string dioneName = SNNameCopy(*dione, false);
     // "...-a,b-dione" or "...-a,b,c-trione", its locants plain numbers.
-    const std::string suffix = units.size() == 2 ? "dione" : "trione";
-    if (dioneName.empty() || dioneName[0] == '%' || dioneName.find_first_of(" <") != std::string::npos ||
-        !snatoms::EndsWith(dioneName, "-" + suffix))
+    if (dioneName.empty() || dioneName[0] == '%' || dioneName.find_first_of(" <") != std::string::npos)
         return false;
-    const std::string stem = dioneName.substr(0, dioneName.size() - suffix.size() - 1);
-    const size_t dash = stem.rfind('-');
-    if (dash == std::string::npos || dash + 1 >= stem.size() ||
-        stem.find_first_not_of("0123456789,", dash + 1) != std::string::npos ||
-        static_cast<size_t>(std::count(stem.begin() + static_cast<long>(dash), stem.end(), ',')) + 1 != units.size())
+    const std::string link = SNYlideneNameOfKetone(dioneName, static_cast<int>(units.size()));
+    if (link.empty())
         return false;
-    const std::string link = stem + "-" + (units.size() == 2 ? "diylidene" : "triylidene");
     // The unit: its other end's groups, numbered 2 ("2-phenylhydrazine"), or bare hydrazine.
     SNNamedObject root(mol, &mol, nullptr);
     std::map<std::pair<std::string, std::string>, std::vector<int>> cited;
@@ -1963,11 +1957,187 @@ bool BareHydrazineDicarboxamide(const vrMolecule& mol, const std::array<int, 2>&
 
 }  // namespace
 
+namespace {
+
+// Esters of the carboxylic acids of an open-chain triazene, N=N-N, or pentaaz-1,4-diene,
+// N=N-N-N=N, alike ester groups on the end nitrogens, carbon groups on the others:
+// "diethyl 3-methylpentaaz-1,4-diene-1,5-dicarboxylate", "ethyl 3,3-dimethyltriaz-1-ene-1-
+// carboxylate". The esters take the lowest locants before the double bonds ("ethyl
+// 3-methyltriaz-2-ene-1-carboxylate"), then the groups, then Z before E. False where the
+// molecule is not of that form.
+bool NameNitrogenChainCarboxylate(const vrMolecule& mol, std::string& name)
+{
+    // The chain: every open-chain nitrogen bonded to another, one unbranched path.
+    vrSet chain;
+    for (int b = 0; b < mol.GetNB(); ++b) {
+        const int x = mol.GetBond(b)->GetAtom1(), y = mol.GetBond(b)->GetAtom2();
+        if (ElementOf(mol, x) == 7 && ElementOf(mol, y) == 7) {
+            if (vrIsBondInRing(mol, b))
+                return false;
+            chain.SetMem(x);
+            chain.SetMem(y);
+        }
+    }
+    if (chain.Count() != 3 && chain.Count() != 5)
+        return false;
+    auto inChain = [&](int n) {
+        int count = 0;
+        for (int k = 0; k < vrNatch(mol, n); ++k)
+            count += chain.IsMem(vrAatch(mol, n, k)) ? 1 : 0;
+        return count;
+    };
+    std::vector<int> path;
+    for (int n = chain.NextMem(-1); n >= 0 && path.empty(); n = chain.NextMem(n))
+        if (inChain(n) == 1)
+            path.push_back(n);
+    if (path.empty())
+        return false;
+    while (static_cast<int>(path.size()) < chain.Count()) {
+        int next = -1;
+        for (int k = 0; k < vrNatch(mol, path.back()); ++k)
+            if (const int x = vrAatch(mol, path.back(), k);
+                chain.IsMem(x) && (path.size() < 2 || x != path[path.size() - 2]))
+                next = next < 0 ? x : -2;
+        if (next < 0)
+            return false;
+        path.push_back(next);
+    }
+    for (const int n : path)
+        if (vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 || mol.GetAtom(n)->GetMassNumber() != 0 ||
+            vrValence(mol, n) != 3 || inChain(n) > 2)
+            return false;
+    auto order = [&](size_t i) { return SNBondOrder(mol, SNFindBond(mol, path[i], path[i + 1])); };
+    // Double bonds first: N1=N2 of the triazene, N1=N2 and N4=N5 of the diene.
+    if (order(0) != 2)
+        std::reverse(path.begin(), path.end());
+    const bool diene = path.size() == 5;
+    if (order(0) != 2 || order(1) != 1 || (diene && (order(2) != 1 || order(3) != 2)))
+        return false;
+    // The ester groups on the ends and the carbon groups on any nitrogen.
+    vrSet core(chain);
+    std::vector<std::pair<int, int>> esters, others;  // (chain position, bond index k)
+    std::string esterWord;
+    SNNamedObject root(mol, &mol, nullptr);
+    for (size_t i = 0; i < path.size(); ++i)
+        for (int k = 0; k < vrNatch(mol, path[i]); ++k) {
+            const int x = vrAatch(mol, path[i], k);
+            if (chain.IsMem(x) || ElementOf(mol, x) == 1)
+                continue;
+            if (const auto ester = HydrazineEsterCarbonyl(mol, path[i], k); ester[0] >= 0) {
+                if (i != 0 && i != path.size() - 1)
+                    return false;
+                esters.emplace_back(static_cast<int>(i), k);
+                core.SetMem(ester[0]);
+                continue;
+            }
+            if (ElementOf(mol, x) != 6 || SNBondOrder(mol, vrBatch(mol, path[i], k)) != 1 ||
+                !IsCarboxylateGroupBelowEster(mol, vrPath_AA(mol, x, vrMakeSet(path[i]))))
+                return false;
+            others.emplace_back(static_cast<int>(i), k);
+        }
+    if (esters.empty())
+        return false;
+    for (const auto& [i, k] : esters) {
+        const int c = vrAatch(mol, path[static_cast<size_t>(i)], k);
+        vrSet stop;
+        for (int j = 0; j < vrNatch(mol, c); ++j)
+            if (const int o = vrAatch(mol, c, j); ElementOf(mol, o) == 8 && vrNatch(mol, o) == 2)
+                stop.SetMem(o);
+        const int oxygen = stop.NextMem(-1);
+        const int carbon = vrOtherAtom(mol, oxygen, c, nullptr);
+        const vrSet groupAtoms = vrPath_AA(mol, carbon, stop);
+        if (groupAtoms.IsMem(c) || !IsCarboxylateGroupBelowEster(mol, groupAtoms))
+            return false;
+        std::unique_ptr<SNParentSubstituent> group(
+            SNParentHydride::BuildSubstituentFromAtom(&root, carbon, stop, SNFindBond(mol, oxygen, carbon)));
+        const auto* named = dynamic_cast<const SNNamedObject*>(group.get());
+        std::string word = group->GetStructureName();
+        if (word.empty() || word[0] == '%')
+            return false;
+        if (esters.size() == 2)
+            word = SNNeedsEnclosing(word) || (named && named->HasSubstituents())
+                ? GetKisMultiplicityPrefix(2) + "(" + word + ")"
+                : MultiplierFor(word, 2) + word;
+        if (!esterWord.empty() && esterWord != word)
+            return false;
+        esterWord = word;
+    }
+    // The locant of each chain position in the order the rules choose.
+    const int last = static_cast<int>(path.size()) - 1;
+    std::vector<std::pair<std::string, std::string>> words;
+    for (const auto& [i, k] : others)
+        words.push_back(GroupOnUnit(root, mol, path[static_cast<size_t>(i)], k, core));
+    // With the stereo guard on, the N=N bonds' descriptors, Z first.
+    const bool stereo = SNStereoCopies::Guarded() == &mol;
+    std::vector<vrCIPBondType> codes;
+    if (stereo)
+        for (size_t i = 0; i + 1 < path.size(); ++i)
+            if (order(i) == 2)
+                codes.push_back(root.GetOrigCIP().GetBondStereo(SNFindBond(mol, path[i], path[i + 1]), true));
+    auto citedFor = [&](bool reversed) {
+        std::map<std::pair<std::string, std::string>, std::vector<int>> cited;
+        for (size_t w = 0; w < words.size(); ++w) {
+            const int i = others[w].first;
+            cited[words[w]].push_back((reversed ? last - i : i) + 1);
+        }
+        return cited;
+    };
+    std::vector<int> esterLocants;
+    bool reversed = false;
+    if (diene) {
+        // Esters lowest, then the groups' locants, then the groups in alphanumerical order, then Z.
+        auto key = [&](bool r) {
+            std::vector<int> e, g;
+            for (const auto& [i, k] : esters)
+                e.push_back((r ? last - i : i) + 1);
+            for (const auto& [i, k] : others)
+                g.push_back((r ? last - i : i) + 1);
+            std::sort(e.begin(), e.end());
+            std::sort(g.begin(), g.end());
+            auto cited = citedFor(r);
+            const std::string text = SNCiteNumberedPrefixes(cited);
+            const int z = codes.size() == 2 ? (codes[r ? 1 : 0] == vrCIPBondTypes::Z ? 0 : 1) : 0;
+            return std::make_tuple(e, g, text, z);
+        };
+        reversed = key(true) < key(false);
+    } else if (esters.size() == 1 && esters.front().first == last) {
+        // A triazene's ester on its NH end is its 1-carboxylate; the double bond is then 2-ene.
+        reversed = true;
+    }
+    for (const auto& [i, k] : esters)
+        esterLocants.push_back((reversed ? last - i : i) + 1);
+    std::sort(esterLocants.begin(), esterLocants.end());
+    auto cited = citedFor(reversed);
+    std::string stem = diene ? "pentaaz-1,4-diene" : reversed ? "triaz-2-ene" : "triaz-1-ene";
+    std::string marker;
+    if (!codes.empty()) {
+        auto given = [](vrCIPBondType c) { return c == vrCIPBondTypes::E || c == vrCIPBondTypes::Z; };
+        if (!std::all_of(codes.begin(), codes.end(), given))
+            return false;
+        if (reversed)
+            std::reverse(codes.begin(), codes.end());
+        if (diene)
+            marker = "(1" + GetBondStereoString(codes[0]) + ",4" + GetBondStereoString(codes[1]) + ")-";
+        else
+            marker = "(" + GetBondStereoString(codes[0]) + ")-";
+    }
+    std::string locants;
+    for (const int l : esterLocants)
+        locants += (locants.empty() ? "" : ",") + std::to_string(l);
+    name = esterWord + " " + marker + SNCiteNumberedPrefixes(cited) + stem + "-" + locants + "-" +
+        (esters.size() == 2 ? "dicarboxylate" : "carboxylate");
+    return true;
+}
+
+}  // namespace
+
 bool SNNameHydrazineCarboxylate(const vrMolecule& prepared, std::string& name)
 {
     const vrMolecule& mol = prepared;
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
         return false;
+    if (NameNitrogenChainCarboxylate(mol, name))
+        return true;
     // The one N-N or N=N pair outside rings; a ring's own pair belongs to the ring's name
     // ("2-phenyl-2,4-dihydro-3H-pyrazol-4-yl").
     std::array<int, 2> ends{-1, -1};
@@ -2016,15 +2186,18 @@ bool SNNameHydrazineCarboxylate(const vrMolecule& prepared, std::string& name)
     // A thio ester is written for one ester group only.
     if (!thio.empty() && esters.size() != 1)
         return false;
-    // Diazene carries an ester on each nitrogen and nothing else; a diester of hydrazine no other group.
-    if ((pairOrder == 2 || esters.size() == 2) && (esters.size() != 2 || !others.empty()))
+    // Diazene carries an ester on each nitrogen and nothing else; a diester of hydrazine may carry
+    // carbon groups on its nitrogens by single bonds.
+    if ((pairOrder == 2 || esters.size() == 2) && (esters.size() != 2 || (pairOrder == 2 && !others.empty())))
         return false;
     vrSet core;
     core.SetMem(ends[0]);
     core.SetMem(ends[1]);
     SNNamedObject root(mol, &mol, nullptr);
-    // The ester groups: alike where there are two.
+    // The ester groups: alike where there are two, or two words of their own, each with its
+    // ordering letters and whether it stands in marks after a locant.
     std::string esterWord;
+    std::vector<std::array<std::string, 3>> unlike;
     for (const Ester& ester : esters) {
         vrSet stop;
         for (int j = 0; j < vrNatch(mol, ester.carbon); ++j)
@@ -2042,16 +2215,62 @@ bool SNNameHydrazineCarboxylate(const vrMolecule& prepared, std::string& name)
         std::string word = group->GetStructureName();
         if (word.empty() || word[0] == '%')
             return false;
+        const bool compound = SNNeedsEnclosing(word) || (named && named->HasSubstituents());
+        unlike.push_back({SNLettersOfCompoundPrefix(word), word, compound || word[0] == '<' ? "(" + word + ")" : word});
         if (esters.size() == 2)
-            word = SNNeedsEnclosing(word) || (named && named->HasSubstituents())
-                ? GetKisMultiplicityPrefix(2) + "(" + word + ")"
-                : MultiplierFor(word, 2) + word;
+            word = compound ? GetKisMultiplicityPrefix(2) + "(" + word + ")" : MultiplierFor(word, 2) + word;
         if (!esterWord.empty() && esterWord != word)
-            return false;
-        esterWord = word;
+            esterWord = "-";
+        else if (esterWord.empty())
+            esterWord = word;
     }
+    if (esterWord == "-" && (esters.size() != 2 || unlike[0][1] == unlike[1][1]))
+        return false;
     if (esters.size() == 2) {
-        name = esterWord + (pairOrder == 2 ? " diazene-1,2-dicarboxylate" : " hydrazine-1,2-dicarboxylate");
+        // The groups on the nitrogens, cited with their nitrogen's number: the one whose first
+        // group in alphanumerical order comes first is 1 ("diethyl 1-methyl-2-phenylhydrazine-").
+        core.SetMem(esters[0].carbonyl);
+        core.SetMem(esters[1].carbonyl);
+        std::array<std::vector<std::pair<std::string, std::string>>, 2> groups;
+        for (const auto& [e, k] : others) {
+            const int n = ends[static_cast<size_t>(e)];
+            const int b = vrAatch(mol, n, k);
+            vrSet barrier;
+            barrier.SetMem(n);
+            if (ElementOf(mol, b) != 6 || SNBondOrder(mol, vrBatch(mol, n, k)) != 1 ||
+                !IsCarboxylateGroupBelowEster(mol, vrPath_AA(mol, b, barrier)))
+                return false;
+            auto group = GroupOnUnit(root, mol, n, k, core);
+            if (group.second.empty() || group.second[0] == '%' || group.second.find('%') != std::string::npos)
+                return false;
+            groups[static_cast<size_t>(e)].push_back(std::move(group));
+        }
+        for (auto& list : groups)
+            std::sort(list.begin(), list.end());
+        // Unlike esters: where the groups tie, the ester word first in alphanumerical order takes
+        // nitrogen 1, and neither word needs its locant ("ethyl methyl hydrazine-1,2-dicarboxylate");
+        // otherwise each word takes its nitrogen's ("1-ethyl 2-methyl 1-methylhydrazine-").
+        const bool tie = groups[0] == groups[1];
+        size_t first = groups[1].empty() || (!groups[0].empty() && groups[0] <= groups[1]) ? 0 : 1;
+        if (esterWord == "-" && tie) {
+            const size_t senior = unlike[0] <= unlike[1] ? 0 : 1;
+            first = static_cast<size_t>(esters[senior].end);
+        }
+        std::map<std::pair<std::string, std::string>, std::vector<int>> cited;
+        for (size_t e = 0; e < 2; ++e)
+            for (const auto& group : groups[e])
+                cited[group].push_back(e == first ? 1 : 2);
+        if (esterWord == "-") {
+            std::vector<std::pair<std::array<std::string, 3>, int>> words;
+            for (size_t i = 0; i < 2; ++i)
+                words.emplace_back(unlike[i], static_cast<size_t>(esters[i].end) == first ? 1 : 2);
+            std::sort(words.begin(), words.end());
+            esterWord.clear();
+            for (const auto& [word, locant] : words)
+                esterWord += (esterWord.empty() ? "" : " ") + (tie ? word[1] : std::to_string(locant) + "-" + word[2]);
+        }
+        name = esterWord + " " + SNCiteNumberedPrefixes(cited) +
+            (pairOrder == 2 ? "diazene-1,2-dicarboxylate" : "hydrazine-1,2-dicarboxylate");
         return true;
     }
     // The carboxylate's nitrogen is 1, the other 2; their groups are carbon groups ranking below

@@ -11,6 +11,7 @@
 #include "sn_exception.h"
 #include "sn_fgSyntax.h"
 #include "sn_ions.h"
+#include "sn_isotopes.h"
 #include "sn_namedObject.h"
 #include "sn_namedObjectSubstituent.h"
 #include "sn_numerals.h"
@@ -82,9 +83,23 @@ struct Centre {
     int nitrogen = -1;  // the amide nitrogen of phosphoramidic acid
     int hydrogen = 0;  // a hydrogen on the phosphorus of phosphonic acid
     std::vector<int> halogens;  // the halogens of phosphorohalidic acids
-    int cyanide = -1;  // the carbon of a cyanide on phosphorus, a pseudohalide of the acid
+    int cyanide = -1;  // the carbon of a cyanide on phosphorus or sulfur, a pseudohalide of the acid
     int isoNitrogen = -1;  // the nitrogen of an isocyanate or isothiocyanate on phosphorus
+    int hypohalite = -1;  // the oxygen of a halogenooxy group on phosphorus
 };
+
+// The halogen of an uncharged O-X arm of the centre (chlorine, bromine or iodine); -1 otherwise.
+int HypohaliteHalogen(const vrMolecule& mol, int centre, int o)
+{
+    if (ElementOf(mol, o) != 8 || vrNatch(mol, o) != 2 || ChargeOf(mol, o) != 0 || mol.GetAtom(o)->GetMassNumber() != 0)
+        return -1;
+    const int x = vrOtherAtom(mol, o, centre, nullptr);
+    const int ex = x >= 0 ? ElementOf(mol, x) : 0;
+    if ((ex != 17 && ex != 35 && ex != 53) || vrNatch(mol, x) != 1 || ChargeOf(mol, x) != 0 ||
+        mol.GetAtom(x)->GetMassNumber() != 0 || SNBondOrder(mol, SNFindBond(mol, o, x)) != 1)
+        return -1;
+    return x;
+}
 
 // A cyanide carbon on the centre p: triply bonded to an end nitrogen, singly to p only.
 bool IsCyanideOnCentre(const vrMolecule& mol, int c, int p)
@@ -215,6 +230,8 @@ bool ReadCentre(const vrMolecule& mol, int c, Centre& centre)
         } else if (ex == 16 && order == 2 && heavy == 1 && ChargeOf(mol, x) == 0 && (e == 15 || e == 33) &&
                    mol.GetAtom(x)->GetMassNumber() == 0) {
             ++centre.thioxo;
+        } else if (ex == 8 && order == 1 && e == 15 && centre.hypohalite < 0 && HypohaliteHalogen(mol, c, x) >= 0) {
+            centre.hypohalite = x;
         } else if (ex == 8 && order == 1) {
             OxygenArms arm;
             if (!ReadOxygenArm(mol, c, x, arm))
@@ -222,7 +239,7 @@ bool ReadCentre(const vrMolecule& mol, int c, Centre& centre)
             centre.anionic += arm.anionic;
             centre.hydroxy += arm.hydroxy;
             centre.esterOxygens.insert(centre.esterOxygens.end(), arm.esterOxygens.begin(), arm.esterOxygens.end());
-        } else if (e == 15 && centre.cyanide < 0 && IsCyanideOnCentre(mol, x, c)) {
+        } else if ((e == 15 || e == 16) && centre.cyanide < 0 && IsCyanideOnCentre(mol, x, c)) {
             centre.cyanide = x;
         } else if (e == 15 && centre.isoNitrogen < 0 && IsoPseudohalideOnCentre(mol, x, c) != 0) {
             centre.isoNitrogen = x;
@@ -245,6 +262,12 @@ bool ReadCentre(const vrMolecule& mol, int c, Centre& centre)
         }
     }
     const int oxygens = centre.hydroxy + centre.anionic + static_cast<int>(centre.esterOxygens.size());
+    // A halogenooxy group on phosphoric acid's centre stands in the place of phosphonic acid's
+    // hydrogen: its prefix ("2-hydroxyethyl hydrogen (chlorooxy)phosphonate").
+    if (centre.hypohalite >= 0)
+        return centre.oxo == 1 && centre.thioxo == 0 && centre.carbon < 0 && centre.moreCarbons.empty() &&
+            centre.nitrogen < 0 && centre.hydrogen == 0 && centre.halogens.empty() && centre.cyanide < 0 &&
+            centre.isoNitrogen < 0 && ringNitrogen < 0 && oxygens == 2;
     // A ring nitrogen on a phosphoryl centre with two oxygens, one of them an acid's: its ring is
     // the one group on the centre, cited as a prefix as a carbon group is ("methyl hydrogen
     // (2-methyl-1H-imidazol-1-yl)phosphonate", "morpholin-4-ylphosphonic acid"). Its esters are the
@@ -270,7 +293,9 @@ bool ReadCentre(const vrMolecule& mol, int c, Centre& centre)
     if (e == 16 && centre.nitrogen >= 0)
         return centre.oxo == 2 && oxygens == 1 && centre.hydroxy == 0 && centre.halogens.empty();
     // Sulfuric acid and sulfurous acid (dialkyl sulfites); one halogen in place of a hydroxy
-    // group makes sulfurohalidic acid ("ethyl sulfurofluoridate").
+    // group makes sulfurohalidic acid ("ethyl sulfurofluoridate"), a cyanide sulfurocyanidic acid.
+    if (e == 16 && centre.cyanide >= 0)
+        return centre.oxo == 2 && oxygens == 1 && centre.halogens.empty();
     if (e == 16)
         return centre.halogens.empty() ? (centre.oxo == 2 || centre.oxo == 1) && oxygens == 2
                                        : centre.oxo == 2 && oxygens == 1 && centre.halogens.size() == 1;
@@ -298,9 +323,9 @@ bool ReadCentre(const vrMolecule& mol, int c, Centre& centre)
         if (centre.hydrogen > 0)
             return centre.oxo == 1 && centre.nitrogen < 0 &&
                 ((carbons == 0 && oxygens == 2) || (carbons == 1 && oxygens == 1 && centre.hydroxy == 1));
-        // Phosphorous acid (phosphites) and phosphonous acid, without an oxo atom.
+        // Phosphorous acid (phosphites), phosphonous and phosphinous acids, without an oxo atom.
         if (centre.oxo == 0)
-            return centre.nitrogen < 0 && carbons <= 1 && oxygens + carbons == 3;
+            return centre.nitrogen < 0 && carbons <= 2 && oxygens + carbons == 3;
         // Phosphinic acids and phosphane oxides: two or three carbon groups.
         if (carbons >= 2)
             return centre.oxo == 1 && centre.nitrogen < 0 && oxygens + carbons == 3;
@@ -317,7 +342,7 @@ bool ReadCentre(const vrMolecule& mol, int c, Centre& centre)
 // The element stem and ending of an oxygen acid centre ("phosphon" and "ic", "sulfur" and
 // "ous"), from the acid syntax of its element: the centre's oxygens are the group, with the
 // amide nitrogen where one is given ("sulfam").
-std::string InorganicAcidStem(const vrMolecule& mol, int centre, bool& lower, int nitrogen = -1)
+std::string InorganicAcidStem(const vrMolecule& mol, int centre, bool& lower, int nitrogen = -1, int prefixOxygen = -1)
 {
     const int e = ElementOf(mol, centre);
     const molecularBaseType kind = e == 16 ? baseTypeChalcogenAcid
@@ -329,7 +354,7 @@ std::string InorganicAcidStem(const vrMolecule& mol, int centre, bool& lower, in
         ThrowSNUnsupported(kUnsupported);
     vrSet oxygens;
     for (int k = 0; k < vrNatch(mol, centre); ++k)
-        if (ElementOf(mol, vrAatch(mol, centre, k)) == 8)
+        if (ElementOf(mol, vrAatch(mol, centre, k)) == 8 && vrAatch(mol, centre, k) != prefixOxygen)
             oxygens.SetMem(vrAatch(mol, centre, k));
     if (nitrogen >= 0)
         oxygens.SetMem(nitrogen);
@@ -589,6 +614,18 @@ bool IsCarbonSulfonamideSulfur(const vrMolecule& mol, int s)
     return oxo == 2 && carbons == 1 && nitrogens == 1;
 }
 
+// A heteroatom of a carbamate on an amine nitrogen whose ester group is an organyl group: an
+// (alkoxycarbonyl)amino prefix below a free acid ("[2-((ethoxycarbonyl)amino)ethyl]phosphonic acid").
+bool IsCarbamatePrefixAtom(const vrMolecule& mol, int a)
+{
+    if (ElementOf(mol, a) != 7 && ElementOf(mol, a) != 8)
+        return false;
+    for (int k = 0; k < vrNatch(mol, a); ++k)
+        if (const int c = vrAatch(mol, a, k); ElementOf(mol, c) == 6 && SNIsCarbamatePrefixBesideAcid(mol, c, false))
+            return true;
+    return false;
+}
+
 // An atom of a carbon sulfonamide: its sulfur, oxo atoms or nitrogen.
 bool IsCarbonSulfonamideAtom(const vrMolecule& mol, int a)
 {
@@ -640,7 +677,8 @@ bool IsPlainGroup(const vrMolecule& mol, const vrSet& atoms, bool onCentre = fal
             (sulfurEster && (IsHydroxyOxygen(mol, a) || IsAzoNitrogen(mol, a))) ||
             (hydroxy && IsHydroxyOxygen(mol, a)) || ((hydroxy || onCentre) && IsHydrazoneNitrogen(mol, a)) ||
             (juniorDerivatives &&
-             (IsCarboxylicEsterOxygen(mol, a) || IsAmideOxygen(mol, a) || IsCarbonSulfonamideAtom(mol, a))) ||
+             (IsCarboxylicEsterOxygen(mol, a) || IsAmideOxygen(mol, a) || IsCarbonSulfonamideAtom(mol, a) ||
+              IsCarbamatePrefixAtom(mol, a))) ||
             (onCentre && (IsHydroxyOxygen(mol, a) || IsAzoNitrogen(mol, a) || IsAmideOxygen(mol, a, true))))
             continue;
         if (ChargeOf(mol, a) != 0 ||
@@ -1300,7 +1338,9 @@ bool NameSulfuricAmide(const vrMolecule& mol, std::string& name)
             const int x = vrAatch(mol, n, k);
             if (x == centre || ElementOf(mol, x) == 1)
                 continue;
-            if (ElementOf(mol, x) != 6 || SNBondOrder(mol, vrBatch(mol, n, k)) != 1)
+            // An ylidene group on a nitrogen is its only group ("N,N'-dicyclohexylidenesulfuric diamide").
+            const int order = SNBondOrder(mol, vrBatch(mol, n, k));
+            if (ElementOf(mol, x) != 6 || (order != 1 && (order != 2 || HeavyNeighbourCount(mol, n) != 2)))
                 return false;
             const vrSet group = vrPath_AA(mol, x, acid);
             if (group.Intersects(covered))
@@ -1520,6 +1560,135 @@ bool NameAlikeDihydrogenPhosphates(const vrMolecule& mol, std::string& name)
         return false;
     name = groupName + " " + GetKisMultiplicityPrefix(links.Count()) + "(dihydrogen phosphate)";
     return true;
+}
+
+// Several alike phosphinite or phosphinate groups, two carbon groups and one ester oxygen on each
+// phosphorus, on one group of carbons: the group with a free valence per ester oxygen before the
+// multiplied anion word ("ethane-1,2-diyl bis(diphenylphosphinite)"). The two carbon groups of a
+// centre must be alike, so that no phosphorus is stereogenic. False where the molecule is not of
+// that form.
+int EsterCarbon(const vrMolecule& mol, int centre, int o);
+
+// The labels of a phosphorus centre's oxygens, cited after its anion word where every oxygen on
+// the centre bears the same one ("phosphate-17O4"): a count the reader lays on all of them, the
+// only reading such a word has. Empty without labels on the acid's atoms; any other labelling of
+// them is refused.
+std::string CentreOxygenLabels(const vrMolecule& mol, int centre, const vrSet& acid)
+{
+    int mass = 0, labelled = 0, oxygens = 0;
+    bool other = false;
+    for (int a = acid.NextMem(-1); a >= 0; a = acid.NextMem(a)) {
+        const int m = mol.GetAtom(a)->GetMassNumber();
+        if (ElementOf(mol, a) == 8 && SNFindBond(mol, a, centre) >= 0) {
+            ++oxygens;
+            if (m != 0) {
+                other = other || (mass != 0 && m != mass);
+                mass = m;
+                ++labelled;
+            }
+        } else if (m != 0) {
+            other = true;
+        }
+    }
+    if (labelled == 0 && !other)
+        return {};
+    if (other || labelled != oxygens || ElementOf(mol, centre) != 15)
+        ThrowSNUnsupported("an isotope label on an oxygen of a phosphorus acid group");
+    const std::string nuclide = GetNuclideText(8, mass);
+    const bool markup = nuclide.rfind("<sup>", 0) == 0;
+    const std::string count = labelled < 2 ? std::string()
+        : markup                           ? "<sub>" + std::to_string(labelled) + "</sub>"
+                                           : std::to_string(labelled);
+    return "-" + nuclide + count;
+}
+
+bool NameAlikePhosphinicEsters(const vrMolecule& mol, const std::vector<Centre>& centres, std::string& name)
+{
+    if (centres.size() < 2)
+        return false;
+    vrSet links, acid;
+    std::string word;
+    for (const Centre& c : centres) {
+        if (ElementOf(mol, c.atom) != 15 || c.thioxo != 0 || c.oxo != centres[0].oxo || c.oxo > 1 || c.carbon < 0 ||
+            c.moreCarbons.size() != 1 || c.esterOxygens.size() != 1 || c.hydroxy != 0 || c.anionic != 0 ||
+            c.nitrogen >= 0 || !c.halogens.empty() || c.cyanide >= 0 || c.isoNitrogen >= 0 || c.hypohalite >= 0 ||
+            c.hydrogen != 0)
+            return false;
+        links.SetMem(c.esterOxygens[0]);
+        acid.SetMem(c.atom);
+        for (int k = 0; k < vrNatch(mol, c.atom); ++k)
+            if (const int x = vrAatch(mol, c.atom, k); ElementOf(mol, x) == 8 && x != c.esterOxygens[0])
+                acid.SetMem(x);
+        vrSet centreOnly;
+        centreOnly.SetMem(c.atom);
+        SNNamedObject root(mol, &mol, nullptr);
+        std::vector<std::string> words;
+        bool compound = false;
+        for (int carbon : {c.carbon, c.moreCarbons[0]}) {
+            const vrSet group = vrPath_AA(mol, carbon, centreOnly);
+            if (group.Intersects(acid) || group.Intersects(links) || !IsPlainGroup(mol, group, true, true))
+                return false;
+            acid += group;
+            words.push_back(GroupName(root, mol, carbon, centreOnly, c.atom, &compound));
+        }
+        if (words[0] != words[1])
+            return false;
+        bool lower = false;
+        const std::string stem = InorganicAcidStem(mol, c.atom, lower);
+        const std::string own = (compound || NeedsMarks(words[0]) ? GetKisMultiplicityPrefix(2) + Enclosed(words[0])
+                                                                  : GetMultiplicityPrefix(2, false) + words[0]) +
+            (stem == "phosphor" ? "phosph" : stem) + (lower ? "ite" : "ate");
+        if (!word.empty() && own != word)
+            return false;
+        word = own;
+    }
+    std::string groupName;
+    try {
+        groupName = AlikeEstersGroupName(mol, links, acid);
+    } catch (const SNException& e) {
+        // No one group holds every link (a chain beside a ring): one ester is the name's below.
+        // The time limit stops the naming.
+        if (e.m_code == 1240)
+            throw;
+        groupName.clear();
+    }
+    if (!groupName.empty()) {
+        name = groupName + " " + GetKisMultiplicityPrefix(links.Count()) + Enclosed(word);
+        return true;
+    }
+    // The others are the ester group's phosphanyloxy prefixes, as a polyol's acyloxy prefixes
+    // are ("(6-((diphenylphosphanyl)oxy)cyclohex-1-en-1-yl)methyl diphenylphosphinite"); the
+    // first ester whose group names takes the name.
+    vrSet groups;
+    groups.FillRange(0, mol.GetNA() - 1);
+    groups -= links;
+    groups -= acid;
+    if (vrNumFrags(mol) != 1 || !IsPlainGroup(mol, groups, false, true))
+        return false;
+    const SNPhosphanyloxyPrefixes phosphanyloxy;
+    for (const Centre& c : centres) {
+        const int o = c.esterOxygens[0];
+        const int carbon = EsterCarbon(mol, c.atom, o);
+        if (carbon < 0)
+            continue;
+        vrSet barrier;
+        barrier.SetMem(o);
+        SNNamedObject root(mol, &mol, nullptr);
+        std::string group;
+        try {
+            group = GroupName(root, mol, carbon, barrier, o);
+        } catch (const SNException& e) {
+            // This ester's group has no name: another ester may take the name.
+            if (e.m_code == 1240)
+                throw;
+            continue;
+        }
+        if (group.empty() || group[0] == '%')
+            continue;
+        name = group + " " + word;
+        return true;
+    }
+    return false;
 }
 
 const SNFGAcid& AcidSyntax(molecularBaseType kind);
@@ -1782,6 +1951,36 @@ bool NameLoneAcidCentre(const vrMolecule& mol, std::string& name)
     return !name.empty();
 }
 
+// HO-As=O alone. Arsenic's acid words would call it "arsenous acid", the word of As(OH)3, so it
+// takes the substituted hydride's name, as the other oxoarsanes do ("hydroxy(oxo)arsane").
+bool NameArsenicMetaAcid(const vrMolecule& mol, std::string& name)
+{
+    if (mol.GetNA() > 4 || vrNumFrags(mol) != 1 || !mol.GetProperties().empty() ||
+        mol.HasNonStoichiometryMoleculeProperty())
+        return false;
+    int arsenic = -1, hydroxy = 0, oxo = 0;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        if (mol.GetAtom(a)->GetMassNumber() != 0 || ChargeOf(mol, a) != 0)
+            return false;
+        if (ElementOf(mol, a) == 33)
+            arsenic = a;
+    }
+    if (arsenic < 0 || HydrogenCount(mol, arsenic) != 0 || HeavyNeighbourCount(mol, arsenic) != 2)
+        return false;
+    for (int k = 0; k < vrNatch(mol, arsenic); ++k) {
+        const int x = vrAatch(mol, arsenic, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, arsenic, k));
+        if (ElementOf(mol, x) == 8 && order == 2)
+            ++oxo;
+        else if (ElementOf(mol, x) == 8 && order == 1 && HydrogenCount(mol, x) == 1)
+            ++hydroxy;
+    }
+    if (oxo != 1 || hydroxy != 1)
+        return false;
+    name = "hydroxy(oxo)arsane";
+    return true;
+}
+
 // Esters of nitric and nitrous acid on one group of carbons: the group, with a free valence per
 // ester oxygen where there are several, before the counted anion word of the nitrogen ester
 // ("butyl nitrate", "3-methylbutyl nitrite", "propane-1,2,3-triyl trinitrate"). The group may
@@ -2014,12 +2213,24 @@ int LoneOniumCentre(const vrMolecule& mol)
         vrNatch(mol, centre) != OniumGroupCount(ElementOf(mol, centre)))
         return -1;
     int heteroGroups = 0;
+    // Carbon groups; on a sulfonium centre also one sulfonamide nitrogen, its sulfonyl group the
+    // only other sulfur ("benzyl((benzenesulfonyl)amino)(phenyl)sulfonium").
+    int sulfonamide = -1;
     for (int k = 0; k < vrNatch(mol, centre); ++k) {
         const int x = vrAatch(mol, centre, k);
         if (SNBondOrder(mol, vrBatch(mol, centre, k)) != 1)
             return -1;
         if (ElementOf(mol, x) == 6)
             continue;
+        if (ElementOf(mol, x) == 7 && ElementOf(mol, centre) == 16 && sulfonamide < 0 && ChargeOf(mol, x) == 0 &&
+            HydrogenCount(mol, x) == 1 && vrNatch(mol, x) == 2 && !vrIsAtomInRing(mol, x)) {
+            vrSet oxo;
+            const int s = vrOtherAtom(mol, x, centre, nullptr);
+            if (!snatoms::IsSulfonylOnNitrogen(mol, s, x, oxo))
+                return -1;
+            sulfonamide = s;
+            continue;
+        }
         // The oxygen of an oxy group has one other bond; an amino nitrogen may carry a hydrogen.
         const bool oxy = ElementOf(mol, x) == 8 && vrNatch(mol, x) == 2;
         const bool amino = ElementOf(mol, x) == 7 && vrValence(mol, x) == 3;
@@ -2028,7 +2239,7 @@ int LoneOniumCentre(const vrMolecule& mol)
             return -1;
     }
     for (int a = 0; a < mol.GetNA(); ++a)
-        if (a != centre && ElementOf(mol, a) == ElementOf(mol, centre))
+        if (a != centre && a != sulfonamide && ElementOf(mol, a) == ElementOf(mol, centre))
             return -1;
     return centre;
 }
@@ -2097,8 +2308,20 @@ bool NameOniumSalt(const vrMolecule& mol, std::string& name)
     for (int k = 0; k < vrNatch(mol, centre); ++k) {
         const int c = vrAatch(mol, centre, k);
         const vrSet group = vrPath_AA(mol, c, barrier);
+        // A sulfonamide nitrogen's sulfonyl group is the acyl word of its amino prefix.
+        vrSet plain = group;
+        const bool sulfonamide = ElementOf(mol, c) == 7 && ElementOf(mol, centre) == 16;
+        if (sulfonamide) {
+            vrSet oxo;
+            const int s = vrOtherAtom(mol, c, centre, nullptr);
+            snatoms::IsSulfonylOnNitrogen(mol, s, c, oxo);
+            plain -= oxo;
+            plain.SetMem(c, false);
+            plain.SetMem(s, false);
+        }
         if (group.Intersects(covered) ||
-            !(ElementOf(mol, c) == 6 ? IsPlainGroup(mol, group, true, true) : IsUnchargedOrganicGroup(mol, group)))
+            !(ElementOf(mol, c) == 6 || sulfonamide ? IsPlainGroup(mol, plain, true, true)
+                                                    : IsUnchargedOrganicGroup(mol, group)))
             return notNamed("groups");
         covered += group;
         bool compound = false;
@@ -2262,6 +2485,22 @@ bool SNPhosphorusPrefixesFor::Allowed(const vrMolecule& mol)
 }
 
 const vrMolecule* SNPhosphorusPrefixesFor::For() { return g_phosphorusPrefixesFor; }
+
+namespace {
+
+thread_local bool g_phosphanyloxyPrefixes = false;
+
+}  // namespace
+
+SNPhosphanyloxyPrefixes::SNPhosphanyloxyPrefixes()
+    : m_before(g_phosphanyloxyPrefixes)
+{
+    g_phosphanyloxyPrefixes = true;
+}
+
+SNPhosphanyloxyPrefixes::~SNPhosphanyloxyPrefixes() { g_phosphanyloxyPrefixes = m_before; }
+
+bool SNPhosphanyloxyPrefixes::On() { return g_phosphanyloxyPrefixes; }
 
 namespace {
 
@@ -2922,7 +3161,8 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
     if (NameHypohaliteEster(mol, name) || NameAlikeDihydrogenPhosphates(mol, name) ||
         NameAlikeCarbonocyanidates(mol, name) || NameOniumSalt(mol, name) || NameProtonatedCarbonyl(mol, name) ||
         NamePolynuclearAcid(mol, name) || NameCarbonAcidAnalogue(mol, name) ||
-        NameCarbamoylHalideOrCyanide(mol, name) || NameNitrogenAcidEsters(mol, name) || NameLoneAcidCentre(mol, name))
+        NameCarbamoylHalideOrCyanide(mol, name) || NameNitrogenAcidEsters(mol, name) || NameLoneAcidCentre(mol, name) ||
+        NameArsenicMetaAcid(mol, name))
         return true;
     if (NameThiophosphateOrTriamide(mol, name) || NamePhosphorusThioAcidSEster(mol, name) ||
         NameSulfuricAmide(mol, name))
@@ -2938,7 +3178,10 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
             ++found;
         }
     }
-    if (found == 2 && (centres[0].thioxo > 0 || centres[1].thioxo > 0))
+    if (found >= 2 && NameAlikePhosphinicEsters(mol, centres, name))
+        return true;
+    if (found == 2 &&
+        (centres[0].thioxo > 0 || centres[1].thioxo > 0 || centres[0].hypohalite >= 0 || centres[1].hypohalite >= 0))
         return false;
     if (found == 2)
         return NameBisPhosphonate(mol, centres[0], centres[1], name) ||
@@ -2946,14 +3189,15 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
     // The inorganic acids themselves and their plain salts are named elsewhere; only acids with a
     // carbon on an oxygen, the centre or the amide nitrogen come here.
     if (found != 1 ||
-        (centre.esterOxygens.empty() && centre.carbon < 0 && centre.nitrogen < 0 && centre.halogens.empty()))
+        (centre.esterOxygens.empty() && centre.carbon < 0 && centre.nitrogen < 0 && centre.halogens.empty() &&
+         centre.hypohalite < 0 && centre.cyanide < 0))
         return false;
     if (ElementOf(mol, centre.atom) == 16 && centre.oxo == 1 && centre.esterOxygens.size() != 2)
         return false;
-    // A hydrogen sulfate ester beside a free carboxylic acid, which outranks it, is that acid's
-    // "(sulfooxy)" prefix.
+    // A hydrogen sulfate ester beside a free carboxylic acid or an alkoxide or phenolate anion,
+    // which outrank it, is the senior group's "(sulfooxy)" prefix.
     if (ElementOf(mol, centre.atom) == 16 && centre.oxo == 2 && centre.hydroxy == 1 &&
-        centre.esterOxygens.size() == 1 && SNHasFreeCarboxylicAcid(mol))
+        centre.esterOxygens.size() == 1 && (SNHasFreeCarboxylicAcid(mol) || SNHasOlateOxygen(mol)))
         return false;
     if (mol.HasNonStoichiometryMoleculeProperty())
         ThrowSNUnsupported(kUnsupported);
@@ -2965,6 +3209,8 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
         acid.SetMem(centre.carbon, false);
     for (int c : centre.moreCarbons)
         acid.SetMem(c, false);
+    if (centre.hypohalite >= 0)
+        acid.SetMem(centre.hypohalite, false);
     if (centre.nitrogen >= 0)
         acid.SetMem(centre.nitrogen);
     for (int x : centre.halogens)
@@ -2997,10 +3243,22 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
     // A sulfamate beside charges other than its metal or ammonium ions is the salt roads'.
     if (ElementOf(mol, centre.atom) == 16 && centre.nitrogen >= 0 && positive != centre.anionic)
         return false;
-    if (positive != centre.anionic && !anionOfSalt)
-        ThrowSNUnsupported(kUnbalancedCharges);
+    if (positive != centre.anionic && !anionOfSalt) {
+        // Charges that balance in the molecule but not on the acid sit in its groups.
+        int total = 0;
+        for (int a = 0; a < mol.GetNA(); ++a)
+            total += ChargeOf(mol, a);
+        ThrowSNUnsupported(total == 0 && positive > centre.anionic ? kChargedGroup : kUnbalancedCharges);
+    }
 
     SNNamedObject root(mol, &mol, nullptr);
+    // Labels in the ester and carbon groups are cited in the groups' words ("(hydroxy-17O)").
+    std::optional<SNIsotopeDescriptorsCited> labelsCited;
+    std::optional<SNSubstituentIsotopesCited> groupLabelsCited;
+    if (!GetNonStandardIsotopes(mol, 0).IsEmpty()) {
+        labelsCited.emplace(root);
+        groupLabelsCited.emplace();
+    }
     covered += acid;
     // Nitriles rank below the phosphorus acids and their esters: cyano prefixes of the groups.
     const bool nitriles = ElementOf(mol, centre.atom) == 15;
@@ -3030,6 +3288,11 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
                              : GroupName(root, mol, carbon, acid, o));
     }
 
+    // A phosphane or arsane oxide is no acid: a carboxylic acid or ester in its carbon groups is
+    // the molecule's senior group, named on another road (which says what stops it there).
+    if ((ElementOf(mol, centre.atom) == 15 || ElementOf(mol, centre.atom) == 33) && centre.carbon >= 0 &&
+        centre.moreCarbons.size() == 2 && (SNHasFreeCarboxylicAcid(mol) || !SNCarboxylicEsterOxygens(mol).IsEmpty()))
+        return false;
     // A carbon group on the centre is a prefix of the acid word ("phenylphosphonic acid"); groups
     // on the amide nitrogen take the italic N-locant.
     std::string prefix;
@@ -3069,6 +3332,11 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
             prefix = compound || NeedsMarks(word) ? GetKisMultiplicityPrefix(count) + Enclosed(word)
                                                   : GetMultiplicityPrefix(count, false) + word;
         }
+    } else if (centre.hypohalite >= 0) {
+        const int x = HypohaliteHalogen(mol, centre.atom, centre.hypohalite);
+        covered.SetMem(centre.hypohalite);
+        covered.SetMem(x);
+        prefix = std::string("(") + GetHalogenSubstitutionName(ElementOf(mol, x)) + "oxy)";
     } else if (centre.nitrogen >= 0) {
         // The groups on one nitrogen, named from the atoms next to it up to the barrier; a
         // doubly bonded carbon is an ylidene group.
@@ -3170,12 +3438,14 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
         : hydrazide >= 0                     ? "phosphorohydrazid"
         : sulfamic                           ? InorganicAcidStem(mol, centre.atom, lower, centre.nitrogen)
         : centre.nitrogen >= 0               ? "phosphoramid"
-                                             : InorganicAcidStem(mol, centre.atom, lower);
+                                             : InorganicAcidStem(mol, centre.atom, lower, -1, centre.hypohalite);
     // The reader knows the hydrazide's anion word only.
     if (hydrazide >= 0 && esters.empty() && cations.empty())
         ThrowSNUnsupported(kUnsupported);
     // The acids without the oxo atom: sulfurous, phosphorous and phosphonous acids.
     if (esters.empty() && cations.empty()) {
+        if (!CentreOxygenLabels(mol, centre.atom, acid).empty())
+            ThrowSNUnsupported(kUnsupported);
         name = marker + prefix + stem + (lower ? "ous acid" : "ic acid");
         return true;
     }
@@ -3185,6 +3455,6 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
                                    : stem == "phosphor"               ? std::string("phosph")
                                                                       : stem) +
         (lower ? "ite" : "ate");
-    name = words + " " + marker + prefix + anion;
+    name = words + " " + marker + prefix + anion + CentreOxygenLabels(mol, centre.atom, acid);
     return true;
 }

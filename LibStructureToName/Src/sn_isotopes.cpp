@@ -2690,6 +2690,35 @@ bool RoadNuclideStandsAlone(const std::string& name, size_t from, size_t to)
     return false;
 }
 
+// The multiplier of the enclosed prefix a nuclide's text ends at `to` ("2,3-di(hydroxy-17O)propyl"
+// cites two labels, "bis(...)" as many): 1 where the text does not close such a prefix.
+int RoadEnclosingMultiplier(const std::string& name, size_t to)
+{
+    if (to >= name.size() || name[to] != ')')
+        return 1;
+    int depth = 0;
+    size_t open = std::string::npos;
+    for (size_t at = to; at-- > 0;) {
+        if (name[at] == ')')
+            ++depth;
+        else if (name[at] == '(' && depth-- == 0) {
+            open = at;
+            break;
+        }
+    }
+    if (open == std::string::npos)
+        return 1;
+    static const std::pair<const char*, int> multipliers[] = {{"tetrakis", 4}, {"tris", 3}, {"bis", 2},
+                                                              {"tetra", 4},    {"tri", 3},  {"di", 2}};
+    for (const auto& [word, count] : multipliers) {
+        const size_t n = std::char_traits<char>::length(word);
+        if (open >= n && name.compare(open - n, n, word) == 0 &&
+            (open == n || std::string("-([ ").find(name[open - n - 1]) != std::string::npos))
+            return count;
+    }
+    return 1;
+}
+
 }  // namespace
 
 bool SNRoadNameCitesEveryLabel(const vrMolecule& mol, const std::string& name)
@@ -2725,7 +2754,8 @@ bool SNRoadNameCitesEveryLabel(const vrMolecule& mol, const std::string& name)
             element == 8 && oxoUnread && ate != std::string::npos && name.find_first_of(" ()", ate) > at)
             return false;
         size_t after = end + 4;
-        cited[{element, std::stoi(mass)}] += RoadNuclideCount(name, after);
+        const int count = RoadNuclideCount(name, after);
+        cited[{element, std::stoi(mass)}] += count * RoadEnclosingMultiplier(name, after);
         if (!RoadNuclideStandsAlone(name, at, after))
             return false;
     }

@@ -1861,6 +1861,61 @@ bool DiarseneLink(const vrMolecule& mol, const MultipliedLayout& layout)
     return bond >= 0 && SNBondOrder(mol, bond) == 2;
 }
 
+bool NameCarbonGroup(const vrMolecule& mol, int from, int to, const vrSet& barrier, int expected, std::string& text,
+                     bool& substituted);
+
+// Both units on one open-chain phosphorus with its oxo or thioxo atom and one group of carbons
+// (and halogens): the phosphane oxide is no characteristic group, and the link is named by its
+// group before "phosphoryl" or "phosphorothioyl" ("(phenylphosphoryl)"), given `name`.
+bool PhosphorylLink(const vrMolecule& mol, const MultipliedLayout& layout, std::string* name)
+{
+    if (layout.linkAtoms.size() != 2 || layout.linkAtoms[0] != layout.linkAtoms[1] || layout.ringLinker ||
+        layout.diacylLinker || layout.ringCentre.Count() > 0)
+        return false;
+    const int p = layout.linkAtoms[0];
+    if (ElementOf(mol, p) != 15 || vrIsAtomInRing(mol, p) || mol.GetAtom(p)->GetCharge() != 0 ||
+        mol.GetAtom(p)->GetMassNumber() != 0 || vrValence(mol, p) != 5 || vrNatch(mol, p) != 4)
+        return false;
+    int oxo = -1, from = -1, units = 0;
+    for (int k = 0; k < vrNatch(mol, p); ++k) {
+        const int x = vrAatch(mol, p, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, p, k));
+        if (std::find(layout.unitAtoms.begin(), layout.unitAtoms.end(), x) != layout.unitAtoms.end() && order == 1)
+            ++units;
+        else if ((ElementOf(mol, x) == 8 || ElementOf(mol, x) == 16) && order == 2 && vrNatch(mol, x) == 1 &&
+                 mol.GetAtom(x)->GetCharge() == 0 && mol.GetAtom(x)->GetMassNumber() == 0)
+            oxo = x;
+        else if (ElementOf(mol, x) == 6 && order == 1)
+            from = x;
+        else
+            return false;
+    }
+    if (units != 2 || oxo < 0 || from < 0)
+        return false;
+    vrSet centre;
+    centre.SetMem(p);
+    const vrSet group = vrPath_AA(mol, from, centre);
+    vrSet expected = group;
+    expected.SetMem(p);
+    expected.SetMem(oxo);
+    if (expected != layout.linker)
+        return false;
+    for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a))
+        if (const int e = ElementOf(mol, a);
+            (e != 6 && e != 1 && !IsHalogenElement(e)) || mol.GetAtom(a)->GetCharge() != 0)
+            return false;
+    if (!name)
+        return true;
+    std::string text;
+    bool substituted = false;
+    if (!NameCarbonGroup(mol, from, p, centre, 1, text, substituted))
+        return false;
+    if (substituted || text.find_first_of("-0123456789()[]") != std::string::npos)
+        text = Enclosed(text);
+    *name = Enclosed(text + (ElementOf(mol, oxo) == 8 ? "phosphoryl" : "phosphorothioyl"));
+    return true;
+}
+
 // A hydroxy, oxo, amino or imino group on a carbon of the link: a group junior to the units'
 // principal groups, which `junior` learns of; false without `junior`.
 bool JuniorTerminalGroup(const vrMolecule& mol, int a, int* junior)
@@ -2020,7 +2075,7 @@ bool LinkerHoldsNoGroup(const vrMolecule& mol, const MultipliedLayout& layout, i
     if (linker.Count() == 1 && ElementOf(mol, linker.NextMem(-1)) == 8)
         return layout.linkAtoms.size() == 2;
     if (DiarseneLink(mol, layout) || DiazeneLink(mol, layout) || HydrazineLink(mol, layout) ||
-        SiloxaneLink(mol, layout))
+        SiloxaneLink(mol, layout) || PhosphorylLink(mol, layout, nullptr))
         return true;
     // A urea link is an amide of its own unless the units hold a senior group.
     if (UreaLink(mol, layout)) {
@@ -2115,16 +2170,90 @@ bool RingYlideneLinkName(const vrMolecule& mol, const vrSet& linker, const vrSet
             if (!vrIsAtomInRing(mol, a))
                 return false;
     const std::string text = SNNameChangedCopy(mol, linker + units, oxo, false);
-    const std::string ending = GetMultiplicityPrefix(count, false) + "one";
-    const size_t dash = text.rfind('-');
-    if (dash == std::string::npos || text.compare(dash + 1, std::string::npos, ending) != 0 ||
-        text.find_first_of("()' ") != std::string::npos || text.find("H-") != std::string::npos)
+    if (text.find_first_of("()' ") != std::string::npos || text.find("H-") != std::string::npos)
         return false;
-    const size_t locantsAt = text.rfind('-', dash - 1);
-    if (locantsAt == std::string::npos ||
-        text.substr(locantsAt + 1, dash - locantsAt - 1).find_first_not_of("0123456789,") != std::string::npos)
+    const std::string ylidene = SNYlideneNameOfKetone(text, count);
+    if (ylidene.empty())
         return false;
-    linkerName = Enclosed(text.substr(0, dash + 1) + GetMultiplicityPrefix(count, false) + "ylidene");
+    linkerName = Enclosed(ylidene);
+    return true;
+}
+
+// CH ends between the units and one ring system of the link, each single-bonded to its unit and
+// double-bonded to a ring atom: the ring's group with its free valences as ylidenes, named from
+// the ring drawn with single bonds there, whose free valences take the same locants
+// ("(2-oxocyclopentane-1,3-diylidene)bis(methanylylidene)").
+bool RingYlideneEndsLinkName(const vrMolecule& mol, const MultipliedLayout& layout, std::string& linkerName)
+{
+    const size_t count = layout.linkAtoms.size();
+    if (count < 2 || layout.unitAtoms.size() != count)
+        return false;
+    vrSet links, ringEnds;
+    std::vector<std::pair<int, int>> doubled;
+    for (size_t i = 0; i < count; ++i) {
+        const int e = layout.linkAtoms[i], u = layout.unitAtoms[i];
+        if (ElementOf(mol, e) != 6 || vrIsAtomInRing(mol, e) || snatoms::HydrogenCount(mol, e) != 1 ||
+            mol.GetAtom(e)->GetCharge() != 0 || links.IsMem(e))
+            return false;
+        int ring = -1;
+        for (int k = 0; k < vrNatch(mol, e); ++k) {
+            const int x = vrAatch(mol, e, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, e, k));
+            if (ElementOf(mol, x) == 1)
+                continue;
+            if (x == u) {
+                if (order != 1)
+                    return false;
+                continue;
+            }
+            if (ring >= 0 || order != 2 || !vrIsAtomInRing(mol, x) || !layout.linker.IsMem(x))
+                return false;
+            ring = x;
+        }
+        if (ring < 0 || ringEnds.IsMem(ring))
+            return false;
+        links.SetMem(e);
+        ringEnds.SetMem(ring);
+        doubled.emplace_back(e, ring);
+    }
+    const vrSet centre = layout.linker - links;
+    const vrRingInfo* rings = vrGetRingInfo(mol);
+    const int block = rings->GetAtomsRBlock(ringEnds.NextMem(-1));
+    for (int r = ringEnds.NextMem(-1); r >= 0; r = ringEnds.NextMem(r))
+        if (rings->GetAtomsRBlock(r) != block)
+            return false;
+    if (centre.Count() == 0 || vrPath_AA(mol, ringEnds.NextMem(-1), links) != centre)
+        return false;
+    vrSet all;
+    all.FillRange(0, mol.GetNA() - 1);
+    std::vector<int> toCopy;
+    const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, all, {}, &toCopy);
+    vrSet copyCentre, copyLinks;
+    for (int a = centre.NextMem(-1); a >= 0; a = centre.NextMem(a))
+        copyCentre.SetMem(toCopy[static_cast<size_t>(a)]);
+    for (const auto& [e, r] : doubled) {
+        const int b = SNFindBond(*copy, toCopy[static_cast<size_t>(e)], toCopy[static_cast<size_t>(r)]);
+        if (b < 0)
+            return false;
+        copy->GetBond(b)->SetCode(vrBondCodes::Single);
+        copyLinks.SetMem(toCopy[static_cast<size_t>(e)]);
+    }
+    copy->Modified();
+    std::string text;
+    try {
+        text = SNRingPolyolGroupName(*copy, copyCentre, copyLinks);
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return false;
+    }
+    const std::string ending = GetMultiplicityPrefix(static_cast<int>(count), false) + "yl";
+    if (!EndsWith(text, ending) || text.find("H-") != std::string::npos ||
+        text.find_first_of("[]'") != std::string::npos)
+        return false;
+    text += "idene";
+    const std::string ringWord = RingBearsGroups(mol, centre) ? Enclosed(text) : text;
+    linkerName = Enclosed(ringWord + GetKisMultiplicityPrefix(static_cast<int>(count)) + "(methanylylidene)");
     return true;
 }
 
@@ -2200,6 +2329,8 @@ bool NameLinker(const vrMolecule& mol, const MultipliedLayout& layout, std::stri
         linkerName = Enclosed("diarsene-1,2-diyl");
         return true;
     }
+    if (PhosphorylLink(mol, layout, &linkerName))
+        return true;
     if (DiazeneLink(mol, layout)) {
         linkerName = "diazenediyl";
         return true;
@@ -2342,6 +2473,8 @@ bool NameLinker(const vrMolecule& mol, const MultipliedLayout& layout, std::stri
         linkerName = Enclosed(centreWord + "bis(" + ends + ")");
         return true;
     }
+    if (RingYlideneEndsLinkName(mol, layout, linkerName))
+        return true;
     std::string text;
     bool substituted = false;
     if (!NameCarbonGroup(mol, layout.linkAtoms[0], layout.unitAtoms[0], units, count, text, substituted))
@@ -2713,11 +2846,22 @@ int CiteLinkerEndBonds(const vrMolecule& mol, const MultipliedLayout& layout, st
     // and the azine's methylidene ends; and the CH= ends by their double bonds to the units.
     const bool azine = linkerName == Enclosed("hydrazine-1,2-diylidenebis(methanylylidene)");
     const bool ylidene = layout.ylideneEnds && rest == "methanylylidene";
+    // CH ends double-bonded to a ring of the link hold those bonds in their word too
+    // ("(2-oxocyclopentane-1,3-diylidene)bis((<i>E</i>)-methanylylidene)").
+    const bool ringYlidene = !azine && !ylidene && rest == "methanylylidene" && layout.ringCentre.Count() == 0;
     if (rest != "diazene-2,1-diyl" && rest != "azanylylidenemethanylylidene" &&
-        !((azine || ylidene) && rest == "methanylylidene"))
+        !((azine || ylidene || ringYlidene) && rest == "methanylylidene"))
         return 0;
-    if (!azine && !ylidene && layout.ringCentre.Count() == 0)
+    if (!azine && !ylidene && !ringYlidene && layout.ringCentre.Count() == 0)
         return 0;
+    const auto ringYlideneBond = [&](int a1, int a2) {
+        for (int e : layout.linkAtoms)
+            if (a1 == e || a2 == e) {
+                const int other = a1 == e ? a2 : a1;
+                return layout.linker.IsMem(other) && vrIsAtomInRing(mol, other);
+            }
+        return false;
+    };
     const auto endBond = [&](int a1, int a2) {
         for (size_t i = 0; i < layout.linkAtoms.size(); ++i)
             if ((a1 == layout.linkAtoms[i] && a2 == layout.unitAtoms[i]) ||
@@ -2741,8 +2885,9 @@ int CiteLinkerEndBonds(const vrMolecule& mol, const MultipliedLayout& layout, st
         if ((code != vrCIPBondTypes::E && code != vrCIPBondTypes::Z) || !SNBondTakesDescriptor(mol, b))
             continue;
         const int a1 = mol.GetBond(b)->GetAtom1(), a2 = mol.GetBond(b)->GetAtom2();
-        if (ylidene ? !endBond(a1, a2)
-                    : !layout.linker.IsMem(a1) || !layout.linker.IsMem(a2) ||
+        if (ylidene           ? !endBond(a1, a2)
+                : ringYlidene ? !ringYlideneBond(a1, a2)
+                              : !layout.linker.IsMem(a1) || !layout.linker.IsMem(a2) ||
                     (layout.ringCentre.IsMem(a1) && layout.ringCentre.IsMem(a2)))
             return 0;
         if (bonds++ == 0)
@@ -3240,6 +3385,10 @@ bool PairUnitsAcrossTheLink(const vrMolecule& mol, const MultipliedLayout& layou
 // does not name it.
 bool NameLayoutByAssembly(const vrMolecule& mol, const MultipliedLayout& layout, std::string& name)
 {
+    // The assembly words a phosphoryl link as the bare prefix it is elsewhere; the copies' road
+    // encloses it ("4,4'-(phenylphosphoryl)dibenzoate").
+    if (PhosphorylLink(mol, layout, nullptr))
+        return false;
     vrSet linked;
     for (int a : layout.unitAtoms)
         linked.SetMem(a);
@@ -3392,9 +3541,10 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
 {
     const size_t count = layout.pieces.size();
     // Units linked at their carboxamide nitrogens are named, and proved, with the amides filed as
-    // the units' principal groups.
+    // the units' principal groups; so are units whose own carboxamides they carry on their acyl
+    // side, which a copy would otherwise name as ketones ("4,4'-oxybis(<i>N</i>-methylbenzamide)").
     std::optional<SNAmideGroupsFiled> amides;
-    if (layout.amideUnits)
+    if (layout.amideUnits || SNCarboxamideCarbons(mol).Intersects(layout.pieces[0]))
         amides.emplace(baseTypeCarboxylicAmide);
     if (junior != baseTypeNone && !MayHoldSeniorGroup(mol, layout.pieces[0], junior) &&
         !(junior == baseTypeAlcohol && MayHoldSeniorGroup(mol, layout.pieces[0], baseTypeAlcohol + 1)) &&
@@ -3520,7 +3670,8 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
         return false;
     // Without principal groups on the units the diarsene, or the siloxane, is a parent hydride of
     // its own ("1,1,3,3-tetramethyl-1,3-diphenyldisiloxane").
-    if (principalKind == baseTypeNone && (DiarseneLink(mol, layout) || SiloxaneLink(mol, layout)))
+    if (principalKind == baseTypeNone &&
+        (DiarseneLink(mol, layout) || SiloxaneLink(mol, layout) || PhosphorylLink(mol, layout, nullptr)))
         return false;
 
     // With the units' name known the structure is proved symmetric about its linking part, before
@@ -3644,8 +3795,9 @@ bool NameMultiplied(const vrMolecule& mol, std::string& name, bool& laidOut, boo
     bool linkerUnnamed = false;
     // Units the finder's multiplied parent may name are left to the general assembly, which names
     // them on it (or names the molecule as the layouts would leave it).
+    // The finder's parent words a phosphoryl link bare: the layout names it.
     auto left = [&] {
-        if (!leftToFinder || !LayoutForFindersParent(mol, layout))
+        if (!leftToFinder || PhosphorylLink(mol, layout, nullptr) || !LayoutForFindersParent(mol, layout))
             return false;
         *leftToFinder = true;
         return true;
@@ -3688,6 +3840,54 @@ bool UnitsExchangedByTheLink(const vrMolecule& flat, const MultipliedLayout& lay
                        [&](int a) { return symmetry->AtomsOrbitNumber(a) == orbit; });
 }
 
+// The primes of units on a ring link by double bonds that the link does not exchange: the unit
+// at the link's lower locant is unprimed, the next once primed, as the link's ketone (its name's
+// source) numbers them ("(3<i>E</i>,3'<i>Z</i>)-3,3'-(2-chlorocyclohexa-2,5-diene-1,4-diylidene)
+// bis(oxolane)"). False where the ketone's numbered object does not give the name the link's
+// word is made from.
+bool PrimesByLinkLocants(const vrMolecule& mol, const MultipliedLayout& layout, std::vector<size_t>& primes)
+{
+    vrSet units;
+    SNElementChanges oxo;
+    for (int u : layout.unitAtoms) {
+        units.SetMem(u);
+        oxo.emplace_back(u, 8);
+    }
+    std::vector<int> toCopy;
+    const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, layout.linker + units, oxo, &toCopy);
+    std::vector<SNLocant> locants;
+    try {
+        std::string numbered;
+        {
+            const SNRetainedNamesOff retainedOff;
+            SNNamedObject object(*copy, copy.get(), nullptr);
+            numbered = object.GetStructureName(false, nullptr, nullptr, nullptr);
+            const SNParentHydride& parent = object.GetParentBaseChain();
+            for (int a : layout.linkAtoms) {
+                const int c = toCopy[static_cast<size_t>(a)];
+                if (c < 0 || !parent.GetChainAtoms().IsMem(c))
+                    return false;
+                locants.push_back(parent.GetAtomLocant(c));
+            }
+        }
+        if (numbered != SNNameCopy(*copy, false))
+            return false;
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return false;
+    }
+    primes.assign(locants.size(), 0);
+    for (size_t i = 0; i < locants.size(); ++i)
+        for (size_t j = 0; j < locants.size(); ++j) {
+            if (i != j && !(locants[i] < locants[j]) && !(locants[j] < locants[i]))
+                return false;
+            if (locants[j] < locants[i])
+                ++primes[i];
+        }
+    return true;
+}
+
 // Units whose descriptors the molecule has, the linking group none: the name of the molecule
 // drawn flat with the units' descriptors in front, each at its unit's locant primed as the unit
 // is ("(3<i>S</i>,3'<i>S</i>)-3,3'-oxydi(cyclopent-1-ene)"); the units must have the same.
@@ -3725,6 +3925,10 @@ bool NameMultipliedWithUnitDescriptors(const vrMolecule& prepared, std::string& 
         // exchanges them, so that any unit may be the unprimed one.
         if (marker.empty() && layout.ylideneLinks && UnitsExchangedByTheLink(*flat, layout))
             marker = SNUnitsStereoMarker(prepared, root->GetOrigCIP(), units, unitLocants, false);
+        // Elsewhere the link's numbering gives each unit its primes.
+        else if (std::vector<size_t> primes;
+                 marker.empty() && layout.ylideneLinks && PrimesByLinkLocants(*flat, layout, primes))
+            marker = SNUnitsStereoMarker(prepared, root->GetOrigCIP(), units, unitLocants, false, nullptr, &primes);
         if (marker.empty())
             return false;
         name = marker + flatName;

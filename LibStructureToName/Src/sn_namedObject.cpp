@@ -781,6 +781,14 @@ std::string ThreeAtomTrivialName(const vrMolecule& mol)
     }
     if (e1 == 8 && eM == 8 && e2 == 8 && q1 == -1 && qM == 1 && q2 == 0 && x == 1 && w == 2)
         return "ozone";
+    // Cyanic and thiocyanic acids and their iso forms, HO-C#N and HN=C=O; no prefix names the
+    // cyano group on a hydroxy or sulfanyl group.
+    if (e1 == 7 && eM == 6 && (e2 == 8 || e2 == 16) && q1 == 0 && qM == 0 && q2 == 0) {
+        if (x == 3 && w == 1 && h1 == 0 && h2 == 1)
+            return GetChalcogenBaseName(e2) + "cyanic acid";
+        if (x == 2 && w == 2 && h1 == 1 && h2 == 0)
+            return "iso" + GetChalcogenBaseName(e2) + "cyanic acid";
+    }
     if (e1 == 7 && eM == 6 && e2 == 7 && qM == 0 && ((q1 < 0 && q2 <= 0) || (q2 < 0 && q1 <= 0)) &&
         ((x == 3 && w == 1) || (x == 1 && w == 3)))
         ThrowSNException(1013);
@@ -1091,24 +1099,6 @@ void SNNamedObject::ForceRecalculationOfLocants()
                 atoms.SetMem(a);
         return atoms;
     };
-    auto rankHeteroatoms = [&]() {
-        if (hetero.Count() == 0)
-            return;
-        parent.FindLowestAtomLocants(weigh(hetero), false);
-        const std::map<int, int>& priority =
-            parent.IsRing() ? GetHeterocycleHeteroatomPriority() : GetHeterochainHeteroatomPriority();
-        for (const auto& [seniority, element] : priority) {
-            vrSet ofElement;
-            for (int h = hetero.NextMem(-1); h >= 0; h = hetero.NextMem(h))
-                if (mol.GetAtom(h)->GetElement() == element)
-                    ofElement.SetMem(h);
-            if (ofElement.Count() > 0)
-                parent.FindLowestAtomLocants(weigh(ofElement), false);
-            parent.GenerateNumberingChoices();
-            if (parent.GetNumberingChoices().size() < 2)
-                break;
-        }
-    };
     // A ring assembly whose heteroatoms lie in a bridged system or in a large ring ranks them
     // after its spiro atoms, links and indicated hydrogen.
     bool heteroatomsLate = false;
@@ -1128,7 +1118,7 @@ void SNNamedObject::ForceRecalculationOfLocants()
         }
     }
     if (!heteroatomsLate)
-        rankHeteroatoms();
+        parent.FindLowestHeteroatomLocants();
     if (const vrSet& spiro = parent.GetSpiroAtoms(true); spiro.Count() > 0)
         parent.FindLowestAtomLocants(weigh(spiro), false);
     if (IsSubset())
@@ -1149,7 +1139,7 @@ void SNNamedObject::ForceRecalculationOfLocants()
     }
     parent.FindLowestIndicatedHydrogenLocants(nullptr);
     if (heteroatomsLate)
-        rankHeteroatoms();
+        parent.FindLowestHeteroatomLocants();
     // The free valences of a substituent: an atom weighs as many parent atoms as it is bound to
     // (two for an atom bridging two parent atoms, one for an ylidene's double bond).
     if (const auto* substituent = dynamic_cast<const SNParentSubstituent*>(this)) {
@@ -3670,6 +3660,7 @@ std::string SNNamedObject::GetNamePrefix()
     // descriptors of the rest of the name, the opening of a multiplied parent and the ordinary
     // prefixes.
     MoveOutFrontHydrogen(ordinary, outFront);
+    m_citesWordsInFront = !outFront.empty();
     // Alike carbonates of one polyol: the units' own words stand inside the multiplied units'
     // name, the polyol's word in front of it ("ethane-1,2-diyl bis(ethyl carbonate)").
     std::vector<SNParentHydride::SNSubstituentsByName> unitWords;
@@ -4255,7 +4246,41 @@ std::string SNNamedObject::GetStructureName(bool noIndicatedHydrogen, const vrSe
         SNMarkOuterEnclosure(name);
     m_nameStereoMarkers = markers;
     m_fullName = name;
+    if (!markers.empty() && m_citesWordsInFront && !lowLocantAtoms && !lowLocantBonds && !fixedLocants &&
+        !m_wordsCiteOwnStereo && !IsSubstituent() && !IsSubset() && !SNEmbedsStereo(*this))
+        return NameWithWordsCitingOwnStereo(noIndicatedHydrogen);
     return m_fullName;
+}
+
+std::string SNNamedObject::NameWithWordsCitingOwnStereo(bool noIndicatedHydrogen)
+{
+    // A lone descriptor in front of the whole name is a word's (the others stand after the words):
+    // the word cites it itself, inside the marks of the prefix that holds its centre
+    // ("((S)-oxolan-2-yl)methyl acetate"), or in front of the word where its own chain holds it
+    // ("(S)-1-phenylethyl acetate", as before).
+    struct Again {
+        bool& flag;
+        explicit Again(bool& f)
+            : flag(f)
+        {
+            flag = true;
+        }
+        ~Again() { flag = false; }
+    };
+    try {
+        const Again again(m_wordsCiteOwnStereo);
+        const SNAcylCopyEmbedsStereo embeds(m_outermost);
+        Destroy(true);
+        return GetStructureName(noIndicatedHydrogen, nullptr, nullptr, nullptr);
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+    }
+    // Not so named: the name as it stood, built again so that the object's parts are its.
+    const Again again(m_wordsCiteOwnStereo);
+    Destroy(true);
+    const std::string name = GetStructureName(noIndicatedHydrogen, nullptr, nullptr, nullptr);
+    return name;
 }
 
 // ---- The engine's entry ----
@@ -4398,7 +4423,10 @@ void RefuseCationsOutsideParent(SNNamedObject& root)
             ThrowSNUnsupported(kUnsupported);
 }
 
-void SNRefuseUnsupported(SNNamedObject& root) { RefuseUnsupported(root); }
+void SNRefuseUnsupported(SNNamedObject& root, bool hydrogenLabelsCited)
+{
+    RefuseUnsupported(root, hydrogenLabelsCited);
+}
 
 namespace {
 

@@ -6,6 +6,7 @@
 // stand between the parent and "oxime" ("propan-2-one O-methyl oxime").
 
 #include "sn_atomHelpers.h"
+#include "sn_elements.h"
 #include "sn_exception.h"
 #include "sn_functionalGroups.h"
 #include "sn_namedObject.h"
@@ -349,7 +350,7 @@ bool IsOAcylOximeNitrogen(const vrMolecule& mol, int n)
         const int o = vrAatch(mol, n, k);
         if (ElementOf(mol, o) != 8 || Order(mol, n, o) != 1 || vrNatch(mol, o) != 2 || ChargeOf(mol, o) != 0)
             continue;
-        const int c = vrAatch(mol, o, 0) == n ? vrAatch(mol, o, 1) : vrAatch(mol, o, 0);
+        const int c = vrOtherAtom(mol, o, n, nullptr);
         if (ElementOf(mol, c) != 6 || Order(mol, o, c) != 1)
             continue;
         for (int j = 0; j < vrNatch(mol, c); ++j) {
@@ -366,8 +367,8 @@ int HalogenOnOximeCarbon(const vrMolecule& mol, const Oxime& oxime)
 {
     for (int k = 0; k < vrNatch(mol, oxime.carbon); ++k) {
         const int x = vrAatch(mol, oxime.carbon, k);
-        const int e = ElementOf(mol, x);
-        if ((e == 9 || e == 17 || e == 35 || e == 53) && Order(mol, oxime.carbon, x) == 1)
+        // Astatine is left to the other roads.
+        if (const int e = ElementOf(mol, x); IsHalogenElement(e) && e != 85 && Order(mol, oxime.carbon, x) == 1)
             return x;
     }
     return -1;

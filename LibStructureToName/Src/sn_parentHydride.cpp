@@ -617,6 +617,29 @@ void SNParentHydride::FindLowestAtomLocants(const std::map<int, int>& counts, bo
     FilterByLists(lists, nullptr);
 }
 
+void SNParentHydride::FindLowestHeteroatomLocants()
+{
+    const vrSet& hetero = heteroatoms;
+    if (hetero.Count() == 0)
+        return;
+    std::map<int, int> all;
+    for (int h = hetero.NextMem(-1); h >= 0; h = hetero.NextMem(h))
+        all[h] = 1;
+    FindLowestAtomLocants(all, false);
+    for (const auto& [seniority, element] :
+         IsRing() ? GetHeterocycleHeteroatomPriority() : GetHeterochainHeteroatomPriority()) {
+        if (numberingChoices.size() < 2)
+            return;
+        std::map<int, int> ofElement;
+        for (int h = hetero.NextMem(-1); h >= 0; h = hetero.NextMem(h))
+            if (molecule->GetAtom(h)->GetElement() == element)
+                ofElement[h] = 1;
+        // One element alone ranks nothing the whole set did not.
+        if (!ofElement.empty() && ofElement.size() < all.size())
+            FindLowestAtomLocants(ofElement, false);
+    }
+}
+
 std::list<SNLocant> SNParentHydride::BridgedBondKey(const SNHydrideNumberingChoice& choice, const vrSet& bonds) const
 {
     // A bond is cited by its lower locant, the higher one added in parentheses when the two are

@@ -390,10 +390,22 @@ BridgeRingOwnDirections(const vrMolecule& mol, const Bridge& f, const SNParentHy
 // The locants of the bridgeheads at one end fragment of a bridge, in the order of the
 // fragment's own numbering of the atoms they are bonded to (the lowest such list over its own
 // numberings): the order cited before an asymmetric bridge.
+std::string YlideneBridgeWord(const vrMolecule& mol, const Bridge& f, int* singleEnd = nullptr,
+                              bool fromDoubleEnd = false);
+
 std::vector<SNLocant> BridgeEndLocants(const vrMolecule& mol, const Bridge& b, const Bridge& f,
                                        const SNLocantMap& locants)
 {
     const vrSet heads = b.attachmentAtoms & f.attachmentAtoms;
+    // A chain bridge with a double bond to one bridgehead cites first the bridgehead of its
+    // single bond, the chain's atom 1.
+    if (int singleEnd = -1; b.fragments.size() == 1 && !YlideneBridgeWord(mol, f, &singleEnd).empty()) {
+        const vrSet first = vrAlpha_AA(mol, singleEnd) & heads;
+        std::vector<SNLocant> cited = SortedLocants(locants, first);
+        const std::vector<SNLocant> second = SortedLocants(locants, heads - first);
+        cited.insert(cited.end(), second.begin(), second.end());
+        return cited;
+    }
     const auto* named = dynamic_cast<const SNNamedObject*>(f.namedObject.get());
     const SNParentHydride* own = named ? &named->GetParentBaseChain() : nullptr;
     if (!own || own->GetChainAtoms().Count() == 0)
@@ -1006,13 +1018,117 @@ std::string SNParentHydrideBridgedFusedRing::FragmentBaseName(const Bridge& f) c
 
 namespace {
 
+// The locants of a chain's double bonds from its bond orders ("1,3"), and their count; false for
+// a triple bond or cumulated double bonds.
+bool DoubleBondLocants(const std::vector<int>& orders, std::string& locants, int& doubles)
+{
+    for (size_t i = 0; i < orders.size(); ++i) {
+        if (orders[i] == 1)
+            continue;
+        if (orders[i] != 2 || (i > 0 && orders[i - 1] == 2))
+            return false;
+        locants += (locants.empty() ? "" : ",") + std::to_string(i + 1);
+        ++doubles;
+    }
+    return true;
+}
+
+// The bond orders along an unbranched chain fragment from one of its end atoms.
+std::vector<int> ChainOrdersFrom(const vrMolecule& mol, const Bridge& f, int start)
+{
+    std::vector<int> orders;
+    vrSet seen;
+    for (int at = start; at >= 0;) {
+        seen.SetMem(at);
+        int next = -1;
+        for (int i = 0; i < vrNatch(mol, at) && next < 0; ++i)
+            if (f.bonds.IsMem(vrBatch(mol, at, i)) && !seen.IsMem(vrAatch(mol, at, i))) {
+                orders.push_back(SNBondOrder(mol, vrBatch(mol, at, i)));
+                next = vrAatch(mol, at, i);
+            }
+        at = next;
+    }
+    return orders;
+}
+
+// The bridge word of an unbranched carbon chain from its bond orders, numbered from the first
+// bond: "propano", "etheno", "prop[1]eno", "but[2]eno", "buta[1,3]dieno"; empty for a triple
+// bond, cumulated double bonds or a chain longer than five carbons.
+std::string ChainBridgeWord(const std::vector<int>& orders)
+{
+    static const char* const saturated[] = {"methano", "ethano", "propano", "butano", "pentano"};
+    static const char* const stems[] = {"", "eth", "prop", "but", "pent"};
+    const size_t n = orders.size() + 1;
+    if (n > 5)
+        return {};
+    std::string locants;
+    int doubles = 0;
+    if (!DoubleBondLocants(orders, locants, doubles))
+        return {};
+    if (doubles == 0)
+        return saturated[n - 1];
+    if (n == 2)
+        return "etheno";
+    static const char* const counts[] = {"", "", "di", "tri"};
+    if (doubles > 3)
+        return {};
+    return std::string(stems[n - 1]) + (doubles > 1 ? "a" : "") + "[" + locants + "]" + counts[doubles] + "eno";
+}
+
+// An unbranched carbon chain fragment with a double bond inside it and none out of it: its
+// bridge word comes from its chain name ("prop[1]eno") and its numbering direction is cited.
+bool IsUnsaturatedChainFragment(const vrMolecule& mol, const Bridge& f)
+{
+    if (IsBridgeCyclic(f.kind) || f.atoms.Count() < 3 || f.bonds.Count() != f.atoms.Count() - 1)
+        return false;
+    for (int a = f.atoms.NextMem(-1); a >= 0; a = f.atoms.NextMem(a))
+        if (Element(mol, a) != 6)
+            return false;
+    for (int b = f.attachmentBonds.NextMem(-1); b >= 0; b = f.attachmentBonds.NextMem(b))
+        if (SNBondOrder(mol, b) != 1)
+            return false;
+    bool doubled = false;
+    for (int b = f.bonds.NextMem(-1); b >= 0; b = f.bonds.NextMem(b)) {
+        if (SNBondOrder(mol, b) > 2)
+            return false;
+        doubled = doubled || SNBondOrder(mol, b) == 2;
+    }
+    return doubled;
+}
+
+// "prop[1]eno", "but[2]eno", "buta[1,3]dieno": the words of the unsaturated chain bridges the
+// name reader reads.
+bool IsChainEnoWord(const std::string& word)
+{
+    size_t at = std::string::npos;
+    for (const char* stem : {"prop", "but", "pent"})
+        if (word.rfind(stem, 0) == 0)
+            at = std::strlen(stem);
+    if (at == std::string::npos)
+        return false;
+    if (at < word.size() && word[at] == 'a')
+        ++at;
+    if (at >= word.size() || word[at] != '[')
+        return false;
+    const size_t close = word.find(']', at);
+    if (close == std::string::npos || close == at + 1)
+        return false;
+    for (size_t i = at + 1; i < close; ++i)
+        if (!((word[i] >= '1' && word[i] <= '4') || (word[i] == ',' && i + 1 < close && i > at + 1)))
+            return false;
+    const std::string tail = word.substr(close + 1);
+    return tail == "eno" || tail == "dieno" || tail == "trieno";
+}
+
 // A carbon chain piece of a composite bridge with a double bond to the piece beside it
 // (-N=CH-CH2-, -N=CH-CH=CH-) is cited as its pieces: metheno on that side, the rest as its
-// bridge ("azenomethenomethano", "azenomethenoetheno"); its own hydride name is no bridge word.
-// The pieces from the double bond's end; empty when the piece is not of that kind.
-std::vector<std::string> MethenoChainPieces(const vrMolecule& mol, const Bridge& f, int* doubledBond)
+// bridge ("azenomethenomethano", "azenomethenoetheno", "azenomethenoprop[1]eno"); its own
+// hydride name is no bridge word. The pieces from the double bond's end, the rest numbered from
+// the metheno (in reversed, numbered from its far end, for a rest cited before the metheno);
+// empty when the piece is not of that kind.
+std::vector<std::string> MethenoChainPieces(const vrMolecule& mol, const Bridge& f, int* doubledBond,
+                                            std::string* reversed = nullptr)
 {
-    static const char* const rest[] = {"", "methano", "ethano", "propano", "butano"};
     const int n = f.atoms.Count();
     if (IsBridgeCyclic(f.kind) || n < 2 || n > 5 || f.attachmentBonds.Count() != 2 || f.bonds.Count() != n - 1)
         return {};
@@ -1034,33 +1150,57 @@ std::vector<std::string> MethenoChainPieces(const vrMolecule& mol, const Bridge&
     vrSet doubledSet;
     doubledSet.SetMem(doubled);
     const vrSet ends = vrAlpha_BA(mol, doubledSet) & f.atoms;
-    std::vector<int> orders;
-    vrSet seen;
-    for (int at = ends.NextMem(-1); at >= 0;) {
-        seen.SetMem(at);
-        int next = -1;
-        for (int i = 0; i < vrNatch(mol, at) && next < 0; ++i) {
-            const int b = vrBatch(mol, at, i);
-            const int other = vrAatch(mol, at, i);
-            if (f.bonds.IsMem(b) && !seen.IsMem(other)) {
-                orders.push_back(SNBondOrder(mol, b));
-                next = other;
-            }
-        }
-        at = next;
-    }
+    const std::vector<int> orders = ChainOrdersFrom(mol, f, ends.NextMem(-1));
     if (static_cast<int>(orders.size()) != n - 1 || orders[0] != 1)
         return {};
-    int multiple = 0;
-    for (size_t i = 1; i < orders.size(); ++i)
-        multiple += orders[i] != 1 ? 1 : 0;
+    const std::vector<int> rest(orders.begin() + 1, orders.end());
+    const std::string word = ChainBridgeWord(rest);
+    if (word.empty())
+        return {};
     if (doubledBond)
         *doubledBond = doubled;
-    if (multiple == 0)
-        return {"metheno", rest[n - 1]};
-    if (n == 3 && orders[1] == 2)
-        return {"metheno", "etheno"};
-    return {};
+    if (reversed)
+        *reversed = ChainBridgeWord(std::vector<int>(rest.rbegin(), rest.rend()));
+    return {"metheno", word};
+}
+
+// A carbon chain bridge alone, bonded to one bridgehead by a single bond and to the other by a
+// double bond: its chain numbered from the single bond's end ("yl") to the double bond's
+// ("ylidene"), the double bonds inside at their locants: "ethanylylidene" (-CH2-CH=),
+// "propan[1]yl[3]ylidene", "prop[1]en[1]yl[3]ylidene" (-CH=CH-CH=). Empty when the chain is not
+// of that kind or cannot be cited so; the single bond's end is put in singleEnd. The first piece
+// of a composite bridge is numbered from its bridgehead, the double bond's end:
+// "ethan[2]yl[1]ylidene", "propan[3]yl[1]ylidene".
+std::string YlideneBridgeWord(const vrMolecule& mol, const Bridge& f, int* singleEnd, bool fromDoubleEnd)
+{
+    static const char* const stems[] = {"", "eth", "prop", "but", "pent"};
+    int doubled = -1;
+    if (MethenoChainPieces(mol, f, &doubled).empty())
+        return {};
+    // The bond orders from the single bond's end.
+    vrSet single = f.attachmentBonds;
+    single.SetMem(doubled, false);
+    const vrSet start = vrAlpha_BA(mol, single) & f.atoms;
+    std::vector<int> orders = ChainOrdersFrom(mol, f, start.NextMem(-1));
+    const size_t n = orders.size() + 1;
+    if (n < 2 || n > 5 || static_cast<int>(n) != f.atoms.Count() || orders.back() != 1)
+        return {};
+    if (singleEnd)
+        *singleEnd = start.NextMem(-1);
+    if (fromDoubleEnd)
+        std::reverse(orders.begin(), orders.end());
+    if (n == 2)
+        return fromDoubleEnd ? "ethan[2]yl[1]ylidene" : "ethanylylidene";
+    std::string locants;
+    int doubles = 0;
+    if (!DoubleBondLocants(orders, locants, doubles))
+        return {};
+    const std::string ends =
+        fromDoubleEnd ? "[" + std::to_string(n) + "]yl[1]ylidene" : "[1]yl[" + std::to_string(n) + "]ylidene";
+    if (doubles == 0)
+        return std::string(stems[n - 1]) + "an" + ends;
+    return std::string(stems[n - 1]) + (doubles > 1 ? "a[" : "[") + locants + "]" + (doubles > 1 ? "dien" : "en") +
+        ends;
 }
 
 }  // namespace
@@ -1253,11 +1393,12 @@ void SNParentHydrideBridgedFusedRing::NameFragment(Bridge& f, const vrSetArray* 
     if (IsBridgeCyclic(f.kind) && f.bridgeName.find("]benzeno") == std::string::npos &&
         f.bridgeName != "[2,3]pyridino" && f.bridgeName != "[3,4]pyridino")
         ThrowSNUnsupported("a ring bridge other than benzeno or ortho pyridino");
-    // Of the unsaturated carbon chain bridges it knows etheno only ("but[2]yno",
-    // "hex[3]ene[1,5]diyno" would not read back).
-    // (A metheno piece with a double bond beside it is cited as its pieces once the composite
-    // bridge is in order.)
+    // Of the unsaturated carbon chain bridges it knows etheno and the double-bonded chains of up
+    // to five carbons between single bonds ("prop[1]eno", "buta[1,3]dieno"); "but[2]yno" and
+    // "hex[3]ene[1,5]diyno" would not read back. (A metheno piece with a double bond beside it is
+    // cited as its pieces once the composite bridge is in order.)
     if (!IsBridgeCyclic(f.kind) && element == 6 && f.bridgeName != "etheno" &&
+        (skeletal || !IsUnsaturatedChainFragment(mol, f) || !IsChainEnoWord(f.bridgeName)) &&
         (skeletal || MethenoChainPieces(mol, f, nullptr).empty()))
         for (int b = f.bonds.NextMem(-1); b >= 0; b = f.bonds.NextMem(b))
             if (SNBondOrder(mol, b) > 1)
@@ -1286,11 +1427,16 @@ void SNParentHydrideBridgedFusedRing::NameFragments(Candidate& c) const
             NameFragment(f, nullptr, skeletal);
         }
         b.attachmentAtoms = vrAlpha_AA(mol, b.atoms) & fused;
-        // Alone, such a chain has its double bond to a bridgehead: no pieces to cite it by.
-        if (b.fragments.size() == 1 && !skeletal && !MethenoChainPieces(mol, b.fragments[0], nullptr).empty())
-            for (int bond = b.fragments[0].bonds.NextMem(-1); bond >= 0; bond = b.fragments[0].bonds.NextMem(bond))
-                if (SNBondOrder(mol, bond) > 1)
-                    ThrowSNUnsupported("a chain bridge with multiple bonds other than etheno");
+        // Alone, such a chain has its double bond to a bridgehead: no pieces to cite it by, but a
+        // polyvalent bridge word of its own ("epiprop[1]en[1]yl[3]ylidene").
+        if (b.fragments.size() == 1 && !skeletal && !MethenoChainPieces(mol, b.fragments[0], nullptr).empty()) {
+            Bridge& f = b.fragments[0];
+            const std::string word = YlideneBridgeWord(mol, f);
+            if (word.empty())
+                ThrowSNUnsupported("a chain bridge with multiple bonds other than etheno");
+            f.bridgeName = word;
+            f.name = "epi" + word;
+        }
         if (b.fragments.size() < 2)
             continue;
         // A composite bridge: its fragments in a chain from one bridgehead to the other, cited
@@ -1328,9 +1474,14 @@ void SNParentHydrideBridgedFusedRing::NameFragments(Candidate& c) const
         std::sort(b.fragments.begin(), b.fragments.end(), COMPOSITE_MEMBERS_CHAIN());
         // Cited from the other end, each fragment after the first is named again with its atom
         // next to the fragment before it numbered low.
-        for (size_t j = 1; j < n && !b.symmetric; ++j) {
+        // An unsaturated chain piece is numbered along the citation whatever the symmetry
+        // ("(prop[1]enooxyprop[2]eno)"), the first from its bridgehead.
+        for (size_t j = 0; j < n; ++j) {
             Bridge& f = b.fragments[j];
-            const vrSet next = f.atoms & vrAlpha_AA(mol, b.fragments[j - 1].atoms);
+            const bool chain = !skeletal && IsUnsaturatedChainFragment(mol, f);
+            if ((j == 0 || b.symmetric) && !chain)
+                continue;
+            const vrSet next = f.atoms & vrAlpha_AA(mol, j == 0 ? b.attachmentAtoms : b.fragments[j - 1].atoms);
             if (!f.molecule || next.Count() == 0)
                 continue;
             MakeFragmentObject(f);
@@ -1341,16 +1492,61 @@ void SNParentHydrideBridgedFusedRing::NameFragments(Candidate& c) const
         for (size_t j = 0; j < n && !skeletal; ++j) {
             Bridge& f = b.fragments[j];
             int doubled = -1;
-            std::vector<std::string> pieces = MethenoChainPieces(mol, f, &doubled);
+            std::string reversed;
+            std::vector<std::string> pieces = MethenoChainPieces(mol, f, &doubled, &reversed);
             if (pieces.empty())
                 continue;
-            if (j + 1 < n && b.fragments[j + 1].attachmentBonds.IsMem(doubled))
-                std::swap(pieces[0], pieces[1]);
-            else if (j == 0 || !b.fragments[j - 1].attachmentBonds.IsMem(doubled))
+            if (j + 1 < n && b.fragments[j + 1].attachmentBonds.IsMem(doubled)) {
+                pieces = {reversed, pieces[0]};
+            } else if (j + 1 == n &&
+                       (fused.IsMem(mol.GetBond(doubled)->GetAtom1()) ||
+                        fused.IsMem(mol.GetBond(doubled)->GetAtom2()))) {
+                // The last piece, double-bonded to its bridgehead: its polyvalent word numbered
+                // from the piece before ("(epiminoethanylylidene)").
+                if (const std::string word = YlideneBridgeWord(mol, f); !word.empty()) {
+                    f.name = f.bridgeName = word;
+                    continue;
+                }
                 ThrowSNUnsupported("a chain bridge with multiple bonds other than etheno");
+            } else if (j == 0 &&
+                       (fused.IsMem(mol.GetBond(doubled)->GetAtom1()) ||
+                        fused.IsMem(mol.GetBond(doubled)->GetAtom2()))) {
+                // The first piece, double-bonded to its bridgehead, numbered from there. The name
+                // reader joins after it no second such piece and no longer carbon run cited as
+                // metheno with its rest ("azenomethenomethano"); a lone azeno or metheno is read.
+                bool doubledAfter = false;
+                for (size_t k = 1; k < n; ++k)
+                    for (int x = b.fragments[k].attachmentBonds.NextMem(-1); x >= 0;
+                         x = b.fragments[k].attachmentBonds.NextMem(x))
+                        if (SNBondOrder(mol, x) != 1)
+                            doubledAfter = doubledAfter || b.fragments[k].atoms.Count() >= 2 ||
+                                vrAlpha_BA(mol, x).Intersects(fused);
+                if (const std::string word = YlideneBridgeWord(mol, f, nullptr, true); !word.empty() && !doubledAfter) {
+                    f.bridgeName = word;
+                    f.name = "epi" + word;
+                    continue;
+                }
+                ThrowSNUnsupported("a chain bridge with multiple bonds other than etheno");
+            } else if (j == 0 || !b.fragments[j - 1].attachmentBonds.IsMem(doubled)) {
+                ThrowSNUnsupported("a chain bridge with multiple bonds other than etheno");
+            }
             f.name = f.bridgeName = pieces[0] + pieces[1];
         }
     }
+    // A chain piece double-bonded to a bridgehead is cited only as a whole bridge of its own
+    // ("epiethanylylidene") or as the last piece of a composite bridge; cited first, or
+    // double-bonded at both ends, it has no word.
+    for (const Bridge& b : c.bridges)
+        for (const Bridge& f : b.fragments) {
+            if (IsBridgeCyclic(f.kind) || f.atoms.Count() < 2)
+                continue;
+            bool toBridgehead = false;
+            for (int x = f.attachmentBonds.NextMem(-1); x >= 0; x = f.attachmentBonds.NextMem(x))
+                toBridgehead = toBridgehead || (SNBondOrder(mol, x) == 2 && vrAlpha_BA(mol, x).Intersects(fused));
+            const bool end = &f == &b.fragments.back() || &f == &b.fragments.front();
+            if (toBridgehead && (skeletal || !end || YlideneBridgeWord(mol, f).empty()))
+                ThrowSNUnsupported("a chain bridge with multiple bonds other than etheno");
+        }
     RebuildAtomFragments(c);
     // Long bridges on an unsaturated system, or holding an unsaturated ring, read as phanes,
     // which are not named this way.

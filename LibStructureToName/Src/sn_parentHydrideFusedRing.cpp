@@ -1735,9 +1735,29 @@ bool IsMethenoBond(const vrMolecule& mol, const vrSet& atoms, int ringAtom, int 
 {
     const vrBond* b = mol.GetBond(bond);
     const int bridge = b->GetAtom1() == ringAtom ? b->GetAtom2() : b->GetAtom1();
+    const auto otherBondsSingle = [&]() {
+        const vrSet bonds = vrAlpha_AB(mol, bridge);
+        for (int x = bonds.NextMem(-1); x >= 0; x = bonds.NextMem(x))
+            if (x != bond && SNBondOrder(mol, x) != 1)
+                return false;
+        return true;
+    };
     if (mol.GetAtom(bridge)->GetElement() != 6 || atoms.IsMem(bridge))
         return false;
     const vrSet neighbours = vrAlpha_AA(mol, bridge);
+    // Or the end of a longer carbon chain bridge ("epiprop[1]en[1]yl[3]ylidene"): one ring bond
+    // on along the chain, single, to another carbon outside the system.
+    if ((neighbours & atoms).Count() == 1) {
+        const vrSet on = neighbours - atoms;
+        int along = -1;
+        for (int o = on.NextMem(-1); o >= 0; o = on.NextMem(o))
+            if (const int x = SNFindBond(mol, bridge, o); x >= 0 && vrIsBondInRing(mol, x)) {
+                if (along >= 0 || SNBondOrder(mol, x) != 1 || mol.GetAtom(o)->GetElement() != 6)
+                    return false;
+                along = x;
+            }
+        return along >= 0 && otherBondsSingle();
+    }
     if ((neighbours & atoms).Count() < 2)
         return false;
     // Its other bonds lead to substituents, never on along a ring.
@@ -1745,11 +1765,7 @@ bool IsMethenoBond(const vrMolecule& mol, const vrSet& atoms, int ringAtom, int 
     for (int o = others.NextMem(-1); o >= 0; o = others.NextMem(o))
         if (const int x = SNFindBond(mol, bridge, o); x >= 0 && vrIsBondInRing(mol, x))
             return false;
-    const vrSet bonds = vrAlpha_AB(mol, bridge);
-    for (int x = bonds.NextMem(-1); x >= 0; x = bonds.NextMem(x))
-        if (x != bond && SNBondOrder(mol, x) != 1)
-            return false;
-    return true;
+    return otherBondsSingle();
 }
 
 }  // namespace

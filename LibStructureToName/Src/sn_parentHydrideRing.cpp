@@ -377,21 +377,8 @@ void SNParentHydrideRing::GetPossibleRingAssemblyChains(bool componentLocants) c
         const_cast<SNParentHydrideRing*>(this)->fusionAtoms += component->GetFusionAtoms();
         // A heteromonocycle is numbered as it is alone before its junction is looked at: its
         // heteroatoms lowest, then by seniority (1,2,4-triazole's N4 is never 1).
-        if (dynamic_cast<SNParentHydrideMonocycle*>(component.get()) && component->GetHeteroatoms().Count() > 2) {
-            const vrSet& hetero = component->GetHeteroatoms();
-            std::map<int, int> all;
-            for (int h = hetero.NextMem(-1); h >= 0; h = hetero.NextMem(h))
-                all[h] = 1;
-            component->FindLowestAtomLocants(all, false);
-            for (const auto& [seniority, element] : GetHeterocycleHeteroatomPriority()) {
-                std::map<int, int> ofElement;
-                for (int h = hetero.NextMem(-1); h >= 0; h = hetero.NextMem(h))
-                    if (molecule->GetAtom(h)->GetElement() == element)
-                        ofElement[h] = 1;
-                if (!ofElement.empty() && ofElement.size() < all.size())
-                    component->FindLowestAtomLocants(ofElement, false);
-            }
-        }
+        if (dynamic_cast<SNParentHydrideMonocycle*>(component.get()) && component->GetHeteroatoms().Count() > 2)
+            component->FindLowestHeteroatomLocants();
         components.push_back(component->GetNumberingChoices());
         assemblyComponents.push_back(component.release());
     }

@@ -486,6 +486,11 @@ bool SNNamePeroxide(const vrMolecule& prepared, std::string& name)
         if (count > 1)
             return false;
         if (count == 1) {
+            // A peroxy arm of a phosphorus group that a senior acid takes as its prefix is that
+            // prefix's word ("(ethoxy(methylperoxy)phosphoryl)").
+            if ((ElementOf(mol, heavy) == 15 || ElementOf(mol, heavy) == 33) && SNPhosphorusPrefixesFor::Allowed(mol) &&
+                !SNHeteroAcidPrefixArms(mol, heavy).IsEmpty())
+                return false;
             if (ElementOf(mol, heavy) != 6)
                 ThrowSNUnsupported(kUnsupportedPeroxide);
             ends.emplace_back(o, heavy);

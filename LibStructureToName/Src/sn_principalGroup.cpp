@@ -519,6 +519,27 @@ bool ChooseCarbonAcid(SNNamedObjectFinder& finder, const vrMolecule& mol, molecu
         if (chosen.size() != 1)
             return false;
     }
+    // An isocyanate's or isothiocyanate's carbon beside a carbon acid is its isocyanato or
+    // isothiocyanato prefix ("(3-isocyanatopropyl)carbamic acid").
+    auto isocyanate = [&](const SNQueryMatch& m) {
+        const int c = m.firstAtom;
+        if (c < 0 || vrNatch(mol, c) != 2)
+            return false;
+        int oxo = 0, imino = 0;
+        for (int k = 0; k < 2; ++k) {
+            const int x = vrAatch(mol, c, k);
+            const bool doubleBond = mol.GetBond(vrBatch(mol, c, k))->GetCode() == vrBondCodes::Double;
+            const int e = mol.GetAtom(x)->GetElement();
+            oxo += (e == 8 || e == 16) && doubleBond && vrNatch(mol, x) == 1 ? 1 : 0;
+            imino += mol.GetAtom(x)->GetElement() == 7 && doubleBond && vrNatch(mol, x) == 2 ? 1 : 0;
+        }
+        return oxo == 1 && imino == 1;
+    };
+    if (chosen.empty() && list.size() > 1 && std::any_of(list.begin(), list.end(), isocyanate) &&
+        !std::all_of(list.begin(), list.end(), isocyanate))
+        for (const SNQueryMatch& m : list)
+            if (!isocyanate(m))
+                chosen.push_back(m);
     const std::vector<SNQueryMatch>& filed = chosen.empty() ? list : chosen;
     if (std::any_of(filed.begin(), filed.end(), [&](const SNQueryMatch& m) {
             return phosphorusEster ? false
@@ -784,11 +805,48 @@ bool DescriptorsOnTheLinkOnly(const vrMolecule& mol, const SNParentHydride& pare
     return true;
 }
 
+// Whether the path between two ends of a link reads alike from both ends about a ring system at
+// its middle, as a linking unit of the finder's own pairing is: the ring system (the link's ring
+// atoms joined through ring atoms) holds the path's middle atoms and both ends or neither, and
+// the path's atoms outside it mirror each other by element, ring membership and bond order. The
+// ring system itself may be told apart end for end ("naphthalene-1,2-diyl", "1H-indole-2,3-diyl",
+// "quinoline-2,5-diylbis(oxy)").
+bool PathAlikeAboutARingSystem(const vrMolecule& mol, const vrSet& link, const std::vector<int>& path)
+{
+    const size_t count = path.size();
+    if (count == 0 || !vrIsAtomInRing(mol, path[(count - 1) / 2]))
+        return false;
+    const int centre = path[(count - 1) / 2];
+    vrSet offRings;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (!link.IsMem(a) || !vrIsAtomInRing(mol, a))
+            offRings.SetMem(a);
+    const vrSet system = vrPath_AA(mol, centre, offRings);
+    if (!system.IsMem(path[count / 2]) || system.IsMem(path.front()) != system.IsMem(path.back()))
+        return false;
+    for (size_t k = 0; k < count; ++k) {
+        const int a = path[k], b = path[count - 1 - k];
+        if (system.IsMem(a) != system.IsMem(b))
+            return false;
+        if (system.IsMem(a))
+            continue;
+        if (ElementOf(mol, a) != ElementOf(mol, b) || vrIsAtomInRing(mol, a) != vrIsAtomInRing(mol, b))
+            return false;
+        if (k + 1 < count &&
+            SNBondOrder(mol, SNFindBond(mol, a, path[k + 1])) !=
+                SNBondOrder(mol, SNFindBond(mol, b, path[count - 2 - k])))
+            return false;
+    }
+    return true;
+}
+
 // Whether the link of a multiplied parent is alike end for end as a skeleton: the paths between
 // its ends (the link atoms bonded to the units) with the ring blocks they pass through, its other
 // atoms (its substituents) left out. A link that only its substituents set apart still
-// multiplies the units ("2-nitro-1,4-phenylene"); one whose own skeleton does not
-// ("naphthalene-1,2-diyl") is a substituent of one unit.
+// multiplies the units ("2-nitro-1,4-phenylene"); so does one whose paths read alike about a
+// ring system at their middle, whatever sets that ring system's own ends apart
+// ("naphthalene-1,2-diyl"). A chain whose own skeleton tells its ends apart
+// ("ethane-1,2-diylbis(oxy)" with a sulfur at one end) is a substituent of one unit.
 bool LinkSkeletonAlikeEndForEnd(const vrMolecule& mol, const SNParentHydride& parent, const vrSet& link)
 {
     vrSet units = parent.GetChainAtoms() + parent.GetAllPrincipalAtoms();
@@ -812,11 +870,35 @@ bool LinkSkeletonAlikeEndForEnd(const vrMolecule& mol, const SNParentHydride& pa
                 queue.push_back(x);
             }
     vrSet core;
+    bool aboutRings = true;
     for (int end : ends) {
         if (from[static_cast<size_t>(end)] == -2)
             return false;
-        for (int x = end; x >= 0; x = from[static_cast<size_t>(x)])
+        std::vector<int> path;
+        for (int x = end; x >= 0; x = from[static_cast<size_t>(x)]) {
             core.SetMem(x);
+            path.push_back(x);
+        }
+        aboutRings = aboutRings && (end == ends.front() || PathAlikeAboutARingSystem(mol, link, path));
+    }
+    // A ring system of the link alike with the units' rings is their equal: the units are its
+    // substituents, as about a symmetric link ("2,6-bis((pyridin-4-yl)oxy)pyridine").
+    if (aboutRings && ends.size() >= 2) {
+        auto composition = [&](const vrSet& atoms) {
+            std::vector<int> elements;
+            for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+                elements.push_back(ElementOf(mol, a));
+            std::sort(elements.begin(), elements.end());
+            return elements;
+        };
+        const std::vector<int> unit = composition(parent.GetChainAtoms());
+        const vrRingInfo* ringInfo = vrGetRingInfo(mol);
+        bool alikeRing = false;
+        for (int a = link.NextMem(-1); a >= 0 && !alikeRing && ringInfo; a = link.NextMem(a))
+            if (vrIsAtomInRing(mol, a) && ringInfo->GetAtomsRBlock(a) >= 0)
+                alikeRing = composition(ringInfo->GetRBlocksAtoms(ringInfo->GetAtomsRBlock(a)) & link) == unit;
+        if (!alikeRing)
+            return true;
     }
     const vrRingInfo* rings = vrGetRingInfo(mol);
     for (int x = core.NextMem(-1); x >= 0; x = core.NextMem(x))
@@ -1097,7 +1179,41 @@ SNParentHydride* SNNamedObject::ChoosePrincipalParent()
         }
         return false;
     };
-    if (most < all && !IsSubstituent() && !(ringCarries && amideUnits)) {
+    // Amides whose rings the molecule's symmetry does not exchange (a link alike end for end only
+    // about its ring system, "4,4'-(1<i>H</i>-indole-2,3-diyl)dibenzamide") no amide road lays
+    // out: the finder's units are asked for them.
+    const auto amidesUnpaired = [&] {
+        // A link bonded through a ring heteroatom of its own ("1H-indol-1-yl)oxy") has no
+        // multivalent name here: the substitutive name stands.
+        vrSet carried;
+        for (const vrSet& carrier : kept)
+            carried += carrier;
+        for (int a = 0; a < mol.GetNA(); ++a)
+            if (!carried.IsMem(a) && vrIsAtomInRing(mol, a) && mol.GetAtom(a)->GetElement() != 6)
+                for (int k = 0; k < vrNatch(mol, a); ++k)
+                    if (const int x = vrAatch(mol, a, k);
+                        !vrIsAtomInRing(mol, x) && mol.GetAtom(x)->GetElement() != 1 && !carried.IsMem(x))
+                        return false;
+        // Units linked at their amides' nitrogens are the amide layout's
+        // ("<i>N</i>,<i>N</i>'-(2-chloro-1,4-phenylene)di(oxolane-2-carboxamide)").
+        for (const SNQueryMatch& m : matches)
+            for (int n = m.atoms.NextMem(-1); n >= 0; n = m.atoms.NextMem(n))
+                if (mol.GetAtom(n)->GetElement() == 7)
+                    for (int k = 0; k < vrNatch(mol, n); ++k)
+                        if (const int x = vrAatch(mol, n, k); !m.atoms.IsMem(x) && x != m.firstAtom &&
+                            mol.GetAtom(x)->GetElement() != 1 &&
+                            vrPath_AA(mol, x, m.atoms + vrMakeSet(n)).Intersects(carried))
+                            return false;
+        const vrSymmetry* symmetry = GetSymmetry();
+        if (!symmetry)
+            return false;
+        std::map<int, int> perClass;
+        for (const SNQueryMatch& m : matches)
+            if (m.firstAtom >= 0 && m.firstAtom < mol.GetNA())
+                ++perClass[symmetry->AtomsOrbitNumber(m.firstAtom)];
+        return std::all_of(perClass.begin(), perClass.end(), [](const auto& c) { return c.second < 2; });
+    };
+    if (most < all && !IsSubstituent() && !(ringCarries && amideUnits && !amidesUnpaired())) {
         const bool alike = ringCarries && alikeCarriers();
         if (!ringCarries || alike)
             if (SNParentHydride* units = FindersMultipliedChains(finder, all, ringCarries, alike))
@@ -1429,9 +1545,12 @@ std::string SNNamedObject::GetPrincipalBaseName()
         const int indicated = added.Count() > 0 ? GetIndicatedHydrogenAtom() : -1;
         if (indicated >= 0)
             ketoneAtoms.SetMem(indicated, false);
+        // Two ketones beyond them stand where a double bond of the mancude ring was, and take
+        // none ("1H-1,3-diazepine-2,4,7(3H)-trione").
+        const int unpaired = ketoneAtoms.Count() - added.Count();
         if (added.Count() > 0 &&
             (locantText.empty() || (m_principalKind != baseTypeKetone && m_principalKind != baseTypeImine) ||
-             ketoneAtoms.Count() != added.Count()))
+             unpaired < 0 || unpaired % 2 != 0))
             ThrowSNUnsupported(kUnsupportedPrincipalGroups);
     }
     // The ylidene components of an assembly on a double bond cite every hydro position of their

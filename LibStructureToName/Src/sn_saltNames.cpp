@@ -676,9 +676,9 @@ void SaltCheckAnionAtoms(const SaltGroup& group)
 }
 
 // Pairs that the acid perception and the ion words do not see: thiocyanic acid beside one base
-// ("guanidine thiocyanate"), and a cation drawn beside a neutral dihalo-λ3-iodanyl radical (the
-// ICl2 of the iodine halide salts with its charge left off), which has no anion word: the pair
-// is an adduct of the two.
+// ("guanidine thiocyanate"), and a cation drawn beside thiocyanic acid or a neutral
+// dihalo-λ3-iodanyl radical (the ICl2 of the iodine halide salts with its charge left off),
+// which have no anion word: the pair is an adduct of the two.
 bool SaltDrawnPairs(SaltGroup& group, std::string& name)
 {
     std::vector<Fragment>& fragments = group.fragments;
@@ -693,9 +693,14 @@ bool SaltDrawnPairs(SaltGroup& group, std::string& name)
             return true;
         }
     }
+    // Thiocyanic or cyanic acid drawn beside a cation that cannot take its proton (a quaternary
+    // ammonium) is an adduct too: no anion word keeps its hydrogen.
+    const auto cyanicAcid = [&](const vrSet& atoms) {
+        return SNIsThiocyanicUnit(mol, atoms, 1) || SNIsThiocyanicUnit(mol, atoms, 1, 8);
+    };
     for (int k = 0; k < 2 && group.ions; ++k)
         if (fragments[k].part == Part::Cation && fragments[1 - k].part == Part::Neutral &&
-            IsDihaloIodanylFragment(mol, fragments[1 - k].atoms)) {
+            (IsDihaloIodanylFragment(mol, fragments[1 - k].atoms) || cyanicAcid(fragments[1 - k].atoms))) {
             name = NameComponent(mol, fragments[k].atoms) + " compound with " +
                 NameComponent(mol, fragments[1 - k].atoms) + " (1:1)";
             return true;

@@ -871,6 +871,12 @@ std::string StructName::GetName(const vrMolecule& source) const
             ThrowSNException(1053);
     vrNormalize(request, nullptr);
 
+    // Copies of one molecule drawn as one structure become one counted fragment, which has no name
+    // form: a road that named the fragment would name one molecule. The components' form refuses
+    // copies of one molecule in the same words.
+    if (!mol.HasNonStoichiometryMoleculeProperty() && mol.GetNA() > 0 &&
+        mol.GetAdjInfo()->GetFragInfo()->GetNumFrags() == 1 && mol.GetAdjInfo()->GetStoichiometryOfFrag(0) != 1)
+        ThrowSNUnsupported("counted or repeated units in this form");
     // A lone inorganic anion of several atoms is named by its salt word.
     if (std::string word = SNLoneInorganicAnionWord(mol); !word.empty())
         return word;

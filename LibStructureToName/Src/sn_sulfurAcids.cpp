@@ -16,6 +16,7 @@
 #include "sn_structname.h"
 #include "sn_structutils.h"
 #include "sn_text.h"
+#include "sn_unitSeniority.h"
 
 #include "vrAdj.h"
 #include "vrAtom.h"
@@ -375,6 +376,11 @@ bool OnlyJuniorGroups(const vrMolecule& mol, const vrSet& taken, bool imines = f
         vrSet oxygens;
         if (IsNitro(mol, a, &oxygens))
             nitroOxygens += oxygens;
+        // An S-nitroso group is its nitrososulfanyl prefix.
+        if (const int s = SNNitrososulfanylSulfur(mol, a); s >= 0) {
+            nitroOxygens += vrAlpha_AA(mol, a);
+            nitroOxygens.SetMem(a);
+        }
         if (ElementOf(mol, a) != 16 || taken.IsMem(a) || vrIsAtomInRing(mol, a) || mol.GetAtom(a)->GetCharge() != 0)
             continue;
         // The oxo atoms of a sulfinyl or sulfonyl link go with it.
@@ -896,14 +902,13 @@ bool NamePolyolSulfonateOnOneUnit(const vrMolecule& mol, const std::vector<Sulfu
         vrSet atoms;
         std::vector<size_t> esters;
         bool ring = false;
-        std::array<int, 6> rank{};
     };
     std::vector<Unit> units;
     for (size_t i = 0; i < groups.size(); ++i) {
         const int c = groups[i].esterCarbon;
         auto found = std::find_if(units.begin(), units.end(), [&](const Unit& u) { return u.atoms.IsMem(c); });
         if (found == units.end()) {
-            units.push_back({ParentUnitOf(mol, c), {}, vrIsAtomInRing(mol, c), {}});
+            units.push_back({ParentUnitOf(mol, c), {}, vrIsAtomInRing(mol, c)});
             found = units.end() - 1;
         }
         found->esters.push_back(i);
@@ -925,30 +930,24 @@ bool NamePolyolSulfonateOnOneUnit(const vrMolecule& mol, const std::vector<Sulfu
         if (joined > 1)
             units.push_back(std::move(together));
     }
-    // The ranks in order: esters held, ring (1) or chain (0), then for rings nitrogen held,
-    // carbocycle, rings and atoms, for chains atoms. Units that tie are not weighed further.
-    for (Unit& u : units) {
-        int nitrogens = 0, hetero = 0, bonds = 0;
-        for (int a = u.atoms.NextMem(-1); a >= 0; a = u.atoms.NextMem(a)) {
-            nitrogens += ElementOf(mol, a) == 7 ? 1 : 0;
-            hetero += ElementOf(mol, a) != 6 ? 1 : 0;
-            for (int k = 0; k < vrNatch(mol, a); ++k)
-                bonds += u.atoms.IsMem(vrAatch(mol, a, k)) ? 1 : 0;
-        }
-        const int count = static_cast<int>(u.esters.size());
-        u.rank = u.ring ? std::array<int, 6>{count,
-                                             1,
-                                             nitrogens > 0 ? 1 : 0,
-                                             hetero == 0 ? 1 : 0,
-                                             bonds / 2 - u.atoms.Count() + 1,
-                                             u.atoms.Count()}
-                        : std::array<int, 6>{count, 0, 0, 0, 0, u.atoms.Count()};
-    }
-    std::stable_sort(units.begin(), units.end(), [](const Unit& a, const Unit& b) { return a.rank > b.rank; });
-    for (size_t i = 0; i < units.size(); ++i) {
-        const Unit& unit = units[i];
-        if ((i > 0 && units[i - 1].rank == unit.rank) || (i + 1 < units.size() && units[i + 1].rank == unit.rank))
+    // The units in order of seniority, the next taken where one does not name.
+    std::vector<SNGroupUnit> ranked;
+    for (const Unit& u : units)
+        ranked.push_back({u.atoms, u.ring, static_cast<int>(u.esters.size())});
+    std::vector<bool> tried(units.size(), false);
+    for (size_t round = 0; round < units.size(); ++round) {
+        std::vector<SNGroupUnit> open;
+        std::vector<size_t> index;
+        for (size_t i = 0; i < units.size(); ++i)
+            if (!tried[i]) {
+                open.push_back(ranked[i]);
+                index.push_back(i);
+            }
+        const int senior = SNSeniorGroupUnit(mol, open);
+        if (senior < 0)
             return false;
+        tried[index[static_cast<size_t>(senior)]] = true;
+        const Unit& unit = units[index[static_cast<size_t>(senior)]];
         // The copy in which the unit's esters are formates, senior to the sulfonates left on
         // it: its name is the unit's alcohol word with the others as sulfonyloxy prefixes.
         vrSet kept;
@@ -1065,6 +1064,13 @@ bool NameSulfonateEsterOrSalt(const vrMolecule& mol, const std::vector<SulfurGro
 {
     if (mol.HasNonStoichiometryMoleculeProperty())
         ThrowSNUnsupported(kUnsupported);
+    // An imidate anion C(=N)O- among the anions has no anion word.
+    for (int o = 0; o < mol.GetNA(); ++o)
+        if (ElementOf(mol, o) == 8 && mol.GetAtom(o)->GetCharge() == -1 && vrNatch(mol, o) == 1 &&
+            ElementOf(mol, vrAatch(mol, o, 0)) == 6)
+            for (int k = 0, c = vrAatch(mol, o, 0); k < vrNatch(mol, c); ++k)
+                if (ElementOf(mol, vrAatch(mol, c, k)) == 7 && SNBondOrder(mol, vrBatch(mol, c, k)) == 2)
+                    ThrowSNUnsupported("an imidate anion beside a sulfonic acid group");
     if (NamePolyolSulfonate(mol, groups, name))
         return true;
     vrSet acidAtoms;
@@ -1585,52 +1591,151 @@ bool NameDisulfonylAmine(const vrMolecule& mol, std::string& name)
     }
     return false;
 }
+// The sulfonyl sulfur, its oxo atoms and the atom of `element` double bonded to the open-chain
+// nitrogen n of an N-ylidene sulfonamide (a carbon outside rings); false where n is no such
+// nitrogen.
+bool YlideneSulfonamideNitrogen(const vrMolecule& mol, int n, int element, int& sulfonyl, int& ylidene, vrSet& oxo)
+{
+    if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 ||
+        HydrogenCount(mol, n) != 0 || HeavyNeighbourCount(mol, n) != 2)
+        return false;
+    sulfonyl = ylidene = -1;
+    for (int k = 0; k < vrNatch(mol, n); ++k) {
+        const int x = vrAatch(mol, n, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, n, k));
+        vrSet found;
+        if (order == 1 && IsSulfonylOnNitrogen(mol, x, n, found)) {
+            sulfonyl = x;
+            oxo = found;
+        } else if (ElementOf(mol, x) == element && (element != 6 || (order == 2 && !vrIsAtomInRing(mol, x)))) {
+            ylidene = x;
+        }
+    }
+    return sulfonyl >= 0 && ylidene >= 0;
+}
+
+// The sulfonamide whose nitrogen n holds the ylidene `group`, cited by `word`: the sulfonyl half
+// named as the amide of the copy without the group. Groups the sulfonamide outranks on its half
+// (an acyl group on a ring nitrogen) are read from the half's cation copy. False where the copy
+// is no one sulfonamide.
+bool CiteYlideneOnSulfonamide(const vrMolecule& mol, int n, int sulfonyl, const vrSet& oxo, const vrSet& group,
+                              const std::string& word, std::string& name)
+{
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
+        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+        return false;
+    vrSet kept;
+    kept.FillRange(0, mol.GetNA() - 1);
+    kept -= group;
+    std::string amide;
+    try {
+        if (!SNNameSulfurAcid(*SNChangedCopy(mol, kept), amide) || !EndsWith(amide, "sulfonamide") ||
+            EndsWith(amide, "disulfonamide") || EndsWith(amide, "trisulfonamide"))
+            return false;
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return false;
+    }
+    vrSet stop;
+    stop.SetMem(n);
+    return CiteSulfonamideNPrefix(mol, sulfonyl, vrPath_AA(mol, sulfonyl, stop) - oxo, amide, "(" + word + ")", name,
+                                  {}, true, true);
+}
+
 // A sulfonamide whose nitrogen is double bonded to an open-chain sulfilimine or sulfoximine
 // sulfur: that sulfur is its N-prefix ("4-chloro-N-(methyl(phenyl)-λ4-sulfanylidene)benzene-
-// sulfonamide"), the sulfonyl half named as the amide of the copy without it. False where the
-// molecule is not of that form.
+// sulfonamide"). False where the molecule is not of that form.
 bool NameSulfonylSulfanylideneAmide(const vrMolecule& mol, std::string& name)
 {
     for (int n = 0; n < mol.GetNA(); ++n) {
-        if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 ||
-            HydrogenCount(mol, n) != 0 || HeavyNeighbourCount(mol, n) != 2)
-            continue;
         int sulfonyl = -1, ylidene = -1;
-        vrSet oxo;
-        for (int k = 0; k < vrNatch(mol, n); ++k) {
-            const int s = vrAatch(mol, n, k);
-            vrSet found;
-            if (SNBondOrder(mol, vrBatch(mol, n, k)) == 1 && IsSulfonylOnNitrogen(mol, s, n, found)) {
-                sulfonyl = s;
-                oxo = found;
-            } else if (ElementOf(mol, s) == 16) {
-                ylidene = s;
+        vrSet oxo, group;
+        std::string word;
+        if (YlideneSulfonamideNitrogen(mol, n, 16, sulfonyl, ylidene, oxo) &&
+            SNSulfanylideneOnNitrogenWord(mol, ylidene, n, group, word, true))
+            return CiteYlideneOnSulfonamide(mol, n, sulfonyl, oxo, group, word, name);
+    }
+    return false;
+}
+
+// Whether the open-chain carbon group `group` of an N-ylidene sulfonamide holds no group the
+// sulfonamide does not outrank: no carboxylic acid, ester or open-chain amide carbon (an acyl group
+// on a hydrazine, a hydrazide, and a ring's lactam carbon rank below it), and no charge.
+bool YlideneGroupJuniorToSulfonamide(const vrMolecule& mol, const vrSet& group)
+{
+    for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a)) {
+        if (mol.GetAtom(a)->GetCharge() != 0 || mol.GetAtom(a)->GetMassNumber() != 0)
+            return false;
+        if (ElementOf(mol, a) != 6)
+            continue;
+        bool oxo = false, oxygen = false, amide = false;
+        for (int k = 0; k < vrNatch(mol, a); ++k) {
+            const int x = vrAatch(mol, a, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, a, k));
+            const int e = ElementOf(mol, x);
+            oxo = oxo || ((e == 8 || e == 16) && order == 2);
+            oxygen = oxygen || ((e == 8 || e == 16) && order == 1);
+            if (e == 7 && order == 1 && !(vrIsAtomInRing(mol, x) && vrIsAtomInRing(mol, a))) {
+                bool hydrazine = false;
+                for (int j = 0; j < vrNatch(mol, x); ++j)
+                    hydrazine = hydrazine || (vrAatch(mol, x, j) != a && ElementOf(mol, vrAatch(mol, x, j)) == 7);
+                amide = amide || !hydrazine;
             }
         }
-        vrSet group;
-        std::string word;
-        if (sulfonyl < 0 || ylidene < 0 || !SNSulfanylideneOnNitrogenWord(mol, ylidene, n, group, word))
+        if (oxo && (oxygen || amide))
+            return false;
+    }
+    return true;
+}
+
+// A sulfonamide whose nitrogen is double bonded to an open-chain carbon that holds a ring
+// nitrogen or a hydrazine nitrogen, which no amidine suffix takes: the carbon's ylidene group is
+// its N-prefix ("N-((1,3-dioxoisoindolin-2-yl)(phenyl)methylene)benzenesulfonamide",
+// "N-((2-acetylhydrazinyl)(phenyl)methylene)benzenesulfonamide"), the sulfonyl half named as the
+// amide of the copy without it. False where the molecule is not of that form.
+bool NameSulfonylYlideneAmide(const vrMolecule& mol, std::string& name)
+{
+    for (int n = 0; n < mol.GetNA(); ++n) {
+        int sulfonyl = -1, ylidene = -1;
+        vrSet oxo;
+        if (!YlideneSulfonamideNitrogen(mol, n, 6, sulfonyl, ylidene, oxo))
             continue;
-        if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
-            vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
-            return false;
-        vrSet kept;
-        kept.FillRange(0, mol.GetNA() - 1);
-        kept -= group;
-        std::string amide;
-        try {
-            if (!SNNameSulfurAcid(*SNChangedCopy(mol, kept), amide) || !EndsWith(amide, "sulfonamide") ||
-                EndsWith(amide, "disulfonamide") || EndsWith(amide, "trisulfonamide"))
+        bool nitrogenOnCarbon = false;
+        for (int k = 0; k < vrNatch(mol, ylidene); ++k) {
+            const int x = vrAatch(mol, ylidene, k);
+            if (x == n || ElementOf(mol, x) == 1 || ElementOf(mol, x) == 6)
+                continue;
+            if (ElementOf(mol, x) != 7 || SNBondOrder(mol, vrBatch(mol, ylidene, k)) != 1)
                 return false;
-        } catch (const SNException&) {
-            return false;
+            bool hydrazine = false;
+            for (int j = 0; j < vrNatch(mol, x); ++j)
+                hydrazine = hydrazine || ElementOf(mol, vrAatch(mol, x, j)) == 7;
+            if (!hydrazine && !(vrIsAtomInRing(mol, x) && IsParentHeteroatom(mol, x)))
+                return false;
+            nitrogenOnCarbon = true;
         }
+        if (!nitrogenOnCarbon)
+            continue;
         vrSet stop;
         stop.SetMem(n);
-        // Groups the sulfonamide outranks on its half (an acyl group on a ring nitrogen) are
-        // read from the half's cation copy.
-        return CiteSulfonamideNPrefix(mol, sulfonyl, vrPath_AA(mol, sulfonyl, stop) - oxo, amide, "(" + word + ")",
-                                      name, {}, true, true);
+        const vrSet group = vrPath_AA(mol, ylidene, stop);
+        if (group.IsMem(sulfonyl) || !YlideneGroupJuniorToSulfonamide(mol, group))
+            return false;
+        std::string word;
+        try {
+            SNNamedObject root(mol, &mol, nullptr);
+            std::unique_ptr<SNParentSubstituent> built(
+                SNParentHydride::BuildSubstituentFromAtom(&root, ylidene, stop, SNFindBond(mol, n, ylidene)));
+            if (!built)
+                return false;
+            word = built->GetStructureName();
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
+            return false;
+        }
+        return CiteYlideneOnSulfonamide(mol, n, sulfonyl, oxo, group, word, name);
     }
     return false;
 }
@@ -2004,8 +2109,9 @@ bool NameSulfonicAnhydride(const vrMolecule& mol, std::string& name)
         const int kindA = SulfonicAnhydrideEnd(mol, o, a), kindB = SulfonicAnhydrideEnd(mol, o, b);
         if (kindA == 0 || kindB == 0 || (kindA != 1 && kindB != 1))
             continue;
+        // A second anhydride link makes a polyanhydride, which the anhydride names do not cite.
         if (bridge >= 0)
-            return false;
+            ThrowSNException(1196);
         bridge = o;
         ends = {a, b};
     }
@@ -2084,8 +2190,9 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
     if (!found)
         return sulfur &&
             (NameDisulfonylAmine(mol, name) || NameSulfonylSulfanylideneAmide(mol, name) ||
-             SNNameSulfanone(mol, name) || NameSulfonohydrazideWithNPrimeGroups(mol, name) ||
-             NamePolyolHydrogenSulfates(mol, name) || NameSulfoSulfamicAcid(mol, name));
+             NameSulfonylYlideneAmide(mol, name) || SNNameSulfanone(mol, name) || SNNameSulfine(mol, name) ||
+             NameSulfonohydrazideWithNPrimeGroups(mol, name) || NamePolyolHydrogenSulfates(mol, name) ||
+             NameSulfoSulfamicAcid(mol, name));
     // A free phosphonic or arsonic acid outranks sulfonamides, which are then its prefixes.
     if (groups.empty() || (groups[0].amide && SNHasFreePhosphorusOrArsenicAcid(mol)))
         return false;
@@ -2439,10 +2546,10 @@ vrSet ParentUnitOf(const vrMolecule& mol, int c)
     return unit;
 }
 
-// Sulfonic acids on unlike units, which the cation copy of them all cannot name: the unit holding
-// the most of them is the parent, a ring system before a chain, and of two ring systems one with
-// nitrogen, then of two carbocycles the one with more rings, then more ring atoms (the sulfonic
-// acids elsewhere are its "sulfo" prefixes). A tie the later criteria would break is left unnamed.
+// Sulfonic acids on unlike units, which the cation copy of them all cannot name: the senior unit
+// holding them is the parent (the most of them, a ring system before a chain, the senior ring
+// system or the longer chain), the sulfonic acids elsewhere its "sulfo" prefixes. A tie is left
+// unnamed.
 bool NameSulfonicAcidsOnUnlikeUnits(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name,
                                     bool anyGroups)
 {
@@ -2454,26 +2561,10 @@ bool NameSulfonicAcidsOnUnlikeUnits(const vrMolecule& mol, const std::vector<Sul
                 return vrAatch(mol, g.sulfur, k);
         return -1;
     };
-    // The ranks in order: acids held, ring (1) or chain (0), nitrogen held, heterocycle (every
-    // heterocycle outranks every carbocycle), rings, atoms. Where the units differ only past a rank
-    // these criteria cannot weigh, they tie.
-    using Rank = std::array<int, 6>;
-    auto rankOf = [&](const vrSet& unit, size_t acids, bool ring) {
-        int nitrogens = 0, hetero = 0, bonds = 0;
-        for (int a = unit.NextMem(-1); a >= 0; a = unit.NextMem(a)) {
-            nitrogens += ElementOf(mol, a) == 7 ? 1 : 0;
-            hetero += ElementOf(mol, a) != 6 ? 1 : 0;
-            for (int k = 0; k < vrNatch(mol, a); ++k)
-                bonds += unit.IsMem(vrAatch(mol, a, k)) ? 1 : 0;
-        }
-        const int rings = bonds / 2 - unit.Count() + 1;
-        return Rank{static_cast<int>(acids), ring ? 1 : 0, nitrogens > 0 ? 1 : 0,
-                    hetero > 0 ? 1 : 0,      rings,        unit.Count()};
-    };
+    // The units whose acids alone name: the senior of them is the parent (`SNSeniorGroupUnit`).
     std::vector<vrSet> tried;
-    Rank best{};
-    bool tie = false;
-    std::string bestName;
+    std::vector<SNGroupUnit> named;
+    std::vector<std::string> names;
     for (const SulfurGroup& g : groups) {
         const int c = carbonOf(g);
         if (c < 0)
@@ -2491,21 +2582,13 @@ bool NameSulfonicAcidsOnUnlikeUnits(const vrMolecule& mol, const std::vector<Sul
         std::string candidate;
         if (!NameSulfurAcidFromCation(mol, subset, candidate, anyGroups))
             continue;
-        Rank rank = rankOf(unit, subset.size(), vrIsAtomInRing(mol, c));
-        // Rings and ring atoms are weighed between carbocycles only; chains are not weighed at all.
-        if (rank[1] == 0 || rank[3] == 1)
-            rank[4] = rank[5] = 0;
-        if (bestName.empty() || rank > best) {
-            best = rank;
-            bestName = candidate;
-            tie = false;
-        } else if (rank == best) {
-            tie = true;
-        }
+        named.push_back({unit, vrIsAtomInRing(mol, c), static_cast<int>(subset.size())});
+        names.push_back(std::move(candidate));
     }
-    if (bestName.empty() || tie)
+    const int senior = SNSeniorGroupUnit(mol, named);
+    if (senior < 0)
         return false;
-    name = bestName;
+    name = names[static_cast<size_t>(senior)];
     return true;
 }
 

@@ -2,11 +2,13 @@
 
 #include "sn_text.h"
 
+#include "sn_numerals.h"
 #include "sn_structname.h"
 
 #include "qkCharUtils.h"
 #include "qkStringUtils.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 
@@ -289,4 +291,21 @@ bool AlphaNumericalSort::operator()(const std::string& a, const std::string& b) 
         ++j;
     }
     return a.size() < b.size();
+}
+
+std::string SNYlideneNameOfKetone(const std::string& ketone, int count)
+{
+    const std::string multiplier = GetMultiplicityPrefix(count, false);
+    const std::string ending = "-" + multiplier + "one";
+    if (ketone.size() <= ending.size() || ketone.compare(ketone.size() - ending.size(), ending.size(), ending) != 0)
+        return {};
+    const size_t dash = ketone.size() - ending.size();
+    const size_t locantsAt = ketone.rfind('-', dash - 1);
+    if (dash == 0 || locantsAt == std::string::npos || locantsAt + 1 == dash)
+        return {};
+    const std::string locants = ketone.substr(locantsAt + 1, dash - locantsAt - 1);
+    if (locants.find_first_not_of("0123456789,") != std::string::npos ||
+        std::count(locants.begin(), locants.end(), ',') + 1 != count)
+        return {};
+    return ketone.substr(0, dash + 1) + multiplier + "ylidene";
 }

@@ -30,6 +30,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -720,6 +721,27 @@ size_t PrefixWordAt(const std::string& name, const std::string& word)
     return count == 1 ? found : std::string::npos;
 }
 
+// Where `word` stands once as a prefix right after an N-locant ("<i>N</i>-methyl",
+// "<i>N</i>,<i>N</i>-dimethyl"); npos where not once.
+size_t NPrefixWordAt(const std::string& name, const std::string& word)
+{
+    const std::string locant = "<i>N</i>-";
+    size_t found = std::string::npos;
+    int count = 0;
+    for (size_t at = name.find(word); at != std::string::npos; at = name.find(word, at + 1)) {
+        size_t start = at;
+        while (start > 0 && std::isalpha(static_cast<unsigned char>(name[start - 1])) != 0)
+            --start;
+        const std::string before = name.substr(start, at - start);
+        if ((before.empty() || before == "di" || before == "tri") && start >= locant.size() &&
+            name.compare(start - locant.size(), locant.size(), locant) == 0) {
+            found = at;
+            ++count;
+        }
+    }
+    return count == 1 ? found : std::string::npos;
+}
+
 // The entries that the named object of the acid copy `kept` (its amide nitrogens turned into
 // oxygens by `changes`) cites in its prefix: an amide or amidine is named by the roads from its
 // acid, which choose, number and cite the parent's prefixes as the acid's name does. The copy is
@@ -938,7 +960,12 @@ std::string AmideCopyNameWithNPrimeGroups(const vrMolecule& mol, const vrSet& ke
     }
     std::string amide = SNNameCopy(*copy, true);
     const std::string n = "<i>N</i>";
-    if (Occurrences(amide, n) != static_cast<int>(moved.size()))
+    // Alike units of a multiplied copy cite their N-prefixes once, in the units' word
+    // ("bis(<i>N</i>-benzylbenzamide)"): each group then stands for one on every unit.
+    const int cited = Occurrences(amide, n), groups = static_cast<int>(moved.size());
+    if (cited != groups &&
+        (cited == 0 || groups % cited != 0 || words.size() != 1 ||
+         amide.find(GetKisMultiplicityPrefix(groups / cited) + "(") > amide.find(n)))
         ThrowSNUnsupported(kUnsupportedThioAnalogue);
     // The C=N stands in front unless the copy cites markers there; then the group's word carries
     // it ("(<i>Z</i>)-<i>N</i>'-((<i>Z</i>)-(1<i>H</i>-indol-3-yl)methylene)-...prop-2-enohydrazide").
@@ -957,10 +984,23 @@ std::string AmideCopyNameWithNPrimeGroups(const vrMolecule& mol, const vrSet& ke
         // only where it extends the copy's letters ("benzyl", "benzylidene"), so that no other
         // prefix, none of which holds the copy's word, is ordered between the two.
         size_t at = PrefixWordAt(amide, standWord);
+        // A word met elsewhere too ("methyl" of the link's "methylene") is the one cited after
+        // its N-locant.
+        if (at == std::string::npos)
+            at = NPrefixWordAt(amide, standWord);
         size_t length = standWord.size();
-        // As the copy's only prefix it has no other to be ordered against.
-        const bool only = at != std::string::npos && amide.compare(0, at, n + "-(") == 0 &&
-            at + length + 1 < amide.size() && amide[at + length] == ')' && amide[at + length + 1] != '-';
+        // As the copy's only prefix it has no other to be ordered against; so in the multiplied
+        // units' word, right after its opening, the parent's stem right after it ("bis(<i>N</i>-
+        // isopropylbenzamide)", "bis(<i>N</i>-isopropylnaphthalene-2-carboxamide)"): a prefix of
+        // the ring after it would stand behind its locant's hyphen.
+        const std::string unitOpening = cited != groups ? GetKisMultiplicityPrefix(groups / cited) + "(" + n + "-" : "";
+        const bool onlyInUnits = at != std::string::npos && !unitOpening.empty() && at >= unitOpening.size() &&
+            amide.compare(at - unitOpening.size(), unitOpening.size(), unitOpening) == 0 &&
+            at + length < amide.size() && std::islower(static_cast<unsigned char>(amide[at + length])) != 0 &&
+            amide.find_first_of("([", at + length) == std::string::npos;
+        const bool only = onlyInUnits ||
+            (at != std::string::npos && amide.compare(0, at, n + "-(") == 0 && at + length + 1 < amide.size() &&
+             amide[at + length] == ')' && amide[at + length + 1] != '-');
         if (at == std::string::npos || amide.rfind(n, at) == std::string::npos ||
             (!only && SNLettersOfCompoundPrefix(word).rfind(SNLettersOfCompoundPrefix(standWord), 0) != 0))
             ThrowSNUnsupported(kUnsupportedThioAnalogue);
@@ -985,6 +1025,19 @@ std::string AmideCopyNameWithNPrimeGroups(const vrMolecule& mol, const vrSet& ke
         amide = frontMarker + amide;
     }
     return amide;
+}
+
+// Where the bracket that closes `text` opens; npos where the brackets do not pair.
+size_t OpeningOfLastMark(const std::string& text)
+{
+    int depth = 0;
+    for (size_t i = text.size(); i-- > 0;) {
+        if (text[i] == ')')
+            ++depth;
+        else if (text[i] == '(' && --depth == 0)
+            return i;
+    }
+    return std::string::npos;
 }
 
 bool NameMultipleHydrazide(const vrMolecule& mol, std::string& name)
@@ -1033,6 +1086,17 @@ bool NameMultipleHydrazide(const vrMolecule& mol, std::string& name)
         name = amide.substr(0, amide.size() - std::string("amide").size()) + "ohydrazide";
         return true;
     }
+    // Units with N'-prefixes are cited whole, the ring's amide word their last
+    // ("2,2'-disulfanediylbis(<i>N</i>'-benzylidenebenzohydrazide)").
+    const std::string opening = GetKisMultiplicityPrefix(carbons.Count()) + "(";
+    if (EndsWith(amide, ")") && OpeningOfLastMark(amide) >= opening.size() - 1 &&
+        amide.compare(OpeningOfLastMark(amide) + 1 - opening.size(), opening.size(), opening) == 0)
+        for (const auto& [from, to] : {std::pair<std::string, std::string>{"carboxamide)", "carbohydrazide)"},
+                                       std::pair<std::string, std::string>{"benzamide)", "benzohydrazide)"}})
+            if (EndsWith(amide, from)) {
+                name = amide.substr(0, amide.size() - from.size()) + to;
+                return true;
+            }
     ThrowSNUnsupported(kUnsupportedThioAnalogue);
 }
 
@@ -1077,8 +1141,39 @@ bool NameHydrazide(const vrMolecule& prepared, std::string& name, SNCitedPrefixe
             outer = x;
             ++found;
         }
-    if (found == 0)
+    if (found == 0) {
+        // Beside a carboxylic acid, ester or amide the diacylhydrazine is its prefix
+        // ("4-(2-benzoylhydrazinyl)-4-oxobutanoic acid"): a carbon outside rings with its oxo
+        // oxygen, one carbon or hydrogen arm and one hydroxy, ether oxygen or nitrogen of no
+        // hydrazine, neither in a ring (an acyl group on a ring's nitrogen is the ring's prefix).
+        for (int a = 0; a < mol.GetNA(); ++a) {
+            if (ElementOf(mol, a) != 6 || vrIsAtomInRing(mol, a) || mol.GetAtom(a)->GetCharge() != 0)
+                continue;
+            int oxo = 0, link = -1, others = 0;
+            for (int k = 0; k < vrNatch(mol, a); ++k) {
+                const int x = vrAatch(mol, a, k);
+                const int e = ElementOf(mol, x);
+                const int order = SNBondOrder(mol, vrBatch(mol, a, k));
+                if (e == 8 && order == 2 && vrNatch(mol, x) == 1)
+                    ++oxo;
+                else if ((e == 8 || e == 7) && order == 1 && mol.GetAtom(x)->GetCharge() == 0 && link < 0 &&
+                         !vrIsAtomInRing(mol, x))
+                    link = x;
+                else if (e != 6 && e != 1)
+                    ++others;
+            }
+            if (oxo != 1 || link < 0 || others != 0)
+                continue;
+            bool hydrazine = false;
+            for (int k = 0; k < vrNatch(mol, link); ++k)
+                hydrazine = hydrazine || ElementOf(mol, vrAatch(mol, link, k)) == 7;
+            if (!hydrazine &&
+                (ElementOf(mol, link) == 7 || vrNatch(mol, link) == 1 ||
+                 ElementOf(mol, vrOtherAtom(mol, link, a, nullptr)) == 6))
+                return false;
+        }
         return SNNameDiacylHydrazine(mol, name);
+    }
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
         vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
         ThrowSNUnsupported(kUnsupportedThioAnalogue);
@@ -1365,6 +1460,46 @@ bool AmidineWordPrefixed(const vrMolecule& mol, int carbon, int imino, int amino
     return std::isalpha(static_cast<unsigned char>(before)) || before == ')' || before == ']' || locantLed;
 }
 
+// The N-prefix entries of the groups on an amidine's or amidrazone's two nitrogens (`starts`:
+// each nitrogen with its group's first atom), those on `primed` with N' locants; alike groups on
+// both share one entry ("N,N'-dimethyl"), the primed locants last. Empty where a group has no name.
+std::optional<std::vector<std::pair<std::string, std::string>>>
+NPrimedGroupEntries(const vrMolecule& mol, const std::vector<std::pair<int, int>>& starts, int primed)
+{
+    SNNamedObject root(mol, &mol, nullptr);
+    std::map<std::pair<std::string, std::string>, std::pair<int, int>> counts;  // unprimed, primed
+    for (const auto& [n, y] : starts) {
+        vrSet barrier;
+        barrier.SetMem(n);
+        std::unique_ptr<SNParentSubstituent> group(
+            SNParentHydride::BuildSubstituentFromAtom(&root, y, barrier, SNFindBond(mol, n, y)));
+        const std::string groupName = group ? group->GetStructureName() : std::string();
+        if (groupName.empty() || groupName[0] == '%')
+            return std::nullopt;
+        // An acyl group of a sulfonic acid is enclosed as on other nitrogens ("N'-(benzenesulfonyl)").
+        // So is a sulfamoyl group with groups of its own ("N'-(dimethylsulfamoyl)"), and a carbamoyl
+        // or carbamothioyl group ("N-(methylcarbamothioyl)").
+        const bool enclose = groupName.find_first_of("0123456789-(),[]' ") != std::string::npos ||
+            EndsWith(groupName, "sulfonyl") || (EndsWith(groupName, "sulfamoyl") && groupName != "sulfamoyl") ||
+            (EndsWith(groupName, "carbamoyl") && groupName != "carbamoyl") ||
+            (EndsWith(groupName, "carbamothioyl") && groupName != "carbamothioyl");
+        auto& count = counts[{SNLettersOfCompoundPrefix(groupName), enclose ? "(" + groupName + ")" : groupName}];
+        ++(n == primed ? count.second : count.first);
+    }
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (const auto& [key, count] : counts) {
+        std::string text = SNNLocantedWord(key.second, count.first + count.second);
+        size_t at = 0;
+        for (int i = 0; i < count.first + count.second; ++i, at += 8) {
+            at = text.find("<i>N</i>", at);
+            if (i >= count.first)
+                text.insert(at++ + 8, "'");
+        }
+        entries.emplace_back(key.first, text);
+    }
+    return entries;
+}
+
 // The amidine of NGroupedAmidineNitrogens named from its bare amide copy, the groups of both
 // nitrogens cited in one alphabetical order, those of the imino nitrogen with N' locants. Where
 // the copy's name carries prefixes of its own, whose order the nitrogens' groups would join, it
@@ -1406,39 +1541,10 @@ bool NameNGroupedAmidine(const vrMolecule& mol, int carbon, int imino, int amino
         if (cited.empty())
             ThrowSNUnsupported(kSNAcidPrefixesBesideNPrefixes);
     }
-    SNNamedObject root(mol, &mol, nullptr);
-    // Alike groups on both nitrogens share one entry ("N,N'-dimethyl"), the primed locants last.
-    std::map<std::pair<std::string, std::string>, std::pair<int, int>> counts;  // unprimed, primed
-    for (const auto& [n, y] : starts) {
-        vrSet barrier;
-        barrier.SetMem(n);
-        std::unique_ptr<SNParentSubstituent> group(
-            SNParentHydride::BuildSubstituentFromAtom(&root, y, barrier, SNFindBond(mol, n, y)));
-        const std::string groupName = group ? group->GetStructureName() : std::string();
-        if (groupName.empty() || groupName[0] == '%')
-            ThrowSNUnsupported(kUnsupportedThioAnalogue);
-        // An acyl group of a sulfonic acid is enclosed as on other nitrogens ("N'-(benzenesulfonyl)").
-        // So is a sulfamoyl group with groups of its own ("N'-(dimethylsulfamoyl)"), and a carbamoyl
-        // or carbamothioyl group ("N-(methylcarbamothioyl)").
-        const bool enclose = groupName.find_first_of("0123456789-(),[]' ") != std::string::npos ||
-            EndsWith(groupName, "sulfonyl") || (EndsWith(groupName, "sulfamoyl") && groupName != "sulfamoyl") ||
-            (EndsWith(groupName, "carbamoyl") && groupName != "carbamoyl") ||
-            (EndsWith(groupName, "carbamothioyl") && groupName != "carbamothioyl");
-        auto& count = counts[{SNLettersOfCompoundPrefix(groupName), enclose ? "(" + groupName + ")" : groupName}];
-        ++(n == imino ? count.second : count.first);
-    }
-    std::vector<std::pair<std::string, std::string>> entries;
-    for (const auto& [key, count] : counts) {
-        std::string text = SNNLocantedWord(key.second, count.first + count.second);
-        size_t at = 0;
-        for (int i = 0; i < count.first + count.second; ++i, at += 8) {
-            at = text.find("<i>N</i>", at);
-            if (i >= count.first)
-                text.insert(at++ + 8, "'");
-        }
-        entries.emplace_back(key.first, text);
-    }
-    name = SNCiteWithNPrefixes(cited, WithAmideSuffix(amide, "carboximidamide", "imidamide"), entries);
+    const auto entries = NPrimedGroupEntries(mol, starts, imino);
+    if (!entries)
+        ThrowSNUnsupported(kUnsupportedThioAnalogue);
+    name = SNCiteWithNPrefixes(cited, WithAmideSuffix(amide, "carboximidamide", "imidamide"), *entries);
     return true;
 }
 
@@ -1470,6 +1576,138 @@ bool NameDiamidine(const vrMolecule& mol, const std::vector<int>& carbons, const
         name = amide.substr(0, amide.size() - std::string("amide").size()) + "imidamide";
     else
         return false;
+    return true;
+}
+
+}  // namespace
+
+namespace {
+
+// The amidrazone carbon c, C(=N-N<)N< outside rings with one carbon or hydrogen arm, its nitrogens
+// uncharged, three-valent and outside rings but the one between: that nitrogen (-1 where c is none).
+int AmidrazoneMiddleNitrogen(const vrMolecule& mol, int c, int& amino, int& outer)
+{
+    amino = outer = -1;
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
+        return -1;
+    int middle = -1, arms = 0;
+    for (int k = 0; k < vrNatch(mol, c); ++k) {
+        const int x = vrAatch(mol, c, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+        if (ElementOf(mol, x) == 7 && order == 2 && middle < 0)
+            middle = x;
+        else if (ElementOf(mol, x) == 7 && order == 1 && amino < 0)
+            amino = x;
+        else if ((ElementOf(mol, x) == 6 || ElementOf(mol, x) == 1) && order == 1)
+            ++arms;
+        else
+            return -1;
+    }
+    if (middle < 0 || amino < 0 || arms + vrNumImplicitHydrogens(mol, c) != 1 || vrNatch(mol, middle) != 2)
+        return -1;
+    outer = vrOtherAtom(mol, middle, c, nullptr);
+    for (const int n : {middle, amino, outer})
+        if (n < 0 || ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 ||
+            vrValence(mol, n) != 3)
+            return -1;
+    if (SNBondOrder(mol, SNFindBond(mol, middle, outer)) != 1)
+        return -1;
+    return middle;
+}
+
+// An amidrazone, the amide with a hydrazinylidene group for its oxo oxygen, ranks just below
+// the amidines: the amide copy without the nitrogens' groups chooses and numbers the parent, its
+// suffix takes "hydrazon" ("ethanehydrazonamide", "benzenecarbohydrazonamide"); the amino
+// nitrogen's groups take N locants, those of the hydrazone's outer nitrogen N'
+// ("N'-(1,3-benzothiazol-2-yl)-N-(4-methylphenyl)ethanehydrazonamide"). False where the
+// molecule holds none, a senior group, a charge, or a copy whose name holds prefixes.
+bool NameAmidrazone(const vrMolecule& mol, std::string& name)
+{
+    int carbon = -1, middle = -1, amino = -1, outer = -1;
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        int a = -1, o = -1;
+        if (const int m = AmidrazoneMiddleNitrogen(mol, c, a, o); m >= 0) {
+            if (carbon >= 0)
+                return false;
+            carbon = c;
+            middle = m;
+            amino = a;
+            outer = o;
+        }
+    }
+    if (carbon < 0 || mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
+        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+        return false;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if ((a != carbon && (AcidFamilyRank(mol, a) <= Rank(Kind::Amide) || AmidineImino(mol, a) >= 0)) ||
+            (mol.GetAtom(a)->GetCharge() != 0 && !SNInChargeSeparatedGroup(mol, a)))
+            return false;
+    // The groups on the amino and the outer nitrogen, each bonded by a single bond from carbon.
+    vrSet stop;
+    for (const int n : {middle, amino, outer})
+        stop.SetMem(n);
+    vrSet groups;
+    std::vector<std::pair<int, int>> starts;  // (nitrogen, group atom)
+    for (const int n : {amino, outer})
+        for (int k = 0; k < vrNatch(mol, n); ++k) {
+            const int y = vrAatch(mol, n, k);
+            if (y == carbon || y == middle || ElementOf(mol, y) == 1)
+                continue;
+            if (ElementOf(mol, y) != 6 || SNBondOrder(mol, vrBatch(mol, n, k)) != 1)
+                return false;
+            const vrSet side = vrPath_AA(mol, y, stop);
+            if (side.Intersects(groups) || side.IsMem(carbon))
+                return false;
+            groups += side;
+            starts.emplace_back(n, y);
+        }
+    vrSet kept;
+    kept.FillRange(0, mol.GetNA() - 1);
+    kept -= groups;
+    kept.SetMem(outer, false);
+    std::string amide;
+    try {
+        amide = SystematicBenzamide(SNNameChangedCopy(mol, kept, {{middle, 8}}, false));
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return false;
+    }
+    // A copy with prefixes of its own: the nitrogens' groups join them in one order, as the
+    // amidine's do ("2-chloro-N'-phenylethanehydrazonamide").
+    bool prefixed = false;
+    SNCitedPrefixes cited;
+    try {
+        if (amide.empty() || amide[0] == '%' ||
+            (amide.find_first_of("-(),[]' %<") != std::string::npos &&
+             (EndsWith(amide, "benzamide") ||
+              !AmidineWordPrefixed(mol, carbon, middle, amino, WithAmideSuffix(amide, "carboximidamide", "imidamide"),
+                                   prefixed))))
+            return false;
+        if (prefixed) {
+            cited = AcidCopyCitedPrefixes(mol, kept, {{middle, 8}, {amino, 8}}, false);
+            if (cited.empty())
+                return false;
+        }
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return false;
+    }
+    // "ethanamide" gives "ethanehydrazonamide", "cyclohexanecarboxamide"
+    // "cyclohexanecarbohydrazonamide".
+    const std::string carbo = "carboxamide";
+    std::string stem;
+    if (EndsWith(amide, carbo))
+        stem = amide.substr(0, amide.size() - carbo.size()) + "carbohydrazonamide";
+    else if (EndsWith(amide, "anamide") || EndsWith(amide, "enamide") || EndsWith(amide, "ynamide"))
+        stem = amide.substr(0, amide.size() - std::string("amide").size()) + "ehydrazonamide";
+    else
+        return false;
+    const auto entries = NPrimedGroupEntries(mol, starts, outer);
+    if (!entries)
+        return false;
+    name = SNCiteWithNPrefixes(cited, stem, *entries);
     return true;
 }
 
@@ -1517,7 +1755,7 @@ bool SNNameAmidine(const vrMolecule& prepared, std::string& name)
     if (found == 0)
         scan(RingNitrogenAmidineImino, group);
     if (found == 0)
-        return false;
+        return NameAmidrazone(mol, name);
     if (found > 1 || mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
         vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
         ThrowSNUnsupported(kUnsupportedThioAnalogue);
@@ -2937,7 +3175,7 @@ bool SNNameAcylDisulfide(const vrMolecule& prepared, std::string& name)
     return true;
 }
 
-bool SNIsThiocyanicUnit(const vrMolecule& mol, const vrSet& atoms, int sulfurHydrogens)
+bool SNIsThiocyanicUnit(const vrMolecule& mol, const vrSet& atoms, int sulfurHydrogens, int chalcogen)
 {
     if (atoms.Count() != 3)
         return false;
@@ -2947,7 +3185,7 @@ bool SNIsThiocyanicUnit(const vrMolecule& mol, const vrSet& atoms, int sulfurHyd
         if (atom->GetMassNumber() != 0 || atom->GetRadical() != 0)
             return false;
         const int element = atom->GetElement();
-        if (element == 16)
+        if (element == chalcogen)
             s = a;
         else if (element == 6)
             c = a;

@@ -531,14 +531,55 @@ bool SNNameIodanylRadical(const vrMolecule& prepared, std::string& name)
 
 namespace {
 
+// The descriptor of a sulfur centre named under the stereo guard where the molecule has further
+// set stereo elements, which its substituent words cite as their own: "(<i>R</i>)-"; empty where
+// it has none, the name's own front descriptor then. A centre beside elements drawn without their
+// configuration, or whose R or S is not known, cannot be cited so.
+std::string SulfurCentreMarker(SNNamedObject& root, const vrMolecule& mol, int atom)
+{
+    if (SNStereoCopies::Guarded() != &mol)
+        return {};
+    vrStereoCIP& cip = root.GetOrigCIP();
+    const vrCIPAtomType code = cip.GetAtomStereo(atom, true);
+    if (code < vrCIPAtomTypes::R || code > vrCIPAtomTypes::s)
+        return {};
+    bool others = false, unset = false;
+    std::string own;  // the descriptor of the sulfur's own double bond to the nitrogen
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        const vrCIPAtomType other = cip.GetAtomStereo(a, true);
+        others = others || (a != atom && other >= vrCIPAtomTypes::R && other <= vrCIPAtomTypes::s);
+        unset = unset || other == vrCIPAtomTypes::UnspecifiedEven || other == vrCIPAtomTypes::UnspecifiedOdd;
+    }
+    for (int b = 0; b < mol.GetNB(); ++b) {
+        const vrCIPBondType other = cip.GetBondStereo(b, true);
+        if (!SNBondTakesDescriptor(mol, b))
+            continue;
+        if (mol.GetBond(b)->GetAtom1() == atom || mol.GetBond(b)->GetAtom2() == atom) {
+            if (other == vrCIPBondTypes::E || other == vrCIPBondTypes::Z)
+                own = other == vrCIPBondTypes::E ? ",<i>E</i>" : ",<i>Z</i>";
+            continue;
+        }
+        others = others || other == vrCIPBondTypes::E || other == vrCIPBondTypes::Z;
+        unset =
+            unset || other == vrCIPBondTypes::UnspecifiedCrossed || other == vrCIPBondTypes::UnspecifiedCorresponding;
+    }
+    if (!others)
+        return {};
+    if (unset || (code != vrCIPAtomTypes::R && code != vrCIPAtomTypes::S))
+        ThrowSNUnsupported("a sulfur stereocentre beside other stereo elements in this arrangement");
+    return "(" + GetAtomStereoString(code) + own + ")-";
+}
+
 // The ylidene word of an open-chain sulfur (two carbon groups, at most one oxo: λ4 or λ6) or
-// phosphorus (three carbon groups: λ5) double bonded to `nitrogen`; false for any other centre.
-bool HeteroYlideneOnNitrogenWord(const vrMolecule& mol, int sulfur, int nitrogen, vrSet& group, std::string& word)
+// phosphorus (three carbon groups: λ5) double bonded to `nitrogen`; false for any other centre. With `nitrogen`
+// -1 (a substituent's own molecule) the double bond to it is outside.
+bool HeteroYlideneOnNitrogenWord(const vrMolecule& mol, int sulfur, int nitrogen, vrSet& group, std::string& word,
+                                 bool citeCentre = false)
 {
     const int element = ElementOf(mol, sulfur);
     if ((element != 16 && element != 15) || ChargeOf(mol, sulfur) != 0 || HydrogenCount(mol, sulfur) != 0 ||
         vrIsAtomInRing(mol, sulfur) || mol.GetAtom(sulfur)->GetMassNumber() != 0 ||
-        SNBondOrder(mol, SNFindBond(mol, sulfur, nitrogen)) != 2)
+        (nitrogen >= 0 && SNBondOrder(mol, SNFindBond(mol, sulfur, nitrogen)) != 2))
         return false;
     vrSet centre;
     centre.SetMem(sulfur);
@@ -559,13 +600,21 @@ bool HeteroYlideneOnNitrogenWord(const vrMolecule& mol, int sulfur, int nitrogen
         if (ElementOf(mol, x) != 6 || order != 1)
             return false;
         const vrSet arm = vrPath_AA(mol, x, centre);
-        if (arm.Intersects(group) || arm.IsMem(nitrogen) || !IsHydrocarbonLikeGroup(mol, arm))
+        if (arm.Intersects(group) || arm.IsMem(nitrogen))
             return false;
+        // Hydroxy, ether, amino and oxo groups on the arms rank below the sulfonamide that
+        // takes the ylidene: they are the arm's own prefixes.
+        for (int a = arm.NextMem(-1); a >= 0; a = arm.NextMem(a)) {
+            vrSet one;
+            one.SetMem(a);
+            if (!IsHydrocarbonLikeGroup(mol, one) && !SNIsJuniorToSulfurAmide(mol, a))
+                return false;
+        }
         group += arm;
         carbons.push_back(x);
     }
     const int bonding = element == 15 ? 5 : oxo ? 6 : 4;
-    if (carbons.size() != (element == 15 ? 3u : 2u) || vrValence(mol, sulfur) != bonding)
+    if (carbons.size() != (element == 15 ? 3u : 2u) || vrValence(mol, sulfur) + (nitrogen >= 0 ? 0 : 2) != bonding)
         return false;
     SNNamedObject root(mol, &mol, nullptr);
     std::vector<LetterPrefix> prefixes;
@@ -578,7 +627,8 @@ bool HeteroYlideneOnNitrogenWord(const vrMolecule& mol, int sulfur, int nitrogen
         prefixes.push_back({"", "oxo", false});
     std::string lambda;
     GetLambda(bonding, lambda);
-    word = CitePhosphorusRingPrefixes(prefixes, true) + "-" + lambda +
+    word = (citeCentre ? SulfurCentreMarker(root, mol, sulfur) : std::string()) +
+        CitePhosphorusRingPrefixes(prefixes, true) + "-" + lambda +
         (element == 15 ? "-phosphanylidene" : "-sulfanylidene");
     return true;
 }
@@ -606,9 +656,10 @@ bool SNIsRingSulfanylideneOnNitrogen(const vrMolecule& mol, int sulfur, int nitr
     return true;
 }
 
-bool SNSulfanylideneOnNitrogenWord(const vrMolecule& mol, int sulfur, int nitrogen, vrSet& group, std::string& word)
+bool SNSulfanylideneOnNitrogenWord(const vrMolecule& mol, int sulfur, int nitrogen, vrSet& group, std::string& word,
+                                   bool citeCentre)
 {
-    return ElementOf(mol, sulfur) == 16 && HeteroYlideneOnNitrogenWord(mol, sulfur, nitrogen, group, word);
+    return ElementOf(mol, sulfur) == 16 && HeteroYlideneOnNitrogenWord(mol, sulfur, nitrogen, group, word, citeCentre);
 }
 
 bool SNPhosphanylideneOnNitrogenWord(const vrMolecule& mol, int phosphorus, int nitrogen, vrSet& group,
@@ -671,6 +722,87 @@ bool SNNameSulfanone(const vrMolecule& prepared, std::string& name)
     std::string lambda;
     GetLambda(6, lambda);
     name = CitePhosphorusRingPrefixes(prefixes, true) + "-" + lambda + "-sulfanone";
+    return true;
+}
+
+namespace {
+
+// A group beside a sulfine that no suffix outranks: carbon, hydrogen, halogens and ring
+// heteroatoms, ether and sulfide links between carbons, and sulfonyl or sulfinyl links with
+// their oxo atoms.
+bool IsSulfinePrefixGroup(const vrMolecule& mol, const vrSet& atoms)
+{
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+        vrSet one;
+        one.SetMem(a);
+        if (IsHydrocarbonLikeGroup(mol, one))
+            continue;
+        const int e = ElementOf(mol, a);
+        if (ChargeOf(mol, a) != 0 || mol.GetAtom(a)->GetMassNumber() != 0 || (e != 8 && e != 16))
+            return false;
+        int carbons = 0, oxo = 0, other = 0;
+        bool onLink = false;
+        for (int k = 0; k < vrNatch(mol, a); ++k) {
+            const int x = vrAatch(mol, a, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, a, k));
+            if (ElementOf(mol, x) == 1)
+                continue;
+            if (ElementOf(mol, x) == 6 && order == 1)
+                ++carbons;
+            else if (e == 16 && ElementOf(mol, x) == 8 && order == 2 && HeavyNeighbourCount(mol, x) == 1)
+                ++oxo;
+            else if (e == 8 && ElementOf(mol, x) == 16 && order == 2 && HeavyNeighbourCount(mol, a) == 1)
+                onLink = true;
+            else
+                ++other;
+        }
+        const bool link = other == 0 && carbons == 2 && vrValence(mol, a) == 2 + 2 * oxo;
+        if (!link && !(onLink && other == 0 && carbons == 0))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool SNNameSulfine(const vrMolecule& prepared, std::string& name)
+{
+    const vrMolecule& mol = prepared;
+    int sulfur = -1, oxygen = -1, carbon = -1;
+    for (int a = 0; a < mol.GetNA() && sulfur < 0; ++a) {
+        if (ElementOf(mol, a) != 16 || vrNatch(mol, a) != 2 || vrIsAtomInRing(mol, a) || ChargeOf(mol, a) != 0 ||
+            mol.GetAtom(a)->GetMassNumber() != 0 || vrValence(mol, a) != 4)
+            continue;
+        int o = -1, c = -1;
+        for (int k = 0; k < 2; ++k) {
+            const int x = vrAatch(mol, a, k);
+            if (SNBondOrder(mol, vrBatch(mol, a, k)) != 2)
+                break;
+            if (ElementOf(mol, x) == 8 && HeavyNeighbourCount(mol, x) == 1 && ChargeOf(mol, x) == 0)
+                o = x;
+            else if (ElementOf(mol, x) == 6 && ChargeOf(mol, x) == 0)
+                c = x;
+        }
+        if (o >= 0 && c >= 0) {
+            sulfur = a;
+            oxygen = o;
+            carbon = c;
+        }
+    }
+    if (sulfur < 0 || mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
+        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+        return false;
+    vrSet centre;
+    centre.SetMem(sulfur);
+    const vrSet group = vrPath_AA(mol, carbon, centre);
+    if (group.IsMem(oxygen) || !IsSulfinePrefixGroup(mol, group))
+        return false;
+    SNNamedObject root(mol, &mol, nullptr);
+    bool enclose = false;
+    const std::string word = PhosphorusGroupName(root, mol, carbon, centre, sulfur, enclose);
+    std::string lambda;
+    GetLambda(4, lambda);
+    name = (enclose ? EnclosedPhosphorusWord(word) : word) + "-" + lambda + "-sulfanone";
     return true;
 }
 

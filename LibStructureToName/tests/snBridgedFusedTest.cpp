@@ -157,6 +157,37 @@ const Case kNames[] = {
     {"C1=NC2CCC3CC(CCC1)CCC3C2", "1,2,3,4,4a,5,6,7,8,8a-decahydro-2,6-(azenomethenopropano)naphthalene"},
     {"C1=CC2CC=NCC3C=C1C(=CC3)C2", "1,2,6,7-tetrahydro-2,6-(methanomethenoazenomethano)naphthalene"},
     {"C1=CC2C=CC3=CC(CC=C3C2)N=C1", "2,3,5,6-tetrahydro-2,6-(azenomethenoetheno)naphthalene"},
+    // Double-bonded carbon chains between single bonds: the chain's word with its double bonds'
+    // locants, the first bridgehead cited at its atom 1; inside a composite bridge the chain is
+    // numbered along the citation, from the piece before it (or the bridgehead, first), and a
+    // metheno piece's rest likewise.
+    {"C1=CC23C=CCC(=C1)C=C2C=CC3", "3<i>H</i>-3a,7-prop[1]enoazulene"},
+    {"C1=CC2CCC=CC3(C=C1)C=CC=C23", "8<i>H</i>-3a,8-but[1]enoazulene"},
+    {"C1=CC2=CC34C=CC=CC3=CC2(C=C1)CC=CC4", "4a,8a-but[2]enoanthracene"},
+    {"C1=CC2C=CC=CC3(C=C1)C=CC=C23", "8<i>H</i>-3a,8-buta[1,3]dienoazulene"},
+    {"C1=CCC2CCCC3CC(C=C1)CC3C2", "1,2,3,3a,4,5,6,7,8,8a-decahydro-2,5-penta[1,3]dienoazulene"},
+    {"C1=CCC2CCC3C(CC1)CCCCC23", "1,2,3,3a,4,5,6,7,8,8a-decahydro-1,4-pent[2]enoazulene"},
+    {"C1=CC2CC=CNC3(C=C1)C=CC=C23", "8<i>H</i>-3a,8-(epiminoprop[1]eno)azulene"},
+    {"C1=CC2C=CCNC3(C=C1)C=CC=C23", "8<i>H</i>-3a,8-(epiminoprop[2]eno)azulene"},
+    {"C1=CC2CCC3CC(CNC1)CC3CC2", "1,2,3,3a,4,5,6,7,8,8a-decahydro-6,2-(prop[1]enoiminomethano)azulene"},
+    {"C1=CNCC2CCCCC3C(C1)CCC23", "1,2,3,3a,4,5,6,7,8,8a-decahydro-1,4-(prop[2]enoiminomethano)azulene"},
+    {"C1=CCC2CC3CCC(CCC3C2)N=C1", "1,2,3,3a,4,5,6,7,8,8a-decahydro-6,2-(azenomethenoprop[1]eno)azulene"},
+    {"C1=CN=CC2CC3CCCC(C1)CC3C2", "1,2,3,3a,4,5,6,7,8,8a-decahydro-5,2-(prop[2]enoazenometheno)azulene"},
+    // A carbon chain with a double bond to one bridgehead: a polyvalent bridge numbered from its
+    // single bond's end, which is cited first, its double bonds inside at their locants.
+    {"C1C=C2c3ccccc3C1c1ccccc12", "9<i>H</i>-9,10-(epiethanylylidene)anthracene"},
+    {"C1=CC2=CCCC3(C=C1)C=CC=C23", "3a,8-(epipropan[1]yl[3]ylidene)azulene"},
+    {"C1=CC2=CC=CC3(C=C1)C=CC=C23", "3a,8-(epiprop[1]en[1]yl[3]ylidene)azulene"},
+    {"C1=CCC2C=CC3=C2C=CC=CC3=C1", "1<i>H</i>-1,4-(epibut[2]en[1]yl[4]ylidene)azulene"},
+    {"C1=CCCN2CCCC3C(=C1)CCCC32", "2,3,4,4a,6,7,8,8a-octahydro-1,5-(epipent[3]en[1]yl[5]ylidene)quinoline"},
+    // The same chain as the last piece of a composite bridge, numbered from the piece before.
+    {"C1=CC2=CCNC3C=CC2=C3C=C1", "1<i>H</i>-1,4-(epiminoethanylylidene)azulene"},
+    {"C1=CNC23C=CC=CC(=C1)C2=CC=C3", "3a,8-(epiminoprop[1]en[1]yl[3]ylidene)azulene"},
+    {"C1=CNN2CCCC3C(=CC1)CCCC32", "2,3,4,4a,6,7,8,8a-octahydro-1,5-(epiminobut[1]en[1]yl[4]ylidene)quinoline"},
+    // Cited first, numbered from its bridgehead: the double bond's end is 1.
+    {"C1=CC2=CCNCC3(C=C1)C=CC=C23", "8,3a-(epiethan[2]yl[1]ylideneiminomethano)azulene"},
+    {"C1=CN2CCCC3C(=CCN1)CCCC32", "2,3,4,4a,6,7,8,8a-octahydro-5,1-(epiethan[2]yl[1]ylideneiminoetheno)quinoline"},
+    {"C1=NCCC=C2CCCC3C2CCCN13", "2,3,4,4a,6,7,8,8a-octahydro-5,1-(epipropan[3]yl[1]ylideneazenometheno)quinoline"},
 };
 
 TEST_F(SNBridgedFusedTest, NamesOfBridgedFusedSystems)
@@ -215,6 +246,11 @@ TEST_F(SNBridgedFusedTest, RefusedBridges)
         // A carbon on two ring atoms and doubly bonded to a third is no metheno (=CH-) bridge:
         // "1,2,5-(ethenoazenometheno)naphthalene" named another compound.
         {"c1cc2c3ccc4c2ccnc4c3c1", "a one-carbon bridge of three bonds with a double bond"},
+        // A carbon chain piece double-bonded to a bridgehead inside a composite bridge
+        // (-N=CH-CH2-CH=, named "(azenoethane)" as its hydride), or at both ends (=CH-CH2-CH=),
+        // has no bridge word.
+        {"C1=NC2CCC3CCC(=C1)CC3N2", "a chain bridge with multiple bonds other than etheno"},
+        {"C1=CC2=CCC=C3C=CCC4=C3C(=C1)C2C=C4", "a chain bridge with multiple bonds other than etheno"},
     };
     for (const auto& c : cases) {
         const std::string name = Name(c.smiles);

@@ -292,4 +292,38 @@ TEST_F(SNComponentsReadBackTest, ComponentsWithNoReadableNameAreRefused)
             << smiles;
 }
 
+TEST_F(SNComponentsReadBackTest, CopiesOfOneMoleculeAreRefusedOnEveryRoad)
+{
+    // Copies of one molecule or ion drawn as one structure are one counted fragment. The roads
+    // that name polyol esters, carbonates, multiplied acids, isothioureas and lone inorganic
+    // anions named it as one ("butane-1,2-diyl diacetate" for two, "sulfate" for two sulfates);
+    // like any copies they have no name form.
+    for (const char* smiles : {
+             "CC(=O)OCC(OC(C)=O)CC.CC(=O)OCC(OC(C)=O)CC",
+             "CC(=O)OCCOC(C)=O.CC(=O)OCCOC(C)=O.CC(=O)OCCOC(C)=O",
+             "CC(=O)OCC(COC(C)=O)OC(C)=O.CC(=O)OCC(COC(C)=O)OC(C)=O",
+             "CC(=O)OC1CCCCC1OC(C)=O.CC(=O)OC1CCCCC1OC(C)=O",
+             "ClC1=CC=C(OC(=O)OCC=C)C=C1.ClC1=CC=C(OC(=O)OCC=C)C=C1",
+             "NC(=N)SCCCCCSC(N)=N.NC(=N)SCCCCCSC(N)=N",
+             "O=S(=O)(O)c1cc(O)c2ccc(Nc3ccc4c(O)cc(S(=O)(=O)O)cc4c3)cc2c1."
+             "O=S(=O)(O)c1cc(O)c2ccc(Nc3ccc4c(O)cc(S(=O)(=O)O)cc4c3)cc2c1",
+             "CC(=O)OCC.CC(=O)OCC",
+             "c1ccccc1.c1ccccc1",
+             "[O-]S(=O)(=O)[O-].[O-]S(=O)(=O)[O-]",
+             "[O-]S(=O)(=O)S([O-])(=O)=O.[O-]S(=O)(=O)S([O-])(=O)=O",
+             "C[N+](C)(C)C.C[N+](C)(C)C",
+             "CC(=O)[O-].CC(=O)[O-]",
+         })
+        EXPECT_EQ(Name(smiles),
+                  snkit::Failure("This structure cannot be named yet: counted or repeated units in this form"))
+            << smiles;
+    // Beside another component the copies are counted in the adduct's ratio.
+    const ComponentsCase cases[] = {
+        {"CC(=O)OCCOC(C)=O.CC(=O)OCCOC(C)=O.CCO", "ethane-1,2-diyl diacetate compound with ethanol (2:1)"},
+        {"CC(=O)OCC(OC(C)=O)CC.CCO", "butane-1,2-diyl diacetate compound with ethanol (1:1)"},
+        {"CC(=O)OCC(OC(C)=O)CC.O", "butane-1,2-diyl diacetate hydrate"},
+    };
+    ExpectNamesReadBack(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

@@ -410,17 +410,40 @@ TEST_F(SNDrugHeteroCarbonsTest, OximesBesideACarbohydrazideAreHydroxyiminoPrefix
     ExpectNamesReadBack(cases);
 }
 
+// An amidrazone is named by its "hydrazonamide" suffix from the amide copy, the amino nitrogen's
+// groups with N locants, the hydrazone's outer nitrogen's with N' ones; the C=N keeps its
+// descriptor.
+TEST_F(SNDrugHeteroCarbonsTest, AmidrazonesTakeTheHydrazonamideSuffix)
+{
+    const Case cases[] = {
+        {"CC(=NNc1nc2ccccc2s1)Nc1ccc(C)cc1",
+         "<i>N</i>'-(1,3-benzothiazol-2-yl)-<i>N</i>-(<i>p</i>-tolyl)ethanehydrazonamide"},
+        {"C/C(=N\\Nc1nc2ccccc2s1)Nc1ccc(C)cc1",
+         "(<i>E</i>)-<i>N</i>'-(1,3-benzothiazol-2-yl)-<i>N</i>-(<i>p</i>-tolyl)ethanehydrazonamide"},
+        {"NC(=NN)c1ccccc1", "benzenecarbohydrazonamide"},
+        {"CC(=NN(C)C)NC", "<i>N</i>,<i>N</i>',<i>N</i>'-trimethylethanehydrazonamide"},
+        {"NC(=NNC)c1ccc2ccccc2c1", "<i>N</i>'-methylnaphthalene-2-carbohydrazonamide"},
+        // The copy's own prefixes join the nitrogens' groups in one order.
+        {"ClCC(=NNc1ccccc1)N", "2-chloro-<i>N</i>'-phenylethanehydrazonamide"},
+        {"C[C@H](Cl)C(=NNC)N", "(<i>S</i>)-2-chloro-<i>N</i>'-methylpropanehydrazonamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 TEST_F(SNDrugHeteroCarbonsTest, RefusalsNameTheGroupThatHasNoPrefix)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"CC(=NNc1nc2ccccc2s1)Nc1ccc(C)cc1", "an amidrazone (hydrazonamide) carbon in this position"},
+        // An amidrazone beside a senior acid has no prefix here.
+        {"OC(=O)CC(=NNc1ccccc1)N", "an amidrazone (hydrazonamide) carbon in this position"},
         {"CNC(=O)N1CCN(C(=O)NCC)CC1", "a urea carbon in this position"},
         {"CN(S(=O)(=O)c1ccc(F)cc1)S(=O)(=O)c1ccc2ccccc2c1", "a nitrogen with two sulfonyl groups here"},
-        {"O=C1c2ccccc2C(=O)N1C(=NS(=O)(=O)c1ccccc1)c1ccccc1", "a sulfonyl group on an imine or amidine nitrogen here"},
+        // Beside the acid that outranks the sulfonamide (without it the sulfonamide takes the
+        // ylidene group).
+        {"C(=NS(=O)(=O)c1ccccc1)(N1CCCC1)C(=O)O", "a sulfonyl group on an imine or amidine nitrogen here"},
         {"CC(C)SN=Cc1ccccc1", "a sulfenamide, sulfinamide or sulfinylamine nitrogen here"},
         {"C[N+](C)=C(C)c1ccc(cc1)C(=O)O", "an iminium nitrogen outside a ring here"},
-        {"CS(=O)(=NC=C(C#N)S(=O)(=O)c1ccccn1)c1ccc(Cl)cc1",
-         "a sulfoximine, sulfilimine or sulfonimidoyl sulfur in this position"},
+        // A sulfonimidamide's sulfur on an amino prefix (a sulfoximine's is named there).
+        {"CS(=O)(N)=NCC(=O)O", "a sulfoximine, sulfilimine or sulfonimidoyl sulfur in this position"},
         {"COC(=O)c1ccc(S(=O)(=O)NN(C(C)=O)C(=O)C)cc1", "a sulfonyl or sulfinyl group on a hydrazine in this position"},
         {"CCCCS(=O)S(=O)CCCC", "a sulfinyl or sulfonyl group bound to sulfur in this position"},
     };

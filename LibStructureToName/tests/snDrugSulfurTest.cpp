@@ -176,6 +176,12 @@ TEST_F(SNDrugSulfurTest, SulfuricDiamidesWithJuniorGroupsOnTheirNitrogens)
         {"CN(C)S(=O)(=O)Nc1ccc(cc1)[N+](=O)[O-]",
          "<i>N</i>,<i>N</i>-dimethyl-<i>N</i>'-(4-nitrophenyl)sulfuric diamide"},
         {"CCNS(=O)(=O)NCC", "<i>N</i>,<i>N</i>'-diethylsulfuric diamide"},
+        // An ylidene group is its nitrogen's only group, its C=N descriptor in its word.
+        {"O=S(=O)(N=C1CCCCC1)N=C1CCCCC1", "<i>N</i>,<i>N</i>'-dicyclohexylidenesulfuric diamide"},
+        {"S(=O)(=O)(N=C1N(C(=O)N(C1)C)C)N=C2N(C(=O)N(C2)C)C",
+         "<i>N</i>,<i>N</i>'-bis(1,3-dimethyl-2-oxoimidazolidin-4-ylidene)sulfuric diamide"},
+        {"S(=O)(=O)(/N=C(/C)CC)N", "(<i>Z</i>)-<i>N</i>-(butan-2-ylidene)sulfuric diamide"},
+        {"S(=O)(=O)(/N=C(/C)CC)/N=C(/C)CC", "<i>N</i>,<i>N</i>'-bis((<i>Z</i>)-butan-2-ylidene)sulfuric diamide"},
     };
     ExpectNamesReadBack(cases);
     EXPECT_EQ(Name("CN(C)S(=O)(=O)NC(=O)C").rfind("%Failure%", 0), 0u);
@@ -215,9 +221,140 @@ TEST_F(SNDrugSulfurTest, SulfanylideneGroupsOnASulfonamideNitrogen)
     // The markup of the bonding number is no text the reader takes; the reader's own test reads
     // these names written plain.
     Expect(cases);
-    for (const char* refused : {"CS(=NS(=O)(=O)c1ccccc1)N(C)C", "CS(=NS(=O)(=O)c1ccccc1)(=O)CCO",
-                                "CS(=NS(=O)(=O)c1ccccc1)(=NC)C", "OCCS(=N)(=O)c1ccccc1"})
+    for (const char* refused :
+         {"CS(=NS(=O)(=O)c1ccccc1)N(C)C", "CS(=NS(=O)(=O)c1ccccc1)(=NC)C", "OCCS(=N)(=O)c1ccccc1"})
         EXPECT_EQ(Name(refused).rfind("%Failure%", 0), 0u) << refused;
+}
+
+// Hydroxy and amino groups on the sulfur's arms rank below the sulfonamide: the arm's prefixes. The
+// sulfur's configuration beside further stereo elements is cited in its own word, with its S=N
+// bond's; beside a centre drawn without configuration it stays refused.
+TEST_F(SNDrugSulfurTest, SulfanylideneArmsWithJuniorGroupsAndTheirDescriptors)
+{
+    const snkit::NameCase cases[] = {
+        {"CS(=NS(=O)(=O)c1ccccc1)(=O)CCO",
+         "<i>N</i>-((2-hydroxyethyl)(methyl)(oxo)-<font "
+         "face=\"Symbol\">l</font><sup>6</sup>-sulfanylidene)benzenesulfonamide"},
+        {"Cc1ccc(S(=O)(=O)N=S(CCN)c2ccccc2)cc1",
+         "<i>N</i>-((2-aminoethyl)(phenyl)-<font face=\"Symbol\">l</font><sup>4</sup>-sulfanylidene)-4-"
+         "methylbenzene-1-sulfonamide"},
+        {"Cc1ccc(S(=O)(=O)N=[S@](C[C@@H](O)CC)c2ccccc2)cc1",
+         "<i>N</i>-((<i>R</i>)-((<i>S</i>)-2-hydroxybutyl)(phenyl)-<font "
+         "face=\"Symbol\">l</font><sup>4</sup>-sulfanylidene)-4-methylbenzene-1-sulfonamide"},
+        {"Cc1ccc(S(=O)(=O)/N=[S@](/C[C@]23CC[C@@H](C[C@H]2O)C3(C)C)c2ccccc2)cc1",
+         "<i>N</i>-((<i>R</i>,<i>Z</i>)-(((1<i>S</i>,2<i>R</i>,4<i>S</i>)-2-hydroxy-7,7-dimethylbicyclo[2.2.1]"
+         "heptan-1-yl)methyl)(phenyl)-<font face=\"Symbol\">l</font><sup>4</sup>-sulfanylidene)-4-"
+         "methylbenzene-1-sulfonamide"},
+        // A lone centre keeps its place in front.
+        {"Cc1ccc(S(=O)(=O)N=[S@](CC)c2ccccc2)cc1",
+         "(<i>R</i>)-<i>N</i>-(ethyl(phenyl)-<font face=\"Symbol\">l</font><sup>4</sup>-sulfanylidene)-4-"
+         "methylbenzene-1-sulfonamide"},
+    };
+    ExpectNamesReadBack(cases);
+    EXPECT_EQ(Name("Cc1ccc(S(=O)(=O)N=[S@](CC(C)CC)c2ccccc2)cc1").rfind("%Failure%", 0), 0u);
+}
+
+// A sulfur on the parent's carbon that holds an amino group (a sulfenamide) or a nitroso group:
+// the group before "sulfanyl", a compound prefix, beside any senior group.
+TEST_F(SNDrugSulfurTest, AminoAndNitrosoGroupsOnASulfanylPrefix)
+{
+    const snkit::NameCase cases[] = {
+        {"N#Cc1ccc(SN)cc1", "4-(aminosulfanyl)benzonitrile"},
+        {"N#Cc1ccc(SN(C)C)cc1", "4-((dimethylamino)sulfanyl)benzonitrile"},
+        {"N#Cc1cc(SNc2ncns2)ccc1Oc1ccc(F)cc1C1CC1",
+         "2-(2-cyclopropyl-4-fluorophenoxy)-5-(((1,2,4-thiadiazol-5-yl)amino)sulfanyl)benzonitrile"},
+        {"O=NSCCCS", "3-(nitrososulfanyl)propane-1-thiol"},
+        {"O=NSCCC(=O)O", "3-(nitrososulfanyl)propanoic acid"},
+        {"CCSN=O", "(nitrososulfanyl)ethane"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+// A sulfonamide nitrogen double bonded to a carbon that holds a ring nitrogen or a hydrazine
+// nitrogen, which no amidine suffix takes: the carbon's ylidene group is the N-prefix. An open-chain
+// amine there makes the amidine, which outranks the sulfonamide.
+TEST_F(SNDrugSulfurTest, YlideneGroupsWithRingNitrogensOnASulfonamideNitrogen)
+{
+    const snkit::NameCase cases[] = {
+        {"S(=O)(=O)(N=C(N2C(=O)c1c(cccc1)C2=O)c3ccccc3)c4ccccc4",
+         "<i>N</i>-((1,3-dioxoisoindolin-2-yl)(phenyl)methylene)benzenesulfonamide"},
+        {"O=S(=O)(N=C(N1CCCC1)c1ccccc1)c1ccccc1", "<i>N</i>-(phenyl(pyrrolidin-1-yl)methylene)benzenesulfonamide"},
+        {"Clc1ccc(cc1)S(=O)(=O)N=C(NNC)c2ccccc2",
+         "4-chloro-<i>N</i>-((2-methylhydrazinyl)(phenyl)methylene)benzene-1-sulfonamide"},
+        // The sulfonamide outranks a hydrazide there: its acylhydrazinyl prefix.
+        {"Clc1ccc(cc1)S(=O)(=O)N=C(NNC(=O)CC(C)C)c2ccccc2",
+         "4-chloro-<i>N</i>-((2-(3-methylbutanoyl)hydrazinyl)(phenyl)methylene)benzene-1-sulfonamide"},
+        {"O=S(=O)(N=C(N(C)C)c1ccccc1)c1ccccc1",
+         "<i>N</i>'-(benzenesulfonyl)-<i>N</i>,<i>N</i>-dimethylbenzenecarboximidamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+// A sulfilimine or sulfoximine sulfur on a carboxamide's nitrogen is its N-prefix, the sulfur's
+// configuration in its word.
+TEST_F(SNDrugSulfurTest, SulfanylideneGroupsOnACarboxamideNitrogen)
+{
+    const snkit::NameCase cases[] = {
+        {"Cc1onc(-c2c(F)cccc2Cl)c1C(=O)N=S(C)(C)=O",
+         "3-(2-chloro-6-fluorophenyl)-<i>N</i>-(dimethyl(oxo)-<font "
+         "face=\"Symbol\">l</font><sup>6</sup>-sulfanylidene)-5-methylisoxazole-4-carboxamide"},
+        {"CC(=O)N=S(C)C", "<i>N</i>-(dimethyl-<font face=\"Symbol\">l</font><sup>4</sup>-sulfanylidene)acetamide"},
+        {"O=C(N=[S@](=O)(C)c1ccccc1)[C@H](C)CC",
+         "(<i>R</i>)-2-methyl-<i>N</i>-((<i>S</i>)-methyl(oxo)(phenyl)-<font "
+         "face=\"Symbol\">l</font><sup>6</sup>-sulfanylidene)butanamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+// Refusals that say what stops the name: a disulfonic acid with an acyl anhydride link on each
+// sulfonyl group is a polyanhydride, and a sulfonate salt's imidate anions have no anion word.
+TEST_F(SNDrugSulfurTest, PolyanhydridesAndImidateAnionsBesideSulfonatesAreRefused)
+{
+    EXPECT_EQ(Name("CC(=O)OS(=O)(=O)c1cccc(S(=O)(=O)OC(C)=O)c1"),
+              snkit::Failure("Unable to name polyanhydrides in this release; failed"));
+    EXPECT_EQ(Name("CC(=O)OS(=O)(=O)c1ccccc1"), "acetic benzenesulfonic anhydride");
+    EXPECT_EQ(Name("C=C(Br)C([O-])=Nc1ccc(N=Nc2cc3c(S(=O)(=O)O)cc(S(=O)(=O)[O-])cc3cc2S(=O)(=O)O)c(N=C(N)[O-])c1."
+                   "[Na+].[Na+].[Na+]"),
+              snkit::Failure("This structure cannot be named yet: an imidate anion beside a sulfonic acid group"));
+}
+
+// A sulfine is the ylidene group on the oxo sulfane, its groups' sulfonyl and ether links its
+// prefixes; beside a group with a suffix it stays refused.
+TEST_F(SNDrugSulfurTest, SulfinesAreYlideneSulfanones)
+{
+    const snkit::NameCase cases[] = {
+        {"S(=O)(=O)(c1ccccc1)C(=S=O)c2c(cc(c(c2)C)OC)C",
+         "((benzenesulfonyl)(4-methoxy-2,5-dimethylphenyl)methylene)-<font "
+         "face=\"Symbol\">l</font><sup>4</sup>-sulfanone"},
+        {"O=S=C(c1ccccc1)c1ccccc1", "(diphenylmethylene)-<font face=\"Symbol\">l</font><sup>4</sup>-sulfanone"},
+        {"O=S=C1CCCCC1", "cyclohexylidene-<font face=\"Symbol\">l</font><sup>4</sup>-sulfanone"},
+    };
+    ExpectNamesReadBack(cases);
+    EXPECT_EQ(Name("O=S=C(C(=O)O)c1ccccc1").rfind("%Failure%", 0), 0u);
+}
+
+// A sulfilimine or sulfoximine sulfur on the nitrogen of an amino prefix: its groups before the
+// sulfanylidene word, then "amino"; its configuration as the rest of the name cites it.
+TEST_F(SNDrugSulfurTest, SulfanylideneAminoPrefixes)
+{
+    const snkit::NameCase cases[] = {
+        {"CS(=NCCC(=O)O)c1ccccc1",
+         "3-((methyl(phenyl)-<font face=\"Symbol\">l</font><sup>4</sup>-sulfanylidene)amino)propanoic acid"},
+        {"CS(=O)(=NCCC(=O)O)c1ccccc1",
+         "3-((methyl(oxo)(phenyl)-<font face=\"Symbol\">l</font><sup>6</sup>-sulfanylidene)amino)propanoic acid"},
+        {"C[S@@](=O)(=N/C=C(/C#N)S(=O)(=O)c1ccccn1)c1ccc(Cl)cc1",
+         "(<i>S</i>,<i>Z</i>)-3-(((4-chlorophenyl)(methyl)(oxo)-<font "
+         "face=\"Symbol\">l</font><sup>6</sup>-sulfanylidene)amino)-2-(pyridine-2-sulfonyl)prop-2-enenitrile"},
+        // In an ester the lone descriptors stand before the acid's word, whose markup holds a space.
+        {"COC(=O)/C(C#N)=C/N=[S@](C)(=O)c1ccc(Cl)cc1",
+         "methyl (<i>R</i>,<i>E</i>)-3-(((4-chlorophenyl)(methyl)(oxo)-<font "
+         "face=\"Symbol\">l</font><sup>6</sup>-sulfanylidene)amino)-2-cyanoprop-2-enoate"},
+        // Beside further elements the sulfur's descriptor and its S=N bond's are the prefix's own.
+        {"COC(=O)/C(C#N)=C\\N=[S@](/C)c1ccc(Cl)cc1",
+         "methyl (<i>Z</i>)-3-(((<i>R</i>,<i>E</i>)-(4-chlorophenyl)(methyl)-<font "
+         "face=\"Symbol\">l</font><sup>4</sup>-sulfanylidene)amino)-2-cyanoprop-2-enoate"},
+    };
+    ExpectNamesReadBack(cases);
 }
 
 // A ring nitrogen on the NH of a sulfamoyl group beside a senior group: the ring's yl group before

@@ -234,6 +234,25 @@ TEST_F(SNEsterArrangementsTest, RingPolyolEstersWithOxoGroups)
     // Two chain pieces holding the most esters alike: no one word; the ring's ester names it.
     EXPECT_EQ(Name("CC(=O)OCC(OC(C)=O)C1OC(c2ccccc2)OC(C(COC(C)=O)OC(C)=O)C1OC(C)=O"),
               "4,6-bis(1,2-bis(acetyloxy)ethyl)-2-phenyl-1,3-dioxan-5-yl acetate");
+    // A fused lactone: its hydro prefixes stand with its stem, not among the prefixes the
+    // acyloxy words are ordered with, and its fusion locants may sit in an enclosed ring group
+    // (the first an NCI molecule, with its stereoisomer).
+    const Case fused[] = {
+        {"CC(=O)Oc1ccc(C2c3cc(OC(C)=O)c(OC(C)=O)cc3CC3C(=O)OCC32)cc1OC(C)=O",
+         "4-(3,4-bis(acetyloxy)phenyl)-1-oxo-1,3,3a,4,9,9a-hexahydronaphtho[2,3-<i>c</i>]furan-6,7-diyl diacetate"},
+        {"CC(=O)Oc1ccc([C@@H]2c3cc(OC(C)=O)c(OC(C)=O)cc3C[C@@H]3C(=O)OC[C@@H]23)cc1OC(C)=O",
+         "(3a<i>S</i>,4<i>R</i>,9a<i>S</i>)-4-(3,4-bis(acetyloxy)phenyl)-1-oxo-1,3,3a,4,9,9a-"
+         "hexahydronaphtho[2,3-<i>c</i>]furan-6,7-diyl diacetate"},
+        {"CC(=O)Oc1ccc(C2c3ccccc3CC3C(=O)OCC32)cc1OC(C)=O",
+         "4-(1-oxo-1,3,3a,4,9,9a-hexahydronaphtho[2,3-<i>c</i>]furan-4-yl)-1,2-phenylene diacetate"},
+        // A hydro prefix that stands apart from its stem ("2,3-dihydro-1H-indene").
+        {"CC(=O)Oc1ccc(C2CCc3cc(OC(C)=O)c(OC(C)=O)cc32)cc1OC(C)=O",
+         "1-(3,4-bis(acetyloxy)phenyl)-2,3-dihydro-1<i>H</i>-indene-5,6-diyl diacetate"},
+    };
+    Expect(fused);
+    ExpectReadBack({"CC(=O)Oc1ccc([C@@H]2c3cc(OC(C)=O)c(OC(C)=O)cc3C[C@@H]3C(=O)OC[C@@H]23)cc1OC(C)=O",
+                    "CC(=O)Oc1ccc(C2c3ccccc3CC3C(=O)OCC32)cc1OC(C)=O",
+                    "CC(=O)Oc1ccc(C2CCc3cc(OC(C)=O)c(OC(C)=O)cc32)cc1OC(C)=O"});
 }
 
 TEST_F(SNEsterArrangementsTest, AcidOnThePolyolIsThePrincipalGroup)

@@ -437,12 +437,12 @@ TEST_F(SNEsterAssemblyTest, ARingPolyolsWordCoversTheEstersOfItsRingSystem)
          "2-((acetyloxy)methyl-<i>d</i><sub>2</sub>)-6-((2,5-dichlorophenyl)sulfanyl)oxane-3,4,5-triyl "
          "triacetate"},
         // Where the older road's polyol word keeps its prefixes' order, its name stands (the
-        // assembly would write "(o-tolyl)oxy"); one ester on the ring and one off it keep the
-        // one-ester form, neither part holding more.
+        // assembly would write "(o-tolyl)oxy"); of one ester on the ring and one off it, neither
+        // part holding more, the ring's names the ester: rings are senior to chains.
         {"CC(=O)OCC1OC(Oc2ccccc2C)C(OC(C)=O)C(OC(C)=O)C1OC(C)=O",
          "2-((acetyloxy)methyl)-6-(2-methylphenoxy)oxane-3,4,5-triyl triacetate"},
         {"CC(=O)OCC1OC(n2ccc(=O)[nH]c2=O)CC1OC(C)=O",
-         "(3-(acetyloxy)-5-(2,4-dioxo-1,2,3,4-tetrahydropyrimidin-1-yl)oxolan-2-yl)methyl acetate"},
+         "2-((acetyloxy)methyl)-5-(2,4-dioxo-1,2,3,4-tetrahydropyrimidin-1-yl)oxolan-3-yl acetate"},
     };
     Expect(cases);
     ExpectTableNamesRead(cases);

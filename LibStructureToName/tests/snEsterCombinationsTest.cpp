@@ -322,14 +322,17 @@ TEST_F(SNEsterCombinationsTest, RingPolyolEstersWithAnAcyloxymethylPrefix)
          "6-((acetyloxy)methyl)-4-(hydroxymethyl)oxane-2,3,5-triyl triacetate"},
     };
     Expect(cases);
-    // One ester on the ring system and one off it: neither holds more, and the ester off the ring
-    // names the molecule, the ring's ester its acyloxy prefix.
+    // One ester on the ring system and one off it: neither holds more, and the ring's ester names
+    // the molecule (rings are senior to chains), the other its acyloxymethyl prefix.
     const Case offRing[] = {
         {"CC(=C)C1=CC2=C(C=C1)[C]3(C)CCC[C](C)(COC(=O)C4=CC=CC=C4)[CH]3C[CH]2OC(=O)C5=CC=CC=C5",
-         "(9-(benzoyloxy)-1,4a-dimethyl-7-(prop-1-en-2-yl)-1,2,3,4,4a,9,10,10a-octahydrophenanthren-1-yl)methyl "
+         "1-((benzoyloxy)methyl)-1,4a-dimethyl-7-(prop-1-en-2-yl)-1,2,3,4,4a,9,10,10a-octahydrophenanthren-9-yl "
          "benzoate"},
+        {"CC(=O)OCC1CCCCC1OC(C)=O", "2-((acetyloxy)methyl)cyclohexyl acetate"},
+        {"CC(=O)OCc1ccc(OC(C)=O)cc1", "4-((acetyloxy)methyl)phenyl acetate"},
     };
     Expect(offRing);
+    ExpectReadBack({"CC(=O)OCC1CCCCC1OC(C)=O", "CC(=O)OCc1ccc(OC(C)=O)cc1"});
     ExpectReadBack(
         {"CC(=O)OC[CH]1O[CH](O[CH]2[CH]3CO[CH](O3)[CH]4OC(C)(C)O[CH]24)[CH](OC(C)=O)[CH](OC(C)=O)[CH]1OC(C)=O",
          "CC(=O)O[CH]1CO[CH](O[CH]1[CH](OC(C)=O)[CH]2O[CH](OC[CH]2OC(C)=O)C3=CC=CC=C3)C4=CC=CC=C4"});

@@ -25,11 +25,21 @@ TEST_F(SNEsterLeftoversTest, ThiocyanicAcidWithABaseAndThiocyanateIons)
     };
     Expect(cases);
     ExpectReadBack({"NC(N)=N.SC#N", "CN.SC#N", "NC(N)=[NH2+].[S-]C#N", "C[NH3+].[S-]C#N", "[Na+].[S-]C#N"});
-    // Two bases to one acid and the acid alone keep their refusals; a thiocyanate ester beside
-    // the base is no salt: its components are named apart.
-    for (const char* smiles : {"CN.CN.SC#N", "SC#N"})
-        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0U) << smiles;
-    EXPECT_EQ(Name("CSC#N.CN"), "methanamine compound with thiocyanatomethane (1:1)");
+    // Two bases to one acid, and a cation that cannot take the proton, are adducts of the acid; a
+    // thiocyanate ester beside the base is no salt: its components are named apart.
+    const Case adducts[] = {
+        {"CN.CN.SC#N", "methanamine compound with thiocyanic acid (2:1)"},
+        {"C[N+](C)(C)C.SC#N", "<i>N</i>,<i>N</i>,<i>N</i>-trimethylmethanaminium compound with thiocyanic acid (1:1)"},
+        {"C[n+]1ccccc1.N#CO", "1-methylpyridin-1-ium compound with cyanic acid (1:1)"},
+        {"CSC#N.CN", "methanamine compound with thiocyanatomethane (1:1)"},
+        // The acids alone, and their iso forms.
+        {"SC#N", "thiocyanic acid"},
+        {"OC#N", "cyanic acid"},
+        {"N=C=S", "isothiocyanic acid"},
+        {"N=C=O", "isocyanic acid"},
+    };
+    Expect(adducts);
+    ExpectReadBack({"CN.CN.SC#N", "C[N+](C)(C)C.SC#N", "C[n+]1ccccc1.N#CO", "SC#N", "OC#N", "N=C=S", "N=C=O"});
 }
 
 TEST_F(SNEsterLeftoversTest, HydroperoxyPrefixesBesideSeniorGroups)

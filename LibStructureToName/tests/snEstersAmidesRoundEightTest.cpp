@@ -99,13 +99,10 @@ TEST_F(SNEstersAmidesRoundEightTest, AFreeAcidInsideAnAcylPrefixIsItsCarboxyPref
          "methyl 2-((4-methoxy-4-oxobutanoyl)amino)-4-methylthiophene-3-carboxylate"},
     };
     ExpectNamesReadBack(cases);
-    // A hydrazide of the acyl group is no parent beside the free acid, and a carboxy prefix that
-    // would stand elsewhere among the halogens than its stand-in: refused.
-    for (const char* smiles : {"O=C(NNC(=O)C1CCCCC1C(=O)O)Nc1ccccc1", "OC(=O)CCC(=O)NNC(=O)c1ccccc1",
-                               "OC(=O)CC(Cl)(Br)C(=O)Nc1ccccc1C(=O)O"})
-        EXPECT_EQ(Name(smiles),
-                  snkit::Refused("an acyl group holding a free acid group it takes no carboxy prefix for"))
-            << smiles;
+    // A carboxy prefix that would stand elsewhere among the halogens than its stand-in: refused
+    // (a hydrazide beside the free acid is its prefix: HydrazidesBesideASeniorGroupAreItsPrefixes).
+    EXPECT_EQ(Name("OC(=O)CC(Cl)(Br)C(=O)Nc1ccccc1C(=O)O"),
+              snkit::Refused("an acyl group holding a free acid group it takes no carboxy prefix for"));
 }
 
 TEST_F(SNEstersAmidesRoundEightTest, AnAmideOnARingsNitrogenBesideASeniorEsterIsItsAminoAndOxoPrefixes)
@@ -327,11 +324,9 @@ TEST_F(SNEstersAmidesRoundEightTest, SeveralCarbamatesBesideASeniorAcidAreItsPre
          "<i>tert</i>-butyl (<i>tert</i>-butoxycarbonyl)(3-((<i>tert</i>-butoxycarbonyl)amino)propyl)carbamate"},
     };
     ExpectNamesReadBack(oneNitrogen);
-    for (const char* smiles : {"CCOC(=O)N=NN(C)N=NC(=O)OCC", "CN(C(=O)OCC)C(=O)OC"})
-        EXPECT_EQ(Name(smiles),
-                  snkit::Failure("This structure cannot be named yet: several carbamates that no one "
-                                 "linking group or polyol joins"))
-            << smiles;
+    EXPECT_EQ(Name("CN(C(=O)OCC)C(=O)OC"),
+              snkit::Failure("This structure cannot be named yet: several carbamates "
+                             "that no one linking group or polyol joins"));
 }
 
 // Carbamates that no linking group or polyol joins: each that holds the others, on its nitrogen's
@@ -498,7 +493,7 @@ TEST_F(SNEstersAmidesRoundEightTest, AnAcylureaInAnEstersAlcoholPartIsItsCarbamo
 }
 
 // The labels an acid's stem cites end the ester's, salt's and amide's word as they end the acyl
-// word of a halide; a label inside an amido prefix of an acid is refused as such.
+// word of a halide (a label inside an amido prefix of an acid: ALabelledAcetylGroupOnAPrefixsNitrogenIsAnAcetylWord).
 TEST_F(SNEstersAmidesRoundEightTest, LabelsOfTheAcidsStemEndTheDerivativesWord)
 {
     const Case cases[] = {
@@ -509,8 +504,6 @@ TEST_F(SNEstersAmidesRoundEightTest, LabelsOfTheAcidsStemEndTheDerivativesWord)
          "3,4-dinitro-<i>N</i>-(<i>o</i>-tolyl)benzamide-2,6-<i>t</i><sub>2</sub>"},
     };
     ExpectNamesReadBack(cases);
-    EXPECT_EQ(Name("[3H]C([3H])([3H])C(=O)NCC(=O)O"),
-              snkit::Failure("This structure cannot be named yet: an isotope label in this position"));
 }
 
 TEST_F(SNEstersAmidesRoundEightTest, ASulfonylNPrefixCitesItsRingsIndicatedHydrogen)
@@ -531,10 +524,6 @@ TEST_F(SNEstersAmidesRoundEightTest, RefusalsSayWhichArrangementStopsTheDerivati
         // holds the other.
         {"S=C(Nc1ccc(cc1)N(C)C(=O)C)NC(=O)COc2ccccc2",
          "several esters or amides of which none names the molecule with the others as its prefixes"},
-        // A keto amide in an acyl group cited as a prefix (a formamide there is its formamido
-        // prefix: SNEstersAmidesRoundNineTest).
-        {"CC(=O)C(=O)NC(C)C(=O)NCC(=O)O",
-         "an acyl group holding an aldehyde, an oxime or a second acyl group it takes no prefix for"},
         // Nitrate esters whose polyol group holds an amide, which the esters outrank.
         {"CC(=O)NC(CO[N+](=O)[O-])CO[N+](=O)[O-]",
          "a nitrooxy group beside an ester, amide or acid salt that is neither its carboxylate nor a counter-ion"},
@@ -544,10 +533,11 @@ TEST_F(SNEstersAmidesRoundEightTest, RefusalsSayWhichArrangementStopsTheDerivati
         {"N#CP(=O)([O-])ONC(=O)c1ccccc1.[K+]", "an amide nitrogen bonded to oxygen"},
         {"CCCCCC(=O)C(=O)N(C(=O)C(=O)CCCCC)C(=O)C(=O)CCCCC", "a nitrogen holding three acyl groups"},
         {"CC(=C)C(=O)O[N+]1(C(=O)CCC1=O)S(=O)(=O)O", "an acyloxy group on a charged nitrogen"},
-        // A lone carbamate's ester group with a hydroxylamine, its nitrogen beside a phosphinic acid.
+        // A lone carbamate's ester group with a hydroxylamine; its nitrogen beside a phosphinic
+        // acid where the ester group is no organyl group that prefix could name.
         {"CC1(C)CC(OC(=O)NC)CC(C)(C)N1O",
          "a carbamate whose ester group holds a heteroatom group it takes no prefix for"},
-        {"O=C(NC(C)P(=O)(O)c1ccccc1)OC", "a carbamate beside a free phosphorus or sulfur acid that outranks it"},
+        {"O=C(NC(C)P(=O)(O)c1ccccc1)OCC#N", "a carbamate beside a free phosphorus or sulfur acid that outranks it"},
         // An acylurea whose far nitrogen is a ring's, beside a senior ester.
         {"COC(=O)CCC(=O)NC(=O)N1CCCC1",
          "an amide beside a senior ester or salt whose nitrogen holds a group no prefix names here"},
@@ -592,6 +582,66 @@ TEST_F(SNEstersAmidesRoundEightTest, APrefixQuestionOfACopyDoesNotStopTheMolecul
         {"O=C(N[C@@H]1CCSC1=O)c1cccc(C(=O)N[C@H](C)CC)c1",
          "<i>N</i><sup>1</sup>-((<i>R</i>)-<i>sec</i>-butyl)-<i>N</i><sup>3</sup>-((<i>R</"
          "i>)-2-oxothiolan-3-yl)benzene-1,3-dicarboxamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+// Groups inside acyl prefixes and beside them: a hydrazide, semicarbazide or diacylhydrazine
+// beside a senior acid, ester or amide is that group's prefix; a free acid inside an acyl prefix
+// of a cation is its carboxy prefix; a thioester or a keto amide inside an acyl prefix is the
+// acid's own prefix; a labelled acetyl group on a prefix's nitrogen is cited as an acetyl word.
+TEST_F(SNEstersAmidesRoundEightTest, HydrazidesBesideASeniorGroupAreItsPrefixes)
+{
+    const Case cases[] = {
+        // A semicarbazide's acyl group holding the acid: the acid names the molecule.
+        {"OC(=O)C1CCCCC1C(=O)NNC(=O)N", "2-(2-carbamoylhydrazine-1-carbonyl)cyclohexane-1-carboxylic acid"},
+        {"O=C(NNC(=O)C1CCCCC1C(=O)O)Nc1ccccc1",
+         "2-(2-(phenylcarbamoyl)hydrazine-1-carbonyl)cyclohexane-1-carboxylic acid"},
+        {"O=C(NNC(=O)[C@@H]1CCCC[C@H]1C(=O)O)Nc1ccccc1",
+         "(1<i>R</i>,2<i>R</i>)-2-(2-(phenylcarbamoyl)hydrazine-1-carbonyl)cyclohexane-1-carboxylic acid"},
+        // A diacylhydrazine beside an acid, an ester or an amide.
+        {"OC(=O)CCC(=O)NNC(=O)c1ccccc1", "4-(2-benzoylhydrazinyl)-4-oxobutanoic acid"},
+        {"COC(=O)CCC(=O)NNC(=O)c1ccccc1", "methyl 4-(2-benzoylhydrazinyl)-4-oxobutanoate"},
+        {"NC(=O)CCC(=O)NNC(=O)c1ccccc1", "4-(2-benzoylhydrazinyl)-4-oxobutanamide"},
+        // Alone it names the molecule.
+        {"CCCCCC(=O)NNC(=O)CCCC", "<i>N</i>'-pentanoylhexanohydrazide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNEstersAmidesRoundEightTest, GroupsInsideAnAcylPrefixAreTheAcidsPrefixes)
+{
+    const Case cases[] = {
+        // The cation outranks the acid of its acyl prefix: a carboxy prefix.
+        {"C[N+]1=NOC(=NC(=O)NCC(=O)O)C1",
+         "5-(((carboxymethyl)carbamoyl)imino)-3-methyl-4,5-dihydro-1,2,3-oxadiazol-3-ium"},
+        {"C[C@H](Cc1ccccc1)[N+]1=NO/C(=N/C(=O)NCC(=O)O)C1",
+         "(<i>R</i>,<i>E</i>)-5-(((carboxymethyl)carbamoyl)imino)-3-(1-phenylpropan-2-yl)-4,5-dihydro-1,2,3-"
+         "oxadiazol-3-ium"},
+        // A thioester, on its sulfide sulfur.
+        {"CC(=O)SCC(=O)Nc1ccc(C(=O)O)cc1", "4-((2-(acetylsulfanyl)ethanoyl)amino)benzoic acid"},
+        {"COC(=O)Cn1/c(=N/C(=O)CSC(C)=O)sc2ccccc21",
+         "methyl (<i>Z</i>)-2-(2-((2-(acetylsulfanyl)ethanoyl)imino)-2,3-dihydro-1,3-benzothiazol-3-yl)ethanoate"},
+        // A ketone beside an amide's carbon.
+        {"CC(=O)C(=O)NC(C)C(=O)NCC(=O)O", "2-((2-((2-oxopropanoyl)amino)propanoyl)amino)ethanoic acid"},
+        // An isocyanate, its isocyanato prefix; beside a carbamic acid too, which names the
+        // molecule (not "hydroxy(...amino)methanone").
+        {"O=C=NCCCNC(=O)OCCOC(C)=O", "2-(((3-isocyanatopropyl)carbamoyl)oxy)ethyl acetate"},
+        {"O=C=NCCCNC(=O)O", "(3-isocyanatopropyl)carbamic acid"},
+        {"OC(=O)NCCCN=C=S", "(3-isothiocyanatopropyl)carbamic acid"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNEstersAmidesRoundEightTest, ALabelledAcetylGroupOnAPrefixsNitrogenIsAnAcetylWord)
+{
+    const Case cases[] = {
+        {"[3H]C([3H])([3H])C(=O)NCC(=O)O", "2-((acetyl-2,2,2-<i>t</i><sub>3</sub>)amino)ethanoic acid"},
+        {"[2H]C([2H])([2H])C(=O)NCCC(=O)OC", "methyl 3-((acetyl-2,2,2-<i>d</i><sub>3</sub>)amino)propanoate"},
+        {"[3H]C([3H])([3H])C(=O)N[C@@H](C(=O)OCC)[C@H](C)c1ccccc1",
+         "ethyl (2<i>R</i>,3<i>R</i>)-2-((acetyl-2,2,2-<i>t</i><sub>3</sub>)amino)-3-phenylbutanoate"},
+        // The amide's own labels stay at its word.
+        {"[3H]C([3H])([3H])C(=O)Nc1ccccc1", "<i>N</i>-phenylacetamide-2,2,2-<i>t</i><sub>3</sub>"},
     };
     ExpectNamesReadBack(cases);
 }

@@ -72,6 +72,49 @@ TEST_F(SNEstersAmidesRoundNineTest, AlikeRingAmidesOnALinkOfChainAmidesAreTheMul
               "<i>N</i><sup>1</sup>,<i>N</i><sup>5</sup>-bis(4-carbamoylphenyl)pent-2-enediamide");
 }
 
+// Alike amides on one link whose units hold the other amides as acylamino prefixes: the units'
+// amides are the multiplied parent where each unit's amide names its own copy (the stereo forms
+// screening molecules: a lysine dendron pair, a pair of aspartamides on a butene link).
+TEST_F(SNEstersAmidesRoundNineTest, AlikeAmideUnitsHoldingAcylaminoPrefixesAreTheMultipliedParent)
+{
+    const Case cases[] = {
+        {"CC(=O)NC(C)C(=O)NCCCCCCNC(=O)C(C)NC(C)=O", "<i>N</i>,<i>N</i>'-(hexane-1,6-diyl)bis(2-acetamidopropanamide)"},
+        {"CC(=O)NCCCCC(NC(C)=O)C(=O)NCCCCCCNC(=O)C(CCCCNC(C)=O)NC(C)=O",
+         "<i>N</i>,<i>N</i>'-(hexane-1,6-diyl)bis(2,6-diacetamidohexanamide)"},
+        {"NCCCC[C@H](N)C(=O)NCCCC[C@H](NC(=O)[C@@H](N)CCCCN)C(=O)NCCCCCCNC(=O)[C@H](CCCCNC(=O)[C@@H](N)CCCCN)NC(=O)"
+         "[C@@H](N)CCCCN",
+         "<i>N</i>,<i>N</i>'-(hexane-1,6-diyl)bis((<i>S</i>)-2,6-bis(((<i>S</"
+         "i>)-2,6-diaminohexanoyl)amino)hexanamide)"},
+        {"CN[C@@H](C)C(=O)N[C@@H](CC(=O)NC/C=C/CNC(=O)C[C@H](NC(=O)[C@H](C)NC)C(=O)N1CCC[C@H]1CN(CCc1ccccc1)C(=O)"
+         "C(F)(F)F)C(=O)N1CCC[C@H]1CN(CCc1ccccc1)C(=O)C(F)(F)F",
+         "<i>N</i>,<i>N</i>'-((<i>E</i>)-but-2-ene-1,4-diyl)bis((<i>S</i>)-3-(((<i>S</i>)-2-(methylamino)propanoyl)"
+         "amino)-4-oxo-4-((<i>S</i>)-2-(((2-phenylethyl)(trifluoroethanoyl)amino)methyl)pyrrolidin-1-yl)butanamide)"},
+    };
+    ExpectNamesReadBack(cases);
+    // A unit whose copy takes its acylamino group's amide for the parent is no unit of this form.
+    EXPECT_EQ(Name("CCC(=O)NCCC(=O)NCCCCCCNC(=O)CCNC(=O)CC"),
+              snkit::Refused("alike amides of which the parent would carry some and its prefixes the others"));
+}
+
+// Alike ring carboxamides whose rings a diacyl link joins at ring nitrogens: the link is named
+// from the multiplied acid, each unit's word from its own amide copy, its N-prefixes in their
+// alphabetical place (the last a screening molecule's pair drawn flat).
+TEST_F(SNEstersAmidesRoundNineTest, RingCarboxamidesOnALinkOfTheirRingNitrogensAreMultiplied)
+{
+    const Case cases[] = {
+        {"O=C(CCC(=O)N1CCCC(C(=O)N)C1)N1CCCC(C(=O)N)C1", "1,1'-(1,4-dioxobutane-1,4-diyl)di(piperidine-3-carboxamide)"},
+        {"O=C(CCC(=O)N1CCC(C(=O)N(C)C)CC1)N1CCC(C(=O)N(C)C)CC1",
+         "1,1'-(1,4-dioxobutane-1,4-diyl)bis(<i>N</i>,<i>N</i>-dimethylpiperidine-4-carboxamide)"},
+        {"CC(=O)N1CCN(C(=O)CCC(=O)N2CCN(C(C)=O)C(C(=O)NC)C2)CC1C(=O)NC",
+         "4,4'-(1,4-dioxobutane-1,4-diyl)bis(1-acetyl-<i>N</i>-methylpiperazine-2-carboxamide)"},
+        {"CNC(C)C(=O)NC(C(=O)N1CCN(C(=O)CCC(=O)N2CCN(C(=O)C(NC(=O)C(C)NC)C(C)(C)C)C(C(=O)NC3CCCc4ccccc43)C2)CC1"
+         "C(=O)NC1CCCc2ccccc21)C(C)(C)C",
+         "4,4'-(1,4-dioxobutane-1,4-diyl)bis(1-(3,3-dimethyl-2-((2-(methylamino)propanoyl)amino)butanoyl)-"
+         "<i>N</i>-(1,2,3,4-tetrahydronaphthalen-1-yl)piperazine-2-carboxamide)"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 TEST_F(SNEstersAmidesRoundNineTest, AFormamideInsideAnAcylPrefixIsItsFormamidoPrefix)
 {
     const Case cases[] = {

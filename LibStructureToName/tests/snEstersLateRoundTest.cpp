@@ -26,9 +26,21 @@ TEST_F(SNEstersLateRoundTest, CarbamateBesideSulfonicAcidOrAmmonium)
     Expect(cases);
     ExpectReadBack({"CCOC(=O)N(C1=CC=CC=C1)C2=CC3=C(C=C2)C(=CC(=C3)S(O)(=O)=O)O", "CCOC(=O)NCCS(O)(=O)=O",
                     "CCOC(=O)NCC[N+](C)(C)C"});
-    // A phosphonic acid beside it has no such road yet.
-    EXPECT_EQ(Name("CCOC(=O)Nc1ccc(P(O)(O)=O)cc1"),
-              snkit::Refused("a carbamate beside a free phosphorus or sulfur acid that outranks it"));
+    // So does a phosphonic or phosphinic acid, or a phosphate that keeps an acid hydrogen or a
+    // charge: the carbamate is an amino prefix of its group.
+    const Case phosphorus[] = {
+        {"CCOC(=O)Nc1ccc(P(O)(O)=O)cc1", "(4-((ethoxycarbonyl)amino)phenyl)phosphonic acid"},
+        {"O=C(N[C@H](Cc1ccccc1)[P@@](=O)(O)c1ccccc1)OCc1ccccc1",
+         "(<i>S</i>)-(1-(((benzyloxy)carbonyl)amino)-2-phenylethyl)(phenyl)phosphinic acid"},
+        {"CC(C)(C)OC(=O)N(C)CCP(O)(O)=O", "(2-((<i>tert</i>-butoxycarbonyl)(methyl)amino)ethyl)phosphonic acid"},
+        {"CC(C)(C)OC(=O)NC(CC)P(=O)(OCC)O", "ethyl hydrogen (1-((<i>tert</i>-butoxycarbonyl)amino)propyl)phosphonate"},
+        {"CCOC(=O)NCCOP(=O)(O)O", "2-((ethoxycarbonyl)amino)ethyl dihydrogen phosphate"},
+        {"CCOC(=O)NC(C)CP(=O)([O-])[O-].[Na+].[Na+]", "disodium (2-((ethoxycarbonyl)amino)propyl)phosphonate"},
+    };
+    Expect(phosphorus);
+    ExpectReadBack({"CCOC(=O)Nc1ccc(P(O)(O)=O)cc1", "O=C(N[C@H](Cc1ccccc1)[P@@](=O)(O)c1ccccc1)OCc1ccccc1",
+                    "CC(C)(C)OC(=O)NC(CC)P(=O)(OCC)O", "CCOC(=O)NCCOP(=O)(O)O",
+                    "CCOC(=O)NC(C)CP(=O)([O-])[O-].[Na+].[Na+]"});
 }
 
 TEST_F(SNEstersLateRoundTest, HydroxyacylEsterOfAnEsterWhoseChainsTie)

@@ -77,11 +77,12 @@ TEST_F(SNIsotopeGroupWordsTest, ASuffixGroupsLabelFollowsTheName)
         {"CC(=O)[15NH]c1ccccc1", "<i>N</i>-phenylacetamide-<sup>15</sup><i>N</i>"},
         {"[15NH2]C(=O)CCC(=O)[15NH2]", "butanediamide-<sup>15</sup><i>N</i><sub>2</sub>"},
         {"[15NH2]S(=O)(=O)c1ccc(C)cc1", "4-methylbenzene-1-sulfonamide-<sup>15</sup><i>N</i>"},
+        // The reader puts an amide's label on the nitrogen of the class word, beside another.
+        {"N#Cc1ccc(cc1)C(=O)[15NH2]", "4-cyanobenzamide-<sup>15</sup><i>N</i>"},
     };
     Expect(cases);
     ExpectTableNamesRead(cases);
-    for (const char* smiles : {"[15N]#Cc1ccc(N)cc1", "N#Cc1ccc(cc1)C(=O)[15NH2]"})
-        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+    EXPECT_EQ(Name("[15N]#Cc1ccc(N)cc1").rfind("%Failure%", 0), 0u);
 }
 
 // A label on the suffix's heteroatoms after one on the parent: both descriptors follow the name,

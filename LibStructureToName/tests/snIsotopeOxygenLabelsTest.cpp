@@ -123,18 +123,24 @@ TEST_F(SNIsotopeOxygenLabelsTest, AnAminesNitrogenHydrogensTakeItsLocant)
 }
 
 // A road's amide or carbamate whose one nitrogen holds the only label: the nuclide follows the
-// class word; with a second nitrogen in the molecule, which the reader could label instead, the
-// name stays refused.
+// class word. So does the label of the parent's one amide group beside other nitrogens, which
+// the reader leaves alone; a label on a prefix's amide nitrogen stays refused.
 TEST_F(SNIsotopeOxygenLabelsTest, ARoadsAmideCitesItsOneNitrogensLabel)
 {
     const snkit::NameCase cases[] = {
         {"CCCCOC(=O)[15NH2]", "butyl carbamate-<sup>15</sup><i>N</i>"},
         {"CCOC(=O)[15NH]c1ccccc1", "ethyl phenylcarbamate-<sup>15</sup><i>N</i>"},
         {"CC(=O)[15NH]c1ccc(O)cc1", "<i>N</i>-(4-hydroxyphenyl)acetamide-<sup>15</sup><i>N</i>"},
+        {"CC(=O)[15NH]c1ccc(cc1)S(N)(=O)=O", "<i>N</i>-(4-sulfamoylphenyl)acetamide-<sup>15</sup><i>N</i>"},
+        {"CCCC(=O)[15NH]CCNC(C)=O", "<i>N</i>-(2-acetamidoethyl)butanamide-<sup>15</sup><i>N</i>"},
+        {"CC(=O)N[C@@H](C(=O)NC/C(C)=C(/C)CC(=O)[15NH][C@H](CC(C)C)C(=O)N(C)C)C(C)C",
+         "(<i>Z</i>)-5-(((<i>R</i>)-2-acetamido-3-methylbutanoyl)amino)-<i>N</i>-((<i>R</i>)-1-(dimethylamino)-4-"
+         "methyl-1-oxopentan-2-yl)-3,4-dimethylpent-3-enamide-<sup>15</sup><i>N</i>"},
     };
     Expect(cases);
     ExpectTableNamesRead(cases);
-    EXPECT_EQ(Name("CC(=O)[15NH]c1ccc(cc1)S(N)(=O)=O").rfind("%Failure%", 0), 0u);
+    EXPECT_EQ(Name("CC(=O)NCC(=O)[15NH]C(C)C(=O)N(C)C"),
+              "%Failure%: \"This structure cannot be named yet: an isotope label in this position\" in GetName()");
 }
 
 }  // namespace

@@ -66,10 +66,12 @@ TEST_F(SNIsotopeRoundEightTest, LoneHalogenLabelsAreCitedAtTheirPrefix)
 TEST_F(SNIsotopeRoundEightTest, UncitedLabelledHydrogensCountAsTheirAtoms)
 {
     const snkit::NameCase cases[] = {
-        // The acetamido prefix of the acid part cites no label; unlabelled, the ester assembly
-        // names the molecule, the acylated residue's ester an acyloxy prefix.
+        // The ester assembly names the molecule, the acylated residue's ester an acyloxy prefix,
+        // the labelled acetyl group an amino prefix's word with its descriptor.
         {"[3H]C([3H])([3H])C(=O)N[C@H](C(=O)O[C@H](/C=C/C=C\\C=C\\C(=O)OC)[C@]1(C)CO1)[C@@H](C)c1ccccc1",
-         "%Failure%: \"This structure cannot be named yet: an isotope label in this position\" in GetName()"},
+         "methyl "
+         "(2<i>E</i>,4<i>Z</i>,6<i>E</i>,8<i>R</i>)-8-(((2<i>S</i>,3<i>S</i>)-2-((acetyl-2,2,2-<i>t</i><sub>3</sub>)"
+         "amino)-3-phenylbutanoyl)oxy)-8-((<i>S</i>)-2-methyloxiran-2-yl)octa-2,4,6-trienoate"},
         {"CC(=O)N[C@H](C(=O)O[C@H](/C=C/C=C\\C=C\\C(=O)OC)[C@]1(C)CO1)[C@@H](C)c1ccccc1",
          "methyl "
          "(2<i>E</i>,4<i>Z</i>,6<i>E</i>,8<i>R</i>)-8-(((2<i>S</i>,3<i>S</i>)-2-acetamido-3-phenylbutanoyl)oxy)-8-"

@@ -137,8 +137,8 @@ TEST_F(SNLambdaNamesTest, PhosphorusAmidesChloridesAndDithioAcidsTakeFunctionalC
 TEST_F(SNLambdaNamesTest, UnnamedHypervalentCentresSayWhatStopsThem)
 {
     const snkit::NameCase cases[] = {
-        {"C=C(C(=O)OCC)P(=O)(OOCC)OOCC", "a peroxy group on phosphorus, which its acid words have no place for"},
-        {"O=P(O)(OCl)OCCO",
+        {"CCOOP(=O)(OOCC)C", "a peroxy group on phosphorus, which its acid words have no place for"},
+        {"O=P(OCl)(OCl)OC",
          "a hypohalite group (oxygen and halogen) on phosphorus, which its acid words have no place for"},
         {"CCCCCCCCCCCCCCCC[N+](C)(C)Cc1ccccc1.F[P](F)(F)(F)(F)F",
          "a phosphorus of six halogens drawn uncharged (a hexahalide anion without its charge)"},

@@ -50,6 +50,10 @@ TEST_F(MonocycleHydrogensTest, RingKetonesTakeIndicatedOrAddedHydrogen)
         // Ketones that pair up leave the ring nitrogens to hydro prefixes, as on
         // 2,3-dihydrophthalazine-1,4-dione.
         {"O=C1NNC(=O)C=C1", "1,2-dihydropyridazine-3,6-dione"},
+        // Three ketones, two of them where a mancude double bond was, one added hydrogen.
+        {"O=C1NC(=O)C=CC(=O)N1C", "1-methyl-1<i>H</i>-1,3-diazepine-2,4,7(3<i>H</i>)-trione"},
+        {"O=C1NC(=O)C=CC(=O)O1", "1,3-oxazepine-2,4,7(3<i>H</i>)-trione"},
+        {"CC1=C(C)C(=O)N(C)C(=O)C1=O", "1,4,5-trimethylpyridine-2,3,6(1<i>H</i>)-trione"},
     };
     ExpectNamesReadBack(cases);
 }

@@ -111,15 +111,19 @@ TEST_F(SNMultiplicativeLateRoundTest, AlikeUnitsOnTheAzoGroupsOfARingCentreAreMu
 TEST_F(SNMultiplicativeLateRoundTest, AzoUnitsTheCentreDoesNotMakeAlikeKeepTheirSubstitutiveNames)
 {
     const snkit::NameCase cases[] = {
-        // The centre's chlorine or the naphthalene's numbering tells one unit from the other.
+        // The centre's chlorine tells one unit from the other.
         {"Oc1ccc(N=Nc2ccc(Cl)c(N=Nc3ccc(O)cc3)c2)cc1",
          "4-((2-chloro-5-((4-hydroxyphenyl)diazenyl)phenyl)diazenyl)phenol"},
-        {"OC(=O)c1ccc(N=Nc2ccc3ccccc3c2N=Nc2ccc(C(O)=O)cc2)cc1",
-         "4-((1-((4-carboxyphenyl)diazenyl)naphthalen-2-yl)diazenyl)benzoic acid"},
         // Unlike units.
         {"Oc1ccc(N=Nc2ccc(N=Nc3ccccc3O)cc2)cc1", "2-((4-((4-hydroxyphenyl)diazenyl)phenyl)diazenyl)phenol"},
     };
     Expect(cases);
+    // The naphthalene's own numbering does not: its paths to the units read alike about it.
+    const snkit::NameCase multiplied[] = {
+        {"OC(=O)c1ccc(N=Nc2ccc3ccccc3c2N=Nc2ccc(C(O)=O)cc2)cc1",
+         "4,4'-(naphthalene-1,2-diylbis(diazene-2,1-diyl))dibenzoic acid"},
+    };
+    ExpectNamesReadBack(multiplied);
 }
 
 TEST_F(SNMultiplicativeLateRoundTest, AlikeHalvesOfSeveralRingSystemsAreMultipliedOnTheirLink)

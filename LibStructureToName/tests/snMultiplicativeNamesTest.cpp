@@ -536,12 +536,16 @@ TEST_F(SNMultiplicativeNamesTest, UnitsOnARingByDoubleBonds)
         {"C1C/C(=C2/CCOC2)C/C(=C2/CCOC2)C1", "(3<i>Z</i>,3'<i>E</i>)-3,3'-(cyclohexane-1,3-diylidene)bis(oxolane)"},
         {"C[C@@H]1CC(=C2CCC(=C3CCO[C@@H](C)C3)CC2)CCO1",
          "(2<i>R</i>,2'<i>S</i>)-4,4'-(cyclohexane-1,4-diylidene)bis(2-methyloxane)"},
-        // The linking ring senior to the units, or units that differ in their descriptors on a
-        // link that does not exchange them: no such name.
-        {"C1CCC(=C2CCC(=C3CCCC3)CC2)C1", "1,4-dicyclopentylidenecyclohexane"},
+        // Units that differ in their descriptors on a link that does not exchange them: the unit
+        // at the link's lower locant is the unprimed one.
         {"CC1(C)C/C(=c2/cc/c(=C3/CCOC(C)(C)C3)cc2Cl)CCO1",
-         "(<i>Z</i>)-4-((<i>E</i>)-2-chloro-4-(2,2-dimethyloxan-4-ylidene)cyclohexa-2,5-dien-1-ylidene)-2,2-"
-         "dimethyloxane"},
+         "(4<i>Z</i>,4'<i>E</i>)-4,4'-(2-chlorocyclohexa-2,5-diene-1,4-diylidene)bis(2,2-dimethyloxane)"},
+        {"Clc1c/c(=C2/CCOC2)cc/c1=C1/CCOC1",
+         "(3<i>E</i>,3'<i>Z</i>)-3,3'-(2-chlorocyclohexa-2,5-diene-1,4-diylidene)bis(oxolane)"},
+        {"Clc1c/c(=C2\\CCOC2)cc/c1=C1\\CCOC1",
+         "(3<i>Z</i>,3'<i>E</i>)-3,3'-(2-chlorocyclohexa-2,5-diene-1,4-diylidene)bis(oxolane)"},
+        // The linking ring senior to the units: no such name.
+        {"C1CCC(=C2CCC(=C3CCCC3)CC2)C1", "1,4-dicyclopentylidenecyclohexane"},
     };
     ExpectNamesReadBack(cases);
 }

@@ -402,8 +402,61 @@ TEST_F(SNNitrogenRichGroupsTest, HydrazineCarboxylatesNumberTheEstersNitrogenOne
     ExpectReadBack({"NNC(=O)OCc1ccccc1", "CCOC(=O)NN=CC", "COC(=O)N(C)NC", "CC(C)OC(=O)NN(C)c1ccccc1",
                     "CCOC(=O)N=NC(=O)OCC", "NC(=O)NNC(N)=O", "NC(=S)NNC(N)=S", "CCOC(=O)NN=C1CCCCC1",
                     "CCOC(=O)NN=C1CCCc2ccccc21"});
-    // Unlike esters on the two nitrogens are not written here.
-    EXPECT_EQ(Name("COC(=O)NNC(=O)OCC"), Refused("several carbamates that no one linking group or polyol joins"));
+    // Unlike esters on the two nitrogens: each word takes its nitrogen's locant where the groups
+    // there tell the nitrogens apart, the first word in alphanumerical order nitrogen 1 where not.
+    const Case unlike[] = {
+        {"COC(=O)NNC(=O)OCC", "ethyl methyl hydrazine-1,2-dicarboxylate"},
+        {"COC(=O)N=NC(=O)OCC", "ethyl methyl diazene-1,2-dicarboxylate"},
+        {"COC(=O)NN(C)C(=O)OCC", "1-ethyl 2-methyl 1-methylhydrazine-1,2-dicarboxylate"},
+        {"COC(=O)N(C)NC(=O)OCC", "2-ethyl 1-methyl 1-methylhydrazine-1,2-dicarboxylate"},
+        {"CC(C)(C)OC(=O)NN(C)C(=O)OCC", "2-(<i>tert</i>-butyl) 1-ethyl 1-methylhydrazine-1,2-dicarboxylate"},
+        {"CC(C)(C)OC(=O)N(C)N(C)C(=O)OCC", "<i>tert</i>-butyl ethyl 1,2-dimethylhydrazine-1,2-dicarboxylate"},
+        {"ClCCOC(=O)NN(C)C(=O)OC", "2-(2-chloroethyl) 1-methyl 1-methylhydrazine-1,2-dicarboxylate"},
+    };
+    ExpectNamesReadBack(unlike);
+    // Groups on a diester's nitrogens: the nitrogen whose first group comes first in
+    // alphanumerical order is 1 (the fluorinated one a screening molecule).
+    const Case diesters[] = {
+        {"CCOC(=O)N(C)NC(=O)OCC", "diethyl 1-methylhydrazine-1,2-dicarboxylate"},
+        {"CCOC(=O)N(C)N(C)C(=O)OCC", "diethyl 1,2-dimethylhydrazine-1,2-dicarboxylate"},
+        {"CCOC(=O)N(c1ccccc1)N(C)C(=O)OCC", "diethyl 1-methyl-2-phenylhydrazine-1,2-dicarboxylate"},
+        {"CCOC(=O)N(C)N(C(C)C)C(=O)OCC", "diethyl 1-isopropyl-2-methylhydrazine-1,2-dicarboxylate"},
+        {"CCOC(=O)N(C(F)=C(C(F)(F)F)C(F)(F)F)N(C(=O)OCC)C(F)=C(C(F)(F)F)C(F)(F)F",
+         "diethyl 1,2-bis(1,3,3,3-tetrafluoro-2-(trifluoromethyl)prop-1-en-1-yl)hydrazine-1,2-dicarboxylate"},
+        {"CC(C)(C)OC(=O)N(C[C@H](C)O)NC(=O)OC(C)(C)C",
+         "di-<i>tert</i>-butyl (<i>S</i>)-1-(2-hydroxypropyl)hydrazine-1,2-dicarboxylate"},
+        {"CCOC(=O)N(/C=C/C)NC(=O)OCC", "diethyl (<i>E</i>)-1-(prop-1-en-1-yl)hydrazine-1,2-dicarboxylate"},
+    };
+    Expect(diesters);
+    ExpectReadBack({"CCOC(=O)N(c1ccccc1)N(C)C(=O)OCC", "CCOC(=O)N(C)N(C(C)C)C(=O)OCC",
+                    "CCOC(=O)N(C(F)=C(C(F)(F)F)C(F)(F)F)N(C(=O)OCC)C(F)=C(C(F)(F)F)C(F)(F)F",
+                    "CC(C)(C)OC(=O)N(C[C@H](C)O)NC(=O)OC(C)(C)C", "CCOC(=O)N(/C=C/C)NC(=O)OCC"});
+    // An acyl group there makes an imide, not written here.
+    EXPECT_EQ(Name("CCOC(=O)N(C(=O)C)NC(=O)OCC"),
+              Refused("several carbamates that no one linking group or polyol joins"));
+}
+
+// Esters of a triazene's or a pentaaz-1,4-diene's carboxylic acids: the esters take the lowest
+// locants before the double bonds, the N=N descriptors Z before E (the pentaazadienes a
+// screening molecule and its stereoisomers).
+TEST_F(SNNitrogenRichGroupsTest, NitrogenChainCarboxylatesNumberTheirEstersFirst)
+{
+    const Case cases[] = {
+        {"CCOC(=O)N=NN(C)N=NC(=O)OCC", "diethyl 3-methylpentaaz-1,4-diene-1,5-dicarboxylate"},
+        {"CCOC(=O)/N=N\\N(C)/N=N/C(=O)OCC",
+         "diethyl (1<i>Z</i>,4<i>E</i>)-3-methylpentaaz-1,4-diene-1,5-dicarboxylate"},
+        {"CCOC(=O)/N=N/N(C)/N=N\\C(=O)OCC",
+         "diethyl (1<i>Z</i>,4<i>E</i>)-3-methylpentaaz-1,4-diene-1,5-dicarboxylate"},
+        {"CCOC(=O)/N=N/N(C)/N=N/C(=O)OCC", "diethyl (1<i>E</i>,4<i>E</i>)-3-methylpentaaz-1,4-diene-1,5-dicarboxylate"},
+        {"CCOC(=O)N=NNN=NC", "ethyl 5-methylpentaaz-1,4-diene-1-carboxylate"},
+        {"CCOC(=O)/N=N/N(C)C", "ethyl (<i>E</i>)-3,3-dimethyltriaz-1-ene-1-carboxylate"},
+        {"CCOC(=O)N(C)N=NC", "ethyl 1,3-dimethyltriaz-2-ene-1-carboxylate"},
+        {"CCOC(=O)NN=NC(=O)OCC", "diethyl triaz-1-ene-1,3-dicarboxylate"},
+    };
+    ExpectNamesReadBack(cases);
+    // Unlike esters are not written on these chains.
+    EXPECT_EQ(Name("COC(=O)N=NN(C)N=NC(=O)OCC"),
+              Refused("several carbamates that no one linking group or polyol joins"));
 }
 
 TEST_F(SNNitrogenRichGroupsTest, OSubstitutedOximesCiteTheirGroupsBeforeOxime)

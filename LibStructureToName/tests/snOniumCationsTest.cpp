@@ -87,6 +87,22 @@ TEST_F(SNOniumCationsTest, PhosphocholinesAreInnerSaltsOfTheirAmmonioGroup)
                              "ester"));
 }
 
+// A sulfonamide nitrogen on a sulfonium centre is its sulfonylamino group, the sulfonyl the only
+// other sulfur; beside a senior acid it stays refused.
+TEST_F(SNOniumCationsTest, SulfonylaminoGroupsOnASulfoniumCentre)
+{
+    const snkit::NameCase cases[] = {
+        {"C[S+](C)NS(=O)(=O)c1ccccc1", "((benzenesulfonyl)amino)dimethylsulfonium"},
+        {"Cn1ccnc1S(=O)(=O)N[S+](Cc1ccccc1)c1ccccc1",
+         "benzyl((1-methyl-1<i>H</i>-imidazole-2-sulfonyl)amino)(phenyl)sulfonium"},
+        {"Cn1ccnc1S(=O)(=O)N[S@+](Cc1ccccc1)c1ccccc1",
+         "(<i>R</i>)-benzyl((1-methyl-1<i>H</i>-imidazole-2-sulfonyl)amino)(phenyl)sulfonium"},
+    };
+    ExpectNamesReadBack(cases);
+    EXPECT_EQ(Name("C[S+](C)NS(=O)(=O)CCC(=O)O"),
+              snkit::Failure("This structure cannot be named yet: a sulfonium cation with these groups"));
+}
+
 TEST_F(SNOniumCationsTest, OniumsTheseWordsDoNotCoverAreRefusedSayingWhy)
 {
     // A group the onium word cannot carry, and a counter-ion beside a halide: the onium's word

@@ -23,15 +23,13 @@ TEST_F(SNRefusalTextsTest, EachRefusalNamesWhatStoppedIt)
         {"CC[Se]CC", NotYet("selenium in this chain or group")},
         {"OCCOOCCO", NotYet("a peroxide with these groups")},
         // Alike ring units that no name takes: how they are joined.
-        {"O=C(NN=Cc1ccc(Cl)cc1Cl)c1ccccc1SSc1ccccc1C(=O)NN=Cc1ccc(Cl)cc1Cl",
-         NotYet("alike ring units on an open-chain link, which call for a multiplicative name")},
-        {"O=C1C=CC(C=C2CCC(=CC3=CC(=NNc4ccccc4)C(=O)C=C3)C2=O)=CC1=NNc1ccccc1",
+        {"O=C1/C(=C/C2=C/C(=N\\Nc3ccccc3)C(=O)C=C2)CC/C1=C\\C1=C/C(=N\\Nc2ccccc2)C(=O)C=C1",
          NotYet("alike ring units on a link through rings, which call for a multiplicative name")},
         {"C[N+]1(C)CCC(CC1)=C1CC[N+](C)(C)CC1",
          NotYet("alike ring units joined by a double bond, which call for a ring-assembly name")},
         // A group no prefix road names, by the atom it is bonded through; a multivalent group by
         // where its free valences lie.
-        {"NSc1ccc(C#N)cc1", NotYet("a group bonded through sulfur that has no prefix name here")},
+        {"CC(=O)NCCCN=C(N=NC#N)C(C)C", NotYet("a group bonded through nitrogen that has no prefix name here")},
         {"CS(=O)(=O)OC([C@H]1OCOC[C@@H]1OS(C)(=O)=O)[C@@H]1OCOC[C@@H]1OS(C)(=O)=O",
          NotYet("a multivalent group with free valences on rings and on chains")},
         {"CCCCCCCCCCCC(=O)OCCN(CCOC(=O)CCCCCCCCCCC)C(=O)C(C)OC(=O)CCCCCCCCCCC",

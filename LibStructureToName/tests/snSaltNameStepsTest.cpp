@@ -208,9 +208,9 @@ TEST_F(SNSaltNameStepsTest, CarbamatesInSaltAnions)
         {"CCOC(=O)NCCS(=O)(=O)[O-]", "2-((ethoxycarbonyl)amino)ethane-1-sulfonate"},
     };
     Expect(cases);
-    // The phosphate diester's group holds the carbamate, which its words take no prefix for.
+    // A phosphate diester's anion outranks the carbamate in its ester group, an amino prefix there.
     EXPECT_EQ(Name("CCCCCCCCCCCC(=O)OC[C@H](COP(=O)([O-])OCCNC(=O)OCCOC)OC(=O)CCCCCCCCCCC.[Na+]"),
-              snkit::Refused("a group that the groups of an inorganic acid ester cannot hold as a prefix"));
+              "(<i>R</i>)-sodium 2,3-bis(dodecanoyloxy)propyl 2-(((2-methoxyethoxy)carbonyl)amino)ethyl phosphate");
     ExpectReadBack(
         {"CCOC(=O)NCC(=O)[O-].[Na+]", "CCOC(=O)NCCS(=O)(=O)[O-].[Na+]", "CCOC(=O)Nc1ccc(cc1)S(=O)(=O)[O-].[Na+]"});
 }

@@ -132,11 +132,13 @@ TEST_F(SNSaltsAndChargedGroupsTest, EstersBesideACationAreItsPrefixes)
         {"CCC(C)C(C(=O)OC1CC[N+](C)(C)CC1)c1ccccc1", "1,1-dimethyl-4-((3-methyl-2-phenylpentanoyl)oxy)piperidin-1-ium"},
         // The acyl group's own hydroxy or amino group is a prefix inside its word.
         {"CC(O)C(=O)OCC[N+](C)(C)C", "2-((2-hydroxypropanoyl)oxy)-<i>N</i>,<i>N</i>,<i>N</i>-trimethylethan-1-aminium"},
+        // So is its second acid group, which the cation outranks: a carboxy prefix.
+        {"OC(=O)CC(=O)OCC[N+](C)(C)C",
+         "2-((2-carboxyethanoyl)oxy)-<i>N</i>,<i>N</i>,<i>N</i>-trimethylethan-1-aminium"},
     };
     Expect(cases);
-    // Refused: an anhydride, and an acyl group holding a second acid group.
+    // Refused: an anhydride.
     EXPECT_EQ(Name("CC(=O)OC(=O)CC[NH3+]").rfind("%Failure%", 0), 0u);
-    EXPECT_EQ(Name("OC(=O)CC(=O)OCC[N+](C)(C)C").rfind("%Failure%", 0), 0u);
 }
 
 // Several amine nitrogens with groups on them: each group's locant is N with the locant of the

@@ -25,16 +25,16 @@ TEST_F(SNStereoRoundEightTest, AmidesOnSeveralParentsCiteTheirDescriptors)
     ExpectNamesReadBack(cases);
 }
 
-// Alike esters each on a ring system of its own: the ester whose name drawn flat comes first
-// names the isomer too, the other an acyloxy prefix of its group, each acid word with its own
-// descriptors.
+// Alike esters each on a ring system of its own: the senior ring's ester (a heterocycle before a
+// carbocycle), else the one whose name drawn flat comes first, names the isomer too, the other
+// an acyloxy prefix of its group, each acid word with its own descriptors.
 TEST_F(SNStereoRoundEightTest, AlikeEstersOnUnlikeRingsKeepTheFlatNamesEster)
 {
     const snkit::NameCase cases[] = {
         {"C/C=C/C(=O)Oc1ccc(cc1)-c1ccc(OC(=O)/C=C\\C)nc1",
-         "4-(6-(((<i>Z</i>)-but-2-enoyl)oxy)pyridin-3-yl)phenyl (<i>E</i>)-but-2-enoate"},
+         "5-(4-(((<i>E</i>)-but-2-enoyl)oxy)phenyl)pyridin-2-yl (<i>Z</i>)-but-2-enoate"},
         {"C/C=C/C(=O)Oc1ccc(cc1)-c1ccc(OC(=O)/C=C/C)nc1",
-         "4-(6-(((<i>E</i>)-but-2-enoyl)oxy)pyridin-3-yl)phenyl (<i>E</i>)-but-2-enoate"},
+         "5-(4-(((<i>E</i>)-but-2-enoyl)oxy)phenyl)pyridin-2-yl (<i>E</i>)-but-2-enoate"},
         {"CCCCC/C=C\\C/C=C/CCCCCCCC(=O)Oc1ccc(-c2coc3cc(OC(=O)CCCCCCC/C=C\\C/C=C/CCCCC)ccc3c2=O)cc1",
          "3-(4-(((9<i>E</i>,12<i>Z</i>)-octadeca-9,12-dienoyl)oxy)phenyl)-4-oxo-4<i>H</i>-chromen-7-yl "
          "(9<i>Z</i>,12<i>E</i>)-octadeca-9,12-dienoate"},

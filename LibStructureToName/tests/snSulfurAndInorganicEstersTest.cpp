@@ -251,6 +251,147 @@ TEST_F(SNSulfurAndInorganicEstersTest, LowerAcidsPhosphinicAcidsAndPhosphaneOxid
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
+// Phosphinous acid's esters and salts (two carbon groups and one oxygen on a trivalent
+// phosphorus); alike ones on one group share its diyl name, or, where no one group holds every
+// link, one ester is the name's and the others are its phosphanyloxy prefixes. The free acid is
+// "phosphinous acid", the reader's word as "phosphenous acid" is for HO-P=O.
+TEST_F(SNSulfurAndInorganicEstersTest, PhosphinitesAndTheirDiesters)
+{
+    const Case cases[] = {
+        {"COP(c1ccccc1)c1ccccc1", "methyl diphenylphosphinite"},
+        {"COP(CC)c1ccccc1", "methyl ethyl(phenyl)phosphinite"},
+        {"[O-]P(c1ccccc1)c1ccccc1.[Na+]", "sodium diphenylphosphinite"},
+        {"OCCOP(c1ccccc1)c1ccccc1", "2-hydroxyethyl diphenylphosphinite"},
+        {"OP(c1ccccc1)c1ccccc1", "diphenylphosphinous acid"},
+        {"OP(C)c1ccccc1", "methyl(phenyl)phosphinous acid"},
+        {"OP=O", "phosphenous acid"},
+        {"c1ccccc1P(c1ccccc1)OCCOP(c1ccccc1)c1ccccc1", "ethane-1,2-diyl bis(diphenylphosphinite)"},
+        {"CC(=O)CC(OP(C)C)COP(C)C", "4-oxopentane-1,2-diyl bis(dimethylphosphinite)"},
+        {"C1=C(COP(c2ccccc2)c2ccccc2)C(OP(c2ccccc2)c2ccccc2)CCC1",
+         "(6-((diphenylphosphanyl)oxy)cyclohex-1-en-1-yl)methyl diphenylphosphinite"},
+        {"C1=C(COP(c2ccccc2)c2ccccc2)[C@H](OP(c2ccccc2)c2ccccc2)CCC1",
+         "(<i>R</i>)-(6-((diphenylphosphanyl)oxy)cyclohex-1-en-1-yl)methyl diphenylphosphinite"},
+    };
+    Expect(cases);
+    ExpectReadBack({"COP(c1ccccc1)c1ccccc1", "[O-]P(c1ccccc1)c1ccccc1.[Na+]", "OP(c1ccccc1)c1ccccc1", "OP=O",
+                    "c1ccccc1P(c1ccccc1)OCCOP(c1ccccc1)c1ccccc1",
+                    "C1=C(COP(c2ccccc2)c2ccccc2)C(OP(c2ccccc2)c2ccccc2)CCC1"});
+    // Unlike carbon groups on the centres of a diester, and a hydroxy group in its group, leave
+    // it to the other roads, which refuse it.
+    for (const char* smiles : {"CP(C)OCCOP(C)CC", "OCC(OP(C)C)COP(C)C"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
+// A peroxy arm of a phosphoryl prefix is its carbon group's word before "peroxy"; an O-halogen
+// arm on phosphoric acid's centre stands in the place of phosphonic acid's hydrogen, a
+// (halogenooxy) prefix. HO-As=O, whose acid word would be that of As(OH)3, is the oxoarsane.
+TEST_F(SNSulfurAndInorganicEstersTest, PeroxyAndHalogenooxyArmsOnPhosphorus)
+{
+    const Case cases[] = {
+        {"C=C(C(=O)OCC)P(=O)(OOCC)OOCC", "ethyl 2-(bis(ethylperoxy)phosphoryl)prop-2-enoate"},
+        {"C=C(C(=O)OCC)P(=O)(OOCC)OCC", "ethyl 2-(ethoxy(ethylperoxy)phosphoryl)prop-2-enoate"},
+        {"OC(=O)CP(=O)(OOC(C)C)OOC(C)C", "2-(bis(isopropylperoxy)phosphoryl)ethanoic acid"},
+        // One peroxy arm beside a free acid: the peroxide's own road leaves it to the prefix.
+        {"CCOP(=O)(CC(=O)O)OOC", "2-(ethoxy(methylperoxy)phosphoryl)ethanoic acid"},
+        {"O=P(O)(OCl)OCCO", "2-hydroxyethyl hydrogen (chlorooxy)phosphonate"},
+        {"O=P(O)(O)OCl", "(chlorooxy)phosphonic acid"},
+        {"O=P(OC)(OC)OBr", "dimethyl (bromooxy)phosphonate"},
+        {"O=P([O-])([O-])OCl.[Na+].[Na+]", "disodium (chlorooxy)phosphonate"},
+        {"O[As]=O", "hydroxy(oxo)arsane"},
+        // A trivalent phosphorus's oxo group is its prefix, as on arsenic.
+        {"N#CP=O", "(oxophosphanyl)methanenitrile"},
+        {"O=Pc1ccccc1", "oxo(phenyl)phosphane"},
+        {"Oc1ccc(P=O)cc1", "4-(oxophosphanyl)phenol"},
+    };
+    Expect(cases);
+    ExpectReadBack({"C=C(C(=O)OCC)P(=O)(OOCC)OOCC", "C=C(C(=O)OCC)P(=O)(OOCC)OCC", "OC(=O)CP(=O)(OOC(C)C)OOC(C)C",
+                    "CCOP(=O)(CC(=O)O)OOC", "O=P(O)(OCl)OCCO", "O=P(O)(O)OCl", "O=P(OC)(OC)OBr", "O[As]=O", "N#CP=O",
+                    "O=Pc1ccccc1", "Oc1ccc(P=O)cc1"});
+    // A peroxy ester's carbonyl on the far oxygen is no peroxy prefix's group.
+    EXPECT_EQ(Name("C=C(C(=O)OCC)P(=O)(OOC(C)=O)OOC(C)=O").rfind("%Failure%", 0), 0u);
+}
+
+// A phenolate or alkoxide anion outranks a hydrogen sulfate ester, its "(sulfooxy)" prefix, as a
+// free carboxylic acid does; the same ester beside a neutral phenol is the ester's name.
+TEST_F(SNSulfurAndInorganicEstersTest, HydrogenSulfatesBesideAnOlateAreSulfooxyPrefixes)
+{
+    const Case cases[] = {
+        {"[O-]c1ccc(OS(=O)(=O)O)cc1.[K+]", "potassium 4-(sulfooxy)phenolate"},
+        {"[O-]c1ccc(CCOS(=O)(=O)O)cc1.[K+]", "potassium 4-(2-(sulfooxy)ethyl)phenolate"},
+        {"Oc1ccc(OS(=O)(=O)O)cc1", "4-hydroxyphenyl hydrogen sulfate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"[O-]c1ccc(OS(=O)(=O)O)cc1.[K+]", "[O-]c1ccc(CCOS(=O)(=O)O)cc1.[K+]"});
+    // A cation balanced by an anion in an ester group rather than on the acid: the refusal says
+    // where the charge sits.
+    EXPECT_EQ(
+        Name("CCOP(=O)(O)OCCN=C([O-])C.[Na+]"),
+        snkit::Failure("This structure cannot be named yet: a charged atom in a group of an inorganic acid ester"));
+}
+
+// Labels on a phosphate's oxygens are cited after its anion word where all of them bear one
+// ("phosphate-17O4"), the one reading the reader gives such a count; a label on some of them only
+// has no place there and stays refused. The ester groups cite their own labels.
+TEST_F(SNSulfurAndInorganicEstersTest, PhosphatesWithEveryOxygenLabelled)
+{
+    const Case cases[] = {
+        {"CC[17O]P(=[17O])([17O]CC)[17O]CC", "triethyl phosphate-<sup>17</sup><i>O</i><sub>4</sub>"},
+        {"CC[17O]P(=[17O])([17OH])[17O]CC", "diethyl hydrogen phosphate-<sup>17</sup><i>O</i><sub>4</sub>"},
+        {"C[N+](C)(C)CC[17O]P(=[17O])([17O-])[17O]CC(O)CO",
+         "2,3-dihydroxypropyl 2-(trimethylammonio)ethyl phosphate-<sup>17</sup><i>O</i><sub>4</sub>"},
+        // Labels in the ester groups are their words' own, a multiplied prefix's counted with it.
+        {"CCOP(=O)(OCC)OCC[18OH]", "diethyl 2-(hydroxy-<sup>18</sup><i>O</i>)ethyl phosphate"},
+        {"CCOP(=O)(OCC)OCC([17OH])C[17OH]", "2,3-di(hydroxy-<sup>17</sup><i>O</i>)propyl diethyl phosphate"},
+        {"C[N+](C)(C)CC[17O]P(=[17O])([17O-])[17O]CC([17OH])C[17OH]",
+         "2,3-di(hydroxy-<sup>17</sup><i>O</i>)propyl 2-(trimethylammonio)ethyl "
+         "phosphate-<sup>17</sup><i>O</i><sub>4</sub>"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CC[17O]P(=[17O])([17O]CC)[17O]CC", "C[N+](C)(C)CC[17O]P(=[17O])([17O-])[17O]CC(O)CO",
+                    "CCOP(=O)(OCC)OCC[18OH]", "CCOP(=O)(OCC)OCC([17OH])C[17OH]",
+                    "C[N+](C)(C)CC[17O]P(=[17O])([17O-])[17O]CC([17OH])C[17OH]"});
+    for (const char* smiles : {"CC[18O]P(=O)(OCC)OCC", "CC[17O]P(=[18O])([17O]CC)[17O]CC"})
+        EXPECT_EQ(Name(smiles),
+                  snkit::Failure("This structure cannot be named yet: an isotope label on an oxygen of a phosphorus "
+                                 "acid group"))
+            << smiles;
+}
+
+// A phosphane oxide between alike units that hold a carboxylic acid or ester is their link, named
+// by its carbon group before "phosphoryl" and enclosed; without such groups the units are the
+// oxide's carbon groups.
+TEST_F(SNSulfurAndInorganicEstersTest, PhosphorylLinksBetweenAlikeSeniorUnits)
+{
+    const Case cases[] = {
+        {"COC(=O)c1ccc(P(=O)(c2ccccc2)c2ccc(C(=O)OC)cc2)cc1", "dimethyl 4,4'-(phenylphosphoryl)dibenzoate"},
+        {"OC(=O)c1ccc(P(=O)(C)c2ccc(C(=O)O)cc2)cc1", "4,4'-(methylphosphoryl)dibenzoic acid"},
+        {"COC(=O)c1ccc(P(=S)(c2ccccc2)c2ccc(C(=O)OC)cc2)cc1", "dimethyl 4,4'-(phenylphosphorothioyl)dibenzoate"},
+        {"C=C(C)C(=O)OCCOC(=O)c1ccc(P(=O)(c2ccccc2)c2ccc(C(=O)OCCOC(=O)C(=C)C)cc2)cc1",
+         "bis(2-((2-methylprop-2-enoyl)oxy)ethyl) 4,4'-(phenylphosphoryl)dibenzoate"},
+        {"Nc1ccc(P(=O)(c2ccccc2)c2ccc(N)cc2)cc1", "bis(4-aminophenyl)(phenyl)phosphane oxide"},
+    };
+    Expect(cases);
+    ExpectReadBack({"COC(=O)c1ccc(P(=O)(c2ccccc2)c2ccc(C(=O)OC)cc2)cc1", "OC(=O)c1ccc(P(=O)(C)c2ccc(C(=O)O)cc2)cc1",
+                    "COC(=O)c1ccc(P(=S)(c2ccccc2)c2ccc(C(=O)OC)cc2)cc1"});
+}
+
+// A hydrazine unit on a trivalent ring phosphorus: a hydrazinyl prefix of a ring that holds
+// nitrogen (the senior parent of the two), the hydrazine's own parent beside one that does not;
+// the sulfide drawn with separated charges is the same compound.
+TEST_F(SNSulfurAndInorganicEstersTest, HydrazinesOnARingPhosphorus)
+{
+    const Case cases[] = {
+        {"CN(N=Cc1ccccc1)P1(=S)N2CCCNCCNCCCN1CC2",
+         "15-(2-benzylidene-1-methylhydrazinyl)-1,5,8,12-tetraaza-15-phosphabicyclo[10.2.1]pentadecane 15-sulfide"},
+        {"CN(N=Cc1ccccc1)[P+]1([S-])N2CCCNCCNCCCN1CC2",
+         "15-(2-benzylidene-1-methylhydrazinyl)-1,5,8,12-tetraaza-15-phosphabicyclo[10.2.1]pentadecane 15-sulfide"},
+        {"CN(N=Cc1ccccc1)P1CCCCC1", "2-benzylidene-1-methyl-1-(phosphinan-1-yl)hydrazine"},
+        {"NNP1CCCCC1", "(phosphinan-1-yl)hydrazine"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CN(N=Cc1ccccc1)P1(=S)N2CCCNCCNCCCN1CC2", "CN(N=Cc1ccccc1)P1CCCCC1", "NNP1CCCCC1"});
+}
+
 // A ring nitrogen on a phosphoryl centre beside an acid hydrogen or anionic oxygen: its ring is
 // the group on the centre, a prefix of the acid word as a carbon group is. Without an acid
 // oxygen the phosphoryl road names it, as before.
@@ -580,6 +721,20 @@ TEST_F(SNSulfurAndInorganicEstersTest, SulfurohalidicAcidsAndTheirEsters)
     EXPECT_EQ(Name("CCOS(=O)(=O)OF").rfind("%Failure%", 0), 0u);
 }
 
+TEST_F(SNSulfurAndInorganicEstersTest, SulfurocyanidicAcidItsSaltsAndEsters)
+{
+    // A cyanide in place of a hydroxy group of sulfuric acid is a pseudohalide of the acid.
+    const Case cases[] = {
+        {"N#CS(=O)(=O)O", "sulfurocyanidic acid"},
+        {"N#CS(=O)(=O)[O-].[Li+]", "lithium sulfurocyanidate"},
+        {"N#CS(=O)(=O)OC", "methyl sulfurocyanidate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"N#CS(=O)(=O)O", "N#CS(=O)(=O)[O-].[Li+]", "N#CS(=O)(=O)OC"});
+    // A sulfonyl cyanide on carbon keeps its acyl word.
+    EXPECT_EQ(Name("CS(=O)(=O)C#N"), "methanesulfonyl cyanide");
+}
+
 TEST_F(SNSulfurAndInorganicEstersTest, SulfamicAcidAndSulfuricDiamides)
 {
     // Either nitrogen may be the unprimed one: the lower locant set, then the prefix cited first.
@@ -756,9 +911,9 @@ TEST_F(SNSulfurAndInorganicEstersTest, PolyvalentCationsOfPolynuclearAcids)
     EXPECT_EQ(Name("O=S1(=O)O[Ca]OS1(=O)=O"), "calcium dithionate");
     EXPECT_EQ(Name("[Na]OP(=O)(O[Na])OP(=O)(O[Ca]1)O1"), "calcium disodium diphosphate");
     // The anion alone has only dithionate's own word, once: the counted words would read as
-    // several anions or as an acid's esters, and two dithionates as one.
-    for (const char* smiles : {"[O-]P([O-])(=O)OP([O-])([O-])=O", "COP(=O)([O-])OP(=O)([O-])[O-]",
-                               "OS(=O)(=O)S([O-])(=O)=O", "[O-]S(=O)(=O)S([O-])(=O)=O.[O-]S(=O)(=O)S([O-])(=O)=O"})
+    // several anions or as an acid's esters. Two dithionates are refused as any copies are.
+    for (const char* smiles :
+         {"[O-]P([O-])(=O)OP([O-])([O-])=O", "COP(=O)([O-])OP(=O)([O-])[O-]", "OS(=O)(=O)S([O-])(=O)=O"})
         EXPECT_EQ(
             Name(smiles),
             snkit::Failure("This structure cannot be named yet: the anion of a polynuclear acid without its cations"))

@@ -416,3 +416,25 @@ TEST(SNPrefixedNameJoin, PrefixesBeforeAParentThatOpensWithALocantMarkOrItalicsT
     for (const auto& [in, expected] : cases)
         EXPECT_EQ(SNPrefixedName(in.first, in.second), expected) << in.first << " + " << in.second;
 }
+
+TEST(SNYlideneNameOfKetoneText, PlainLocantsOneForEachKetoneAndThatSuffixOnly)
+{
+    const std::pair<std::pair<const char*, int>, const char*> cases[] = {
+        {{"cyclohexane-1,4-dione", 2}, "cyclohexane-1,4-diylidene"},
+        {{"cyclohexa-2,5-diene-1,4-dione", 2}, "cyclohexa-2,5-diene-1,4-diylidene"},
+        {{"5,5-dimethylcyclohexane-1,3-dione", 2}, "5,5-dimethylcyclohexane-1,3-diylidene"},
+        {{"cyclohexane-1,3,5-trione", 3}, "cyclohexane-1,3,5-triylidene"},
+        // Another count of ketones, locants or another ending: no ylidene name.
+        {{"cyclohexane-1,4-dione", 3}, ""},
+        {{"cyclohexane-1,3,5-trione", 2}, ""},
+        {{"cyclohexane-1-dione", 2}, ""},
+        {{"cyclohexanedione", 2}, ""},
+        {{"cyclohexane--dione", 2}, ""},
+        {{"-dione", 2}, ""},
+        {{"naphthalene-1,4(2H)-dione", 2}, ""},
+        {{"cyclohexane-1,4-dione oxime", 2}, ""},
+        {{"cyclohexan-1-one", 1}, "cyclohexan-1-ylidene"},
+    };
+    for (const auto& [in, expected] : cases)
+        EXPECT_EQ(SNYlideneNameOfKetone(in.first, in.second), expected) << in.first << " " << in.second;
+}

@@ -91,6 +91,8 @@ TEST_F(SNYetUnnamedAcidDerivativesTest, ARefusalNamesTheAtomOnTheLinkThatStopsTh
         {"CCCCC(=O)O[Sn](CCCC)(CCCC)OC(=O)CCCC", "an acyloxy group on tin"},
         {"CC(=O)N=S1C=CC=C1", "an amide nitrogen doubly bonded to sulfur"},
         {"CC(=O)N=NN(C)C", "an amide nitrogen doubly bonded to nitrogen"},
+        // A sulfonimidamide's sulfur (a sulfoximine's is the N-prefix).
+        {"CC(=O)N=S(=O)(C)N(C)C", "an amide nitrogen doubly bonded to sulfur"},
     };
     for (const auto& [smiles, what] : cases)
         EXPECT_EQ(Name(smiles), snkit::Failure(std::string("This structure cannot be named yet: ") + what)) << smiles;

@@ -113,6 +113,148 @@ std::string JoinLocantNames(const std::vector<LigandNode*>& locants)
     return text;
 }
 
+// "prop[1]eno", "but[2]eno", "buta[1,3]dieno": the stem with a double bond at each bracketed
+// locant of its own numbers and its two ends open. The namer cites first the bridgehead at the
+// stem's atom 1 and, in a composite bridge, puts atom 1 next to the piece before; this reader
+// gives the first cited end to a bridge's last atom, so the stem is numbered from its last atom.
+// Null leaves the words alone; locants that do not fit the stem or their count are refused.
+LigandNode* BuildUnsaturatedChainBridge(Segment& list, LigandNode* eno)
+{
+    LigandNode* n = eno->prev;
+    LigandNode* count = n && n->type == kTypePrefix && n->subtype == kSubPrefix ? n : nullptr;
+    if (count)
+        n = n->prev;
+    std::vector<LigandNode*> locants;
+    for (; IsPolyBridgeLocant(n); n = n->prev)
+        locants.insert(locants.begin(), n);
+    LigandNode* stem = n;
+    if (locants.empty() || !IsBridgeStem(stem) || stem->multiplier != 1)
+        return nullptr;
+    const int atoms = stem->NumAtoms();
+    std::string written = stem->name + "[" + JoinLocantNames(locants) + "]" + (count ? count->name : "") + eno->name;
+    if (static_cast<int>(locants.size()) != (count ? count->value : 1))
+        throw ChemNameExceptionVerbose("Double bond locants do not match their count: " + written, 1);
+    for (const LigandNode* l : locants) {
+        const int at = LeadingNumber(l->name);
+        const int bond =
+            at >= 1 && at < atoms && l->name == std::to_string(at) ? stem->FindBond(atoms - at, atoms - at - 1) : -1;
+        if (bond < 0)
+            throw ChemNameExceptionVerbose("Double bond locant names no bond of its bridge: " + written, 2);
+        stem->SetBondOrder(bond, 2);
+    }
+    stem->attachOut.clear();
+    stem->CreateAttachOut(0, true, false);
+    stem->CreateAttachOut(atoms - 1, true, false);
+    stem->subtype = kSubMethanobridge;
+    stem->name = written;
+    for (LigandNode* used : locants)
+        list.DeleteNode(used, true);
+    if (count)
+        list.DeleteNode(count, true);
+    list.DeleteNode(eno, true);
+    return stem;
+}
+
+// "epiethanylylidene", "epipropan[1]yl[3]ylidene", "epiprop[1]en[1]yl[3]ylidene": a carbon
+// chain bridge bonded to one bridgehead by a single bond (its "yl" end) and to the other by a
+// double bond (its "ylidene" end), any double bonds inside at the "en" locants of its own
+// numbers. The first cited bridgehead takes the "yl" end ("9H-9,10-(epiethanylylidene)
+// anthracene": C9 holds the CH2). Null leaves the words alone; ends or locants that do not fit
+// the stem are refused.
+LigandNode* BuildYlideneBridge(Segment& list, LigandNode* epi, LigandNode* stem)
+{
+    if (!IsBridgeStem(stem) || stem->multiplier != 1)
+        return nullptr;
+    const auto isSuffix = [](const LigandNode* x, const char* name) {
+        return x && x->type == kTypeSuffix && x->name == name;
+    };
+    std::vector<LigandNode*> used;
+    LigandNode* n = stem->next;
+    std::vector<LigandNode*> enLocants;
+    LigandNode* count = nullptr;
+    if (isSuffix(n, "an")) {
+        used.push_back(n);
+        n = n->next;
+    } else {
+        for (; IsPolyBridgeLocant(n); n = n->next)
+            enLocants.push_back(n);
+        if (n && n->type == kTypePrefix && n->subtype == kSubPrefix) {
+            count = n;
+            n = n->next;
+        }
+        if (enLocants.empty() || !isSuffix(n, "en"))
+            return nullptr;
+        used.push_back(n);
+        n = n->next;
+    }
+    // An end: its optional bracketed locant, then its suffix.
+    const auto end = [&](const char* suffix) -> std::pair<LigandNode*, LigandNode*> {
+        LigandNode* at = IsPolyBridgeLocant(n) ? n : nullptr;
+        LigandNode* word = isSuffix(at ? at->next : n, suffix) ? (at ? at->next : n) : nullptr;
+        if (word)
+            n = word->next;
+        return {at, word};
+    };
+    const auto [ylAt, yl] = end("yl");
+    if (!yl)
+        return nullptr;
+    const auto [ylideneAt, ylidene] = end("ylidene");
+    if (!ylidene)
+        return nullptr;
+    const int atoms = stem->NumAtoms();
+    std::string written = (epi ? epi->name : std::string()) + stem->name;
+    if (!enLocants.empty())
+        written += "[" + JoinLocantNames(enLocants) + "]" + (count ? count->name : "") + "en";
+    else
+        written += "an";
+    written += (ylAt ? "[" + ylAt->name + "]" : "") + "yl" + (ylideneAt ? "[" + ylideneAt->name + "]" : "") + "ylidene";
+    // A piece after another is joined to it at its last atom: its numbers run from there.
+    const auto atomOf = [&](const LigandNode* l) {
+        const int at = LeadingNumber(l->name);
+        if (at < 1 || at > atoms || l->name != std::to_string(at))
+            return -1;
+        return epi ? at - 1 : atoms - at;
+    };
+    // Without locants the ends are the two atoms of a two-carbon stem.
+    const int ylAtom = ylAt ? atomOf(ylAt) : (atoms == 2 && !ylideneAt ? (epi ? 0 : 1) : -1);
+    const int ylideneAtom = ylideneAt ? atomOf(ylideneAt) : (atoms == 2 && !ylAt ? (epi ? 1 : 0) : -1);
+    if (ylAtom < 0 || ylideneAtom < 0 || ylAtom == ylideneAtom || (ylAtom != 0 && ylAtom != atoms - 1) ||
+        (ylideneAtom != 0 && ylideneAtom != atoms - 1))
+        throw ChemNameExceptionVerbose("Bridge ends do not fit their chain: " + written, 2);
+    if (static_cast<int>(enLocants.size()) != (count ? count->value : (enLocants.empty() ? 0 : 1)))
+        throw ChemNameExceptionVerbose("Double bond locants do not match their count: " + written, 1);
+    for (const LigandNode* l : enLocants) {
+        const int at = atomOf(l);
+        const int to = epi ? at + 1 : at - 1;
+        const int bond = at >= 0 && to >= 0 && to < atoms ? stem->FindBond(at, to) : -1;
+        if (bond < 0 || at == ylideneAtom || to == ylideneAtom)
+            throw ChemNameExceptionVerbose("Double bond locant names no bond of its bridge: " + written, 2);
+        stem->SetBondOrder(bond, 2);
+    }
+    // The first cited bridgehead takes the bridge's second open end; a piece after another
+    // keeps its ends in the order of the other pieces (its last atom towards the one before).
+    stem->attachOut.clear();
+    // Numbered from its "ylidene" end, it is the first piece of a composite bridge, whose first
+    // cited bridgehead takes that end, the pieces after it its "yl" end.
+    if (epi && ylideneAtom != 0) {
+        stem->attachOut.AddAttachment(ylideneAtom, 2, false);
+        stem->attachOut.AddAttachment(ylAtom, 1, false);
+    } else {
+        stem->attachOut.AddAttachment(ylAtom, 1, false);
+        stem->attachOut.AddAttachment(ylideneAtom, 2, false);
+    }
+    stem->subtype = kSubMethanobridge;
+    stem->name = written;
+    for (LigandNode* x : enLocants)
+        list.DeleteNode(x, true);
+    for (LigandNode* x : {count, ylAt, yl, ylideneAt, ylidene, epi ? epi : nullptr})
+        if (x)
+            list.DeleteNode(x, true);
+    for (LigandNode* x : used)
+        list.DeleteNode(x, true);
+    return stem;
+}
+
 // A bridgehead that is a fusion atom beside a double bond, or that the bridge's bond would give
 // more bonds than an aromatic atom takes, keeps its hydrogen as indicated hydrogen. A fusion atom
 // has three neighbours already: a benzene atom that lies in a second ring only through an earlier
@@ -497,6 +639,22 @@ void Segment::BuildMethanos()
             LigandNode* stem = m->next;
             if (BuildPolyvalentBridge(*this, m))
                 m = stem;
+            else if (LigandNode* built = BuildYlideneBridge(*this, m, m->next))
+                m = built;
+            continue;
+        }
+        // The last piece of a composite bridge, double-bonded to its bridgehead
+        // ("(epiminoethanylylidene)").
+        if (IsBridgeStem(m) && m->prev &&
+            (IsBridgeToken(m->prev) || m->prev->type == kTypeImine ||
+             (m->prev->type == kTypeInfix && m->prev->HasAttachOut()))) {
+            if (LigandNode* built = BuildYlideneBridge(*this, nullptr, m))
+                m = built;
+            continue;
+        }
+        if (m->type == kTypeMethanomaker && m->name == "eno") {
+            if (LigandNode* stem = BuildUnsaturatedChainBridge(*this, m))
+                m = stem;
             continue;
         }
         if (m->type != kTypeMethanomaker || !IsBridgeStem(m->prev))
@@ -538,9 +696,16 @@ void Segment::AttachMethanos()
                 // An imine read in a segment of its own ("-(epiminomethano)-") already holds both ends.
                 if (p->type == kTypeImine && p->attachOut.size() < 2)
                     p->CreateAttachOut(-1, true, false);
+                // A piece double-bonded to its bridgehead keeps that order at its first atom.
+                int16_t endOrder = 1;
+                for (const auto& [atom, order] : b->attachOut)
+                    if (atom == 0 && b->NumAtoms() > 1)
+                        endOrder = std::max(endOrder, order);
                 b->attachOut.clear();
                 b->CreateAttachOut(b->NumAtoms() - 1, true, false);
                 b->CreateAttachOut(0, true, false);
+                if (endOrder > 1)
+                    b->attachOut.back().second = endOrder;
                 MergeAmbig(p, false, true);
                 b->MergeCounterion(*p, "", "", false, false);
                 b->name = p->name + b->name;

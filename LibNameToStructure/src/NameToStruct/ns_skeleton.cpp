@@ -165,7 +165,9 @@ void Segment::FixAlkPrefixes()
                 n = x->prev;  // the walk goes on at x
                 continue;
             }
-            if (!(z && z->type == kTypeSuffix && z->subtype != kSubAne && z->subtype != kSubIne))
+            // "penta[1,3]dieno": the chain of an unsaturated bridge.
+            const bool bridgeEnding = z && z->type == kTypeMethanomaker && z->name == "eno";
+            if (!(z && z->type == kTypeSuffix && z->subtype != kSubAne && z->subtype != kSubIne) && !bridgeEnding)
                 continue;
             build = true;
         } else {

@@ -254,6 +254,73 @@ bool ParentFollows(const std::string& text, size_t after)
     return at + 1 < text.size() && text[at] == '-' && std::isalpha(static_cast<unsigned char>(text[at + 1]));
 }
 
+// The length of an unsaturated chain bridge word at a place in the text ("prop[1]eno",
+// "buta[1,3]dieno"), 0 when none stands there.
+size_t ChainEnoWordLength(const std::string& text, size_t at)
+{
+    size_t end = std::string::npos;
+    for (const char* stem : {"prop", "but", "pent"})
+        if (text.compare(at, std::strlen(stem), stem) == 0)
+            end = at + std::strlen(stem);
+    if (end == std::string::npos)
+        return 0;
+    if (end < text.size() && text[end] == 'a')
+        ++end;
+    if (end >= text.size() || text[end] != '[')
+        return 0;
+    const size_t close = text.find(']', end);
+    if (close == std::string::npos || close == end + 1 || text.find_first_not_of("0123456789,", end + 1) != close)
+        return 0;
+    for (const char* ending : {"eno", "dieno", "trieno"})
+        if (text.compare(close + 1, std::strlen(ending), ending) == 0)
+            return close + 1 + std::strlen(ending) - at;
+    return 0;
+}
+
+// The length of a chain bridge word with its double bond to a bridgehead, as the first piece of
+// a composite bridge writes it ("epiethan[2]yl[1]ylidene", "epiprop[1]en[3]yl[1]ylidene"), 0
+// when none stands there.
+size_t FirstYlidenePieceLength(const std::string& text, size_t at)
+{
+    if (text.compare(at, 3, "epi") != 0)
+        return 0;
+    size_t end = std::string::npos;
+    for (const char* stem : {"eth", "prop", "but", "pent"})
+        if (text.compare(at + 3, std::strlen(stem), stem) == 0)
+            end = at + 3 + std::strlen(stem);
+    if (end == std::string::npos)
+        return 0;
+    const auto bracket = [&](size_t from) {
+        if (from >= text.size() || text[from] != '[')
+            return std::string::npos;
+        const size_t close = text.find(']', from);
+        if (close == std::string::npos || close == from + 1 || text.find_first_not_of("0123456789,", from + 1) != close)
+            return std::string::npos;
+        return close + 1;
+    };
+    if (text.compare(end, 2, "an") == 0) {
+        end += 2;
+    } else {
+        if (end < text.size() && text[end] == 'a')
+            ++end;
+        end = bracket(end);
+        if (end == std::string::npos)
+            return 0;
+        if (text.compare(end, 2, "di") == 0)
+            end += 2;
+        if (text.compare(end, 2, "en") != 0)
+            return 0;
+        end += 2;
+    }
+    end = bracket(end);
+    if (end == std::string::npos || text.compare(end, 2, "yl") != 0)
+        return 0;
+    end = bracket(end + 2);
+    if (end == std::string::npos || text.compare(end, 7, "ylidene") != 0)
+        return 0;
+    return end + 7 - at;
+}
+
 // "4a,1-(epoxymethano)phenanthrene", "8a,4-(epiminomethano)quinoline", "9,10-(episelenomethano)anthracene": a composite
 // bridge is enclosed to show its pieces form one bridge; the bridge pass joins pieces that stand side by side, which
 // the brackets would hide. A one-atom link joins two pieces only between them ("4a,8a-(methanooxymethano)naphthalene",
@@ -278,6 +345,10 @@ void UnbracketCompositeBridges(std::string& text)
             for (const char* piece : kPieces)
                 if (text.compare(at, std::strlen(piece), piece) == 0)
                     taken = std::strlen(piece);
+            if (taken == 0)
+                taken = ChainEnoWordLength(text, at);
+            if (taken == 0 && pieces == 0)
+                taken = FirstYlidenePieceLength(text, at);
             const bool mayLink = taken == 0 && pieces > 0 && !linkLast;
             linkLast = false;
             for (const char* link : kLinks)

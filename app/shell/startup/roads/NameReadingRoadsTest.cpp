@@ -1109,4 +1109,16 @@ TEST_F(NameReadingRoad, LabelledEstersAssemblyUnitsAndCountedComponentsReadAndNa
     ExpectNamedAgain("11-methyl-1,2,3,4,5,6,7,8-octahydro-1,4-epimino-5,8-ethanonaphthalene", 14);
 }
 
+// Names of a fused system cited by a four-locant peri descriptor, unsaturated and ylidene chain
+// bridges, a bridge on three bridgeheads and a cage the layout draws afresh: read, and named again
+// to the same name.
+TEST_F(NameReadingRoad, PeriDescriptorsUnsaturatedBridgesAndCagesReadAndNameAgain)
+{
+    ExpectNamedAgain("9,9a-dihydro-1H-pentaleno[2,1,6,5-defg]anthracene", 17);
+    ExpectNamedAgain("9H-9,10-(epiethanylylidene)anthracene", 16);
+    ExpectNamedAgain("3H-3a,7-prop[1]enoazulene", 13);
+    ExpectNamedAgain("1,2,10-(epoxyethane[1,1,2]triyl)anthracene", 17);
+    ExpectNamedAgain("octahydro-1,5:4,7a-dimethanoindene", 11);
+}
+
 }  // namespace namereadingroad

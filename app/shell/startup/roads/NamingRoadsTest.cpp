@@ -1368,9 +1368,13 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"amidesstereo.smi", "C[C@@H](NC=O)C(=O)NCC(=O)NCC(=O)N[C@H](Cc1ccccc1)C(=O)CCl",
          "(R)-N-(2-((2-(((R)-4-chloro-3-oxo-1-phenylbutan-2-yl)amino)-2-oxoethyl)amino)-2-oxoethyl)-2-"
          "formamidopropanamide"},
-        // Alike esters on two ring systems: the flat name's ester, each acid with its descriptors.
+        // Alike esters on two ring systems: the senior ring's ester, each acid with its descriptors.
         {"ringestersstereo.smi", "C/C=C/C(=O)Oc1ccc(cc1)-c1ccc(OC(=O)/C=C\\C)nc1",
-         "4-(6-(((Z)-but-2-enoyl)oxy)pyridin-3-yl)phenyl (E)-but-2-enoate"},
+         "5-(4-(((E)-but-2-enoyl)oxy)phenyl)pyridin-2-yl (Z)-but-2-enoate"},
+        // A word's lone descriptor stands inside the marks of the prefix holding its centre.
+        {"oxolanylmethylacetate.smi", "CC(=O)OC[C@@H]1CCCO1", "((S)-oxolan-2-yl)methyl acetate"},
+        // Of one ester on a ring and one on a chain, the ring's names the ester.
+        {"ringchainesters.smi", "CC(=O)OCC1CCCCC1OC(C)=O", "2-((acetyloxy)methyl)cyclohexyl acetate"},
         // A carbonic ester's groups cite their own descriptors.
         {"carbonazidatestereo.smi", "CC(C)=CCC/C(C)=C\\CC/C(C)=C/COC(=O)N=[N+]=[N-]",
          "(2E,6Z)-3,7,11-trimethyldodeca-2,6,10-trien-1-yl carbonazidate"},
@@ -1938,6 +1942,24 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"sulfamoylamino.smi", "OC(=O)c1ccc(NS(N)(=O)=O)cc1", "4-(sulfamoylamino)benzoic acid"},
         // A urea beside an amidine is its carbamoylamino prefix.
         {"ureaamidine.smi", "NC(=N)CCNC(N)=O", "3-(carbamoylamino)propanimidamide"},
+        // An olate beside its ring cation, a triazene carboxamide, a biuret, alike amide units on a
+        // ring link, a triazene ester, an amidrazone, an iodonium with an oxy group, a nitrile
+        // oxide, an S-nitroso group beside a thiol, a diacylhydrazine as an acid's prefix, unlike
+        // hydrazine esters and an acid adduct counted 2:1.
+        {"olate.smi", "C[n+]1cccc([O-])c1", "1-methylpyridin-1-ium-3-olate"},
+        {"triazenecarboxamide.smi", "NC(=O)NN=NC1CCCCC1", "(E)-3-cyclohexyltriaz-2-ene-1-carboxamide"},
+        {"biuret.smi", "CNC(=O)NC(=O)NC", "1-methyl-3-(methylcarbamoyl)urea"},
+        {"indolediyl.smi", "NC(=O)c1ccc(cc1)-c1[nH]c2ccccc2c1-c1ccc(cc1)C(N)=O",
+         "4,4'-(1H-indole-2,3-diyl)dibenzamide"},
+        {"triazeneester.smi", "CCOC(=O)NN=NC", "ethyl (E)-3-methyltriaz-2-ene-1-carboxylate"},
+        {"amidrazone.smi", "CC(=NNc1nc2ccccc2s1)Nc1ccc(C)cc1",
+         "(E)-N'-(1,3-benzothiazol-2-yl)-N-(p-tolyl)ethanehydrazonamide"},
+        {"iodonium.smi", "CC(=O)O[I+]c1ccccc1", "(acetyloxy)(phenyl)iodonium"},
+        {"nitrileoxide.smi", "C#[N+][O-]", "formonitrile oxide"},
+        {"nitrososulfanyl.smi", "SCCCSN=O", "3-(nitrososulfanyl)propane-1-thiol"},
+        {"benzoylhydrazinyl.smi", "OC(=O)CCC(=O)NNC(=O)c1ccccc1", "4-(2-benzoylhydrazinyl)-4-oxobutanoic acid"},
+        {"hydrazinediester.smi", "CCOC(=O)N(C)NC(=O)OC", "1-ethyl 2-methyl 1-methylhydrazine-1,2-dicarboxylate"},
+        {"thiocyanicadduct.smi", "N#CS.CN.CN", "methanamine compound with thiocyanic acid (2:1)"},
         // Alike rings joined by a double bond, a bridged system with two plain bridges where the
         // other cut leaves a branched one, a ring-nitrogen carbamate beside an ester, multiplied
         // amides, a prefix beginning with a locant ("bis") and a thio acid's S-hydrogen ester.

@@ -1,0 +1,80 @@
+// The one choice of the unit (ring system or chain piece) that names an ester's alcohol word, a
+// sulfonate's or a sulfonic acid's parent where alike groups sit on several units, and where a
+// word in front cites its own lone descriptor.
+
+#include "snTestKit.h"
+
+#include "sn_unitSeniority.h"
+
+namespace {
+
+class SNUnitSeniorityTest : public snkit::AssembledNames { };
+
+vrSet Atoms(std::initializer_list<int> atoms)
+{
+    vrSet set;
+    for (const int a : atoms)
+        set.SetMem(a);
+    return set;
+}
+
+// More groups first, then a ring before a chain, any heterocycle before a carbocycle, and ties
+// (two alike benzene rings, two chains of one length) left undecided.
+TEST_F(SNUnitSeniorityTest, RanksUnitsByGroupsRingsAndTheRingRules)
+{
+    // Benzene 0-5, a methylene 6, thiophene 7-10 and 12, a methyl 11 on it.
+    const auto mol = snkit::Smiles("c1ccc(cc1)Cc1ccc(C)s1");
+    const vrSet benzene = Atoms({0, 1, 2, 3, 4, 5}), thiophene = Atoms({7, 8, 9, 10, 12}), chain = Atoms({11});
+    EXPECT_EQ(SNSeniorGroupUnit(*mol, {{benzene, true, 1}, {thiophene, true, 1}}), 1);
+    EXPECT_EQ(SNSeniorGroupUnit(*mol, {{thiophene, true, 1}, {benzene, true, 2}}), 1);
+    EXPECT_EQ(SNSeniorGroupUnit(*mol, {{chain, false, 1}, {benzene, true, 1}}), 1);
+    EXPECT_EQ(SNSeniorGroupUnit(*mol, {{chain, false, 2}, {benzene, true, 1}}), 0);
+    EXPECT_EQ(SNSeniorGroupUnit(*mol, {{Atoms({6}), false, 1}, {chain, false, 1}}), -1);
+    // Pyridine before furan (nitrogen), furan before benzene.
+    const auto rings = snkit::Smiles("c1ccc(cc1)-c1ccc(o1)-c1ccncc1");
+    const vrSet phenyl = Atoms({0, 1, 2, 3, 4, 5}), furan = Atoms({6, 7, 8, 9, 10}),
+                pyridine = Atoms({11, 12, 13, 14, 15, 16});
+    EXPECT_EQ(SNSeniorGroupUnit(*rings, {{phenyl, true, 1}, {furan, true, 1}, {pyridine, true, 1}}), 2);
+    EXPECT_EQ(SNSeniorGroupUnit(*rings, {{phenyl, true, 1}, {furan, true, 1}}), 1);
+    const auto biphenyl = snkit::Smiles("c1ccc(cc1)Cc1ccccc1");
+    EXPECT_EQ(
+        SNSeniorGroupUnit(*biphenyl, {{Atoms({0, 1, 2, 3, 4, 5}), true, 1}, {Atoms({7, 8, 9, 10, 11, 12}), true, 1}}),
+        -1);
+    // A unit of two ring systems taken together is not one the ring rules weigh.
+    EXPECT_EQ(SNSeniorGroupUnit(*rings, {{phenyl + furan, true, 1}, {pyridine, true, 1}}), -1);
+}
+
+// The esters' and sulfonates' alcohol words and the sulfonic acids' parent on the senior unit:
+// the ring of a ring/chain tie, the heterocycle beside a carbocycle.
+TEST_F(SNUnitSeniorityTest, WordsAndParentsStandOnTheSeniorUnit)
+{
+    const snkit::NameCase cases[] = {
+        {"CC(=O)OCC1CCCCC1OC(C)=O", "2-((acetyloxy)methyl)cyclohexyl acetate"},
+        {"CC(=O)OCC1(CCCCC1)OC(C)=O", "1-((acetyloxy)methyl)cyclohexyl acetate"},
+        {"CS(=O)(=O)OCC1CCCCC1OS(C)(=O)=O", "2-(((methanesulfonyl)oxy)methyl)cyclohexyl methanesulfonate"},
+        {"CC(=O)Oc1ccc(cc1)-c1ccc(OC(C)=O)s1", "5-(4-(acetyloxy)phenyl)thiophen-2-yl acetate"},
+        {"CC(=O)Oc1ccc(cc1)-c1ccc(OC(C)=O)o1", "5-(4-(acetyloxy)phenyl)furan-2-yl acetate"},
+        {"CS(=O)(=O)Oc1ccc(cc1)-c1ccc(OS(C)(=O)=O)s1",
+         "5-(4-((methanesulfonyl)oxy)phenyl)thiophen-2-yl methanesulfonate"},
+        {"OS(=O)(=O)c1ccc(cc1)-c1ccc(s1)S(O)(=O)=O", "5-(4-sulfophenyl)thiophene-2-sulfonic acid"},
+        {"OS(=O)(=O)c1ccc(cc1)Oc1ccc(o1)S(O)(=O)=O", "5-(4-sulfophenoxy)furan-2-sulfonic acid"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+// A word's lone descriptor is the word's own: inside the marks of the prefix that holds its
+// centre, in front of the word where the word's chain holds it.
+TEST_F(SNUnitSeniorityTest, WordsInFrontCiteTheirOwnLoneDescriptor)
+{
+    const snkit::NameCase cases[] = {
+        {"CC(=O)OC[C@@H]1CCCO1", "((<i>S</i>)-oxolan-2-yl)methyl acetate"},
+        {"CC(=O)OCC[C@@H]1CCCO1", "2-((<i>S</i>)-oxolan-2-yl)ethyl acetate"},
+        {"CS(=O)(=O)OC[C@@H]1CCCN1C", "((<i>S</i>)-1-methylpyrrolidin-2-yl)methyl methanesulfonate"},
+        {"CC(=O)OC[C@@H](C)c1ccccc1", "(<i>S</i>)-2-phenylpropyl acetate"},
+        {"CC(=O)OC/C=C/c1ccccc1", "(<i>E</i>)-3-phenylprop-2-en-1-yl acetate"},
+        {"C[C@H](Cl)C(=O)OCC1CCCO1", "(oxolan-2-yl)methyl (<i>S</i>)-2-chloropropanoate"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+}  // namespace
