@@ -7365,8 +7365,6 @@ std::string StandInAcidWord(const vrMolecule& mol, const vrSet& kept, int nitrog
 // the ring is the cation's substituent prefix ("(pyridin-1-ium-1-yl)acetate").
 bool RingCationInnerSalt(const vrMolecule& mol, int nitrogen, int oxygen, int carbon, std::string& name)
 {
-    if (SNNameRingCationOwnCarboxylate(mol, nitrogen, oxygen, name))
-        return true;
     int link = -1;
     for (int k = 0; k < vrNatch(mol, nitrogen); ++k)
         if (!vrIsBondInRing(mol, vrBatch(mol, nitrogen, k))) {
@@ -7455,6 +7453,9 @@ bool SNNameInnerSalt(const vrMolecule& prepared, std::string& name)
     }
     if (oxo < 0 || arms != 1)
         return false;
+    // A carboxylate on the cation's own ring takes no stand-in: halogens may stand beside it.
+    if (SNNameRingCationOwnCarboxylate(mol, nitrogen, oxygen, name))
+        return true;
     // From here on the molecule is a zwitterion: what is not written is refused.
     for (int a = 0; a < mol.GetNA(); ++a)
         if (IsHalogen(ElementOf(mol, a)))

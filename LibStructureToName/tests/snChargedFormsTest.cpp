@@ -86,6 +86,7 @@ TEST_F(SNChargedFormsTest, ACarboxylateOnTheCationsOwnRingIsItsSuffix)
         {"C[n+]1cccc(C(=O)[O-])c1", "1-methylpyridin-1-ium-3-carboxylate"},
         {"[O-]C(=O)c1cc[n+](Cc2ccccc2)cc1", "1-benzylpyridin-1-ium-4-carboxylate"},
         {"[O-]C(=O)c1ccc[nH+]c1", "pyridin-1-ium-3-carboxylate"},
+        {"C[n+]1cc(Cl)cc(C(=O)[O-])c1", "5-chloro-1-methylpyridin-1-ium-3-carboxylate"},
         {"C[n+]1ccc2ccccc2c1C(=O)[O-]", "2-methylisoquinolin-2-ium-1-carboxylate"},
         {"C[N+]1(C)CCC(C(=O)[O-])CC1", "1,1-dimethylpiperidin-1-ium-4-carboxylate"},
         {"C[n+]1ccn(C)c1C(=O)[O-]", "1,3-dimethyl-1<i>H</i>-imidazol-3-ium-2-carboxylate"},
