@@ -453,6 +453,24 @@ TEST_F(AcidsSaltsTest, AcidGroupsOnHeteroatomHeadedRingsMakeOrganicAnions)
     Check(std::begin(cases), std::end(cases));
 }
 
+TEST_F(AcidsSaltsTest, ACationEndingBeforeAnAnionEndingNamesAnInnerSalt)
+{
+    // The ring's "ium" stands between the parent and its anion ending; both go on the one ring.
+    const Case cases[] = {
+        {"1-methylpyridin-1-ium-3-carboxylate", "C[n+]1cccc(C(=O)[O-])c1"},
+        {"1-benzylpyridin-1-ium-4-carboxylate", "[O-]C(=O)c1cc[n+](Cc2ccccc2)cc1"},
+        {"1,1-dimethylpiperidin-1-ium-4-carboxylate", "C[N+]1(C)CCC(C(=O)[O-])CC1"},
+        {"2-methylisoquinolin-2-ium-1-carboxylate", "C[n+]1ccc2ccccc2c1C(=O)[O-]"},
+        {"1-methylpyridin-1-ium-3-sulfonate", "C[n+]1cccc(S(=O)(=O)[O-])c1"},
+        // An ester word before it keeps the cation.
+        {"methyl 1-methylpyridin-1-ium-3-carboxylate", "COC(=O)c1ccc[n+](C)c1"},
+        // The oxygen's onium parent under its hydride name, as "oxonium".
+        {"(propan-2-ylidene)oxidanium", "CC(C)=[OH+]"},
+        {"trimethyloxidanium", "C[O+](C)C"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 TEST_F(AcidsSaltsTest, UnsaturatedAnionsKeepTheirBondsAndDescriptors)
 {
     const Case cases[] = {

@@ -362,6 +362,11 @@ std::string SNAlikeChainsOnOneAtomGroupName(const vrMolecule& mol, const vrSet& 
 // cation named as drawn beside its counter-ions is written, which keeps its stereo descriptors;
 // anything else gives false.
 bool SNNameAmmoniumCation(const vrMolecule& prepared, std::string& name, bool asDrawn = false);
+// An inner salt of the ring nitrogen cation `nitrogen` and the carboxylate oxygen `oxygen`, whose
+// carbon sits on the cation's own ring system: the ring keeps its "ium" ending and the anion is
+// its suffix ("1-methylpyridin-1-ium-3-carboxylate"). False where the carboxylate sits elsewhere
+// or the cation's name does not cite the drawn acid group as the ring's one "carboxy" prefix.
+bool SNNameRingCationOwnCarboxylate(const vrMolecule& mol, int nitrogen, int oxygen, std::string& name);
 
 // The other drawings of a molecule's ring amidinium cations (imidazolium): the charge moved to
 // the uncharged ring nitrogen across the carbon, the double bond with it; empty when it has none.
@@ -777,10 +782,13 @@ std::string SNCiteWithNPrefixes(const SNCitedPrefixes& cited, const std::string&
 // The name `word` of a copy (`copy`, named with or without retained names) with the groups on
 // `nitrogen` that begin at `starts`, named as far as `barrier`, cited as its N-prefixes in one
 // alphabetical order with the copy's own ("<i>N</i>-ethyl-2-oxo-<i>N</i>,1,2-triphenylethane-1-
-// sulfonamide"). Throws `refusal` where a group has no prefix name.
+// sulfonamide"). Throws `refusal` where a group has no prefix name. `rewrite`, when given, may
+// change the copy's cited prefixes and the word with them before they are cited (a stand-in
+// group of the copy cited as the molecule's own).
+using SNCitedPrefixRewrite = void (*)(SNCitedPrefixes& cited, std::string& word);
 std::string SNNameWithNPrefixes(const vrMolecule& mol, int nitrogen, const std::vector<int>& starts,
                                 const vrSet& barrier, const vrMolecule& copy, bool retainedNames,
-                                const std::string& word, const char* refusal);
+                                const std::string& word, const char* refusal, SNCitedPrefixRewrite rewrite = nullptr);
 // The sulfonamide `amide` with the N-prefix `word`, cited among the prefixes of its sulfonyl
 // half `kept` (its oxo atoms left out); groups the sulfonamide outranks may stand on that half.
 // False where the half holds a senior group or its prefixes do not split so.

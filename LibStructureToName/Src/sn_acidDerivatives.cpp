@@ -7453,6 +7453,9 @@ bool SNNameInnerSalt(const vrMolecule& prepared, std::string& name)
     }
     if (oxo < 0 || arms != 1)
         return false;
+    // A carboxylate on the cation's own ring takes no stand-in: halogens may stand beside it.
+    if (SNNameRingCationOwnCarboxylate(mol, nitrogen, oxygen, name))
+        return true;
     // From here on the molecule is a zwitterion: what is not written is refused.
     for (int a = 0; a < mol.GetNA(); ++a)
         if (IsHalogen(ElementOf(mol, a)))

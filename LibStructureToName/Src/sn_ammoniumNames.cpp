@@ -518,6 +518,84 @@ bool NameAmmoniumCation(const vrMolecule& prepared, std::string& name, bool asDr
 
 }  // namespace
 
+bool SNNameRingCationOwnCarboxylate(const vrMolecule& mol, int nitrogen, int oxygen, std::string& name)
+{
+    if (vrNatch(mol, oxygen) != 1 || !vrIsAtomInRing(mol, nitrogen))
+        return false;
+    const int carbon = vrAatch(mol, oxygen, 0);
+    int arm = -1;
+    for (int k = 0; k < vrNatch(mol, carbon); ++k)
+        if (const int x = vrAatch(mol, carbon, k); ElementOf(mol, x) != 8)
+            arm = arm < 0 ? x : -2;
+    if (arm < 0 || !vrIsAtomInRing(mol, arm))
+        return false;
+    // The cation's ring system: the atoms it reaches through ring bonds.
+    vrSet system;
+    system.SetMem(nitrogen);
+    for (std::vector<int> todo{nitrogen}; !todo.empty();) {
+        const int a = todo.back();
+        todo.pop_back();
+        for (int k = 0; k < vrNatch(mol, a); ++k)
+            if (const int x = vrAatch(mol, a, k); vrIsBondInRing(mol, vrBatch(mol, a, k)) && !system.IsMem(x)) {
+                system.SetMem(x);
+                todo.push_back(x);
+            }
+    }
+    if (!system.IsMem(arm))
+        return false;
+    // The cation with the acid group drawn whole cites it as a prefix of the ring, whose numbering
+    // puts the ring heteroatoms first and then the prefix; the suffix takes its place.
+    vrSet kept;
+    kept.FillRange(0, mol.GetNA() - 1);
+    std::string cation, anion;
+    vrSet ring = kept;
+    for (int k = 0; k < vrNatch(mol, nitrogen); ++k)
+        if (!vrIsBondInRing(mol, vrBatch(mol, nitrogen, k)))
+            ring -= vrPath_AA(mol, vrAatch(mol, nitrogen, k), vrMakeSet(nitrogen));
+    try {
+        cation = SNNameChangedCopy(mol, kept, {{oxygen, 8}});
+        // Only the anion copy's locants are read: it need keep none of the stereo elements.
+        const vrSet none;
+        anion = SNNameChangedCopy(mol, ring, {{nitrogen, 7}}, false, &none);
+    } catch (const SNException& e) {
+        // A timeout ends the naming; a copy the assembly refuses leaves the other roads to it.
+        if (e.m_code == 1240)
+            throw;
+        return false;
+    }
+    const size_t at = cation.find("carboxy");
+    if (cation.empty() || cation[0] == '%' || cation.find(' ') != std::string::npos || !EndsWith(cation, "ium") ||
+        at == std::string::npos || at < 2 || cation.find("carboxy", at + 1) != std::string::npos ||
+        cation[at - 1] != '-')
+        return false;
+    // At the top level of the name, not inside a compound prefix.
+    int depth = 0;
+    for (size_t i = 0; i < at; ++i)
+        depth += cation[i] == '(' || cation[i] == '[' ? 1 : (cation[i] == ')' || cation[i] == ']' ? -1 : 0);
+    size_t from = at - 1;
+    while (from > 0 && cation[from - 1] == '\'')
+        --from;
+    if (from > 1 && std::islower(static_cast<unsigned char>(cation[from - 1])) &&
+        std::isdigit(static_cast<unsigned char>(cation[from - 2])))
+        --from;
+    while (from > 0 && std::isdigit(static_cast<unsigned char>(cation[from - 1])))
+        --from;
+    const std::string locant = cation.substr(from, at - 1 - from);
+    if (depth != 0 || locant.empty() || !std::isdigit(static_cast<unsigned char>(locant[0])) ||
+        (from > 0 && cation[from - 1] != '-'))
+        return false;
+    // The suffix comes before the prefixes in the numbering: the anion on the uncharged ring
+    // without the nitrogen's own groups (`anion`) must take the same locant ("1,6-dimethylpyridin-1-ium-
+    // 3-carboxylate", where the cation's name numbers its prefixes 1,2,5).
+    if (!EndsWith(anion, "-" + locant + "-carboxylate") || anion.find(' ') != std::string::npos)
+        return false;
+    const size_t end = at + 7;
+    std::string rest =
+        from == 0 ? cation.substr(end + (cation[end] == '-' ? 1 : 0)) : cation.substr(0, from - 1) + cation.substr(end);
+    name = rest + "-" + locant + "-carboxylate";
+    return true;
+}
+
 bool SNNameAmmoniumCation(const vrMolecule& prepared, std::string& name, bool asDrawn)
 {
     if (!asDrawn)

@@ -2356,6 +2356,50 @@ bool NameOniumSalt(const vrMolecule& mol, std::string& name)
     return true;
 }
 
+// A carbonyl group protonated on its oxygen, the molecule's one charge and one component: the
+// carbon group is the ylidene prefix of the charged parent "oxidanium" ("(propan-2-ylidene)
+// oxidanium", "(4-methylpent-1-yn-3-ylidene)oxidanium").
+bool NameProtonatedCarbonyl(const vrMolecule& mol, std::string& name)
+{
+    int centre = -1;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        if (ChargeOf(mol, a) == 0)
+            continue;
+        if (centre >= 0 || ChargeOf(mol, a) != 1 || ElementOf(mol, a) != 8)
+            return false;
+        centre = a;
+    }
+    if (centre < 0 || vrIsAtomInRing(mol, centre) || HydrogenCount(mol, centre) != 1 ||
+        mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty())
+        return false;
+    int carbon = -1;
+    for (int k = 0; k < vrNatch(mol, centre); ++k) {
+        const int x = vrAatch(mol, centre, k);
+        if (ElementOf(mol, x) == 1)
+            continue;
+        if (carbon >= 0 || ElementOf(mol, x) != 6 || SNBondOrder(mol, vrBatch(mol, centre, k)) != 2)
+            return false;
+        carbon = x;
+    }
+    if (carbon < 0)
+        return false;
+    vrSet barrier;
+    barrier.SetMem(centre);
+    const vrSet group = vrPath_AA(mol, carbon, barrier);
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (a != centre && !group.IsMem(a) && ElementOf(mol, a) != 1)
+            return false;
+    if (!IsPlainGroup(mol, group, true, true))
+        return false;
+    SNNamedObject root(mol, &mol, nullptr);
+    bool compound = false;
+    const std::string groupWord = GroupName(root, mol, carbon, barrier, centre, &compound);
+    if (!snatoms::EndsWith(groupWord, "ylidene") && !snatoms::EndsWith(groupWord, "methylene"))
+        return false;
+    name = SNCitedGroupWords({{groupWord, compound}}) + "oxidanium";
+    return true;
+}
+
 // Two phosphane oxides alike in their other carbon groups, one carbon group linking them: the
 // multiplicative name ("ethane-1,2-diylbis(diphenylphosphane oxide)",
 // "[(propane-2,2-diyl)bis(4,1-phenylene)]bis(diphenylphosphane oxide)").
@@ -3115,9 +3159,10 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
     if (prefixes)
         return false;
     if (NameHypohaliteEster(mol, name) || NameAlikeDihydrogenPhosphates(mol, name) ||
-        NameAlikeCarbonocyanidates(mol, name) || NameOniumSalt(mol, name) || NamePolynuclearAcid(mol, name) ||
-        NameCarbonAcidAnalogue(mol, name) || NameCarbamoylHalideOrCyanide(mol, name) ||
-        NameNitrogenAcidEsters(mol, name) || NameLoneAcidCentre(mol, name) || NameArsenicMetaAcid(mol, name))
+        NameAlikeCarbonocyanidates(mol, name) || NameOniumSalt(mol, name) || NameProtonatedCarbonyl(mol, name) ||
+        NamePolynuclearAcid(mol, name) || NameCarbonAcidAnalogue(mol, name) ||
+        NameCarbamoylHalideOrCyanide(mol, name) || NameNitrogenAcidEsters(mol, name) || NameLoneAcidCentre(mol, name) ||
+        NameArsenicMetaAcid(mol, name))
         return true;
     if (NameThiophosphateOrTriamide(mol, name) || NamePhosphorusThioAcidSEster(mol, name) ||
         NameSulfuricAmide(mol, name))

@@ -899,10 +899,24 @@ bool IsIminiumNitrogen(const vrMolecule& mol, int n, int& carbon)
     return carbon >= 0;
 }
 
+// A ketone's oxo oxygen: double-bonded to a carbon whose other bonds go to two carbons.
+bool IsKetoneOxygen(const vrMolecule& mol, int o)
+{
+    if (vrNatch(mol, o) != 1 || SNBondOrder(mol, vrBatch(mol, o, 0)) != 2)
+        return false;
+    const int c = vrAatch(mol, o, 0);
+    int carbons = 0;
+    for (int k = 0; k < vrNatch(mol, c); ++k)
+        if (const int x = vrAatch(mol, c, k); x != o)
+            carbons += ElementOf(mol, x) == 6 ? 1 : 100;
+    return ElementOf(mol, c) == 6 && carbons == 2;
+}
+
 // Whether an atom outside the nitrogen's groups keeps the ketone copy's numbering: nothing the
-// ketone ranks below (acids and their derivatives, aldehydes, other ketones, nitriles, sulfur,
-// phosphorus or boron groups), and no other charge but a nitro group's.
-bool IminiumBesideJuniorGroupsOnly(const vrMolecule& mol, const vrSet& skipped)
+// ketone ranks below (acids and their derivatives, aldehydes, nitriles, sulfur, phosphorus or
+// boron groups), and no other charge but a nitro group's. Other ketones' oxygens go to `ketones`:
+// the copy holds them as thioketones, which its ketone outranks as the cation outranks them.
+bool IminiumBesideJuniorGroupsOnly(const vrMolecule& mol, const vrSet& skipped, std::vector<int>& ketones)
 {
     for (int a = 0; a < mol.GetNA(); ++a) {
         if (skipped.IsMem(a))
@@ -915,6 +929,10 @@ bool IminiumBesideJuniorGroupsOnly(const vrMolecule& mol, const vrSet& skipped)
         if (e == 8 || e == 7) {
             if (snatoms::IsChargedNitroAtom(mol, a))
                 continue;
+            if (e == 8 && IsKetoneOxygen(mol, a)) {
+                ketones.push_back(a);
+                continue;
+            }
             for (int k = 0; k < vrNatch(mol, a); ++k) {
                 const int x = vrAatch(mol, a, k);
                 const int order = SNBondOrder(mol, vrBatch(mol, a, k));
@@ -930,6 +948,65 @@ bool IminiumBesideJuniorGroupsOnly(const vrMolecule& mol, const vrSet& skipped)
             return false;
     }
     return true;
+}
+
+// The copy's thioxo prefixes stand for the cation's oxo groups: cited as "oxo", in the place
+// "oxo" takes among the prefixes. One inside a compound prefix would leave that prefix's own
+// order unsorted, so it is refused.
+void ThioxoStandInsAsOxo(SNCitedPrefixes& cited, std::string& word)
+{
+    std::string before, after;
+    for (SNCitedEntry& entry : cited.entries) {
+        before += entry.joiner + entry.Cited() + entry.trailing;
+        if (entry.text == "thioxo") {
+            entry.text = "oxo";
+            entry.alphabetizationName = "oxo";
+        } else if (entry.text.find("thiox") != std::string::npos ||
+                   entry.text.find("sulfanylidene") != std::string::npos)
+            ThrowSNUnsupported("an ammonium or iminium cation in this arrangement");
+        after += entry.joiner + entry.Cited() + entry.trailing;
+    }
+    if (word.compare(0, before.size(), before) != 0)
+        ThrowSNUnsupported("an ammonium or iminium cation in this arrangement");
+    word = after + word.substr(before.size());
+}
+
+// The silyl prefix that stood for an ammonio group, named as it ("(4-(ethyldimethylammonio)
+// phenyl)"). Its groups' letters come first in its alphabetical place; a prefix of the same
+// leading letters could sort between "ammonio" and "silyl", so it is refused, as is a bare one.
+std::string SilylStandInAsAmmonio(const std::string& name)
+{
+    const size_t at = name.find("silyl");
+    if (at == std::string::npos || name.find("silyl", at + 1) != std::string::npos)
+        ThrowSNUnsupported("an ammonium or iminium cation in this arrangement");
+    // The groups' words, enclosed ones among them ("dimethyl(propyl)"), back to the prefix's start.
+    size_t from = at;
+    while (from > 0 && (std::islower(static_cast<unsigned char>(name[from - 1])) || name[from - 1] == ')')) {
+        if (name[from - 1] != ')') {
+            --from;
+            continue;
+        }
+        int depth = 0;
+        do {
+            --from;
+            depth += name[from] == ')' ? 1 : (name[from] == '(' ? -1 : 0);
+        } while (from > 0 && depth > 0);
+        if (depth != 0)
+            ThrowSNUnsupported("an ammonium or iminium cation in this arrangement");
+    }
+    auto letters = [](const std::string& text) {
+        std::string only;
+        for (const char c : text)
+            if (std::islower(static_cast<unsigned char>(c)))
+                only += c;
+        return only;
+    };
+    const std::string stem = letters(name.substr(from, at - from));
+    const std::string all = letters(name);
+    const size_t first = all.find(stem);
+    if (stem.empty() || first == std::string::npos || all.find(stem, first + 1) != std::string::npos)
+        ThrowSNUnsupported("an ammonium or iminium cation in this arrangement");
+    return name.substr(0, at) + "ammonio" + name.substr(at + 5);
 }
 
 }  // namespace
@@ -968,25 +1045,63 @@ bool SNNameIminiumCation(const vrMolecule& prepared, std::string& name)
     }
     vrSet skipped = nGroups;
     skipped.SetMem(centre);
-    if (!IminiumBesideJuniorGroupsOnly(mol, skipped))
+    // One ammonium nitrogen elsewhere, of single bonds to carbons and hydrogen, is an ammonio
+    // prefix: the copy holds a silicon in its place, whose silyl prefix takes the same groups.
+    int ammonium = -1;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        if (a == centre || ElementOf(mol, a) != 7 || ChargeOf(mol, a) != 1 || vrIsAtomInRing(mol, a) ||
+            vrValence(mol, a) != 4)
+            continue;
+        bool single = true;
+        for (int k = 0; k < vrNatch(mol, a); ++k)
+            single = single && SNBondOrder(mol, vrBatch(mol, a, k)) == 1 &&
+                (ElementOf(mol, vrAatch(mol, a, k)) == 6 || ElementOf(mol, vrAatch(mol, a, k)) == 1);
+        if (!single || ammonium >= 0)
+            return false;
+        ammonium = a;
+    }
+    if (ammonium >= 0) {
+        for (int a = 0; a < mol.GetNA(); ++a)
+            if (ElementOf(mol, a) == 14)
+                return false;
+        skipped.SetMem(ammonium);
+    }
+    std::vector<int> ketones;
+    if (!IminiumBesideJuniorGroupsOnly(mol, skipped, ketones))
         return false;
 
     vrSet kept;
     kept.FillRange(0, mol.GetNA() - 1);
     kept -= nGroups;
-    const std::unique_ptr<vrMolecule> ketone = SNChangedCopy(mol, kept, {{centre, 8}});
+    SNElementChanges changes = {{centre, 8}};
+    for (const int o : ketones)
+        changes.emplace_back(o, 16);
+    if (ammonium >= 0)
+        changes.emplace_back(ammonium, 14);
+    const std::unique_ptr<vrMolecule> ketone = SNChangedCopy(mol, kept, changes);
     std::string ketoneName = SNNameCopy(*ketone, false);
-    // One word with the one ketone suffix, "cyclohexa-2,5-dien-1-one" or "cyclohexanone".
-    if (ketoneName.empty() || ketoneName[0] == '%' || ketoneName.find(' ') != std::string::npos ||
-        !EndsWith(ketoneName, "one") || EndsWith(ketoneName, "dione"))
+    // One word with the one ketone suffix, "cyclohexa-2,5-dien-1-one" or "cyclohexanone", or a
+    // chain aldehyde's, whose carbon 1 the cation keeps ("propanal", "N,N-dimethylpropan-1-iminium";
+    // the locant is left out on one or two carbons, as for "ethanamine").
+    if (ketoneName.empty() || ketoneName[0] == '%' || ketoneName.find(' ') != std::string::npos)
         ThrowSNUnsupported("an ammonium or iminium cation in this arrangement");
-    const std::string cation = ketoneName.substr(0, ketoneName.size() - 3) + "iminium";
-    if (starts.empty()) {
+    std::string cation;
+    if (EndsWith(ketoneName, "one") && !EndsWith(ketoneName, "dione"))
+        cation = ketoneName.substr(0, ketoneName.size() - 3) + "iminium";
+    else if (EndsWith(ketoneName, "methanal") || EndsWith(ketoneName, "ethanal"))
+        cation = ketoneName.substr(0, ketoneName.size() - 2) + "iminium";
+    else if (EndsWith(ketoneName, "al") && !EndsWith(ketoneName, "dial") &&
+             ketoneName.find("carbaldehyde") == std::string::npos)
+        cation = ketoneName.substr(0, ketoneName.size() - 2) + "-1-iminium";
+    else
+        ThrowSNUnsupported("an ammonium or iminium cation in this arrangement");
+    if (starts.empty() && ketones.empty())
         name = cation;
-        return true;
-    }
-    // The N-prefixes in one alphabetical order with the ketone copy's own prefixes.
-    name = SNNameWithNPrefixes(mol, centre, starts, vrMakeSet(centre), *ketone, false, cation,
-                               "an ammonium or iminium cation in this arrangement");
+    else  // The N-prefixes in one alphabetical order with the ketone copy's own prefixes.
+        name = SNNameWithNPrefixes(mol, centre, starts, vrMakeSet(centre), *ketone, false, cation,
+                                   "an ammonium or iminium cation in this arrangement",
+                                   ketones.empty() ? nullptr : ThioxoStandInsAsOxo);
+    if (ammonium >= 0)
+        name = SilylStandInAsAmmonio(name);
     return true;
 }

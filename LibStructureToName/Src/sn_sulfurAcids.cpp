@@ -1943,7 +1943,7 @@ bool SNCiteSulfonamideNPrefix(const vrMolecule& mol, int sulfur, const vrSet& ke
 
 std::string SNNameWithNPrefixes(const vrMolecule& mol, int nitrogen, const std::vector<int>& starts,
                                 const vrSet& barrier, const vrMolecule& copy, bool retainedNames,
-                                const std::string& word, const char* refusal)
+                                const std::string& word, const char* refusal, SNCitedPrefixRewrite rewrite)
 {
     SNNamedObject root(mol, &mol, nullptr);
     std::map<std::pair<std::string, std::string>, int> counts;
@@ -1971,7 +1971,10 @@ std::string SNNameWithNPrefixes(const vrMolecule& mol, int nitrogen, const std::
         plain.GetStructureName(false, nullptr, nullptr, nullptr);
         tail = plain.GetCitedPrefixes();
     }
-    return SNCiteWithNPrefixes(tail, word, entries);
+    std::string parent = word;
+    if (rewrite)
+        rewrite(tail, parent);
+    return SNCiteWithNPrefixes(tail, parent, entries);
 }
 
 namespace {

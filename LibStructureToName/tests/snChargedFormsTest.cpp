@@ -1,7 +1,9 @@
 // Charged forms named as IUPAC names them: halogen onium cations with an oxy or amino group on
 // the centre, zwitterions of a ring nitrogen cation and an olate, carbenium ions, and charge-separated drawings
 // of neutral or mesoionic compounds (a ring N-oxide beside a ring carbanion, a sydnone with its
-// anion on a ring nitrogen) redrawn as the compound is named.
+// anion on a ring nitrogen) redrawn as the compound is named; iminium cations beside ketones and
+// on an aldehyde's carbon; ring cations with a carboxylate on their own ring; protonated carbonyl
+// groups.
 
 #include "snTestKit.h"
 
@@ -48,6 +50,68 @@ TEST_F(SNChargedFormsTest, ARingNitrogenCationAndAnOlateMakeAZwitterion)
          "1-(1-(4-chlorobenzyl)pyridin-1-ium-4-yl)-2-(methylsulfanyl)ethen-1-olate"},
     };
     ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNChargedFormsTest, IminiumCationsOutrankKetonesAndTakeAnAldehydesCarbon)
+{
+    const Case cases[] = {
+        // The other ketones are oxo prefixes, cited in their own alphabetical place.
+        {"CC(=O)C(C)=[N+](C)C", "<i>N</i>,<i>N</i>-dimethyl-3-oxobutan-2-iminium"},
+        {"CC(Cl)C(=O)C(C)=[N+](C)C", "4-chloro-<i>N</i>,<i>N</i>-dimethyl-3-oxopentan-2-iminium"},
+        {"O=C1CC(=O)CC(=[N+](C)C)C1", "<i>N</i>,<i>N</i>-dimethyl-3,5-dioxocyclohexan-1-iminium"},
+        {"O=C1C=CC(=[N+](C)C)C=C1.[Br-]", "<i>N</i>,<i>N</i>-dimethyl-4-oxocyclohexa-2,5-dien-1-iminium bromide"},
+        {"CC(=O)CC(=O)CC(C)=[NH2+]", "4,6-dioxoheptan-2-iminium"},
+        // On a chain aldehyde's carbon, which keeps locant 1.
+        {"CCC=[N+](C)C", "<i>N</i>,<i>N</i>-dimethylpropan-1-iminium"},
+        {"C=[N+](C)C", "<i>N</i>,<i>N</i>-dimethylmethaniminium"},
+        {"CC=[NH+]C", "<i>N</i>-methylethaniminium"},
+        {"CC(=O)CCC=[N+](CC)CC", "<i>N</i>,<i>N</i>-diethyl-4-oxopentan-1-iminium"},
+        // An ammonium nitrogen elsewhere is an ammonio prefix, the dication one name.
+        {"CC[N+](C)(C)c1ccc(cc1)C(c1ccc(cc1)N(C)C)=C1C=CC(C=C1)=[N+](C)C",
+         "4-((4-(dimethylamino)phenyl)(4-(ethyldimethylammonio)phenyl)methylene)-<i>N</i>,<i>N</i>-"
+         "dimethylcyclohexa-2,5-dien-1-iminium"},
+        {"C[N+](C)(C)CC(=O)CC(C)=[N+](C)C", "<i>N</i>,<i>N</i>-dimethyl-4-oxo-5-(trimethylammonio)pentan-2-iminium"},
+    };
+    ExpectNamesReadBack(cases);
+    // A ketone inside a substituent would be cited out of its prefix's order, a ring's
+    // carbaldehyde has no chain locant to give, and an ammonio group whose leading letters another
+    // prefix shares could sort otherwise than its stand-in.
+    for (const char* smiles : {"CC(=O)CC1CCC(=O)CC1=[N+](C)C", "c1ccccc1C=[N+](C)C", "C[NH+](C)CCC(C)=[N+](C)C"})
+        EXPECT_EQ(Name(smiles), Refused("an ammonium or iminium cation in this arrangement")) << smiles;
+}
+
+TEST_F(SNChargedFormsTest, ACarboxylateOnTheCationsOwnRingIsItsSuffix)
+{
+    const Case cases[] = {
+        {"C[n+]1cccc(C(=O)[O-])c1", "1-methylpyridin-1-ium-3-carboxylate"},
+        {"[O-]C(=O)c1cc[n+](Cc2ccccc2)cc1", "1-benzylpyridin-1-ium-4-carboxylate"},
+        {"[O-]C(=O)c1ccc[nH+]c1", "pyridin-1-ium-3-carboxylate"},
+        {"C[n+]1cc(Cl)cc(C(=O)[O-])c1", "5-chloro-1-methylpyridin-1-ium-3-carboxylate"},
+        {"C[n+]1ccc2ccccc2c1C(=O)[O-]", "2-methylisoquinolin-2-ium-1-carboxylate"},
+        {"C[N+]1(C)CCC(C(=O)[O-])CC1", "1,1-dimethylpiperidin-1-ium-4-carboxylate"},
+        {"C[n+]1ccn(C)c1C(=O)[O-]", "1,3-dimethyl-1<i>H</i>-imidazol-3-ium-2-carboxylate"},
+        {"C[N@+]1(CC)CCC[C@H]1C(=O)[O-]", "(1<i>S</i>,2<i>S</i>)-1-ethyl-1-methylpyrrolidin-1-ium-2-carboxylate"},
+    };
+    ExpectNamesReadBack(cases);
+    // Where the cation's name would number its prefixes before the suffix ("1,2-dimethyl...-5-
+    // carboxylate" for the 1,6-dimethyl...-3-carboxylate) the inner salt stays refused.
+    EXPECT_EQ(Name("Cc1ccc(C(=O)[O-])c[n+]1C"),
+              Refused("an ester, anhydride, amide or acid halide in this arrangement"));
+}
+
+TEST_F(SNChargedFormsTest, AProtonatedCarbonylIsAnYlideneOxidanium)
+{
+    const Case cases[] = {
+        {"C#CC(=[OH+])C(C)C", "(4-methylpent-1-yn-3-ylidene)oxidanium"},
+        {"CC(C)=[OH+].[Cl-]", "(propan-2-ylidene)oxidanium chloride"},
+        {"c1ccccc1C(c1ccccc1)=[OH+]", "(diphenylmethylene)oxidanium"},
+        // The cation outranks the ketone beside it.
+        {"O=C1CCC(=[OH+])CC1", "(4-oxocyclohexylidene)oxidanium"},
+        {"CC(=[OH+])OC", "(1-methoxyethylidene)oxidanium"},
+    };
+    ExpectNamesReadBack(cases);
+    // A ring oxygen cation is the ring's (pyrylium), not this one.
+    EXPECT_EQ(Name("C1=CC=[O+]C=C1").find("oxidanium"), std::string::npos);
 }
 
 TEST_F(SNChargedFormsTest, ACarbonCationAloneIsACarbeniumIon)

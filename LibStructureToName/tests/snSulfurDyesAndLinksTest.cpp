@@ -104,8 +104,8 @@ TEST_F(SNSulfurDyesAndLinksTest, IminiumCationsOfQuinoidDyes)
     Expect(cases);
     ExpectReadBack(
         {"CN(C)c1ccc(cc1)C(c1ccc(cc1)N(C)C)=C1C=CC(C=C1)=[N+](C)C", "NCCC(C)=[N+](C)CC", "C[N+](C)=C1C=CNC=C1"});
-    // Beside a ketone the copy would have two; an aldehyde's iminium has no ketone copy.
-    for (const char* smiles : {"CC(=O)CC(C)=[N+](C)C", "CC=[NH+]C"})
+    // Beside an acid the copy would not keep the cation's numbering.
+    for (const char* smiles : {"OC(=O)CCC(C)=[N+](C)C"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 

@@ -847,8 +847,9 @@ void Segment::RemoveSuffixes()
             continue;
         }
         LigandNode* p = FindPrevRootOrInfix(s);
-        // The bond change of an acid that is already its anion ("prop-2-enoate") goes on it.
-        if (s->subtype == kSubBondchange) {
+        // The bond change of an acid that is already its anion ("prop-2-enoate") goes on it, and
+        // so does the cation ending of an inner salt ("1-methylpyridin-1-ium-3-carboxylate").
+        if (s->subtype == kSubBondchange || (s->subtype == kSubNamedcharge && s->value > 0)) {
             LigandNode* a = FindPriorNonOrdinal(s, true);
             if (a && a->type == kTypeCounterion && a->HasAtoms() && !a->FindAcids().IsEmpty() &&
                 (!p || IsBetween(p, a, s)))
