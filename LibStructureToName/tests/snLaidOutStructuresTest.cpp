@@ -177,4 +177,15 @@ TEST_F(SNLaidOutStructuresTest, AlikeUnitsOnADrawnImineLinkStayAlike)
     }
 }
 
+// A bridged ring system whose aromatic ring is quinoid in its Kekule form: laid out, a ring bond of
+// that ring and the bridge bond stood upright from the dihydro ring, which then read as a Haworth
+// ring in the Kekule form the descriptors are ranked in, and the bridgehead took an S.
+TEST_F(SNLaidOutStructuresTest, AnUprightRingBondAtAPlanarAtomDefinesNoCentre)
+{
+    const snkit::NameCase bridged{"C1=CC2C=CCc3c2ccc2c3=CC(CC=2)NC1",
+                                  "1,4,6,7-tetrahydro-6,1-(epiminoprop[2]eno)phenanthrene"};
+    EXPECT_EQ(StructureToName_GetName(*LaidOut(bridged.smiles)), bridged.name);
+    EXPECT_EQ(Name(bridged.smiles), bridged.name);
+}
+
 }  // namespace
