@@ -100,6 +100,27 @@ TEST_F(SdgStereoKept, CentresTheDrawingCannotShowKeepTheirStoredCodes)
     }
 }
 
+// A trans double bond in a ring of eight or more atoms is drawn cis by the ring's polygon: its
+// stored code must stay, on both checks, so that the molecule keeps the configuration it came with.
+TEST_F(SdgStereoKept, ALargeRingsTransDoubleBondKeepsItsStoredCode)
+{
+    for (const bool full : {false, true}) {
+        for (const char* smiles : {"COC1(OC)/C(N(C)C)=C(\\Cl)C(=O)C/C=C\\[C@H]1Cl", "C1CC/C=C/CCC1",
+                                   "OC[C@H]1CCC[C@@H]2C#C/C=C/C#C[C@@]3(O)CCC[C@@]12/C3=C/C#N"}) {
+            auto mol = Smiles(smiles);
+            const SdgStereoCodes wanted = SdgPerceivedCodes(*mol);
+            if (full)
+                SDG::s_dbgFlags |= SDG::kDbgFullStereoCheck;
+            sdgException err(0, nullptr);
+            const bool ok = SDG_CleanUp(mol.get(), kDeNovo, nullptr, nullptr, 1.5, nullptr, &m_unlimited, &err);
+            SDG::s_dbgFlags &= static_cast<uint16_t>(~SDG::kDbgFullStereoCheck);
+            ASSERT_TRUE(ok) << smiles << ": " << err.what();
+            EXPECT_EQ(wanted.bonds, SdgPerceivedCodes(*mol).bonds) << smiles << (full ? " (full check)" : "");
+            EXPECT_EQ(wanted.atoms, SdgPerceivedCodes(*mol).atoms) << smiles << (full ? " (full check)" : "");
+        }
+    }
+}
+
 TEST_F(SdgStereoKept, UnspecifiedDoubleBondStaysUnspecified)
 {
     // Its "Either" mark is all that keeps the new drawing from showing a configuration.
