@@ -37,6 +37,14 @@ int DrawnAloneAtomCode(const vrGraphicalStereo& drawing, int atom)
     return static_cast<size_t>(atom) < codes.size() ? codes[static_cast<size_t>(atom)] : 0;
 }
 
+// The same for a bond: a stored code laid over the drawing (a large ring's trans double bond,
+// which the ring's polygon draws cis) is no code the drawing shows.
+int DrawnAloneBondCode(const vrGraphicalStereo& drawing, int bond)
+{
+    const std::vector<vrStereoCode>& codes = drawing.GetDrawingOnlyBondCodes();
+    return static_cast<size_t>(bond) < codes.size() ? codes[static_cast<size_t>(bond)] : 0;
+}
+
 // Whether f holds for some member of s, asked in increasing order up to the first that does.
 // A set holding every index below its size (all of a molecule drawn afresh) is walked by
 // counting, without the bit search.
@@ -525,7 +533,7 @@ bool SDG::VerifyStereochemistry()
                 return false;
             }
             m_mol->GetBond(e)->GetFlags().SetStereoNG(static_cast<vrStereoCodeNG>(want == 0 ? 3 : want));
-        } else if ((drawing ? drawing->Bonds().GetCode(e) : 0) == got) {
+        } else if ((drawing ? DrawnAloneBondCode(*drawing, e) : 0) == got) {
             DropSuperfluousBondMarks(e, got, keep);
         }
     }
@@ -749,7 +757,7 @@ void SDG::ClearStoredCodesShownByDrawing(const vrGraphicalStereo& drawing, const
                 m_mol->GetAtom(static_cast<int>(d))->GetFlags().SetStereoNG(0);
     const auto visit = [&](int e) {
         const int want = WantedBondCode(e);
-        if (!m_bondsToPlace_W.IsMem(e) || unread.IsMem(e) || drawing.Bonds().GetCode(e) != want)
+        if (!m_bondsToPlace_W.IsMem(e) || unread.IsMem(e) || DrawnAloneBondCode(drawing, e) != want)
             return;
         DropSuperfluousBondMarks(e, want, keep);
     };

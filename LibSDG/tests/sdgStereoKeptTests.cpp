@@ -21,6 +21,15 @@ protected:
             mol.GetBond(b)->GetFlags().SetStereoNG(0);
         mol.Modified();
     }
+    // Lays the molecule out afresh, on the check by the drawing alone or on the full one.
+    bool LaidOutOnCheck(vrMolecule& mol, bool full, sdgException& err)
+    {
+        if (full)
+            SDG::s_dbgFlags |= SDG::kDbgFullStereoCheck;
+        const bool ok = SDG_CleanUp(&mol, kDeNovo, nullptr, nullptr, 1.5, nullptr, &m_unlimited, &err);
+        SDG::s_dbgFlags &= static_cast<uint16_t>(~SDG::kDbgFullStereoCheck);
+        return ok;
+    }
     static bool SameDrawing(const vrMolecule& a, const vrMolecule& b)
     {
         if (a.GetNA() != b.GetNA() || a.GetNB() != b.GetNB())
@@ -82,12 +91,8 @@ TEST_F(SdgStereoKept, CentresTheDrawingCannotShowKeepTheirStoredCodes)
         for (const char* smiles : {"CC(C)[NH+](C(C)C)C1[P@@H][P@H]1", "C[C@@H](O)C1[P@@H][P@H]1"}) {
             auto mol = Smiles(smiles);
             const SdgStereoCodes wanted = SdgPerceivedCodes(*mol);
-            if (full)
-                SDG::s_dbgFlags |= SDG::kDbgFullStereoCheck;
             sdgException err(0, nullptr);
-            const bool ok = SDG_CleanUp(mol.get(), kDeNovo, nullptr, nullptr, 1.5, nullptr, &m_unlimited, &err);
-            SDG::s_dbgFlags &= static_cast<uint16_t>(~SDG::kDbgFullStereoCheck);
-            ASSERT_TRUE(ok) << smiles << ": " << err.what();
+            ASSERT_TRUE(LaidOutOnCheck(*mol, full, err)) << smiles << ": " << err.what();
             EXPECT_EQ(wanted.atoms, SdgPerceivedCodes(*mol).atoms) << smiles << (full ? " (full check)" : "");
             for (int a = 0; a < mol->GetNA(); ++a) {
                 const int stored = mol->GetAtom(a)->GetFlags().GetStereoNG();
@@ -96,6 +101,23 @@ TEST_F(SdgStereoKept, CentresTheDrawingCannotShowKeepTheirStoredCodes)
                 else
                     EXPECT_EQ(0, stored) << smiles << " atom " << a;
             }
+        }
+    }
+}
+
+// A trans double bond in a ring of eight or more atoms is drawn cis by the ring's polygon: its
+// stored code must stay, on both checks, so that the molecule keeps the configuration it came with.
+TEST_F(SdgStereoKept, ALargeRingsTransDoubleBondKeepsItsStoredCode)
+{
+    for (const bool full : {false, true}) {
+        for (const char* smiles : {"COC1(OC)/C(N(C)C)=C(\\Cl)C(=O)C/C=C\\[C@H]1Cl", "C1CC/C=C/CCC1",
+                                   "OC[C@H]1CCC[C@@H]2C#C/C=C/C#C[C@@]3(O)CCC[C@@]12/C3=C/C#N"}) {
+            auto mol = Smiles(smiles);
+            const SdgStereoCodes wanted = SdgPerceivedCodes(*mol);
+            sdgException err(0, nullptr);
+            ASSERT_TRUE(LaidOutOnCheck(*mol, full, err)) << smiles << ": " << err.what();
+            EXPECT_EQ(wanted.bonds, SdgPerceivedCodes(*mol).bonds) << smiles << (full ? " (full check)" : "");
+            EXPECT_EQ(wanted.atoms, SdgPerceivedCodes(*mol).atoms) << smiles << (full ? " (full check)" : "");
         }
     }
 }

@@ -177,4 +177,26 @@ TEST_F(SNLaidOutStructuresTest, AlikeUnitsOnADrawnImineLinkStayAlike)
     }
 }
 
+// A bridged ring system whose aromatic ring is quinoid in its Kekule form: laid out, a ring bond of
+// that ring and the bridge bond stood upright from the dihydro ring, which then read as a Haworth
+// ring in the Kekule form the descriptors are ranked in, and the bridgehead took an S.
+TEST_F(SNLaidOutStructuresTest, AnUprightRingBondAtAPlanarAtomDefinesNoCentre)
+{
+    const snkit::NameCase bridged{"C1=CC2C=CCc3c2ccc2c3=CC(CC=2)NC1",
+                                  "1,4,6,7-tetrahydro-6,1-(epiminoprop[2]eno)phenanthrene"};
+    EXPECT_EQ(StructureToName_GetName(*LaidOut(bridged.smiles)), bridged.name);
+    EXPECT_EQ(Name(bridged.smiles), bridged.name);
+}
+
+// A trans double bond in a ring of eight or more atoms is drawn cis by the ring's polygon, and its
+// stored code is all that keeps the E: the layout once dropped it as if the drawing showed it.
+TEST_F(SNLaidOutStructuresTest, ALargeRingsTransDoubleBondKeepsItsDescriptor)
+{
+    const snkit::NameCase ring{"COC1(OC)/C(N(C)C)=C(\\Cl)C(=O)C/C=C\\[C@H]1Cl",
+                               "(2<i>E</i>,5<i>R</i>,6<i>Z</i>)-2,5-dichloro-3-(dimethylamino)-4,4-"
+                               "dimethoxycycloocta-2,6-dien-1-one"};
+    EXPECT_EQ(StructureToName_GetName(*LaidOut(ring.smiles)), ring.name);
+    EXPECT_EQ(Name(ring.smiles), ring.name);
+}
+
 }  // namespace

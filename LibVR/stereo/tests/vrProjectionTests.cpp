@@ -204,8 +204,9 @@ TEST_F(ProjectionTest, HaworthFrontEdgeWavyBondsAndShape)
 TEST_F(ProjectionTest, HaworthRingNeedsTwoUprightSubstituentsAndNoUprightRingBond)
 {
     // A flattened six-ring (atoms 0 to 5) with hydroxyls (6, 7) down from the two front atoms,
-    // drawn away from the ring's inner side.
-    auto diol = [](bool second, bool tilted) {
+    // drawn away from the ring's inner side; planar: the second hydroxyl's atom has a ring double
+    // bond, so its hydroxyl lies in the ring's plane whatever the drawing.
+    auto diol = [](bool second, bool tilted, bool planar = false) {
         std::vector<DrawnAtom> atoms = {{6, -0.8, 0.5},  {6, 0.8, 0.5}, {6, 1.5, 0},    {6, 0.8, -0.5},
                                         {6, -0.8, -0.5}, {6, -1.5, 0},  {8, 0.8, -1.2}, {8, -0.8, -1.2}};
         if (tilted) {  // the right-hand ring bonds drawn upright
@@ -213,7 +214,7 @@ TEST_F(ProjectionTest, HaworthRingNeedsTwoUprightSubstituentsAndNoUprightRingBon
             atoms[1] = {6, 0.8, 0.7};
             atoms[3] = {6, 0.8, -0.5};
         }
-        std::vector<DrawnBond> bonds = {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 0}, {3, 6}};
+        std::vector<DrawnBond> bonds = {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5, planar ? 2 : 1}, {5, 0}, {3, 6}};
         if (second)
             bonds.push_back({4, 7});
         return Drawn(atoms, bonds);
@@ -223,6 +224,7 @@ TEST_F(ProjectionTest, HaworthRingNeedsTwoUprightSubstituentsAndNoUprightRingBon
     EXPECT_TRUE(Defined(two->GetGraphicalStereo()->Atoms().GetCode(3)));
     EXPECT_NE(interp::Haworth, diol(false, false)->GetGraphicalStereo()->Atoms().GetInterpretation(3));
     EXPECT_NE(interp::Haworth, diol(true, true)->GetGraphicalStereo()->Atoms().GetInterpretation(4));
+    EXPECT_NE(interp::Haworth, diol(true, false, true)->GetGraphicalStereo()->Atoms().GetInterpretation(3));
 }
 
 TEST_F(ProjectionTest, FischerMarksInEitherConvention)

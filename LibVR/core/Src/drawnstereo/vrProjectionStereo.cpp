@@ -227,6 +227,14 @@ void vrGraphicalStereo::PerceiveHaworthProjections(double average)
                 continue;
             if (count != 3 && count != 4)
                 continue;
+            // An atom with a double or delocalized bond is planar: its substituent lies in the
+            // ring's plane and stands upright only by the chance of a layout (a fused ring's bond
+            // at a quinoid or Kekule-drawn aromatic atom).
+            bool planar = false;
+            for (int j = 0; j < count && !planar; ++j)
+                planar = mol.GetBond(list.Bond(j))->GetCode() != vrBondCodes::Single;
+            if (planar)
+                continue;
             const int previousBond = bonds[ProjectionIndex(Wrap(k - 1, n))];
             const int nextBond = bonds[ProjectionIndex(k)];
             for (int j = 0; j < count; ++j) {
