@@ -1609,9 +1609,6 @@ bool IsotopeLabelsCitedAt(SNNamedObject& root, bool& insidePrefixWords)
         return false;
     const vrMolecule& mol = root.GetMolecule();
     const SNParentHydride& parent = root.GetParentBaseChain();
-    // A sulfur nuclide the name reader does not take ("-35S" reads as a stereo term).
-    if (!AtomsOfElement(mol, root.GetLabelledAtoms(), 16).IsEmpty())
-        return false;
     // The acid's own hydrogens are cited after the whole name; the other labels are judged below.
     const vrSet acidHydrogens = IsotopeAcidHydrogensOfName(root);
     if (!acidHydrogens.IsEmpty() && !IsotopeAcidHydrogensCited(root, acidHydrogens))
@@ -2731,8 +2728,6 @@ bool SNRoadNameCitesEveryLabel(const vrMolecule& mol, const std::string& name)
     std::map<std::pair<int, int>, int> held;
     for (int a = 0; a < mol.GetNA(); ++a)
         if (const vrAtom* atom = mol.GetAtom(a); atom->GetMassNumber() != 0) {
-            if (atom->GetElement() == 16)
-                return false;
             ++held[{atom->GetElement(), atom->GetMassNumber()}];
         }
     const bool oxoUnread = IsotopeEsterOxoLabelUnread(mol);
@@ -2883,10 +2878,6 @@ void SNRefineIsotopeRefusal(const vrMolecule& drawn, const vrMolecule& prepared,
     const vrSet labelled = GetNonStandardIsotopes(prepared, 0);
     if (refusal.m_text != generic || labelled.IsEmpty())
         return;
-    // The name reader takes no mass number before a sulfur symbol ("35S" is no label there), so no
-    // name cites such a label and reads back.
-    if (!AtomsOfElement(prepared, labelled, 16).IsEmpty())
-        ThrowSNUnsupported("a sulfur isotope label, which names cannot cite");
     // Where the unlabelled molecule is refused too, its own refusal says what stops the name.
     std::vector<int> toCopy;
     vrSet all;
