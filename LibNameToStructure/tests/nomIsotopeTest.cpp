@@ -91,6 +91,7 @@ TEST_F(IsotopeTest, SulfurNuclidesAndSDescriptors)
         // The same letters as descriptors.
         {"(2S)-butan-2-ol", "C[C@H](O)CC"},
         {"2-[(2S)-butan-2-yl]phenol", "OC1=CC=CC=C1[C@H](CC)C"},
+        {"(3S,32S)-3,32-dimethyl-1-oxacyclotritriacontan-2-one", "O=C1OC[C@@H](C)CCCCCCCCCCCCCCCCCCCCCCCCCCCC[C@@H]1C"},
     };
     Check(std::begin(cases), std::end(cases));
 }

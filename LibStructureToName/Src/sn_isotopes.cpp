@@ -1368,6 +1368,43 @@ bool IsotopeOnBenzylsAryl(const SNNamedObject& named)
 
 }  // namespace
 
+bool SNLabelsOnlyOnGroupSulfur(const vrMolecule& group, const vrSet& labelled, const std::string& word)
+{
+    const auto endsWith = [&](const std::string& end) {
+        return word.size() > end.size() && word.compare(word.size() - end.size(), end.size(), end) == 0;
+    };
+    if (labelled.Count() != 1 || !(endsWith("sulfanyl") || endsWith("sulfonyl") || endsWith("sulfinyl")) ||
+        endsWith("disulfanyl"))
+        return false;
+    const int s = labelled.NextMem(-1);
+    return group.GetAtom(s)->GetElement() == 16 && group.GetAtomsOfType(16, false).Count() == 1;
+}
+
+bool SNNameWithLoneSulfurLabel(const vrMolecule& mol, std::string& name, bool (*road)(const vrMolecule&, std::string&))
+{
+    const vrSet labelled = GetNonStandardIsotopes(mol, 0);
+    const int s = labelled.Count() == 1 ? labelled.NextMem(-1) : -1;
+    if (s < 0 || mol.GetAtom(s)->GetElement() != 16 || mol.GetAtomsOfType(16, false).Count() != 1)
+        return road(mol, name);
+    vrMolecule bare(mol);
+    bare.GetAtom(s)->SetMassNumber(0);
+    bare.Modified();
+    if (!road(bare, name))
+        return false;
+    const auto endsWith = [&](const std::string& end) {
+        return name.size() > end.size() && name.compare(name.size() - end.size(), end.size(), end) == 0;
+    };
+    // The molecule's one sulfur is the suffix's: the suffix ends the name.
+    const std::string nuclide = "-<sup>" + std::to_string(mol.GetAtom(s)->GetMassNumber()) + "</sup><i>S</i>";
+    if (endsWith("sulfonic acid") || endsWith("sulfinic acid"))
+        name.insert(name.size() - 5, nuclide);
+    else if (endsWith("thiol") || endsWith("sulfonamide") || endsWith("sulfinamide"))
+        name += nuclide;
+    else
+        ThrowSNUnsupported("an isotope label in this position");
+    return true;
+}
+
 std::string SNGroupWordIsotopeDescriptor(const SNNamedObject& named)
 {
     if (!SNSubstituentIsotopesCited::On() || !SNIsotopeDescriptorsCited::On() || !named.IsSubstituent() ||

@@ -63,6 +63,14 @@ TEST_F(SNIsotopeRoundSixTest, SulfurLabelsAreCited)
         {"C[C@@H](O)C[35SH]", "(<i>R</i>)-1-(sulfanyl-<sup>35</sup><i>S</i>)propan-2-ol"},
         {"O=C(O)c1ccc[33s]1", "thiophene-2-carboxylic-1-<sup>33</sup><i>S</i> acid"},
         {"C[C@H](O)c1ccc[35s]1", "(<i>S</i>)-1-(thiophen-2-yl-<sup>35</sup><i>S</i>)ethan-1-ol"},
+        // A compound prefix on its one sulfur cites that sulfur's label after its word.
+        {"C[35S]c1ccccc1", "(methylsulfanyl-<sup>35</sup><i>S</i>)benzene"},
+        {"C[35S]CC[C@H](C)N", "(<i>S</i>)-4-(methylsulfanyl-<sup>35</sup><i>S</i>)butan-2-amine"},
+        {"C[C@@H]1CCCN1[34S](C)(=O)=O", "(<i>R</i>)-1-(methanesulfonyl-<sup>34</sup><i>S</i>)-2-methylpyrrolidine"},
+        // The suffix's sulfur: after the name, or before the acid's word.
+        {"CC[35SH]", "ethanethiol-<sup>35</sup><i>S</i>"},
+        {"NCC[35S](=O)(=O)O", "2-aminoethane-1-sulfonic-<sup>35</sup><i>S</i> acid"},
+        {"C[33S](N)(=O)=O", "methanesulfonamide-<sup>33</sup><i>S</i>"},
     };
     ExpectLabelledNamesReadBack(cases);
 }

@@ -172,14 +172,16 @@ bool nomIsSulfurNuclideWord(const LigandNode* n)
     if (mass < 32 || mass > 36)
         return false;
     // A label follows a hyphen after a word ("methanethiol-35s", "methylsulfonyl-35s)") or after
-    // its own locants ("-1-34s", "-1,2-34s2"); a descriptor opens a bracket ("(35s)-", "(2r,35s)").
+    // its own plain locants ("-1-34s", "-1,2-34s2"); a descriptor opens its bracket ("(35s)-") or
+    // follows other descriptors there ("(2r,35s)").
     const LigandNode* p = n->prev;
     const auto opens = [](char c) { return c == '(' || c == '[' || c == '{' || c == ',' || c == ' '; };
-    if (!p || opens(n->delimBefore) || p->delimAfter != '-' || n->subtype == kSubClosed)
+    if (!p || opens(n->delimBefore) || p->delimAfter != '-' || n->subtype == kSubClosed || p->type == kTypeStereo)
         return false;
     if (!IsIsotopeLocant(p))
         return true;
-    return p->BeginsWithDigit() && p->prev && !opens(p->delimBefore);
+    return p->BeginsWithDigit() && p->name.find_first_not_of("0123456789'") == std::string::npos && p->prev &&
+        !opens(p->delimBefore);
 }
 
 void Segment::PrepIsotopes()
