@@ -74,6 +74,28 @@ TEST_F(IsotopeTest, DescriptorsInFrontAndMassNumberLabels)
         EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
 }
 
+// "35s" is a sulfur nuclide after a hyphen behind a word or its own locants, and in a bracket
+// right before a word; in a bracket followed by a hyphen, or beside other descriptors, it is an
+// S descriptor at a locant.
+TEST_F(IsotopeTest, SulfurNuclidesAndSDescriptors)
+{
+    const Case cases[] = {
+        {"methanethiol-35S", "C[35SH]"},
+        {"thiophene-35S", "[35S]1C=CC=C1"},
+        {"(methylsulfonyl-35S)benzene", "C[35S](C1=CC=CC=C1)(=O)=O"},
+        {"(2S)-2-amino-4-(methylsulfanyl-35S)butanoic acid", "OC([C@@H](N)CC[35S]C)=O"},
+        {"2-aminoethane-1-sulfonic-35S acid", "O[35S](CCN)(=O)=O"},
+        {"ethane-1,2-dithiol-34S2", "[34SH]CC[34SH]"},
+        {"2-methylthiophene-1-33S", "CC1=CC=C[33S]1"},
+        {"(35S)methanethiol", "C[35SH]"},
+        // The same letters as descriptors.
+        {"(2S)-butan-2-ol", "C[C@H](O)CC"},
+        {"2-[(2S)-butan-2-yl]phenol", "OC1=CC=CC=C1[C@H](CC)C"},
+        {"(3S,32S)-3,32-dimethyl-1-oxacyclotritriacontan-2-one", "O=C1OC[C@@H](C)CCCCCCCCCCCCCCCCCCCCCCCCCCCC[C@@H]1C"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 TEST_F(IsotopeTest, CountsAfterMassNumberLabels)
 {
     // A count after a mass-number label labels that many atoms of its element.

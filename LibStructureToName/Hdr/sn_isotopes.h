@@ -65,6 +65,14 @@ std::string SNSubstituentIsotopeDescriptor(const SNNamedObject& named, const std
 // molecule ("(cyano-13C)", "(carbamoyl-15N)", "(carbamimidoyl-15N2)"), without locants: empty
 // where the reader would place them otherwise (one of two nitrogens) or none are to be cited.
 std::string SNGroupWordIsotopeDescriptor(const SNNamedObject& named);
+
+// Whether a compound prefix word on one sulfur ("methylsulfanyl", "methanesulfonyl") carries its
+// labels on that sulfur alone, the group's only one: the word cites them after itself.
+bool SNLabelsOnlyOnGroupSulfur(const vrMolecule& group, const vrSet& labelled, const std::string& word);
+// A road for a sulfur suffix (thiol, sulfonic acid), run where the molecule's one label is on its
+// one sulfur: the road names the unlabelled molecule, and the nuclide follows the suffix
+// ("methanethiol-35S") or stands before the acid's word ("ethanesulfonic-35S acid").
+bool SNNameWithLoneSulfurLabel(const vrMolecule& mol, std::string& name, bool (*road)(const vrMolecule&, std::string&));
 // The sulfonyl word of a sulfonic acid copy (the acid a sulfonyl prefix is named from) whose
 // labels lie on its carbon skeleton and hydrogens: the unlabelled acid's word with the
 // descriptor after it ("4-methylbenzene-1-sulfonyl-3-d"), its locants in the numbering of the

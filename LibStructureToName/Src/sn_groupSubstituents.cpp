@@ -6321,7 +6321,7 @@ bool SNNamedObjectSubstituent::NameGroupForm()
     // labels themselves, as a halogen's prefix does ("(cyano-13C)", "(amino-15N)", "(hydroxy-18O)").
     if ((name == "cyano" || name == "carbamoyl" || name == "carbamimidoyl" || name == "amino" || name == "hydroxy" ||
          name == "sulfanyl" || name == "oxo" || name == "imino" || name == "nitro" || name == "nitroso" ||
-         oxygenLabelOnly) &&
+         oxygenLabelOnly || SNLabelsOnlyOnGroupSulfur(mol, GetLabelledAtoms(), name)) &&
         !GetLabelledAtoms().IsEmpty())
         m_fullName += SNGroupWordIsotopeDescriptor(*this);
     m_alphabetizationName = alphabetization.empty() ? name : alphabetization;

@@ -1368,6 +1368,43 @@ bool IsotopeOnBenzylsAryl(const SNNamedObject& named)
 
 }  // namespace
 
+bool SNLabelsOnlyOnGroupSulfur(const vrMolecule& group, const vrSet& labelled, const std::string& word)
+{
+    const auto endsWith = [&](const std::string& end) {
+        return word.size() > end.size() && word.compare(word.size() - end.size(), end.size(), end) == 0;
+    };
+    if (labelled.Count() != 1 || !(endsWith("sulfanyl") || endsWith("sulfonyl") || endsWith("sulfinyl")) ||
+        endsWith("disulfanyl"))
+        return false;
+    const int s = labelled.NextMem(-1);
+    return group.GetAtom(s)->GetElement() == 16 && group.GetAtomsOfType(16, false).Count() == 1;
+}
+
+bool SNNameWithLoneSulfurLabel(const vrMolecule& mol, std::string& name, bool (*road)(const vrMolecule&, std::string&))
+{
+    const vrSet labelled = GetNonStandardIsotopes(mol, 0);
+    const int s = labelled.Count() == 1 ? labelled.NextMem(-1) : -1;
+    if (s < 0 || mol.GetAtom(s)->GetElement() != 16 || mol.GetAtomsOfType(16, false).Count() != 1)
+        return road(mol, name);
+    vrMolecule bare(mol);
+    bare.GetAtom(s)->SetMassNumber(0);
+    bare.Modified();
+    if (!road(bare, name))
+        return false;
+    const auto endsWith = [&](const std::string& end) {
+        return name.size() > end.size() && name.compare(name.size() - end.size(), end.size(), end) == 0;
+    };
+    // The molecule's one sulfur is the suffix's: the suffix ends the name.
+    const std::string nuclide = "-<sup>" + std::to_string(mol.GetAtom(s)->GetMassNumber()) + "</sup><i>S</i>";
+    if (endsWith("sulfonic acid") || endsWith("sulfinic acid"))
+        name.insert(name.size() - 5, nuclide);
+    else if (endsWith("thiol") || endsWith("sulfonamide") || endsWith("sulfinamide"))
+        name += nuclide;
+    else
+        ThrowSNUnsupported("an isotope label in this position");
+    return true;
+}
+
 std::string SNGroupWordIsotopeDescriptor(const SNNamedObject& named)
 {
     if (!SNSubstituentIsotopesCited::On() || !SNIsotopeDescriptorsCited::On() || !named.IsSubstituent() ||
@@ -1609,9 +1646,6 @@ bool IsotopeLabelsCitedAt(SNNamedObject& root, bool& insidePrefixWords)
         return false;
     const vrMolecule& mol = root.GetMolecule();
     const SNParentHydride& parent = root.GetParentBaseChain();
-    // A sulfur nuclide the name reader does not take ("-35S" reads as a stereo term).
-    if (!AtomsOfElement(mol, root.GetLabelledAtoms(), 16).IsEmpty())
-        return false;
     // The acid's own hydrogens are cited after the whole name; the other labels are judged below.
     const vrSet acidHydrogens = IsotopeAcidHydrogensOfName(root);
     if (!acidHydrogens.IsEmpty() && !IsotopeAcidHydrogensCited(root, acidHydrogens))
@@ -2731,8 +2765,6 @@ bool SNRoadNameCitesEveryLabel(const vrMolecule& mol, const std::string& name)
     std::map<std::pair<int, int>, int> held;
     for (int a = 0; a < mol.GetNA(); ++a)
         if (const vrAtom* atom = mol.GetAtom(a); atom->GetMassNumber() != 0) {
-            if (atom->GetElement() == 16)
-                return false;
             ++held[{atom->GetElement(), atom->GetMassNumber()}];
         }
     const bool oxoUnread = IsotopeEsterOxoLabelUnread(mol);
@@ -2883,10 +2915,6 @@ void SNRefineIsotopeRefusal(const vrMolecule& drawn, const vrMolecule& prepared,
     const vrSet labelled = GetNonStandardIsotopes(prepared, 0);
     if (refusal.m_text != generic || labelled.IsEmpty())
         return;
-    // The name reader takes no mass number before a sulfur symbol ("35S" is no label there), so no
-    // name cites such a label and reads back.
-    if (!AtomsOfElement(prepared, labelled, 16).IsEmpty())
-        ThrowSNUnsupported("a sulfur isotope label, which names cannot cite");
     // Where the unlabelled molecule is refused too, its own refusal says what stops the name.
     std::vector<int> toCopy;
     vrSet all;

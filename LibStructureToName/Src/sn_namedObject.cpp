@@ -4534,11 +4534,11 @@ SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared, int& hasStereoOut)
         auto roadsBeforeAcidDerivatives = [](const vrMolecule& mol, std::string& name) {
             return SNNamePeroxide(mol, name) || SNNameAcylDisulfide(mol, name) ||
                 SNNameHydrazineCarboxylate(mol, name) || SNNameCarbamate(mol, name) || SNNameThiocarbamate(mol, name) ||
-                SNNameCarbonAmideParent(mol, name) || SNNameSulfurAcid(mol, name) || SNNameThiol(mol, name) ||
-                SNNameInorganicEster(mol, name) || SNNamePhosphorusAmideOrThioAcid(mol, name) ||
-                SNNameRingSulfurOxide(mol, name) || SNNameRingPhosphorusOxide(mol, name) ||
-                SNNameRingNitrogenOxide(mol, name) || SNNameAmineOxide(mol, name) ||
-                SNNameNSubstitutedDiamine(mol, name) || SNNameAcyloxyAcid(mol, name) ||
+                SNNameCarbonAmideParent(mol, name) || SNNameWithLoneSulfurLabel(mol, name, SNNameSulfurAcid) ||
+                SNNameWithLoneSulfurLabel(mol, name, SNNameThiol) || SNNameInorganicEster(mol, name) ||
+                SNNamePhosphorusAmideOrThioAcid(mol, name) || SNNameRingSulfurOxide(mol, name) ||
+                SNNameRingPhosphorusOxide(mol, name) || SNNameRingNitrogenOxide(mol, name) ||
+                SNNameAmineOxide(mol, name) || SNNameNSubstitutedDiamine(mol, name) || SNNameAcyloxyAcid(mol, name) ||
                 SNNameSulfinylOrSulfonylHydride(mol, name) || SNNameThioAnalogue(mol, name) ||
                 SNNameAmidine(mol, name) || SNNameHydrazide(mol, name) || SNNameCarbodiimide(mol, name) ||
                 SNNameCyanamide(mol, name) || SNNameImidicEster(mol, name) || SNNameHydrazonothioate(mol, name) ||

@@ -75,9 +75,6 @@ TEST_F(SNHydroxyCationsAndRefusalKindsTest, SulfonateEsterAlcoholWordsCiteTheirL
 TEST_F(SNHydroxyCationsAndRefusalKindsTest, EachRefusalNamesTheKindThatStoppedIt)
 {
     const std::pair<const char*, std::string> cases[] = {
-        // The name reader takes no mass number of sulfur.
-        {"NCC[35S](=O)(=O)O", NotYet("a sulfur isotope label, which names cannot cite")},
-        {"C(CS[35S]CCN)N", NotYet("a sulfur isotope label, which names cannot cite")},
         // Places of labels no word cites apart, where the unlabelled molecule is named.
         {"O[18O]C1CCCCO1", NotYet("an isotope label on a peroxide oxygen")},
         {"c1ccccc1[13C](=[18O])O", NotYet("an isotope label on the oxo oxygen of an acid, ester or amide group")},

@@ -51,10 +51,28 @@ TEST_F(SNIsotopeRoundSixTest, NamedRingAcidsTakeTheRingLabelsBeforeTheirWord)
     });
 }
 
-// A sulfur nuclide is read as a stereo term and dropped: such names read back without the label.
-TEST_F(SNIsotopeRoundSixTest, SulfurLabelsAreRefused)
+// A sulfur nuclide follows its word as other nuclides do, and reads back as a label, not as an
+// S descriptor at that locant.
+TEST_F(SNIsotopeRoundSixTest, SulfurLabelsAreCited)
 {
-    ExpectRefused({"CN1c2ccccc2[35S]c2ccccc21", "[35S]=C1NCCN1", "c1ccc2c(c1)[35s]c1ccccc12"});
+    const snkit::NameCase cases[] = {
+        {"[35S]=C1NCCN1", "imidazolidine-2-thione-<sup>35</sup><i>S</i>"},
+        {"c1ccc2c(c1)[35s]c1ccccc12", "dibenzo[<i>b</i>,<i>d</i>]thiophene-<sup>35</sup><i>S</i>"},
+        {"c1ccc(-c2ccc[35s]2)cc1", "2-phenylthiophene-1-<sup>35</sup><i>S</i>"},
+        {"OCC[34SH]", "2-(sulfanyl-<sup>34</sup><i>S</i>)ethan-1-ol"},
+        {"C[C@@H](O)C[35SH]", "(<i>R</i>)-1-(sulfanyl-<sup>35</sup><i>S</i>)propan-2-ol"},
+        {"O=C(O)c1ccc[33s]1", "thiophene-2-carboxylic-1-<sup>33</sup><i>S</i> acid"},
+        {"C[C@H](O)c1ccc[35s]1", "(<i>S</i>)-1-(thiophen-2-yl-<sup>35</sup><i>S</i>)ethan-1-ol"},
+        // A compound prefix on its one sulfur cites that sulfur's label after its word.
+        {"C[35S]c1ccccc1", "(methylsulfanyl-<sup>35</sup><i>S</i>)benzene"},
+        {"C[35S]CC[C@H](C)N", "(<i>S</i>)-4-(methylsulfanyl-<sup>35</sup><i>S</i>)butan-2-amine"},
+        {"C[C@@H]1CCCN1[34S](C)(=O)=O", "(<i>R</i>)-1-(methanesulfonyl-<sup>34</sup><i>S</i>)-2-methylpyrrolidine"},
+        // The suffix's sulfur: after the name, or before the acid's word.
+        {"CC[35SH]", "ethanethiol-<sup>35</sup><i>S</i>"},
+        {"NCC[35S](=O)(=O)O", "2-aminoethane-1-sulfonic-<sup>35</sup><i>S</i> acid"},
+        {"C[33S](N)(=O)=O", "methanesulfonamide-<sup>33</sup><i>S</i>"},
+    };
+    ExpectLabelledNamesReadBack(cases);
 }
 
 // Labels of a substituent's own atoms follow its name, inside its marks, where the name without
@@ -82,7 +100,6 @@ TEST_F(SNIsotopeRoundSixTest, SubstituentsCiteTheLabelsOfTheirOwnAtoms)
         "Cc1ccc(cc1)C(C)[13CH3]",  // one of propan-2-yl's alike ends: no locant found (1029)
         "[37Cl]c1ccc(Cn2cncn2)cc1",  // a substituted benzyl's compound prefix
         "N#CC(C#N)=[13CH]c1ccccc1",  // after a divalent prefix
-        "c1ccc(-c2ccc[35s]2)cc1",  // a sulfur nuclide, here on a substituent
     });
 }
 

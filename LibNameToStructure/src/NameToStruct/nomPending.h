@@ -40,6 +40,10 @@ bool nomRingNitrogenHoldsTheHydrogen(LigandNode& p, int atom, const std::string&
 // ("dihydroazulene") still names no hydrogens.
 bool nomIsKekuleRingSystem(const nomToken& t);
 
+// Whether a sulfur mass-number word ("35s") stands where a label does, after a hyphen behind a
+// word or its own locants, not as an S descriptor in brackets.
+bool nomIsSulfurNuclideWord(const LigandNode* n);
+
 // A "thiol" suffix where a ring name meant the replacement "thi" and the ring stem "ol"
 // ("1,3-dithiol-2-one") becomes those two words.
 void nomSplitRingThiols(Segment& list);

@@ -5,6 +5,7 @@
 // pipeline reports it as left over.
 #include "ChemNameException.h"
 #include "nomLexicon.h"
+#include "nomPending.h"
 #include "nomToken.h"
 #include "qkPeriodicTable.h"
 #include "qkStringUtils.h"
@@ -45,8 +46,10 @@ bool IsIsotopeDigit(char c) { return std::isdigit(static_cast<unsigned char>(c))
 bool IsAlpha(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
 
 // A mass number, an element symbol and an optional count: the element's atom with that mass
-// number, or false.
-bool ReadMassNumberWord(const std::string& text, int* element, int* mass, size_t* countAt, bool anyMass = false)
+// number, or false. A sulfur nuclide ("35s") reads as one only where `sulfur` says the word
+// stands as a label: elsewhere the same letters are an S descriptor at a locant.
+bool ReadMassNumberWord(const std::string& text, int* element, int* mass, size_t* countAt, bool anyMass = false,
+                        bool sulfur = false)
 {
     if (!anyMass && (text.size() < 3 || !IsIsotopeDigit(text[0]) || !IsIsotopeDigit(text[1])))
         return false;
@@ -72,7 +75,7 @@ bool ReadMassNumberWord(const std::string& text, int* element, int* mass, size_t
     symbol[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(symbol[0])));
     const qk::qkPeriodicTable* table = qk::qkPeriodicTable::m_pActiveTable;
     const qk::qkElement* e = table ? table->LookupElement(symbol) : nullptr;
-    if (!e || e->m_symbol != symbol || e->m_atomicNumber == 16)
+    if (!e || e->m_symbol != symbol || (e->m_atomicNumber == 16 && !sulfur))
         return false;
     const int m = qk::qkStrToInt(text.substr(0, digits).c_str());
     if (std::fabs(e->m_mass.GetValue() - m) > 10.0)
@@ -105,7 +108,7 @@ bool nomLabelsEndTheName(const LigandNode* n)
         int element = 0;
         int mass = 0;
         size_t countAt = 0;
-        if (ReadMassNumberWord(x->name, &element, &mass, &countAt, true) && mass >= 10) {
+        if (ReadMassNumberWord(x->name, &element, &mass, &countAt, true, nomIsSulfurNuclideWord(x)) && mass >= 10) {
             endsOnLabel = true;
             continue;
         }
@@ -158,6 +161,29 @@ struct RestoreOnExit {
 
 }  // namespace
 
+bool nomIsSulfurNuclideWord(const LigandNode* n)
+{
+    // "35s" with a count at most: 32 to 36 are the sulfur nuclides a name cites.
+    const std::string& t = n->name;
+    if (t.size() < 3 || !IsIsotopeDigit(t[0]) || !IsIsotopeDigit(t[1]) || t[2] != 's' ||
+        t.find_first_not_of("0123456789", 3) != std::string::npos)
+        return false;
+    const int mass = (t[0] - '0') * 10 + (t[1] - '0');
+    if (mass < 32 || mass > 36)
+        return false;
+    // A label follows a hyphen after a word ("methanethiol-35s", "methylsulfonyl-35s)") or after
+    // its own plain locants ("-1-34s", "-1,2-34s2"); a descriptor opens its bracket ("(35s)-") or
+    // follows other descriptors there ("(2r,35s)").
+    const LigandNode* p = n->prev;
+    const auto opens = [](char c) { return c == '(' || c == '[' || c == '{' || c == ',' || c == ' '; };
+    if (!p || opens(n->delimBefore) || p->delimAfter != '-' || n->subtype == kSubClosed || p->type == kTypeStereo)
+        return false;
+    if (!IsIsotopeLocant(p))
+        return true;
+    return p->BeginsWithDigit() && p->name.find_first_not_of("0123456789'") == std::string::npos && p->prev &&
+        !opens(p->delimBefore);
+}
+
 void Segment::PrepIsotopes()
 {
     for (LigandNode* n = first; n; n = n->next) {
@@ -173,7 +199,8 @@ void Segment::PrepIsotopes()
              (n->prev->type == kTypeSuffix && n->prev->subtype == kSubYl));
         const bool endsName =
             n->prev && n->delimBefore != ' ' && (!n->next || endsWord || (wordLike && nomLabelsEndTheName(n)));
-        if (wordLike && !n->HasAtoms() && ReadMassNumberWord(n->name, &element, &mass, &countAt, endsName) &&
+        if (wordLike && !n->HasAtoms() &&
+            ReadMassNumberWord(n->name, &element, &mass, &countAt, endsName, nomIsSulfurNuclideWord(n)) &&
             (mass >= 10 || !endsName)) {
             const int a = n->mol.AddAtom(vrMolecule::MakeAtom(element, 0.0, 0.0, 0.0));
             n->mol.GetAtom(a)->SetMassNumber(mass);
@@ -464,7 +491,8 @@ bool ReadFrontDescriptor(std::string inside, std::vector<std::string>& locants, 
         inside = inside.substr(dash + 1);
     }
     size_t countAt = 0;
-    if (!ReadMassNumberWord(inside, &element, &mass, &countAt, true))
+    // The bracket stands right before a letter, where an S descriptor would take a hyphen.
+    if (!ReadMassNumberWord(inside, &element, &mass, &countAt, true, true))
         return false;
     const std::string countText = inside.substr(countAt);
     if (element == 1 && (countText.empty() || (mass != 2 && mass != 3)))

@@ -3,6 +3,7 @@
 // atoms exist. The CIP perception of the token says what a centre or a double bond reads as now;
 // a descriptor that disagrees inverts it, one on an open centre sets it.
 #include "nomLexicon.h"
+#include "nomPending.h"
 #include "nomToken.h"
 
 #include "qkPeriodicTable.h"
@@ -1207,9 +1208,9 @@ void Segment::RemoveDefiniteStereo()
             x = x->next;
             continue;
         }
-        // "35s" after the last word is a sulfur isotope label, not a descriptor.
+        // "35s" after the last word, or after a hyphen behind a word, is a sulfur isotope label.
         if (d.kind == StereoObj::kS && IsInteger(d.locant) && d.locant.size() == 2 && std::stoi(d.locant) >= 32 &&
-            std::stoi(d.locant) <= 36 && !NextReal(x) && NextReal(first)) {
+            std::stoi(d.locant) <= 36 && ((!NextReal(x) && NextReal(first)) || nomIsSulfurNuclideWord(x))) {
             x = x->next;
             continue;
         }
