@@ -65,17 +65,31 @@ TEST_F(SNSmallKindsRoundEightTest, RingNitrogenOxidesOfEstersFollowTheEstersWord
 
 // A ring N-oxide of an amide with groups on its nitrogen: the name is the primary amide's with
 // the nitrogen's prefixes put in, and the acid of the same suffix place numbers the ring. Where
-// the acid keeps a retained name its numbering is not the amide's word, and the name is refused.
+// the acid keeps a retained name (or the amide is a primary one, an amidine, an imide), the
+// amide's road numbers the ring in the molecule's name with its oxido prefixes, which become the
+// oxide term.
 TEST_F(SNSmallKindsRoundEightTest, RingNitrogenOxidesOfSubstitutedAmides)
 {
     const Case cases[] = {
         {"CCCc1no[n+]([O-])c1C(=O)NCCNC(C)C",
          "<i>N</i>-(2-(isopropylamino)ethyl)-4-propyl-1,2,5-oxadiazole-3-carboxamide 2-oxide"},
         {"CNC(=O)c1cc(Cl)cc[n+]1[O-]", "4-chloro-<i>N</i>-methylpyridine-2-carboxamide 1-oxide"},
+        {"CNC(=O)c1ccc[n+]([O-])c1", "<i>N</i>-methylpyridine-3-carboxamide 1-oxide"},
+        {"NC(=O)c1cc[n+]([O-])cc1", "pyridine-4-carboxamide 1-oxide"},
+        {"NC(=O)c1cc[n+]([O-])cc1C(N)=O", "pyridine-3,4-dicarboxamide 1-oxide"},
+        {"CNC(=O)c1cc[n+]([O-])cc1C", "<i>N</i>,3-dimethylpyridine-4-carboxamide 1-oxide"},
+        {"CC(=O)NC(=O)c1cc[n+]([O-])cc1", "<i>N</i>-acetylpyridine-4-carboxamide 1-oxide"},
+        {"NC(=N)c1cc[n+]([O-])cc1", "pyridine-4-carboximidamide 1-oxide"},
+        // Both nitrogens of the ring oxidised; beside an unoxidised one.
+        {"NC(=O)c1c[n+]([O-])cc[n+]1[O-]", "pyrazine-2-carboxamide 1,4-dioxide"},
+        {"NC(=O)c1c[n+]([O-])ccn1", "pyrazine-2-carboxamide 4-oxide"},
+        {"NC(=O)c1c[n+]([O-])c2ccccc2[n+]1[O-]", "quinoxaline-2-carboxamide 1,4-dioxide"},
+        {"C[C@H](NC(=O)c1cc[n+]([O-])cc1)c1ccccc1",
+         "(<i>S</i>)-<i>N</i>-(1-phenylethyl)pyridine-4-carboxamide 1-oxide"},
+        // The oxidised ring a substituent of the amide's parent.
+        {"NC(=O)c1ccc(cc1)-c1cc[n+]([O-])cc1", "4-(1-oxidopyridin-1-ium-4-yl)benzamide"},
     };
-    Expect(cases);
-    ExpectReadBack({"CCCc1no[n+]([O-])c1C(=O)NCCNC(C)C", "CNC(=O)c1cc(Cl)cc[n+]1[O-]"});
-    EXPECT_EQ(Name("CNC(=O)c1ccc[n+]([O-])c1").rfind("%Failure%", 0), 0U);
+    ExpectNamesReadBack(cases);
 }
 
 // Oxides of ring nitrogens in rings that are not the parent: the oxygen is the ring's oxido
@@ -102,12 +116,12 @@ TEST_F(SNSmallKindsRoundEightTest, OxidisedSubstituentRingsTakeTheOxidoPrefix)
 }
 
 // An oxidised nitrogen of the parent takes the oxide term, never an oxido prefix beside the
-// parent's own: where the term has no place (an amide whose road does not number the ring, a
-// parent and a substituent both oxidised), the name is refused.
+// parent's own: where the term has no place (a parent and a substituent both oxidised, an
+// ester's alcohol group), the name is refused.
 TEST_F(SNSmallKindsRoundEightTest, OxidisedParentsTakeNoOxidoPrefix)
 {
     EXPECT_EQ(Name("OC(=O)c1ccc[n+]([O-])c1"), "nicotinic acid 1-oxide");
-    for (const char* smiles : {"[O-][n+]1ccc(cc1)C(=O)Nc1ccccc1", "[O-][n+]1ccnc(SSc2cnc[n+]([O-])c2)c1"})
+    for (const char* smiles : {"[O-][n+]1ccnc(SSc2cnc[n+]([O-])c2)c1", "CC(=O)Oc1cc[n+]([O-])cc1"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0U) << smiles << " as " << Name(smiles);
 }
 
