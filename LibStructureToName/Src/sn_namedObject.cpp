@@ -4402,7 +4402,9 @@ void RefuseCationsOutsideParent(SNNamedObject& root)
     const vrSet covered = parent.GetChainAtoms() + parent.GetAllPrincipalAtoms();
     for (int a = 0; a < mol.GetNA(); ++a)
         if (mol.GetAtom(a)->GetCharge() > 0 && !covered.IsMem(a) && !SNInChargeSeparatedGroup(mol, a) &&
-            !SNIsMonocycleCationNitrogen(mol, a))
+            !SNIsMonocycleCationNitrogen(mol, a) &&
+            // A ring N-oxide filed as its ring's oxido prefix ("1-oxidoquinolin-4-yl").
+            !(SNRingNitrogenOxidesAsPrefixes::On() && vrIsAtomInRing(mol, a) && IsNitrogenOxide(mol, a)))
             ThrowSNUnsupported(kUnsupported);
 }
 

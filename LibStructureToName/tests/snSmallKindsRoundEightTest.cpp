@@ -108,11 +108,15 @@ TEST_F(SNSmallKindsRoundEightTest, OxidisedSubstituentRingsTakeTheOxidoPrefix)
         {"Cc1no[n+]([O-])c1C(=O)c1ccccc1", "(4-methyl-2-oxido-1,2,5-oxadiazol-2-ium-3-yl)(phenyl)methanone"},
         {"[n+]1(onc(c1C(=O)c2sccc2)C(=O)c3sccc3)[O-]",
          "(2-oxido-4-(thiophene-2-carbonyl)-1,2,5-oxadiazol-2-ium-3-yl)(thiophen-2-yl)methanone"},
+        // Fused rings beside a ketone.
+        {"CC(=O)c1cc[n+]([O-])c2ccccc12", "1-(1-oxidoquinolin-4-yl)ethan-1-one"},
+        {"O=C(c1ccccc1)c1c[n+]([O-])c2ccccc2[n+]1[O-]", "(1,4-dioxidoquinoxalin-2-yl)(phenyl)methanone"},
     };
     Expect(cases);
     ExpectReadBack({"OCc1cc[n+]([O-])cc1", "CC(=O)c1ccc(cc1)-c1cc[n+]([O-])cc1", "OC(=O)c1ccc(Oc2cccc[n+]2[O-])cc1",
                     "O=C(O)CCc1ncc[n+]([O-])c1", "[n+]1(c3c(nc(c1-c2ccccc2)COC(=O)C)cccc3)[O-]",
-                    "Cc1no[n+]([O-])c1C(=O)c1ccccc1", "[n+]1(onc(c1C(=O)c2sccc2)C(=O)c3sccc3)[O-]"});
+                    "Cc1no[n+]([O-])c1C(=O)c1ccccc1", "[n+]1(onc(c1C(=O)c2sccc2)C(=O)c3sccc3)[O-]",
+                    "CC(=O)c1cc[n+]([O-])c2ccccc12", "O=C(c1ccccc1)c1c[n+]([O-])c2ccccc2[n+]1[O-]"});
 }
 
 // An oxidised nitrogen of the parent takes the oxide term, never an oxido prefix beside the
