@@ -844,7 +844,23 @@ bool SNNameRingNitrogenOxide(const vrMolecule& prepared, std::string& name)
     if (NameMultipliedRingNitrogenOxide(*copy, copyOxidised, base, rivalNitrogens, name))
         return true;
     SNNamedObject root(*copy, copy.get(), nullptr);
-    const std::string copyName = root.GetStructureName(false, nullptr, nullptr, nullptr);
+    // The ordinary assembly may refuse a copy that another road names (a sulfonamide's): the
+    // numbering then comes from the molecule's name with its oxido prefixes, as for a name of
+    // another form.
+    std::string copyName;
+    bool ordinary = true;
+    try {
+        copyName = root.GetStructureName(false, nullptr, nullptr, nullptr);
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        ordinary = false;
+    }
+    if (!ordinary) {
+        if (!nitrogenCentres.empty())
+            ThrowSNUnsupported(kUnsupported);
+        return NameRingNitrogenOxideInSubstituent(mol, base, oxidised.Count(), name);
+    }
     // Alike units of which only some hold the oxide are no units of one multiplied parent.
     if (const SNParentHydride& parent = root.GetParentBaseChain(); !parent.GetDuplicateChains().empty()) {
         vrSet units;

@@ -80,6 +80,10 @@ TEST_F(SNSmallKindsRoundEightTest, RingNitrogenOxidesOfSubstitutedAmides)
         {"CNC(=O)c1cc[n+]([O-])cc1C", "<i>N</i>,3-dimethylpyridine-4-carboxamide 1-oxide"},
         {"CC(=O)NC(=O)c1cc[n+]([O-])cc1", "<i>N</i>-acetylpyridine-4-carboxamide 1-oxide"},
         {"NC(=N)c1cc[n+]([O-])cc1", "pyridine-4-carboximidamide 1-oxide"},
+        // Parents the ordinary assembly leaves to their own roads.
+        {"NS(=O)(=O)c1cc[n+]([O-])cc1", "pyridine-4-sulfonamide 1-oxide"},
+        {"CNS(=O)(=O)c1c[n+]([O-])c2ccccc2[n+]1[O-]", "<i>N</i>-methylquinoxaline-2-sulfonamide 1,4-dioxide"},
+        {"NNC(=O)c1ccc[n+]([O-])c1", "pyridine-3-carbohydrazide 1-oxide"},
         // Both nitrogens of the ring oxidised; beside an unoxidised one.
         {"NC(=O)c1c[n+]([O-])cc[n+]1[O-]", "pyrazine-2-carboxamide 1,4-dioxide"},
         {"NC(=O)c1c[n+]([O-])ccn1", "pyrazine-2-carboxamide 4-oxide"},
@@ -108,6 +112,8 @@ TEST_F(SNSmallKindsRoundEightTest, OxidisedSubstituentRingsTakeTheOxidoPrefix)
         {"Cc1no[n+]([O-])c1C(=O)c1ccccc1", "(4-methyl-2-oxido-1,2,5-oxadiazol-2-ium-3-yl)(phenyl)methanone"},
         {"[n+]1(onc(c1C(=O)c2sccc2)C(=O)c3sccc3)[O-]",
          "(2-oxido-4-(thiophene-2-carbonyl)-1,2,5-oxadiazol-2-ium-3-yl)(thiophen-2-yl)methanone"},
+        // Both nitrogens of a monocycle oxidised: a multiplied charge ending.
+        {"CC(=O)Nc1c[n+]([O-])cc[n+]1[O-]", "<i>N</i>-(1,4-dioxidopyrazine-1,4-diium-2-yl)acetamide"},
         // Fused rings beside a ketone.
         {"CC(=O)c1cc[n+]([O-])c2ccccc12", "1-(1-oxidoquinolin-4-yl)ethan-1-one"},
         {"O=C(c1ccccc1)c1c[n+]([O-])c2ccccc2[n+]1[O-]", "(1,4-dioxidoquinoxalin-2-yl)(phenyl)methanone"},
@@ -116,7 +122,8 @@ TEST_F(SNSmallKindsRoundEightTest, OxidisedSubstituentRingsTakeTheOxidoPrefix)
     ExpectReadBack({"OCc1cc[n+]([O-])cc1", "CC(=O)c1ccc(cc1)-c1cc[n+]([O-])cc1", "OC(=O)c1ccc(Oc2cccc[n+]2[O-])cc1",
                     "O=C(O)CCc1ncc[n+]([O-])c1", "[n+]1(c3c(nc(c1-c2ccccc2)COC(=O)C)cccc3)[O-]",
                     "Cc1no[n+]([O-])c1C(=O)c1ccccc1", "[n+]1(onc(c1C(=O)c2sccc2)C(=O)c3sccc3)[O-]",
-                    "CC(=O)c1cc[n+]([O-])c2ccccc12", "O=C(c1ccccc1)c1c[n+]([O-])c2ccccc2[n+]1[O-]"});
+                    "CC(=O)c1cc[n+]([O-])c2ccccc12", "O=C(c1ccccc1)c1c[n+]([O-])c2ccccc2[n+]1[O-]",
+                    "CC(=O)Nc1c[n+]([O-])cc[n+]1[O-]"});
 }
 
 // An oxidised nitrogen of the parent takes the oxide term, never an oxido prefix beside the
