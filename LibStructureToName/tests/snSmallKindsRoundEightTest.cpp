@@ -84,6 +84,9 @@ TEST_F(SNSmallKindsRoundEightTest, RingNitrogenOxidesOfSubstitutedAmides)
         {"NS(=O)(=O)c1cc[n+]([O-])cc1", "pyridine-4-sulfonamide 1-oxide"},
         {"CNS(=O)(=O)c1c[n+]([O-])c2ccccc2[n+]1[O-]", "<i>N</i>-methylquinoxaline-2-sulfonamide 1,4-dioxide"},
         {"NNC(=O)c1ccc[n+]([O-])c1", "pyridine-3-carbohydrazide 1-oxide"},
+        // A thio analogue's oxygen copy takes the oxide term, and the analogue keeps it.
+        {"NC(=S)c1cc[n+]([O-])cc1", "pyridine-4-carbothioamide 1-oxide"},
+        {"OC(=S)c1cc[n+]([O-])cc1", "pyridine-4-carbothioic <i>O</i>-acid 1-oxide"},
         // Both nitrogens of the ring oxidised; beside an unoxidised one.
         {"NC(=O)c1c[n+]([O-])cc[n+]1[O-]", "pyrazine-2-carboxamide 1,4-dioxide"},
         {"NC(=O)c1c[n+]([O-])ccn1", "pyrazine-2-carboxamide 4-oxide"},
