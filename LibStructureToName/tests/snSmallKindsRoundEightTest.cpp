@@ -115,6 +115,8 @@ TEST_F(SNSmallKindsRoundEightTest, OxidisedSubstituentRingsTakeTheOxidoPrefix)
         {"Cc1no[n+]([O-])c1C(=O)c1ccccc1", "(4-methyl-2-oxido-1,2,5-oxadiazol-2-ium-3-yl)(phenyl)methanone"},
         {"[n+]1(onc(c1C(=O)c2sccc2)C(=O)c3sccc3)[O-]",
          "(2-oxido-4-(thiophene-2-carbonyl)-1,2,5-oxadiazol-2-ium-3-yl)(thiophen-2-yl)methanone"},
+        // A carbamate's nitrogen group.
+        {"COC(=O)Nc1cc[n+]([O-])cc1", "methyl (1-oxidopyridin-1-ium-4-yl)carbamate"},
         // Both nitrogens of a monocycle oxidised: a multiplied charge ending.
         {"CC(=O)Nc1c[n+]([O-])cc[n+]1[O-]", "<i>N</i>-(1,4-dioxidopyrazine-1,4-diium-2-yl)acetamide"},
         // Fused rings beside a ketone.
@@ -126,7 +128,7 @@ TEST_F(SNSmallKindsRoundEightTest, OxidisedSubstituentRingsTakeTheOxidoPrefix)
                     "O=C(O)CCc1ncc[n+]([O-])c1", "[n+]1(c3c(nc(c1-c2ccccc2)COC(=O)C)cccc3)[O-]",
                     "Cc1no[n+]([O-])c1C(=O)c1ccccc1", "[n+]1(onc(c1C(=O)c2sccc2)C(=O)c3sccc3)[O-]",
                     "CC(=O)c1cc[n+]([O-])c2ccccc12", "O=C(c1ccccc1)c1c[n+]([O-])c2ccccc2[n+]1[O-]",
-                    "CC(=O)Nc1c[n+]([O-])cc[n+]1[O-]"});
+                    "CC(=O)Nc1c[n+]([O-])cc[n+]1[O-]", "COC(=O)Nc1cc[n+]([O-])cc1"});
 }
 
 // An oxidised nitrogen of the parent takes the oxide term, never an oxido prefix beside the
