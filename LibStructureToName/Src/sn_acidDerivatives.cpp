@@ -8246,14 +8246,7 @@ bool SNNameCarbamate(const vrMolecule& prepared, std::string& name)
             return false;
         }())
         return NameCarbamateRoad(prepared, name);
-    try {
-        return NameCarbamateRoad(prepared, name);
-    } catch (const SNException& e) {
-        if (e.m_code == 1240)
-            throw;
-        name.clear();
-        return false;
-    }
+    return SNRoadOrLeave(name, [&] { return NameCarbamateRoad(prepared, name); });
 }
 
 namespace {
