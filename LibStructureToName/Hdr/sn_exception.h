@@ -30,5 +30,20 @@ inline constexpr int kSNFreeTextError = 9999;
 // followed by what stopped it (the group, the element or the rule).
 [[noreturn]] void ThrowSNUnsupported(const std::string& what);
 
+// Runs a naming road whose refusal leaves the molecule to the roads after it: false, the name
+// cleared, where it refuses; the time-out of the naming (1240) is passed on.
+template <class Road>
+bool SNRoadOrLeave(std::string& name, Road&& road)
+{
+    try {
+        return road();
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        name.clear();
+        return false;
+    }
+}
+
 // Writes to standard error and flushes it while the options' debugOutput is on.
 void DebugPrint(const SNConfig* config, const char* format, ...) __attribute__((format(printf, 2, 3)));

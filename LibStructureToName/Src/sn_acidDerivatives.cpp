@@ -8253,7 +8253,29 @@ bool NameCarbamateHoldingTheOthersAnywhere(const vrMolecule& mol, const std::vec
 
 }  // namespace
 
+namespace {
+
+bool NameCarbamateRoad(const vrMolecule& prepared, std::string& name);
+
+}  // namespace
+
 bool SNNameCarbamate(const vrMolecule& prepared, std::string& name)
+{
+    // A ring N-oxide the road cannot name as drawn is left to the N-oxide road, which names the
+    // molecule here again with the oxygens as oxido prefixes of their rings.
+    if (SNRingNitrogenOxidesAsPrefixes::On() || ![&] {
+            for (int a = 0; a < prepared.GetNA(); ++a)
+                if (vrIsAtomInRing(prepared, a) && IsNitrogenOxide(prepared, a))
+                    return true;
+            return false;
+        }())
+        return NameCarbamateRoad(prepared, name);
+    return SNRoadOrLeave(name, [&] { return NameCarbamateRoad(prepared, name); });
+}
+
+namespace {
+
+bool NameCarbamateRoad(const vrMolecule& prepared, std::string& name)
 {
     const vrMolecule& mol = prepared;
     // Counted or repeated units take a whole-molecule form this road does not write.
@@ -8331,6 +8353,8 @@ bool SNNameCarbamate(const vrMolecule& prepared, std::string& name)
     }
     return NameCarbamateOn(mol, centre, nitrogen, ether, vrSet(), name);
 }
+
+}  // namespace
 
 namespace {
 

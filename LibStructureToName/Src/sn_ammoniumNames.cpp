@@ -604,14 +604,7 @@ bool SNNameAmmoniumCation(const vrMolecule& prepared, std::string& name, bool as
     // as drawn is left to the refusals after this road.
     if (prepared.GetNA() == 0 || prepared.GetAdjInfo()->GetFragInfo()->GetNumFrags() < 2)
         return false;
-    try {
-        return NameAmmoniumCation(prepared, name, true);
-    } catch (const SNException& e) {
-        if (e.m_code == 1240)
-            throw;
-        name.clear();
-        return false;
-    }
+    return SNRoadOrLeave(name, [&] { return NameAmmoniumCation(prepared, name, true); });
 }
 
 namespace {

@@ -2419,13 +2419,17 @@ std::string SNNamedObject::GetHydrideBaseName(const std::string& open, const std
         ending = unsaturation;
     } else if (suffixed && kind == baseTypeHeteroMonocycle &&
                !SNRingCationLocants(*this, m_ownMolecule, parent.GetChainAtoms()).empty()) {
-        // A cationic ring nitrogen cites its charge before the free valence: "pyridin-1-ium-1-yl".
+        // A cationic ring nitrogen cites its charge before the free valence: "pyridin-1-ium-1-yl";
+        // several take a multiplied ending, before which the stem keeps its "e"
+        // ("pyrazine-1,4-diium-2-yl").
+        const std::string cations = SNRingCationLocants(*this, m_ownMolecule, parent.GetChainAtoms());
+        const int count = 1 + static_cast<int>(std::count(cations.begin(), cations.end(), ','));
         if (endingFlag && EndsInVowel(stem))
-            stem += "n";
-        else if (!endingFlag && EndsInVowel(stem))
+            stem += count > 1 ? "ne" : "n";
+        else if (!endingFlag && EndsInVowel(stem) && count == 1)
             stem.pop_back();
-        bondingSuffix =
-            "-" + SNRingCationLocants(*this, m_ownMolecule, parent.GetChainAtoms()) + "-ium" + GetBondingSuffix();
+        bondingSuffix = "-" + cations + "-" + (count > 1 ? GetMultiplicityPrefix(count, false) : std::string()) +
+            "ium" + GetBondingSuffix();
     } else if (suffixed && !endingFlag && (kind == baseTypeHeteroMonocycle || fused)) {
         // A complete ring stem takes its suffix directly: "furan-2-yl", "pyrrol-1-yl".
         static const std::string morpholino = "morpholino";
@@ -4419,7 +4423,9 @@ void RefuseCationsOutsideParent(SNNamedObject& root)
     const vrSet covered = parent.GetChainAtoms() + parent.GetAllPrincipalAtoms();
     for (int a = 0; a < mol.GetNA(); ++a)
         if (mol.GetAtom(a)->GetCharge() > 0 && !covered.IsMem(a) && !SNInChargeSeparatedGroup(mol, a) &&
-            !SNIsMonocycleCationNitrogen(mol, a))
+            !SNIsMonocycleCationNitrogen(mol, a) &&
+            // A ring N-oxide filed as its ring's oxido prefix ("1-oxidoquinolin-4-yl").
+            !(SNRingNitrogenOxidesAsPrefixes::On() && vrIsAtomInRing(mol, a) && IsNitrogenOxide(mol, a)))
             ThrowSNUnsupported(kUnsupported);
 }
 

@@ -647,10 +647,81 @@ bool AmideOxideLocants(const vrMolecule& copy, const vrSet& oxidised, const std:
     return OxideLocantsInAcidNumbering(*acid, toAcid, oxidised, acidName, rivals, locants);
 }
 
+// Where a depth-0 prefix of a name starts and ends: from the start of the locants before `at`
+// (the "oxido" of "1,4-dioxido", multiplier included) to the end of the word "oxido"; npos where
+// no locants stand before it.
+size_t OxidoPrefixStart(const std::string& named, size_t at)
+{
+    size_t start = at;
+    for (const char* multiplier : {"di", "tri", "tetra"}) {
+        const size_t length = std::char_traits<char>::length(multiplier);
+        if (start >= length && named.compare(start - length, length, multiplier) == 0) {
+            start -= length;
+            break;
+        }
+    }
+    if (start == 0 || named[start - 1] != '-')
+        return std::string::npos;
+    size_t from = start - 1;
+    while (from > 0 &&
+           (std::isdigit(static_cast<unsigned char>(named[from - 1])) || named[from - 1] == ',' ||
+            named[from - 1] == '\''))
+        --from;
+    if (from == start - 1 || (from > 0 && named[from - 1] != '-' && named[from - 1] != ')' && named[from - 1] != ']'))
+        return std::string::npos;
+    return from;
+}
+
+// The name of the parent that holds the oxidised nitrogens, written with its oxido prefixes by
+// the road of its principal group ("1-oxidopyridine-4-carboxamide"), turned into the oxide term
+// after the parent's own name (`base`, "pyridine-4-carboxamide 1-oxide"): the name without the
+// prefixes must be the base, whose numbering the prefixes' locants then follow. False where it
+// is not.
+bool OxidoPrefixesAsOxideTerm(const std::string& named, const std::string& base, int oxides, std::string& name)
+{
+    std::string stripped = named, cited;
+    int depth = 0, count = 0;
+    for (size_t at = 0; at < stripped.size();) {
+        const char c = stripped[at];
+        depth += c == '(' || c == '[' || c == '{' ? 1 : c == ')' || c == ']' || c == '}' ? -1 : 0;
+        if (depth != 0 || stripped.compare(at, 5, "oxido") != 0) {
+            ++at;
+            continue;
+        }
+        const size_t from = OxidoPrefixStart(stripped, at);
+        if (from == std::string::npos || !cited.empty())
+            return false;
+        const size_t dash = stripped.rfind('-', at);
+        cited = stripped.substr(from, dash - from);
+        count = 1 + static_cast<int>(std::count(cited.begin(), cited.end(), ','));
+        size_t end = at + 5;
+        // One hyphen of those either side of the prefix stays where both stand.
+        size_t cut = from;
+        if (end < stripped.size() && stripped[end] == '-' && (cut == 0 || stripped[cut - 1] == '-'))
+            ++end;
+        else if (cut > 0 && stripped[cut - 1] == '-')
+            --cut;
+        stripped.erase(cut, end - cut);
+        // The characters before the cut are counted already.
+        at = cut;
+        if (at < stripped.size()) {
+            const char next = stripped[at];
+            depth -= next == '(' || next == '[' || next == '{' ? 1 : next == ')' || next == ']' || next == '}' ? -1 : 0;
+        }
+    }
+    if (cited.empty() || count != oxides || stripped != base)
+        return false;
+    name = base + " " + cited + "-" + (count > 1 ? GetMultiplicityPrefix(count, false) : std::string()) + "oxide";
+    return true;
+}
+
 // An oxidised ring nitrogen outside the parent: its ring is a substituent, where the oxygen is
 // the ring's oxido prefix ("(1-oxidopyridin-1-ium-4-yl)methanol"); the molecule is named by the
-// assembly with those oxygens so filed, and refused where a prefix would stand on the parent.
-bool NameRingNitrogenOxideInSubstituent(const vrMolecule& mol, std::string& name)
+// assembly with those oxygens so filed. An oxido prefix outside every mark stands on the parent,
+// whose oxides take the oxide term after the parent's name (`base`, the name of the molecule
+// without the oxygens); elsewhere (the alcohol's group of an ester, "1-oxidopyridin-1-ium-4-yl
+// acetate", which the reader does not take) the name is refused.
+bool NameRingNitrogenOxideInSubstituent(const vrMolecule& mol, const std::string& base, int oxides, std::string& name)
 {
     std::string named;
     {
@@ -661,13 +732,15 @@ bool NameRingNitrogenOxideInSubstituent(const vrMolecule& mol, std::string& name
     }
     if (named.empty() || named[0] == '%' || named.find("oxido") == std::string::npos)
         ThrowSNUnsupported(kUnsupported);
-    // An oxido prefix outside every mark stands on the parent, whose oxides take the oxide term.
     int depth = 0;
     for (size_t at = 0; at < named.size(); ++at) {
         const char c = named[at];
         depth += c == '(' || c == '[' || c == '{' ? 1 : c == ')' || c == ']' || c == '}' ? -1 : 0;
-        if (depth == 0 && named.compare(at, 5, "oxido") == 0)
-            ThrowSNUnsupported(kUnsupported);
+        if (depth != 0 || named.compare(at, 5, "oxido") != 0)
+            continue;
+        if (OxidoPrefixesAsOxideTerm(named, base, oxides, name))
+            return true;
+        ThrowSNUnsupported(kUnsupported);
     }
     name = named;
     return true;
@@ -771,7 +844,23 @@ bool SNNameRingNitrogenOxide(const vrMolecule& prepared, std::string& name)
     if (NameMultipliedRingNitrogenOxide(*copy, copyOxidised, base, rivalNitrogens, name))
         return true;
     SNNamedObject root(*copy, copy.get(), nullptr);
-    const std::string copyName = root.GetStructureName(false, nullptr, nullptr, nullptr);
+    // The ordinary assembly may refuse a copy that another road names (a sulfonamide's): the
+    // numbering then comes from the molecule's name with its oxido prefixes, as for a name of
+    // another form.
+    std::string copyName;
+    bool ordinary = true;
+    try {
+        copyName = root.GetStructureName(false, nullptr, nullptr, nullptr);
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        ordinary = false;
+    }
+    if (!ordinary) {
+        if (!nitrogenCentres.empty())
+            ThrowSNUnsupported(kUnsupported);
+        return NameRingNitrogenOxideInSubstituent(mol, base, oxidised.Count(), name);
+    }
     // Alike units of which only some hold the oxide are no units of one multiplied parent.
     if (const SNParentHydride& parent = root.GetParentBaseChain(); !parent.GetDuplicateChains().empty()) {
         vrSet units;
@@ -785,7 +874,7 @@ bool SNNameRingNitrogenOxide(const vrMolecule& prepared, std::string& name)
             ThrowSNUnsupported(kUnsupported);
         if (!EsterAcidOxideLocants(*copy, copyOxidised, base, rivalNitrogens, esterLocants) &&
             !AmideOxideLocants(*copy, copyOxidised, base, rivalNitrogens, esterLocants))
-            return NameRingNitrogenOxideInSubstituent(mol, name);
+            return NameRingNitrogenOxideInSubstituent(mol, base, oxidised.Count(), name);
         name = base + " " + RingOxideTerm(esterLocants);
         return true;
     }
@@ -795,7 +884,7 @@ bool SNNameRingNitrogenOxide(const vrMolecule& prepared, std::string& name)
     std::vector<SNLocant> locants;
     for (int c = copyOxidised.NextMem(-1); c >= 0; c = copyOxidised.NextMem(c)) {
         if (!numbered->GetAtoms().IsMem(c))
-            return NameRingNitrogenOxideInSubstituent(mol, name);
+            return NameRingNitrogenOxideInSubstituent(mol, base, oxidised.Count(), name);
         if (numbered->GetAtomLocant(c).Get().empty())
             ThrowSNUnsupported(kUnsupported);
         locants.push_back(numbered->GetAtomLocant(c));

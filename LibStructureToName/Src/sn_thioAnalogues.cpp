@@ -2195,8 +2195,15 @@ bool SNNameThioAnalogue(const vrMolecule& prepared, std::string& name)
     if (found > 1 || mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
         vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
         ThrowSNUnsupported(found > 1 ? "several thio acid, thioamide or imidic acid groups" : kUnsupportedThioAnalogue);
+    // A ring N-oxide is named in the oxygen copy as the oxide term ("pyridine-4-carboxamide 1-oxide").
+    vrSet ringOxides;
     for (int a = 0; a < mol.GetNA(); ++a)
-        if (mol.GetAtom(a)->GetCharge() != 0)
+        if (int oxygen = -1; vrIsAtomInRing(mol, a) && IsNitrogenOxide(mol, a, &oxygen) && oxygen >= 0) {
+            ringOxides.SetMem(a);
+            ringOxides.SetMem(oxygen);
+        }
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (mol.GetAtom(a)->GetCharge() != 0 && !ringOxides.IsMem(a))
             ThrowSNUnsupported(kUnsupportedThioAnalogue);
     if (group.kind == Kind::Amide && group.sulfurs.Count() == 1 && group.outerNitrogen < 0 &&
         SNCarboxylicAcidOrEsterBesides(mol, group.carbon)) {

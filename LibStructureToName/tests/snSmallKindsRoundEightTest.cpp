@@ -65,17 +65,38 @@ TEST_F(SNSmallKindsRoundEightTest, RingNitrogenOxidesOfEstersFollowTheEstersWord
 
 // A ring N-oxide of an amide with groups on its nitrogen: the name is the primary amide's with
 // the nitrogen's prefixes put in, and the acid of the same suffix place numbers the ring. Where
-// the acid keeps a retained name its numbering is not the amide's word, and the name is refused.
+// the acid keeps a retained name (or the amide is a primary one, an amidine, an imide), the
+// amide's road numbers the ring in the molecule's name with its oxido prefixes, which become the
+// oxide term.
 TEST_F(SNSmallKindsRoundEightTest, RingNitrogenOxidesOfSubstitutedAmides)
 {
     const Case cases[] = {
         {"CCCc1no[n+]([O-])c1C(=O)NCCNC(C)C",
          "<i>N</i>-(2-(isopropylamino)ethyl)-4-propyl-1,2,5-oxadiazole-3-carboxamide 2-oxide"},
         {"CNC(=O)c1cc(Cl)cc[n+]1[O-]", "4-chloro-<i>N</i>-methylpyridine-2-carboxamide 1-oxide"},
+        {"CNC(=O)c1ccc[n+]([O-])c1", "<i>N</i>-methylpyridine-3-carboxamide 1-oxide"},
+        {"NC(=O)c1cc[n+]([O-])cc1", "pyridine-4-carboxamide 1-oxide"},
+        {"NC(=O)c1cc[n+]([O-])cc1C(N)=O", "pyridine-3,4-dicarboxamide 1-oxide"},
+        {"CNC(=O)c1cc[n+]([O-])cc1C", "<i>N</i>,3-dimethylpyridine-4-carboxamide 1-oxide"},
+        {"CC(=O)NC(=O)c1cc[n+]([O-])cc1", "<i>N</i>-acetylpyridine-4-carboxamide 1-oxide"},
+        {"NC(=N)c1cc[n+]([O-])cc1", "pyridine-4-carboximidamide 1-oxide"},
+        // Parents the ordinary assembly leaves to their own roads.
+        {"NS(=O)(=O)c1cc[n+]([O-])cc1", "pyridine-4-sulfonamide 1-oxide"},
+        {"CNS(=O)(=O)c1c[n+]([O-])c2ccccc2[n+]1[O-]", "<i>N</i>-methylquinoxaline-2-sulfonamide 1,4-dioxide"},
+        {"NNC(=O)c1ccc[n+]([O-])c1", "pyridine-3-carbohydrazide 1-oxide"},
+        // A thio analogue's oxygen copy takes the oxide term, and the analogue keeps it.
+        {"NC(=S)c1cc[n+]([O-])cc1", "pyridine-4-carbothioamide 1-oxide"},
+        {"OC(=S)c1cc[n+]([O-])cc1", "pyridine-4-carbothioic <i>O</i>-acid 1-oxide"},
+        // Both nitrogens of the ring oxidised; beside an unoxidised one.
+        {"NC(=O)c1c[n+]([O-])cc[n+]1[O-]", "pyrazine-2-carboxamide 1,4-dioxide"},
+        {"NC(=O)c1c[n+]([O-])ccn1", "pyrazine-2-carboxamide 4-oxide"},
+        {"NC(=O)c1c[n+]([O-])c2ccccc2[n+]1[O-]", "quinoxaline-2-carboxamide 1,4-dioxide"},
+        {"C[C@H](NC(=O)c1cc[n+]([O-])cc1)c1ccccc1",
+         "(<i>S</i>)-<i>N</i>-(1-phenylethyl)pyridine-4-carboxamide 1-oxide"},
+        // The oxidised ring a substituent of the amide's parent.
+        {"NC(=O)c1ccc(cc1)-c1cc[n+]([O-])cc1", "4-(1-oxidopyridin-1-ium-4-yl)benzamide"},
     };
-    Expect(cases);
-    ExpectReadBack({"CCCc1no[n+]([O-])c1C(=O)NCCNC(C)C", "CNC(=O)c1cc(Cl)cc[n+]1[O-]"});
-    EXPECT_EQ(Name("CNC(=O)c1ccc[n+]([O-])c1").rfind("%Failure%", 0), 0U);
+    ExpectNamesReadBack(cases);
 }
 
 // Oxides of ring nitrogens in rings that are not the parent: the oxygen is the ring's oxido
@@ -94,20 +115,29 @@ TEST_F(SNSmallKindsRoundEightTest, OxidisedSubstituentRingsTakeTheOxidoPrefix)
         {"Cc1no[n+]([O-])c1C(=O)c1ccccc1", "(4-methyl-2-oxido-1,2,5-oxadiazol-2-ium-3-yl)(phenyl)methanone"},
         {"[n+]1(onc(c1C(=O)c2sccc2)C(=O)c3sccc3)[O-]",
          "(2-oxido-4-(thiophene-2-carbonyl)-1,2,5-oxadiazol-2-ium-3-yl)(thiophen-2-yl)methanone"},
+        // A carbamate's nitrogen group.
+        {"COC(=O)Nc1cc[n+]([O-])cc1", "methyl (1-oxidopyridin-1-ium-4-yl)carbamate"},
+        // Both nitrogens of a monocycle oxidised: a multiplied charge ending.
+        {"CC(=O)Nc1c[n+]([O-])cc[n+]1[O-]", "<i>N</i>-(1,4-dioxidopyrazine-1,4-diium-2-yl)acetamide"},
+        // Fused rings beside a ketone.
+        {"CC(=O)c1cc[n+]([O-])c2ccccc12", "1-(1-oxidoquinolin-4-yl)ethan-1-one"},
+        {"O=C(c1ccccc1)c1c[n+]([O-])c2ccccc2[n+]1[O-]", "(1,4-dioxidoquinoxalin-2-yl)(phenyl)methanone"},
     };
     Expect(cases);
     ExpectReadBack({"OCc1cc[n+]([O-])cc1", "CC(=O)c1ccc(cc1)-c1cc[n+]([O-])cc1", "OC(=O)c1ccc(Oc2cccc[n+]2[O-])cc1",
                     "O=C(O)CCc1ncc[n+]([O-])c1", "[n+]1(c3c(nc(c1-c2ccccc2)COC(=O)C)cccc3)[O-]",
-                    "Cc1no[n+]([O-])c1C(=O)c1ccccc1", "[n+]1(onc(c1C(=O)c2sccc2)C(=O)c3sccc3)[O-]"});
+                    "Cc1no[n+]([O-])c1C(=O)c1ccccc1", "[n+]1(onc(c1C(=O)c2sccc2)C(=O)c3sccc3)[O-]",
+                    "CC(=O)c1cc[n+]([O-])c2ccccc12", "O=C(c1ccccc1)c1c[n+]([O-])c2ccccc2[n+]1[O-]",
+                    "CC(=O)Nc1c[n+]([O-])cc[n+]1[O-]", "COC(=O)Nc1cc[n+]([O-])cc1"});
 }
 
 // An oxidised nitrogen of the parent takes the oxide term, never an oxido prefix beside the
-// parent's own: where the term has no place (an amide whose road does not number the ring, a
-// parent and a substituent both oxidised), the name is refused.
+// parent's own: where the term has no place (a parent and a substituent both oxidised, an
+// ester's alcohol group), the name is refused.
 TEST_F(SNSmallKindsRoundEightTest, OxidisedParentsTakeNoOxidoPrefix)
 {
     EXPECT_EQ(Name("OC(=O)c1ccc[n+]([O-])c1"), "nicotinic acid 1-oxide");
-    for (const char* smiles : {"[O-][n+]1ccc(cc1)C(=O)Nc1ccccc1", "[O-][n+]1ccnc(SSc2cnc[n+]([O-])c2)c1"})
+    for (const char* smiles : {"[O-][n+]1ccnc(SSc2cnc[n+]([O-])c2)c1", "CC(=O)Oc1cc[n+]([O-])cc1"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0U) << smiles << " as " << Name(smiles);
 }
 
