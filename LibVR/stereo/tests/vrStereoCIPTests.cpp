@@ -333,6 +333,23 @@ TEST(vrStereoCIP, RingBranchesMeetingAtASecondCentre)
     });
 }
 
+// Bridgeheads of a bicycle whose two like bridges are short and whose third is long enough for
+// in/out isomers: each bridgehead is a centre only through the other one (swapping the like
+// bridges at one gives a different isomer), so the pair gets r/s like cis-4-methylcyclohexane-
+// carboxylic acid, as the independent toolkit labels them. The r/s the program's name command
+// gave a bare bicycle read from a name came from the configurations its drawing showed, not from
+// here.
+TEST(vrStereoCIP, InOutBridgeheadsBetweenTwoLikeBridgesAreRS)
+{
+    StereoPerceptionsInstalled perceptions;
+    ExpectSpecifiedLabels({
+        SmilesCase{"[C@@H]1(CC2)C/C=C\\CCC[C@H]2CC1", "atoms { 0:r 9:s } bonds { 4:Z }"},
+        SmilesCase{"[C@@H]1(CC2)CC/C=C\\CC[C@H]2CC1", "atoms { 0:s 9:s } bonds { 5:Z }"},
+        SmilesCase{"[C@@H]1(CCC2)C/C=C/C[C@H]2CCC1", "atoms { 0:s 8:s } bonds { 5:E }"},
+        SmilesCase{"[C@]123[C@](CCCC2)(CCCC3)CC=CCC1", "atoms { 0:r 1:r } bonds { 13:Z }"},
+    });
+}
+
 // Small examples of the later rules, each label checked against the independent toolkit and by
 // hand: pseudo-asymmetric centres between two like branches of opposite chirality (rule 5) in
 // rings and chains, centres with no descriptor where both branches have the same chirality, a
