@@ -150,6 +150,9 @@ TEST_F(SNSmallKindsRoundEightTest, AnEstersOxidisedAlcoholGroupKeepsItsOxidoPref
         {"CC(=O)Oc1cccc[n+]1[O-]", "1-oxidopyridin-1-ium-2-yl acetate"},
         {"O=C(Oc1ccc[n+]([O-])c1)c1ccccc1", "1-oxidopyridin-1-ium-3-yl benzoate"},
         {"CC(=O)Oc1cc[n+]([O-])c(C)c1", "2-methyl-1-oxidopyridin-1-ium-4-yl acetate"},
+        // The O-ester of a carbamic acid alike.
+        {"CNC(=O)Oc1cc[n+]([O-])cc1", "1-oxidopyridin-1-ium-4-yl methylcarbamate"},
+        {"CN(C)C(=O)Oc1ccc[n+]([O-])c1", "1-oxidopyridin-1-ium-3-yl dimethylcarbamate"},
     };
     ExpectNamesReadBack(cases);
 }
