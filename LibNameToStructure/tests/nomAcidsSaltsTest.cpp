@@ -368,6 +368,26 @@ TEST_F(AcidsSaltsTest, AnAcidsAnionAfterABaseNamesTheirSalt)
         EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
 }
 
+// A ring cation or ring N-oxide group with an open bond before an acid's anion word is the
+// ester's alcohol group: its open bond has no other place, so the anion is no counterion of it.
+// A counter-ion after it stays a separate ion; a cation word without an open bond keeps the anion.
+TEST_F(AcidsSaltsTest, AChargedRingGroupBeforeAnAnionWordIsTheEstersAlcoholGroup)
+{
+    const Case cases[] = {
+        {"1-oxidopyridin-1-ium-4-yl acetate", "CC(=O)Oc1cc[n+]([O-])cc1"},
+        {"1-oxidopyridin-1-ium-4-yl 4-nitrobenzoate", "O=C(Oc1cc[n+]([O-])cc1)c1ccc([N+](=O)[O-])cc1"},
+        {"1-oxidoquinolin-1-ium-8-yl acetate", "CC(=O)Oc1cccc2ccc[n+]([O-])c12"},
+        {"bis(1-oxidopyridin-1-ium-4-yl) oxalate", "O=C(Oc1cc[n+]([O-])cc1)C(=O)Oc1cc[n+]([O-])cc1"},
+        {"1-oxidopyridin-1-ium-4-yl hydrogen sulfate", "O=S(=O)(O)Oc1cc[n+]([O-])cc1"},
+        {"1-methylpyridin-1-ium-3-yl acetate", "CC(=O)Oc1ccc[n+](C)c1"},
+        {"1-methylpyridin-1-ium-3-yl acetate iodide", "CC(=O)Oc1ccc[n+](C)c1.[I-]"},
+        {"1-methylquinolin-1-ium-8-yl acetate iodide", "CC(=O)Oc1cccc2ccc[n+](C)c12.[I-]"},
+        {"1-methylpyridin-1-ium acetate", "C[n+]1ccccc1.CC(=O)[O-]"},
+        {"2-(trimethylazaniumyl)ethyl acetate", "CC(=O)OCC[N+](C)(C)C"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 // Unlike cations before one anion word share it: the cation next to the anion must not take it
 // alone (two sodiums), which left the first cation over and the name unread.
 TEST_F(AcidsSaltsTest, UnlikeCationsShareOneAnionWord)

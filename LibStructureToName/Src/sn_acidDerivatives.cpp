@@ -8021,17 +8021,30 @@ bool NameCarbamateOn(const vrMolecule& mol, int centre, int nitrogen, int ether,
                 return false;
         }
     }
+    // Named again with ring N-oxides as oxido prefixes, the ester group's oxidised ring nitrogen
+    // and its oxygen are that group's ("1-oxidopyridin-1-ium-4-yl methylcarbamate").
+    auto ringOxide = [&](int a) {
+        if (!SNRingNitrogenOxidesAsPrefixes::On())
+            return false;
+        const int n = ElementOf(mol, a) == 8 && vrNatch(mol, a) == 1 ? vrAatch(mol, a, 0) : a;
+        int oxygen = -1;
+        return vrIsAtomInRing(mol, n) && IsNitrogenOxide(mol, n, &oxygen) && ElementOf(mol, oxygen) == 8 &&
+            (a == n || a == oxygen);
+    };
     for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a)) {
         const int e = ElementOf(mol, a);
         const bool ringHetero = e == 16 && vrIsAtomInRing(mol, a);
         // An open-chain sulfide between carbons is a sulfanyl prefix ("2-(phenylsulfanyl)ethyl").
         const bool sulfide = e == 16 && !ringHetero && vrNatch(mol, a) == 2 && vrValence(mol, a) == 2 &&
             ElementOf(mol, vrAatch(mol, a, 0)) == 6 && ElementOf(mol, vrAatch(mol, a, 1)) == 6;
-        if ((e != 6 && e != 7 && e != 8 && !IsHalogen(e) && !ringHetero && !sulfide) || ChargeOf(mol, a) != 0)
+        if ((e != 6 && e != 7 && e != 8 && !IsHalogen(e) && !ringHetero && !sulfide) ||
+            (ChargeOf(mol, a) != 0 && !ringOxide(a)))
             ThrowSNUnsupported(kUnsupported);
         for (int k = 0; k < vrNatch(mol, a); ++k) {
             const int x = vrAatch(mol, a, k), order = SNBondOrder(mol, vrBatch(mol, a, k));
             const int ex = ElementOf(mol, x);
+            if (ringOxide(a) && ringOxide(x))
+                continue;
             const bool nitrile = order == 3 && ((e == 7 && ex == 6) || (e == 6 && ex == 7));
             if (oxime && order == 2 && (a == carbon || x == carbon))
                 continue;

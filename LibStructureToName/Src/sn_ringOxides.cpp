@@ -719,10 +719,17 @@ bool OxidoPrefixesAsOxideTerm(const std::string& named, const std::string& base,
 // the ring's oxido prefix ("(1-oxidopyridin-1-ium-4-yl)methanol"); the molecule is named by the
 // assembly with those oxygens so filed. An oxido prefix outside every mark stands on the parent,
 // whose oxides take the oxide term after the parent's name (`base`, the name of the molecule
-// without the oxygens); elsewhere (the alcohol's group of an ester, "1-oxidopyridin-1-ium-4-yl
-// acetate", which the reader does not take) the name is refused.
+// without the oxygens). The alcohol's group of an ester is a word of its own, before the acid's
+// word, whose oxido prefixes stay ("1-oxidopyridin-1-ium-4-yl acetate"); elsewhere the name is
+// refused.
 bool NameRingNitrogenOxideInSubstituent(const vrMolecule& mol, const std::string& base, int oxides, std::string& name)
 {
+    // The word holding `at` is a cation's group word ending in "yl" that another word follows.
+    auto inEsterGroupWord = [](const std::string& text, size_t at) {
+        const size_t end = text.find(' ', at);
+        return end != std::string::npos && end + 1 < text.size() && end >= at + 2 &&
+            text.compare(end - 2, 2, "yl") == 0 && text.substr(at, end - at).find("ium") != std::string::npos;
+    };
     std::string named;
     {
         // Named afresh, not from the answers kept for copies, which were given without the
@@ -737,6 +744,8 @@ bool NameRingNitrogenOxideInSubstituent(const vrMolecule& mol, const std::string
         const char c = named[at];
         depth += c == '(' || c == '[' || c == '{' ? 1 : c == ')' || c == ']' || c == '}' ? -1 : 0;
         if (depth != 0 || named.compare(at, 5, "oxido") != 0)
+            continue;
+        if (inEsterGroupWord(named, at))
             continue;
         if (OxidoPrefixesAsOxideTerm(named, base, oxides, name))
             return true;

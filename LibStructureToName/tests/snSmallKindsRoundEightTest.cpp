@@ -132,13 +132,29 @@ TEST_F(SNSmallKindsRoundEightTest, OxidisedSubstituentRingsTakeTheOxidoPrefix)
 }
 
 // An oxidised nitrogen of the parent takes the oxide term, never an oxido prefix beside the
-// parent's own: where the term has no place (a parent and a substituent both oxidised, an
-// ester's alcohol group), the name is refused.
+// parent's own: where the term has no place (a parent and a substituent both oxidised), the name
+// is refused.
 TEST_F(SNSmallKindsRoundEightTest, OxidisedParentsTakeNoOxidoPrefix)
 {
     EXPECT_EQ(Name("OC(=O)c1ccc[n+]([O-])c1"), "nicotinic acid 1-oxide");
-    for (const char* smiles : {"[O-][n+]1ccnc(SSc2cnc[n+]([O-])c2)c1", "CC(=O)Oc1cc[n+]([O-])cc1"})
-        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0U) << smiles << " as " << Name(smiles);
+    const char* smiles = "[O-][n+]1ccnc(SSc2cnc[n+]([O-])c2)c1";
+    EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0U) << smiles << " as " << Name(smiles);
+}
+
+// The alcohol's group of an ester is a word of its own: an oxidised ring there keeps its oxido
+// prefix and cation ending in that word, which the reader takes back.
+TEST_F(SNSmallKindsRoundEightTest, AnEstersOxidisedAlcoholGroupKeepsItsOxidoPrefix)
+{
+    const Case cases[] = {
+        {"CC(=O)Oc1cc[n+]([O-])cc1", "1-oxidopyridin-1-ium-4-yl acetate"},
+        {"CC(=O)Oc1cccc[n+]1[O-]", "1-oxidopyridin-1-ium-2-yl acetate"},
+        {"O=C(Oc1ccc[n+]([O-])c1)c1ccccc1", "1-oxidopyridin-1-ium-3-yl benzoate"},
+        {"CC(=O)Oc1cc[n+]([O-])c(C)c1", "2-methyl-1-oxidopyridin-1-ium-4-yl acetate"},
+        // The O-ester of a carbamic acid alike.
+        {"CNC(=O)Oc1cc[n+]([O-])cc1", "1-oxidopyridin-1-ium-4-yl methylcarbamate"},
+        {"CN(C)C(=O)Oc1ccc[n+]([O-])c1", "1-oxidopyridin-1-ium-3-yl dimethylcarbamate"},
+    };
+    ExpectNamesReadBack(cases);
 }
 
 // An oxime ester's acyloxy group on an imino prefix: the compound prefix "(acyloxy)imino", beside

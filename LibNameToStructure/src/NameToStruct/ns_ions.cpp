@@ -710,13 +710,20 @@ void Segment::AttachCounterions()
         // The free-anion route: after a cation the counterion stays a separate ion.
         if (n->attachOut.size() == 1 && !(n->prev && n->prev->IsUnknownOrOrdinal())) {
             const bool ionable = n->subtype == kSubIonable || n->subtype == kSubOxide;
-            bool route = p->subtype == kSubOxime || p->subtype == kSubIonable ||
-                (p->subtype == kSubClosed && !p->HasAttachOut() && n->subtype == kSubIonable) ||
-                ((p->TotalCharge() != 0 || p->ZwitterionCount() >= n->multiplier) && ionable) || p->IsMetal() ||
-                // An acid's anion after a cation word is its counterion, never an ester of the
-                // cation ("pyridinium acetate").
-                (IsCationWord(p, n) && (acidAnion || !n->FindAcids().IsEmpty())) ||
-                (IsOneAtomHydrogen(p) && (n->multiplier >= 2 && n->subtype != kSubOxide));
+            // A charged group with one free valence right before an acid's anion is the ester's
+            // alcohol group ("1-oxidopyridin-1-ium-4-yl acetate", "1-methylpyridin-1-ium-3-yl
+            // acetate"): its open bond has nowhere else to go.
+            const bool chargedEsterGroup = acidAnion && p->next == n && n->spacedAnion && p->HasAttachOut() &&
+                p->TotalAttachOut() == 1 && p->multiplier == 1 && !p->IsMetal() &&
+                (p->TotalCharge() != 0 || p->ZwitterionCount() > 0);
+            bool route = !chargedEsterGroup &&
+                (p->subtype == kSubOxime || p->subtype == kSubIonable ||
+                 (p->subtype == kSubClosed && !p->HasAttachOut() && n->subtype == kSubIonable) ||
+                 ((p->TotalCharge() != 0 || p->ZwitterionCount() >= n->multiplier) && ionable) || p->IsMetal() ||
+                 // An acid's anion after a cation word is its counterion, never an ester of the
+                 // cation ("pyridinium acetate").
+                 (IsCationWord(p, n) && (acidAnion || !n->FindAcids().IsEmpty())) ||
+                 (IsOneAtomHydrogen(p) && (n->multiplier >= 2 && n->subtype != kSubOxide)));
             if (!route && p->HasAttachOut() && n->subtype != kSubOxide) {
                 MergeAmbig(p, false, true);
                 route = p->FirstAttachOutOrder() < n->FirstAttachOutOrder();
