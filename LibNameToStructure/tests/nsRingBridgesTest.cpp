@@ -190,3 +190,28 @@ TEST_F(RingBridgeNamesTest, ACageTheLayoutDrawsAfreshIsRead)
 }
 
 }  // namespace
+
+namespace {
+
+// A benzo prefix on an even all-carbon annulene takes any of its edges, all alike: no choice is
+// reported, though the ring's bonds could take a configuration once laid out. A prefix on a ring
+// whose free edges differ still reports its choice.
+TEST_F(RingBridgeNamesTest, ABenzoPrefixOnAnAnnuleneMakesNoChoice)
+{
+    const Case alike[] = {
+        {"benzo[8]annulene", "c1ccc2C=CC=CC=Cc2c1"},
+        {"benzo[12]annulene", "c1ccc2C=CC=CC=CC=CC=Cc2c1"},
+        {"1,2,3,4,4a,5,6,7,10,10a-decahydrobenzo[8]annulene", "C1CCC2CCCC=CCC2C1"},
+        {"5,6,7,8,9,10-hexahydrobenzo[8]annulene", "c1ccc2CCCCCCc2c1"},
+    };
+    for (const Case& c : alike) {
+        bool ambiguous = true;
+        EXPECT_EQ(Smiles(c.name, &ambiguous), Expected(c.smiles)) << c.name;
+        EXPECT_FALSE(ambiguous) << c.name;
+    }
+    bool ambiguous = false;
+    EXPECT_EQ(Smiles("benzopyran", &ambiguous), Expected("c1ccc2CC=COc2c1"));
+    EXPECT_TRUE(ambiguous);
+}
+
+}  // namespace

@@ -7,10 +7,12 @@
 
 #include "vrAdj.h"
 #include "vrAtom.h"
+#include "vrAtomCodes.h"
 #include "vrBond.h"
 #include "vrMolecule.h"
 #include "vrRingAlign.h"
 #include "vrRingInfo.h"
+#include "vrSymmetry.h"
 
 #include <cctype>
 #include <memory>
@@ -24,6 +26,24 @@ constexpr const char* kContradictory = "Contradictory pericyclic definition";
 // to three rings has no fusion numbering of its own, so such a name cannot say where its
 // locants fall.
 constexpr const char* kThirdRing = "a bond common to two rings takes no third";
+
+// The free edges a bare benzo prefix may take are alike when their first atoms are alike in the
+// ring's constitution. The component's bonds have no configuration yet: a ring of eight or more
+// takes one from its first layout, which would make the edges of [8]annulene unlike.
+bool EdgeStartsAlike(const nomToken& base, const vrSet& starts)
+{
+    if (starts.Count() <= 1)
+        return true;
+    const vrSymmetry* symmetry =
+        base.mol.GetSymmetry(vrEquivalence::kIsotopy | vrEquivalence::kAtomStereo | vrEquivalence::kBondStereo, 0);
+    const int first = starts.NextMem(-1);
+    if (!symmetry || first >= base.mol.GetNA())
+        return false;
+    for (int a = starts.NextMem(first); a >= 0; a = starts.NextMem(a))
+        if (a >= base.mol.GetNA() || symmetry->AtomsOrbitNumber(a) != symmetry->AtomsOrbitNumber(first))
+            return false;
+    return true;
+}
 
 [[noreturn]] void Pericyclic(const std::string& inner)
 {
@@ -894,7 +914,7 @@ void Segment::DoOrthoPeri()
                         vrSet starts(b->NumAtoms());
                         for (int s : edgeStarts)
                             starts.SetMem(s);
-                        if (!b->AtomsAreEquivalent(starts, copiesOfP, 0)) {
+                        if (!EdgeStartsAlike(*b, starts)) {
                             b->ambiguous = true;
                             b->arbitraryChoice = true;
                         }

@@ -1131,3 +1131,20 @@ TEST_F(NameReadingRoad, PeriDescriptorsUnsaturatedBridgesAndCagesReadAndNameAgai
 }
 
 }  // namespace namereadingroad
+
+namespace namereadingroad {
+
+// A benzo prefix on [8]annulene, whose edges are all alike, is read without the note that the
+// name is ambiguous (the ring's bonds, able to take a configuration once laid out, had made the
+// edges look unlike), hydro or bridged; the structure read is named again the same, the ring's
+// one double bond with the configuration it is drawn in.
+TEST_F(NameReadingRoad, ABenzoAnnuleneIsReadWithoutTheAmbiguityNote)
+{
+    ExpectNamedAgain("1,2,3,4,4a,5,6,7,10,10a-decahydrobenzo[8]annulene", 12,
+                     "(Z)-1,2,3,4,4a,5,6,7,10,10a-decahydrobenzo[8]annulene");
+    ExpectNamedAgain("5,6,7,8,9,10-hexahydrobenzo[8]annulene", 12);
+    ExpectNamedAgain("2-amino-4-(4-fluorophenyl)-5,6,7,8,9,10-hexahydrobenzo[8]annulene-1,3-dicarbonitrile", 24);
+    ExpectNamedAgain("5,10-methanobenzo[8]annulene", 13);
+}
+
+}  // namespace namereadingroad
