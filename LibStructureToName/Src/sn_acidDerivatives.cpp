@@ -53,6 +53,16 @@ using snatoms::ElementOf;
 using snatoms::EndsWith;
 using snatoms::IsRingCarbonOxo;
 
+// The molecule the amide road would have named but for a label its name leaves uncited (the
+// older roads' refusal of it then says so), or null; kept over the nested calls of one naming.
+thread_local const vrMolecule* g_amideLabelStoppedOn = nullptr;
+thread_local int g_amideRoadDepth = 0;
+
+bool AmideLabelStopped(const vrMolecule& mol)
+{
+    return g_amideLabelStoppedOn == &mol && !GetNonStandardIsotopes(mol, 0).IsEmpty();
+}
+
 // What stops this road, for the refusal text.
 const char* const kUnsupported = "an ester, anhydride, amide or acid halide in this arrangement";
 // The same stop where the atom on the derivative's link says more: an acyloxy group on a metal
@@ -4519,6 +4529,9 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
             return true;
         if (!stop.empty() && e.m_text.find(kNoSeniorDerivative) != std::string::npos)
             ThrowSNUnsupported(stop);
+        // The amide road names the molecule but for a label: the refusal says that.
+        if (AmideLabelStopped(prepared))
+            ThrowSNUnsupported("an isotope label in this position");
         throw;
     }
     name.clear();
@@ -5574,6 +5587,11 @@ bool NameAmideByAssemblyOf(const vrMolecule& prepared, std::string& name, int* a
                 return n;
         return -1;
     }();
+    // Other labels are cited by the words that hold them, as the general assembly cites them.
+    const bool citeLabels = labelledNitrogen < 0 && !labels.IsEmpty();
+    std::optional<SNIsotopeDescriptorsCited> labelsCited;
+    if (citeLabels)
+        labelsCited.emplace(root);
     if (labelledNitrogen >= 0) {
         vrMolecule plain(prepared);
         plain.GetAtom(labelledNitrogen)->SetMassNumber(0);
@@ -5581,7 +5599,7 @@ bool NameAmideByAssemblyOf(const vrMolecule& prepared, std::string& name, int* a
         SNNamedObject plainRoot(plain, &plain, nullptr);
         SNRefuseUnsupported(plainRoot);
     } else {
-        SNRefuseUnsupported(root);
+        SNRefuseUnsupported(root, citeLabels);
     }
     if (labelledNitrogen >= 0) {
         root.Initialize();
@@ -5622,6 +5640,16 @@ bool NameAmideByAssemblyOf(const vrMolecule& prepared, std::string& name, int* a
             return false;
     }
     std::string text = root.GetStructureName(false, nullptr, nullptr, nullptr);
+    if (citeLabels && !SNIsotopeLabelsCited(root)) {
+        // Named once more with the prefixes citing their own labels ("(methanesulfonyl-35S)").
+        root.Destroy(true);
+        const SNSubstituentIsotopesCited prefixes;
+        text = root.GetStructureName(false, nullptr, nullptr, nullptr);
+        if (!SNIsotopeLabelsCited(root) && !SNCiteLonePrefixAtomLabels(prepared, text)) {
+            g_amideLabelStoppedOn = &prepared;
+            ThrowSNUnsupported("an isotope label in this position");
+        }
+    }
     root.CheckNameCharacters(text);
     // The nuclide follows the amide's class word ending the name, where the reader puts it on
     // that amide's nitrogen.
@@ -5631,6 +5659,11 @@ bool NameAmideByAssemblyOf(const vrMolecule& prepared, std::string& name, int* a
         text += "-" + GetNuclideText(7, prepared.GetAtom(labelledNitrogen)->GetMassNumber());
         if (!SNRoadNameCitesEveryLabel(prepared, text))
             ThrowSNUnsupported("an isotope label in this position");
+    } else if (!labels.IsEmpty() && !SNRoadNameCitesEveryLabel(prepared, text)) {
+        // A word cites a label twice, or where the reader does not put it: the label stops the
+        // road, which the refusal says rather than the older roads' general one.
+        g_amideLabelStoppedOn = &prepared;
+        ThrowSNUnsupported("an isotope label in this position");
     }
     name = std::move(text);
     return true;
@@ -5745,6 +5778,14 @@ bool NameAmidesOnUnlikeParents(const vrMolecule& prepared, std::string& name, bo
 
 bool SNNameOneAmideByAssembly(const vrMolecule& prepared, std::string& name, bool hasStereo)
 {
+    if (g_amideRoadDepth == 0)
+        g_amideLabelStoppedOn = nullptr;
+    struct Depth {
+        Depth() { ++g_amideRoadDepth; }
+        ~Depth() { --g_amideRoadDepth; }
+        Depth(const Depth&) = delete;
+        Depth& operator=(const Depth&) = delete;
+    } const depth;
     try {
         // The older roads cite the groups of several amide nitrogens that differ by their
         // descriptors in the order of their locants: the older roads name them. A carboxamide

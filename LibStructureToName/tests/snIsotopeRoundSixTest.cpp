@@ -104,3 +104,32 @@ TEST_F(SNIsotopeRoundSixTest, SubstituentsCiteTheLabelsOfTheirOwnAtoms)
 }
 
 }  // namespace
+
+namespace {
+
+// An amide whose labels lie in its prefix words is named by its assembly with each word citing
+// its own label, as the general assembly cites them: the amide road refused every label but one
+// on the amide nitrogen, and the older roads' text then blamed the amide.
+TEST_F(SNIsotopeRoundSixTest, AmidesCiteTheLabelsOfTheirPrefixWords)
+{
+    const snkit::NameCase cases[] = {
+        {"CNC(=O)c1ccc([35S](C)(=O)=O)cc1", "4-(methanesulfonyl-<sup>35</sup><i>S</i>)-<i>N</i>-methylbenzamide"},
+        {"C[35S](=O)(=O)N1CCC(C(=O)NC2CC2)CC1",
+         "<i>N</i>-cyclopropyl-1-(methanesulfonyl-<sup>35</sup><i>S</i>)piperidine-4-carboxamide"},
+        {"CC(=O)N[13CH3]", "<i>N</i>-(methyl-<sup>13</sup><i>C</i>)acetamide"},
+        {"C[18O]c1cc(Cl)ccc1C(=O)N(C)C",
+         "4-chloro-2-(methoxy-<sup>18</sup><i>O</i>)-<i>N</i>,<i>N</i>-dimethylbenzamide"},
+        {"C[C@H]([15NH2])C(=O)N[C@H](C)c1ccccc1",
+         "(<i>S</i>)-2-(amino-<sup>15</sup><i>N</i>)-<i>N</i>-((<i>R</i>)-1-phenylethyl)propanamide"},
+        {"[2H][C@@](C)(NC(C)=O)c1ccccc1", "(<i>S</i>)-<i>N</i>-(1-phenylethyl-1-<i>d</i>)acetamide"},
+        // Labels on the parent are cited after its suffix, as before.
+        {"[2H]C([2H])([2H])C(=O)NC1CCCCC1", "<i>N</i>-cyclohexylacetamide-2,2,2-<i>d</i><sub>3</sub>"},
+    };
+    ExpectLabelledNamesReadBack(cases);
+    // The amide named but for its label: the refusal says the label stopped it (a deuterium on
+    // the amide nitrogen was refused as "an amide nitrogen bonded to hydrogen").
+    for (const char* smiles : {"O=C(NCC[18OH])c1ccccc1", "[2H]N(C)C(=O)CSc1ccccc1C#N"})
+        EXPECT_EQ(Name(smiles), snkit::Refused("an isotope label in this position")) << smiles;
+}
+
+}  // namespace
