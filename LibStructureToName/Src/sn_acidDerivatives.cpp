@@ -6372,16 +6372,7 @@ bool MultipliedRingAmidesOnAJoinedRing(const vrMolecule& mol, const std::vector<
                 ring = x;
         if (ring < 0)
             continue;
-        vrSet system = OneAtom(ring);
-        for (bool grown = true; grown;) {
-            grown = false;
-            for (int a = system.NextMem(-1); a >= 0; a = system.NextMem(a))
-                for (int k = 0; k < vrNatch(mol, a); ++k)
-                    if (vrIsBondInRing(mol, vrBatch(mol, a, k)) && !system.IsMem(vrAatch(mol, a, k))) {
-                        system.SetMem(vrAatch(mol, a, k));
-                        grown = true;
-                    }
-        }
+        const vrSet system = RingSystemOf(mol, ring);
         if (system.IsMem(units[1].carbon) || system.Intersects(vrAlpha_AA(mol, OneAtom(units[1].carbon))))
             continue;
         int branch = -1;
@@ -6782,10 +6773,12 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
                 if (name.empty())
                     throw;
                 return true;
-            } else if (carryStereo && principalCarbon < 0 && AlikeEstersOnUnlikeRings(*SNWithoutStereo(mol), acyls)) {
+            } else if (const std::unique_ptr<vrMolecule> flat =
+                           carryStereo && principalCarbon < 0 ? SNWithoutStereo(mol) : nullptr;
+                       flat && AlikeEstersOnUnlikeRings(*flat, acyls)) {
                 // So are they where their acids are alike drawn flat: the ester the flat name
                 // takes names the isomer.
-                if (const int senior = EsterOnSeniorUnit(*SNWithoutStereo(mol), acyls); senior >= 0)
+                if (const int senior = EsterOnSeniorUnit(*flat, acyls); senior >= 0)
                     name = FirstNameOverEstersAsFlat(prepared, {acyls[static_cast<size_t>(senior)]});
                 if (name.empty())
                     name = FirstNameOverEstersAsFlat(prepared, acyls);

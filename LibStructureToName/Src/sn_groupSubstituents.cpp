@@ -612,10 +612,6 @@ int IsothiosemicarbazonePartner(const vrMolecule& mol, int n)
     return -1;
 }
 
-}  // namespace
-
-namespace {
-
 // The nitrogen of the sulfonyl group `s` of a substituent, two oxo oxygens on it and nothing
 // else, that begins a hydrazine unit; -1 otherwise.
 int HydrazineOnSulfonyl(const vrMolecule& mol, int s)

@@ -1997,7 +1997,7 @@ bool NameNitrogenChainCarboxylate(const vrMolecule& mol, std::string& name)
         for (int k = 0; k < vrNatch(mol, path.back()); ++k)
             if (const int x = vrAatch(mol, path.back(), k);
                 chain.IsMem(x) && (path.size() < 2 || x != path[path.size() - 2]))
-                next = next < 0 ? x : -2;
+                next = next == -1 ? x : -2;
         if (next < 0)
             return false;
         path.push_back(next);

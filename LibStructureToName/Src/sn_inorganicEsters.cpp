@@ -2330,8 +2330,7 @@ bool NameOniumSalt(const vrMolecule& mol, std::string& name)
         // ("(4-methylbenzene-1-sulfonyl)oxy").
         if (ElementOf(mol, c) == 8 && ElementOf(mol, vrAatch(mol, c, vrAatch(mol, c, 0) == centre ? 1 : 0)) != 6) {
             vrSet all;
-            for (int a = 0; a < mol.GetNA(); ++a)
-                all.SetMem(a);
+            all.FillRange(0, mol.GetNA() - 1);
             std::vector<int> molToCopy;
             const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, all, {{c, 7}}, &molToCopy);
             SNNamedObject copyRoot(*copy, copy.get(), nullptr);

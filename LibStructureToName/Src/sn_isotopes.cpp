@@ -1395,7 +1395,7 @@ bool SNNameWithLoneSulfurLabel(const vrMolecule& mol, std::string& name, bool (*
         return name.size() > end.size() && name.compare(name.size() - end.size(), end.size(), end) == 0;
     };
     // The molecule's one sulfur is the suffix's: the suffix ends the name.
-    const std::string nuclide = "-<sup>" + std::to_string(mol.GetAtom(s)->GetMassNumber()) + "</sup><i>S</i>";
+    const std::string nuclide = "-" + GetNuclideText(16, mol.GetAtom(s)->GetMassNumber());
     if (endsWith("sulfonic acid") || endsWith("sulfinic acid"))
         name.insert(name.size() - 5, nuclide);
     else if (endsWith("thiol") || endsWith("sulfonamide") || endsWith("sulfinamide"))

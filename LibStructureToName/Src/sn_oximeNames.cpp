@@ -1088,7 +1088,7 @@ bool SNNameIminiumCation(const vrMolecule& prepared, std::string& name)
     std::string cation;
     if (EndsWith(ketoneName, "one") && !EndsWith(ketoneName, "dione"))
         cation = ketoneName.substr(0, ketoneName.size() - 3) + "iminium";
-    else if (EndsWith(ketoneName, "methanal") || EndsWith(ketoneName, "ethanal"))
+    else if (EndsWith(ketoneName, "ethanal"))
         cation = ketoneName.substr(0, ketoneName.size() - 2) + "iminium";
     else if (EndsWith(ketoneName, "al") && !EndsWith(ketoneName, "dial") &&
              ketoneName.find("carbaldehyde") == std::string::npos)

@@ -387,11 +387,12 @@ BridgeRingOwnDirections(const vrMolecule& mol, const Bridge& f, const SNParentHy
     return out;
 }
 
+std::string YlideneBridgeWord(const vrMolecule& mol, const Bridge& f, int* singleEnd = nullptr,
+                              bool fromDoubleEnd = false);
+
 // The locants of the bridgeheads at one end fragment of a bridge, in the order of the
 // fragment's own numbering of the atoms they are bonded to (the lowest such list over its own
 // numberings): the order cited before an asymmetric bridge.
-std::string YlideneBridgeWord(const vrMolecule& mol, const Bridge& f, int* singleEnd = nullptr,
-                              bool fromDoubleEnd = false);
 
 std::vector<SNLocant> BridgeEndLocants(const vrMolecule& mol, const Bridge& b, const Bridge& f,
                                        const SNLocantMap& locants)

@@ -1089,8 +1089,9 @@ bool NameMultipleHydrazide(const vrMolecule& mol, std::string& name)
     // Units with N'-prefixes are cited whole, the ring's amide word their last
     // ("2,2'-disulfanediylbis(<i>N</i>'-benzylidenebenzohydrazide)").
     const std::string opening = GetKisMultiplicityPrefix(carbons.Count()) + "(";
-    if (EndsWith(amide, ")") && OpeningOfLastMark(amide) >= opening.size() - 1 &&
-        amide.compare(OpeningOfLastMark(amide) + 1 - opening.size(), opening.size(), opening) == 0)
+    const size_t open = EndsWith(amide, ")") ? OpeningOfLastMark(amide) : std::string::npos;
+    if (open != std::string::npos && open + 1 >= opening.size() &&
+        amide.compare(open + 1 - opening.size(), opening.size(), opening) == 0)
         for (const auto& [from, to] : {std::pair<std::string, std::string>{"carboxamide)", "carbohydrazide)"},
                                        std::pair<std::string, std::string>{"benzamide)", "benzohydrazide)"}})
             if (EndsWith(amide, from)) {
@@ -2196,14 +2197,8 @@ bool SNNameThioAnalogue(const vrMolecule& prepared, std::string& name)
         vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
         ThrowSNUnsupported(found > 1 ? "several thio acid, thioamide or imidic acid groups" : kUnsupportedThioAnalogue);
     // A ring N-oxide is named in the oxygen copy as the oxide term ("pyridine-4-carboxamide 1-oxide").
-    vrSet ringOxides;
     for (int a = 0; a < mol.GetNA(); ++a)
-        if (int oxygen = -1; vrIsAtomInRing(mol, a) && IsNitrogenOxide(mol, a, &oxygen) && oxygen >= 0) {
-            ringOxides.SetMem(a);
-            ringOxides.SetMem(oxygen);
-        }
-    for (int a = 0; a < mol.GetNA(); ++a)
-        if (mol.GetAtom(a)->GetCharge() != 0 && !ringOxides.IsMem(a))
+        if (mol.GetAtom(a)->GetCharge() != 0 && !SNIsRingNitrogenOxideAtom(mol, a))
             ThrowSNUnsupported(kUnsupportedThioAnalogue);
     if (group.kind == Kind::Amide && group.sulfurs.Count() == 1 && group.outerNitrogen < 0 &&
         SNCarboxylicAcidOrEsterBesides(mol, group.carbon)) {

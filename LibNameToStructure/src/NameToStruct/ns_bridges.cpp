@@ -247,7 +247,7 @@ LigandNode* BuildYlideneBridge(Segment& list, LigandNode* epi, LigandNode* stem)
     stem->name = written;
     for (LigandNode* x : enLocants)
         list.DeleteNode(x, true);
-    for (LigandNode* x : {count, ylAt, yl, ylideneAt, ylidene, epi ? epi : nullptr})
+    for (LigandNode* x : {count, ylAt, yl, ylideneAt, ylidene, epi})
         if (x)
             list.DeleteNode(x, true);
     for (LigandNode* x : used)
