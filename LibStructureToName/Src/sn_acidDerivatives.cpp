@@ -4086,6 +4086,29 @@ bool SeniorToAlikeUnits(const vrMolecule& mol, const std::vector<vrSet>& orbits,
     return true;
 }
 
+// The N-prefixes of the amide at `carbon` as its formamide cites them, the nitrogen's own groups
+// `own` on it ("<i>N</i>-methyl" of "<i>N</i>-methylformamide"); "" where the copy's name is no
+// formamide with N-prefixes, or where it is refused: the road then says what stopped it.
+std::string FormamideNPrefix(const vrMolecule& mol, const vrSet& own, int carbon, int nitrogen)
+{
+    int arms = 0;
+    vrSet formamide = own;
+    formamide.SetMem(carbon);
+    formamide.SetMem(AcylOxo(mol, carbon, arms));
+    formamide.SetMem(nitrogen);
+    std::string word;
+    if (!SNRoadOrLeave(word, [&] {
+            word = SNNameChangedCopy(mol, formamide, {}, true, &formamide);
+            return true;
+        }))
+        return {};
+    // The systematic word where the copy is named without retained names.
+    const std::string stem = EndsWith(word, "methanamide") ? "methanamide" : "formamide";
+    if (!EndsWith(word, stem) || word.rfind("<i>N</i>", 0) != 0 || word.find(' ') != std::string::npos)
+        return {};
+    return word.substr(0, word.size() - stem.size());
+}
+
 // Alike amides off the parent named whose multiplied parent outranks it: ring amides on a link
 // that holds the parent's amides ("3,3'-((1,6-dioxohexane-1,6-diyl)bis(azanediyl))dibenzamide").
 // The link's amides are junior to acids, so the copy with each unit's amide a free acid (its
@@ -4125,17 +4148,9 @@ std::string MultipliedUnitAmidesByAcidCopy(const vrMolecule& mol, const std::vec
             if (own.IsMem(c) || own.Intersects(nGroups))
                 return {};
             if (!own.IsEmpty() && nPrefix.empty()) {
-                // The N-prefixes as the unit's formamide cites them.
-                int arms = 0;
-                vrSet formamide = own;
-                formamide.SetMem(c);
-                formamide.SetMem(AcylOxo(mol, c, arms));
-                formamide.SetMem(nitrogen);
-                const std::string word = SNNameChangedCopy(mol, formamide);
-                if (!EndsWith(word, "formamide") || word.rfind("<i>N</i>", 0) != 0 ||
-                    word.find(' ') != std::string::npos)
+                nPrefix = FormamideNPrefix(mol, own, c, nitrogen);
+                if (nPrefix.empty())
                     return {};
-                nPrefix = word.substr(0, word.size() - std::string("formamide").size());
             }
             nGroups += own;
             hydroxy.emplace_back(nitrogen, 8);
@@ -4143,13 +4158,11 @@ std::string MultipliedUnitAmidesByAcidCopy(const vrMolecule& mol, const std::vec
         kept -= nGroups;
         std::string acid;
         // Named with the finder's multiplied parents on, which the copies of one chain forgo.
-        try {
-            acid = SNAssembleName(*SNChangedCopy(mol, kept, hydroxy)).name;
-        } catch (const SNException& e) {
-            if (e.m_code == 1240)
-                throw;
+        if (!SNRoadOrLeave(acid, [&] {
+                acid = SNAssembleName(*SNChangedCopy(mol, kept, hydroxy)).name;
+                return true;
+            }))
             return {};
-        }
         // The units' acids are the multiplied parent's suffixes: one multiplying prefix before
         // the unit's word, primed locants in front.
         const size_t close = acid.rfind(')');
@@ -6438,26 +6451,10 @@ bool MultipliedRingAmidesOnAJoinedRing(const vrMolecule& mol, const std::vector<
         // The amide copy's word without its N-prefixes, as the unit's formamide cites them, must
         // be the acid's amide word: one parent.
         std::string bare = unitAmide;
-        const vrSet own = nGroups & unit;
-        if (!own.IsEmpty()) {
-            int arms = 0;
-            vrSet formamide = own;
-            formamide.SetMem(first.carbon);
-            formamide.SetMem(AcylOxo(mol, first.carbon, arms));
-            formamide.SetMem(first.link);
-            std::string word;
-            try {
-                word = SNNameChangedCopy(mol, formamide, {}, true, &formamide);
-            } catch (const SNException& e) {
-                if (e.m_code == 1240)
-                    throw;
+        if (const vrSet own = nGroups & unit; !own.IsEmpty()) {
+            const std::string nPrefix = FormamideNPrefix(mol, own, first.carbon, first.link);
+            if (nPrefix.empty())
                 continue;
-            }
-            // The formamide's systematic word, as the copy is named without retained names.
-            const std::string stem = EndsWith(word, "methanamide") ? "methanamide" : "formamide";
-            if (!EndsWith(word, stem) || word.rfind("<i>N</i>", 0) != 0 || word.find(' ') != std::string::npos)
-                continue;
-            const std::string nPrefix = word.substr(0, word.size() - stem.size());
             size_t at = bare.find(nPrefix);
             while (at != std::string::npos && at > 0 && bare[at - 1] != '-')
                 at = bare.find(nPrefix, at + 1);
