@@ -6311,10 +6311,11 @@ std::vector<vrSet> AlikeAmideOrbits(const vrMolecule& mol, const std::vector<Acy
 // prefixes: the units' amides are the multiplied parent
 // ("N,N'-(hexane-1,6-diyl)bis(2-acetamidopropanamide)"). Each unit's amide with a bare nitrogen
 // must name its copy as the units' acid does, so that no amide inside it outranks the unit's own.
-// False where no orbit of alike amides is of that form.
-bool MultipliedAmideUnitsHoldingAmides(const vrMolecule& mol, const std::vector<Acyl>& acyls, std::string& name)
+// False where no orbit of alike amides (`orbits`, from AlikeAmideOrbits) is of that form.
+bool MultipliedAmideUnitsHoldingAmides(const vrMolecule& mol, const std::vector<Acyl>& acyls,
+                                       const std::vector<vrSet>& orbits, std::string& name)
 {
-    for (const vrSet& orbit : AlikeAmideOrbits(mol, acyls)) {
+    for (const vrSet& orbit : orbits) {
         if (orbit.Count() < 2 || orbit.Count() > 3 || orbit.Count() == static_cast<int>(acyls.size()))
             continue;
         std::vector<Acyl> units;
@@ -6363,10 +6364,10 @@ bool MultipliedAmideUnitsHoldingAmides(const vrMolecule& mol, const std::vector<
 // link and the units' numbering; each unit's word is its own amide copy, its N-prefixes among its
 // prefixes ("4,4'-(1,4-dioxobutane-1,4-diyl)bis(1-acetyl-N-methylpiperazine-2-carboxamide)").
 // The unit's acid copy must give the multiplied acid's unit word, and its amide copy the same
-// parent. False where the molecule is not of that form.
-bool MultipliedRingAmidesOnAJoinedRing(const vrMolecule& mol, const std::vector<Acyl>& acyls, std::string& name)
+// parent. False where the molecule is not of that form; `orbits` from AlikeAmideOrbits.
+bool MultipliedRingAmidesOnAJoinedRing(const vrMolecule& mol, const std::vector<Acyl>& acyls,
+                                       const std::vector<vrSet>& orbits, std::string& name)
 {
-    const std::vector<vrSet> orbits = AlikeAmideOrbits(mol, acyls);
     for (const vrSet& orbit : orbits) {
         if (orbit.Count() != 2)
             continue;
@@ -6680,9 +6681,12 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
         if (principal.carbon >= 0)
             acyls = {principal};
         else if (!carryStereo &&
-                 (MultipliedAmideName(mol, acyls, name) || AcidSideMultipliedAmideName(mol, acyls, name) ||
-                  MultipliedAmideUnitsHoldingAmides(mol, acyls, name) ||
-                  MultipliedRingAmidesOnAJoinedRing(mol, acyls, name)))
+                 (MultipliedAmideName(mol, acyls, name) || AcidSideMultipliedAmideName(mol, acyls, name) || [&] {
+                     // The orbits of alike amides, found once for both roads of units.
+                     const std::vector<vrSet> orbits = AlikeAmideOrbits(mol, acyls);
+                     return MultipliedAmideUnitsHoldingAmides(mol, acyls, orbits, name) ||
+                         MultipliedRingAmidesOnAJoinedRing(mol, acyls, orbits, name);
+                 }()))
             return true;
         else if (carryStereo) {
             // Alike N-substituted units with their descriptors, cited within each unit; the
@@ -6692,7 +6696,8 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
                 if (MultipliedAmideName(mol, acyls, name) && SNNameCitesEveryDescriptor(mol, name))
                     return true;
                 name.clear();
-                if (MultipliedAmideUnitsHoldingAmides(mol, acyls, name) && SNNameCitesEveryDescriptor(mol, name))
+                if (MultipliedAmideUnitsHoldingAmides(mol, acyls, AlikeAmideOrbits(mol, acyls), name) &&
+                    SNNameCitesEveryDescriptor(mol, name))
                     return true;
             }
             name.clear();
