@@ -25,6 +25,7 @@
 #include "vrAdj.h"
 #include "vrAtom.h"
 #include "vrAtomCodes.h"
+#include "vrBond.h"
 #include "vrFragInfo.h"
 #include "vrMolToSmiles.h"
 #include "vrMolecule.h"
@@ -54,13 +55,39 @@ using snatoms::EndsWith;
 using snatoms::IsRingCarbonOxo;
 
 // The molecule the amide road would have named but for a label its name leaves uncited (the
-// older roads' refusal of it then says so), or null; kept over the nested calls of one naming.
-thread_local const vrMolecule* g_amideLabelStoppedOn = nullptr;
+// older roads' refusal of it then says so); kept over the nested calls of one naming. Its address
+// alone could be a later molecule's, drawn where a freed one stood (a salt's component named on
+// its own): the drawing is kept with it.
+struct AmideLabelStop {
+    const vrMolecule* mol = nullptr;
+    std::string drawing;
+};
+thread_local AmideLabelStop g_amideLabelStop;
 thread_local int g_amideRoadDepth = 0;
+
+// The atoms and bonds as drawn: element, mass number and charge, the bonds' ends and codes.
+std::string DrawingOf(const vrMolecule& mol)
+{
+    std::string drawing;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        const vrAtom* atom = mol.GetAtom(a);
+        drawing += std::to_string(atom->GetElement()) + ":" + std::to_string(atom->GetMassNumber()) + ":" +
+            std::to_string(atom->GetCharge()) + ";";
+    }
+    for (int b = 0; b < mol.GetNB(); ++b) {
+        const vrBond* bond = mol.GetBond(b);
+        drawing += std::to_string(bond->GetAtom1()) + "-" + std::to_string(bond->GetAtom2()) + ":" +
+            std::to_string(static_cast<int>(bond->GetCode())) + ";";
+    }
+    return drawing;
+}
+
+void StopOnAmideLabel(const vrMolecule& mol) { g_amideLabelStop = {&mol, DrawingOf(mol)}; }
 
 bool AmideLabelStopped(const vrMolecule& mol)
 {
-    return g_amideLabelStoppedOn == &mol && !GetNonStandardIsotopes(mol, 0).IsEmpty();
+    return g_amideLabelStop.mol == &mol && !GetNonStandardIsotopes(mol, 0).IsEmpty() &&
+        g_amideLabelStop.drawing == DrawingOf(mol);
 }
 
 // What stops this road, for the refusal text.
@@ -5659,7 +5686,7 @@ bool NameAmideByAssemblyOf(const vrMolecule& prepared, std::string& name, int* a
         const SNSubstituentIsotopesCited prefixes;
         text = root.GetStructureName(false, nullptr, nullptr, nullptr);
         if (!SNIsotopeLabelsCited(root) && !SNCiteLonePrefixAtomLabels(prepared, text)) {
-            g_amideLabelStoppedOn = &prepared;
+            StopOnAmideLabel(prepared);
             ThrowSNUnsupported("an isotope label in this position");
         }
     }
@@ -5675,7 +5702,7 @@ bool NameAmideByAssemblyOf(const vrMolecule& prepared, std::string& name, int* a
     } else if (!labels.IsEmpty() && !SNRoadNameCitesEveryLabel(prepared, text)) {
         // A word cites a label twice, or where the reader does not put it: the label stops the
         // road, which the refusal says rather than the older roads' general one.
-        g_amideLabelStoppedOn = &prepared;
+        StopOnAmideLabel(prepared);
         ThrowSNUnsupported("an isotope label in this position");
     }
     name = std::move(text);
@@ -5792,7 +5819,7 @@ bool NameAmidesOnUnlikeParents(const vrMolecule& prepared, std::string& name, bo
 bool SNNameOneAmideByAssembly(const vrMolecule& prepared, std::string& name, bool hasStereo)
 {
     if (g_amideRoadDepth == 0)
-        g_amideLabelStoppedOn = nullptr;
+        g_amideLabelStop = {};
     struct Depth {
         Depth() { ++g_amideRoadDepth; }
         ~Depth() { --g_amideRoadDepth; }
