@@ -225,6 +225,9 @@ public:
     int IcValence(int atom) const;
     int OusValence(int atom) const;
     bool AtomsAreEquivalent(const vrSet& atoms, int count, int order) const;
+    // Whether the atoms share one orbit of the symmetry that leaves out the `ignored` features
+    // (vrEquivalence flags); attach-out points play no part.
+    bool AtomsShareOrbit(const vrSet& atoms, int ignored) const;
     bool AtomsAreEquivalent(const BondOrderMap& list, int count, int step) const;
     StereoObj* FindUnusedTetStereo();
     void CheckIfMergingAmbig(nomToken& other, const int& atom, const std::string& locant, bool flag);

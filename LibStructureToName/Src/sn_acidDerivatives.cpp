@@ -25,6 +25,7 @@
 #include "vrAdj.h"
 #include "vrAtom.h"
 #include "vrAtomCodes.h"
+#include "vrBond.h"
 #include "vrFragInfo.h"
 #include "vrMolToSmiles.h"
 #include "vrMolecule.h"
@@ -54,13 +55,39 @@ using snatoms::EndsWith;
 using snatoms::IsRingCarbonOxo;
 
 // The molecule the amide road would have named but for a label its name leaves uncited (the
-// older roads' refusal of it then says so), or null; kept over the nested calls of one naming.
-thread_local const vrMolecule* g_amideLabelStoppedOn = nullptr;
+// older roads' refusal of it then says so); kept over the nested calls of one naming. Its address
+// alone could be a later molecule's, drawn where a freed one stood (a salt's component named on
+// its own): the drawing is kept with it.
+struct AmideLabelStop {
+    const vrMolecule* mol = nullptr;
+    std::string drawing;
+};
+thread_local AmideLabelStop g_amideLabelStop;
 thread_local int g_amideRoadDepth = 0;
+
+// The atoms and bonds as drawn: element, mass number and charge, the bonds' ends and codes.
+std::string DrawingOf(const vrMolecule& mol)
+{
+    std::string drawing;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        const vrAtom* atom = mol.GetAtom(a);
+        drawing += std::to_string(atom->GetElement()) + ":" + std::to_string(atom->GetMassNumber()) + ":" +
+            std::to_string(atom->GetCharge()) + ";";
+    }
+    for (int b = 0; b < mol.GetNB(); ++b) {
+        const vrBond* bond = mol.GetBond(b);
+        drawing += std::to_string(bond->GetAtom1()) + "-" + std::to_string(bond->GetAtom2()) + ":" +
+            std::to_string(static_cast<int>(bond->GetCode())) + ";";
+    }
+    return drawing;
+}
+
+void StopOnAmideLabel(const vrMolecule& mol) { g_amideLabelStop = {&mol, DrawingOf(mol)}; }
 
 bool AmideLabelStopped(const vrMolecule& mol)
 {
-    return g_amideLabelStoppedOn == &mol && !GetNonStandardIsotopes(mol, 0).IsEmpty();
+    return g_amideLabelStop.mol == &mol && !GetNonStandardIsotopes(mol, 0).IsEmpty() &&
+        g_amideLabelStop.drawing == DrawingOf(mol);
 }
 
 // What stops this road, for the refusal text.
@@ -4086,6 +4113,29 @@ bool SeniorToAlikeUnits(const vrMolecule& mol, const std::vector<vrSet>& orbits,
     return true;
 }
 
+// The N-prefixes of the amide at `carbon` as its formamide cites them, the nitrogen's own groups
+// `own` on it ("<i>N</i>-methyl" of "<i>N</i>-methylformamide"); "" where the copy's name is no
+// formamide with N-prefixes, or where it is refused: the road then says what stopped it.
+std::string FormamideNPrefix(const vrMolecule& mol, const vrSet& own, int carbon, int nitrogen)
+{
+    int arms = 0;
+    vrSet formamide = own;
+    formamide.SetMem(carbon);
+    formamide.SetMem(AcylOxo(mol, carbon, arms));
+    formamide.SetMem(nitrogen);
+    std::string word;
+    if (!SNRoadOrLeave(word, [&] {
+            word = SNNameChangedCopy(mol, formamide, {}, true, &formamide);
+            return true;
+        }))
+        return {};
+    // The systematic word where the copy is named without retained names.
+    const std::string stem = EndsWith(word, "methanamide") ? "methanamide" : "formamide";
+    if (!EndsWith(word, stem) || word.rfind("<i>N</i>", 0) != 0 || word.find(' ') != std::string::npos)
+        return {};
+    return word.substr(0, word.size() - stem.size());
+}
+
 // Alike amides off the parent named whose multiplied parent outranks it: ring amides on a link
 // that holds the parent's amides ("3,3'-((1,6-dioxohexane-1,6-diyl)bis(azanediyl))dibenzamide").
 // The link's amides are junior to acids, so the copy with each unit's amide a free acid (its
@@ -4125,17 +4175,9 @@ std::string MultipliedUnitAmidesByAcidCopy(const vrMolecule& mol, const std::vec
             if (own.IsMem(c) || own.Intersects(nGroups))
                 return {};
             if (!own.IsEmpty() && nPrefix.empty()) {
-                // The N-prefixes as the unit's formamide cites them.
-                int arms = 0;
-                vrSet formamide = own;
-                formamide.SetMem(c);
-                formamide.SetMem(AcylOxo(mol, c, arms));
-                formamide.SetMem(nitrogen);
-                const std::string word = SNNameChangedCopy(mol, formamide);
-                if (!EndsWith(word, "formamide") || word.rfind("<i>N</i>", 0) != 0 ||
-                    word.find(' ') != std::string::npos)
+                nPrefix = FormamideNPrefix(mol, own, c, nitrogen);
+                if (nPrefix.empty())
                     return {};
-                nPrefix = word.substr(0, word.size() - std::string("formamide").size());
             }
             nGroups += own;
             hydroxy.emplace_back(nitrogen, 8);
@@ -4143,13 +4185,11 @@ std::string MultipliedUnitAmidesByAcidCopy(const vrMolecule& mol, const std::vec
         kept -= nGroups;
         std::string acid;
         // Named with the finder's multiplied parents on, which the copies of one chain forgo.
-        try {
-            acid = SNAssembleName(*SNChangedCopy(mol, kept, hydroxy)).name;
-        } catch (const SNException& e) {
-            if (e.m_code == 1240)
-                throw;
+        if (!SNRoadOrLeave(acid, [&] {
+                acid = SNAssembleName(*SNChangedCopy(mol, kept, hydroxy)).name;
+                return true;
+            }))
             return {};
-        }
         // The units' acids are the multiplied parent's suffixes: one multiplying prefix before
         // the unit's word, primed locants in front.
         const size_t close = acid.rfind(')');
@@ -5646,7 +5686,7 @@ bool NameAmideByAssemblyOf(const vrMolecule& prepared, std::string& name, int* a
         const SNSubstituentIsotopesCited prefixes;
         text = root.GetStructureName(false, nullptr, nullptr, nullptr);
         if (!SNIsotopeLabelsCited(root) && !SNCiteLonePrefixAtomLabels(prepared, text)) {
-            g_amideLabelStoppedOn = &prepared;
+            StopOnAmideLabel(prepared);
             ThrowSNUnsupported("an isotope label in this position");
         }
     }
@@ -5662,7 +5702,7 @@ bool NameAmideByAssemblyOf(const vrMolecule& prepared, std::string& name, int* a
     } else if (!labels.IsEmpty() && !SNRoadNameCitesEveryLabel(prepared, text)) {
         // A word cites a label twice, or where the reader does not put it: the label stops the
         // road, which the refusal says rather than the older roads' general one.
-        g_amideLabelStoppedOn = &prepared;
+        StopOnAmideLabel(prepared);
         ThrowSNUnsupported("an isotope label in this position");
     }
     name = std::move(text);
@@ -5779,7 +5819,7 @@ bool NameAmidesOnUnlikeParents(const vrMolecule& prepared, std::string& name, bo
 bool SNNameOneAmideByAssembly(const vrMolecule& prepared, std::string& name, bool hasStereo)
 {
     if (g_amideRoadDepth == 0)
-        g_amideLabelStoppedOn = nullptr;
+        g_amideLabelStop = {};
     struct Depth {
         Depth() { ++g_amideRoadDepth; }
         ~Depth() { --g_amideRoadDepth; }
@@ -6298,10 +6338,11 @@ std::vector<vrSet> AlikeAmideOrbits(const vrMolecule& mol, const std::vector<Acy
 // prefixes: the units' amides are the multiplied parent
 // ("N,N'-(hexane-1,6-diyl)bis(2-acetamidopropanamide)"). Each unit's amide with a bare nitrogen
 // must name its copy as the units' acid does, so that no amide inside it outranks the unit's own.
-// False where no orbit of alike amides is of that form.
-bool MultipliedAmideUnitsHoldingAmides(const vrMolecule& mol, const std::vector<Acyl>& acyls, std::string& name)
+// False where no orbit of alike amides (`orbits`, from AlikeAmideOrbits) is of that form.
+bool MultipliedAmideUnitsHoldingAmides(const vrMolecule& mol, const std::vector<Acyl>& acyls,
+                                       const std::vector<vrSet>& orbits, std::string& name)
 {
-    for (const vrSet& orbit : AlikeAmideOrbits(mol, acyls)) {
+    for (const vrSet& orbit : orbits) {
         if (orbit.Count() < 2 || orbit.Count() > 3 || orbit.Count() == static_cast<int>(acyls.size()))
             continue;
         std::vector<Acyl> units;
@@ -6350,10 +6391,10 @@ bool MultipliedAmideUnitsHoldingAmides(const vrMolecule& mol, const std::vector<
 // link and the units' numbering; each unit's word is its own amide copy, its N-prefixes among its
 // prefixes ("4,4'-(1,4-dioxobutane-1,4-diyl)bis(1-acetyl-N-methylpiperazine-2-carboxamide)").
 // The unit's acid copy must give the multiplied acid's unit word, and its amide copy the same
-// parent. False where the molecule is not of that form.
-bool MultipliedRingAmidesOnAJoinedRing(const vrMolecule& mol, const std::vector<Acyl>& acyls, std::string& name)
+// parent. False where the molecule is not of that form; `orbits` from AlikeAmideOrbits.
+bool MultipliedRingAmidesOnAJoinedRing(const vrMolecule& mol, const std::vector<Acyl>& acyls,
+                                       const std::vector<vrSet>& orbits, std::string& name)
 {
-    const std::vector<vrSet> orbits = AlikeAmideOrbits(mol, acyls);
     for (const vrSet& orbit : orbits) {
         if (orbit.Count() != 2)
             continue;
@@ -6438,26 +6479,10 @@ bool MultipliedRingAmidesOnAJoinedRing(const vrMolecule& mol, const std::vector<
         // The amide copy's word without its N-prefixes, as the unit's formamide cites them, must
         // be the acid's amide word: one parent.
         std::string bare = unitAmide;
-        const vrSet own = nGroups & unit;
-        if (!own.IsEmpty()) {
-            int arms = 0;
-            vrSet formamide = own;
-            formamide.SetMem(first.carbon);
-            formamide.SetMem(AcylOxo(mol, first.carbon, arms));
-            formamide.SetMem(first.link);
-            std::string word;
-            try {
-                word = SNNameChangedCopy(mol, formamide, {}, true, &formamide);
-            } catch (const SNException& e) {
-                if (e.m_code == 1240)
-                    throw;
+        if (const vrSet own = nGroups & unit; !own.IsEmpty()) {
+            const std::string nPrefix = FormamideNPrefix(mol, own, first.carbon, first.link);
+            if (nPrefix.empty())
                 continue;
-            }
-            // The formamide's systematic word, as the copy is named without retained names.
-            const std::string stem = EndsWith(word, "methanamide") ? "methanamide" : "formamide";
-            if (!EndsWith(word, stem) || word.rfind("<i>N</i>", 0) != 0 || word.find(' ') != std::string::npos)
-                continue;
-            const std::string nPrefix = word.substr(0, word.size() - stem.size());
             size_t at = bare.find(nPrefix);
             while (at != std::string::npos && at > 0 && bare[at - 1] != '-')
                 at = bare.find(nPrefix, at + 1);
@@ -6683,9 +6708,12 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
         if (principal.carbon >= 0)
             acyls = {principal};
         else if (!carryStereo &&
-                 (MultipliedAmideName(mol, acyls, name) || AcidSideMultipliedAmideName(mol, acyls, name) ||
-                  MultipliedAmideUnitsHoldingAmides(mol, acyls, name) ||
-                  MultipliedRingAmidesOnAJoinedRing(mol, acyls, name)))
+                 (MultipliedAmideName(mol, acyls, name) || AcidSideMultipliedAmideName(mol, acyls, name) || [&] {
+                     // The orbits of alike amides, found once for both roads of units.
+                     const std::vector<vrSet> orbits = AlikeAmideOrbits(mol, acyls);
+                     return MultipliedAmideUnitsHoldingAmides(mol, acyls, orbits, name) ||
+                         MultipliedRingAmidesOnAJoinedRing(mol, acyls, orbits, name);
+                 }()))
             return true;
         else if (carryStereo) {
             // Alike N-substituted units with their descriptors, cited within each unit; the
@@ -6695,7 +6723,8 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
                 if (MultipliedAmideName(mol, acyls, name) && SNNameCitesEveryDescriptor(mol, name))
                     return true;
                 name.clear();
-                if (MultipliedAmideUnitsHoldingAmides(mol, acyls, name) && SNNameCitesEveryDescriptor(mol, name))
+                if (MultipliedAmideUnitsHoldingAmides(mol, acyls, AlikeAmideOrbits(mol, acyls), name) &&
+                    SNNameCitesEveryDescriptor(mol, name))
                     return true;
             }
             name.clear();

@@ -15,6 +15,7 @@
 #include "sn_principalGroup.h"
 #include "sn_structutils.h"
 #include "sn_text.h"
+#include "sn_unitSeniority.h"
 
 #include "vrAdj.h"
 #include "vrAtom.h"
@@ -529,19 +530,8 @@ bool SNNameRingCationOwnCarboxylate(const vrMolecule& mol, int nitrogen, int oxy
             arm = arm < 0 ? x : -2;
     if (arm < 0 || !vrIsAtomInRing(mol, arm))
         return false;
-    // The cation's ring system: the atoms it reaches through ring bonds.
-    vrSet system;
-    system.SetMem(nitrogen);
-    for (std::vector<int> todo{nitrogen}; !todo.empty();) {
-        const int a = todo.back();
-        todo.pop_back();
-        for (int k = 0; k < vrNatch(mol, a); ++k)
-            if (const int x = vrAatch(mol, a, k); vrIsBondInRing(mol, vrBatch(mol, a, k)) && !system.IsMem(x)) {
-                system.SetMem(x);
-                todo.push_back(x);
-            }
-    }
-    if (!system.IsMem(arm))
+    // The arm on the cation's ring system.
+    if (!SNRingSystemOf(mol, nitrogen).IsMem(arm))
         return false;
     // The cation with the acid group drawn whole cites it as a prefix of the ring, whose numbering
     // puts the ring heteroatoms first and then the prefix; the suffix takes its place.
@@ -552,17 +542,15 @@ bool SNNameRingCationOwnCarboxylate(const vrMolecule& mol, int nitrogen, int oxy
     for (int k = 0; k < vrNatch(mol, nitrogen); ++k)
         if (!vrIsBondInRing(mol, vrBatch(mol, nitrogen, k)))
             ring -= vrPath_AA(mol, vrAatch(mol, nitrogen, k), vrMakeSet(nitrogen));
-    try {
-        cation = SNNameChangedCopy(mol, kept, {{oxygen, 8}});
-        // Only the anion copy's locants are read: it need keep none of the stereo elements.
-        const vrSet none;
-        anion = SNNameChangedCopy(mol, ring, {{nitrogen, 7}}, false, &none);
-    } catch (const SNException& e) {
-        // A timeout ends the naming; a copy the assembly refuses leaves the other roads to it.
-        if (e.m_code == 1240)
-            throw;
+    // A copy the assembly refuses leaves the other roads to the molecule.
+    if (!SNRoadOrLeave(cation, [&] {
+            cation = SNNameChangedCopy(mol, kept, {{oxygen, 8}});
+            // Only the anion copy's locants are read: it need keep none of the stereo elements.
+            const vrSet none;
+            anion = SNNameChangedCopy(mol, ring, {{nitrogen, 7}}, false, &none);
+            return true;
+        }))
         return false;
-    }
     const size_t at = cation.find("carboxy");
     if (cation.empty() || cation[0] == '%' || cation.find(' ') != std::string::npos || !EndsWith(cation, "ium") ||
         at == std::string::npos || at < 2 || cation.find("carboxy", at + 1) != std::string::npos ||

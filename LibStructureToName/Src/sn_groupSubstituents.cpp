@@ -37,6 +37,8 @@ using snatoms::IsRingCarbonOxo;
 
 // What stops this road, for the refusal text.
 const char* const kUnsupportedGroupPrefix = "a characteristic group that has no prefix name here";
+// A sulfur centre whose configuration the group's word would have to cite as r or s.
+const char* const kSulfurCentreUncited = "a sulfur centre whose descriptor the name cannot cite";
 
 // Neighbours other than hydrogen.
 vrSet HeavyNeighbours(const vrMolecule& mol, int atom)
@@ -4946,6 +4948,24 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
 
 namespace {
 
+// The configuration, R or S, of the centre `at` that a group's word cites in front of it, the
+// centre then recorded as cited; "" where it has none. A pseudo-asymmetric centre has no place
+// there: refused with `pseudo`, or where that is null, nullopt.
+std::optional<std::string> CitedCentreDescriptor(const SNNamedObject& group, int at, const char* pseudo)
+{
+    const vrCIPAtomType code = SNOutermostAtomStereo(group, at);
+    if (code == vrCIPAtomTypes::R || code == vrCIPAtomTypes::S) {
+        SNRecordCitedStereoAtom(group, at);
+        return GetAtomStereoString(code);
+    }
+    if (code == vrCIPAtomTypes::r || code == vrCIPAtomTypes::s) {
+        if (pseudo)
+            ThrowSNUnsupported(pseudo);
+        return std::nullopt;
+    }
+    return std::string();
+}
+
 // The prefix of an open-chain phosphorus or arsenic acid group that a senior carboxylic group
 // outranks, from the acid syntax of its centre: "phosphono" for the bare acid group, else its
 // other arms cited before the oxo group's acyl word ("diethoxyphosphoryl",
@@ -4975,13 +4995,10 @@ std::string HeteroAcidPrefixWord(SNNamedObjectSubstituent* self, int at, bool& c
         return {};
     // A configuration of the centre stands before the group's word ("(R)-ethoxy(methyl)phosphoryl");
     // a pseudo-asymmetric one has no place there.
-    std::string restate;
-    if (const vrCIPAtomType code = SNOutermostAtomStereo(*self, at);
-        code == vrCIPAtomTypes::R || code == vrCIPAtomTypes::S) {
-        restate = "(" + GetAtomStereoString(code) + ")-";
-        SNRecordCitedStereoAtom(*self, at);
-    } else if (code == vrCIPAtomTypes::r || code == vrCIPAtomTypes::s)
-        ThrowSNUnsupported("a phosphorus centre whose descriptor the name cannot cite");
+    std::string restate =
+        *CitedCentreDescriptor(*self, at, "a phosphorus centre whose descriptor the name cannot cite");
+    if (!restate.empty())
+        restate = "(" + restate + ")-";
     const SNFunctionalNameSyntax* syntax =
         StructName::Instance()->GetFunctionalGroupImpl(e == 15 ? baseTypePhosphorusAcid : baseTypeArsenicAcid);
     vrSet atoms;
@@ -5209,13 +5226,12 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         // The sulfur's configuration and its double bond's stand before the word
         // ("((S)-methyl(phenyl)-λ4-sulfanylidene)", "((R,Z)-...)").
         std::string descriptors;
-        if (const vrCIPAtomType code =
-                ylideneOnNitrogen.empty() ? vrCIPAtomTypes::None : SNOutermostAtomStereo(*this, at);
-            code == vrCIPAtomTypes::R || code == vrCIPAtomTypes::S) {
-            descriptors = GetAtomStereoString(code);
-            SNRecordCitedStereoAtom(*this, at);
-        } else if (code == vrCIPAtomTypes::r || code == vrCIPAtomTypes::s) {
-            ylideneOnNitrogen.clear();
+        if (!ylideneOnNitrogen.empty()) {
+            const std::optional<std::string> centre = CitedCentreDescriptor(*this, at, nullptr);
+            if (centre)
+                descriptors = *centre;
+            else
+                ylideneOnNitrogen.clear();
         }
         if (!ylideneOnNitrogen.empty())
             if (const std::string bond = SNCiteLinkBondStereo(*m_parent, SNFindBond(parentMol, centre, nitrogen));
@@ -5352,14 +5368,9 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         std::string word;
         if (sulfur < 0 || !SNSulfanylideneOnNitrogenWord(mol, sulfur, at, group, word))
             return false;
-        std::string restate;
-        if (const vrCIPAtomType code = SNOutermostAtomStereo(*this, sulfur);
-            code == vrCIPAtomTypes::R || code == vrCIPAtomTypes::S) {
-            restate = "(" + GetAtomStereoString(code) + ")-";
-            SNRecordCitedStereoAtom(*this, sulfur);
-        } else if (code == vrCIPAtomTypes::r || code == vrCIPAtomTypes::s) {
-            ThrowSNUnsupported("a sulfur centre whose descriptor the name cannot cite");
-        }
+        std::string restate = *CitedCentreDescriptor(*this, sulfur, kSulfurCentreUncited);
+        if (!restate.empty())
+            restate = "(" + restate + ")-";
         // So does the S=N bond's E or Z, drawn on a sulfilimine: "(R,E)-".
         if (std::string bond = SNCiteLinkBondStereo(*this, SNFindBond(mol, at, sulfur)); !bond.empty())
             restate = restate.empty()
@@ -5373,13 +5384,8 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         // A sulfilimine or sulfoximine sulfur on a nitrogen of the parent: its groups before
         // "λ4-" or "λ6-sulfanylidene" ("(dimethyl(oxo)-λ6-sulfanylidene)"), a compound prefix,
         // its configuration in front.
-        if (const vrCIPAtomType code = SNOutermostAtomStereo(*this, at);
-            code == vrCIPAtomTypes::R || code == vrCIPAtomTypes::S) {
-            name = "(" + GetAtomStereoString(code) + ")-" + name;
-            SNRecordCitedStereoAtom(*this, at);
-        } else if (code == vrCIPAtomTypes::r || code == vrCIPAtomTypes::s) {
-            ThrowSNUnsupported("a sulfur centre whose descriptor the name cannot cite");
-        }
+        if (const std::string centre = *CitedCentreDescriptor(*this, at, kSulfurCentreUncited); !centre.empty())
+            name = "(" + centre + ")-" + name;
         m_baseChain = std::make_unique<SNParentHydride>(this);
         m_baseChain->SetHasSubstituentsMark();
     } else if (element == 7 && IsNitroNitrogen(mol, at) && n == 3 && order == 1) {

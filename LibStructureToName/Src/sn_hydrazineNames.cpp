@@ -1959,6 +1959,31 @@ bool BareHydrazineDicarboxamide(const vrMolecule& mol, const std::array<int, 2>&
 
 namespace {
 
+// The word of an ester's group `carbon`, on the chalcogen between it and the ester carbonyl:
+// "" where the group holds one the ester does not outrank, or has no word; `compound` where it
+// is enclosed when multiplied ("bis(2-chloroethyl)").
+std::string HydrazineEsterGroupWord(const SNNamedObject& root, const vrMolecule& mol, int carbonyl, int carbon,
+                                    bool& compound)
+{
+    vrSet stop;
+    for (int j = 0; j < vrNatch(mol, carbon); ++j)
+        if (const int x = vrAatch(mol, carbon, j);
+            (ElementOf(mol, x) == 8 || ElementOf(mol, x) == 16) && vrOtherAtom(mol, x, carbon, nullptr) == carbonyl)
+            stop.SetMem(x);
+    const vrSet groupAtoms = vrPath_AA(mol, carbon, stop);
+    if (groupAtoms.IsMem(carbonyl) || !IsCarboxylateGroupBelowEster(mol, groupAtoms))
+        return {};
+    const int chalcogen = stop.NextMem(-1);
+    std::unique_ptr<SNParentSubstituent> group(
+        SNParentHydride::BuildSubstituentFromAtom(&root, carbon, stop, SNFindBond(mol, chalcogen, carbon)));
+    const auto* named = dynamic_cast<const SNNamedObject*>(group.get());
+    std::string word = group->GetStructureName();
+    if (word.empty() || word[0] == '%')
+        return {};
+    compound = SNNeedsEnclosing(word) || (named && named->HasSubstituents());
+    return word;
+}
+
 // Esters of the carboxylic acids of an open-chain triazene, N=N-N, or pentaaz-1,4-diene,
 // N=N-N-N=N, alike ester groups on the end nitrogens, carbon groups on the others:
 // "diethyl 3-methylpentaaz-1,4-diene-1,5-dicarboxylate", "ethyl 3,3-dimethyltriaz-1-ene-1-
@@ -2038,26 +2063,13 @@ bool NameNitrogenChainCarboxylate(const vrMolecule& mol, std::string& name)
     if (esters.empty())
         return false;
     for (const auto& [i, k] : esters) {
-        const int c = vrAatch(mol, path[static_cast<size_t>(i)], k);
-        vrSet stop;
-        for (int j = 0; j < vrNatch(mol, c); ++j)
-            if (const int o = vrAatch(mol, c, j); ElementOf(mol, o) == 8 && vrNatch(mol, o) == 2)
-                stop.SetMem(o);
-        const int oxygen = stop.NextMem(-1);
-        const int carbon = vrOtherAtom(mol, oxygen, c, nullptr);
-        const vrSet groupAtoms = vrPath_AA(mol, carbon, stop);
-        if (groupAtoms.IsMem(c) || !IsCarboxylateGroupBelowEster(mol, groupAtoms))
-            return false;
-        std::unique_ptr<SNParentSubstituent> group(
-            SNParentHydride::BuildSubstituentFromAtom(&root, carbon, stop, SNFindBond(mol, oxygen, carbon)));
-        const auto* named = dynamic_cast<const SNNamedObject*>(group.get());
-        std::string word = group->GetStructureName();
-        if (word.empty() || word[0] == '%')
+        const auto [c, carbon] = HydrazineEsterCarbonyl(mol, path[static_cast<size_t>(i)], k);
+        bool compound = false;
+        std::string word = HydrazineEsterGroupWord(root, mol, c, carbon, compound);
+        if (word.empty())
             return false;
         if (esters.size() == 2)
-            word = SNNeedsEnclosing(word) || (named && named->HasSubstituents())
-                ? GetKisMultiplicityPrefix(2) + "(" + word + ")"
-                : MultiplierFor(word, 2) + word;
+            word = compound ? GetKisMultiplicityPrefix(2) + "(" + word + ")" : MultiplierFor(word, 2) + word;
         if (!esterWord.empty() && esterWord != word)
             return false;
         esterWord = word;
@@ -2199,23 +2211,10 @@ bool SNNameHydrazineCarboxylate(const vrMolecule& prepared, std::string& name)
     std::string esterWord;
     std::vector<std::array<std::string, 3>> unlike;
     for (const Ester& ester : esters) {
-        vrSet stop;
-        for (int j = 0; j < vrNatch(mol, ester.carbon); ++j)
-            if ((ElementOf(mol, vrAatch(mol, ester.carbon, j)) == 8 ||
-                 ElementOf(mol, vrAatch(mol, ester.carbon, j)) == 16) &&
-                vrOtherAtom(mol, vrAatch(mol, ester.carbon, j), ester.carbon, nullptr) == ester.carbonyl)
-                stop.SetMem(vrAatch(mol, ester.carbon, j));
-        const vrSet groupAtoms = vrPath_AA(mol, ester.carbon, stop);
-        if (groupAtoms.IsMem(ester.carbonyl) || !IsCarboxylateGroupBelowEster(mol, groupAtoms))
+        bool compound = false;
+        std::string word = HydrazineEsterGroupWord(root, mol, ester.carbonyl, ester.carbon, compound);
+        if (word.empty())
             return false;
-        const int oxygen = stop.NextMem(-1);
-        std::unique_ptr<SNParentSubstituent> group(SNParentHydride::BuildSubstituentFromAtom(
-            &root, ester.carbon, stop, SNFindBond(mol, oxygen, ester.carbon)));
-        const auto* named = dynamic_cast<const SNNamedObject*>(group.get());
-        std::string word = group->GetStructureName();
-        if (word.empty() || word[0] == '%')
-            return false;
-        const bool compound = SNNeedsEnclosing(word) || (named && named->HasSubstituents());
         unlike.push_back({SNLettersOfCompoundPrefix(word), word, compound || word[0] == '<' ? "(" + word + ")" : word});
         if (esters.size() == 2)
             word = compound ? GetKisMultiplicityPrefix(2) + "(" + word + ")" : MultiplierFor(word, 2) + word;

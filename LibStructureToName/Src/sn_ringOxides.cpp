@@ -15,6 +15,7 @@
 #include "sn_structname.h"
 #include "sn_structutils.h"
 #include "sn_text.h"
+#include "sn_unitSeniority.h"
 
 #include "vrAtom.h"
 #include "vrMolecule.h"
@@ -35,32 +36,12 @@ using snatoms::HeavyNeighbourCount;
 // What stops this road, for the refusal text.
 const char* const kUnsupported = "a ring N-oxide or S-oxide in this arrangement";
 
-// The ring system of a ring atom: the atoms it reaches through ring bonds.
-vrSet RingSystemOf(const vrMolecule& mol, int start)
-{
-    vrSet seen;
-    seen.SetMem(start);
-    std::vector<int> stack = {start};
-    while (!stack.empty()) {
-        const int a = stack.back();
-        stack.pop_back();
-        for (int k = 0; k < vrNatch(mol, a); ++k) {
-            const int x = vrAatch(mol, a, k);
-            if (!seen.IsMem(x) && vrIsBondInRing(mol, vrBatch(mol, a, k))) {
-                seen.SetMem(x);
-                stack.push_back(x);
-            }
-        }
-    }
-    return seen;
-}
-
 // How many atoms of the element the ring systems of the given atoms hold.
 int ElementInRingSystems(const vrMolecule& mol, const std::vector<int>& atoms, int element)
 {
     vrSet systems;
     for (const int a : atoms)
-        systems += RingSystemOf(mol, a);
+        systems += SNRingSystemOf(mol, a);
     int count = 0;
     for (int a = systems.NextMem(-1); a >= 0; a = systems.NextMem(a))
         count += ElementOf(mol, a) == element ? 1 : 0;
@@ -788,7 +769,7 @@ bool SNNameRingNitrogenOxide(const vrMolecule& prepared, std::string& name)
     // could take the oxide's locant in another numbering (below).
     vrSet oxidisedSystems;
     for (int n = oxidised.NextMem(-1); n >= 0; n = oxidised.NextMem(n))
-        oxidisedSystems += RingSystemOf(mol, n);
+        oxidisedSystems += SNRingSystemOf(mol, n);
     bool rivalNitrogens = false;
     for (int a = 0; a < mol.GetNA(); ++a) {
         // A nitro group is a prefix of the copy as well.

@@ -1628,15 +1628,9 @@ bool CiteYlideneOnSulfonamide(const vrMolecule& mol, int n, int sulfonyl, const 
     kept.FillRange(0, mol.GetNA() - 1);
     kept -= group;
     std::string amide;
-    try {
-        if (!SNNameSulfurAcid(*SNChangedCopy(mol, kept), amide) || !EndsWith(amide, "sulfonamide") ||
-            EndsWith(amide, "disulfonamide") || EndsWith(amide, "trisulfonamide"))
-            return false;
-    } catch (const SNException& e) {
-        if (e.m_code == 1240)
-            throw;
+    if (!SNRoadOrLeave(amide, [&] { return SNNameSulfurAcid(*SNChangedCopy(mol, kept), amide); }) ||
+        !EndsWith(amide, "sulfonamide") || EndsWith(amide, "disulfonamide") || EndsWith(amide, "trisulfonamide"))
         return false;
-    }
     vrSet stop;
     stop.SetMem(n);
     return CiteSulfonamideNPrefix(mol, sulfonyl, vrPath_AA(mol, sulfonyl, stop) - oxo, amide, "(" + word + ")", name,
@@ -1723,18 +1717,16 @@ bool NameSulfonylYlideneAmide(const vrMolecule& mol, std::string& name)
         if (group.IsMem(sulfonyl) || !YlideneGroupJuniorToSulfonamide(mol, group))
             return false;
         std::string word;
-        try {
-            SNNamedObject root(mol, &mol, nullptr);
-            std::unique_ptr<SNParentSubstituent> built(
-                SNParentHydride::BuildSubstituentFromAtom(&root, ylidene, stop, SNFindBond(mol, n, ylidene)));
-            if (!built)
-                return false;
-            word = built->GetStructureName();
-        } catch (const SNException& e) {
-            if (e.m_code == 1240)
-                throw;
+        if (!SNRoadOrLeave(word, [&] {
+                SNNamedObject root(mol, &mol, nullptr);
+                std::unique_ptr<SNParentSubstituent> built(
+                    SNParentHydride::BuildSubstituentFromAtom(&root, ylidene, stop, SNFindBond(mol, n, ylidene)));
+                if (!built)
+                    return false;
+                word = built->GetStructureName();
+                return true;
+            }))
             return false;
-        }
         return CiteYlideneOnSulfonamide(mol, n, sulfonyl, oxo, group, word, name);
     }
     return false;

@@ -702,30 +702,11 @@ int Occurrences(const std::string& name, const std::string& text)
 
 // Where the one occurrence of the prefix word begins in the name that starts a word there (no
 // letter before it, or only a multiplier: "diethyl"), not inside another ("ethyl" in "methyl");
-// npos where none or several do.
-size_t PrefixWordAt(const std::string& name, const std::string& word)
+// with `afterNLocant`, only one right after an N-locant ("<i>N</i>-methyl",
+// "<i>N</i>,<i>N</i>-dimethyl"). npos where none or several do.
+size_t PrefixWordAt(const std::string& name, const std::string& word, bool afterNLocant = false)
 {
-    auto letter = [&](size_t i) { return std::isalpha(static_cast<unsigned char>(name[i])) != 0; };
-    size_t found = std::string::npos;
-    int count = 0;
-    for (size_t at = name.find(word); at != std::string::npos; at = name.find(word, at + 1)) {
-        size_t start = at;
-        while (start > 0 && letter(start - 1))
-            --start;
-        const std::string before = name.substr(start, at - start);
-        if (before.empty() || before == "di" || before == "tri" || before == "tetra") {
-            found = at;
-            ++count;
-        }
-    }
-    return count == 1 ? found : std::string::npos;
-}
-
-// Where `word` stands once as a prefix right after an N-locant ("<i>N</i>-methyl",
-// "<i>N</i>,<i>N</i>-dimethyl"); npos where not once.
-size_t NPrefixWordAt(const std::string& name, const std::string& word)
-{
-    const std::string locant = "<i>N</i>-";
+    static const std::string locant = "<i>N</i>-";
     size_t found = std::string::npos;
     int count = 0;
     for (size_t at = name.find(word); at != std::string::npos; at = name.find(word, at + 1)) {
@@ -733,8 +714,9 @@ size_t NPrefixWordAt(const std::string& name, const std::string& word)
         while (start > 0 && std::isalpha(static_cast<unsigned char>(name[start - 1])) != 0)
             --start;
         const std::string before = name.substr(start, at - start);
-        if ((before.empty() || before == "di" || before == "tri") && start >= locant.size() &&
-            name.compare(start - locant.size(), locant.size(), locant) == 0) {
+        if ((before.empty() || before == "di" || before == "tri" || before == "tetra") &&
+            (!afterNLocant ||
+             (start >= locant.size() && name.compare(start - locant.size(), locant.size(), locant) == 0))) {
             found = at;
             ++count;
         }
@@ -987,7 +969,7 @@ std::string AmideCopyNameWithNPrimeGroups(const vrMolecule& mol, const vrSet& ke
         // A word met elsewhere too ("methyl" of the link's "methylene") is the one cited after
         // its N-locant.
         if (at == std::string::npos)
-            at = NPrefixWordAt(amide, standWord);
+            at = PrefixWordAt(amide, standWord, true);
         size_t length = standWord.size();
         // As the copy's only prefix it has no other to be ordered against; so in the multiplied
         // units' word, right after its opening, the parent's stem right after it ("bis(<i>N</i>-

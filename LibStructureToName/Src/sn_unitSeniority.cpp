@@ -10,17 +10,21 @@
 #include "vrMolecule.h"
 
 #include <algorithm>
+#include <vector>
 
 vrSet SNRingSystemOf(const vrMolecule& mol, int start)
 {
+    // Each atom is met once: its ring bonds lead to the atoms not yet seen.
     vrSet system;
     system.SetMem(start);
-    for (int grown = 0; grown != system.Count();) {
-        grown = system.Count();
-        for (int a = system.NextMem(-1); a >= 0; a = system.NextMem(a))
-            for (int k = 0; k < vrNatch(mol, a); ++k)
-                if (vrIsBondInRing(mol, vrBatch(mol, a, k)))
-                    system.SetMem(vrAatch(mol, a, k));
+    for (std::vector<int> todo{start}; !todo.empty();) {
+        const int a = todo.back();
+        todo.pop_back();
+        for (int k = 0; k < vrNatch(mol, a); ++k)
+            if (const int x = vrAatch(mol, a, k); !system.IsMem(x) && vrIsBondInRing(mol, vrBatch(mol, a, k))) {
+                system.SetMem(x);
+                todo.push_back(x);
+            }
     }
     return system;
 }

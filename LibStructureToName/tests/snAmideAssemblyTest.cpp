@@ -329,6 +329,9 @@ TEST_F(SNAmideAssemblyTest, AlikeAmidesArePrefixesOfAParentSeniorToTheirMultipli
         {"CSCC[C@H](NC(=O)c1cccc(O)c1O)C(=O)NCC(C)(CNC(=O)[C@H](CCSC)NC(=O)c1cccc(O)c1O)"
          "CNC(=O)[C@@H](CCSC)NC(=O)c1cccc(O)c1O",
          &outrank},
+        // The units' formamide copies cite a descriptor before their N-prefixes: no unit word, and
+        // the refusal is the road's own.
+        {"C[C@@H](CO)NC(=O)c1cccc(NC(=O)CCCCC(=O)Nc2cccc(C(=O)N[C@@H](C)CO)c2)c1", &outrank},
     };
     for (const auto& [smiles, text] : refused)
         EXPECT_EQ(Name(smiles), *text) << smiles;

@@ -7,6 +7,7 @@
 #include "qkPeriodicTable.h"
 #include "vrAdj.h"
 #include "vrAtom.h"
+#include "vrAtomCodes.h"
 #include "vrBond.h"
 #include "vrMoleculeProperty.h"
 #include "vrPeriodicTable.h"
@@ -300,21 +301,31 @@ bool nomToken::IsSimpleMonoelementalRing(bool rootOnly) const
     return true;
 }
 
-bool nomToken::AtomsAreEquivalent(const vrSet& atoms, int, int) const
+bool nomToken::AtomsShareOrbit(const vrSet& atoms, int ignored) const
 {
     if (atoms.Count() <= 1)
         return true;
-    // Attach-out points colour their atoms: two atoms are equivalent only with the same number.
-    const vrSymmetry* symmetry = mol.GetSymmetry(8, 0);
+    const vrSymmetry* symmetry = mol.GetSymmetry(ignored, 0);
     const int first = atoms.NextMem(-1);
     if (!symmetry || first >= mol.GetNA())
         return false;
+    for (int a = atoms.NextMem(first); a >= 0; a = atoms.NextMem(a))
+        if (a >= mol.GetNA() || symmetry->AtomsOrbitNumber(a) != symmetry->AtomsOrbitNumber(first))
+            return false;
+    return true;
+}
+
+bool nomToken::AtomsAreEquivalent(const vrSet& atoms, int, int) const
+{
+    if (!AtomsShareOrbit(atoms, vrEquivalence::kIsotopy))
+        return false;
+    // Attach-out points colour their atoms: two atoms are equivalent only with the same number.
     auto outs = [this](int a) {
         return std::count_if(attachOut.begin(), attachOut.end(), [a](const auto& p) { return p.first == a; });
     };
+    const int first = atoms.NextMem(-1);
     for (int a = atoms.NextMem(first); a >= 0; a = atoms.NextMem(a))
-        if (a >= mol.GetNA() || symmetry->AtomsOrbitNumber(a) != symmetry->AtomsOrbitNumber(first) ||
-            outs(a) != outs(first))
+        if (outs(a) != outs(first))
             return false;
     return true;
 }

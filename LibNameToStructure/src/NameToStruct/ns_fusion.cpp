@@ -32,17 +32,8 @@ constexpr const char* kThirdRing = "a bond common to two rings takes no third";
 // takes one from its first layout, which would make the edges of [8]annulene unlike.
 bool EdgeStartsAlike(const nomToken& base, const vrSet& starts)
 {
-    if (starts.Count() <= 1)
-        return true;
-    const vrSymmetry* symmetry =
-        base.mol.GetSymmetry(vrEquivalence::kIsotopy | vrEquivalence::kAtomStereo | vrEquivalence::kBondStereo, 0);
-    const int first = starts.NextMem(-1);
-    if (!symmetry || first >= base.mol.GetNA())
-        return false;
-    for (int a = starts.NextMem(first); a >= 0; a = starts.NextMem(a))
-        if (a >= base.mol.GetNA() || symmetry->AtomsOrbitNumber(a) != symmetry->AtomsOrbitNumber(first))
-            return false;
-    return true;
+    return base.AtomsShareOrbit(starts,
+                                vrEquivalence::kIsotopy | vrEquivalence::kAtomStereo | vrEquivalence::kBondStereo);
 }
 
 [[noreturn]] void Pericyclic(const std::string& inner)

@@ -254,6 +254,18 @@ bool ParentFollows(const std::string& text, size_t after)
     return at + 1 < text.size() && text[at] == '-' && std::isalpha(static_cast<unsigned char>(text[at + 1]));
 }
 
+// Where the text goes on after a bracket of locants that opens at `from` ("[1,3]"), npos when
+// none opens there.
+size_t AfterLocantBracket(const std::string& text, size_t from)
+{
+    if (from >= text.size() || text[from] != '[')
+        return std::string::npos;
+    const size_t close = text.find(']', from);
+    if (close == std::string::npos || close == from + 1 || text.find_first_not_of("0123456789,", from + 1) != close)
+        return std::string::npos;
+    return close + 1;
+}
+
 // The length of an unsaturated chain bridge word at a place in the text ("prop[1]eno",
 // "buta[1,3]dieno"), 0 when none stands there.
 size_t ChainEnoWordLength(const std::string& text, size_t at)
@@ -266,14 +278,12 @@ size_t ChainEnoWordLength(const std::string& text, size_t at)
         return 0;
     if (end < text.size() && text[end] == 'a')
         ++end;
-    if (end >= text.size() || text[end] != '[')
-        return 0;
-    const size_t close = text.find(']', end);
-    if (close == std::string::npos || close == end + 1 || text.find_first_not_of("0123456789,", end + 1) != close)
+    end = AfterLocantBracket(text, end);
+    if (end == std::string::npos)
         return 0;
     for (const char* ending : {"eno", "dieno", "trieno"})
-        if (text.compare(close + 1, std::strlen(ending), ending) == 0)
-            return close + 1 + std::strlen(ending) - at;
+        if (text.compare(end, std::strlen(ending), ending) == 0)
+            return end + std::strlen(ending) - at;
     return 0;
 }
 
@@ -290,20 +300,12 @@ size_t FirstYlidenePieceLength(const std::string& text, size_t at)
             end = at + 3 + std::strlen(stem);
     if (end == std::string::npos)
         return 0;
-    const auto bracket = [&](size_t from) {
-        if (from >= text.size() || text[from] != '[')
-            return std::string::npos;
-        const size_t close = text.find(']', from);
-        if (close == std::string::npos || close == from + 1 || text.find_first_not_of("0123456789,", from + 1) != close)
-            return std::string::npos;
-        return close + 1;
-    };
     if (text.compare(end, 2, "an") == 0) {
         end += 2;
     } else {
         if (end < text.size() && text[end] == 'a')
             ++end;
-        end = bracket(end);
+        end = AfterLocantBracket(text, end);
         if (end == std::string::npos)
             return 0;
         if (text.compare(end, 2, "di") == 0)
@@ -312,10 +314,10 @@ size_t FirstYlidenePieceLength(const std::string& text, size_t at)
             return 0;
         end += 2;
     }
-    end = bracket(end);
+    end = AfterLocantBracket(text, end);
     if (end == std::string::npos || text.compare(end, 2, "yl") != 0)
         return 0;
-    end = bracket(end + 2);
+    end = AfterLocantBracket(text, end + 2);
     if (end == std::string::npos || text.compare(end, 7, "ylidene") != 0)
         return 0;
     return end + 7 - at;
