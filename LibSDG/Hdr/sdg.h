@@ -412,6 +412,7 @@ public:
     void TurnOverCentresDrawnInverted();
     bool MayReadAsPerspective() const;
     void KeepPerspectiveCentresOpen();
+    bool MarkOpenCentreWavy(int atom);
     bool DropMarksFrom(int atom);
     bool MarkedOnTheStemOfAT(int atom) const;
     bool MarkCentreOnAnotherBond(int atom);
