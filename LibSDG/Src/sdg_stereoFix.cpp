@@ -458,7 +458,7 @@ bool SDG::VerifyStereochemistry()
         const vrGraphicalStereo partial(*m_mol, unread);
         if (DrawingShowsWantedStereo(partial, unread)) {
             ClearStoredCodesShownByDrawing(partial, unread, keep);
-            KeepPerspectiveCentresOpen();
+            KeepPerspectiveCentresOpen(&partial);
             return true;
         }
     }
@@ -538,7 +538,12 @@ bool SDG::VerifyStereochemistry()
             DropSuperfluousBondMarks(e, got, keep);
         }
     }
-    KeepPerspectiveCentresOpen();
+    // The drawing is perceived again only where it showed an open centre configured.
+    if (drawing &&
+        AnyMember(m_atomsToPlace_W, [this, drawing](int d) { return IsOpenCentreDrawnConfigured(*drawing, d); })) {
+        m_mol->OnChangeCoords();
+        KeepPerspectiveCentresOpen(m_mol->GetGraphicalStereo());
+    }
     return true;
 }
 
@@ -595,18 +600,21 @@ bool SDG::MayReadAsPerspective() const
 // configurations the structure lacks. A stored unspecified code keeps such a centre open in this
 // molecule, but a page, a file or the clipboard keeps only the drawing, which would then name the
 // centre configured: the centre also gets a wavy bond, the drawing's own mark for a centre of
-// either configuration. Runs on every road out of the final check that keeps the drawing.
-void SDG::KeepPerspectiveCentresOpen()
+// either configuration. Runs on every road out of the final check that keeps the drawing, with
+// the drawing that road perceived; without one, only a cage (the usual bent ring) is perceived.
+void SDG::KeepPerspectiveCentresOpen(const vrGraphicalStereo* perceived)
 {
-    if (!MayReadAsPerspective())
-        return;
-    m_mol->OnChangeCoords();
-    const vrGraphicalStereo* drawing = m_mol->GetGraphicalStereo();
-    if (!drawing)
-        return;
+    if (!perceived) {
+        if (!MayReadAsPerspective())
+            return;
+        m_mol->OnChangeCoords();
+        perceived = m_mol->GetGraphicalStereo();
+        if (!perceived)
+            return;
+    }
     std::vector<int> open;
     for (int d = m_atomsToPlace_W.NextMem(-1); d >= 0; d = m_atomsToPlace_W.NextMem(d))
-        if (IsConfiguration(DrawnAloneAtomCode(*drawing, d)) && !IsConfiguration(WantedAtomCode(d)))
+        if (IsOpenCentreDrawnConfigured(*perceived, d))
             open.push_back(d);
     if (open.empty())
         return;
@@ -615,6 +623,16 @@ void SDG::KeepPerspectiveCentresOpen()
     m_mol->OnChangeCoords();
     for (const int d : open)
         MarkOpenCentreWavy(d);
+}
+
+// A centre the structure leaves open (no configuration wanted: unspecified, or none where a
+// perspective drawing reads one) that the drawing alone shows configured.
+bool SDG::IsOpenCentreDrawnConfigured(const vrGraphicalStereo& drawing, int atom) const
+{
+    const int want = WantedAtomCode(atom);
+    return IsConfiguration(DrawnAloneAtomCode(drawing, atom)) && !IsConfiguration(want) &&
+        (want != vrStereoCodes::Incapable ||
+         drawing.Atoms().GetInterpretation(atom) == vrGStereoInterpretations::Perspective);
 }
 
 // One wavy bond at an open centre that the drawing alone shows configured, on the first of its

@@ -402,11 +402,12 @@ TEST_F(SdgStereoKept, PreparedCopyIsNotPerceivedAgainAndLaysOutTheSame)
 
 namespace {
 
-// The bent ring of a cage's two short bridges reads as a perspective drawing: bridgeheads the
-// structure leaves open, stored unspecified (as a name gives them) or with no code at all (as a
-// line notation without stereo does), show open by the drawing alone, each with one wavy bond
-// from it; bridgeheads given a configuration keep it and get no wavy bond.
-TEST_F(SdgStereoKept, OpenCentresOfACageDrawnBentShowWavyBonds)
+// The bent ring of a cage's two short bridges (or a ring bent in a crowded drawing) reads as a
+// perspective drawing: centres the structure leaves open, stored unspecified (as a name gives
+// them) or with no code at all (as a line notation without stereo does), show open by the
+// drawing alone, each with one wavy bond at it; bridgeheads given a configuration keep it and
+// get no wavy bond.
+TEST_F(SdgStereoKept, OpenCentresOfARingDrawnBentShowWavyBonds)
 {
     const struct {
         const char* smiles;
@@ -419,6 +420,8 @@ TEST_F(SdgStereoKept, OpenCentresOfACageDrawnBentShowWavyBonds)
         {"C12CCCCCCC(CC1)CC2", kDeNovo, false, 2},
         {"CC12CCCCCCC(CC1)CC2", kN2S, true, 2},
         {"[C@@H]12CCCCCC[C@@H](CC1)CC2", kDeNovo, false, 0},
+        // not a cage: a dioxane ring of a crowded drawing reads so too
+        {"O=C(OC1COC(c2ccccc2)OC1C(OC(=O)c1ccccc1)C1OC(c2ccccc2)OCC1OC(=O)c1ccccc1)c1ccccc1", kDeNovo, false, 1},
     };
     for (const auto& c : cases) {
         auto mol = Smiles(c.smiles);
@@ -437,7 +440,7 @@ TEST_F(SdgStereoKept, OpenCentresOfACageDrawnBentShowWavyBonds)
             ++wavy;
             const vrAdj& adj = *mol->GetAdjInfo();
             EXPECT_GE(std::max(adj.GetAtchs(bond->GetAtom1()).Count(), adj.GetAtchs(bond->GetAtom2()).Count()), 3)
-                << c.smiles << ": the wavy bond is a bridgehead's";
+                << c.smiles << ": the wavy bond is a centre's";
         }
         EXPECT_EQ(wavy, c.wavy) << c.smiles;
         DropStoredCodes(*mol);
