@@ -411,7 +411,9 @@ public:
     bool VerifyStereochemistry();
     void TurnOverCentresDrawnInverted();
     bool MayReadAsPerspective() const;
-    void KeepPerspectiveCentresOpen();
+    void KeepPerspectiveCentresOpen(const vrGraphicalStereo* perceived = nullptr);
+    bool IsOpenCentreDrawnConfigured(const vrGraphicalStereo& drawing, int atom) const;
+    bool MarkOpenCentreWavy(int atom);
     bool DropMarksFrom(int atom);
     bool MarkedOnTheStemOfAT(int atom) const;
     bool MarkCentreOnAnotherBond(int atom);

@@ -458,6 +458,7 @@ bool SDG::VerifyStereochemistry()
         const vrGraphicalStereo partial(*m_mol, unread);
         if (DrawingShowsWantedStereo(partial, unread)) {
             ClearStoredCodesShownByDrawing(partial, unread, keep);
+            KeepPerspectiveCentresOpen(&partial);
             return true;
         }
     }
@@ -537,6 +538,12 @@ bool SDG::VerifyStereochemistry()
             DropSuperfluousBondMarks(e, got, keep);
         }
     }
+    // The drawing is perceived again only where it showed an open centre configured.
+    if (drawing &&
+        AnyMember(m_atomsToPlace_W, [this, drawing](int d) { return IsOpenCentreDrawnConfigured(*drawing, d); })) {
+        m_mol->OnChangeCoords();
+        KeepPerspectiveCentresOpen(m_mol->GetGraphicalStereo());
+    }
     return true;
 }
 
@@ -589,26 +596,96 @@ bool SDG::MayReadAsPerspective() const
     return false;
 }
 
-// A structure wanting no configuration is not checked in full, but a ring the layout drew bent
-// reads as a perspective drawing and would give its atoms configurations the structure lacks:
-// each such centre keeps none by a stored unspecified code, which outranks the drawing.
-void SDG::KeepPerspectiveCentresOpen()
+// A ring the layout drew bent reads as a perspective drawing and would give its atoms
+// configurations the structure lacks. A stored unspecified code keeps such a centre open in this
+// molecule, but a page, a file or the clipboard keeps only the drawing, which would then name the
+// centre configured: the centre also gets a wavy bond, the drawing's own mark for a centre of
+// either configuration. Runs on every road out of the final check that keeps the drawing, with
+// the drawing that road perceived; without one, only a cage (the usual bent ring) is perceived.
+void SDG::KeepPerspectiveCentresOpen(const vrGraphicalStereo* perceived)
 {
-    if (!MayReadAsPerspective())
-        return;
-    m_mol->OnChangeCoords();
-    const vrGraphicalStereo* drawing = m_mol->GetGraphicalStereo();
-    if (!drawing)
-        return;
-    bool changed = false;
-    for (int d = m_atomsToPlace_W.NextMem(-1); d >= 0; d = m_atomsToPlace_W.NextMem(d))
-        if (drawing->Atoms().GetInterpretation(d) == vrGStereoInterpretations::Perspective &&
-            IsConfiguration(drawing->Atoms().GetCode(d)) && !IsConfiguration(WantedAtomCode(d))) {
-            m_mol->GetAtom(d)->GetFlags().SetStereoNG(vrStereoCodesNG::Unspecified);
-            changed = true;
-        }
-    if (changed)
+    if (!perceived) {
+        if (!MayReadAsPerspective())
+            return;
         m_mol->OnChangeCoords();
+        perceived = m_mol->GetGraphicalStereo();
+        if (!perceived)
+            return;
+    }
+    std::vector<int> open;
+    for (int d = m_atomsToPlace_W.NextMem(-1); d >= 0; d = m_atomsToPlace_W.NextMem(d))
+        if (IsOpenCentreDrawnConfigured(*perceived, d))
+            open.push_back(d);
+    if (open.empty())
+        return;
+    for (const int d : open)
+        m_mol->GetAtom(d)->GetFlags().SetStereoNG(vrStereoCodesNG::Unspecified);
+    m_mol->OnChangeCoords();
+    for (const int d : open)
+        MarkOpenCentreWavy(d);
+}
+
+// A centre the structure leaves open (no configuration wanted: unspecified, or none where a
+// perspective drawing reads one) that the drawing alone shows configured.
+bool SDG::IsOpenCentreDrawnConfigured(const vrGraphicalStereo& drawing, int atom) const
+{
+    const int want = WantedAtomCode(atom);
+    return IsConfiguration(DrawnAloneAtomCode(drawing, atom)) && !IsConfiguration(want) &&
+        (want != vrStereoCodes::Incapable ||
+         drawing.Atoms().GetInterpretation(atom) == vrGStereoInterpretations::Perspective);
+}
+
+// One wavy bond at an open centre that the drawing alone shows configured, on the first of its
+// plain single bonds that opens it and leaves every configuration the drawing showed as it was:
+// a bond out of the ring system first (where a chemist puts the mark), then one whose far atom
+// has no double bond (a wavy bond there would also open that bond). False when none does.
+bool SDG::MarkOpenCentreWavy(int atom)
+{
+    const vrGraphicalStereo* drawing = m_mol->GetGraphicalStereo();
+    if (!drawing || !IsConfiguration(DrawnAloneAtomCode(*drawing, atom)))
+        return false;  // an earlier mark opened it too
+    const std::vector<vrStereoCode> atomsBefore = drawing->GetDrawingOnlyAtomCodes();
+    const std::vector<vrStereoCode> bondsBefore = drawing->GetDrawingOnlyBondCodes();
+    const vrAdj::Atchs& atchs = m_adj->GetAtchs(atom);
+    std::vector<std::pair<int, int>> candidates;  // (rank, bond)
+    for (int k = 0; k < atchs.Count(); ++k) {
+        const int b = atchs.Bond(k);
+        const vrBond* bond = m_mol->GetBond(b);
+        if (bond->GetCode() != vrBondCodes::Single || bond->GetGStereo() != vrGStereo::NoStereo)
+            continue;
+        const bool inRing = m_ringInfo && m_ringInfo->RingBonds().IsMem(b);
+        const bool nearDouble = m_percep->atomsInDoubleBonds.IsMem(atchs.Atom(k));
+        candidates.emplace_back((inRing ? 2 : 0) + (nearDouble ? 1 : 0), b);
+    }
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const auto& x, const auto& y) { return x.first < y.first; });
+    // Every configuration the drawing showed before, less those the skip test lets go.
+    const auto keeps = [](const std::vector<vrStereoCode>& before, const std::vector<vrStereoCode>& after,
+                          auto&& mayGo) {
+        for (size_t i = 0; i < before.size(); ++i)
+            if (IsConfiguration(before[i]) && !mayGo(static_cast<int>(i)) &&
+                (i >= after.size() || after[i] != before[i]))
+                return false;
+        return true;
+    };
+    for (const auto& [rank, b] : candidates) {
+        vrBond* bond = m_mol->GetBond(b);
+        const int first = bond->GetAtom1();
+        bond->SetGStereo(vrGStereo::Either, atom);
+        m_mol->OnChangeCoords();
+        drawing = m_mol->GetGraphicalStereo();
+        // An open centre beside this one may open with it; a given configuration may not.
+        if (drawing && !IsConfiguration(DrawnAloneAtomCode(*drawing, atom)) &&
+            keeps(bondsBefore, drawing->GetDrawingOnlyBondCodes(), [](int) { return false; }) &&
+            keeps(atomsBefore, drawing->GetDrawingOnlyAtomCodes(),
+                  [this](int a) { return !IsConfiguration(WantedAtomCode(a)); }))
+            return true;
+        if (bond->GetAtom1() != first)
+            bond->SetGStereo(vrGStereo::Up, first);
+        bond->SetGStereo(vrGStereo::NoStereo);
+        m_mol->OnChangeCoords();
+    }
+    return false;
 }
 
 // A stored code overrides what the drawing shows when the drawing is perceived, so a centre

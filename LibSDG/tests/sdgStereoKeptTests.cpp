@@ -399,3 +399,62 @@ TEST_F(SdgStereoKept, PreparedCopyIsNotPerceivedAgainAndLaysOutTheSame)
         EXPECT_TRUE(SameDrawing(cold, warm));
     }
 }
+
+namespace {
+
+// The bent ring of a cage's two short bridges (or a ring bent in a crowded drawing) reads as a
+// perspective drawing: centres the structure leaves open, stored unspecified (as a name gives
+// them) or with no code at all (as a line notation without stereo does), show open by the
+// drawing alone, each with one wavy bond at it; bridgeheads given a configuration keep it and
+// get no wavy bond.
+TEST_F(SdgStereoKept, OpenCentresOfARingDrawnBentShowWavyBonds)
+{
+    const struct {
+        const char* smiles;
+        unsigned mode;
+        bool storedOpen;
+        int wavy;
+    } cases[] = {
+        {"C12CCCCCCC(CC1)CC2", kN2S, true, 2},
+        {"C12CCCCCCC(C=C1)CC2", kN2S, true, 2},
+        {"C12CCCCCCC(CC1)CC2", kDeNovo, false, 2},
+        {"CC12CCCCCCC(CC1)CC2", kN2S, true, 2},
+        {"[C@@H]12CCCCCC[C@@H](CC1)CC2", kDeNovo, false, 0},
+        // not a cage: a dioxane ring of a crowded drawing reads so too
+        {"O=C(OC1COC(c2ccccc2)OC1C(OC(=O)c1ccccc1)C1OC(c2ccccc2)OCC1OC(=O)c1ccccc1)c1ccccc1", kDeNovo, false, 1},
+    };
+    for (const auto& c : cases) {
+        auto mol = Smiles(c.smiles);
+        const SdgStereoCodes wanted = SdgPerceivedCodes(*mol);
+        if (c.storedOpen) {
+            for (int a = 0; a < mol->GetNA(); ++a)
+                mol->GetAtom(a)->GetFlags().SetStereoNG(vrStereoCodesNG::Unspecified);
+            mol->Modified();
+        }
+        ASSERT_TRUE(SDG_CleanUp(mol.get(), c.mode, nullptr, nullptr, 1.4, nullptr, &m_unlimited, nullptr)) << c.smiles;
+        int wavy = 0;
+        for (int b = 0; b < mol->GetNB(); ++b) {
+            const vrBond* bond = mol->GetBond(b);
+            if (bond->GetGStereo() != vrGStereo::Either)
+                continue;
+            ++wavy;
+            const vrAdj& adj = *mol->GetAdjInfo();
+            EXPECT_GE(std::max(adj.GetAtchs(bond->GetAtom1()).Count(), adj.GetAtchs(bond->GetAtom2()).Count()), 3)
+                << c.smiles << ": the wavy bond is a centre's";
+        }
+        EXPECT_EQ(wavy, c.wavy) << c.smiles;
+        DropStoredCodes(*mol);
+        const SdgStereoCodes drawn = SdgPerceivedCodes(*mol);
+        for (size_t a = 0; a < drawn.atoms.size(); ++a) {
+            const bool given = wanted.atoms[a] == 1 || wanted.atoms[a] == 2;
+            const bool configured = drawn.atoms[a] == 1 || drawn.atoms[a] == 2;
+            if (given) {
+                EXPECT_EQ(drawn.atoms[a], wanted.atoms[a]) << c.smiles << " atom " << a;
+            } else {
+                EXPECT_FALSE(configured) << c.smiles << " atom " << a;
+            }
+        }
+    }
+}
+
+}  // namespace

@@ -1148,3 +1148,82 @@ TEST_F(NameReadingRoad, ABenzoAnnuleneIsReadWithoutTheAmbiguityNote)
 }
 
 }  // namespace namereadingroad
+
+namespace namereadingroad {
+
+// A name without stereo descriptors gives a structure without stereo. A cage whose two short
+// bridges the layout must draw as a bent ring reads as a perspective drawing with its bridgeheads
+// configured (the in and out isomers); the drawing shows them open with a wavy bond, so that the
+// page, which keeps only the drawing, names them as the name gave them. Descriptors the name
+// gives stay. A chain double bond without E or Z is drawn trans, as names are drawn, and its
+// drawing says (E).
+TEST_F(NameReadingRoad, ANameWithoutStereoIsNamedAgainWithout)
+{
+    const struct {
+        const char* name;
+        int atoms;
+        const char* namedAs;
+    } rows[] = {
+        {"bicyclo[6.2.2]dodecane", 12, ""},
+        {"bicyclo[6.2.2]dodec-9-ene", 12, ""},
+        {"1-methylbicyclo[6.2.2]dodecane", 13, ""},
+        {"(1r,8r)-bicyclo[6.2.2]dodecane", 12, ""},
+        {"(1R,8S)-bicyclo[6.2.2]dodec-9-ene", 12, ""},
+        {"(Z)-pent-2-ene", 5, ""},
+        {"pent-2-ene", 5, "(E)-pent-2-ene"},
+    };
+    for (const auto& row : rows)
+        ExpectNamedAgain(row.name, row.atoms, row.namedAs);
+}
+
+// The open bridgeheads stay open in the document saved and opened again, in both of the
+// program's own formats: the wavy bonds are in the file.
+TEST_F(NameReadingRoad, ACageReadWithoutStereoStaysOpenThroughSaveAndOpen)
+{
+    const struct {
+        char type[5];
+        const char* file;
+    } formats[] = {{"ZVTS", "open-cage.zvx"}, {"ZvxM", "open-cage.zvxml"}};
+    for (const auto& [type, file] : formats) {
+        ASSERT_EQ(RunNamed("newDocument"), 0);
+        ConvertName("bicyclo[6.2.2]dodecane");
+        ASSERT_EQ(CountPageObjects(FrontDocument()).atoms, 12) << type;
+        const fs::path saved = ScratchFolder() / file;
+        AnswerNextSaveSheet(saved, SaveFormatIndex(compat::FourCC(type)));
+        ASSERT_EQ(RunNamed("saveDocumentAs"), 0) << type;
+        ASSERT_TRUE(CloseAllWithoutSaving()) << type;
+        ASSERT_TRUE(fs::exists(saved)) << type;
+        if (std::string(type) == "ZvxM") {
+            const std::string text = ReadText(saved);
+            std::size_t wavy = 0;
+            for (std::size_t at = text.find("Display=\"Wavy\""); at != std::string::npos;
+                 at = text.find("Display=\"Wavy\"", at + 1))
+                ++wavy;
+            EXPECT_EQ(wavy, 2u) << text;
+        }
+        const Opened again = OpenThroughProgram(saved);
+        ASSERT_EQ(again.status, 0) << type << again.error;
+        ASSERT_NE(again.document, nullptr) << type;
+        ASSERT_EQ(RunCommand(CommandCode("sall")), 0);
+        EXPECT_EQ(RunNamed("convertStructureToName"), 0);
+        compat::GetHeadless().Advance(0.5);
+        EXPECT_EQ(CaptionLines(again.document), std::vector<std::string>{"bicyclo[6.2.2]dodecane"}) << type;
+        // The caption changed the document: closing it asks, and is told not to save.
+        ASSERT_TRUE(CloseAllWithoutSaving()) << type;
+        alertsBefore = compat::ShownAlerts().size();
+    }
+}
+
+// The same cage opened from a line notation without stereo.
+TEST_F(NameReadingRoad, ACageOpenedWithoutStereoIsNamedWithout)
+{
+    const Opened opened = OpenThroughProgram(WriteScratchFile("open-cage.smi", "C12CCCCCCC(CC1)CC2\n"));
+    ASSERT_EQ(opened.status, 0) << opened.error;
+    ASSERT_NE(opened.document, nullptr);
+    ASSERT_EQ(RunCommand(CommandCode("sall")), 0);
+    EXPECT_EQ(RunNamed("convertStructureToName"), 0);
+    compat::GetHeadless().Advance(0.5);
+    EXPECT_EQ(CaptionLines(opened.document), std::vector<std::string>{"bicyclo[6.2.2]dodecane"});
+}
+
+}  // namespace namereadingroad
