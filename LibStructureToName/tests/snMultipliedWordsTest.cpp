@@ -25,17 +25,19 @@ protected:
 
 TEST_F(SNMultipliedWordsTest, TheUnenclosedFormsNameOtherCompounds)
 {
-    // The names these molecules once took: each reads as a molecule with dichloromethyl or
-    // trichloromethyl groups, not as the one drawn.
+    // The names these molecules once took: each reads as another molecule (one with
+    // dichloromethyl or trichloromethyl groups, one dimethylamino group) or as none.
     const snkit::NameCase wrong[] = {
         {"ClCSC(=NC#N)N1CCN(CC1)C(=NC#N)SCCl",
          "dichloromethyl <i>N</i>,<i>N</i>'-dicyanopiperazine-1,4-dicarboximidothioate"},
         {"O=P(OCCl)(OCCl)OCCl", "trichloromethyl phosphate"},
         {"ClCNCCNCCl", "<i>N</i><sup>1</sup>,<i>N</i><sup>2</sup>-dichloromethylethane-1,2-diamine"},
+        {"CNOC(=O)CC(=O)ONC", "dimethylamino malonate"},
     };
     for (const snkit::NameCase& c : wrong) {
         const std::string read = ReadAs(c.name);
-        EXPECT_NE(read, vrGetSmilesForMolecule_Priv(snkit::Smiles(c.smiles).get(), nullptr, kvrSmilesCanonical)) << c.name;
+        EXPECT_NE(read, vrGetSmilesForMolecule_Priv(snkit::Smiles(c.smiles).get(), nullptr, kvrSmilesCanonical))
+            << c.name;
         EXPECT_NE(Name(c.smiles), c.name);
     }
 }
@@ -52,6 +54,10 @@ TEST_F(SNMultipliedWordsTest, SubstitutedEsterGroupsTakeBisAndMarks)
         {"ClCOB(OCCl)OCCl", "tris(chloromethyl) borate"},
         {"O=S(=O)(OCCl)OCCl", "bis(chloromethyl) sulfate"},
         {"O=S(=O)(OCCl)c1ccc(S(=O)(=O)OCCl)cc1", "bis(chloromethyl) benzene-1,4-disulfonate"},
+        {"O=C(NCCNC(=O)OC(F)(F)F)OC(F)(F)F", "bis(trifluoromethyl) <i>N</i>,<i>N</i>'-(ethane-1,2-diyl)dicarbamate"},
+        // The amino groups of hydroxylamine esters: two methylamino groups are no dimethylamino.
+        {"CNOC(=O)CC(=O)ONC", "bis(methylamino) malonate"},
+        {"CN(C)OC(=O)CC(=O)ON(C)C", "bis(dimethylamino) malonate"},
         // Simple groups keep "di" and "tri".
         {"O=P(OCC)(OCC)OCC", "triethyl phosphate"},
         {"CCOC(=O)CC(=O)OCC", "diethyl malonate"},
