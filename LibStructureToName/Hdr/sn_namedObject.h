@@ -800,6 +800,10 @@ bool SNNamePeptide(const vrMolecule& mol, std::string& name, int& residues);
 // several components); with `hydrogenLabelsCited`, labelled hydrogens pass, which the assembly's
 // descriptors cite.
 void SNRefuseUnsupported(SNNamedObject& root, bool hydrogenLabelsCited = false);
+// Whether a group's word is cited in enclosing marks after a multiplier or a locant: its text
+// needs them (SNNeedsEnclosing), or the group is itself substituted, so that two chloromethyl
+// groups read "bis(chloromethyl)" and not "dichloromethyl", another group.
+bool SNIsCompoundGroupWord(const SNParentSubstituent* group, const std::string& word);
 // The multiplicative name of identical ring units joined by one linking group of carbons,
 // halogens and ether oxygens ("1,1'-oxydibenzene"); false for every other structure.
 // With `hasStereo` (the molecule has descriptors) units the flat name multiplies are tried again

@@ -11,6 +11,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -462,8 +463,9 @@ const char* SNAlkaliMetalWord(int element);
 // A group word on a nitrogen, cited count times with its N locants ("<i>N</i>,<i>N</i>-diethyl").
 std::string SNNLocantedWord(const std::string& word, int count);
 // Words of one kind with their counts in alphabetical order, multiplied ("diethyl",
-// "bis(2-chloroethyl)"), joined by spaces.
-std::string SNCiteCountedWords(const std::vector<std::string>& words);
+// "bis(2-chloroethyl)"), joined by spaces; the words in `compound` are substituted groups, which
+// are enclosed too ("bis(chloromethyl)").
+std::string SNCiteCountedWords(const std::vector<std::string>& words, const std::set<std::string>& compound = {});
 
 // The name of a molecule with one oxidised ring sulfur: the name without its oxo atoms and the
 // oxide term ("thiolane 1,1-dioxide"); false when no ring sulfur carries one. Throws 9999 for

@@ -54,6 +54,10 @@ std::string SNPrefixedName(const std::string& prefixes, const std::string& paren
 // Whether a prefix cited with a multiplier or after a locant-free position is enclosed: it holds
 // locants, punctuation or spaces; an italic descriptor ("<i>tert</i>-") does not count.
 bool SNNeedsEnclosing(const std::string& word);
+// A group word cited `count` times (2 or more): a compound word (one that needs marks or is
+// substituted) after "bis", "tris" ... in marks ("bis(chloromethyl)"), a simple one after "di",
+// "tri" ... ("diethyl", "di-<i>tert</i>-butyl").
+std::string SNMultipliedWord(int count, const std::string& word, bool compound);
 // Whether a word is one enclosed unit, "(...)", and not a compound one that opens with marks
 // ("(4-chlorophenyl)methyl", "(2-hydroxyphenyl)(phenyl)methyl").
 bool WhollyEnclosed(const std::string& word);

@@ -657,7 +657,8 @@ std::string Enclosed(const std::string& name)
 
 // Identical words multiplied, different ones in alphabetical order: "diethyl", "ethyl methyl",
 // "bis(2-chloroethyl)".
-std::string CiteWords(const std::vector<std::string>& words, const std::string& separator)
+std::string CiteWords(const std::vector<std::string>& words, const std::string& separator,
+                      const std::set<std::string>& compound = {})
 {
     std::map<std::string, int> counts;
     for (const std::string& w : words) {
@@ -673,7 +674,9 @@ std::string CiteWords(const std::vector<std::string>& words, const std::string& 
         if (!text.empty())
             text += separator;
         // An alkoxycarbonyl group is a compound word: "bis(ethoxycarbonyl)".
-        const std::string enclosed = EndsWith(word, "oxycarbonyl") ? "(" + word + ")" : Enclosed(word);
+        // So is a substituted group: "bis(methylamino)", never "dimethylamino".
+        const std::string enclosed =
+            EndsWith(word, "oxycarbonyl") || compound.count(word) > 0 ? "(" + word + ")" : Enclosed(word);
         if (count == 1)
             text += word;
         else if (enclosed != word)
@@ -7267,7 +7270,7 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
         if (acidWord.empty() || UnlocatedMarkerOfSeveral(acidWord))
             ThrowSNUnsupported(kUnsupported);
     }
-    name = (cited.empty() ? std::string() : CiteWords(cited, " ") + " ") + acidWord;
+    name = (cited.empty() ? std::string() : CiteWords(cited, " ", compoundWords) + " ") + acidWord;
     return true;
 }
 
@@ -7799,6 +7802,7 @@ bool NameNLinkedCarbamates(const vrMolecule& mol, const std::vector<std::array<i
     vrSet links, others, esterGroups;
     std::string ester;
     std::vector<std::string> esters;
+    bool substituted = false;
     for (const auto& [c, n, o] : carbamates) {
         if (links.IsMem(n) || vrNumImplicitHydrogens(mol, n) != 1 || vrNatch(mol, n) != 2)
             return false;
@@ -7815,6 +7819,7 @@ bool NameNLinkedCarbamates(const vrMolecule& mol, const std::vector<std::array<i
             return false;
         esters.push_back(word);
         ester = word;
+        substituted = substituted || SNIsCompoundGroupWord(built.get(), word);
         esterGroups += group;
         others += group;
         for (int a : {c, o})
@@ -7834,7 +7839,7 @@ bool NameNLinkedCarbamates(const vrMolecule& mol, const std::vector<std::array<i
     });
     std::string esterWords;
     if (std::all_of(esters.begin(), esters.end(), [&](const std::string& e) { return e == esters.front(); })) {
-        const bool enclose = ester.find_first_of("-0123456789()") != std::string::npos;
+        const bool enclose = substituted || ester.find_first_of("-0123456789()") != std::string::npos;
         esterWords =
             enclose ? GetKisMultiplicityPrefix(count) + "(" + ester + ")" : GetMultiplicityPrefix(count, false) + ester;
     } else {

@@ -29,6 +29,7 @@
 #include <cctype>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -59,13 +60,13 @@ const char* HalideName(int element)
 
 // The N-prefixes of a quaternary pair, "<i>N</i>,<i>N</i>,<i>N</i>',<i>N</i>'-tetramethyl", for
 // each of its group words with how often each nitrogen holds it.
-std::string QuaternaryPairNPrefix(const std::string& word, int count)
+std::string QuaternaryPairNPrefix(const std::string& word, int count, const std::set<std::string>& compound)
 {
     std::string locants;
     for (const char* n : {"<i>N</i>", "<i>N</i>'"})
         for (int c = 0; c < count; ++c)
             locants += (locants.empty() ? "" : ",") + std::string(n);
-    return locants + "-" + GetMultiplicityPrefix(2 * count, false) + word;
+    return locants + "-" + SNMultipliedWord(2 * count, word, compound.count(word) > 0);
 }
 
 // A quaternary pair whose diamine carries groups of its own, which may outrank the amine
@@ -74,7 +75,8 @@ std::string QuaternaryPairNPrefix(const std::string& word, int count)
 // alphabetical order among them ("2-hydroxy-N,N,N,N',N',N'-hexamethylpropane-1,3-diaminium").
 // Only one kind of group on the diamine is taken: its prefix is then a single cited group.
 std::string QuaternaryPairOnPrefixedParent(const vrMolecule& diamine, const std::vector<int>& centres,
-                                           const std::vector<int>& toSub, const std::map<std::string, int>& words)
+                                           const std::vector<int>& toSub, const std::map<std::string, int>& words,
+                                           const std::set<std::string>& compound)
 {
     vrMolecule ion(diamine);
     for (int n : centres)
@@ -115,7 +117,7 @@ std::string QuaternaryPairOnPrefixedParent(const vrMolecule& diamine, const std:
     std::map<std::string, std::string> byLetters;
     byLetters[SNLettersOfCompoundPrefix(sortName)] = group;
     for (const auto& [word, count] : words)
-        if (!byLetters.emplace(word, QuaternaryPairNPrefix(word, count)).second)
+        if (!byLetters.emplace(word, QuaternaryPairNPrefix(word, count, compound)).second)
             ThrowSNUnsupported(kUnsupportedAmmonium);
     std::string prefixes;
     for (const auto& [letters, text] : byLetters)
@@ -138,6 +140,7 @@ std::string QuaternaryPairName(const vrMolecule& cation, const std::vector<int>&
     SNNamedObject root(cation, &cation, nullptr);
     vrSet groupAtoms;
     std::vector<std::map<std::string, int>> words(2);
+    std::set<std::string> compound;  // substituted groups ("cyclopropylmethyl")
     for (size_t i = 0; i < 2; ++i) {
         const int n = centres[i];
         vrSet stop;
@@ -156,7 +159,10 @@ std::string QuaternaryPairName(const vrMolecule& cation, const std::vector<int>&
             groupAtoms += reach;
             std::unique_ptr<SNParentSubstituent> built(
                 SNParentHydride::BuildSubstituentFromAtom(&root, x, stop, SNFindBond(cation, n, x)));
-            ++words[i][built->GetStructureName()];
+            const std::string word = built->GetStructureName();
+            ++words[i][word];
+            if (SNIsCompoundGroupWord(built.get(), word))
+                compound.insert(word);
         }
         if (links != 1)
             ThrowSNUnsupported(kUnsupportedAmmonium);
@@ -184,7 +190,7 @@ std::string QuaternaryPairName(const vrMolecule& cation, const std::vector<int>&
         diaminePrefixed = plain.CitesSubstituentPrefixes();
     }
     if (diaminePrefixed)
-        return QuaternaryPairOnPrefixedParent(diamine, centres, toSub, words[0]);
+        return QuaternaryPairOnPrefixedParent(diamine, centres, toSub, words[0], compound);
     const std::string diamineName = SNAssembleName(diamine).name;
     if (!EndsWith(diamineName, "diamine"))
         ThrowSNUnsupported(kUnsupportedAmmonium);
@@ -192,7 +198,7 @@ std::string QuaternaryPairName(const vrMolecule& cation, const std::vector<int>&
     // Groups in alphabetical order (the words are plain names), each with its N locants.
     std::string prefixes;
     for (const auto& [word, count] : words[0])
-        prefixes += (prefixes.empty() ? "" : "-") + QuaternaryPairNPrefix(word, count);
+        prefixes += (prefixes.empty() ? "" : "-") + QuaternaryPairNPrefix(word, count, compound);
     return SNPrefixedName(prefixes, diamineName.substr(0, diamineName.size() - 1) + "ium");
 }
 

@@ -2216,9 +2216,10 @@ bool NameRingCarboxamide(const vrMolecule& mol, std::string& name)
         const std::string groupName = group ? group->GetStructureName() : std::string();
         if (groupName.empty() || groupName[0] == '%')
             ThrowSNUnsupported(kUnsupportedCarbonAmide);
-        // A substituted amino group is a compound prefix ("N-(methylamino)").
+        // A substituted amino group is a compound prefix ("N-(methylamino)"), as is every
+        // substituted group ("N,N-bis(chloromethyl)").
         const bool enclose = groupName.find_first_of("0123456789-(),[]' ") != std::string::npos ||
-            (ElementOf(mol, x) == 7 && groupName != "amino");
+            (ElementOf(mol, x) == 7 && groupName != "amino") || SNIsCompoundGroupWord(group.get(), groupName);
         ++counts[{SNLettersOfCompoundPrefix(groupName), enclose ? "(" + groupName + ")" : groupName}];
     }
     if (!ringWord.empty()) {
@@ -2323,7 +2324,8 @@ bool NameRingDicarboxamide(const vrMolecule& mol, std::string& name)
             const std::string groupName = group ? group->GetStructureName() : std::string();
             if (groupName.empty() || groupName[0] == '%')
                 return false;
-            const bool enclose = groupName.find_first_of("0123456789-(),[]' ") != std::string::npos;
+            const bool enclose = groupName.find_first_of("0123456789-(),[]' ") != std::string::npos ||
+                SNIsCompoundGroupWord(group.get(), groupName);
             ++counts[i][{SNLettersOfCompoundPrefix(groupName), enclose ? "(" + groupName + ")" : groupName}];
         }
     if (counts[0] != counts[1])
@@ -2400,9 +2402,11 @@ bool IsCarbonHalogenGroup(const vrMolecule& mol, const vrSet& atoms)
 
 // The words of an isothiourea centre on a ring nitrogen, R-S-C(=N-X)-N<ring: the sulfur's
 // carbon group (carbon and halogens only) and the imino nitrogen's group (none, a cyano group or
-// such a carbon group, enclosed where it needs it); false where either is of another kind.
+// such a carbon group, enclosed where it needs it); false where either is of another kind. With
+// `esterCompound`, whether the sulfur's group is enclosed where it is multiplied.
 bool RingImidothioateWords(const vrMolecule& mol, SNNamedObject& root, int centre, int sulfur, int imino,
-                           const vrSet& core, std::string& esterWord, std::string& iminoWord)
+                           const vrSet& core, std::string& esterWord, std::string& iminoWord,
+                           bool* esterCompound = nullptr)
 {
     const int alkyl = vrOtherAtom(mol, sulfur, centre, nullptr);
     if (alkyl < 0 || ElementOf(mol, alkyl) != 6)
@@ -2436,12 +2440,13 @@ bool RingImidothioateWords(const vrMolecule& mol, SNNamedObject& root, int centr
         const std::string word = group ? group->GetStructureName() : std::string();
         if (word.empty() || word[0] == '%')
             return false;
-        const bool enclose = word.find_first_of("0123456789-(),[]' ") != std::string::npos;
-        iminoWord = enclose ? "(" + word + ")" : word;
+        iminoWord = SNIsCompoundGroupWord(group.get(), word) ? "(" + word + ")" : word;
     }
     std::unique_ptr<SNParentSubstituent> ester(
         SNParentHydride::BuildSubstituentFromAtom(&root, alkyl, core, SNFindBond(mol, sulfur, alkyl)));
     esterWord = ester ? ester->GetStructureName() : std::string();
+    if (esterCompound)
+        *esterCompound = SNIsCompoundGroupWord(ester.get(), esterWord);
     return !esterWord.empty() && esterWord[0] != '%';
 }
 
@@ -2460,8 +2465,10 @@ bool NameRingDicarboximidothioate(const vrMolecule& mol, const std::vector<std::
             core.SetMem(centre[i]);
     SNNamedObject root(mol, &mol, nullptr);
     std::array<std::string, 2> esters, iminos;
+    bool enclose = false;
     for (int i = 0; i < 2; ++i)
-        if (!RingImidothioateWords(mol, root, centres[i][0], centres[i][1], centres[i][2], core, esters[i], iminos[i]))
+        if (!RingImidothioateWords(mol, root, centres[i][0], centres[i][1], centres[i][2], core, esters[i], iminos[i],
+                                   &enclose))
             return false;
     if (esters[0] != esters[1] || iminos[0] != iminos[1])
         return false;
@@ -2494,8 +2501,7 @@ bool NameRingDicarboximidothioate(const vrMolecule& mol, const std::vector<std::
         text.insert(second + 8, "'");
         entries.emplace_back(SNLettersOfCompoundPrefix(iminos[0]), text);
     }
-    const bool enclose = esters[0].find_first_of("0123456789-(),[]' ") != std::string::npos;
-    name = (enclose ? "bis(" + esters[0] + ")" : "di" + esters[0]) + " " + SNCiteWithNPrefixes(cited, word, entries);
+    name = SNMultipliedWord(2, esters[0], enclose) + " " + SNCiteWithNPrefixes(cited, word, entries);
     return true;
 }
 
@@ -2716,9 +2722,7 @@ std::string LocantedPrefixText(std::map<std::pair<std::string, std::string>, std
         for (size_t i = 0; i < locants.size(); ++i)
             part += (i ? "," : "") + locants[i];
         part += "-";
-        if (count > 1)
-            part += enclose ? GetKisMultiplicityPrefix(count) : GetMultiplicityPrefix(count, false);
-        part += enclose ? "(" + word + ")" : word;
+        part += count > 1 ? SNMultipliedWord(count, word, enclose) : enclose ? "(" + word + ")" : word;
         text += (text.empty() ? "" : "-") + part;
     }
     return text;

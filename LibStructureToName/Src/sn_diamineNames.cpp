@@ -194,7 +194,8 @@ bool NameDiamine(const vrMolecule& mol, std::string& name)
         if (!marker.empty() &&
             (word.find("<i>r</i>") != std::string::npos || word.find("<i>s</i>") != std::string::npos))
             return false;
-        prefixes.push_back({SNLettersOfCompoundPrefix(word), Enclosed(word), i});
+        prefixes.push_back({SNLettersOfCompoundPrefix(word),
+                            SNIsCompoundGroupWord(group.get(), word) ? "(" + word + ")" : Enclosed(word), i});
     }
     std::sort(prefixes.begin(), prefixes.end(),
               [](const Prefix& x, const Prefix& y) { return std::tie(x.key, x.word) < std::tie(y.key, y.word); });

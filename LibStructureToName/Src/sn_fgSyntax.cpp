@@ -835,6 +835,7 @@ std::string SNFGOxime::GetSymmetryName(const SNNamedObject& named, const SNFunct
         members += oxime.memberAtoms;
     }
     std::map<std::string, std::vector<int>> substituted;  // O-substituent name -> oxime carbons
+    std::set<std::string> compoundWords;  // the substituted ones among them
     int substitutedCount = 0;
     bool bridging = false;
     vrSet removed;
@@ -870,8 +871,11 @@ std::string SNFGOxime::GetSymmetryName(const SNNamedObject& named, const SNFunct
                         apart.SetMem(sub);
                 std::unique_ptr<SNParentSubstituent> group(
                     SNParentHydride::BuildSubstituentFromAtom(sideObject, y, apart, SNFindBond(sideMol, x, y)));
-                substituted[group->GetStructureName()].push_back(carbon);
+                const std::string word = group->GetStructureName();
+                substituted[word].push_back(carbon);
                 ++substitutedCount;
+                if (SNIsCompoundGroupWord(group.get(), word))
+                    compoundWords.insert(word);
             }
         }
         changes.emplace_back(nitrogen, 8);
@@ -934,9 +938,13 @@ std::string SNFGOxime::GetSymmetryName(const SNNamedObject& named, const SNFunct
             for (int i = 0; i < times; ++i, ++k)
                 marks += (marks.empty() ? "" : ",") + std::string("<i>O</i>") +
                     (cite ? "<sup>" + locant.Get() + "</sup>" : std::string());
-        const bool enclose = !marks.empty() && SNOximeOSubstituentNeedsEnclosing(groupName);
+        // A substituted group is enclosed and counted with "bis" ("O,O-bis(2-chloroethyl)").
+        const bool compound =
+            compoundWords.count(groupName) > 0 || groupName.find_first_of("0123456789([{") != std::string::npos;
+        const bool enclose = !marks.empty() && (compound || SNOximeOSubstituentNeedsEnclosing(groupName));
         const int mark = enclose ? GetEnclosingMarkType(groupName) : 0;
-        oPart += " " + marks + "-" + GetMultiplicityPrefix(k, false) +
+        oPart += " " + marks + "-" +
+            (compound && k > 1 ? GetKisMultiplicityPrefix(k) : GetMultiplicityPrefix(k, false)) +
             (enclose ? ENCLOSING_MARK::GetOpen(mark) + groupName + ENCLOSING_MARK::GetClose(mark) : groupName);
     }
     // Not every carbonyl an oxime: the oximes' locants.

@@ -712,7 +712,7 @@ std::string Enclosed(const std::string& word)
 
 }  // namespace
 
-std::string SNCiteCountedWords(const std::vector<std::string>& words)
+std::string SNCiteCountedWords(const std::vector<std::string>& words, const std::set<std::string>& compound)
 {
     std::map<std::pair<std::string, std::string>, int> counts;
     for (const std::string& w : words)
@@ -723,7 +723,7 @@ std::string SNCiteCountedWords(const std::vector<std::string>& words)
         text += text.empty() ? "" : " ";
         if (count == 1)
             text += word;
-        else if (NeedsMarks(word))
+        else if (NeedsMarks(word) || compound.count(word) > 0)
             text += GetKisMultiplicityPrefix(count) + Enclosed(word);
         else
             text += GetMultiplicityPrefix(count, false) + (word.rfind("<i>", 0) == 0 ? "-" : "") + word;
@@ -1263,6 +1263,7 @@ bool NameBisPhosphonate(const vrMolecule& mol, const Centre& a, const Centre& b,
     vrSet covered = acid + linker;
     SNNamedObject root(mol, &mol, nullptr);
     std::vector<std::string> esters;
+    bool enclose = false;
     for (const Centre* c : {&a, &b})
         for (int o : c->esterOxygens) {
             int carbon = -1;
@@ -1273,9 +1274,11 @@ bool NameBisPhosphonate(const vrMolecule& mol, const Centre& a, const Centre& b,
             if (carbon < 0 || group.Intersects(covered) || !IsPlainGroup(mol, group, false, true))
                 return false;
             covered += group;
-            esters.push_back(GroupName(root, mol, carbon, acid, o));
+            bool compound = false;
+            esters.push_back(GroupName(root, mol, carbon, acid, o, &compound));
             if (esters.back() != esters.front())
                 return false;
+            enclose = enclose || compound;
         }
     if (covered.Count() != mol.GetNA())
         return false;
@@ -1288,8 +1291,8 @@ bool NameBisPhosphonate(const vrMolecule& mol, const Centre& a, const Centre& b,
     }
     const std::string& word = esters.front();
     const int count = static_cast<int>(esters.size());
-    const std::string cited = NeedsMarks(word) ? GetKisMultiplicityPrefix(count) + Enclosed(word)
-                                               : GetMultiplicityPrefix(count, false) + word;
+    const std::string cited = enclose || NeedsMarks(word) ? GetKisMultiplicityPrefix(count) + Enclosed(word)
+                                                          : GetMultiplicityPrefix(count, false) + word;
     name = cited + " " + link + "bis(phosphonate)";
     return true;
 }
@@ -2644,10 +2647,11 @@ int EsterCarbon(const vrMolecule& mol, int centre, int o)
 }
 
 // The words of the ester groups on the oxygens of `arms`, each group from its carbon up to the
-// acid's atoms, checked to hold only groups the ester outranks; their atoms join `covered`.
+// acid's atoms, checked to hold only groups the ester outranks; their atoms join `covered`, the
+// words of substituted groups `compound`.
 std::vector<std::string> EsterGroupWords(SNNamedObject& root, const vrMolecule& mol, int centre,
                                          const std::vector<int>& esterOxygens, const vrSet& acid, vrSet& covered,
-                                         bool sulfurEster)
+                                         bool sulfurEster, std::set<std::string>& compound)
 {
     std::vector<std::string> words;
     for (int o : esterOxygens) {
@@ -2659,7 +2663,10 @@ std::vector<std::string> EsterGroupWords(SNNamedObject& root, const vrMolecule& 
         if (!IsPlainGroup(mol, plain, false, !sulfurEster, sulfurEster, !sulfurEster))
             RefuseGroup(mol, group);
         covered += group;
-        words.push_back(GroupName(root, mol, carbon, acid, o));
+        bool substituted = false;
+        words.push_back(GroupName(root, mol, carbon, acid, o, &substituted));
+        if (substituted)
+            compound.insert(words.back());
     }
     return words;
 }
@@ -2667,10 +2674,10 @@ std::vector<std::string> EsterGroupWords(SNNamedObject& root, const vrMolecule& 
 // Cations, ester groups and acid hydrogens before the anion word, as the functional class name
 // cites them ("disodium", "tetraethyl", "methyl trihydrogen").
 std::string WordsBeforeAnion(const std::vector<std::string>& cations, const std::vector<std::string>& esters,
-                             int hydrogens)
+                             int hydrogens, const std::set<std::string>& compound)
 {
     std::string words = SNCiteCountedWords(cations);
-    const std::string groups = SNCiteCountedWords(esters);
+    const std::string groups = SNCiteCountedWords(esters, compound);
     words += (words.empty() || groups.empty() ? "" : " ") + groups;
     if (hydrogens > 0)
         words += (words.empty() ? "" : " ") + GetMultiplicityPrefix(hydrogens, false) + "hydrogen";
@@ -2885,9 +2892,10 @@ bool NamePolynuclearAcid(const vrMolecule& mol, std::string& name)
 
     SNNamedObject root(mol, &mol, nullptr);
     std::vector<std::string> esters;
+    std::set<std::string> compound;
     for (int c : chain) {
         const std::vector<std::string> words =
-            EsterGroupWords(root, mol, c, centres.at(c).arms.esterOxygens, acid, covered, sulfur);
+            EsterGroupWords(root, mol, c, centres.at(c).arms.esterOxygens, acid, covered, sulfur, compound);
         esters.insert(esters.end(), words.begin(), words.end());
     }
     if (std::any_of(esters.begin(), esters.end(), [&](const std::string& w) { return w != esters.front(); }))
@@ -2907,7 +2915,7 @@ bool NamePolynuclearAcid(const vrMolecule& mol, std::string& name)
     if (!polyvalent.empty() &&
         std::all_of(cations.begin(), cations.end(), [&](const std::string& w) { return w == cations.front(); }))
         cations.resize(1);
-    const std::string words = WordsBeforeAnion(cations, esters, hydroxy);
+    const std::string words = WordsBeforeAnion(cations, esters, hydroxy, compound);
     const std::string anion = esterSyntax.GetParentSuffixName(root, matches);
     if (alone) {
         name = anion;
@@ -3119,7 +3127,9 @@ bool NameCarbonAcidAnalogue(const vrMolecule& mol, std::string& name)
         ThrowSNUnsupported(kUnsupported);
     covered += acid;
     SNNamedObject root(mol, &mol, nullptr);
-    const std::vector<std::string> esters = EsterGroupWords(root, mol, centre, arms.esterOxygens, acid, covered, false);
+    std::set<std::string> compound;
+    const std::vector<std::string> esters =
+        EsterGroupWords(root, mol, centre, arms.esterOxygens, acid, covered, false, compound);
     for (int a = 0; a < mol.GetNA(); ++a)
         if (!covered.IsMem(a) && ElementOf(mol, a) != 1)
             ThrowSNUnsupported(kUnsupported);
@@ -3131,8 +3141,8 @@ bool NameCarbonAcidAnalogue(const vrMolecule& mol, std::string& name)
             ThrowSNUnsupported(kUnsupported);
         return true;
     }
-    name =
-        WordsBeforeAnion(cations, esters, 0) + " " + AcidSyntax(baseTypeCarbonEster).GetParentSuffixName(root, matches);
+    name = WordsBeforeAnion(cations, esters, 0, compound) + " " +
+        AcidSyntax(baseTypeCarbonEster).GetParentSuffixName(root, matches);
     return true;
 }
 
@@ -3262,6 +3272,7 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
     // Nitriles rank below the phosphorus acids and their esters: cyano prefixes of the groups.
     const bool nitriles = ElementOf(mol, centre.atom) == 15;
     std::vector<std::string> esters;
+    std::set<std::string> compound;
     for (int o : centre.esterOxygens) {
         const int carbon = EsterCarbon(mol, centre.atom, o);
         const vrSet group = vrPath_AA(mol, carbon, acid);
@@ -3282,9 +3293,12 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
             RefuseGroup(mol, plain);
         }
         covered += group;
+        bool substituted = false;
         esters.push_back(innerCation >= 0 && group.IsMem(innerCation)
                              ? InnerAmmonioEsterGroupName(mol, carbon, acid, o, innerCation)
-                             : GroupName(root, mol, carbon, acid, o));
+                             : GroupName(root, mol, carbon, acid, o, &substituted));
+        if (substituted)
+            compound.insert(esters.back());
     }
 
     // A phosphane or arsane oxide is no acid: a carboxylic acid or ester in its carbon groups is
@@ -3449,7 +3463,7 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
         return true;
     }
     // Cations first, then the ester groups, then the acid hydrogens; the anion word last.
-    const std::string words = WordsBeforeAnion(cations, esters, centre.hydroxy);
+    const std::string words = WordsBeforeAnion(cations, esters, centre.hydroxy, compound);
     const std::string anion = (e == 16 && halide.empty() && !sulfamic ? std::string("sulf")
                                    : stem == "phosphor"               ? std::string("phosph")
                                                                       : stem) +

@@ -3521,6 +3521,14 @@ bool SNBeginsWithHeteroatomStem(const std::string& base)
 
 }  // namespace
 
+bool SNIsCompoundGroupWord(const SNParentSubstituent* group, const std::string& word)
+{
+    if (SNNeedsEnclosing(word))
+        return true;
+    const auto* named = dynamic_cast<const SNNamedObject*>(group);
+    return named && named->HasSubstituents();
+}
+
 bool SNHasRetainedMonocycleStem(const std::string& base)
 {
     for (const char* retained : {"pyr", "furan", "thiophen", "selenophen", "tellurophen", "imidazol", "piper",

@@ -1284,6 +1284,10 @@ bool SNNamedObjectSubstituent::NameSubstitutedBenzyl(int first, int ring, int bo
     static const char* const benzyl[] = {"", "benzyl", "benzylidene", "benzylidyne"};
     if (bondOrder < 1 || bondOrder > 3)
         return false;
+    // "per" before benzyl would take the hydrogens of its CH2 or CH as well ("perfluorobenzyl" is
+    // C6F5CF2-): the ring keeps its own name, "(perfluorophenyl)methyl".
+    if (alphabetized.rfind("per", 0) == 0 && bondOrder < 3)
+        return false;
     name = alphabetized.substr(0, alphabetized.size() - phenyl.size()) + benzyl[bondOrder];
     if (full.size() > alphabetized.size() &&
         full.compare(full.size() - alphabetized.size(), alphabetized.size(), alphabetized) == 0)

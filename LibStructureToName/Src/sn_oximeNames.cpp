@@ -26,6 +26,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -811,6 +812,7 @@ bool NameOximesOf(const vrMolecule& prepared, const std::vector<Oxime>& oximes, 
     // "butane-2,3-dione O,O-dimethyl dioxime").
     const int count = static_cast<int>(oximes.size());
     std::map<std::string, int> substituents;
+    std::set<std::string> compoundWords;
     int substituted = 0;
     for (const Oxime& oxime : oximes) {
         if (oxime.group < 0)
@@ -835,8 +837,11 @@ bool NameOximesOf(const vrMolecule& prepared, const std::vector<Oxime>& oximes, 
         }
         std::unique_ptr<SNParentSubstituent> group(SNParentHydride::BuildSubstituentFromAtom(
             &wholeObject(), oxime.group, barrier, SNFindBond(prepared, oxime.oxygen, oxime.group)));
-        ++substituents[group->GetStructureName()];
+        const std::string word = group->GetStructureName();
+        ++substituents[word];
         ++substituted;
+        if (SNIsCompoundGroupWord(group.get(), word))
+            compoundWords.insert(word);
     }
     // Oximes not all alike would cite the locants of their carbons as superscripts, which the
     // carbonyl compound's numbering does not choose for them: not written.
@@ -848,10 +853,12 @@ bool NameOximesOf(const vrMolecule& prepared, const std::vector<Oxime>& oximes, 
         for (int i = 0; i < k; ++i)
             marks += (marks.empty() ? "" : ",") + std::string("<i>O</i>");
         const bool enclosed = groupName.size() > 2 && groupName.front() == '(' && groupName.back() == ')';
-        const bool enclose = !enclosed && SNOximeOSubstituentNeedsEnclosing(groupName);
-        // A compound or substituted group is counted with "bis" ("O,O-bis(phenylcarbamoyl)"),
-        // a plain one with "di", also where italics make it enclosed ("di(<i>tert</i>-butyl)").
-        const bool compound = groupName.find_first_of("0123456789([{") != std::string::npos;
+        const bool substitutedGroup = compoundWords.count(groupName) > 0;
+        const bool enclose = !enclosed && (substitutedGroup || SNOximeOSubstituentNeedsEnclosing(groupName));
+        // A compound or substituted group is counted with "bis" ("O,O-bis(phenylcarbamoyl)",
+        // "O-(chloromethyl)"), a plain one with "di", also where italics make it enclosed
+        // ("di(<i>tert</i>-butyl)").
+        const bool compound = substitutedGroup || groupName.find_first_of("0123456789([{") != std::string::npos;
         const std::string multiplier = k < 2 ? std::string()
             : compound                       ? GetKisMultiplicityPrefix(k)
                                              : GetMultiplicityPrefix(k, false);

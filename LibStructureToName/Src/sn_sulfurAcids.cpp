@@ -1137,18 +1137,21 @@ bool NameSulfonateEsterOrSalt(const vrMolecule& mol, const std::vector<SulfurGro
         ThrowSNUnsupported(kUnsupported);
     SNNamedObject root(mol, &mol, nullptr);
     std::vector<std::string> words = cations;
+    std::set<std::string> compound;
     for (const auto& [oxygen, carbon] : esters) {
         std::unique_ptr<SNParentSubstituent> group(
             SNParentHydride::BuildSubstituentFromAtom(&root, carbon, acidAtoms, SNFindBond(mol, oxygen, carbon)));
         if (!group)
             ThrowSNUnsupported(kUnsupported);
         words.push_back(group->GetStructureName());
+        if (SNIsCompoundGroupWord(group.get(), words.back()))
+            compound.insert(words.back());
     }
     // Cations before ester groups, each kind in its own alphabetical run.
     const std::vector<std::string> cationWords(words.begin(), words.begin() + static_cast<long>(cations.size()));
     const std::vector<std::string> esterWords(words.begin() + static_cast<long>(cations.size()), words.end());
     std::string cited = SNCiteCountedWords(cationWords);
-    const std::string esterText = SNCiteCountedWords(esterWords);
+    const std::string esterText = SNCiteCountedWords(esterWords, compound);
     cited += (cited.empty() || esterText.empty() ? "" : " ") + esterText;
     name = (cited.empty() ? "" : cited + " ") + anion;
     return true;

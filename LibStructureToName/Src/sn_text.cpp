@@ -151,6 +151,13 @@ bool SNNeedsEnclosing(const std::string& word)
     return bare.find_first_of("0123456789-(),[]' <>") != std::string::npos;
 }
 
+std::string SNMultipliedWord(int count, const std::string& word, bool compound)
+{
+    if (compound || SNNeedsEnclosing(word))
+        return GetKisMultiplicityPrefix(count) + "(" + word + ")";
+    return GetMultiplicityPrefix(count, false) + (word.rfind("<i>", 0) == 0 ? "-" : "") + word;
+}
+
 bool WhollyEnclosed(const std::string& word)
 {
     if (word.size() < 2 || word.front() != '(' || word.back() != ')')

@@ -2669,7 +2669,7 @@ bool NameDiacylOnParent(const vrMolecule& mol, const std::array<int, 2>& carbons
             std::string word = sub ? sub->GetStructureName() : std::string();
             if (word.empty() || word[0] == '%')
                 return false;
-            if (SNNeedsEnclosing(word))
+            if (SNIsCompoundGroupWord(sub.get(), word))
                 word = "(" + word + ")";
             groupEntry = {SNLettersOfCompoundPrefix(word), (ownGroup >= 0 ? "<i>N</i>-" : "<i>N</i>'-") + word};
         } catch (const SNException& e) {

@@ -260,6 +260,7 @@ bool NameXanthateDisulfide(const vrMolecule& mol, std::string& name)
         return false;
     SNNamedObject root(mol, &mol, nullptr);
     std::string alkyl[2], alkoxy[2];
+    bool substituted = false, substitutedAlkoxy = false;
     for (size_t i = 0; i < 2; ++i) {
         const int c = centres[i][0], o = centres[i][1];
         const int carbon = vrOtherAtom(mol, o, c, nullptr);
@@ -281,16 +282,21 @@ bool NameXanthateDisulfide(const vrMolecule& mol, std::string& name)
             return false;
         alkyl[i] = byCarbon->GetStructureName();
         alkoxy[i] = byOxygen->GetStructureName();
+        substituted = substituted || SNIsCompoundGroupWord(byCarbon.get(), alkyl[i]);
+        substitutedAlkoxy = substitutedAlkoxy || SNIsCompoundGroupWord(byOxygen.get(), alkoxy[i]);
         if (alkyl[i].empty() || alkyl[i][0] == '%' || alkoxy[i].empty() || alkoxy[i][0] == '%')
             return false;
     }
     if (alkyl[0] != alkyl[1] || alkoxy[0] != alkoxy[1])
         return false;
-    auto enclosed = [](const std::string& word) {
-        return word.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos ? "(" + word + ")" : word;
+    auto enclosed = [](const std::string& word, bool substituted = false) {
+        return substituted || word.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos
+            ? "(" + word + ")"
+            : word;
     };
-    const std::string oGroup = enclosed(alkyl[0]);
-    const std::string sGroup = "(" + enclosed(alkoxy[0]) + "carbonothioyl)sulfanyl";
+    // A substituted group is a compound prefix after its locant ("O-(chloromethyl)").
+    const std::string oGroup = enclosed(alkyl[0], substituted);
+    const std::string sGroup = "(" + enclosed(alkoxy[0], substitutedAlkoxy) + "carbonothioyl)sulfanyl";
     std::pair<std::string, std::string> cited[2] = {{"O", oGroup}, {"S", "(" + sGroup + ")"}};
     if (SNLettersOfCompoundPrefix(sGroup) < SNLettersOfCompoundPrefix(alkyl[0]))
         std::swap(cited[0], cited[1]);
@@ -628,7 +634,7 @@ bool NameRingThiocarbamateEster(const vrMolecule& mol, const Centre& centre, std
     if (ester.empty() || ester[0] == '%')
         return false;
     if (ElementOf(mol, centre.doubled) != ElementOf(mol, centre.single)) {
-        bool letters = true;
+        bool letters = !SNIsCompoundGroupWord(built.get(), ester);
         for (const char ch : ester)
             letters = letters && ch >= 'a' && ch <= 'z';
         ester = std::string("<i>") + (ElementOf(mol, centre.single) == 16 ? "S" : "O") + "</i>-" +
@@ -636,6 +642,22 @@ bool NameRingThiocarbamateEster(const vrMolecule& mol, const Centre& centre, std
     }
     name = ester + " " + ring;
     return true;
+}
+
+// Whether the group on the centre's single-bonded chalcogen is substituted, and so a compound
+// prefix after its locant ("S-(chloromethyl)").
+bool SubstitutedEsterGroup(const vrMolecule& mol, const Centre& centre)
+{
+    const int carbon = vrOtherAtom(mol, centre.single, centre.carbon, nullptr);
+    if (carbon < 0)
+        return false;
+    vrSet core;
+    for (const int a : {centre.carbon, centre.doubled, centre.single})
+        core.SetMem(a);
+    SNNamedObject root(mol, &mol, nullptr);
+    const std::unique_ptr<SNParentSubstituent> built(
+        SNParentHydride::BuildSubstituentFromAtom(&root, carbon, core, SNFindBond(mol, centre.single, carbon)));
+    return built && SNIsCompoundGroupWord(built.get(), built->GetStructureName());
 }
 
 }  // namespace
@@ -722,7 +744,7 @@ bool SNNameThiocarbamate(const vrMolecule& prepared, std::string& name)
     }
     // One chalcogen of each kind: the ester group cites the atom it sits on, and a group name with
     // anything but letters is enclosed after the letter ("S-(2-chloroethyl)").
-    bool letters = !ester.empty();
+    bool letters = !ester.empty() && !SubstitutedEsterGroup(mol, centre);
     for (const char ch : ester)
         letters = letters && ch >= 'a' && ch <= 'z';
     if (!letters)
