@@ -1459,11 +1459,12 @@ NPrimedGroupEntries(const vrMolecule& mol, const std::vector<std::pair<int, int>
         const std::string groupName = group ? group->GetStructureName() : std::string();
         if (groupName.empty() || groupName[0] == '%')
             return std::nullopt;
-        // An acyl group of a sulfonic acid is enclosed as on other nitrogens ("N'-(benzenesulfonyl)").
-        // So is a sulfamoyl group with groups of its own ("N'-(dimethylsulfamoyl)"), and a carbamoyl
-        // or carbamothioyl group ("N-(methylcarbamothioyl)").
+        // A group with groups of its own is enclosed ("N,N'-bis(chloromethyl)"), and so is an acyl group
+        // of a sulfonic acid, as on other nitrogens ("N'-(benzenesulfonyl)"). So is a sulfamoyl group with groups of
+        // its own ("N'-(dimethylsulfamoyl)"), and a carbamoyl or carbamothioyl group ("N-(methylcarbamothioyl)").
         const bool enclose = groupName.find_first_of("0123456789-(),[]' ") != std::string::npos ||
-            EndsWith(groupName, "sulfonyl") || (EndsWith(groupName, "sulfamoyl") && groupName != "sulfamoyl") ||
+            SNIsCompoundGroupWord(group.get(), groupName) || EndsWith(groupName, "sulfonyl") ||
+            (EndsWith(groupName, "sulfamoyl") && groupName != "sulfamoyl") ||
             (EndsWith(groupName, "carbamoyl") && groupName != "carbamoyl") ||
             (EndsWith(groupName, "carbamothioyl") && groupName != "carbamothioyl");
         auto& count = counts[{SNLettersOfCompoundPrefix(groupName), enclose ? "(" + groupName + ")" : groupName}];

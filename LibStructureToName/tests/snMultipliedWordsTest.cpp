@@ -75,6 +75,8 @@ TEST_F(SNMultipliedWordsTest, SubstitutedGroupsAfterLocantsAreEnclosed)
         // A carbon group on either nitrogen of a diacyl hydrazide.
         {"O=C(NN(CCl)C(=O)c1ccccc1)c1ccccc1", "<i>N</i>'-benzoyl-<i>N</i>-(chloromethyl)benzohydrazide"},
         {"CC(=O)N(NC(=O)c1ccccc1)C(F)(F)F", "<i>N</i>'-acetyl-<i>N</i>'-(trifluoromethyl)benzohydrazide"},
+        // The two nitrogens of an amidine.
+        {"CC(=NCCl)NCCl", "<i>N</i>,<i>N</i>'-bis(chloromethyl)ethanimidamide"},
         {"ClCNCCNCCl", "<i>N</i><sup>1</sup>,<i>N</i><sup>2</sup>-bis(chloromethyl)ethane-1,2-diamine"},
         {"FC(F)(F)N(CCN(c1ccccc1)C(F)(F)F)c1ccccc1",
          "<i>N</i><sup>1</sup>,<i>N</i><sup>2</sup>-diphenyl-<i>N</i><sup>1</sup>,<i>N</i><sup>2</sup>-bis("
