@@ -818,18 +818,32 @@ void SaltIonicPart(SaltGroup& group)
     vrMolecule& mol = group.mol;
     if (group.paired) {
         std::map<std::string, double> cations, anions;
+        bool baseInWords = false, anionInWords = false;
         try {
             for (const Fragment& f : group.fragments) {
                 if (f.part == Part::Cation) {
                     const bool base =
                         std::find(group.baseCations.begin(), group.baseCations.end(), &f) != group.baseCations.end();
-                    cations[base ? NameComponent(mol, f.atoms) : NameIon(mol, f.atoms)] += f.count;
+                    const std::string word = base ? NameComponent(mol, f.atoms) : NameIon(mol, f.atoms);
+                    baseInWords = baseInWords || (base && word.find(' ') != std::string::npos);
+                    cations[word] += f.count;
                 } else if (f.part == Part::Anion) {
                     const bool drawn =
                         std::find(group.acidAnions.begin(), group.acidAnions.end(), &f) == group.acidAnions.end();
-                    anions[NameIon(mol, f.atoms, nullptr, drawn)] += f.count;
+                    const std::string word = NameIon(mol, f.atoms, nullptr, drawn);
+                    // An ester anion's group word after the base's name ("pyridine methyl
+                    // sulfate") reads as a word of the base: the two are named as drawn.
+                    if (!drawn && word.find(' ') != std::string::npos && word.rfind("hydrogen ", 0) != 0 &&
+                        word.rfind("dihydrogen ", 0) != 0)
+                        ThrowSNException(kUnsupportedSalt);
+                    anionInWords = anionInWords || (!drawn && word.find(' ') != std::string::npos);
+                    anions[word] += f.count;
                 }
             }
+            // An ester's name before an anion of two words runs into it ("methyl glycinate
+            // hydrogen sulfate" reads as one ester of both): the two are named as drawn.
+            if (baseInWords && anionInWords)
+                ThrowSNException(kUnsupportedSalt);
         } catch (const SNException& e) {
             // An anion with no name here (a polyacid that gives up one proton of several): the
             // acid and base are named as drawn, an adduct of the two ("... compound with ...").
