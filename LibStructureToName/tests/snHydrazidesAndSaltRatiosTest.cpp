@@ -294,6 +294,20 @@ TEST_F(SNHydrazidesAndSaltRatiosTest, OneBaseToSulfuricAcidIsTheHydrogenSulfate)
     Expect(cases);
 }
 
+TEST_F(SNHydrazidesAndSaltRatiosTest, AnAmidesOrThioamidesNitrogenTakesNoProton)
+{
+    // An amide or a thioamide beside an acid is no base: the pair is an adduct. A urea's
+    // nitrogens still take the proton, as the reader takes them.
+    const snkit::NameCase cases[] = {
+        {"CN(C)C=O.OC(=O)c1ccccc1", "<i>N</i>,<i>N</i>-dimethylformamide compound with benzoic acid (1:1)"},
+        {"CCCCCCCCCCCCC(CCCN)C(=O)O.S=c1[nH]c2cc(Cl)ccc2s1",
+         "2-(3-aminopropyl)tetradecanoic acid compound with 5-chloro-1,3-benzothiazole-2(3<i>H</i>)-thione (1:1)"},
+        {"NC(N)=O.OC(=O)C", "urea acetate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CN(C)C=O.OC(=O)c1ccccc1", "CCCCCCCCCCCCC(CCCN)C(=O)O.S=c1[nH]c2cc(Cl)ccc2s1", "NC(N)=O.OC(=O)C"});
+}
+
 TEST_F(SNHydrazidesAndSaltRatiosTest, EsterWordsBesideASaltsOtherPartMakeAnAdduct)
 {
     // A monoester anion's group word after the base ("pyridine methyl sulfate"), or an ester's
