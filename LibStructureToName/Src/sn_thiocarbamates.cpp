@@ -653,9 +653,9 @@ size_t ReplaceEvery(std::string& text, const std::string& from, const std::strin
 // sulfurs: the one carbamate ending is the last word's ("bis(diethylcarbamate)",
 // "piperidine-1-carboxylate"); the others stand as "(dimethylcarbamoyl)oxy" prefixes or as the
 // ester group "dimethylcarbamoyl", whose sulfur analogues are "(dimethylcarbamothioyl)sulfanyl"
-// and "dimethylcarbamothioyl". The molecule may hold no other carbon doubly or triply bound to a
-// heteroatom off the rings, so that every carbamoyl or carbonyl word of the copy is one of these groups; a word
-// left over refuses.
+// and "dimethylcarbamothioyl". The molecule may hold no other carbon doubly bound to a
+// heteroatom off the rings, so that every carbamoyl or carbonyl word of the copy is one of these
+// groups (a nitrile's "cyano" is no such word); a word left over ("carbonitrile") refuses.
 bool DithiocarbamatesFromCopy(const vrMolecule& mol, int centres, const std::string& copy, std::string& name)
 {
     int heteroDoubled = 0;
@@ -663,7 +663,7 @@ bool DithiocarbamatesFromCopy(const vrMolecule& mol, int centres, const std::str
         if (ElementOf(mol, c) == 6 && !vrIsAtomInRing(mol, c))
             for (int k = 0; k < vrNatch(mol, c); ++k)
                 if (const int e = ElementOf(mol, vrAatch(mol, c, k));
-                    e != 1 && e != 6 && SNBondOrder(mol, vrBatch(mol, c, k)) >= 2)
+                    e != 1 && e != 6 && SNBondOrder(mol, vrBatch(mol, c, k)) == 2)
                     ++heteroDoubled;
     const size_t space = copy.rfind(' ');
     if (heteroDoubled != centres || space == std::string::npos)

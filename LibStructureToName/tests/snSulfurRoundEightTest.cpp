@@ -98,11 +98,12 @@ TEST_F(SNSulfurRoundEightTest, UnlikeDithiocarbamatesKeepTheirSulfursInEveryWord
         {"CCN(CC)C(=S)SCC(SC(=S)N(C)C)CSC(=S)N(C)C",
          "2,3-bis((dimethylcarbamothioyl)sulfanyl)propyl diethylcarbamodithioate"},
         {"CN(C)C(=S)SC(=S)N(C)CI", "dimethylcarbamothioyl (iodomethyl)(methyl)carbamodithioate"},
+        {"CN(C)C(=S)SCCSC(=S)N(C)CC#N",
+         "2-(((cyanomethyl)(methyl)carbamothioyl)sulfanyl)ethyl dimethylcarbamodithioate"},
     };
     ExpectNamesReadBack(cases);
-    // Beside another carbonyl or a nitrile the copy's words cannot be told apart: refused.
-    for (const char* smiles : {"CN(C)C(=S)SCCSC(=S)N(C)CC(=O)C", "CN(C)C(=S)SCCSC(=S)N(C)CC#N"})
-        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+    // Beside another carbonyl the copy's words cannot be told apart: refused.
+    EXPECT_EQ(Name("CN(C)C(=S)SCCSC(=S)N(C)CC(=O)C").rfind("%Failure%", 0), 0u);
 }
 
 TEST_F(SNSulfurRoundEightTest, SilylEthersInSulfonateEsterGroupsAreTheirPrefixes)
