@@ -601,6 +601,9 @@ TEST_F(AnhydrideTest, AnhydridesShareOneOxygen)
         {"acetic formic anhydride", "CC(=O)OC=O"},
         {"acetic 4-nitrobenzoic anhydride", "CC(=O)OC(=O)c1ccc([N+](=O)[O-])cc1"},
         {"4-nitrobenzoic propanoic anhydride", "CCC(=O)OC(=O)c1ccc([N+](=O)[O-])cc1"},
+        // The second acid's word may carry indicated hydrogen.
+        {"acetic 9H-fluorene-9-carboxylic anhydride", "CC(=O)OC(=O)C1c2ccccc2-c2ccccc21"},
+        {"acetic 1-methyl-1H-indole-3-carboxylic anhydride", "CC(=O)OC(=O)c1cn(C)c2ccccc12"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Smiles(c.name), Expected(c.smiles)) << c.name;

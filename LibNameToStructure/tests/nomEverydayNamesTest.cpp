@@ -622,6 +622,9 @@ TEST_F(OxideNamesTest, OxideWordsNameNOxidesChalcogenOxidesEpoxidesAndOxideIons)
         {"2-methylpyridine 1-oxide", "Cc1cccc[n+]1[O-]"},
         {"quinoline 1-oxide", "[O-][n+]1cccc2ccccc12"},
         {"trimethylamine N-oxide", "C[N+](C)(C)[O-]"},
+        // After an ester it names the acid's ring atom, not the alcohol's carbonyl carbon of that
+        // locant.
+        {"2-oxopropyl isoquinoline-3-carboxylate 2-oxide", "CC(=O)COC(=O)c1cc2ccccc2c[n+]1[O-]"},
         // Sulfur takes it doubly bonded, counted words one oxygen at a time.
         {"thiophene 1-oxide", "O=S1C=CC=C1"},
         {"dimethyl sulfide oxide", "CS(C)=O"},

@@ -130,6 +130,9 @@ TEST_F(GroupWordsTest, CarbonylAfterAGroupLinksItToTheParent)
         {"2-(1,2,3,4-tetrahydroquinoline-1-carbonyl)benzoic acid", "OC(=O)c1ccccc1C(=O)N1CCCc2ccccc21"},
         {"3-(1,2,3,4-tetrahydroisoquinoline-2-carbonyl)-2H-chromen-2-one", "O=C(N1CCc2ccccc2C1)C1=Cc2ccccc2OC1=O"},
         {"2-(1,2,3,6-tetrahydropyridine-1-carbonyl)benzoic acid", "OC(=O)c1ccccc1C(=O)N1CCC=CC1"},
+        // So does one beside the parent's indicated hydrogen, where a hydro locant names it.
+        {"2-((2,3,4,9-tetrahydro-1H-pyrido[3,4-b]indole-2-carbonyl)amino)ethanoic acid",
+         "OC(=O)CNC(=O)N1CCc2c(C1)[nH]c1ccccc21"},
         // Replacement prefixes run into their stem, not into the carbonyl after its locant.
         {"2-(1,4-diazepane-1-carbonyl)benzoic acid", "OC(=O)c1ccccc1C(=O)N1CCCNCC1"},
         {"2-(1,3-dioxolane-2-carbonyl)benzoic acid", "OC(=O)c1ccccc1C(=O)C1OCCO1"},
@@ -152,6 +155,22 @@ TEST_F(GroupWordsTest, CarbonylAfterAGroupLinksItToTheParent)
           "benzene-1,1-dicarbonyl dichloride", "benzene-1,4,5-dicarbonyl dichloride",
           "2-(5,6,7,8-tetrahydroquinoline-1-carbonyl)benzoic acid"})
         EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
+}
+
+TEST_F(GroupWordsTest, AnOlSuffixOnARingNitrogenTakesTheHydroPrefixsHydrogen)
+{
+    // The hydro prefix that names the nitrogen gives it the hydrogen the hydroxy group replaces.
+    const Case cases[] = {
+        {"1,2,3,4-tetrahydroquinolin-1-ol", "ON1CCCc2ccccc21"},
+        {"decahydroquinolin-1-ol", "ON1CCCC2CCCCC21"},
+        {"1,2,3,4-tetrahydroisoquinolin-2-ol", "ON1CCc2ccccc2C1"},
+        {"2,3-dihydro-1,3-thiazol-3-ol", "ON1CSC=C1"},
+        {"3-(4-chlorophenyl)-5-methyl-2,5-dihydro-1,2,4-oxadiazol-2-ol", "CC1N=C(c2ccc(Cl)cc2)N(O)O1"},
+        {"piperidin-1-ol", "ON1CCCCC1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // Without a hydro prefix there the pyridine nitrogen has no hydrogen to give up.
+    EXPECT_EQ(Smiles("quinolin-1-ol").substr(0, 1), "!");
 }
 
 TEST_F(GroupWordsTest, SulfonylAfterARingGroupTakesTheGroupsOwnBond)

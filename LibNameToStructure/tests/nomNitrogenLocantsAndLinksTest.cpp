@@ -131,6 +131,10 @@ TEST_F(NitrogenLocantsAndLinksTest, AmineOxidesAndSuperscriptNitrogenLocants)
         {"N1,N4-diphenylbenzene-1,4-dicarboxamide", "O=C(Nc1ccccc1)c1ccc(cc1)C(=O)Nc1ccccc1"},
         {"N1-ethyl-N4-methylbenzene-1,4-dicarboxamide", "CCNC(=O)c1ccc(cc1)C(=O)NC"},
         {"N1-methylbenzene-1,3-dicarboxamide", "CNC(=O)c1cccc(c1)C(N)=O"},
+        // Before the ring nitrogen next to that atom, which has its own number.
+        {"N2-phenylpyrrolidine-2,3-dicarboxamide", "NC(=O)C1CCNC1C(=O)Nc1ccccc1"},
+        {"N2-phenylpiperidine-2,4-dicarboxamide", "NC(=O)C1CCNC(C1)C(=O)Nc1ccccc1"},
+        {"1-methyl-N2-phenylpyrrolidine-2,3-dicarboxamide", "NC(=O)C1CCN(C)C1C(=O)Nc1ccccc1"},
         // Or its own sulfur.
         {"N1,N1-diethyl-N4-(p-tolyl)benzene-1,4-disulfonamide", "CCN(CC)S(=O)(=O)c1ccc(cc1)S(=O)(=O)Nc1ccc(C)cc1"},
         {"N1,N3,4-trimethylbenzene-1,3-disulfonamide", "CNS(=O)(=O)c1ccc(C)c(c1)S(=O)(=O)NC"},

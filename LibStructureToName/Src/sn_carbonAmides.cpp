@@ -1833,6 +1833,26 @@ bool TakeFrontStereoMarker(std::string& word, std::string& marker)
 bool RingAmineStandIn(const vrMolecule& mol, const vrSet& ringSide, int centre, const char* suffix, std::string& word,
                       SNCitedPrefixes& tail, std::string* marker = nullptr)
 {
+    // An amine on a ring of the ring side, or two on its chains, would rival the stand-in's amino
+    // group for the suffix and may take it on another parent
+    // ("1-(1-aminopiperidin-4-yl)piperazin-2-amine"): the substituent stand-in names that ring
+    // side. One amine on a chain leaves the suffix to the ring.
+    int amines = 0;
+    bool onRing = false;
+    for (int a = ringSide.NextMem(-1); a >= 0; a = ringSide.NextMem(a)) {
+        bool amine = ElementOf(mol, a) == 7 && !vrIsAtomInRing(mol, a) && mol.GetAtom(a)->GetCharge() == 0;
+        bool ringCarbon = false;
+        for (int k = 0; amine && k < vrNatch(mol, a); ++k) {
+            const int x = vrAatch(mol, a, k);
+            amine = x != centre && SNBondOrder(mol, vrBatch(mol, a, k)) == 1 &&
+                (ElementOf(mol, x) == 6 || ElementOf(mol, x) == 1);
+            ringCarbon = ringCarbon || vrIsAtomInRing(mol, x);
+        }
+        amines += amine ? 1 : 0;
+        onRing = onRing || (amine && ringCarbon);
+    }
+    if (onRing || amines > 1)
+        return false;
     vrSet atoms = ringSide;
     atoms.SetMem(centre);
     std::vector<int> toCopy;

@@ -580,6 +580,51 @@ bool HasUnchargedNitrogen(const vrMolecule& mol, const vrSet& atoms)
     return false;
 }
 
+// A nitrogen that takes an acid's proton: uncharged, beside no charged atom, no oxygen but one
+// hydroxy on a nitrogen of single bonds (a hydroxylamine's), and no acyl centre but a carbon
+// with two nitrogens or more (an amidine, a guanidine, a urea). An amide's or a thioamide's
+// nitrogen is none: "N,N-dimethylformamide ...ethanoate" reads as no salt.
+bool IsBaseNitrogen(const vrMolecule& mol, int n)
+{
+    if (mol.GetAtom(n)->GetElement() != 7 || mol.GetAtom(n)->GetCharge() != 0)
+        return false;
+    bool singleOnly = true;
+    for (int k = 0; k < vrNatch(mol, n); ++k)
+        singleOnly = singleOnly && SNBondOrder(mol, vrBatch(mol, n, k)) == 1;
+    bool hydroxyTaken = false;
+    for (int k = 0; k < vrNatch(mol, n); ++k) {
+        const int x = vrAatch(mol, n, k);
+        const int e = mol.GetAtom(x)->GetElement();
+        if (mol.GetAtom(x)->GetCharge() != 0)
+            return false;
+        if (e == 8) {
+            if (!singleOnly || hydroxyTaken || vrNatch(mol, x) != 1)
+                return false;
+            hydroxyTaken = true;
+            continue;
+        }
+        bool acyl = false;
+        int nitrogens = 0;
+        for (int j = 0; j < vrNatch(mol, x); ++j) {
+            const int y = vrAatch(mol, x, j);
+            const int ey = mol.GetAtom(y)->GetElement();
+            acyl = acyl || ((ey == 8 || ey == 16 || ey == 34 || ey == 52) && SNBondOrder(mol, vrBatch(mol, x, j)) == 2);
+            nitrogens += ey == 7 ? 1 : 0;
+        }
+        if (acyl && !(e == 6 && nitrogens >= 2))
+            return false;
+    }
+    return true;
+}
+
+bool HasBaseNitrogen(const vrMolecule& mol, const vrSet& atoms)
+{
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+        if (IsBaseNitrogen(mol, a))
+            return true;
+    return false;
+}
+
 }  // namespace
 
 namespace {
@@ -720,7 +765,7 @@ void SaltAcidsAndBases(SaltGroup& group)
         if (f.part == Part::Neutral) {
             if (NumAcids(mol, f.atoms) > 0)
                 acids.push_back(&f);
-            else if (f.atoms.Count() > 1 && HasUnchargedNitrogen(mol, f.atoms))
+            else if (f.atoms.Count() > 1 && HasBaseNitrogen(mol, f.atoms))
                 bases.push_back(&f);
             else
                 group.others.push_back(&f);
@@ -818,18 +863,32 @@ void SaltIonicPart(SaltGroup& group)
     vrMolecule& mol = group.mol;
     if (group.paired) {
         std::map<std::string, double> cations, anions;
+        bool baseInWords = false, anionInWords = false;
         try {
             for (const Fragment& f : group.fragments) {
                 if (f.part == Part::Cation) {
                     const bool base =
                         std::find(group.baseCations.begin(), group.baseCations.end(), &f) != group.baseCations.end();
-                    cations[base ? NameComponent(mol, f.atoms) : NameIon(mol, f.atoms)] += f.count;
+                    const std::string word = base ? NameComponent(mol, f.atoms) : NameIon(mol, f.atoms);
+                    baseInWords = baseInWords || (base && word.find(' ') != std::string::npos);
+                    cations[word] += f.count;
                 } else if (f.part == Part::Anion) {
                     const bool drawn =
                         std::find(group.acidAnions.begin(), group.acidAnions.end(), &f) == group.acidAnions.end();
-                    anions[NameIon(mol, f.atoms, nullptr, drawn)] += f.count;
+                    const std::string word = NameIon(mol, f.atoms, nullptr, drawn);
+                    // An ester anion's group word after the base's name ("pyridine methyl
+                    // sulfate") reads as a word of the base: the two are named as drawn.
+                    if (!drawn && word.find(' ') != std::string::npos && word.rfind("hydrogen ", 0) != 0 &&
+                        word.rfind("dihydrogen ", 0) != 0)
+                        ThrowSNException(kUnsupportedSalt);
+                    anionInWords = anionInWords || (!drawn && word.find(' ') != std::string::npos);
+                    anions[word] += f.count;
                 }
             }
+            // An ester's name before an anion of two words runs into it ("methyl glycinate
+            // hydrogen sulfate" reads as one ester of both): the two are named as drawn.
+            if (baseInWords && anionInWords)
+                ThrowSNException(kUnsupportedSalt);
         } catch (const SNException& e) {
             // An anion with no name here (a polyacid that gives up one proton of several): the
             // acid and base are named as drawn, an adduct of the two ("... compound with ...").

@@ -660,6 +660,66 @@ bool SubstitutedEsterGroup(const vrMolecule& mol, const Centre& centre)
     return built && SNIsCompoundGroupWord(built.get(), built->GetStructureName());
 }
 
+// Replaces every `from` in `text` by `to`; the number replaced.
+size_t ReplaceEvery(std::string& text, const std::string& from, const std::string& to)
+{
+    size_t count = 0;
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+        ++count;
+    }
+    return count;
+}
+
+// The sulfur words of several dithiocarbamates from the name of the copy with oxygen for their
+// sulfurs: the one carbamate ending is the last word's ("bis(diethylcarbamate)",
+// "piperidine-1-carboxylate"); the others stand as "(dimethylcarbamoyl)oxy" prefixes or as the
+// ester group "dimethylcarbamoyl", whose sulfur analogues are "(dimethylcarbamothioyl)sulfanyl"
+// and "dimethylcarbamothioyl". The molecule may hold no other carbon doubly bound to a
+// heteroatom off the rings, so that every carbamoyl or carbonyl word of the copy is one of these
+// groups (a nitrile's "cyano" is no such word); a word left over ("carbonitrile") refuses.
+bool DithiocarbamatesFromCopy(const vrMolecule& mol, int centres, const std::string& copy, std::string& name)
+{
+    int heteroDoubled = 0;
+    for (int c = 0; c < mol.GetNA(); ++c)
+        if (ElementOf(mol, c) == 6 && !vrIsAtomInRing(mol, c))
+            for (int k = 0; k < vrNatch(mol, c); ++k)
+                if (const int e = ElementOf(mol, vrAatch(mol, c, k));
+                    e != 1 && e != 6 && SNBondOrder(mol, vrBatch(mol, c, k)) == 2)
+                    ++heteroDoubled;
+    const size_t space = copy.rfind(' ');
+    if (heteroDoubled != centres || space == std::string::npos)
+        return false;
+    std::string head = copy.substr(0, space + 1), last = copy.substr(space + 1);
+    // The ending: "carbamate" once in the last word, alone or closing a multiplied word.
+    bool ended = false;
+    for (const auto& [from, to] : {std::pair<const char*, const char*>{"carbamate", "carbamodithioate"},
+                                   std::pair<const char*, const char*>{"carboxylate", "carbodithioate"}}) {
+        const size_t at = last.find(from);
+        const std::string tail = at == std::string::npos ? std::string() : last.substr(at + std::string(from).size());
+        if (at != std::string::npos && last.rfind(from) == at && (tail.empty() || tail == ")")) {
+            last = last.substr(0, at) + to + tail;
+            ended = true;
+            break;
+        }
+    }
+    if (!ended)
+        return false;
+    ReplaceEvery(head, "carbamoyl)oxy", "carbamothioyl)sulfanyl");
+    ReplaceEvery(head, "carbonyl)oxy", "carbothioyl)sulfanyl");
+    ReplaceEvery(head, "carbamoyl ", "carbamothioyl ");
+    ReplaceEvery(head, "carbonyl ", "carbothioyl ");
+    const std::string result = head + last;
+    if (ThiocarbamateWordCount(result, "carbamo") !=
+            ThiocarbamateWordCount(result, "carbamothioyl") + ThiocarbamateWordCount(result, "carbamodithioate") ||
+        ThiocarbamateWordCount(result, "carbo") !=
+            ThiocarbamateWordCount(result, "carbothioyl") + ThiocarbamateWordCount(result, "carbodithioate") ||
+        ThiocarbamateWordCount(result, "carbamate") != 0)
+        return false;
+    name = result;
+    return true;
+}
+
 }  // namespace
 
 bool SNNameThiocarbamate(const vrMolecule& prepared, std::string& name)
@@ -701,18 +761,9 @@ bool SNNameThiocarbamate(const vrMolecule& prepared, std::string& name)
                 throw;
             named = false;
         }
-        if (!named)
+        if (!named || !DithiocarbamatesFromCopy(mol, found, carbamates, name))
             ThrowSNUnsupported(kUnsupported);
-        // The one "carbamate" is the last word's ending: "bis(diethylcarbamate)", "dicarbamate".
-        const size_t at = carbamates.find("carbamate");
-        const size_t space = carbamates.rfind(' ');
-        const std::string tail = at == std::string::npos ? std::string() : carbamates.substr(at + 9);
-        if (at != std::string::npos && space != std::string::npos && at > space &&
-            carbamates.rfind("carbamate") == at && (tail.empty() || tail == ")")) {
-            name = carbamates.substr(0, at) + "carbamodithioate" + tail;
-            return true;
-        }
-        ThrowSNUnsupported(kUnsupported);
+        return true;
     }
     SNElementChanges oxygens;
     for (const int x : {centre.doubled, centre.single})

@@ -159,8 +159,16 @@ TEST_F(SNDrugAmidesTest, ARingCarboxylatesRingWithGroupsIsNamedFromItsCopy)
         {"N1(N(CCC1)C(=O)c2occc2)C(=O)OCc3ccccc3", "benzyl 2-(furan-2-carbonyl)pyrazolidine-1-carboxylate"},
         // The bare ring as before.
         {"CCOC(=O)N1CCCCC1", "ethyl piperidine-1-carboxylate"},
+        // An amine on a ring of the ring side would take the copy's suffix on its own ring
+        // ("1-(1-aminopiperidin-4-yl)piperazine-2-carboxylate"); one on a chain leaves it.
+        {"CCOC(=O)N1CCC(N2CCN(c3cccc(C(F)(F)F)c3)CC2N)CC1",
+         "ethyl 4-(2-amino-4-(3-(trifluoromethyl)phenyl)piperazin-1-yl)piperidine-1-carboxylate"},
+        {"CCOC(=O)N1CC(N2CCNCC2N)C1", "ethyl 3-(2-aminopiperazin-1-yl)azetidine-1-carboxylate"},
+        {"N1(CCN(CC1)C(=O)NCCCCCC(=O)OCC)CCN(CC=C)CC=C",
+         "ethyl 6-(4-(2-(bis(prop-2-en-1-yl)amino)ethyl)piperazine-1-carboxamido)hexanoate"},
     };
     Expect(cases);
+    ExpectReadBack({"CCOC(=O)N1CCC(N2CCN(c3cccc(C(F)(F)F)c3)CC2N)CC1", "CCOC(=O)N1CC(N2CCNCC2N)C1"});
     ExpectReadBack({"N1(CCN(CC1)C(=O)OCC)c2nc3c(cc2)cccc3", "N1(CCN(CC1)C(=O)OCC)CCC(=O)c2ccc(cc2)OCC",
                     "N1(N(CCC1)C(=O)c2occc2)C(=O)OCc3ccccc3"});
     // An amide outside the ring outranks the amine copy's amino group, but not the ester: the

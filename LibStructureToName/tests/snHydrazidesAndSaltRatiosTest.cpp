@@ -294,6 +294,38 @@ TEST_F(SNHydrazidesAndSaltRatiosTest, OneBaseToSulfuricAcidIsTheHydrogenSulfate)
     Expect(cases);
 }
 
+TEST_F(SNHydrazidesAndSaltRatiosTest, AnAmidesOrThioamidesNitrogenTakesNoProton)
+{
+    // An amide or a thioamide beside an acid is no base: the pair is an adduct. A urea's
+    // nitrogens still take the proton, as the reader takes them.
+    const snkit::NameCase cases[] = {
+        {"CN(C)C=O.OC(=O)c1ccccc1", "<i>N</i>,<i>N</i>-dimethylformamide compound with benzoic acid (1:1)"},
+        {"CCCCCCCCCCCCC(CCCN)C(=O)O.S=c1[nH]c2cc(Cl)ccc2s1",
+         "2-(3-aminopropyl)tetradecanoic acid compound with 5-chloro-1,3-benzothiazole-2(3<i>H</i>)-thione (1:1)"},
+        {"NC(N)=O.OC(=O)C", "urea acetate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CN(C)C=O.OC(=O)c1ccccc1", "CCCCCCCCCCCCC(CCCN)C(=O)O.S=c1[nH]c2cc(Cl)ccc2s1", "NC(N)=O.OC(=O)C"});
+}
+
+TEST_F(SNHydrazidesAndSaltRatiosTest, EsterWordsBesideASaltsOtherPartMakeAnAdduct)
+{
+    // A monoester anion's group word after the base ("pyridine methyl sulfate"), or an ester's
+    // name before an anion of two words ("methyl glycinate hydrogen sulfate"), reads as one
+    // ester: the two are named as drawn. Before a one-word anion the ester keeps the salt name.
+    const snkit::NameCase cases[] = {
+        {"C1=CC=NC=C1.COS(=O)(=O)O", "methyl hydrogen sulfate compound with pyridine (1:1)"},
+        {"CSC(=N)N.O=S(=O)(O)OC(F)(F)F", "2-methylisothiourea compound with trifluoromethyl hydrogen sulfate (1:1)"},
+        {"COC(=O)Oc1nc(N)nc(O)c1N.O=S(=O)(O)O",
+         "2,5-diamino-6-hydroxypyrimidin-4-yl methyl carbonate compound with sulfuric acid (1:1)"},
+        {"COC(=O)CN.OS(=O)(=O)O", "methyl glycinate compound with sulfuric acid (1:1)"},
+        {"COC(=O)CN.OC(=O)C(F)(F)F", "methyl glycinate trifluoroethanoate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"C1=CC=NC=C1.COS(=O)(=O)O", "CSC(=N)N.O=S(=O)(O)OC(F)(F)F", "COC(=O)Oc1nc(N)nc(O)c1N.O=S(=O)(O)O",
+                    "COC(=O)CN.OS(=O)(=O)O", "COC(=O)CN.OC(=O)C(F)(F)F"});
+}
+
 TEST_F(SNHydrazidesAndSaltRatiosTest, AcidsAndBasesDrawnApartSayTheirRatio)
 {
     // A salt name tells the ratio by one base to each acid giving up one proton, by the charge

@@ -87,6 +87,25 @@ TEST_F(SNSulfurRoundEightTest, ThiocarbamatesBesideSeniorGroupsAreTheirPrefixes)
     ExpectNamesReadBack(ringCarbonyl);
 }
 
+TEST_F(SNSulfurRoundEightTest, UnlikeDithiocarbamatesKeepTheirSulfursInEveryWord)
+{
+    // Of two unlike dithiocarbamates one is the ester and the other its prefix or its ester
+    // group: both words take the sulfur forms, not the carbamate copy's carbamoyloxy.
+    const Case cases[] = {
+        {"CCN(CC)C(=S)SCCSC(=S)N(C)C", "2-((diethylcarbamothioyl)sulfanyl)ethyl dimethylcarbamodithioate"},
+        {"CCN(CC)C(=S)SCCOCCSC(=S)N(CC)C(C)Cl",
+         "2-(2-(((1-chloroethyl)(ethyl)carbamothioyl)sulfanyl)ethoxy)ethyl diethylcarbamodithioate"},
+        {"CCN(CC)C(=S)SCC(SC(=S)N(C)C)CSC(=S)N(C)C",
+         "2,3-bis((dimethylcarbamothioyl)sulfanyl)propyl diethylcarbamodithioate"},
+        {"CN(C)C(=S)SC(=S)N(C)CI", "dimethylcarbamothioyl (iodomethyl)(methyl)carbamodithioate"},
+        {"CN(C)C(=S)SCCSC(=S)N(C)CC#N",
+         "2-(((cyanomethyl)(methyl)carbamothioyl)sulfanyl)ethyl dimethylcarbamodithioate"},
+    };
+    ExpectNamesReadBack(cases);
+    // Beside another carbonyl the copy's words cannot be told apart: refused.
+    EXPECT_EQ(Name("CN(C)C(=S)SCCSC(=S)N(C)CC(=O)C").rfind("%Failure%", 0), 0u);
+}
+
 TEST_F(SNSulfurRoundEightTest, SilylEthersInSulfonateEsterGroupsAreTheirPrefixes)
 {
     // A trialkylsilyl ether in the ester's group is its silyloxy prefix; the group's centres keep

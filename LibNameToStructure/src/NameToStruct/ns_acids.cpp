@@ -522,13 +522,14 @@ void ReReadLoneIcWords(Segment& list)
             continue;
         // The first acid of a mixed anhydride: other acids and the anhydride word follow, the
         // second acid's word with its groups and their counts ("trifluoroacetic"), its alkyl
-        // groups too ("2-methylpropanoic"), and its bond changes ("but-2-enoic").
+        // groups too ("2-methylpropanoic"), its bond changes ("but-2-enoic") and its indicated
+        // hydrogen ("9H-fluorene-9-carboxylic").
         bool anhydride = false;
         for (LigandNode* n = x->next; n && !anhydride; n = n->next) {
             if (n->type == kTypePart2acid && n->subtype == kSubAnhydride)
                 anhydride = true;
             else if (!n->HasRootType() && n->type != kTypeAcid && !n->IsUnknownOrOrdinal() &&
-                     !(n->type == kTypePrefix && n->subtype == kSubPrefix) &&
+                     n->type != kTypeHydrolocant && !(n->type == kTypePrefix && n->subtype == kSubPrefix) &&
                      !(n->type == kTypeSuffix && (n->subtype == kSubYl || n->subtype == kSubBondchange)))
                 break;
         }

@@ -187,18 +187,24 @@ int nomToken::FindLocantAtom(const std::string& locant, bool respectAttachIn, bo
                     return r;
                 fallback = r;
             }
-            for (int pass = 0; pass < 2; ++pass)
+            // The atom's own chain neighbour, then the nitrogen of an ending with its own carbon
+            // or sulfur on that atom ("N1" of "benzene-1,4-dicarboxamide", "benzene-1,3-
+            // disulfonamide"), and only then a ring neighbour: "N2" of
+            // "N2-phenylpyrrolidine-2,3-dicarboxamide" is the amide's nitrogen, not the ring's.
+            auto neighbour = [&](bool ring) {
                 for (int i = 0; i < Natch(r); ++i) {
                     const int n = Aatch(r, i);
-                    if ((pass == 0 && IsInRing(n)) || LocantElementOf(mol, n) != z || BondOrder(Batch(r, i)) == 6)
+                    if (IsInRing(n) != ring || LocantElementOf(mol, n) != z || BondOrder(Batch(r, i)) == 6)
                         continue;
                     if (room(n))
                         return n;
                     if (fallback == -1)
                         fallback = n;
                 }
-            // The nitrogen of an ending with its own carbon or sulfur on that atom ("N1" of
-            // "benzene-1,4-dicarboxamide", "benzene-1,3-disulfonamide").
+                return -1;
+            };
+            if (const int n = neighbour(false); n >= 0)
+                return n;
             if (fallback == -1)
                 for (int i = 0; i < Natch(r); ++i) {
                     const int c = Aatch(r, i);
@@ -215,6 +221,9 @@ int nomToken::FindLocantAtom(const std::string& locant, bool respectAttachIn, bo
                             fallback = n;
                     }
                 }
+            if (fallback == -1)
+                if (const int n = neighbour(true); n >= 0)
+                    return n;
             return fallback;
         }
         if (tail.empty() && z >= 1 && mol.GetNA() > 0) {

@@ -249,11 +249,12 @@ void nomToken::MergeCounterion(nomToken& group, const std::string& locant, const
             throw ChemNameExceptionVerbose("Could not identify locant", 2);
         // After an ester the oxide names a ring atom of the acid's part, whose locants took primes
         // beside the alcohol's ("methyl pyridine-2-carboxylate 1-oxide"), where the alcohol's
-        // carbon of that locant has no double bond for it.
+        // carbon of that locant has no double bond to carbon for it: a carbonyl is no oxide's
+        // ("3-amino-3-oxopropyl ...-8-carboxylate 3-oxide").
         if (oxide && El(*this, a) == 6 && s > 1 && attachOut.empty()) {
             bool doubled = false;
             for (int i = 0; i < Natch(a); ++i)
-                doubled = doubled || BondOrder(Batch(a, i)) == 2;
+                doubled = doubled || (BondOrder(Batch(a, i)) == 2 && El(*this, Aatch(a, i)) == 6);
             std::string primed = locant;
             for (int k = 0; k < 3 && !doubled; ++k) {
                 primed += '\'';

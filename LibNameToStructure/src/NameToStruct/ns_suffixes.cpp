@@ -669,7 +669,7 @@ bool HydrogenNamedBefore(const LigandNode& p, const std::string& locant)
 // A hydro prefix of the parent's own word whose locants name the position
 // ("1,2,3,4-tetrahydroisoquinolin-2-yl"), or one without locants whose count saturates the whole
 // aromatic system, as the hydro step reads it ("octahydropyrrolo[1,2-a]pyrazin-2-yl").
-bool HydroPrefixNames(const LigandNode& p, const std::string& locant)
+bool HydroPrefixNames(const LigandNode& p, const std::string& locant, bool byLocantOnly = false)
 {
     const LigandNode* h = p.prev;
     // The parent's indicated hydrogen ("4,5,6,7-tetrahydro-1H-...") may stand between them.
@@ -685,7 +685,7 @@ bool HydroPrefixNames(const LigandNode& p, const std::string& locant)
         h = h->prev;
         count = h->value;
     }
-    if (!(h->prev && h->prev->IsUnknownOrOrdinal()) && count >= 2) {
+    if (!byLocantOnly && !(h->prev && h->prev->IsUnknownOrOrdinal()) && count >= 2) {
         int aromatic = 0;
         // Ring oxygens and their heavier kin take no double bond: with the indicated hydrogens
         // they are left out of what the count saturates ("tetrahydro-2H-pyran-4-ylidene",
@@ -831,9 +831,11 @@ void AddYl(LigandNode& p, const LigandNode& s, const LigandNode* l)
 
 bool nomRingNitrogenTakesHydroHydrogen(LigandNode& p, int atom, const std::string& locant)
 {
-    if (atom < 0 || p.FreeValences(atom, true, true) != 0 || !p.indicatedHydrogens.IsEmpty() ||
-        !IsTrivalentRingElement(SuffixElementOf(p, atom)) || p.mol.GetAtom(atom)->GetCharge() != 0 ||
-        p.Natch(atom) != 2 || p.NumAttachedBondsOfType(atom, 6) != 2 || !HydroPrefixNames(p, locant))
+    // Beside indicated hydrogen elsewhere only where a hydro locant names the atom
+    // ("2,3,4,9-tetrahydro-1H-pyrido[3,4-b]indole-2-carbonyl").
+    if (atom < 0 || p.FreeValences(atom, true, true) != 0 || !IsTrivalentRingElement(SuffixElementOf(p, atom)) ||
+        p.mol.GetAtom(atom)->GetCharge() != 0 || p.Natch(atom) != 2 || p.NumAttachedBondsOfType(atom, 6) != 2 ||
+        !HydroPrefixNames(p, locant, !p.indicatedHydrogens.IsEmpty()))
         return false;
     p.indicatedHydrogens.SetMem(atom);
     return true;
@@ -1108,6 +1110,12 @@ void Segment::RemoveSuffixes()
                     p->ClearGreekLocants();
                     p->AssignAlphabeticLocants(1, 9999, std::string());
                 }
+                // A hydro prefix that names a ring nitrogen gives it the hydrogen the suffix
+                // replaces ("1,2,3,4-tetrahydroquinolin-1-ol").
+                if (l && s->FirstAttachOutOrder() == 1)
+                    if (const int atom = p->LocantToAtomNum(l->name, false, false, nullptr);
+                        atom >= 0 && SuffixElementOf(*p, atom) == 7)
+                        nomRingNitrogenTakesHydroHydrogen(*p, atom, l->name);
                 LigandNode group(*s);
                 group.multiplier = 1;
                 group.ringBondsSettleLater = k + 1 < s->multiplier;
