@@ -5595,8 +5595,11 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         }
         if (acyl >= 0 && hydrogens == 1 && ElementOf(mol, acyl) == 6 && HasDoubleOxygen(mol, acyl) &&
             IsAcylCarbonOfAmide(mol, acyl, at)) {
-            name = SNAmidoWord(mol, acyl, at);
-            {
+            // An amino acid's residue on an amino prefix ("<i>L</i>-alanylamino") states its
+            // configuration itself.
+            const std::string residue = ResidueAmidoWord(acyl, at);
+            name = residue.empty() ? SNAmidoWord(mol, acyl, at) : "(" + residue + "amino)";
+            if (residue.empty()) {
                 // The word is named from the acid's copy, as the stereo check sees it.
                 std::vector<int> toAcid;
                 const std::unique_ptr<vrMolecule> acid =
