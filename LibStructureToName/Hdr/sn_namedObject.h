@@ -812,6 +812,9 @@ std::string SNResidueWordOf(const std::string& acidName);
 // The residue word of the acyl group of `carbon`, bonded to the parent atom `base` (a nitrogen or
 // oxygen), where its acid is an amino acid with a retained name; "" for any other.
 std::string SNResidueAcylWord(const vrMolecule& mol, int carbon, int base);
+// SNResidueAcylWord for atoms of `holder`'s molecule, named on the outermost molecule; "" where a
+// lone stereo element of the drawn molecule lies in the residue (the flat copy's naming cites it).
+std::string SNResidueWordIn(const SNNamedObject& holder, int carbon, int base);
 // While one lives, the flat copy of `drawn` is being named for its lone stereo element: residue
 // words state the drawn molecule's configuration, and CitedLoneElement says whether one did (the
 // element is then not cited again in front).

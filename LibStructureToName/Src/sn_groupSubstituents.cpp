@@ -5927,13 +5927,23 @@ bool SNNamedObjectSubstituent::NameGroupForm()
             std::optional<SNCarboxyAcylPrefixScope> carboxyPrefix;
             if (principal > 0 && principal <= baseTypeCarboxylicAcid)
                 carboxyPrefix.emplace();
-            name = SNAcylWord(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)],
-                              GetParentAttachmentAtoms().NextMem(-1), &acid, &toAcid);
+            const int acylCarbon = GetSubToMoleculeAtoms()[static_cast<size_t>(at)];
+            const int parentAtom = GetParentAttachmentAtoms().NextMem(-1);
+            // An amino acid's residue states its configuration itself ("(<i>L</i>-alanyl)").
+            if (const std::string residue = SNResidueWordIn(*m_parent, acylCarbon, parentAtom); !residue.empty()) {
+                vrSet own;
+                if (mol.GetNA() > 0)
+                    own.FillRange(0, mol.GetNA() - 1);
+                CiteResidueStereo(own);
+                name = residue == "glycyl" ? residue : "(" + residue + ")";
+            } else {
+                name = SNAcylWord(m_parent->GetMolecule(), acylCarbon, parentAtom, &acid, &toAcid);
+                vrSet acylAtoms;
+                for (int i = 0; i < mol.GetNA(); ++i)
+                    acylAtoms.SetMem(GetSubToMoleculeAtoms()[static_cast<size_t>(i)]);
+                SNCitePrefixCopyStereo(*m_parent, acylAtoms, *acid, toAcid);
+            }
             carboxyPrefix.reset();
-            vrSet acylAtoms;
-            for (int i = 0; i < mol.GetNA(); ++i)
-                acylAtoms.SetMem(GetSubToMoleculeAtoms()[static_cast<size_t>(i)]);
-            SNCitePrefixCopyStereo(*m_parent, acylAtoms, *acid, toAcid);
             if (name[0] == '(') {
                 name = name.substr(1, name.size() - 2);
                 m_baseChain = std::make_unique<SNParentHydride>(this);

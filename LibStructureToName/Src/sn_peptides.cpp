@@ -659,22 +659,37 @@ std::string SNResidueAcylWord(const vrMolecule& mol, int carbon, int base)
     return word;
 }
 
+namespace {
+
+// A lone stereo element is cited once, in front of the name or by the residue word of the flat
+// copy's naming: the drawn molecule's words leave a configured residue to that road.
+bool LeavesLoneElementToFlatRoad(const SNNamedObject& outermost, const std::string& word)
+{
+    return !g_residueStereoSource && !word.empty() && word.find("DL") == std::string::npos &&
+        word.find("glycyl") == std::string::npos && !SNEmbedsStereo(outermost);
+}
+
+}  // namespace
+
+std::string SNResidueWordIn(const SNNamedObject& holder, int carbon, int base)
+{
+    const SNNamedObject& outermost = ResidueOutermost(holder);
+    const int origCarbon = SNOutermostNumber(holder, carbon, false);
+    const int origBase = SNOutermostNumber(holder, base, false);
+    if (origCarbon < 0 || origBase < 0)
+        return {};
+    const std::string word = SNResidueAcylWord(outermost.GetMolecule(), origCarbon, origBase);
+    return LeavesLoneElementToFlatRoad(outermost, word) ? std::string() : word;
+}
+
 std::string SNNamedObject::ResidueAmidoWord(int carbon, int nitrogen)
 {
-    const vrMolecule& mol = m_ownMolecule;
-    const SNNamedObject& outermost = ResidueOutermost(*this);
-    const int origCarbon = SNOutermostNumber(*this, carbon, false);
-    const int origNitrogen = SNOutermostNumber(*this, nitrogen, false);
-    if (origCarbon < 0 || origNitrogen < 0)
-        return {};
-    const std::string word = SNResidueAcylWord(outermost.GetMolecule(), origCarbon, origNitrogen);
-    if (word.empty())
+    const std::string word = SNResidueWordIn(*this, carbon, nitrogen);
+    const int link = SNFindBond(m_ownMolecule, carbon, nitrogen);
+    if (word.empty() || link < 0)
         return {};
     // The word states the residue's configuration: no other word cites its elements.
-    const int link = SNFindBond(mol, carbon, nitrogen);
-    if (link < 0)
-        return {};
-    CiteResidueStereo(ReachWithout(mol, carbon, vrMakeSet(link)));
+    CiteResidueStereo(ReachWithout(m_ownMolecule, carbon, vrMakeSet(link)));
     return word;
 }
 
@@ -727,7 +742,7 @@ bool SNNamedObject::NameAsAminoAcidResidue()
     if (outside.Count() != 1)
         return false;
     const std::string word = SNResidueAcylWord(top, origAttachment, outside.NextMem(-1));
-    if (word.empty())
+    if (word.empty() || LeavesLoneElementToFlatRoad(outermost, word))
         return false;
 
     // The word states every centre of the residue: no other part of the name cites them.

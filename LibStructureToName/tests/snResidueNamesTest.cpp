@@ -8,7 +8,7 @@
 
 namespace {
 
-class SNResidueNamesTest : public snkit::AssembledNames {};
+class SNResidueNamesTest : public snkit::AssembledNames { };
 
 // The residue word of an amino acid's retained name, and none for any other name.
 TEST_F(SNResidueNamesTest, ResidueWordsComeFromRetainedAminoAcidNames)
@@ -56,6 +56,21 @@ TEST_F(SNResidueNamesTest, AcylaminoGroupsOfAminoAcidsTakeTheirResidueWords)
         {"NCCCC[C@H](N)C(=O)NCCCC[C@H](NC(=O)[C@@H](N)CCCCN)C(=O)NCCCCCCNC(=O)[C@H](CCCCNC(=O)[C@@H](N)CCCCN)NC(=O)"
          "[C@@H](N)CCCCN",
          "<i>N</i>,<i>N</i>'-(hexane-1,6-diyl)bis((<i>S</i>)-2,6-bis(<i>L</i>-lysylamino)hexanamide)"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+// Acyl prefixes of amino acids on ring nitrogens and ester oxygens, of one centre or two
+// (isoleucine, allothreonine: the one word states both).
+TEST_F(SNResidueNamesTest, AcylPrefixesOfAminoAcidsTakeTheirResidueWords)
+{
+    const snkit::NameCase cases[] = {
+        {"C[C@H](N)C(=O)N1CCC(C(=O)O)CC1", "1-(<i>L</i>-alanyl)piperidine-4-carboxylic acid"},
+        {"NCC(=O)N1CCC(C(=O)O)CC1", "1-glycylpiperidine-4-carboxylic acid"},
+        {"CC[C@H](C)[C@H](N)C(=O)N1CCC(C(=O)O)CC1", "1-(<i>L</i>-isoleucyl)piperidine-4-carboxylic acid"},
+        {"C[C@@H](O)[C@@H](N)C(=O)Oc1ccc(C(=O)O)cc1", "4-((<i>D</i>-allothreonyl)oxy)benzoic acid"},
+        {"N[C@@H](CS)C(=O)Oc1ccc(C(=O)O)cc1", "4-((<i>L</i>-cysteinyl)oxy)benzoic acid"},
+        {"NC(CCCCN)C(=O)Oc1ccc(C(=O)O)cc1", "4-((<i>DL</i>-lysyl)oxy)benzoic acid"},
     };
     ExpectNamesReadBack(cases);
 }
