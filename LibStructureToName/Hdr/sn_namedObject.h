@@ -816,15 +816,15 @@ std::string SNResidueAcylWord(const vrMolecule& mol, int carbon, int base);
 // lone stereo element of the drawn molecule lies in the residue (the flat copy's naming cites it).
 std::string SNResidueWordIn(const SNNamedObject& holder, int carbon, int base);
 // While one lives, the flat copy of `drawn` is being named for its lone stereo element: residue
-// words state the drawn molecule's configuration, and CitedLoneElement says whether one did (the
-// element is then not cited again in front).
+// words state the drawn molecule's configuration, and CitedLoneElement says whether one did and
+// stands in the name (the element is then not cited again in front).
 class SNResidueStereoSource {
 public:
     explicit SNResidueStereoSource(const vrMolecule* drawn);
     ~SNResidueStereoSource();
     SNResidueStereoSource(const SNResidueStereoSource&) = delete;
     SNResidueStereoSource& operator=(const SNResidueStereoSource&) = delete;
-    static bool CitedLoneElement();
+    static bool CitedLoneElement(const std::string& name);
 
 private:
     const vrMolecule* m_before;

@@ -4806,7 +4806,7 @@ SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
         SNNamingAttempt attempt = AssembleAsDrawn(*flat, flatStereo);
         // After an ester's words, or in front of a salt component's word; not where an amino
         // acid's residue word states it.
-        if (!SNResidueStereoSource::CitedLoneElement())
+        if (!SNResidueStereoSource::CitedLoneElement(attempt.name))
             attempt.name = SNPlaceLoneStereoMarker(prepared, *flat, attempt.name);
         return attempt;
     }

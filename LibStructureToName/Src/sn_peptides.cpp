@@ -594,7 +594,12 @@ SNResidueStereoSource::~SNResidueStereoSource()
     g_residueCitedLoneElement = m_citedBefore;
 }
 
-bool SNResidueStereoSource::CitedLoneElement() { return g_residueCitedLoneElement; }
+bool SNResidueStereoSource::CitedLoneElement(const std::string& name)
+{
+    // A road that asked for a residue word may have given way to another, whose name holds none.
+    return g_residueCitedLoneElement &&
+        (name.find("<i>L</i>-") != std::string::npos || name.find("<i>D</i>-") != std::string::npos);
+}
 
 std::string SNResidueAcylWord(const vrMolecule& mol, int carbon, int base)
 {
