@@ -6,6 +6,9 @@
 
 #include "snTestKit.h"
 
+#include "sn_namedObjectSubstituent.h"
+#include "sn_principalGroup.h"
+
 namespace {
 
 class SNResidueNamesTest : public snkit::AssembledNames { };
@@ -73,6 +76,43 @@ TEST_F(SNResidueNamesTest, AcylPrefixesOfAminoAcidsTakeTheirResidueWords)
         {"NC(CCCCN)C(=O)Oc1ccc(C(=O)O)cc1", "4-((<i>DL</i>-lysyl)oxy)benzoic acid"},
     };
     ExpectNamesReadBack(cases);
+}
+
+// An acyl substituent that reaches the initialization of the named object (no group form took
+// it) is named there by its residue word; an aspartyl one is left to its base chain.
+TEST_F(SNResidueNamesTest, InitializationNamesAResidueSubstituent)
+{
+    const struct {
+        const char* smiles;  // the acyl group's atoms first, its carbonyl carbon at `carbon`
+        int atoms, carbon;
+        const char* name;  // "" where it stays systematic
+    } cases[] = {
+        {"CC[C@H](C)[C@H](N)C(=O)N1CCC(C(=O)O)CC1", 8, 6, "<i>L</i>-isoleucyl"},
+        {"NCC(=O)N1CCC(C(=O)O)CC1", 4, 2, "glycyl"},
+        {"OC(=O)C[C@H](N)C(=O)N1CCC[C@H]1C(=O)O", 9, 6, ""},
+    };
+    for (const auto& c : cases) {
+        auto mol = snkit::Smiles(c.smiles);
+        SNNamedObject whole(*mol, mol.get(), nullptr);
+        vrSet piece;
+        piece.FillRange(0, c.atoms - 1);
+        std::vector<int> molToSub;
+        const std::unique_ptr<vrMolecule> copy = SNChangedCopy(*mol, piece, {}, &molToSub);
+        std::vector<int> subToMol(static_cast<size_t>(copy->GetNA()), -1);
+        for (size_t a = 0; a < molToSub.size(); ++a)
+            if (molToSub[a] >= 0)
+                subToMol[static_cast<size_t>(molToSub[a])] = static_cast<int>(a);
+        SNNamedObjectSubstituent acyl(&whole, *copy, snkit::Set({molToSub[static_cast<size_t>(c.carbon)]}),
+                                      snkit::Set({c.atoms}), molToSub, {}, subToMol, {});
+        ASSERT_TRUE(acyl.MightPossiblyBeAminoAcidSubstituent()) << c.smiles;
+        if (!*c.name) {
+            EXPECT_FALSE(acyl.NameAsAminoAcidResidue()) << c.smiles;
+            continue;
+        }
+        acyl.Initialize();
+        EXPECT_TRUE(acyl.HasTrivialName()) << c.smiles;
+        EXPECT_EQ(acyl.GetStructureName(), c.name) << c.smiles;
+    }
 }
 
 // Residues left to their systematic words: aspartic and glutamic acid by either carboxy group,
