@@ -636,14 +636,18 @@ std::string SNResidueAcylWord(const vrMolecule& mol, int carbon, int base)
             return {};
     }
     // The amino acid itself: the parent atom stands as the acid's hydroxy oxygen. Its word
-    // states the residue's configuration only where the copy keeps the molecule's.
-    // Of a flat copy named for its lone stereo element, the drawn molecule's residue is named: its
-    // word states that element where it lies in the residue.
-    const vrMolecule* source = g_residueStereoSource;
-    const bool fromDrawn = source && source != &mol && source->GetNA() == mol.GetNA() && source->GetNB() == mol.GetNB();
-    const vrMolecule& drawn = fromDrawn ? *source : mol;
+    // states the residue's configuration only where the copy keeps the molecule's. Of a flat copy
+    // named for its lone stereo element, the drawn molecule's residue is named: its word states
+    // that element where it lies in the residue (a stand-in copy with other elements there is no
+    // copy of the drawn molecule).
     vrSet kept = piece;
     kept.SetMem(base);
+    const vrMolecule* source = g_residueStereoSource;
+    bool fromDrawn = source && source != &mol && source->GetNA() == mol.GetNA() && source->GetNB() == mol.GetNB();
+    for (int a = kept.NextMem(-1); a >= 0 && fromDrawn; a = kept.NextMem(a))
+        fromDrawn = ElementOf(*source, a) == ElementOf(mol, a) && ChargeOf(*source, a) == ChargeOf(mol, a) &&
+            vrNatch(*source, a) == vrNatch(mol, a);
+    const vrMolecule& drawn = fromDrawn ? *source : mol;
     std::vector<int> molToCopy;
     const std::unique_ptr<vrMolecule> copy = SNChangedCopy(drawn, kept, {{base, 8}}, &molToCopy);
     std::string word;
