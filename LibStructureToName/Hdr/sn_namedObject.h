@@ -309,6 +309,16 @@ public:
     // Amino acids named for this object by a road of its own (the residues of a peptide name).
     void AddAminoAcidCount(int count) { m_aminoAcidCount += count; }
     bool MightPossiblyBeAminoAcidSubstituent() const;
+    // Names this acyl substituent as its amino acid's residue ("<i>L</i>-alanyl", "glycyl") and
+    // marks it initialized; false, with
+    // nothing changed, where the residue has no retained word.
+    bool NameAsAminoAcidResidue();
+    // The residue word of the acyl group of `carbon` on this object's amide nitrogen `nitrogen`
+    // (an acylamino prefix's), its centres then cited; "" where it is no amino acid's residue.
+    std::string ResidueAmidoWord(int carbon, int nitrogen);
+    // The residue word states the configuration of these atoms: they are left out of the other
+    // descriptors and count as cited.
+    void CiteResidueStereo(const vrSet& atoms);
     // Numbers the base chain again from all of its numberings, rule after rule, for a parent
     // that changed after it was numbered; 1025 when the chain has no numbering at all.
     void ForceRecalculationOfLocants();
@@ -796,6 +806,30 @@ bool SNArePeptidesFound(const vrMolecule& mol);
 // The name of a linear peptide of retained amino acids joined alpha to alpha, from the amino end
 // ("<i>L</i>-alanyl-<i>L</i>-alanine"), with the number of residues; false for anything else.
 bool SNNamePeptide(const vrMolecule& mol, std::string& name, int& residues);
+// The residue word of an amino acid's retained name ("<i>L</i>-alanine" gives "<i>L</i>-alanyl");
+// "" where the name is not an amino acid's retained name of one carboxy group.
+std::string SNResidueWordOf(const std::string& acidName);
+// The residue word of the acyl group of `carbon`, bonded to the parent atom `base` (a nitrogen or
+// oxygen), where its acid is an amino acid with a retained name; "" for any other.
+std::string SNResidueAcylWord(const vrMolecule& mol, int carbon, int base);
+// SNResidueAcylWord for atoms of `holder`'s molecule, named on the outermost molecule; "" where a
+// lone stereo element of the drawn molecule lies in the residue (the flat copy's naming cites it).
+std::string SNResidueWordIn(const SNNamedObject& holder, int carbon, int base);
+// While one lives, the flat copy of `drawn` is being named for its lone stereo element: residue
+// words state the drawn molecule's configuration, and CitedLoneElement says whether one did and
+// stands in the name (the element is then not cited again in front).
+class SNResidueStereoSource {
+public:
+    explicit SNResidueStereoSource(const vrMolecule* drawn);
+    ~SNResidueStereoSource();
+    SNResidueStereoSource(const SNResidueStereoSource&) = delete;
+    SNResidueStereoSource& operator=(const SNResidueStereoSource&) = delete;
+    static bool CitedLoneElement(const std::string& name);
+
+private:
+    const vrMolecule* m_before;
+    bool m_citedBefore;
+};
 // Throws 9999 for what the general assembly does not name (elements, charges, unnamed groups,
 // several components); with `hydrogenLabelsCited`, labelled hydrogens pass, which the assembly's
 // descriptors cite.

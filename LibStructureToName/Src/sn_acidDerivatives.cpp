@@ -8467,6 +8467,10 @@ std::string SNAmidoWord(const vrMolecule& mol, int carbon, int nitrogen)
     }
     acidAtoms.SetMem(nitrogen);
     const std::unique_ptr<vrMolecule> acid = SNChangedCopy(mol, acidAtoms, {{nitrogen, 8}});
+    // An amino acid's amide word names the amide, not a prefix ("prolinamido"): its residue is
+    // cited on an amino prefix.
+    if (plain && !SNResidueWordOf(SNNameCopy(*acid, true)).empty())
+        plain = false;
     // So is a labelled one: the amide copy's descriptor follows its class word, which the amido
     // word cannot keep ("((acetyl-2,2,2-t3)amino)").
     if (!plain || AcidCopyHasPrefixes(*acid) || !GetNonStandardIsotopes(*acid, 0).IsEmpty()) {
@@ -8943,7 +8947,9 @@ bool SNNameAcylaminoAcid(const vrMolecule& prepared, std::string& name)
         }
     }
 
-    const std::string amido = SNAmidoWord(mol, acylCarbon, nitrogen);
+    // An amino acid's residue is cited on an amino prefix ("<i>L</i>-alanylamino").
+    const std::string residue = SNResidueAcylWord(mol, acylCarbon, nitrogen);
+    const std::string amido = residue.empty() ? SNAmidoWord(mol, acylCarbon, nitrogen) : "(" + residue + "amino)";
 
     // A chlorine in the amido group's place numbers the rest the same way; it must be its only
     // prefix, so that nothing is to be alphabetized with the amido word.

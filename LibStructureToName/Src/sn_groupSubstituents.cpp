@@ -5601,8 +5601,11 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         }
         if (acyl >= 0 && hydrogens == 1 && ElementOf(mol, acyl) == 6 && HasDoubleOxygen(mol, acyl) &&
             IsAcylCarbonOfAmide(mol, acyl, at)) {
-            name = SNAmidoWord(mol, acyl, at);
-            {
+            // An amino acid's residue on an amino prefix ("<i>L</i>-alanylamino") states its
+            // configuration itself.
+            const std::string residue = ResidueAmidoWord(acyl, at);
+            name = residue.empty() ? SNAmidoWord(mol, acyl, at) : "(" + residue + "amino)";
+            if (residue.empty()) {
                 // The word is named from the acid's copy, as the stereo check sees it.
                 std::vector<int> toAcid;
                 const std::unique_ptr<vrMolecule> acid =
@@ -5930,13 +5933,23 @@ bool SNNamedObjectSubstituent::NameGroupForm()
             std::optional<SNCarboxyAcylPrefixScope> carboxyPrefix;
             if (principal > 0 && principal <= baseTypeCarboxylicAcid)
                 carboxyPrefix.emplace();
-            name = SNAcylWord(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)],
-                              GetParentAttachmentAtoms().NextMem(-1), &acid, &toAcid);
+            const int acylCarbon = GetSubToMoleculeAtoms()[static_cast<size_t>(at)];
+            const int parentAtom = GetParentAttachmentAtoms().NextMem(-1);
+            // An amino acid's residue states its configuration itself ("(<i>L</i>-alanyl)").
+            if (const std::string residue = SNResidueWordIn(*m_parent, acylCarbon, parentAtom); !residue.empty()) {
+                vrSet own;
+                if (mol.GetNA() > 0)
+                    own.FillRange(0, mol.GetNA() - 1);
+                CiteResidueStereo(own);
+                name = residue == "glycyl" ? residue : "(" + residue + ")";
+            } else {
+                name = SNAcylWord(m_parent->GetMolecule(), acylCarbon, parentAtom, &acid, &toAcid);
+                vrSet acylAtoms;
+                for (int i = 0; i < mol.GetNA(); ++i)
+                    acylAtoms.SetMem(GetSubToMoleculeAtoms()[static_cast<size_t>(i)]);
+                SNCitePrefixCopyStereo(*m_parent, acylAtoms, *acid, toAcid);
+            }
             carboxyPrefix.reset();
-            vrSet acylAtoms;
-            for (int i = 0; i < mol.GetNA(); ++i)
-                acylAtoms.SetMem(GetSubToMoleculeAtoms()[static_cast<size_t>(i)]);
-            SNCitePrefixCopyStereo(*m_parent, acylAtoms, *acid, toAcid);
             if (name[0] == '(') {
                 name = name.substr(1, name.size() - 2);
                 m_baseChain = std::make_unique<SNParentHydride>(this);

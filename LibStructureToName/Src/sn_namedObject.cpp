@@ -946,6 +946,8 @@ void SNNamedObject::Initialize()
             SetNoNamePrefix(true);
             return;
         }
+        if (IsSubstituent() && MightPossiblyBeAminoAcidSubstituent() && NameAsAminoAcidResidue())
+            return;
     }
     IsolateBaseGroup();
     if (m_baseChain)
@@ -4808,9 +4810,12 @@ SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
         if (SNHasStereoDescriptors(flatRoot))
             throw;
         int flatStereo = -1;
+        const SNResidueStereoSource residues(&prepared);
         SNNamingAttempt attempt = AssembleAsDrawn(*flat, flatStereo);
-        // After an ester's words, or in front of a salt component's word.
-        attempt.name = SNPlaceLoneStereoMarker(prepared, *flat, attempt.name);
+        // After an ester's words, or in front of a salt component's word; not where an amino
+        // acid's residue word states it.
+        if (!SNResidueStereoSource::CitedLoneElement(attempt.name))
+            attempt.name = SNPlaceLoneStereoMarker(prepared, *flat, attempt.name);
         return attempt;
     }
 }

@@ -10,12 +10,14 @@
 #include "sn_functionalGroups.h"
 #include "sn_namedObject.h"
 #include "sn_namedObjectSubstituent.h"
+#include "sn_parentHydride.h"
 #include "sn_principalGroup.h"
 #include "sn_structname.h"
 #include "sn_structutils.h"
 
 #include "vrAdj.h"
 #include "vrAtom.h"
+#include "vrAtomCodes.h"
 #include "vrFragInfo.h"
 #include "vrMolecule.h"
 #include "vrRingInfo.h"
@@ -500,6 +502,271 @@ bool SNNamedObject::MightPossiblyBeAminoAcidSubstituent() const
         current = next.NextMem(-1);
         visited.SetMem(current);
     }
+}
+
+namespace {
+
+const SNNamedObject& ResidueOutermost(const SNNamedObject& named)
+{
+    const SNNamedObject* object = &named;
+    while (object->GetParent() && object->GetParent() != object)
+        object = object->GetParent();
+    return *object;
+}
+
+// The descriptors a prefix word cites ("(2S)-", "rac-"): a residue's word states its own
+// configuration by its L or D alone.
+bool CitesDescriptors(std::string text)
+{
+    for (const char* tag : {"<i>", "</i>"})
+        for (size_t p = text.find(tag); p != std::string::npos; p = text.find(tag))
+            text.erase(p, std::strlen(tag));
+    for (const char* mark : {"R)", "S)", "R,", "S,", "E)", "Z)", "E,", "Z,", "r)", "s)", "rac", "rel", "*"})
+        if (text.find(mark) != std::string::npos)
+            return true;
+    return false;
+}
+
+// The residue word of an amino acid's retained name, the acid named with its acyl carbon as the
+// carboxy group: the configuration marker and any prefixes kept ("<i>N</i>-methyl-<i>L</i>-alanyl"),
+// the acid's word turned into its acyl word. Aspartic and glutamic acid have two carboxy groups,
+// whose residues the words cite by Greek letters that the names read here do not carry: they
+// keep their systematic words. "" where the name is no such name.
+std::string ResidueWordOf(const std::string& acid)
+{
+    struct Word {
+        const std::string& acid;
+        const std::string& acyl;
+    };
+    for (const auto& entry : AcylWords()) {
+        const Word word{entry.first, entry.second};
+        if (acid.size() < word.acid.size() ||
+            acid.compare(acid.size() - word.acid.size(), word.acid.size(), word.acid) != 0)
+            continue;
+        std::string head = acid.substr(0, acid.size() - word.acid.size());
+        std::string marker;
+        for (const char* token : {"<i>DL</i>-", "<i>L</i>-", "<i>D</i>-", "DL-", "L-", "D-"}) {
+            const std::string t = token;
+            for (const std::string& m : {t + "allo", t})
+                if (head.size() >= m.size() && head.compare(head.size() - m.size(), m.size(), m) == 0 &&
+                    (head.size() == m.size() || head[head.size() - m.size() - 1] == '-')) {
+                    marker = m;
+                    break;
+                }
+            if (!marker.empty())
+                break;
+        }
+        head.resize(head.size() - marker.size());
+        // Glycine alone has no configuration to state.
+        if ((marker.empty() && word.acid != "glycine") || (!marker.empty() && word.acid == "glycine"))
+            continue;
+        if ((!head.empty() && head.back() != '-') || CitesDescriptors(head))
+            continue;
+        return head + marker + word.acyl;
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string SNResidueWordOf(const std::string& acidName) { return ResidueWordOf(acidName); }
+
+namespace {
+
+// The drawn molecule whose flat copy is being named for its lone stereo element, and whether a
+// residue word stated that element.
+thread_local const vrMolecule* g_residueStereoSource = nullptr;
+thread_local bool g_residueCitedLoneElement = false;
+
+}  // namespace
+
+SNResidueStereoSource::SNResidueStereoSource(const vrMolecule* drawn)
+    : m_before(g_residueStereoSource)
+    , m_citedBefore(g_residueCitedLoneElement)
+{
+    g_residueStereoSource = drawn;
+    g_residueCitedLoneElement = false;
+}
+
+SNResidueStereoSource::~SNResidueStereoSource()
+{
+    g_residueStereoSource = m_before;
+    g_residueCitedLoneElement = m_citedBefore;
+}
+
+bool SNResidueStereoSource::CitedLoneElement(const std::string& name)
+{
+    // A road that asked for a residue word may have given way to another, whose name holds none.
+    return g_residueCitedLoneElement &&
+        (name.find("<i>L</i>-") != std::string::npos || name.find("<i>D</i>-") != std::string::npos);
+}
+
+std::string SNResidueAcylWord(const vrMolecule& mol, int carbon, int base)
+{
+    if (carbon < 0 || base < 0 || carbon >= mol.GetNA() || base >= mol.GetNA() || ElementOf(mol, carbon) != 6 ||
+        ChargeOf(mol, carbon) != 0 || vrIsAtomInRing(mol, carbon) || !HasOneOxo(mol, carbon))
+        return {};
+    const int link = SNFindBond(mol, carbon, base);
+    const int baseElement = ElementOf(mol, base);
+    if (link < 0 || SNBondOrder(mol, link) != 1 || (baseElement != 7 && baseElement != 8))
+        return {};
+    const int alpha = AlphaOfAcyl(mol, carbon);
+    if (alpha < 0)
+        return {};
+    const vrSet piece = ReachWithout(mol, carbon, vrMakeSet(link));
+    if (piece.IsMem(base))
+        return {};
+    // Only one amino acid's atoms are worth naming again: the alpha carbon bears a nitrogen, and
+    // no other acyl group but a side chain's carboxamide (asparagine, glutamine) stands among
+    // them; the largest retained residue (tryptophyl) has fourteen heavy atoms.
+    if (!BearsAmino(mol, alpha, base))
+        return {};
+    int heavy = 0;
+    for (int a = piece.NextMem(-1); a >= 0; a = piece.NextMem(a)) {
+        if (ElementOf(mol, a) == 1)
+            continue;
+        if (++heavy > 16)
+            return {};
+        if (a == carbon || ElementOf(mol, a) != 6 || !HasOneOxo(mol, a))
+            continue;
+        int nitrogens = 0;
+        for (int k = 0; k < vrNatch(mol, a); ++k)
+            nitrogens += ElementOf(mol, vrAatch(mol, a, k)) == 7 && vrNatch(mol, vrAatch(mol, a, k)) == 1 ? 1 : 0;
+        if (vrNatch(mol, a) != 3 || nitrogens != 1)
+            return {};
+    }
+    // The amino acid itself: the parent atom stands as the acid's hydroxy oxygen. Its word
+    // states the residue's configuration only where the copy keeps the molecule's. Of a flat copy
+    // named for its lone stereo element, the drawn molecule's residue is named: its word states
+    // that element where it lies in the residue (a stand-in copy with other elements there is no
+    // copy of the drawn molecule).
+    vrSet kept = piece;
+    kept.SetMem(base);
+    const vrMolecule* source = g_residueStereoSource;
+    bool fromDrawn = source && source != &mol && source->GetNA() == mol.GetNA() && source->GetNB() == mol.GetNB();
+    for (int a = kept.NextMem(-1); a >= 0 && fromDrawn; a = kept.NextMem(a))
+        fromDrawn = ElementOf(*source, a) == ElementOf(mol, a) && ChargeOf(*source, a) == ChargeOf(mol, a) &&
+            vrNatch(*source, a) == vrNatch(mol, a);
+    const vrMolecule& drawn = fromDrawn ? *source : mol;
+    std::vector<int> molToCopy;
+    const std::unique_ptr<vrMolecule> copy = SNChangedCopy(drawn, kept, {{base, 8}}, &molToCopy);
+    std::string word;
+    {
+        const SNStereoCopies free(nullptr);
+        try {
+            word = ResidueWordOf(SNNameCopy(*copy, true));
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
+            return {};
+        }
+        if (word.empty() || !SNCopyKeepsStereo(drawn, *copy, molToCopy, &piece))
+            return {};
+    }
+    if (fromDrawn && word.find("DL") == std::string::npos && word.find("glycyl") == std::string::npos)
+        g_residueCitedLoneElement = true;
+    return word;
+}
+
+namespace {
+
+// A lone stereo element is cited once, in front of the name or by the residue word of the flat
+// copy's naming: the drawn molecule's words leave a configured residue to that road.
+bool LeavesLoneElementToFlatRoad(const SNNamedObject& outermost, const std::string& word)
+{
+    return !g_residueStereoSource && !word.empty() && word.find("DL") == std::string::npos &&
+        word.find("glycyl") == std::string::npos && !SNEmbedsStereo(outermost);
+}
+
+}  // namespace
+
+std::string SNResidueWordIn(const SNNamedObject& holder, int carbon, int base)
+{
+    const SNNamedObject& outermost = ResidueOutermost(holder);
+    const int origCarbon = SNOutermostNumber(holder, carbon, false);
+    const int origBase = SNOutermostNumber(holder, base, false);
+    if (origCarbon < 0 || origBase < 0)
+        return {};
+    const std::string word = SNResidueAcylWord(outermost.GetMolecule(), origCarbon, origBase);
+    return LeavesLoneElementToFlatRoad(outermost, word) ? std::string() : word;
+}
+
+std::string SNNamedObject::ResidueAmidoWord(int carbon, int nitrogen)
+{
+    const std::string word = SNResidueWordIn(*this, carbon, nitrogen);
+    const int link = SNFindBond(m_ownMolecule, carbon, nitrogen);
+    if (word.empty() || link < 0)
+        return {};
+    // The word states the residue's configuration: no other word cites its elements.
+    CiteResidueStereo(ReachWithout(m_ownMolecule, carbon, vrMakeSet(link)));
+    return word;
+}
+
+void SNNamedObject::CiteResidueStereo(const vrSet& atoms)
+{
+    const vrMolecule& mol = m_ownMolecule;
+    const SNNamedObject& outermost = ResidueOutermost(*this);
+    vrStereoCIP& cip = outermost.GetOrigCIP();
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+        m_ignoredStereoAtoms.SetMem(a);
+        const int orig = SNOutermostNumber(*this, a, false);
+        if (orig < 0)
+            continue;
+        const vrCIPAtomType code = cip.GetAtomStereo(orig, true);
+        if (code >= vrCIPAtomTypes::R && code <= vrCIPAtomTypes::s)
+            outermost.m_citedStereoAtoms.SetMem(orig);
+    }
+    for (int b = 0; b < mol.GetNB(); ++b) {
+        const vrBond* bond = mol.GetBond(b);
+        if (!atoms.IsMem(bond->GetAtom1()) || !atoms.IsMem(bond->GetAtom2()))
+            continue;
+        m_ignoredStereoBonds.SetMem(b);
+        const int orig = SNOutermostNumber(*this, b, true);
+        if (orig < 0)
+            continue;
+        const vrCIPBondType code = cip.GetBondStereo(orig, true);
+        if (code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z)
+            outermost.m_citedStereoBonds.SetMem(orig);
+    }
+}
+
+bool SNNamedObject::NameAsAminoAcidResidue()
+{
+    const vrMolecule& mol = m_ownMolecule;
+    const int attachment = GetAttachmentAtoms().NextMem(-1);
+    if (attachment < 0 || ElementOf(mol, attachment) != 6)
+        return false;
+    // The residue's atoms in the outermost molecule, with the parent atom it is bonded to.
+    const SNNamedObject& outermost = ResidueOutermost(*this);
+    const vrMolecule& top = outermost.GetMolecule();
+    vrSet piece;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        const int orig = SNOutermostNumber(*this, a, false);
+        if (orig < 0 || orig >= top.GetNA())
+            return false;
+        piece.SetMem(orig);
+    }
+    const int origAttachment = SNOutermostNumber(*this, attachment, false);
+    const vrSet outside = vrAlpha_AA(top, origAttachment) - piece;
+    if (outside.Count() != 1)
+        return false;
+    const std::string word = SNResidueAcylWord(top, origAttachment, outside.NextMem(-1));
+    if (word.empty() || LeavesLoneElementToFlatRoad(outermost, word))
+        return false;
+
+    // The word states every centre of the residue: no other part of the name cites them.
+    vrSet all;
+    if (mol.GetNA() > 0)
+        all.FillRange(0, mol.GetNA() - 1);
+    CiteResidueStereo(all);
+    m_baseName = m_fullName = word;
+    m_baseChain = std::make_unique<SNParentHydride>(this);
+    m_baseChain->AddAtomsForTrivialName(all);
+    m_baseAtoms = m_baseChain->GetChainAtoms();
+    m_initialized = m_trivialName = true;
+    SetNoNamePrefix(true);
+    AddAminoAcidCount(1);
+    return true;
 }
 
 std::string SNFGAcid::GetAminoAcidLocant(const SNNamedObject& named, const SNFunctionalGroup* group,

@@ -561,6 +561,40 @@ int RetainedConfigurationWordCount(const std::string& name)
     return words;
 }
 
+// How many copies a word at `from` stands for: the product of the multipliers of the groups that
+// enclose it ("di((E)-prop-1-en-1-yl)", "bis(((R)-2-chloropropyl)amino)").
+int CopiesAt(const std::string& name, size_t from)
+{
+    int copies = 1;
+    int depth = 0;
+    for (size_t at = from; at-- > 0;) {
+        const char c = name[at];
+        if (c == ')' || c == ']' || c == '}')
+            ++depth;
+        else if ((c == '(' || c == '[' || c == '{') && depth > 0)
+            --depth;
+        else if (c == '(' || c == '[' || c == '{') {
+            int count = 1;
+            for (const auto& [word, n] : {std::pair<const char*, int>{"di", 2},
+                                          {"bis", 2},
+                                          {"tri", 3},
+                                          {"tris", 3},
+                                          {"tetra", 4},
+                                          {"tetrakis", 4},
+                                          {"penta", 5},
+                                          {"pentakis", 5},
+                                          {"hexa", 6},
+                                          {"hexakis", 6}}) {
+                const size_t length = std::strlen(word);
+                if (at >= length && name.compare(at - length, length, word) == 0)
+                    count = std::max(count, n);
+            }
+            copies *= count;
+        }
+    }
+    return copies;
+}
+
 // The molecule's stereo elements with a descriptor, and the descriptors the name cites.
 std::pair<int, int> DescriptorCounts(const vrMolecule& mol, const std::string& name)
 {
@@ -596,37 +630,8 @@ std::pair<int, int> DescriptorCounts(const vrMolecule& mol, const std::string& n
                 break;
             }
         }
-        // A multiplied group's marker stands once for each of its copies, at every enclosing
-        // level ("di((E)-prop-1-en-1-yl)", "bis(((R)-2-chloropropyl)amino)").
-        int copies = 1;
-        int depth = 0;
-        for (size_t at = open; marker && at-- > 0;) {
-            const char c = name[at];
-            if (c == ')' || c == ']' || c == '}')
-                ++depth;
-            else if ((c == '(' || c == '[' || c == '{') && depth > 0)
-                --depth;
-            else if (c == '(' || c == '[' || c == '{') {
-                int count = 1;
-                for (const auto& [word, n] : {std::pair<const char*, int>{"di", 2},
-                                              {"bis", 2},
-                                              {"tri", 3},
-                                              {"tris", 3},
-                                              {"tetra", 4},
-                                              {"tetrakis", 4},
-                                              {"penta", 5},
-                                              {"pentakis", 5},
-                                              {"hexa", 6},
-                                              {"hexakis", 6}}) {
-                    const size_t length = std::strlen(word);
-                    if (at >= length && name.compare(at - length, length, word) == 0)
-                        count = std::max(count, n);
-                }
-                copies *= count;
-            }
-        }
         if (marker)
-            cited += here * copies;
+            cited += here * CopiesAt(name, open);
     }
     // The one acid word of a symmetric anhydride stands for both its halves
     // ("(<i>E</i>)-but-2-enoic anhydride").
@@ -645,10 +650,12 @@ std::pair<int, int> DescriptorCounts(const vrMolecule& mol, const std::string& n
     for (const char* token : {"<i>L</i>-", "<i>D</i>-"})
         for (size_t at = name.find(token); at != std::string::npos; at = name.find(token, at + 1)) {
             const std::string rest = name.substr(at + std::strlen(token), 12);
-            cited += rest.rfind("allothreon", 0) == 0 || rest.rfind("threon", 0) == 0 ||
-                    rest.rfind("alloisoleuc", 0) == 0 || rest.rfind("isoleuc", 0) == 0
-                ? 2
-                : 1;
+            // A residue word in a multiplied group stands for each copy ("bis(<i>L</i>-lysylamino)").
+            cited += (rest.rfind("allothreon", 0) == 0 || rest.rfind("threon", 0) == 0 ||
+                              rest.rfind("alloisoleuc", 0) == 0 || rest.rfind("isoleuc", 0) == 0
+                          ? 2
+                          : 1) *
+                CopiesAt(name, at);
         }
     return {elements, cited};
 }

@@ -123,7 +123,7 @@ TEST_F(SNDerivativeStereoTest, APrefixWordFromItsOwnCopyDoesNotCiteTheDescriptor
     const snkit::NameCase cases[] = {
         {"O=S(=O)(C[C@@H](Br)CCl)c1ccccc1", "(<i>R</i>)-(2-bromo-3-chloropropane-1-sulfonyl)benzene"},
         // A beta amino acid on the nitrogen: no peptide name, the acyl word stands.
-        {"C[C@H](N)C(=O)NCCC(O)=O", "(<i>S</i>)-3-((2-aminopropanoyl)amino)propanoic acid"},
+        {"C[C@H](N)C(=O)NCCC(O)=O", "3-(<i>L</i>-alanylamino)propanoic acid"},
     };
     Expect(cases);
     ExpectReadBack({"O=S(=O)(C[C@@H](Br)CCl)c1ccccc1", "C[C@H](N)C(=O)NCCC(O)=O"});
@@ -135,7 +135,7 @@ TEST_F(SNDerivativeStereoTest, AcylAndSulfonylWordsCiteTheirCentresBesideThePare
     const snkit::NameCase cases[] = {
         {"C[C@H]([C@@H](C)Br)S(=O)(=O)c1ccccc1", "((2<i>R</i>,3<i>R</i>)-3-bromobutane-2-sulfonyl)benzene"},
         {"C[C@H](CC)C(=O)N[C@@H](C)C(O)=O", "(<i>S</i>)-2-(((<i>R</i>)-2-methylbutanoyl)amino)propanoic acid"},
-        {"C[C@H](N)C(=O)N[C@@H](C)CC(O)=O", "(<i>S</i>)-3-(((<i>S</i>)-2-aminopropanoyl)amino)butanoic acid"},
+        {"C[C@H](N)C(=O)N[C@@H](C)CC(O)=O", "(<i>S</i>)-3-(<i>L</i>-alanylamino)butanoic acid"},
     };
     Expect(cases);
     ExpectReadBack(

@@ -83,8 +83,7 @@ TEST_F(SNEstersAmidesRoundNineTest, AlikeAmideUnitsHoldingAcylaminoPrefixesAreTh
          "<i>N</i>,<i>N</i>'-(hexane-1,6-diyl)bis(2,6-diacetamidohexanamide)"},
         {"NCCCC[C@H](N)C(=O)NCCCC[C@H](NC(=O)[C@@H](N)CCCCN)C(=O)NCCCCCCNC(=O)[C@H](CCCCNC(=O)[C@@H](N)CCCCN)NC(=O)"
          "[C@@H](N)CCCCN",
-         "<i>N</i>,<i>N</i>'-(hexane-1,6-diyl)bis((<i>S</i>)-2,6-bis(((<i>S</"
-         "i>)-2,6-diaminohexanoyl)amino)hexanamide)"},
+         "<i>N</i>,<i>N</i>'-(hexane-1,6-diyl)bis((<i>S</i>)-2,6-bis(<i>L</i>-lysylamino)hexanamide)"},
         {"CN[C@@H](C)C(=O)N[C@@H](CC(=O)NC/C=C/CNC(=O)C[C@H](NC(=O)[C@H](C)NC)C(=O)N1CCC[C@H]1CN(CCc1ccccc1)C(=O)"
          "C(F)(F)F)C(=O)N1CCC[C@H]1CN(CCc1ccccc1)C(=O)C(F)(F)F",
          "<i>N</i>,<i>N</i>'-((<i>E</i>)-but-2-ene-1,4-diyl)bis((<i>S</i>)-3-(((<i>S</i>)-2-(methylamino)propanoyl)"

@@ -395,7 +395,7 @@ TEST_F(SNNamerWordsReadBackTest, PeptidesOfRetainedAminoAcidsReadBack)
         {"N[C@@H](C)C(=O)N[C@@H](CC(=O)O)C(=O)O", "<i>L</i>-alanyl-<i>L</i>-aspartic acid"},
         {"NCCCC[C@H](N)C(=O)NCC(=O)O", "<i>L</i>-lysylglycine"},
         // The lysine's side-chain amine is acylated: not a peptide bond between alpha groups.
-        {"NCC(=O)NCCCC[C@H](N)C(=O)O", "(<i>S</i>)-2-amino-6-((2-aminoethanoyl)amino)hexanoic acid"},
+        {"NCC(=O)NCCCC[C@H](N)C(=O)O", "(<i>S</i>)-2-amino-6-(glycylamino)hexanoic acid"},
     };
     Expect(cases);
     ExpectReadBack({"C[C@H](N)C(=O)N[C@@H](C)C(=O)O", "NCC(=O)NCC(=O)NCC(=O)O", "N[C@@H](CS)C(=O)NCC(=O)O",

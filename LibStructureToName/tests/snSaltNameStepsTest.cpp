@@ -291,7 +291,7 @@ TEST_F(SNSaltNameStepsTest, ComponentsReportTheirPeptidesAndAminoAcids)
         int aminoAcids;
     };
     const Pass passes[] = {
-        {"NCC(=O)NCC(=O)O.Cl", false, "2-((2-aminoethanoyl)amino)ethanoic acid hydrochloride", true, 0},
+        {"NCC(=O)NCC(=O)O.Cl", false, "2-(glycylamino)ethanoic acid hydrochloride", true, 0},
         {"NCC(=O)NCC(=O)O.Cl", true, "glycylglycine hydrochloride", true, 2},
         {"NCC(=O)O.Cl", false, "glycine hydrochloride", false, 1},
         {"NCC(=O)O.Cl", true, "glycine hydrochloride", false, 1},

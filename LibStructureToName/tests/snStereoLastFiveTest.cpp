@@ -296,8 +296,7 @@ TEST_F(SNStereoLastFiveTest, ResidueAmidesThePeptidePassLeavesAreNamedAsDrawnFla
 TEST_F(SNStereoLastFiveTest, AcidHalidesBesideAmidesCarryTheAcidsDescriptors)
 {
     const snkit::NameCase cases[] = {
-        {"N[C@@H](C)C(=O)N[C@@H](C(=O)N=[N+]=[N-])C",
-         "(<i>R</i>)-2-(((<i>S</i>)-2-aminopropanoyl)amino)propanoyl azide"},
+        {"N[C@@H](C)C(=O)N[C@@H](C(=O)N=[N+]=[N-])C", "(<i>R</i>)-2-(<i>L</i>-alanylamino)propanoyl azide"},
         {"CC(=O)N[C@@H](C)C(=O)N[C@@H](C(=O)Cl)C",
          "(<i>R</i>)-2-(((<i>S</i>)-2-acetamidopropanoyl)amino)propanoyl chloride"},
         {"CC(C)(C)OC(=O)N[C@@H](C)C(=O)N[C@@H](C(=O)N=[N+]=[N-])C",

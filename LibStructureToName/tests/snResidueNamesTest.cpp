@@ -1,0 +1,136 @@
+// Amino-acid residues as substituents: an acyl group whose acid is an amino acid of a retained
+// name is cited by its residue word ("L-alanyl", "glycyl", "L-prolyl") with the configuration the
+// word states, on an amino prefix; the amino acid's amide word is never a prefix ("prolinamido").
+// Residues whose words the reader does not carry (the two carboxy groups of aspartic and glutamic
+// acid) keep their systematic words. Each name reads back to its molecule.
+
+#include "snTestKit.h"
+
+#include "sn_namedObjectSubstituent.h"
+#include "sn_principalGroup.h"
+
+namespace {
+
+class SNResidueNamesTest : public snkit::AssembledNames { };
+
+// The residue word of an amino acid's retained name, and none for any other name.
+TEST_F(SNResidueNamesTest, ResidueWordsComeFromRetainedAminoAcidNames)
+{
+    const struct {
+        const char* acid;
+        const char* residue;
+    } cases[] = {
+        {"<i>L</i>-alanine", "<i>L</i>-alanyl"},
+        {"<i>D</i>-proline", "<i>D</i>-prolyl"},
+        {"<i>DL</i>-tryptophan", "<i>DL</i>-tryptophyl"},
+        {"<i>L</i>-phenylalanine", "<i>L</i>-phenylalanyl"},
+        {"<i>L</i>-cysteine", "<i>L</i>-cysteinyl"},
+        {"<i>L</i>-glutamine", "<i>L</i>-glutaminyl"},
+        {"glycine", "glycyl"},
+        {"<i>N</i>-methyl-<i>L</i>-alanine", "<i>N</i>-methyl-<i>L</i>-alanyl"},
+        // No configuration word where one is due, or one where none is.
+        {"alanine", ""},
+        {"<i>L</i>-glycine", ""},
+        // Two carboxy groups, a systematic name, an amide, a descriptor in a prefix.
+        {"<i>L</i>-aspartic acid", ""},
+        {"<i>L</i>-glutamic acid", ""},
+        {"(<i>S</i>)-2-aminopropanoic acid", ""},
+        {"<i>L</i>-prolinamide", ""},
+        {"<i>N</i>-((<i>S</i>)-1-phenylethyl)-<i>L</i>-alanine", ""},
+        {"beta-alanine", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SNResidueWordOf(c.acid), c.residue) << c.acid;
+}
+
+// An acylamino group of an amino acid: its residue word on the amino prefix, L, D or DL as drawn,
+// the lone centre stated by the word and not again in front of the name. The proline amide's
+// word was once written as a prefix ("(S)-4-(DL-prolinamido)benzoic acid"), which no reader reads.
+TEST_F(SNResidueNamesTest, AcylaminoGroupsOfAminoAcidsTakeTheirResidueWords)
+{
+    const snkit::NameCase cases[] = {
+        {"OC(=O)c1ccc(NC(=O)[C@@H]2CCCN2)cc1", "4-(<i>L</i>-prolylamino)benzoic acid"},
+        {"OC(=O)c1ccc(NC(=O)[C@H]2CCCN2)cc1", "4-(<i>D</i>-prolylamino)benzoic acid"},
+        {"OC(=O)c1ccc(NC(=O)C2CCCN2)cc1", "4-(<i>DL</i>-prolylamino)benzoic acid"},
+        {"COC(=O)c1ccc(NC(=O)[C@H](C)N)cc1", "methyl 4-(<i>L</i>-alanylamino)benzoate"},
+        {"COC(=O)c1ccc(NC(=O)CN)cc1", "methyl 4-(glycylamino)benzoate"},
+        {"OC(=O)c1ccc(NC(=O)[C@@H](N)CCC(N)=O)cc1", "4-(<i>L</i>-glutaminylamino)benzoic acid"},
+        // Units of a multiplied parent: the word stands for the centre of each copy.
+        {"NCCCC[C@H](N)C(=O)NCCCC[C@H](NC(=O)[C@@H](N)CCCCN)C(=O)NCCCCCCNC(=O)[C@H](CCCCNC(=O)[C@@H](N)CCCCN)NC(=O)"
+         "[C@@H](N)CCCCN",
+         "<i>N</i>,<i>N</i>'-(hexane-1,6-diyl)bis((<i>S</i>)-2,6-bis(<i>L</i>-lysylamino)hexanamide)"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+// Acyl prefixes of amino acids on ring nitrogens and ester oxygens, of one centre or two
+// (isoleucine, allothreonine: the one word states both).
+TEST_F(SNResidueNamesTest, AcylPrefixesOfAminoAcidsTakeTheirResidueWords)
+{
+    const snkit::NameCase cases[] = {
+        {"C[C@H](N)C(=O)N1CCC(C(=O)O)CC1", "1-(<i>L</i>-alanyl)piperidine-4-carboxylic acid"},
+        {"NCC(=O)N1CCC(C(=O)O)CC1", "1-glycylpiperidine-4-carboxylic acid"},
+        {"CC[C@H](C)[C@H](N)C(=O)N1CCC(C(=O)O)CC1", "1-(<i>L</i>-isoleucyl)piperidine-4-carboxylic acid"},
+        {"C[C@@H](O)[C@@H](N)C(=O)Oc1ccc(C(=O)O)cc1", "4-((<i>D</i>-allothreonyl)oxy)benzoic acid"},
+        {"N[C@@H](CS)C(=O)Oc1ccc(C(=O)O)cc1", "4-((<i>L</i>-cysteinyl)oxy)benzoic acid"},
+        {"NC(CCCCN)C(=O)Oc1ccc(C(=O)O)cc1", "4-((<i>DL</i>-lysyl)oxy)benzoic acid"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+// An acyl substituent that reaches the initialization of the named object (no group form took
+// it) is named there by its residue word; an aspartyl one is left to its base chain.
+TEST_F(SNResidueNamesTest, InitializationNamesAResidueSubstituent)
+{
+    const struct {
+        const char* smiles;  // the acyl group's atoms first, its carbonyl carbon at `carbon`
+        int atoms, carbon;
+        const char* name;  // "" where it stays systematic
+    } cases[] = {
+        {"CC[C@H](C)[C@H](N)C(=O)N1CCC(C(=O)O)CC1", 8, 6, "<i>L</i>-isoleucyl"},
+        {"NCC(=O)N1CCC(C(=O)O)CC1", 4, 2, "glycyl"},
+        {"OC(=O)C[C@H](N)C(=O)N1CCC[C@H]1C(=O)O", 9, 6, ""},
+    };
+    for (const auto& c : cases) {
+        auto mol = snkit::Smiles(c.smiles);
+        SNNamedObject whole(*mol, mol.get(), nullptr);
+        vrSet piece;
+        piece.FillRange(0, c.atoms - 1);
+        std::vector<int> molToSub;
+        const std::unique_ptr<vrMolecule> copy = SNChangedCopy(*mol, piece, {}, &molToSub);
+        std::vector<int> subToMol(static_cast<size_t>(copy->GetNA()), -1);
+        for (size_t a = 0; a < molToSub.size(); ++a)
+            if (molToSub[a] >= 0)
+                subToMol[static_cast<size_t>(molToSub[a])] = static_cast<int>(a);
+        SNNamedObjectSubstituent acyl(&whole, *copy, snkit::Set({molToSub[static_cast<size_t>(c.carbon)]}),
+                                      snkit::Set({c.atoms}), molToSub, {}, subToMol, {});
+        ASSERT_TRUE(acyl.MightPossiblyBeAminoAcidSubstituent()) << c.smiles;
+        if (!*c.name) {
+            EXPECT_FALSE(acyl.NameAsAminoAcidResidue()) << c.smiles;
+            continue;
+        }
+        acyl.Initialize();
+        EXPECT_TRUE(acyl.HasTrivialName()) << c.smiles;
+        EXPECT_EQ(acyl.GetStructureName(), c.name) << c.smiles;
+    }
+}
+
+// Residues left to their systematic words: aspartic and glutamic acid by either carboxy group,
+// an amino acid whose other group is an ester, and a residue whose amino group is on a ring
+// carbon (no amino acid's).
+TEST_F(SNResidueNamesTest, ResiduesWithoutReadableWordsStaySystematic)
+{
+    const snkit::NameCase cases[] = {
+        {"OC(=O)c1ccc(NC(=O)CC[C@H](N)C(=O)O)cc1", "(<i>S</i>)-4-((4-amino-4-carboxybutanoyl)amino)benzoic acid"},
+        {"OC(=O)c1ccc(NC(=O)[C@@H](N)CC(=O)O)cc1", "(<i>S</i>)-4-((2-amino-3-carboxypropanoyl)amino)benzoic acid"},
+    };
+    ExpectNamesReadBack(cases);
+    for (const char* smiles : {"COC(=O)C[C@H](N)C(=O)Nc1ccc(cc1)C(=O)O", "OC(=O)c1ccc(NC(=O)C2(N)CCCCC2)cc1"}) {
+        const std::string name = Name(smiles);
+        EXPECT_EQ(name.find("<i>L</i>-"), std::string::npos) << smiles << " as " << name;
+        EXPECT_EQ(name.find("DL-"), std::string::npos) << smiles << " as " << name;
+        ExpectReadBack({smiles});
+    }
+}
+
+}  // namespace
