@@ -630,6 +630,9 @@ bool SNNameCyanamide(const vrMolecule& prepared, std::string& name);
 // other molecules.
 bool SNNameImidicEster(const vrMolecule& prepared, std::string& name);
 bool SNNameCarbonimidicDihalide(const vrMolecule& prepared, std::string& name);
+// The lone anion of a carboximidic or carbamimidic acid, its one charge on the oxygen
+// ("N-phenylethanimidate", "N'-phenylcarbamimidate"); false for other molecules.
+bool SNNameImidateAnion(const vrMolecule& prepared, std::string& name);
 // Whether the atom carries one of the charges of a nitro, azido or isocyano group, whose charges
 // cancel within the group.
 bool SNInChargeSeparatedGroup(const vrMolecule& mol, int a);

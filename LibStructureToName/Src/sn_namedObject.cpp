@@ -4547,11 +4547,12 @@ SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared, int& hasStereoOut)
                 SNNameAmineOxide(mol, name) || SNNameNSubstitutedDiamine(mol, name) || SNNameAcyloxyAcid(mol, name) ||
                 SNNameSulfinylOrSulfonylHydride(mol, name) || SNNameThioAnalogue(mol, name) ||
                 SNNameAmidine(mol, name) || SNNameHydrazide(mol, name) || SNNameCarbodiimide(mol, name) ||
-                SNNameCyanamide(mol, name) || SNNameImidicEster(mol, name) || SNNameHydrazonothioate(mol, name) ||
-                SNNameCarbonimidicDihalide(mol, name) || SNNameHydrazine(mol, name) || SNNameHydrazinium(mol, name) ||
-                SNNameHydroxylamine(mol, name) || SNNameTriazene(mol, name) || SNNameDiazene(mol, name) ||
-                SNNameAzoxy(mol, name) || SNNameNitrileOxide(mol, name) || SNNameInnerSalt(mol, name) ||
-                SNNameFusedRingAssembly(mol, name) || SNNameIminiumCation(mol, name) || SNNameIodanylRadical(mol, name);
+                SNNameCyanamide(mol, name) || SNNameImidicEster(mol, name) || SNNameImidateAnion(mol, name) ||
+                SNNameHydrazonothioate(mol, name) || SNNameCarbonimidicDihalide(mol, name) ||
+                SNNameHydrazine(mol, name) || SNNameHydrazinium(mol, name) || SNNameHydroxylamine(mol, name) ||
+                SNNameTriazene(mol, name) || SNNameDiazene(mol, name) || SNNameAzoxy(mol, name) ||
+                SNNameNitrileOxide(mol, name) || SNNameInnerSalt(mol, name) || SNNameFusedRingAssembly(mol, name) ||
+                SNNameIminiumCation(mol, name) || SNNameIodanylRadical(mol, name);
         };
         // An ester of one ester group is named by the assembly itself, with its words in front.
         if (SNNameOneEsterByAssembly(prepared, attempt.name, hasStereo)) {

@@ -158,3 +158,23 @@ TEST_F(SNChargedFormsTest, ChargeSeparatedDrawingsAreNamedAsTheCompoundTheyStand
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SNChargedFormsTest, AnImidicAcidsAnionTakesTheImidateWord)
+{
+    const Case cases[] = {
+        {"CC([O-])=Nc1ccccc1.[Na+]", "sodium <i>N</i>-phenylethanimidate"},
+        {"CC([O-])=N.[Na+]", "sodium ethanimidate"},
+        {"[O-]C(c1ccccc1)=NC.[K+]", "potassium <i>N</i>-methylbenzenecarboximidate"},
+        {"C=C(Br)C([O-])=Nc1ccc([N+](=O)[O-])cc1", "2-bromo-<i>N</i>-(4-nitrophenyl)prop-2-enimidate"},
+        // The imino nitrogen's configuration, as the amidine standing in for the acid cites it.
+        {"C/C([O-])=N/c1ccccc1.[Na+]", "sodium (<i>Z</i>)-<i>N</i>-phenylethanimidate"},
+        // Carbamimidic acid's anion: N the amino nitrogen, N' the imino one, as its esters.
+        {"NC([O-])=Nc1ccccc1.[Na+]", "sodium <i>N</i>'-phenylcarbamimidate"},
+        {"CN(C)C([O-])=N.[Na+]", "sodium <i>N</i>,<i>N</i>-dimethylcarbamimidate"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+}  // namespace
