@@ -633,6 +633,12 @@ bool SNNameCarbonimidicDihalide(const vrMolecule& prepared, std::string& name);
 // The lone anion of a carboximidic or carbamimidic acid, its one charge on the oxygen
 // ("N-phenylethanimidate", "N'-phenylcarbamimidate"); false for other molecules.
 bool SNNameImidateAnion(const vrMolecule& prepared, std::string& name);
+// A ring cation whose group holds a second, junior cation on a saturated monocycle's nitrogen,
+// cited as that group's "-ium-yl" prefix; false for other molecules.
+bool SNNameCationBesideJuniorRingCation(const vrMolecule& prepared, std::string& name);
+// Whether the prefixes of two names stand in the same alphabetical order, level by level of
+// marks: a word put in place of another there moves no prefix.
+bool SNSameCitationOrder(const std::string& before, const std::string& after);
 // Whether the atom carries one of the charges of a nitro, azido or isocyano group, whose charges
 // cancel within the group.
 bool SNInChargeSeparatedGroup(const vrMolecule& mol, int a);

@@ -9,6 +9,7 @@
 #include "sn_elements.h"
 #include "sn_exception.h"
 #include "sn_ions.h"
+#include "sn_metalParents.h"
 #include "sn_namedObject.h"
 #include "sn_numerals.h"
 #include "sn_parentHydride.h"
@@ -838,4 +839,128 @@ int SNCompareAmidiniumNames(const std::string& a, const std::string& b)
     if (la != lb)
         return std::lexicographical_compare(la.begin(), la.end(), lb.begin(), lb.end()) ? -1 : 1;
     return 0;
+}
+
+namespace {
+
+// The parent's side of a junior cation's group: the cation of a saturated monocycle whose
+// nitrogen holds the group's one bond to the rest, through an open-chain atom. -1 where the
+// nitrogen is no such cation.
+int JuniorRingCationLink(const vrMolecule& mol, int n)
+{
+    if (!SNIsMonocycleCationNitrogen(mol, n))
+        return -1;
+    const vrRingInfo* rings = vrGetRingInfo(mol);
+    const vrSet ring = rings->GetRBlocksAtoms(rings->GetAtomsRBlock(n));
+    for (int b = 0; b < mol.GetNB(); ++b)
+        if (ring.IsMem(mol.GetBond(b)->GetAtom1()) && ring.IsMem(mol.GetBond(b)->GetAtom2()) &&
+            SNBondOrder(mol, b) != 1)
+            return -1;
+    int link = -1;
+    for (int k = 0; k < vrNatch(mol, n); ++k) {
+        const int x = vrAatch(mol, n, k);
+        if (ring.IsMem(x) || ElementOf(mol, x) == 1)
+            continue;
+        if (link >= 0 && vrPath_AA(mol, x, vrMakeSet(n)).Count() > vrPath_AA(mol, link, vrMakeSet(n)).Count())
+            link = x;
+        else if (link < 0)
+            link = x;
+    }
+    return link;
+}
+
+}  // namespace
+
+bool SNNameCationBesideJuniorRingCation(const vrMolecule& prepared, std::string& name)
+{
+    // Two cations: the parent's, on a ring senior to the other's, and a saturated monocycle's
+    // nitrogen cation in a group of the parent, which is that group's "-ium-yl" prefix
+    // ("1-methylpyrrolidin-1-ium-1-yl"). The copy holds a carbon in that nitrogen's place, whose
+    // ring group ("1-methylcyclopentyl") the group's word replaces where no prefix moves for it
+    // ("3-((3-(1-methylpyrrolidin-1-ium-1-yl)propyl)carbamoyl)-1-methylpyridin-1-ium").
+    const vrMolecule& mol = prepared;
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
+        return false;
+    std::vector<int> cations;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        const int charge = ChargeOf(mol, a);
+        if (charge == 0 || SNInChargeSeparatedGroup(mol, a))
+            continue;
+        if (charge != 1 || ElementOf(mol, a) != 7 || !vrIsAtomInRing(mol, a))
+            return false;
+        cations.push_back(a);
+    }
+    if (cations.size() != 2)
+        return false;
+    const vrRingInfo* rings = vrGetRingInfo(mol);
+    for (size_t j = 0; j < 2; ++j) {
+        const int n = cations[j], parentCation = cations[1 - j];
+        const int link = JuniorRingCationLink(mol, n);
+        if (link < 0 || vrIsBondInRing(mol, SNFindBond(mol, n, link)))
+            continue;
+        const vrSet group = vrPath_AA(mol, n, vrMakeSet(link));
+        if (group.IsMem(parentCation))
+            continue;
+        bool plain = true;
+        for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a))
+            plain = plain && (a == n || ElementOf(mol, a) == 6 || ElementOf(mol, a) == 1);
+        if (!plain)
+            continue;
+        // Ring seniority: more rings; as many and more ring atoms; as many atoms and more
+        // heteroatoms; as many of one nitrogen, the less hydrogenated ring (the group's is
+        // saturated).
+        const int ownBlock = rings->GetAtomsRBlock(n), parentBlock = rings->GetAtomsRBlock(parentCation);
+        if (parentBlock < 0)
+            continue;
+        const vrSet parentRing = rings->GetRBlocksAtoms(parentBlock);
+        const int parentSize = parentRing.Count(), ownSize = rings->GetRBlocksAtoms(ownBlock).Count();
+        int heteroatoms = 0;
+        bool multiple = false;
+        for (int a = parentRing.NextMem(-1); a >= 0; a = parentRing.NextMem(a)) {
+            heteroatoms += ElementOf(mol, a) != 6 ? 1 : 0;
+            for (int k = 0; k < vrNatch(mol, a); ++k)
+                multiple =
+                    multiple || (parentRing.IsMem(vrAatch(mol, a, k)) && SNBondOrder(mol, vrBatch(mol, a, k)) != 1);
+        }
+        if (rings->GetRBlocksRings(parentBlock, vrRingInfo::kSSSR).Count() == 1 && parentSize <= ownSize &&
+            !(parentSize == ownSize && (heteroatoms > 1 || multiple)))
+            continue;
+        vrSet all;
+        all.FillRange(0, mol.GetNA() - 1);
+        const vrSet rest = all - group;
+        std::string copyName, standIn, word;
+        try {
+            std::vector<int> toCopy;
+            const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, all, {{n, 6}}, &toCopy);
+            copyName = SNNameChangedCopy(mol, all, {{n, 6}}, true, &rest);
+            vrSet copyRest;
+            for (int a = rest.NextMem(-1); a >= 0; a = rest.NextMem(a))
+                copyRest.SetMem(toCopy[static_cast<size_t>(a)]);
+            const int c = toCopy[static_cast<size_t>(n)], l = toCopy[static_cast<size_t>(link)];
+            SNNamedObject copyRoot(*copy, copy.get(), nullptr);
+            std::unique_ptr<SNParentSubstituent> ring(
+                SNParentHydride::BuildSubstituentFromAtom(&copyRoot, c, copyRest, SNFindBond(*copy, c, l)));
+            standIn = ring ? ring->GetStructureName() : std::string();
+            SNNamedObject root(mol, &mol, nullptr);
+            std::unique_ptr<SNParentSubstituent> built(
+                SNParentHydride::BuildSubstituentFromAtom(&root, n, rest, SNFindBond(mol, n, link)));
+            word = built ? built->GetStructureName() : std::string();
+        } catch (const SNException&) {
+            return false;
+        }
+        if (standIn.empty() || standIn[0] == '%' || word.empty() || word[0] == '%' ||
+            word.find("ium") == std::string::npos || !EndsWith(copyName, "ium"))
+            return false;
+        const size_t at = copyName.find(standIn);
+        if (at == std::string::npos || copyName.find(standIn, at + 1) != std::string::npos)
+            return false;
+        auto with = [&](const std::string& text) {
+            return copyName.substr(0, at) + text + copyName.substr(at + standIn.size());
+        };
+        if (!SNSameCitationOrder(with(SNLettersOfCompoundPrefix(standIn)), with(SNLettersOfCompoundPrefix(word))))
+            return false;
+        name = with(word);
+        return true;
+    }
+    return false;
 }

@@ -4528,6 +4528,14 @@ SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared, int& hasStereoOut)
     const SNPhosphorusPrefixesFor phosphorusPrefixes(&prepared);
     // An acid's labelled hydrogen is cited after the acid's word by the general assembly.
     if (!labelled || !SNLabelsOnAcidWords(prepared)) {
+        // A cation in a group of the parent cation is named before the oxime road, whose carbonyl
+        // copy would take the other cation's ring as its parent's acyl group.
+        {
+            const SNStereoCopies guard(&prepared);
+            if (SNNameCationBesideJuniorRingCation(prepared, attempt.name) &&
+                (!hasStereo || SNNameCitesEveryDescriptor(prepared, attempt.name)))
+                return checked();
+        }
         // Oximes carry their own C=N descriptors over to the name of the carbonyl compound.
         if (SNNameOxime(prepared, attempt.name))
             return checked();

@@ -178,3 +178,27 @@ TEST_F(SNChargedFormsTest, AnImidicAcidsAnionTakesTheImidateWord)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SNChargedFormsTest, ACationInAGroupOfASeniorRingCationIsItsIumYlPrefix)
+{
+    const Case cases[] = {
+        // The pyridinium ring is senior to the pyrrolidinium (more ring atoms), whose cation is the
+        // prefix of the carbamoyl group; the oxime's descriptor stays in front.
+        {"C[n+]1cccc(C(=O)NCCC[N+]2(C)CCCC2)c1",
+         "1-methyl-3-((3-(1-methylpyrrolidin-1-ium-1-yl)propyl)carbamoyl)pyridin-1-ium"},
+        {"C[n+]1cc(C(=O)NCCC[N+]2(C)CCCC2)ccc1/C=N/O",
+         "(<i>E</i>)-2-((hydroxyimino)methyl)-1-methyl-5-((3-(1-methylpyrrolidin-1-ium-1-yl)propyl)carbamoyl)"
+         "pyridin-1-ium"},
+        // As many ring atoms: the mancude ring before the saturated one.
+        {"CC[n+]1ccccc1C(=O)NCCC[N+]1(C)CCCCC1",
+         "1-ethyl-2-((3-(1-methylpiperidin-1-ium-1-yl)propyl)carbamoyl)pyridin-1-ium"},
+    };
+    ExpectNamesReadBack(cases);
+    // A seven-membered ring cation is the senior one; its ring in the acyl group is not named.
+    EXPECT_EQ(Name("CC[n+]1ccccc1C(=O)NCCC[N+]1(C)CCCCCC1"),
+              Refused("an acyl group holding a charged atom or a heteroatom it takes no prefix for"));
+}
+
+}  // namespace
