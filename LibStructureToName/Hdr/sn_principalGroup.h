@@ -633,8 +633,9 @@ bool SNNameCarbonimidicDihalide(const vrMolecule& prepared, std::string& name);
 // The lone anion of a carboximidic or carbamimidic acid, its one charge on the oxygen
 // ("N-phenylethanimidate", "N'-phenylcarbamimidate"); false for other molecules.
 bool SNNameImidateAnion(const vrMolecule& prepared, std::string& name);
-// A ring cation whose group holds a second, junior cation on a saturated monocycle's nitrogen,
-// cited as that group's "-ium-yl" prefix; false for other molecules.
+// A ring cation whose group holds a second, junior cation on a saturated monocycle's nitrogen or
+// an open-chain ammonium nitrogen, cited as that group's "-ium-yl" or ammonio prefix; false for
+// other molecules.
 bool SNNameCationBesideJuniorRingCation(const vrMolecule& prepared, std::string& name);
 // Whether the prefixes of two names stand in the same alphabetical order, level by level of
 // marks: a word put in place of another there moves no prefix.

@@ -886,7 +886,7 @@ bool SNNameCationBesideJuniorRingCation(const vrMolecule& prepared, std::string&
         const int charge = ChargeOf(mol, a);
         if (charge == 0 || SNInChargeSeparatedGroup(mol, a))
             continue;
-        if (charge != 1 || ElementOf(mol, a) != 7 || !vrIsAtomInRing(mol, a))
+        if (charge != 1 || ElementOf(mol, a) != 7 || vrValence(mol, a) != 4)
             return false;
         cations.push_back(a);
     }
@@ -895,7 +895,20 @@ bool SNNameCationBesideJuniorRingCation(const vrMolecule& prepared, std::string&
     const vrRingInfo* rings = vrGetRingInfo(mol);
     for (size_t j = 0; j < 2; ++j) {
         const int n = cations[j], parentCation = cations[1 - j];
-        const int link = JuniorRingCationLink(mol, n);
+        if (!vrIsAtomInRing(mol, parentCation))
+            continue;
+        // An open-chain ammonium nitrogen of carbon groups is an ammonio prefix, its copy a silicon
+        // whose silyl word takes the same groups ("(trimethylammonio)").
+        const bool ammonio = !vrIsAtomInRing(mol, n);
+        int link = -1;
+        if (ammonio) {
+            for (int k = 0; k < vrNatch(mol, n); ++k)
+                if (const int x = vrAatch(mol, n, k);
+                    ElementOf(mol, x) != 1 && vrPath_AA(mol, x, vrMakeSet(n)).IsMem(parentCation))
+                    link = x;
+        } else {
+            link = JuniorRingCationLink(mol, n);
+        }
         if (link < 0 || vrIsBondInRing(mol, SNFindBond(mol, n, link)))
             continue;
         const vrSet group = vrPath_AA(mol, n, vrMakeSet(link));
@@ -904,16 +917,25 @@ bool SNNameCationBesideJuniorRingCation(const vrMolecule& prepared, std::string&
         bool plain = true;
         for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a))
             plain = plain && (a == n || ElementOf(mol, a) == 6 || ElementOf(mol, a) == 1);
+        for (int k = 0; k < vrNatch(mol, n); ++k)
+            plain = plain && SNBondOrder(mol, vrBatch(mol, n, k)) == 1;
         if (!plain)
             continue;
-        // Ring seniority: more rings; as many and more ring atoms; as many atoms and more
-        // heteroatoms; as many of one nitrogen, the less hydrogenated ring (the group's is
-        // saturated).
-        const int ownBlock = rings->GetAtomsRBlock(n), parentBlock = rings->GetAtomsRBlock(parentCation);
+        const int standInElement = ammonio ? 14 : 6;
+        if (ammonio)
+            for (int a = 0; a < mol.GetNA(); ++a)
+                if (ElementOf(mol, a) == 14)
+                    return false;
+        // Ring seniority (a ring before a chain): more rings; as many and more ring atoms; as many
+        // atoms and more heteroatoms; as many of one nitrogen, the less hydrogenated ring (the
+        // group's is saturated).
+        const int ownBlock = ammonio ? -1 : rings->GetAtomsRBlock(n);
+        const int parentBlock = rings->GetAtomsRBlock(parentCation);
         if (parentBlock < 0)
             continue;
         const vrSet parentRing = rings->GetRBlocksAtoms(parentBlock);
-        const int parentSize = parentRing.Count(), ownSize = rings->GetRBlocksAtoms(ownBlock).Count();
+        const int parentSize = parentRing.Count();
+        const int ownSize = ammonio ? 0 : rings->GetRBlocksAtoms(ownBlock).Count();
         int heteroatoms = 0;
         bool multiple = false;
         for (int a = parentRing.NextMem(-1); a >= 0; a = parentRing.NextMem(a)) {
@@ -931,8 +953,8 @@ bool SNNameCationBesideJuniorRingCation(const vrMolecule& prepared, std::string&
         std::string copyName, standIn, word;
         try {
             std::vector<int> toCopy;
-            const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, all, {{n, 6}}, &toCopy);
-            copyName = SNNameChangedCopy(mol, all, {{n, 6}}, true, &rest);
+            const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, all, {{n, standInElement}}, &toCopy);
+            copyName = SNNameChangedCopy(mol, all, {{n, standInElement}}, true, &rest);
             vrSet copyRest;
             for (int a = rest.NextMem(-1); a >= 0; a = rest.NextMem(a))
                 copyRest.SetMem(toCopy[static_cast<size_t>(a)]);
@@ -941,15 +963,22 @@ bool SNNameCationBesideJuniorRingCation(const vrMolecule& prepared, std::string&
             std::unique_ptr<SNParentSubstituent> ring(
                 SNParentHydride::BuildSubstituentFromAtom(&copyRoot, c, copyRest, SNFindBond(*copy, c, l)));
             standIn = ring ? ring->GetStructureName() : std::string();
-            SNNamedObject root(mol, &mol, nullptr);
-            std::unique_ptr<SNParentSubstituent> built(
-                SNParentHydride::BuildSubstituentFromAtom(&root, n, rest, SNFindBond(mol, n, link)));
-            word = built ? built->GetStructureName() : std::string();
+            if (ammonio) {
+                const size_t silyl = standIn.rfind("silyl");
+                if (silyl == std::string::npos || silyl + 5 != standIn.size() || standIn.find("silyl") != silyl)
+                    return false;
+                word = standIn.substr(0, silyl) + "ammonio";
+            } else {
+                SNNamedObject root(mol, &mol, nullptr);
+                std::unique_ptr<SNParentSubstituent> built(
+                    SNParentHydride::BuildSubstituentFromAtom(&root, n, rest, SNFindBond(mol, n, link)));
+                word = built ? built->GetStructureName() : std::string();
+            }
         } catch (const SNException&) {
             return false;
         }
         if (standIn.empty() || standIn[0] == '%' || word.empty() || word[0] == '%' ||
-            word.find("ium") == std::string::npos || !EndsWith(copyName, "ium"))
+            (!ammonio && word.find("ium") == std::string::npos) || !EndsWith(copyName, "ium"))
             return false;
         const size_t at = copyName.find(standIn);
         if (at == std::string::npos || copyName.find(standIn, at + 1) != std::string::npos)

@@ -194,6 +194,10 @@ TEST_F(SNChargedFormsTest, ACationInAGroupOfASeniorRingCationIsItsIumYlPrefix)
         // As many ring atoms: the mancude ring before the saturated one.
         {"CC[n+]1ccccc1C(=O)NCCC[N+]1(C)CCCCC1",
          "1-ethyl-2-((3-(1-methylpiperidin-1-ium-1-yl)propyl)carbamoyl)pyridin-1-ium"},
+        // An open-chain ammonium cation, a chain junior to the ring: its ammonio prefix.
+        {"C[n+]1cccc(C(=O)NCCC[N+](C)(C)C)c1", "1-methyl-3-((3-(trimethylammonio)propyl)carbamoyl)pyridin-1-ium"},
+        {"C[n+]1cccc(CCC[N+](C)(C)C)c1", "1-methyl-3-(3-(trimethylammonio)propyl)pyridin-1-ium"},
+        {"C[n+]1cccc(CC[N+](C)(C)CC)c1", "3-(2-(ethyldimethylammonio)ethyl)-1-methylpyridin-1-ium"},
     };
     ExpectNamesReadBack(cases);
     // A seven-membered ring cation is the senior one; its ring in the acyl group is not named.
