@@ -507,12 +507,17 @@ bool SNNameImidateAnion(const vrMolecule& prepared, std::string& name)
     if (!ImidamideStem(mol, all, {{oxygen, 7}}, stem))
         return false;
     // The amidine's own amino nitrogen is the oxygen's stand-in and holds nothing: every N-locant
-    // of its name is the imino nitrogen's primed one.
+    // of its name is the imino nitrogen's primed one, outside the marks of its prefixes (a
+    // nitrogen letter inside one is that prefix's own).
     static const std::string kN = "<i>N</i>";
-    for (size_t at = stem.find(kN); at != std::string::npos; at = stem.find(kN, at + 1))
-        if (at + kN.size() >= stem.size() || stem[at + kN.size()] != '\'' ||
+    for (size_t at = stem.find(kN); at != std::string::npos; at = stem.find(kN, at + 1)) {
+        int depth = 0;
+        for (size_t i = 0; i < at; ++i)
+            depth += stem[i] == '(' || stem[i] == '[' ? 1 : (stem[i] == ')' || stem[i] == ']' ? -1 : 0);
+        if (depth != 0 || at + kN.size() >= stem.size() || stem[at + kN.size()] != '\'' ||
             (at + kN.size() + 1 < stem.size() && stem[at + kN.size() + 1] == '\''))
             return false;
+    }
     for (size_t at = stem.find(kN + "'"); at != std::string::npos; at = stem.find(kN + "'", at))
         stem.erase(at + kN.size(), 1);
     name = stem + "imidate";
