@@ -634,8 +634,9 @@ bool SNNameCarbonimidicDihalide(const vrMolecule& prepared, std::string& name);
 // ("N-phenylethanimidate", "N'-phenylcarbamimidate"); false for other molecules.
 bool SNNameImidateAnion(const vrMolecule& prepared, std::string& name);
 // A ring cation whose group holds a second, junior cation on a saturated monocycle's nitrogen or
-// an open-chain ammonium nitrogen, cited as that group's "-ium-yl" or ammonio prefix; false for
-// other molecules.
+// an open-chain ammonium nitrogen, cited as that group's "-ium-yl" or ammonio prefix, or the one
+// anion of a zwitterion whose group holds a monocycle's nitrogen cation; false for other
+// molecules.
 bool SNNameCationBesideJuniorRingCation(const vrMolecule& prepared, std::string& name);
 // Whether the prefixes of two names stand in the same alphabetical order, level by level of
 // marks: a word put in place of another there moves no prefix.

@@ -843,17 +843,17 @@ int SNCompareAmidiniumNames(const std::string& a, const std::string& b)
 
 namespace {
 
-// The parent's side of a junior cation's group: the cation of a saturated monocycle whose
-// nitrogen holds the group's one bond to the rest, through an open-chain atom. -1 where the
-// nitrogen is no such cation.
-int JuniorRingCationLink(const vrMolecule& mol, int n)
+// The parent's side of a junior cation's group: the cation of a monocycle, saturated unless
+// `mancude`, whose nitrogen holds the group's one bond to the rest, through an open-chain atom.
+// -1 where the nitrogen is no such cation.
+int JuniorRingCationLink(const vrMolecule& mol, int n, bool mancude)
 {
     if (!SNIsMonocycleCationNitrogen(mol, n))
         return -1;
     const vrRingInfo* rings = vrGetRingInfo(mol);
     const vrSet ring = rings->GetRBlocksAtoms(rings->GetAtomsRBlock(n));
     for (int b = 0; b < mol.GetNB(); ++b)
-        if (ring.IsMem(mol.GetBond(b)->GetAtom1()) && ring.IsMem(mol.GetBond(b)->GetAtom2()) &&
+        if (!mancude && ring.IsMem(mol.GetBond(b)->GetAtom1()) && ring.IsMem(mol.GetBond(b)->GetAtom2()) &&
             SNBondOrder(mol, b) != 1)
             return -1;
     int link = -1;
@@ -881,25 +881,43 @@ bool SNNameCationBesideJuniorRingCation(const vrMolecule& prepared, std::string&
     const vrMolecule& mol = prepared;
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
         return false;
-    std::vector<int> cations;
+    // Beside one anionic oxygen of a carboxylate, sulfonate or phosphate the cation is the prefix
+    // of the anion's parent, senior to every cation ("4-(1-methylpyrrolidin-1-ium-1-yl)butanoate").
+    std::vector<int> cations, anions;
     for (int a = 0; a < mol.GetNA(); ++a) {
         const int charge = ChargeOf(mol, a);
         if (charge == 0 || SNInChargeSeparatedGroup(mol, a))
             continue;
+        if (charge == -1 && ElementOf(mol, a) == 8 && vrNatch(mol, a) == 1) {
+            const int centre = vrAatch(mol, a, 0);
+            const int e = ElementOf(mol, centre);
+            bool oxo = false;
+            for (int k = 0; k < vrNatch(mol, centre); ++k)
+                oxo = oxo ||
+                    (ElementOf(mol, vrAatch(mol, centre, k)) == 8 && SNBondOrder(mol, vrBatch(mol, centre, k)) == 2);
+            if ((e != 6 && e != 16 && e != 15) || !oxo)
+                return false;
+            anions.push_back(a);
+            continue;
+        }
         if (charge != 1 || ElementOf(mol, a) != 7 || vrValence(mol, a) != 4)
             return false;
         cations.push_back(a);
     }
-    if (cations.size() != 2)
+    const bool zwitterion = cations.size() == 1 && anions.size() == 1;
+    if (cations.size() != 2 && !zwitterion)
         return false;
     const vrRingInfo* rings = vrGetRingInfo(mol);
-    for (size_t j = 0; j < 2; ++j) {
-        const int n = cations[j], parentCation = cations[1 - j];
-        if (!vrIsAtomInRing(mol, parentCation))
+    for (size_t j = 0; j < cations.size(); ++j) {
+        const int n = cations[j], parentCation = zwitterion ? anions[0] : cations[1 - j];
+        if (!zwitterion && !vrIsAtomInRing(mol, parentCation))
             continue;
         // An open-chain ammonium nitrogen of carbon groups is an ammonio prefix, its copy a silicon
         // whose silyl word takes the same groups ("(trimethylammonio)").
         const bool ammonio = !vrIsAtomInRing(mol, n);
+        // Beside an anion the inner-salt road names the ammonio prefix.
+        if (ammonio && zwitterion)
+            continue;
         int link = -1;
         if (ammonio) {
             for (int k = 0; k < vrNatch(mol, n); ++k)
@@ -907,7 +925,18 @@ bool SNNameCationBesideJuniorRingCation(const vrMolecule& prepared, std::string&
                     ElementOf(mol, x) != 1 && vrPath_AA(mol, x, vrMakeSet(n)).IsMem(parentCation))
                     link = x;
         } else {
-            link = JuniorRingCationLink(mol, n);
+            // A mancude ring's cation is junior to an anion only: between two ring cations the
+            // general assembly chooses; beside a carboxylate the inner-salt road, where it names it.
+            link = JuniorRingCationLink(mol, n, zwitterion);
+            if (zwitterion && link >= 0 && ElementOf(mol, vrAatch(mol, anions[0], 0)) == 6 &&
+                JuniorRingCationLink(mol, n, false) < 0) {
+                try {
+                    if (std::string other; SNNameInnerSalt(mol, other))
+                        continue;
+                } catch (const SNException&) {
+                    // The inner-salt road refuses it: this road names it.
+                }
+            }
         }
         if (link < 0 || vrIsBondInRing(mol, SNFindBond(mol, n, link)))
             continue;
@@ -918,7 +947,8 @@ bool SNNameCationBesideJuniorRingCation(const vrMolecule& prepared, std::string&
         for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a))
             plain = plain && (a == n || ElementOf(mol, a) == 6 || ElementOf(mol, a) == 1);
         for (int k = 0; k < vrNatch(mol, n); ++k)
-            plain = plain && SNBondOrder(mol, vrBatch(mol, n, k)) == 1;
+            plain = plain &&
+                (SNBondOrder(mol, vrBatch(mol, n, k)) == 1 || (!ammonio && vrIsBondInRing(mol, vrBatch(mol, n, k))));
         if (!plain)
             continue;
         const int standInElement = ammonio ? 14 : 6;
@@ -930,10 +960,10 @@ bool SNNameCationBesideJuniorRingCation(const vrMolecule& prepared, std::string&
         // atoms and more heteroatoms; as many of one nitrogen, the less hydrogenated ring (the
         // group's is saturated).
         const int ownBlock = ammonio ? -1 : rings->GetAtomsRBlock(n);
-        const int parentBlock = rings->GetAtomsRBlock(parentCation);
-        if (parentBlock < 0)
+        const int parentBlock = zwitterion ? -1 : rings->GetAtomsRBlock(parentCation);
+        if (parentBlock < 0 && !zwitterion)
             continue;
-        const vrSet parentRing = rings->GetRBlocksAtoms(parentBlock);
+        const vrSet parentRing = zwitterion ? vrSet() : rings->GetRBlocksAtoms(parentBlock);
         const int parentSize = parentRing.Count();
         const int ownSize = ammonio ? 0 : rings->GetRBlocksAtoms(ownBlock).Count();
         int heteroatoms = 0;
@@ -944,8 +974,8 @@ bool SNNameCationBesideJuniorRingCation(const vrMolecule& prepared, std::string&
                 multiple =
                     multiple || (parentRing.IsMem(vrAatch(mol, a, k)) && SNBondOrder(mol, vrBatch(mol, a, k)) != 1);
         }
-        if (rings->GetRBlocksRings(parentBlock, vrRingInfo::kSSSR).Count() == 1 && parentSize <= ownSize &&
-            !(parentSize == ownSize && (heteroatoms > 1 || multiple)))
+        if (!zwitterion && rings->GetRBlocksRings(parentBlock, vrRingInfo::kSSSR).Count() == 1 &&
+            parentSize <= ownSize && !(parentSize == ownSize && (heteroatoms > 1 || multiple)))
             continue;
         vrSet all;
         all.FillRange(0, mol.GetNA() - 1);
@@ -978,17 +1008,26 @@ bool SNNameCationBesideJuniorRingCation(const vrMolecule& prepared, std::string&
             return false;
         }
         if (standIn.empty() || standIn[0] == '%' || word.empty() || word[0] == '%' ||
-            (!ammonio && word.find("ium") == std::string::npos) || !EndsWith(copyName, "ium"))
+            (!ammonio && word.find("ium") == std::string::npos) || !EndsWith(copyName, zwitterion ? "ate" : "ium") ||
+            (zwitterion && copyName.find("ium") != std::string::npos))
             return false;
+        // The stand-in's one group, cited alone: after a locant or an opening mark, not multiplied
+        // ("diphenyl", "bis(1-methylcyclopentyl)" would hold another group of the molecule).
         const size_t at = copyName.find(standIn);
-        if (at == std::string::npos || copyName.find(standIn, at + 1) != std::string::npos)
+        if (at == std::string::npos || copyName.find(standIn, at + 1) != std::string::npos ||
+            (at > 0 && copyName[at - 1] != '(' && copyName[at - 1] != '-') ||
+            (at > 1 && copyName[at - 1] == '(' && std::isalpha(static_cast<unsigned char>(copyName[at - 2])) &&
+             copyName.compare(at - 2, 1, "s") == 0))
             return false;
         auto with = [&](const std::string& text) {
             return copyName.substr(0, at) + text + copyName.substr(at + standIn.size());
         };
         if (!SNSameCitationOrder(with(SNLettersOfCompoundPrefix(standIn)), with(SNLettersOfCompoundPrefix(word))))
             return false;
-        name = with(word);
+        // A stand-in cited without marks ("3-phenylpropane") gives a word that needs them.
+        const bool enclosed = at > 0 && copyName[at - 1] == '(' && at + standIn.size() < copyName.size() &&
+            copyName[at + standIn.size()] == ')';
+        name = with(!enclosed && SNNeedsEnclosing(word) ? "(" + word + ")" : word);
         return true;
     }
     return false;

@@ -198,8 +198,13 @@ TEST_F(SNChargedFormsTest, ACationInAGroupOfASeniorRingCationIsItsIumYlPrefix)
         {"C[n+]1cccc(C(=O)NCCC[N+](C)(C)C)c1", "1-methyl-3-((3-(trimethylammonio)propyl)carbamoyl)pyridin-1-ium"},
         {"C[n+]1cccc(CCC[N+](C)(C)C)c1", "1-methyl-3-(3-(trimethylammonio)propyl)pyridin-1-ium"},
         {"C[n+]1cccc(CC[N+](C)(C)CC)c1", "3-(2-(ethyldimethylammonio)ethyl)-1-methylpyridin-1-ium"},
+        // Beside an anion, senior to every cation, a ring cation is the anion's prefix.
+        {"[O-]C(=O)CCC[N+]1(C)CCCC1", "4-(1-methylpyrrolidin-1-ium-1-yl)butanoate"},
+        {"[O-]S(=O)(=O)CCC[n+]1ccccc1", "3-(pyridin-1-ium-1-yl)propane-1-sulfonate"},
     };
     ExpectNamesReadBack(cases);
+    // Two alike cationic groups are not one prefix's stand-in.
+    EXPECT_NE(Name("O=C([O-])C(C[n+]1ccccc1)c1ccccc1"), "2,3-di(pyridin-1-ium-1-yl)propanoate");
     // A seven-membered ring cation is the senior one; its ring in the acyl group is not named.
     EXPECT_EQ(Name("CC[n+]1ccccc1C(=O)NCCC[N+]1(C)CCCCCC1"),
               Refused("an acyl group holding a charged atom or a heteroatom it takes no prefix for"));
