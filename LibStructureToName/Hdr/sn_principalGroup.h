@@ -632,6 +632,17 @@ bool SNNameCyanamide(const vrMolecule& prepared, std::string& name);
 // other molecules.
 bool SNNameImidicEster(const vrMolecule& prepared, std::string& name);
 bool SNNameCarbonimidicDihalide(const vrMolecule& prepared, std::string& name);
+// The lone anion of a carboximidic or carbamimidic acid, its one charge on the oxygen
+// ("N-phenylethanimidate", "N'-phenylcarbamimidate"); false for other molecules.
+bool SNNameImidateAnion(const vrMolecule& prepared, std::string& name);
+// A ring cation whose group holds a second, junior cation on a saturated monocycle's nitrogen or
+// an open-chain ammonium nitrogen, cited as that group's "-ium-yl" or ammonio prefix, or the one
+// anion of a zwitterion whose group holds a monocycle's nitrogen cation; false for other
+// molecules.
+bool SNNameCationBesideJuniorRingCation(const vrMolecule& prepared, std::string& name);
+// Whether the prefixes of two names stand in the same alphabetical order, level by level of
+// marks: a word put in place of another there moves no prefix.
+bool SNSameCitationOrder(const std::string& before, const std::string& after);
 // Whether the atom carries one of the charges of a nitro, azido or isocyano group, whose charges
 // cancel within the group.
 bool SNInChargeSeparatedGroup(const vrMolecule& mol, int a);

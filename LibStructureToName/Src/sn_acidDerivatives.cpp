@@ -9107,3 +9107,8 @@ bool SNRingBisMethyleneName(const vrMolecule& mol, const vrSet& links, const vrS
 {
     return RingBisMethyleneName(mol, links, group, text);
 }
+
+bool SNSameCitationOrder(const std::string& before, const std::string& after)
+{
+    return SameCitationOrder(before, after);
+}

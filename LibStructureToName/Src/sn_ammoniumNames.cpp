@@ -9,6 +9,7 @@
 #include "sn_elements.h"
 #include "sn_exception.h"
 #include "sn_ions.h"
+#include "sn_metalParents.h"
 #include "sn_namedObject.h"
 #include "sn_numerals.h"
 #include "sn_parentHydride.h"
@@ -832,4 +833,196 @@ int SNCompareAmidiniumNames(const std::string& a, const std::string& b)
     if (la != lb)
         return std::lexicographical_compare(la.begin(), la.end(), lb.begin(), lb.end()) ? -1 : 1;
     return 0;
+}
+
+namespace {
+
+// The parent's side of a junior cation's group: the cation of a monocycle, saturated unless
+// `mancude`, whose nitrogen holds the group's one bond to the rest, through an open-chain atom.
+// -1 where the nitrogen is no such cation.
+int JuniorRingCationLink(const vrMolecule& mol, int n, bool mancude)
+{
+    if (!SNIsMonocycleCationNitrogen(mol, n))
+        return -1;
+    const vrRingInfo* rings = vrGetRingInfo(mol);
+    const vrSet ring = rings->GetRBlocksAtoms(rings->GetAtomsRBlock(n));
+    for (int b = 0; b < mol.GetNB(); ++b)
+        if (!mancude && ring.IsMem(mol.GetBond(b)->GetAtom1()) && ring.IsMem(mol.GetBond(b)->GetAtom2()) &&
+            SNBondOrder(mol, b) != 1)
+            return -1;
+    int link = -1;
+    for (int k = 0; k < vrNatch(mol, n); ++k) {
+        const int x = vrAatch(mol, n, k);
+        if (ring.IsMem(x) || ElementOf(mol, x) == 1)
+            continue;
+        if (link >= 0 && vrPath_AA(mol, x, vrMakeSet(n)).Count() > vrPath_AA(mol, link, vrMakeSet(n)).Count())
+            link = x;
+        else if (link < 0)
+            link = x;
+    }
+    return link;
+}
+
+}  // namespace
+
+bool SNNameCationBesideJuniorRingCation(const vrMolecule& prepared, std::string& name)
+{
+    // Two cations: the parent's, on a ring senior to the other's, and a saturated monocycle's
+    // nitrogen cation in a group of the parent, which is that group's "-ium-yl" prefix
+    // ("1-methylpyrrolidin-1-ium-1-yl"). The copy holds a carbon in that nitrogen's place, whose
+    // ring group ("1-methylcyclopentyl") the group's word replaces where no prefix moves for it
+    // ("3-((3-(1-methylpyrrolidin-1-ium-1-yl)propyl)carbamoyl)-1-methylpyridin-1-ium").
+    const vrMolecule& mol = prepared;
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
+        return false;
+    // Beside one anionic oxygen of a carboxylate, sulfonate or phosphate the cation is the prefix
+    // of the anion's parent, senior to every cation ("4-(1-methylpyrrolidin-1-ium-1-yl)butanoate").
+    std::vector<int> cations, anions;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        const int charge = ChargeOf(mol, a);
+        if (charge == 0 || SNInChargeSeparatedGroup(mol, a))
+            continue;
+        if (charge == -1 && ElementOf(mol, a) == 8 && vrNatch(mol, a) == 1) {
+            const int centre = vrAatch(mol, a, 0);
+            const int e = ElementOf(mol, centre);
+            bool oxo = false;
+            for (int k = 0; k < vrNatch(mol, centre); ++k)
+                oxo = oxo ||
+                    (ElementOf(mol, vrAatch(mol, centre, k)) == 8 && SNBondOrder(mol, vrBatch(mol, centre, k)) == 2);
+            if ((e != 6 && e != 16 && e != 15) || !oxo)
+                return false;
+            anions.push_back(a);
+            continue;
+        }
+        if (charge != 1 || ElementOf(mol, a) != 7 || vrValence(mol, a) != 4)
+            return false;
+        cations.push_back(a);
+    }
+    const bool zwitterion = cations.size() == 1 && anions.size() == 1;
+    if (cations.size() != 2 && !zwitterion)
+        return false;
+    const vrRingInfo* rings = vrGetRingInfo(mol);
+    for (size_t j = 0; j < cations.size(); ++j) {
+        const int n = cations[j], parentCation = zwitterion ? anions[0] : cations[1 - j];
+        if (!zwitterion && !vrIsAtomInRing(mol, parentCation))
+            continue;
+        // An open-chain ammonium nitrogen of carbon groups is an ammonio prefix, its copy a silicon
+        // whose silyl word takes the same groups ("(trimethylammonio)").
+        const bool ammonio = !vrIsAtomInRing(mol, n);
+        // Beside an anion the inner-salt road names the ammonio prefix.
+        if (ammonio && zwitterion)
+            continue;
+        int link = -1;
+        if (ammonio) {
+            for (int k = 0; k < vrNatch(mol, n); ++k)
+                if (const int x = vrAatch(mol, n, k);
+                    ElementOf(mol, x) != 1 && vrPath_AA(mol, x, vrMakeSet(n)).IsMem(parentCation))
+                    link = x;
+        } else {
+            // A mancude ring's cation is junior to an anion only: between two ring cations the
+            // general assembly chooses; beside a carboxylate the inner-salt road, where it names it.
+            link = JuniorRingCationLink(mol, n, zwitterion);
+            if (zwitterion && link >= 0 && ElementOf(mol, vrAatch(mol, anions[0], 0)) == 6 &&
+                JuniorRingCationLink(mol, n, false) < 0) {
+                try {
+                    if (std::string other; SNNameInnerSalt(mol, other))
+                        continue;
+                } catch (const SNException&) {
+                    // The inner-salt road refuses it: this road names it.
+                }
+            }
+        }
+        if (link < 0 || vrIsBondInRing(mol, SNFindBond(mol, n, link)))
+            continue;
+        const vrSet group = vrPath_AA(mol, n, vrMakeSet(link));
+        if (group.IsMem(parentCation))
+            continue;
+        bool plain = true;
+        for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a))
+            plain = plain && (a == n || ElementOf(mol, a) == 6 || ElementOf(mol, a) == 1);
+        for (int k = 0; k < vrNatch(mol, n); ++k)
+            plain = plain &&
+                (SNBondOrder(mol, vrBatch(mol, n, k)) == 1 || (!ammonio && vrIsBondInRing(mol, vrBatch(mol, n, k))));
+        if (!plain)
+            continue;
+        const int standInElement = ammonio ? 14 : 6;
+        if (ammonio)
+            for (int a = 0; a < mol.GetNA(); ++a)
+                if (ElementOf(mol, a) == 14)
+                    return false;
+        // Ring seniority (a ring before a chain): more rings; as many and more ring atoms; as many
+        // atoms and more heteroatoms; as many of one nitrogen, the less hydrogenated ring (the
+        // group's is saturated).
+        const int ownBlock = ammonio ? -1 : rings->GetAtomsRBlock(n);
+        const int parentBlock = zwitterion ? -1 : rings->GetAtomsRBlock(parentCation);
+        if (parentBlock < 0 && !zwitterion)
+            continue;
+        const vrSet parentRing = zwitterion ? vrSet() : rings->GetRBlocksAtoms(parentBlock);
+        const int parentSize = parentRing.Count();
+        const int ownSize = ammonio ? 0 : rings->GetRBlocksAtoms(ownBlock).Count();
+        int heteroatoms = 0;
+        bool multiple = false;
+        for (int a = parentRing.NextMem(-1); a >= 0; a = parentRing.NextMem(a)) {
+            heteroatoms += ElementOf(mol, a) != 6 ? 1 : 0;
+            for (int k = 0; k < vrNatch(mol, a); ++k)
+                multiple =
+                    multiple || (parentRing.IsMem(vrAatch(mol, a, k)) && SNBondOrder(mol, vrBatch(mol, a, k)) != 1);
+        }
+        if (!zwitterion && rings->GetRBlocksRings(parentBlock, vrRingInfo::kSSSR).Count() == 1 &&
+            parentSize <= ownSize && !(parentSize == ownSize && (heteroatoms > 1 || multiple)))
+            continue;
+        vrSet all;
+        all.FillRange(0, mol.GetNA() - 1);
+        const vrSet rest = all - group;
+        std::string copyName, standIn, word;
+        try {
+            std::vector<int> toCopy;
+            const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, all, {{n, standInElement}}, &toCopy);
+            copyName = SNNameChangedCopy(mol, all, {{n, standInElement}}, true, &rest);
+            vrSet copyRest;
+            for (int a = rest.NextMem(-1); a >= 0; a = rest.NextMem(a))
+                copyRest.SetMem(toCopy[static_cast<size_t>(a)]);
+            const int c = toCopy[static_cast<size_t>(n)], l = toCopy[static_cast<size_t>(link)];
+            SNNamedObject copyRoot(*copy, copy.get(), nullptr);
+            std::unique_ptr<SNParentSubstituent> ring(
+                SNParentHydride::BuildSubstituentFromAtom(&copyRoot, c, copyRest, SNFindBond(*copy, c, l)));
+            standIn = ring ? ring->GetStructureName() : std::string();
+            if (ammonio) {
+                const size_t silyl = standIn.rfind("silyl");
+                if (silyl == std::string::npos || silyl + 5 != standIn.size() || standIn.find("silyl") != silyl)
+                    return false;
+                word = standIn.substr(0, silyl) + "ammonio";
+            } else {
+                SNNamedObject root(mol, &mol, nullptr);
+                std::unique_ptr<SNParentSubstituent> built(
+                    SNParentHydride::BuildSubstituentFromAtom(&root, n, rest, SNFindBond(mol, n, link)));
+                word = built ? built->GetStructureName() : std::string();
+            }
+        } catch (const SNException&) {
+            return false;
+        }
+        if (standIn.empty() || standIn[0] == '%' || word.empty() || word[0] == '%' ||
+            (!ammonio && word.find("ium") == std::string::npos) || !EndsWith(copyName, zwitterion ? "ate" : "ium") ||
+            (zwitterion && copyName.find("ium") != std::string::npos))
+            return false;
+        // The stand-in's one group, cited alone: after a locant or an opening mark, not multiplied
+        // ("diphenyl", "bis(1-methylcyclopentyl)" would hold another group of the molecule).
+        const size_t at = copyName.find(standIn);
+        if (at == std::string::npos || copyName.find(standIn, at + 1) != std::string::npos ||
+            (at > 0 && copyName[at - 1] != '(' && copyName[at - 1] != '-') ||
+            (at > 1 && copyName[at - 1] == '(' && std::isalpha(static_cast<unsigned char>(copyName[at - 2])) &&
+             copyName.compare(at - 2, 1, "s") == 0))
+            return false;
+        auto with = [&](const std::string& text) {
+            return copyName.substr(0, at) + text + copyName.substr(at + standIn.size());
+        };
+        if (!SNSameCitationOrder(with(SNLettersOfCompoundPrefix(standIn)), with(SNLettersOfCompoundPrefix(word))))
+            return false;
+        // A stand-in cited without marks ("3-phenylpropane") gives a word that needs them.
+        const bool enclosed = at > 0 && copyName[at - 1] == '(' && at + standIn.size() < copyName.size() &&
+            copyName[at + standIn.size()] == ')';
+        name = with(!enclosed && SNNeedsEnclosing(word) ? "(" + word + ")" : word);
+        return true;
+    }
+    return false;
 }

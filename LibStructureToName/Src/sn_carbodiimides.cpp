@@ -466,6 +466,64 @@ bool SNNameImidicEster(const vrMolecule& prepared, std::string& name)
     return true;
 }
 
+bool SNNameImidateAnion(const vrMolecule& prepared, std::string& name)
+{
+    // The anion of a carboximidic acid, R-C(=N-R')-O- ("N-phenylethanimidate"), or of a
+    // carbamimidic acid ("N'-phenylcarbamimidate"), whose one charge is that oxygen's: the amidine
+    // with the oxygen put back as NH2 names the acid, its imino nitrogen's N' becoming the
+    // imidate's N; the carbamimidate takes the word of its esters. Charges that cancel within a
+    // nitro group may stand beside it.
+    const vrMolecule& mol = prepared;
+    int imine = -1;
+    std::vector<int> others;
+    const int c = ImidicCarbon(mol, imine, others);
+    if (c < 0)
+        return false;
+    int oxygen = -1, third = -1;
+    for (int x : others) {
+        if (ElementOf(mol, x) == 8 && mol.GetAtom(x)->GetCharge() == -1 && vrNatch(mol, x) == 1)
+            oxygen = x;
+        else
+            third = x;
+    }
+    if (oxygen < 0 || third < 0 || mol.GetAtom(third)->GetCharge() != 0)
+        return false;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (a != oxygen && mol.GetAtom(a)->GetCharge() != 0 && !SNInChargeSeparatedGroup(mol, a))
+            return false;
+    if (ElementOf(mol, third) == 7) {
+        if (snatoms::HydrogenCount(mol, third) == 2 && snatoms::HydrogenCount(mol, imine) == 1 && mol.GetNA() == 4) {
+            name = "carbamimidate";
+            return true;
+        }
+        name = SubstitutedCarbamimidateWord(mol, c, imine, third, oxygen);
+        return !name.empty();
+    }
+    if (ElementOf(mol, third) != 6)
+        return false;
+    vrSet all;
+    all.FillRange(0, mol.GetNA() - 1);
+    std::string stem;
+    if (!ImidamideStem(mol, all, {{oxygen, 7}}, stem))
+        return false;
+    // The amidine's own amino nitrogen is the oxygen's stand-in and holds nothing: every N-locant
+    // of its name is the imino nitrogen's primed one, outside the marks of its prefixes (a
+    // nitrogen letter inside one is that prefix's own).
+    static const std::string kN = "<i>N</i>";
+    for (size_t at = stem.find(kN); at != std::string::npos; at = stem.find(kN, at + 1)) {
+        int depth = 0;
+        for (size_t i = 0; i < at; ++i)
+            depth += stem[i] == '(' || stem[i] == '[' ? 1 : (stem[i] == ')' || stem[i] == ']' ? -1 : 0);
+        if (depth != 0 || at + kN.size() >= stem.size() || stem[at + kN.size()] != '\'' ||
+            (at + kN.size() + 1 < stem.size() && stem[at + kN.size() + 1] == '\''))
+            return false;
+    }
+    for (size_t at = stem.find(kN + "'"); at != std::string::npos; at = stem.find(kN + "'", at))
+        stem.erase(at + kN.size(), 1);
+    name = stem + "imidate";
+    return true;
+}
+
 bool SNNameCarbonimidicDihalide(const vrMolecule& prepared, std::string& name)
 {
     // Two alike halogens on the carbon of an imine, C(X)2=N-R: "N-phenylcarbonimidic dichloride".

@@ -4538,6 +4538,14 @@ SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared, int& hasStereoOut)
     const SNPhosphorusPrefixesFor phosphorusPrefixes(&prepared);
     // An acid's labelled hydrogen is cited after the acid's word by the general assembly.
     if (!labelled || !SNLabelsOnAcidWords(prepared)) {
+        // A cation in a group of the parent cation is named before the oxime road, whose carbonyl
+        // copy would take the other cation's ring as its parent's acyl group.
+        {
+            const SNStereoCopies guard(&prepared);
+            if (SNNameCationBesideJuniorRingCation(prepared, attempt.name) &&
+                (!hasStereo || SNNameCitesEveryDescriptor(prepared, attempt.name)))
+                return checked();
+        }
         // Oximes carry their own C=N descriptors over to the name of the carbonyl compound.
         if (SNNameOxime(prepared, attempt.name))
             return checked();
@@ -4557,11 +4565,12 @@ SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared, int& hasStereoOut)
                 SNNameAmineOxide(mol, name) || SNNameNSubstitutedDiamine(mol, name) || SNNameAcyloxyAcid(mol, name) ||
                 SNNameSulfinylOrSulfonylHydride(mol, name) || SNNameThioAnalogue(mol, name) ||
                 SNNameAmidine(mol, name) || SNNameHydrazide(mol, name) || SNNameCarbodiimide(mol, name) ||
-                SNNameCyanamide(mol, name) || SNNameImidicEster(mol, name) || SNNameHydrazonothioate(mol, name) ||
-                SNNameCarbonimidicDihalide(mol, name) || SNNameHydrazine(mol, name) || SNNameHydrazinium(mol, name) ||
-                SNNameHydroxylamine(mol, name) || SNNameTriazene(mol, name) || SNNameDiazene(mol, name) ||
-                SNNameAzoxy(mol, name) || SNNameNitrileOxide(mol, name) || SNNameInnerSalt(mol, name) ||
-                SNNameFusedRingAssembly(mol, name) || SNNameIminiumCation(mol, name) || SNNameIodanylRadical(mol, name);
+                SNNameCyanamide(mol, name) || SNNameImidicEster(mol, name) || SNNameImidateAnion(mol, name) ||
+                SNNameHydrazonothioate(mol, name) || SNNameCarbonimidicDihalide(mol, name) ||
+                SNNameHydrazine(mol, name) || SNNameHydrazinium(mol, name) || SNNameHydroxylamine(mol, name) ||
+                SNNameTriazene(mol, name) || SNNameDiazene(mol, name) || SNNameAzoxy(mol, name) ||
+                SNNameNitrileOxide(mol, name) || SNNameInnerSalt(mol, name) || SNNameFusedRingAssembly(mol, name) ||
+                SNNameIminiumCation(mol, name) || SNNameIodanylRadical(mol, name);
         };
         // An ester of one ester group is named by the assembly itself, with its words in front.
         if (SNNameOneEsterByAssembly(prepared, attempt.name, hasStereo)) {

@@ -448,6 +448,57 @@ bool SNOxoAcidUnitName(const vrMolecule& mol, const vrSet& part, std::string& lo
     return true;
 }
 
+namespace {
+
+// A peroxy acid of phosphorus, its hydroperoxy oxygen `o` on the phosphorus `p` beside an oxo
+// group, hydroxy groups and carbon groups only, the molecule's one phosphorus and no charge
+// anywhere: the acid without the outer oxygen names it, "peroxo" before its ending
+// ("phenylphosphonoperoxoic acid", "phosphoroperoxoic acid", "diphenylphosphinoperoxoic acid").
+bool PeroxyPhosphorusAcidName(const vrMolecule& mol, int p, int o, int outer, std::string& name)
+{
+    if (ElementOf(mol, p) != 15 || vrValence(mol, p) != 5 || HydrogenCount(mol, outer) != 1)
+        return false;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (ChargeOf(mol, a) != 0 || (a != p && ElementOf(mol, a) == 15))
+            return false;
+    int oxo = 0, hydroxy = 0, carbons = 0;
+    for (int k = 0; k < vrNatch(mol, p); ++k) {
+        const int x = vrAatch(mol, p, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, p, k));
+        if (x == o || ElementOf(mol, x) == 1)
+            continue;
+        if (ElementOf(mol, x) == 8 && vrNatch(mol, x) == 1 && order == 2)
+            ++oxo;
+        else if (ElementOf(mol, x) == 8 && order == 1 && vrNatch(mol, x) == 1 && HydrogenCount(mol, x) == 1)
+            ++hydroxy;
+        else if (ElementOf(mol, x) == 6 && order == 1)
+            ++carbons;
+        else
+            return false;
+    }
+    if (oxo != 1 || hydroxy + carbons != 2)
+        return false;
+    static const char* const kAcid[] = {"phosphoric acid", "phosphonic acid", "phosphinic acid"};
+    static const char* const kPeroxyAcid[] = {"phosphoroperoxoic acid", "phosphonoperoxoic acid",
+                                              "phosphinoperoxoic acid"};
+    vrSet kept;
+    kept.FillRange(0, mol.GetNA() - 1);
+    kept.SetMem(outer, false);
+    std::string acid;
+    try {
+        acid = SNNameChangedCopy(mol, kept, {}, true, &kept);
+    } catch (const SNException&) {
+        return false;
+    }
+    const std::string word = kAcid[carbons];
+    if (!EndsWith(acid, word) || acid.find(word) != acid.size() - word.size())
+        return false;
+    name = acid.substr(0, acid.size() - word.size()) + kPeroxyAcid[carbons];
+    return true;
+}
+
+}  // namespace
+
 bool SNNamePeroxide(const vrMolecule& prepared, std::string& name)
 {
     const vrMolecule& mol = prepared;
@@ -491,6 +542,9 @@ bool SNNamePeroxide(const vrMolecule& prepared, std::string& name)
             if ((ElementOf(mol, heavy) == 15 || ElementOf(mol, heavy) == 33) && SNPhosphorusPrefixesFor::Allowed(mol) &&
                 !SNHeteroAcidPrefixArms(mol, heavy).IsEmpty())
                 return false;
+            if (ElementOf(mol, heavy) == 15 && ends.empty() &&
+                PeroxyPhosphorusAcidName(mol, heavy, o, o == first ? second : first, name))
+                return true;
             if (ElementOf(mol, heavy) != 6)
                 ThrowSNUnsupported(kUnsupportedPeroxide);
             ends.emplace_back(o, heavy);

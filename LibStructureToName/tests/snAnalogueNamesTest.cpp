@@ -338,4 +338,20 @@ TEST_F(SNAnalogueNamesTest, AnaloguePrefixShortensTheElementStem)
     }
 }
 
+TEST_F(SNAnalogueNamesTest, PeroxyAcidsOfPhosphorusTakeThePeroxoInfix)
+{
+    const snkit::NameCase cases[] = {
+        {"OOP(=O)(O)O", "phosphoroperoxoic acid"},
+        {"CP(=O)(O)OO", "methylphosphonoperoxoic acid"},
+        {"Clc1ccc(P(=O)(O)OO)cc1", "(4-chlorophenyl)phosphonoperoxoic acid"},
+        {"O=P(c1ccccc1)(c1ccccc1)OO", "diphenylphosphinoperoxoic acid"},
+        // The phosphorus centre's descriptor, ranked as in the acid without the outer oxygen.
+        {"CC[P@](=O)(c1ccccc1)OO", "(<i>R</i>)-ethyl(phenyl)phosphinoperoxoic acid"},
+        {"C[C@H](Cl)P(=O)(O)OO", "(<i>S</i>)-(1-chloroethyl)phosphonoperoxoic acid"},
+    };
+    ExpectNamesReadBack(cases);
+    // A free carboxylic acid outranks it; an esterified peroxy arm is no peroxy acid.
+    EXPECT_EQ(Name("OC(=O)CP(=O)(O)OO"), Refused("a peroxide with these groups"));
+}
+
 }  // namespace

@@ -158,3 +158,56 @@ TEST_F(SNChargedFormsTest, ChargeSeparatedDrawingsAreNamedAsTheCompoundTheyStand
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SNChargedFormsTest, AnImidicAcidsAnionTakesTheImidateWord)
+{
+    const Case cases[] = {
+        {"CC([O-])=Nc1ccccc1.[Na+]", "sodium <i>N</i>-phenylethanimidate"},
+        {"CC([O-])=N.[Na+]", "sodium ethanimidate"},
+        {"[O-]C(c1ccccc1)=NC.[K+]", "potassium <i>N</i>-methylbenzenecarboximidate"},
+        {"C=C(Br)C([O-])=Nc1ccc([N+](=O)[O-])cc1", "2-bromo-<i>N</i>-(4-nitrophenyl)prop-2-enimidate"},
+        // The imino nitrogen's configuration, as the amidine standing in for the acid cites it.
+        {"C/C([O-])=N/c1ccccc1.[Na+]", "sodium (<i>Z</i>)-<i>N</i>-phenylethanimidate"},
+        // Carbamimidic acid's anion: N the amino nitrogen, N' the imino one, as its esters.
+        {"NC([O-])=Nc1ccccc1.[Na+]", "sodium <i>N</i>'-phenylcarbamimidate"},
+        {"CN(C)C([O-])=N.[Na+]", "sodium <i>N</i>,<i>N</i>-dimethylcarbamimidate"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SNChargedFormsTest, ACationInAGroupOfASeniorRingCationIsItsIumYlPrefix)
+{
+    const Case cases[] = {
+        // The pyridinium ring is senior to the pyrrolidinium (more ring atoms), whose cation is the
+        // prefix of the carbamoyl group; the oxime's descriptor stays in front.
+        {"C[n+]1cccc(C(=O)NCCC[N+]2(C)CCCC2)c1",
+         "1-methyl-3-((3-(1-methylpyrrolidin-1-ium-1-yl)propyl)carbamoyl)pyridin-1-ium"},
+        {"C[n+]1cc(C(=O)NCCC[N+]2(C)CCCC2)ccc1/C=N/O",
+         "(<i>E</i>)-2-((hydroxyimino)methyl)-1-methyl-5-((3-(1-methylpyrrolidin-1-ium-1-yl)propyl)carbamoyl)"
+         "pyridin-1-ium"},
+        // As many ring atoms: the mancude ring before the saturated one.
+        {"CC[n+]1ccccc1C(=O)NCCC[N+]1(C)CCCCC1",
+         "1-ethyl-2-((3-(1-methylpiperidin-1-ium-1-yl)propyl)carbamoyl)pyridin-1-ium"},
+        // An open-chain ammonium cation, a chain junior to the ring: its ammonio prefix.
+        {"C[n+]1cccc(C(=O)NCCC[N+](C)(C)C)c1", "1-methyl-3-((3-(trimethylammonio)propyl)carbamoyl)pyridin-1-ium"},
+        {"C[n+]1cccc(CCC[N+](C)(C)C)c1", "1-methyl-3-(3-(trimethylammonio)propyl)pyridin-1-ium"},
+        {"C[n+]1cccc(CC[N+](C)(C)CC)c1", "3-(2-(ethyldimethylammonio)ethyl)-1-methylpyridin-1-ium"},
+        // Beside an anion, senior to every cation, a ring cation is the anion's prefix.
+        {"[O-]C(=O)CCC[N+]1(C)CCCC1", "4-(1-methylpyrrolidin-1-ium-1-yl)butanoate"},
+        {"[O-]S(=O)(=O)CCC[n+]1ccccc1", "3-(pyridin-1-ium-1-yl)propane-1-sulfonate"},
+    };
+    ExpectNamesReadBack(cases);
+    // Two alike cationic groups are not one prefix's stand-in.
+    EXPECT_NE(Name("O=C([O-])C(C[n+]1ccccc1)c1ccccc1"), "2,3-di(pyridin-1-ium-1-yl)propanoate");
+    // A seven-membered ring cation is the senior one; its ring in the acyl group is not named.
+    EXPECT_EQ(Name("CC[n+]1ccccc1C(=O)NCCC[N+]1(C)CCCCCC1"),
+              Refused("an acyl group holding a charged atom or a heteroatom it takes no prefix for"));
+}
+
+}  // namespace
