@@ -144,6 +144,12 @@ TEST_F(NamerWordsTest, CarbonicAndPnictogenAcidDerivatives)
         // The phosphonite, without the oxo atom, keeps its P-H where no group takes it.
         {"diethyl phenylphosphonite", "CCOP(OCC)c1ccccc1"},
         {"dimethyl phosphonite", "CO[PH]OC"},
+        // The boronate's boron takes the group of its word; a hydrogen ester keeps one B-OH.
+        {"diethyl phenylboronate", "CCOB(OCC)c1ccccc1"},
+        {"3-chlorophenyl propan-2-yl propylboronate", "CCCB(OC(C)C)Oc1cccc(Cl)c1"},
+        {"methyl hydrogen ethenylboronate", "COB(O)C=C"},
+        {"bis(4-nitrophenyl) phenylboronate", "O=[N+]([O-])c1ccc(OB(Oc2ccc([N+](=O)[O-])cc2)c2ccccc2)cc1"},
+        {"diisopropyl (2-hydroxyethyl)boronate", "OCCB(OC(C)C)OC(C)C"},
     };
     Check(std::begin(cases), std::end(cases));
 }
