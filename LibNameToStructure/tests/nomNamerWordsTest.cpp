@@ -154,6 +154,25 @@ TEST_F(NamerWordsTest, CarbonicAndPnictogenAcidDerivatives)
     Check(std::begin(cases), std::end(cases));
 }
 
+// Silyl ether chains by replacement and counted cyclo groups: the replacement prefix keeps its
+// vowel before the nine-carbon stem (no six- and nine-membered ring stems), and a count before a
+// whole cyclo word is no von Baeyer descriptor.
+TEST_F(NamerWordsTest, ReplacementNonanesAndCountedCycloWords)
+{
+    const Case cases[] = {
+        {"2,4,6,8-tetraoxanonane", "COCOCOCOC"},
+        {"3-oxanonan-1-ol", "OCCOCCCCCC"},
+        {"5-silanonane", "CCCC[SiH2]CCCC"},
+        {"2,2,3,3,7,7,8,8-octamethyl-4,6-dioxa-3,7-disilanonane", "CC(C)(C)[Si](C)(C)OCO[Si](C)(C)C(C)(C)C"},
+        {"(2,4,6,8-tetraoxanonan-5-yl)benzene", "COCOC(OCOC)c1ccccc1"},
+        {"1,4,7-trioxonane", "C1COCCOCCO1"},
+        {"tetracyclopropoxysilane", "C1CC1O[Si](OC1CC1)(OC1CC1)OC1CC1"},
+        {"tricyclopropoxy(methyl)silane", "C[Si](OC1CC1)(OC1CC1)OC1CC1"},
+        {"tricyclo[3.3.1.1~3,7~]decane", "C1C2CC3CC1CC(C2)C3"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 // The charged amino group of inner salts takes the groups of its own brackets.
 TEST_F(NamerWordsTest, AmmonioGroupsOfInnerSalts)
 {
