@@ -173,6 +173,22 @@ TEST_F(NamerWordsTest, ReplacementNonanesAndCountedCycloWords)
     Check(std::begin(cases), std::end(cases));
 }
 
+// A sulfonyl or sulfinyl word that begins its word links the counted copies after it, also where
+// the copies carry an acid ending of their own; after the space the ester groups stay apart.
+TEST_F(NamerWordsTest, LeadingSulfonylLinksCopiesWithAcidEndings)
+{
+    const Case cases[] = {
+        {"4,4'-sulfonyldibenzoic acid", "OC(=O)c1ccc(cc1)S(=O)(=O)c1ccc(cc1)C(O)=O"},
+        {"dimethyl 4,4'-sulfonyldibenzoate", "COC(=O)c1ccc(cc1)S(=O)(=O)c1ccc(cc1)C(=O)OC"},
+        {"2,2'-sulfonyldiethanenitrile", "N#CCS(=O)(=O)CC#N"},
+        {"4,4'-sulfinyldibenzoic acid", "OC(=O)c1ccc(cc1)S(=O)c1ccc(cc1)C(O)=O"},
+        {"2,2'-sulfinyldiethanenitrile", "N#CCS(=O)CC#N"},
+        {"1,1'-sulfonyldibenzene", "O=S(=O)(c1ccccc1)c1ccccc1"},
+        {"methanesulfonyl chloride", "CS(Cl)(=O)=O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 // The charged amino group of inner salts takes the groups of its own brackets.
 TEST_F(NamerWordsTest, AmmonioGroupsOfInnerSalts)
 {
