@@ -33,6 +33,8 @@ public:
     bool IsEmpty() const { return tokens.empty(); }
     bool IsKey(const std::string& text) const { return tokens.count(text) > 0; }
     size_t EntryCount(const std::string& text) const { return tokens.count(text); }
+    // True when one reading of the text is an alkane stem ("non" the chain, not only the count).
+    bool IsAlkaneStem(const std::string& text) const;
 
     // The preferred reading of an exact key (largest type code, first in file order on ties);
     // the text must be a key. Null for an empty lexicon.

@@ -196,8 +196,9 @@ public:
     int TotalFreeValences(bool includeGroupAtoms, vrSet* atoms, int multiple) const;
     // A nitrogen with hydrogens left, on which an amidate anion takes the groups of its own word.
     bool HasAmideNitrogen() const;
-    // A phosphorus or arsenic atom with a free valence (a phosphonate's P-H, an arsonate's As-H).
-    bool HasOpenPnictogenCentre() const;
+    // A phosphorus, arsenic or boron atom with a free valence (a phosphonate's P-H, an arsonate's
+    // As-H, a boronate's B-H), which takes the group of the anion's own word.
+    bool HasOpenAcidCentre() const;
     bool CanAcceptBond(const int& order, int atom, bool aromaticCarbonAccepts) const;
     int NumRingsOfAtom(int atom) const;
     int SmallestRingSizeOfAtom(int atom) const;

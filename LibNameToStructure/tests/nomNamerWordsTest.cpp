@@ -144,6 +144,47 @@ TEST_F(NamerWordsTest, CarbonicAndPnictogenAcidDerivatives)
         // The phosphonite, without the oxo atom, keeps its P-H where no group takes it.
         {"diethyl phenylphosphonite", "CCOP(OCC)c1ccccc1"},
         {"dimethyl phosphonite", "CO[PH]OC"},
+        // The boronate's boron takes the group of its word; a hydrogen ester keeps one B-OH.
+        {"diethyl phenylboronate", "CCOB(OCC)c1ccccc1"},
+        {"3-chlorophenyl propan-2-yl propylboronate", "CCCB(OC(C)C)Oc1cccc(Cl)c1"},
+        {"methyl hydrogen ethenylboronate", "COB(O)C=C"},
+        {"bis(4-nitrophenyl) phenylboronate", "O=[N+]([O-])c1ccc(OB(Oc2ccc([N+](=O)[O-])cc2)c2ccccc2)cc1"},
+        {"diisopropyl (2-hydroxyethyl)boronate", "OCCB(OC(C)C)OC(C)C"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+// Silyl ether chains by replacement and counted cyclo groups: the replacement prefix keeps its
+// vowel before the nine-carbon stem (no six- and nine-membered ring stems), and a count before a
+// whole cyclo word is no von Baeyer descriptor.
+TEST_F(NamerWordsTest, ReplacementNonanesAndCountedCycloWords)
+{
+    const Case cases[] = {
+        {"2,4,6,8-tetraoxanonane", "COCOCOCOC"},
+        {"3-oxanonan-1-ol", "OCCOCCCCCC"},
+        {"5-silanonane", "CCCC[SiH2]CCCC"},
+        {"2,2,3,3,7,7,8,8-octamethyl-4,6-dioxa-3,7-disilanonane", "CC(C)(C)[Si](C)(C)OCO[Si](C)(C)C(C)(C)C"},
+        {"(2,4,6,8-tetraoxanonan-5-yl)benzene", "COCOC(OCOC)c1ccccc1"},
+        {"1,4,7-trioxonane", "C1COCCOCCO1"},
+        {"tetracyclopropoxysilane", "C1CC1O[Si](OC1CC1)(OC1CC1)OC1CC1"},
+        {"tricyclopropoxy(methyl)silane", "C[Si](OC1CC1)(OC1CC1)OC1CC1"},
+        {"tricyclo[3.3.1.1~3,7~]decane", "C1C2CC3CC1CC(C2)C3"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+// A sulfonyl or sulfinyl word that begins its word links the counted copies after it, also where
+// the copies carry an acid ending of their own; after the space the ester groups stay apart.
+TEST_F(NamerWordsTest, LeadingSulfonylLinksCopiesWithAcidEndings)
+{
+    const Case cases[] = {
+        {"4,4'-sulfonyldibenzoic acid", "OC(=O)c1ccc(cc1)S(=O)(=O)c1ccc(cc1)C(O)=O"},
+        {"dimethyl 4,4'-sulfonyldibenzoate", "COC(=O)c1ccc(cc1)S(=O)(=O)c1ccc(cc1)C(=O)OC"},
+        {"2,2'-sulfonyldiethanenitrile", "N#CCS(=O)(=O)CC#N"},
+        {"4,4'-sulfinyldibenzoic acid", "OC(=O)c1ccc(cc1)S(=O)c1ccc(cc1)C(O)=O"},
+        {"2,2'-sulfinyldiethanenitrile", "N#CCS(=O)CC#N"},
+        {"1,1'-sulfonyldibenzene", "O=S(=O)(c1ccccc1)c1ccccc1"},
+        {"methanesulfonyl chloride", "CS(Cl)(=O)=O"},
     };
     Check(std::begin(cases), std::end(cases));
 }

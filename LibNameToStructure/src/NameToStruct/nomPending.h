@@ -68,6 +68,7 @@ void nomReadLabelledHydrogens(Segment& list);
 // "methylenedisulfonyl") is one linking SO2 on each end, not the acid ending, which would put the
 // sulfurs on the stem beside the group's own open ends.
 void nomLinkCountedSulfonyls(Segment& list);
+void nomLinkLeadingSulfonyls(Segment& list);
 
 // The glycol step: an alkylene or alkene word and the glycol word after it ("ethylene glycol").
 void nomBuildGlycols(Segment& list);

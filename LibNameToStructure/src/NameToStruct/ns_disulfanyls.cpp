@@ -126,3 +126,25 @@ void nomLinkCountedSulfonyls(Segment& list)
         s = nomReRead(list, s);
     }
 }
+
+// "sulfonyl" or "sulfinyl" that begins its word, before a counted component with an acid ending
+// of its own ("4,4'-sulfonyldibenzoic acid", "2,2'-sulfonyldiethanenitrile"), is the S(=O)n
+// link of the copies: read as the acid's group it took the copies' ending for its own.
+void nomLinkLeadingSulfonyls(Segment& list)
+{
+    for (LigandNode* s = list.first; s; s = s->next) {
+        const LigandNode* count = s->next;
+        if (s->type != kTypeAcid || s->subtype != kSubMakefree || (s->name != "sulfonyl" && s->name != "sulfinyl") ||
+            !count || count->type != kTypePrefix || count->subtype != kSubPrefix || count->value < 2)
+            continue;
+        // Only locants before it in its own word: "dimethyl" before the space names the esters.
+        bool leading = true;
+        for (const LigandNode* w = s; w->prev && w->delimBefore != ' ' && leading; w = w->prev)
+            leading = w->prev->IsUnknownOrOrdinal();
+        bool ending = false;
+        for (const LigandNode* x = count->next; x && x->delimBefore != ' ' && !ending; x = x->next)
+            ending = x->type == kTypeAcid;
+        if (leading && ending)
+            s = nomReRead(list, s);
+    }
+}

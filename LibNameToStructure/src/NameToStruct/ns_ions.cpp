@@ -119,10 +119,11 @@ int El(const nomToken& t, int atom) { return t.mol.GetAtom(atom)->GetElement(); 
 
 }  // namespace
 
-bool nomToken::HasOpenPnictogenCentre() const
+bool nomToken::HasOpenAcidCentre() const
 {
     for (int a = 0; a < NumAtoms(); ++a)
-        if (const int e = mol.GetAtom(a)->GetElement(); (e == 15 || e == 33) && FreeValences(a, false, false) > 0)
+        if (const int e = mol.GetAtom(a)->GetElement();
+            (e == 15 || e == 33 || e == 5) && FreeValences(a, false, false) > 0)
             return true;
     return false;
 }
@@ -621,8 +622,7 @@ void Segment::AttachCounterions()
         }
         // An amidate's own word names the groups on its nitrogen; it is built once.
         if (n != builtAmidate && n->type == kTypeCounterion && n->subtype == kSubIonable && n->prev &&
-            n->delimBefore != ' ' && n->prev->HasAttachOut() &&
-            (n->HasAmideNitrogen() || n->HasOpenPnictogenCentre())) {
+            n->delimBefore != ' ' && n->prev->HasAttachOut() && (n->HasAmideNitrogen() || n->HasOpenAcidCentre())) {
             n = builtAmidate = BuildAnionWithPrefixes(n);
             continue;
         }

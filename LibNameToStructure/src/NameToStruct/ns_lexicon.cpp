@@ -263,6 +263,15 @@ const nomToken* Lexicon::LookUpToken(const std::string& s, Path& path, qkTimeout
     }
 }
 
+bool Lexicon::IsAlkaneStem(const std::string& text) const
+{
+    const auto range = tokens.equal_range(text);
+    for (auto it = range.first; it != range.second; ++it)
+        if (it->second->HasRootType() && it->second->subtype == kSubAlkane)
+            return true;
+    return false;
+}
+
 const nomToken* Lexicon::Candidate(const std::string& s, const std::string& key, const nomToken& token, size_t wordEnd,
                                    Path& path, qkTimeout_Base* limit, int depth)
 {
@@ -310,6 +319,10 @@ const nomToken* Lexicon::Candidate(const std::string& s, const std::string& key,
             else if (pathB.size() == path.size() && a->IsRootLike() &&
                      (t->type != kTypePrefix || HasSubtype(t, {kSubPermult, kSubRingmult})) && a->type == b->type &&
                      a->subtype == b->subtype)
+                takeB = true;
+            // A replacement prefix keeps its vowel before a chain stem: "3-oxanonane" is the
+            // nine-carbon chain, never a six-membered ring stem before the nine-membered one.
+            else if (pathB.size() == path.size() && t->type == kTypeReplacement && IsAlkaneStem(b->name))
                 takeB = true;
         }
         const nomToken* n = SkipStrayAminoAcidEnding(t, takeB ? b : a);

@@ -429,11 +429,11 @@ Segment nomManager::ParseSegmentWithoutParens(const char* text, int start)
                         FoldHalogensIntoAnion(list, *node))
                         prev = nullptr;
                     // An anion word starts a word of its own ("methyl phosphate"), except an
-                    // amidate or a phosphonate (arsonate, phosphinate), whose own word names the
+                    // amidate or a phosphonate (arsonate, phosphinate, boronate), whose own word names the
                     // groups on its nitrogen or phosphorus.
                     node->delimBefore = (node->type == kTypeCounterion &&
                                          (node->subtype == kSubOxide || node->subtype == kSubIonable) &&
-                                         !node->HasAmideNitrogen() && !node->HasOpenPnictogenCentre())
+                                         !node->HasAmideNitrogen() && !node->HasOpenAcidCentre())
                         ? ' '
                         : delim;
                 } catch (...) {

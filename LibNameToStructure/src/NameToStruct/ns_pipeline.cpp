@@ -94,6 +94,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     ReplaceThio();
     nomLinkDisulfanyls(*this);
     nomLinkCountedSulfonyls(*this);
+    nomLinkLeadingSulfonyls(*this);
     BuildToluene();
     BuildPrefixChains();
     FixLoverAcids();

@@ -254,6 +254,25 @@ void Segment::MakeCycles()
     for (LigandNode* n = first; n && n->next;) {
         LigandNode* chain = FindNextRoot(n, false, false);
         const int omega = chain ? chain->LocantToAtomNum("omega", false, false, nullptr) : -1;
+        // A count before a whole cyclo word that the count's "cyclo" took apart
+        // ("tetracyclopropoxysilane": four cyclopropoxy groups, no von Baeyer descriptor).
+        if (n->type == kTypeCyclo && n->value > 1 && chain && chain == n->next && omega < 2 && lexicon &&
+            n->name.size() > 5 && n->name.compare(n->name.size() - 5, 5, "cyclo") == 0) {
+            const nomToken* counted = lexicon->LookForFirstLigand(n->name.substr(0, n->name.size() - 5));
+            const nomToken* whole = lexicon->LookForFirstLigand("cyclo" + chain->name);
+            if (counted && counted->type == kTypePrefix && whole && whole->name == "cyclo" + chain->name) {
+                auto* word = new LigandNode(*counted);
+                word->delimBefore = n->delimBefore;
+                InsertNodeAfter(word, n);
+                auto* group = new LigandNode(*whole);
+                group->delimBefore = 'a';
+                InsertNodeAfter(group, chain);
+                DeleteNode(chain, false);
+                DeleteNode(n, false);
+                n = group;
+                continue;
+            }
+        }
         if (n->type != kTypeCyclo || !chain || omega < 2 || n->value <= 0) {
             n = n->next;
             continue;
