@@ -124,6 +124,11 @@ TEST_F(FusionTest, FusionNamesGiveTheirStructures)
         {"[1,3]thiazolo[5,4-b]pyridine", "c1cnc2scnc2c1"},
         {"[1,3]oxazolo[4,5-b]pyridine", "c1cnc2ncoc2c1"},
         {"2-methyl-[1,3]thiazolo[5,4-b]pyridine", "Cc1nc2cccnc2s1"},
+        // Locants of a whole stem of heteroatom prefixes before that fixed prefix's letters: the
+        // ring is numbered by them, not by the 1,3-azole.
+        {"[1,2,4]oxathiazolo[4,3-a]pyrimidin-5(3H)-one", "O=C1C=CN=C2SOCN12"},
+        {"3-oxo-3H,5H-[1,2,4]oxathiazolo[4,3-a]pyrimidine", "O=C1OSC2=NC=CCN12"},
+        {"3H,5H-[1,2,4]dithiazolo[4,3-a][1,3,5]triazine-5,7(6H)-dione", "O=C1NC(=O)N2CSSC2=N1"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Smiles(c.name), Expected(c.smiles)) << c.name;

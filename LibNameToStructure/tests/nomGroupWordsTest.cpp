@@ -130,6 +130,9 @@ TEST_F(GroupWordsTest, CarbonylAfterAGroupLinksItToTheParent)
         {"2-(1,2,3,4-tetrahydroquinoline-1-carbonyl)benzoic acid", "OC(=O)c1ccccc1C(=O)N1CCCc2ccccc21"},
         {"3-(1,2,3,4-tetrahydroisoquinoline-2-carbonyl)-2H-chromen-2-one", "O=C(N1CCc2ccccc2C1)C1=Cc2ccccc2OC1=O"},
         {"2-(1,2,3,6-tetrahydropyridine-1-carbonyl)benzoic acid", "OC(=O)c1ccccc1C(=O)N1CCC=CC1"},
+        // So it does beside the parent's indicated hydrogen.
+        {"1,4-dihydro-2H-benzo[d][1,3]oxazine-1-carbonyl chloride", "O=C(Cl)N1COCc2ccccc21"},
+        {"3,4-dihydro-1H-benzo[d][1,2]thiazine-3-carbonyl chloride", "O=C(Cl)N1Cc2ccccc2CS1"},
         // Replacement prefixes run into their stem, not into the carbonyl after its locant.
         {"2-(1,4-diazepane-1-carbonyl)benzoic acid", "OC(=O)c1ccccc1C(=O)N1CCCNCC1"},
         {"2-(1,3-dioxolane-2-carbonyl)benzoic acid", "OC(=O)c1ccccc1C(=O)C1OCCO1"},

@@ -111,8 +111,56 @@ void nomToken::SubstituteLigand(const nomToken& replacement, const std::string& 
     mol.Modified();
 }
 
+// "[1,2,4]oxathiazolo", "[1,2,4]dithiazolo": heteroatom prefixes before the retained fusion
+// prefix of an azole, with a locant for every heteroatom, spell one stem of heteroatom prefixes.
+// The word is read as "oxa" + "thiazolo", whose 1,3-thiazole numbering the locants contradict,
+// so the retained prefix is split into its parts ("thi", "az", "olo") and numbered afresh.
+void SplitRetainedAzoloPrefixes(Segment& list)
+{
+    Lexicon* lexicon = list.lexicon;
+    if (!lexicon)
+        return;
+    for (LigandNode* p = list.first; p; p = p->next) {
+        if (p->type != kTypeOpfuser || p->subtype != kSubRoot || (p->name != "thiazolo" && p->name != "oxazolo"))
+            continue;
+        int extra = 0;
+        const LigandNode* q = p->prev;
+        for (; IsReplacement(q) || IsReplaceMultiplier(q); q = q->prev)
+            extra += IsReplacement(q) ? std::max(1, q->multiplier) : q->value - 1;
+        if (extra <= 0 || q == p->prev)
+            continue;
+        int locants = 0;
+        for (; IsReplaceLocant(q) && q->BeginsWithDigit(); q = q->prev)
+            ++locants;
+        if (locants != extra + 2)
+            continue;
+        const std::string head = p->name == "thiazolo" ? "thi" : "ox";
+        nomToken* parts[3] = {lexicon->LookForFirstLigand(head), lexicon->LookForFirstLigand("az"),
+                              lexicon->LookForFirstLigand("olo")};
+        while (parts[2] && !(parts[2]->type == kTypeOpfuser && parts[2]->subtype == kSubHeterocyc))
+            parts[2] = lexicon->LookForNextLigand(parts[2]);
+        if (!parts[0] || !parts[1] || !parts[2] || parts[0]->type != kTypeReplacement ||
+            parts[1]->type != kTypeReplacement)
+            continue;
+        const char* names[3] = {head.c_str(), "az", "olo"};
+        LigandNode* at = p;
+        for (int i = 0; i < 3; ++i) {
+            auto* node = new LigandNode(*parts[i]);
+            node->name = names[i];
+            node->delimBefore = i == 0 ? p->delimBefore : 'a';
+            node->delimAfter = i == 2 ? p->delimAfter : 'a';
+            list.InsertNodeAfter(node, at);
+            at = node;
+        }
+        list.DeleteNode(p, true);
+        p = at;
+        list.changed = true;
+    }
+}
+
 void Segment::CheckHeterocyc()
 {
+    SplitRetainedAzoloPrefixes(*this);
     for (LigandNode* h = first; h; h = h->next) {
         const bool stem = h->type == kTypeHeterocyc ||
             (h->type == kTypeOpfuser &&

@@ -831,7 +831,7 @@ void AddYl(LigandNode& p, const LigandNode& s, const LigandNode* l)
 
 bool nomRingNitrogenTakesHydroHydrogen(LigandNode& p, int atom, const std::string& locant)
 {
-    if (atom < 0 || p.FreeValences(atom, true, true) != 0 || !p.indicatedHydrogens.IsEmpty() ||
+    if (atom < 0 || p.FreeValences(atom, true, true) != 0 || p.indicatedHydrogens.IsMem(atom) ||
         !IsTrivalentRingElement(SuffixElementOf(p, atom)) || p.mol.GetAtom(atom)->GetCharge() != 0 ||
         p.Natch(atom) != 2 || p.NumAttachedBondsOfType(atom, 6) != 2 || !HydroPrefixNames(p, locant))
         return false;
