@@ -133,6 +133,9 @@ TEST_F(GroupWordsTest, CarbonylAfterAGroupLinksItToTheParent)
         // So it does beside the parent's indicated hydrogen.
         {"1,4-dihydro-2H-benzo[d][1,3]oxazine-1-carbonyl chloride", "O=C(Cl)N1COCc2ccccc21"},
         {"3,4-dihydro-1H-benzo[d][1,2]thiazine-3-carbonyl chloride", "O=C(Cl)N1Cc2ccccc2CS1"},
+        // A ring carbon the hydro count saturates takes it too.
+        {"decahydronaphthalene-4a-carbonyl chloride", "O=C(Cl)C12CCCCC1CCCC2"},
+        {"octahydro-2,5-methanopentalene-2-carbonyl chloride", "O=C(Cl)C1(C2)CC3CC2CC3C1"},
         // Replacement prefixes run into their stem, not into the carbonyl after its locant.
         {"2-(1,4-diazepane-1-carbonyl)benzoic acid", "OC(=O)c1ccccc1C(=O)N1CCCNCC1"},
         {"2-(1,3-dioxolane-2-carbonyl)benzoic acid", "OC(=O)c1ccccc1C(=O)C1OCCO1"},

@@ -460,6 +460,9 @@ TEST_F(NamerWordsTest, DithiolAndOxathiolRings)
         {"2,2'-bi(2H-benzo[d][1,3]dithiol-2-ylidene)", "C1(Sc2ccccc2S1)=C1Sc2ccccc2S1"},
         {"5-chloro-2H-benzo[d][1,3]dithiol-2-one", "O=C1Sc2ccc(Cl)cc2S1"},
         {"(2H-benzo[d][1,3]dithiol-2-yl)methanol", "OCC1Sc2ccccc2S1"},
+        // Another fusion prefix, its own locants before the letter.
+        {"4,4-dimethyl-4,5-dihydro-1H-naphtho[2,1-c][1,2]dithiol-1-imine", "CC1(C)Cc2ccccc2-c2c1ssc2=N"},
+        {"1H-naphtho[2,1-c][1,2]dithiol-1-ol", "OC1SSc2ccc3ccccc3c21"},
         {"4-chlorobenzene-1,3-dithiol", "Sc1ccc(Cl)c(S)c1"},
         {"1,2-dithiol-3-one", "O=C1C=CSS1"},
         {"benzene-1,3-dithiol", "Sc1cccc(S)c1"},

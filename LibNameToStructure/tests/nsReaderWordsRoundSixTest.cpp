@@ -95,6 +95,9 @@ TEST_F(ReaderWordsRoundSixTest, YlideneOnARingSaturatedBesideItsIndicatedHydroge
         {"(tetrahydro-4H-pyran-4-ylidene)methane", "C=C1CCOCC1"},
         {"(decahydronaphthalen-1-ylidene)methane", "C=C1CCCC2CCCCC12"},
         {"(3,4-dihydro-2H-chromen-4-ylidene)methane", "C=C1CCOc2ccccc21"},
+        // A nitrogen at the ring fusion is left out of the count as the ring oxygen is; the
+        // ring nitrogen the count names takes the yl.
+        {"1-(hexahydro-3H-oxazolo[3,4-a]pyrazin-7-yl)propan-1-one", "CCC(=O)N1CCN2COCC2C1"},
     };
     Check(std::begin(cases), std::end(cases));
 }
