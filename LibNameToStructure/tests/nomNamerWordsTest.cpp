@@ -638,6 +638,9 @@ TEST_F(NamerWordsTest, GroupsBeforeAHydroWordAndLetteredNitrogenLocants)
         {"octahydroazulen-1(2H)-one", "O=C1CCC2CCCCCC12"},
         {"8-sulfanyloctahydroazulen-5(1H)-one", "O=C1CCC(S)C2CCCC2C1"},
         {"octahydroazulen-4(1H)-imine", "N=C1CCCCC2CCCC12"},
+        // So does a hydro position that takes two of an ending's groups.
+        {"1,5,6,7,8,8a-hexahydroazulene-1,1-dicarbonitrile", "N#CC1(C#N)C=CC2=CCCCCC12"},
+        {"1,2-dihydroazulene-1,1-dicarboxylic acid", "OC(=O)C1(C(O)=O)CC=C2C=CC=CC=C12"},
     };
     Check(std::begin(cases), std::end(cases));
     // An aromatic fusion atom takes no amine: the lettered locant is read and the name refused.
