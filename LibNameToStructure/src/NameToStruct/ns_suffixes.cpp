@@ -1107,6 +1107,12 @@ void Segment::RemoveSuffixes()
                 if (HydroWordBefore(p) && nomIsKekuleRingSystem(*p))
                     MakeKekuleBaseAromatic(*p);
                 MaybeAttachAromHydros(p, s, l);
+                // A ring nitrogen a hydro prefix names holds the hydrogen the ending replaces
+                // ("1,2',3',5-tetrahydrospiro[imidazole-2,1'-inden]-1-ol").
+                if (l && IsOlLike(s))
+                    if (const int at = p->LocantToAtomNum(l->name, false, false, nullptr);
+                        at >= 0 && SuffixElementOf(*p, at) == 7)
+                        nomRingNitrogenTakesHydroHydrogen(*p, at, l->name);
                 const LigandNode* after = s->next;
                 // "ethanolamine": the chain's far end bonds to the amine after it.
                 const bool omegaAttach = s->subtype == kSubOlsuffix && !IsSuffixLocant(s->prev) &&
