@@ -124,6 +124,14 @@ TEST_F(FusionTest, FusionNamesGiveTheirStructures)
         {"[1,3]thiazolo[5,4-b]pyridine", "c1cnc2scnc2c1"},
         {"[1,3]oxazolo[4,5-b]pyridine", "c1cnc2ncoc2c1"},
         {"2-methyl-[1,3]thiazolo[5,4-b]pyridine", "Cc1nc2cccnc2s1"},
+        // Locants of a whole stem of heteroatom prefixes before that fixed prefix's letters: the
+        // ring is numbered by them, not by the 1,3-azole.
+        {"[1,2,4]oxathiazolo[4,3-a]pyrimidin-5(3H)-one", "O=C1C=CN=C2SOCN12"},
+        {"3-oxo-3H,5H-[1,2,4]oxathiazolo[4,3-a]pyrimidine", "O=C1OSC2=NC=CCN12"},
+        {"3H,5H-[1,2,4]dithiazolo[4,3-a][1,3,5]triazine-5,7(6H)-dione", "O=C1NC(=O)N2CSSC2=N1"},
+        {"5H-benzo[2,3][1,4]thiazepino[6,7-b]pyridine", "C12=NC=CC=C1SC1=CC=CC=C1N=C2"},
+        {"5H-benzo[2,3][1,4]diazepino[6,7-b]pyridine", "C12=NC=CC=C1NC1=CC=CC=C1N=C2"},
+        {"2,3,12,12a-tetrahydro-1H-benzo[2,3][1,4]thiazepino[5,6,7-de]isoquinoline", "c1ccc2c(c1)NC1CNCc3cccc(c31)S2"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Smiles(c.name), Expected(c.smiles)) << c.name;

@@ -133,6 +133,12 @@ TEST_F(GroupWordsTest, CarbonylAfterAGroupLinksItToTheParent)
         // So does one beside the parent's indicated hydrogen, where a hydro locant names it.
         {"2-((2,3,4,9-tetrahydro-1H-pyrido[3,4-b]indole-2-carbonyl)amino)ethanoic acid",
          "OC(=O)CNC(=O)N1CCc2c(C1)[nH]c1ccccc21"},
+        // And beside the indicated hydrogen of other parents.
+        {"1,4-dihydro-2H-benzo[d][1,3]oxazine-1-carbonyl chloride", "O=C(Cl)N1COCc2ccccc21"},
+        {"3,4-dihydro-1H-benzo[d][1,2]thiazine-3-carbonyl chloride", "O=C(Cl)N1Cc2ccccc2CS1"},
+        // A ring carbon the hydro count saturates takes it too.
+        {"decahydronaphthalene-4a-carbonyl chloride", "O=C(Cl)C12CCCCC1CCCC2"},
+        {"octahydro-2,5-methanopentalene-2-carbonyl chloride", "O=C(Cl)C1(C2)CC3CC2CC3C1"},
         // Replacement prefixes run into their stem, not into the carbonyl after its locant.
         {"2-(1,4-diazepane-1-carbonyl)benzoic acid", "OC(=O)c1ccccc1C(=O)N1CCCNCC1"},
         {"2-(1,3-dioxolane-2-carbonyl)benzoic acid", "OC(=O)c1ccccc1C(=O)C1OCCO1"},

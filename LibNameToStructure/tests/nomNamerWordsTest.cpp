@@ -501,6 +501,9 @@ TEST_F(NamerWordsTest, DithiolAndOxathiolRings)
         {"2,2'-bi(2H-benzo[d][1,3]dithiol-2-ylidene)", "C1(Sc2ccccc2S1)=C1Sc2ccccc2S1"},
         {"5-chloro-2H-benzo[d][1,3]dithiol-2-one", "O=C1Sc2ccc(Cl)cc2S1"},
         {"(2H-benzo[d][1,3]dithiol-2-yl)methanol", "OCC1Sc2ccccc2S1"},
+        // Another fusion prefix, its own locants before the letter.
+        {"4,4-dimethyl-4,5-dihydro-1H-naphtho[2,1-c][1,2]dithiol-1-imine", "CC1(C)Cc2ccccc2-c2c1ssc2=N"},
+        {"1H-naphtho[2,1-c][1,2]dithiol-1-ol", "OC1SSc2ccc3ccccc3c21"},
         {"4-chlorobenzene-1,3-dithiol", "Sc1ccc(Cl)c(S)c1"},
         {"1,2-dithiol-3-one", "O=C1C=CSS1"},
         {"benzene-1,3-dithiol", "Sc1cccc(S)c1"},
@@ -676,6 +679,9 @@ TEST_F(NamerWordsTest, GroupsBeforeAHydroWordAndLetteredNitrogenLocants)
         {"octahydroazulen-1(2H)-one", "O=C1CCC2CCCCCC12"},
         {"8-sulfanyloctahydroazulen-5(1H)-one", "O=C1CCC(S)C2CCCC2C1"},
         {"octahydroazulen-4(1H)-imine", "N=C1CCCCC2CCCC12"},
+        // So does a hydro position that takes two of an ending's groups.
+        {"1,5,6,7,8,8a-hexahydroazulene-1,1-dicarbonitrile", "N#CC1(C#N)C=CC2=CCCCCC12"},
+        {"1,2-dihydroazulene-1,1-dicarboxylic acid", "OC(=O)C1(C(O)=O)CC=C2C=CC=CC=C12"},
     };
     Check(std::begin(cases), std::end(cases));
     // An aromatic fusion atom takes no amine: the lettered locant is read and the name refused.

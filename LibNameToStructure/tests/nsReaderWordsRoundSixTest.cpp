@@ -95,6 +95,11 @@ TEST_F(ReaderWordsRoundSixTest, YlideneOnARingSaturatedBesideItsIndicatedHydroge
         {"(tetrahydro-4H-pyran-4-ylidene)methane", "C=C1CCOCC1"},
         {"(decahydronaphthalen-1-ylidene)methane", "C=C1CCCC2CCCCC12"},
         {"(3,4-dihydro-2H-chromen-4-ylidene)methane", "C=C1CCOc2ccccc21"},
+        // A nitrogen at the ring fusion is left out of the count as the ring oxygen is; the
+        // ring nitrogen the count names takes the yl.
+        {"1-(hexahydro-3H-oxazolo[3,4-a]pyrazin-7-yl)propan-1-one", "CCC(=O)N1CCN2COCC2C1"},
+        // So does an "ol" on the ring nitrogen a hydro prefix of a spiro parent names.
+        {"1,2',3',5-tetrahydrospiro[imidazole-2,1'-inden]-1-ol", "ON1CC=NC12CCc1ccccc12"},
     };
     Check(std::begin(cases), std::end(cases));
 }

@@ -257,6 +257,11 @@ TEST_F(StereoWordsLateTest, DescriptorsAfterTheEsterWordsReadAsTheNamerWritesThe
         {"methyl-d3 (S)-2-(amino-d2)-3-phenylpropanoate", "[2H]N([2H])[C@@H](Cc1ccccc1)C(=O)OC([2H])([2H])[2H]"},
         {"methyl-d3 (S)-2-bromo-3-methylbutanoate", "[2H]C([2H])([2H])OC(=O)[C@@H](Br)C(C)C"},
         {"methyl-d3 (2S)-2-bromo-3-methylbutanoate", "[2H]C([2H])([2H])OC(=O)[C@@H](Br)C(C)C"},
+        // A doubly bonded group takes one locant, so the descriptor's number is none of its:
+        // the configuration had been lost ("(1R)" read as a second locant of "2-oxo").
+        {"methyl (1R)-2-oxocyclohexane-1-carboxylate", "COC(=O)[C@@H]1CCCCC1=O"},
+        {"ethyl (2Z)-2-(hydroxyimino)-3-oxobutanoate", "CCOC(=O)/C(=N\\O)C(C)=O"},
+        {"methyl (4aR)-2-oxodecahydronaphthalene-1-carboxylate", "COC(=O)C1C(=O)CC[C@H]2CCCCC12"},
         // Unchanged: the descriptor in front of the whole name, and no descriptor at all.
         {"(E)-ethyl 2-propylidenehydrazine-1-carboxylate", "CC/C=N/NC(=O)OCC"},
         {"(S)-methyl-d3 2-(amino-d2)-3-phenylpropanoate", "[2H]N([2H])[C@@H](Cc1ccccc1)C(=O)OC([2H])([2H])[2H]"},

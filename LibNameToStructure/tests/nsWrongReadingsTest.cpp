@@ -94,6 +94,10 @@ TEST_F(WrongReadingsTest, ThioWordsThatWouldMakeASulfenylEsterAreRefused)
         {"ethyl methylthioacetate", "CCOC(=O)CSC"},
         {"diethyl chlorophosphorothioate", "CCOP(=S)(Cl)OCC"},
         {"diethyl chlorophosphate", "CCOP(=O)(Cl)OCC"},
+        // A ring's own O-S bond is no sulfenyl ester.
+        {"1,2-oxathiolan-5-one", "O=C1CCSO1"},
+        {"3-imino-1,2,4-oxathiazolidin-5-one", "N=C1NC(=O)OS1"},
+        {"3H-benzo[c][1,2]oxathiol-3-one", "O=C1OSc2ccccc21"},
     };
     Check(std::begin(cases), std::end(cases));
 }

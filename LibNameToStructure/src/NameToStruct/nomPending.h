@@ -27,6 +27,12 @@ void nomLinkCarbonyls(Segment& list);
 // replaces: it is marked so; false (and nothing marked) for any other atom.
 bool nomRingNitrogenTakesHydroHydrogen(LigandNode& p, int atom, const std::string& locant);
 
+// An aromatic ring carbon that a hydro prefix of the parent's own word names, by its locant or
+// by a count that saturates the whole system ("decahydronaphthalene-4a-carbonyl",
+// "octahydro-2,5-methanopentalene-2-carbonyl"), holds the hydrogen that the carbonyl replaces:
+// it is marked so; false (and nothing marked) for any other atom.
+bool nomRingCarbonTakesHydroHydrogen(LigandNode& p, int atom, const std::string& locant);
+
 // The nitrogen of a five-membered aromatic ring ("imidazol-1-yl", "pyrazole-1-carboxamide") is
 // the one that holds the ring's hydrogen, which a yl's free valence or an ending's group
 // replaces; so is a ring nitrogen that the name's added hydrogen or the parent's own default one

@@ -18,6 +18,15 @@
 
 namespace {
 
+// The hydro word of a parent's own word, its indicated hydrogen between them passed over.
+const LigandNode* HydroRootBefore(const LigandNode* p)
+{
+    const LigandNode* b = p ? p->prev : nullptr;
+    while (b && (b->type == kTypeHydrolocant || b->type == kTypeHydroh))
+        b = b->prev;
+    return b && b->type == kTypeRoot && b->subtype == kSubHydroroot ? b : nullptr;
+}
+
 bool IsAcidChalcogen(int e) { return e == 8 || e == 16 || e == 34 || e == 52 || e == 84; }
 
 int AcidElementAt(const nomToken& t, int atom)
@@ -1082,6 +1091,11 @@ LigandNode* AttachOneAcid(Segment& list, LigandNode* t, bool& endPass)
                     if (nomRingNitrogenHoldsTheHydrogen(*p, named, l->name))
                         markedNitrogen = named;
                 }
+            // A system stored in one Kekule form (azulene) takes aromatic bonds first where a
+            // hydro word stands before it, so that a hydro position takes two of the ending's
+            // groups ("1,5,6,7,8,8a-hexahydroazulene-1,1-dicarbonitrile").
+            if (HydroRootBefore(p) && nomIsKekuleRingSystem(*p))
+                MakeKekuleBaseAromatic(*p);
             l1 = list.FindPrevOrdinal(t, p, ownCentre ? 1 : 3);
             // A ring atom takes the group on a new carbon, so one free valence is enough there.
             if (!l1 && p->name != "benz" && p->name != "benzo" && p->subtype != kSubSteroid &&

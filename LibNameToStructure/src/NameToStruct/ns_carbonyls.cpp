@@ -37,9 +37,11 @@ void GiveParentItsBond(LigandNode* x, const std::string& locant)
 {
     const int atom = x->LocantToAtomNum(locant.empty() ? "1" : locant, false, false, nullptr);
     // A hydro prefix of the parent may name that ring nitrogen ("1,2,3,4-tetrahydroquinoline-1-carbonyl"),
-    // or it is the nitrogen that holds a five-membered ring's hydrogen ("pyrazole-1-carbonyl").
-    if (!locant.empty() && !nomRingNitrogenTakesHydroHydrogen(*x, atom, locant))
-        nomRingNitrogenHoldsTheHydrogen(*x, atom, locant);
+    // or it is the nitrogen that holds a five-membered ring's hydrogen ("pyrazole-1-carbonyl"), or
+    // a hydro prefix names that ring carbon ("decahydronaphthalene-4a-carbonyl").
+    if (!locant.empty() && !nomRingNitrogenTakesHydroHydrogen(*x, atom, locant) &&
+        !nomRingNitrogenHoldsTheHydrogen(*x, atom, locant))
+        nomRingCarbonTakesHydroHydrogen(*x, atom, locant);
     if (atom < 0 || x->FreeValences(atom, true, true) < 1)
         throw ChemNameExceptionVerbose("Could not identify locant", 2);
     x->CreateAttachOut(atom, true, false);

@@ -123,11 +123,20 @@ void nomSplitRingThiols(Segment& list)
             for (; l && l->IsUnknownOrOrdinal(); l = l->prev)
                 ++locants;
             // A benzo prefix fused to the ring, its fusion letter before the ring's locants
-            // ("benzo[d][1,3]dithiol-2-yl"): what stands before the prefix decides.
+            // ("benzo[d][1,3]dithiol-2-yl"): what stands before the prefix decides. So does
+            // another fusion prefix, its own locants before the letter ("naphtho[2,1-c][1,2]dithiol-1-one").
             if (l && l->type == kTypeBenzo && locants == p->value + 1 &&
                 std::isalpha(static_cast<unsigned char>(l->next->name[0]))) {
                 --locants;
                 l = l->prev;
+            } else if (l && l->type == kTypeOpfuser && locants > p->value) {
+                const LigandNode* letter = p;
+                for (int i = 0; i <= p->value && letter; ++i)
+                    letter = letter->prev;
+                if (letter && letter->name.size() == 1 && std::isalpha(static_cast<unsigned char>(letter->name[0]))) {
+                    locants = p->value;
+                    l = l->prev;
+                }
             }
             // A group word before them ("4,5-dimethyl-", "4-chloro-") leaves the ring the parent.
             const bool group =

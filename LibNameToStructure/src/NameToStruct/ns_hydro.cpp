@@ -466,14 +466,21 @@ void Segment::MergeHydroGroups()
                 // Perhydro: a count that covers the aromatic system, without locants; a system
                 // still in its stored Kekule form ("decahydroazulen-1-yl acetate") takes aromatic
                 // bonds first.
+                // The ring right after the hydro word takes it when the group it bears holds no
+                // aromatic atom ("decahydronaphthalene-4a-carbonyl chloride").
+                LigandNode* perhydro = p;
+                if (r->next != p && r->next && r->next->IsRootLike() && r->next->multiplier == 1 &&
+                    CountAromAtoms(*p, true) == 0 && CountAromAtoms(*r->next, true) > 0)
+                    perhydro = r->next;
                 int ringAtomCount = 0;
-                for (int a = 0; a < p->NumAtoms(); ++a)
-                    ringAtomCount += p->IsInRing(a) ? 1 : 0;
-                const bool perhydroKekule = !IsLocant(r->prev) && k >= 2 && CountAromAtoms(*p, true) == 0 &&
-                    std::abs(k - ringAtomCount) <= 1 && MakeKekuleBaseAromatic(*p);
-                if (perhydroKekule || (!IsLocant(r->prev) && k >= 2 && std::abs(k - CountAromAtoms(*p, true)) <= 1)) {
-                    Saturate(*p);
-                    p->name = r->name + p->name;
+                for (int a = 0; a < perhydro->NumAtoms(); ++a)
+                    ringAtomCount += perhydro->IsInRing(a) ? 1 : 0;
+                const bool perhydroKekule = !IsLocant(r->prev) && k >= 2 && CountAromAtoms(*perhydro, true) == 0 &&
+                    std::abs(k - ringAtomCount) <= 1 && MakeKekuleBaseAromatic(*perhydro);
+                if (perhydroKekule ||
+                    (!IsLocant(r->prev) && k >= 2 && std::abs(k - CountAromAtoms(*perhydro, true)) <= 1)) {
+                    Saturate(*perhydro);
+                    perhydro->name = r->name + perhydro->name;
                     n = r->next;
                     DeleteNode(r, true);
                     continue;

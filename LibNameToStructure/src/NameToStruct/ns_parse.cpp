@@ -954,7 +954,8 @@ bool HasNeutralRingIodine(const nomToken& t)
 // A sulfur of two single bonds on an oxygen of an acid centre, an O-S ester of a sulfenic acid:
 // "diethyl chlorothiophosphate", "diethyl methylthiophosphate" and "methylthio acetate" had read
 // the thio word as a linking sulfur on the acid's oxygen, where those names mean the thio acid
-// (P=S, S-methyl). An acid centre is P or As, or a C or S with a double bond to O or S.
+// (P=S, S-methyl). An acid centre is P or As, or a C or S with a double bond to O or S. A ring
+// sulfur is left alone: its two bonds are ring bonds the ring's own name gives ("1,2-oxathiolan-5-one").
 bool HasSulfanylOnAnAcidOxygen(const nomToken& t)
 {
     const auto doublyBondedChalcogen = [&](int c) {
@@ -974,7 +975,7 @@ bool HasSulfanylOnAnAcidOxygen(const nomToken& t)
             const int n = t.Aatch(o, i);
             const int e = t.mol.GetAtom(n)->GetElement();
             if (e == 16 && t.mol.GetAtom(n)->GetCharge() == 0 && t.Natch(n) == 2 && t.BondOrder(t.Batch(n, 0)) == 1 &&
-                t.BondOrder(t.Batch(n, 1)) == 1)
+                t.BondOrder(t.Batch(n, 1)) == 1 && !t.IsInRing(n))
                 sulfanyl = n;
             else if (e == 15 || e == 33 || ((e == 6 || e == 16) && doublyBondedChalcogen(n)))
                 centre = n;

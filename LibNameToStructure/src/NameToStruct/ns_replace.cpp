@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -111,8 +113,79 @@ void nomToken::SubstituteLigand(const nomToken& replacement, const std::string& 
     mol.Modified();
 }
 
+// "[1,2,4]oxathiazolo", "[1,2,4]dithiazolo", "[1,4]thiazepino", "[1,4]diazepino": heteroatom
+// prefixes before a retained fusion prefix that begins with heteroatom letters ("thiazolo",
+// "azepino"), with a locant for every heteroatom, spell one stem of heteroatom prefixes. Read as
+// "oxa" + "thiazolo" the ring took the retained numbering, which the locants contradict, so the
+// retained prefix is split into its parts ("thi" "az" "olo", "az" "epino") and numbered afresh.
+void SplitRetainedFusionPrefixes(Segment& list)
+{
+    struct Split {
+        const char* name;
+        std::vector<const char*> replacements;
+        const char* stem;
+        nomTokenSubtype stemSubtype;
+    };
+    static const Split splits[] = {
+        {"thiazolo", {"thi", "az"}, "olo", kSubHeterocyc},
+        {"oxazolo", {"ox", "az"}, "olo", kSubHeterocyc},
+        {"azepino", {"az"}, "epino", kSubIne},
+    };
+    Lexicon* lexicon = list.lexicon;
+    if (!lexicon)
+        return;
+    for (LigandNode* p = list.first; p; p = p->next) {
+        if (p->type != kTypeOpfuser || p->subtype != kSubRoot)
+            continue;
+        const Split* split = nullptr;
+        for (const Split& s : splits)
+            if (p->name == s.name)
+                split = &s;
+        if (!split)
+            continue;
+        int extra = 0;
+        const LigandNode* q = p->prev;
+        for (; IsReplacement(q) || IsReplaceMultiplier(q); q = q->prev)
+            extra += IsReplacement(q) ? std::max(1, q->multiplier) : q->value - 1;
+        if (extra <= 0 || q == p->prev)
+            continue;
+        // The locants of the prefix's own bracket, not those of a descriptor before it ("benzo[2,3]").
+        int locants = 0;
+        for (; IsReplaceLocant(q) && q->BeginsWithDigit(); q = q->prev) {
+            ++locants;
+            if (q->delimBefore == '(')
+                break;
+        }
+        if (locants != extra + static_cast<int>(split->replacements.size()))
+            continue;
+        std::vector<std::pair<nomToken*, const char*>> parts;
+        for (const char* r : split->replacements)
+            if (nomToken* t = lexicon->LookForFirstLigand(r); t && t->type == kTypeReplacement)
+                parts.emplace_back(t, r);
+        nomToken* stem = lexicon->LookForFirstLigand(split->stem);
+        while (stem && !(stem->type == kTypeOpfuser && stem->subtype == split->stemSubtype))
+            stem = lexicon->LookForNextLigand(stem);
+        if (!stem || parts.size() != split->replacements.size())
+            continue;
+        parts.emplace_back(stem, split->stem);
+        LigandNode* at = p;
+        for (size_t i = 0; i < parts.size(); ++i) {
+            auto* node = new LigandNode(*parts[i].first);
+            node->name = parts[i].second;
+            node->delimBefore = i == 0 ? p->delimBefore : 'a';
+            node->delimAfter = i + 1 == parts.size() ? p->delimAfter : 'a';
+            list.InsertNodeAfter(node, at);
+            at = node;
+        }
+        list.DeleteNode(p, true);
+        p = at;
+        list.changed = true;
+    }
+}
+
 void Segment::CheckHeterocyc()
 {
+    SplitRetainedFusionPrefixes(*this);
     for (LigandNode* h = first; h; h = h->next) {
         const bool stem = h->type == kTypeHeterocyc ||
             (h->type == kTypeOpfuser &&

@@ -1275,9 +1275,14 @@ void Segment::RemoveDefiniteStereo()
             } else {
                 // The descriptor's number is also a locant when the word after it needs more
                 // locants than stand before it.
+                // A group's points of attachment count, not its bond orders: "oxo" and
+                // "(hydroxyimino)" take one locant each ("methyl (1R)-2-oxocyclohexane-1-carboxylate").
                 int needed = IsMultiplyingPrefix(n) ? n->value : n->multiplier;
-                if (n->TotalAttachOut() > 0)
-                    needed *= n->TotalAttachOut();
+                int orders = 0;
+                for (const auto& point : n->attachOut)
+                    orders += point.second;
+                if (const int points = static_cast<int>(n->attachOut.size()) + n->TotalAttachOut() - orders; points > 0)
+                    needed *= points;
                 int present = CountPrevOrdinals(n, false, false) + (closed ? 1 : 0);
                 keep = present <= needed;
                 if (!keep)

@@ -698,6 +698,11 @@ bool HydroPrefixNames(const LigandNode& p, const std::string& locant, bool byLoc
             const int e = SuffixElementOf(p, a);
             if ((e == 8 || e == 16 || e == 34 || e == 52) && p.mol.GetAtom(a)->GetCharge() == 0)
                 ++unsaturable;
+            // So does a nitrogen at a ring fusion, all its bonds in the ring system
+            // ("hexahydro-3H-oxazolo[3,4-a]pyrazin-7-yl").
+            else if (e == 7 && p.mol.GetAtom(a)->GetCharge() == 0 && p.Natch(a) == 3 &&
+                     p.NumAttachedBondsOfType(a, 6) == 3)
+                ++unsaturable;
         }
         if (std::abs(count - aromatic) <= 1 || (indicated > 0 && count == aromatic - unsaturable))
             return true;
@@ -780,7 +785,10 @@ void AddYl(LigandNode& p, const LigandNode& s, const LigandNode* l)
         atom = p.LocantToAtomNum(l->name, false, false, nullptr);
         if (atom == -1)
             throw ChemNameExceptionVerbose("Could not identify locant '" + l->name + "'", 2);
-        nomRingNitrogenHoldsTheHydrogen(p, atom, l->name);
+        // Beside the parent's indicated hydrogen, a hydro prefix that names the ring nitrogen
+        // gives it the hydrogen ("hexahydro-3H-oxazolo[3,4-a]pyrazin-7-yl").
+        if (!nomRingNitrogenHoldsTheHydrogen(p, atom, l->name))
+            nomRingNitrogenTakesHydroHydrogen(p, atom, l->name);
         // A system stored in one Kekule form (azulene) takes aromatic bonds first, so that the
         // hydro prefix can free its fusion carbon ("decahydroazulen-3a-yl").
         if (p.FreeValences(atom, true, true) < std::max(1, s.value) && SuffixElementOf(p, atom) == 6 &&
@@ -833,9 +841,20 @@ bool nomRingNitrogenTakesHydroHydrogen(LigandNode& p, int atom, const std::strin
 {
     // Beside indicated hydrogen elsewhere only where a hydro locant names the atom
     // ("2,3,4,9-tetrahydro-1H-pyrido[3,4-b]indole-2-carbonyl").
-    if (atom < 0 || p.FreeValences(atom, true, true) != 0 || !IsTrivalentRingElement(SuffixElementOf(p, atom)) ||
-        p.mol.GetAtom(atom)->GetCharge() != 0 || p.Natch(atom) != 2 || p.NumAttachedBondsOfType(atom, 6) != 2 ||
+    if (atom < 0 || p.FreeValences(atom, true, true) != 0 || p.indicatedHydrogens.IsMem(atom) ||
+        !IsTrivalentRingElement(SuffixElementOf(p, atom)) || p.mol.GetAtom(atom)->GetCharge() != 0 ||
+        p.Natch(atom) != 2 || p.NumAttachedBondsOfType(atom, 6) != 2 ||
         !HydroPrefixNames(p, locant, !p.indicatedHydrogens.IsEmpty()))
+        return false;
+    p.indicatedHydrogens.SetMem(atom);
+    return true;
+}
+
+bool nomRingCarbonTakesHydroHydrogen(LigandNode& p, int atom, const std::string& locant)
+{
+    if (atom < 0 || p.FreeValences(atom, true, true) != 0 || p.indicatedHydrogens.IsMem(atom) ||
+        SuffixElementOf(p, atom) != 6 || p.mol.GetAtom(atom)->GetCharge() != 0 ||
+        p.NumAttachedBondsOfType(atom, 6) < 2 || !(HydroPrefixNames(p, locant) || HydrogenNamedBefore(p, locant)))
         return false;
     p.indicatedHydrogens.SetMem(atom);
     return true;
@@ -1091,6 +1110,12 @@ void Segment::RemoveSuffixes()
                 if (HydroWordBefore(p) && nomIsKekuleRingSystem(*p))
                     MakeKekuleBaseAromatic(*p);
                 MaybeAttachAromHydros(p, s, l);
+                // A ring nitrogen a hydro prefix names holds the hydrogen the ending replaces
+                // ("1,2',3',5-tetrahydrospiro[imidazole-2,1'-inden]-1-ol").
+                if (l && IsOlLike(s))
+                    if (const int at = p->LocantToAtomNum(l->name, false, false, nullptr);
+                        at >= 0 && SuffixElementOf(*p, at) == 7)
+                        nomRingNitrogenTakesHydroHydrogen(*p, at, l->name);
                 const LigandNode* after = s->next;
                 // "ethanolamine": the chain's far end bonds to the amine after it.
                 const bool omegaAttach = s->subtype == kSubOlsuffix && !IsSuffixLocant(s->prev) &&
