@@ -1660,8 +1660,10 @@ bool NameAlikePhosphinicEsters(const vrMolecule& mol, const std::vector<Centre>&
         return true;
     }
     // The others are the ester group's phosphanyloxy prefixes, as a polyol's acyloxy prefixes
-    // are ("(6-((diphenylphosphanyl)oxy)cyclohex-1-en-1-yl)methyl diphenylphosphinite"); the
-    // first ester whose group names takes the name.
+    // are ("2-(((diphenylphosphanyl)oxy)methyl)cyclohex-2-en-1-yl diphenylphosphinite"). The
+    // ester on a ring carbon takes the name before one on a chain, as the ring is the senior
+    // parent (so the carboxylic esters of such a diol are named too); among equals the first name
+    // in alphanumerical order, never the first in the drawing's atom order.
     vrSet groups;
     groups.FillRange(0, mol.GetNA() - 1);
     groups -= links;
@@ -1669,6 +1671,8 @@ bool NameAlikePhosphinicEsters(const vrMolecule& mol, const std::vector<Centre>&
     if (vrNumFrags(mol) != 1 || !IsPlainGroup(mol, groups, false, true))
         return false;
     const SNPhosphanyloxyPrefixes phosphanyloxy;
+    bool chosenOnRing = false;
+    name.clear();
     for (const Centre& c : centres) {
         const int o = c.esterOxygens[0];
         const int carbon = EsterCarbon(mol, c.atom, o);
@@ -1688,10 +1692,14 @@ bool NameAlikePhosphinicEsters(const vrMolecule& mol, const std::vector<Centre>&
         }
         if (group.empty() || group[0] == '%')
             continue;
-        name = group + " " + word;
-        return true;
+        const bool onRing = vrIsAtomInRing(mol, carbon);
+        std::string candidate = group + " " + word;
+        if (name.empty() || (onRing && !chosenOnRing) || (onRing == chosenOnRing && candidate < name)) {
+            name = std::move(candidate);
+            chosenOnRing = onRing;
+        }
     }
-    return false;
+    return !name.empty();
 }
 
 const SNFGAcid& AcidSyntax(molecularBaseType kind);

@@ -84,7 +84,10 @@ void ForgetGainedBondGeometries(const vrMolecule& mol, const SNElementChanges& c
             ownCip = std::make_unique<vrStereoCIP>(mol, vrStereoCIP::kUnspecifiedButNoBonds, true, true, true);
             cip = ownCip.get();
         }
-        if (cip->GetBondStereo(m, true) != vrCIPBondTypes::None)
+        // A bond the ranking leaves undetermined in the molecule (a C=N+ with two alike arms
+        // beside a quinoid ring, in some atom orders) is no stereo element of it either.
+        if (const vrCIPBondType code = cip->GetBondStereo(m, true);
+            code != vrCIPBondTypes::None && code != vrCIPBondTypes::Undetermined)
             continue;
         bond->GetFlags().SetStereoNG(0);
         bond->SetGStereo(vrGStereo::Either);

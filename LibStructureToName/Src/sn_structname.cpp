@@ -425,8 +425,8 @@ void RedrawChargeSeparatedForms(vrMolecule& mol)
 // triazolium-ide fused to an oxadiazole) has no uncharged form, and the fused and hydro names,
 // made from the ring without its charges, would give it hydrogens it lacks. A charge-separated
 // drawing of a ring ([P+]-[N-] in a phosphazene) is refused with it. Judged as drawn, before
-// normalisation moves any charge.
-void RefuseMesoionicRings(const vrMolecule& mol)
+// normalisation moves any charge; whether a ring holds them is asked first.
+bool HasRingOfBothCharges(const vrMolecule& mol)
 {
     const vrRingInfo* info = vrGetRingInfo(mol);
     for (int r = 0; r < info->GetNumRings(); ++r) {
@@ -439,8 +439,15 @@ void RefuseMesoionicRings(const vrMolecule& mol)
             negative = negative || mol.GetAtom(a)->GetCharge() < 0;
         }
         if (positive && negative && !metal)
-            ThrowSNUnsupported("a ring with charges of both signs on its atoms (a mesoionic or charge-separated ring)");
+            return true;
     }
+    return false;
+}
+
+void RefuseMesoionicRings(const vrMolecule& mol)
+{
+    if (HasRingOfBothCharges(mol))
+        ThrowSNUnsupported("a ring with charges of both signs on its atoms (a mesoionic or charge-separated ring)");
 }
 
 // A dative bond is kept only as the charge pair of a donor and a ring boron.
@@ -841,6 +848,11 @@ std::string StructName::GetName(const vrMolecule& source) const
     if (vrGetRingInfo(mol)->AllBridgeheadAtoms().Count() > 20)
         ThrowSNException(1210);
 
+    // A charge-separated ring drawn with delocalised bonds (an N-oxide as [n+](=O)[c-], a
+    // sydnone as [n+][n-]) gets its single and double bonds first, so that it is redrawn as its
+    // drawing with plain bonds is: the name must not depend on which of the two was drawn.
+    if (HasRingOfBothCharges(mol))
+        AssignDelocalizedBondsKeepingCharges(mol);
     RedrawChargeSeparatedForms(mol);
     RefuseMesoionicRings(mol);
     AssignDelocalizedBondsKeepingCharges(mol);

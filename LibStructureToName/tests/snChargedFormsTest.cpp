@@ -142,6 +142,9 @@ TEST_F(SNChargedFormsTest, ChargeSeparatedDrawingsAreNamedAsTheCompoundTheyStand
         {"C9=C[N+](=O)[C-](c1ccccc1)C=C9", "2-phenylpyridine 1-oxide"},
         // A sydnone drawn with its anion on the ring nitrogen beside the cation.
         {"[N+]1(=CC(=O)O[N-]1)c2ccc(cc2)C(=O)C", "3-(4-acetylphenyl)-1,2,3-oxadiazol-3-ium-5-olate"},
+        // The same two drawn in other atom orders with delocalised ring bonds: one name each.
+        {"c1(c[n+](=O)[c-](cc1)C)CC", "5-ethyl-2-methylpyridine 1-oxide"},
+        {"C(=O)(c1ccc(-[n+]2[n-]oc(c2)=O)cc1)C", "3-(4-acetylphenyl)-1,2,3-oxadiazol-3-ium-5-olate"},
     };
     Expect(drawn);
     // Each name reads back to the drawing it was redrawn as (the same compound by its InChI).

@@ -41,6 +41,11 @@ TEST_F(SNLaidOutStructuresTest, IminiumDyesDrawnWithCoordinatesNameAsBare)
         {"CCN(CC)c1ccc(C(=C2C=CC(=[N+](CC)CC)C=C2)c2cc(O)c(S(=O)(=O)O)cc2S(=O)(=O)[O-])cc1",
          "2-((4-(diethylamino)phenyl)(4-(diethyliminio)cyclohexa-2,5-dien-1-ylidene)methyl)-4-hydroxy-5-"
          "sulfobenzene-1-sulfonate"},
+        // The same dye in an atom order whose ranking leaves the iminium's C=N undetermined
+        // rather than no stereo element: its copy still keeps no geometry there.
+        {"C1C(C=CC(=[N+](CC)CC)C=1)=C(c1ccc(N(CC)CC)cc1)c1c(cc(S(=O)(=O)O)c(O)c1)S(=O)(=O)[O-]",
+         "2-((4-(diethylamino)phenyl)(4-(diethyliminio)cyclohexa-2,5-dien-1-ylidene)methyl)-4-hydroxy-5-"
+         "sulfobenzene-1-sulfonate"},
     };
     for (const snkit::NameCase& c : cases) {
         EXPECT_EQ(StructureToName_GetName(*LaidOut(c.smiles)), c.name) << c.smiles;

@@ -267,10 +267,13 @@ TEST_F(SNSulfurAndInorganicEstersTest, PhosphinitesAndTheirDiesters)
         {"OP=O", "phosphenous acid"},
         {"c1ccccc1P(c1ccccc1)OCCOP(c1ccccc1)c1ccccc1", "ethane-1,2-diyl bis(diphenylphosphinite)"},
         {"CC(=O)CC(OP(C)C)COP(C)C", "4-oxopentane-1,2-diyl bis(dimethylphosphinite)"},
+        // The ester on the ring takes the name, whichever ester is drawn first.
         {"C1=C(COP(c2ccccc2)c2ccccc2)C(OP(c2ccccc2)c2ccccc2)CCC1",
-         "(6-((diphenylphosphanyl)oxy)cyclohex-1-en-1-yl)methyl diphenylphosphinite"},
+         "2-(((diphenylphosphanyl)oxy)methyl)cyclohex-2-en-1-yl diphenylphosphinite"},
+        {"c1c(cccc1)P(c1ccccc1)OC1C(COP(c2ccccc2)c2ccccc2)=CCCC1",
+         "2-(((diphenylphosphanyl)oxy)methyl)cyclohex-2-en-1-yl diphenylphosphinite"},
         {"C1=C(COP(c2ccccc2)c2ccccc2)[C@H](OP(c2ccccc2)c2ccccc2)CCC1",
-         "(<i>R</i>)-(6-((diphenylphosphanyl)oxy)cyclohex-1-en-1-yl)methyl diphenylphosphinite"},
+         "(<i>R</i>)-2-(((diphenylphosphanyl)oxy)methyl)cyclohex-2-en-1-yl diphenylphosphinite"},
     };
     Expect(cases);
     ExpectReadBack({"COP(c1ccccc1)c1ccccc1", "[O-]P(c1ccccc1)c1ccccc1.[Na+]", "OP(c1ccccc1)c1ccccc1", "OP=O",

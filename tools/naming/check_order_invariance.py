@@ -76,6 +76,12 @@ def random_orders(smiles, k, rng_seed, kekule=False):
     if any(a.GetChiralTag() != Chem.ChiralType.CHI_UNSPECIFIED and a.GetDegree() == 3 and a.GetTotalNumHs() == 0
            for a in mol.GetAtoms()):
         k = 0
+    # A configuration RDKit does not keep (an aromatic nitrogen, a sulfilimine sulfur) is gone
+    # from every random order, which would then differ from the drawing by the missing
+    # descriptor alone: such a molecule is only tried in its own order too, and not in its
+    # Kekule form, which RDKit writes without it as well.
+    if canonical.count("@") < smiles.count("@"):
+        return orders
     for other in Chem.MolToRandomSmilesVect(mol, 4 * k, randomSeed=rng_seed):
         if len(orders) > k:
             break
