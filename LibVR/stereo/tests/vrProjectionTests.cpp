@@ -369,3 +369,80 @@ TEST_F(ProjectionTest, ProjectionsCarryTheLabelsOfTheirSmiles)
             EXPECT_EQ(c.cip, AtomLabel(cip->GetAtomStereo(c.atom, true))) << c.atom;
     }
 }
+
+// Cages laid out with their two short bridges as one bent ring (bicyclo[6.2.2]dodecane and
+// 1-methylbicyclo[6.3.2]tridecane): the ring reads as a perspective drawing, but a bridgehead's
+// bend is forced by its other bridges, and a wedge from it along a ring bond says which isomer it
+// is, with or without a group of its own.
+TEST_F(ProjectionTest, ABridgeheadReadsItsWedgeAlongARingBondInABentCage)
+{
+    const struct {
+        const char* name;
+        std::vector<DrawnAtom> atoms;
+        std::vector<std::pair<int, int>> bonds;
+        std::pair<int, int> marked[2];  // narrow end at a bridgehead
+    } cages[] = {
+        {"bicyclo[6.2.2]dodecane",
+         {{6, -0.575, -0.644},
+          {6, 0.545, 0.015},
+          {6, 0.545, 1.315},
+          {6, -1.526, -0.953},
+          {6, -2.477, -0.644},
+          {6, -3.065, 0.165},
+          {6, -3.065, 1.165},
+          {6, -2.477, 1.974},
+          {6, -1.526, 2.283},
+          {6, -0.575, 1.974},
+          {6, -1.163, 1.165},
+          {6, -0.575, 0.356}},
+         {{0, 1}, {1, 2}, {0, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {8, 9}, {2, 9}, {10, 11}},
+         {{0, 11}, {9, 10}}},
+        {"1-methylbicyclo[6.3.2]tridecane",
+         {{6, -0.452, -1.457},
+          {6, -0.676, -0.482},
+          {6, -1.627, -0.791},
+          {6, -2.578, -0.482},
+          {6, -3.166, 0.327},
+          {6, -3.166, 1.327},
+          {6, -2.578, 2.136},
+          {6, -1.627, 2.445},
+          {6, -0.676, 2.136},
+          {6, 0.586, 1.960},
+          {6, 1.172, 0.827},
+          {6, 0.586, -0.305},
+          {6, -0.089, 1.327},
+          {6, -0.089, 0.327}},
+         {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {8, 9}, {9, 10}, {10, 11}, {1, 11}, {12, 13}},
+         {{1, 13}, {8, 12}}},
+    };
+    using Marks = std::pair<vrGStereoCode, vrGStereoCode>;
+    for (const auto& cage : cages) {
+        SCOPED_TRACE(cage.name);
+        const auto drawn = [&](Marks marks) {
+            std::vector<DrawnBond> bonds;
+            for (const auto& [a, b] : cage.bonds)
+                bonds.push_back({a, b});
+            bonds.push_back({cage.marked[0].first, cage.marked[0].second, 1, marks.first});
+            bonds.push_back({cage.marked[1].first, cage.marked[1].second, 1, marks.second});
+            return Drawn(cage.atoms, bonds);
+        };
+        const int ends[2] = {cage.marked[0].first, cage.marked[1].first};
+        const auto plain = drawn({vrGStereo::NoStereo, vrGStereo::NoStereo});
+        EXPECT_EQ(interp::Perspective, plain->GetGraphicalStereo()->Atoms().GetInterpretation(ends[0]));
+        for (const Marks& marks : {Marks{vrGStereo::Up, vrGStereo::Up}, Marks{vrGStereo::Up, vrGStereo::Down},
+                                   Marks{vrGStereo::Down, vrGStereo::Down}, Marks{vrGStereo::Down, vrGStereo::Up}}) {
+            SCOPED_TRACE(testing::Message() << int(marks.first) << int(marks.second));
+            const auto mol = drawn(marks);
+            vrGlob().m_perceivePerspective = false;
+            const auto twin = drawn(marks);
+            vrGlob().m_perceivePerspective = true;
+            const vrGraphicalStereo& wedged = *twin->GetGraphicalStereo();
+            const vrGraphicalStereo& gs = *mol->GetGraphicalStereo();
+            for (int bridgehead : ends) {
+                ASSERT_TRUE(Defined(wedged.Atoms().GetCode(bridgehead))) << bridgehead;
+                EXPECT_EQ(wedged.Atoms().GetCode(bridgehead), gs.Atoms().GetCode(bridgehead)) << bridgehead;
+                EXPECT_EQ(interp::Tetrahedral, gs.Atoms().GetInterpretation(bridgehead)) << bridgehead;
+            }
+        }
+    }
+}

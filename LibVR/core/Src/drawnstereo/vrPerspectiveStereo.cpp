@@ -37,6 +37,23 @@ bool SamePosition(const vrMolecule& mol, int a, int b)
     return p.x == q.x && p.y == q.y && p.z == q.z;
 }
 
+// Whether a wedge or hash starts at the atom (its narrow end there), and every one that does
+// lies in the rings.
+bool MarkedOnRingBondsOnly(const vrMolecule& mol, const vrAdj& adj, const vrSet& ringBonds, int atom)
+{
+    bool marked = false;
+    const vrAdj::Atchs& list = adj.GetAtchs(atom);
+    for (int j = 0; j < list.Count(); ++j) {
+        const vrBond& bond = *mol.GetBond(list.Bond(j));
+        if (bond.GetAtom1() != atom || !vrIsOneOf(bond.GetGStereo(), {vrGStereo::Up, vrGStereo::Down}))
+            continue;
+        if (!ringBonds.IsMem(list.Bond(j)))
+            return false;
+        marked = true;
+    }
+    return marked;
+}
+
 struct Vertical {
     int atom;
     double weight;
@@ -386,6 +403,14 @@ void vrGraphicalStereo::PerceivePerspective(double averageBondLength)
             AbsorbOneTetrahedralStereocenter(model);
             const vrStereoCode c1 = m_atoms.GetCode(o);
             if (c1 == vrStereoCodes::Incapable)
+                continue;
+            // A bridgehead's bend is forced by its other bridges, not drawn: in a laid-out cage
+            // the ring of two short bridges is bent whichever isomer it is, and a bridgehead with
+            // no substituent of its own has nothing to point up or down at all. A wedge from it
+            // along a ring bond (a mark on its own group is a front-edge mark, read above) that
+            // reads one configuration unambiguously is what the drawing says.
+            if (bridgeheads.IsMem(o) && vrIsOneOf(model.GetCode(), {vrStereoCodes::P1, vrStereoCodes::P2}) &&
+                !model.IsDrawnAmbiguously() && MarkedOnRingBondsOnly(mol, *m_adj, ringBonds, o))
                 continue;
 
             auto marked = [&](int atom) {

@@ -1214,6 +1214,24 @@ TEST_F(NameReadingRoad, ACageReadWithoutStereoStaysOpenThroughSaveAndOpen)
     }
 }
 
+// A cage's bridgeheads given in or out keep it on the page. The layout bends the ring of the
+// two short bridges, which reads as a perspective drawing; a bridgehead's wedge along a ring bond
+// decides it, with or without a group of its own, so either isomer is named as given.
+TEST_F(NameReadingRoad, ACageGivenInOrOutIsNamedAsGiven)
+{
+    const struct {
+        const char* name;
+        int atoms;
+    } rows[] = {
+        {"(1s,8s)-bicyclo[6.2.2]dodecane", 12},          {"(1r,8r)-bicyclo[6.2.2]dodecane", 12},
+        {"(1s,7s)-bicyclo[5.2.2]undecane", 11},          {"(1R,8R)-bicyclo[6.2.2]dodec-9-ene", 12},
+        {"(1S,8S)-bicyclo[6.3.2]tridecane", 13},         {"(1s,8s)-1-methylbicyclo[6.2.2]dodecane", 13},
+        {"(1R,8S)-1-methylbicyclo[6.3.2]tridecane", 14},
+    };
+    for (const auto& row : rows)
+        ExpectNamedAgain(row.name, row.atoms);
+}
+
 // The same cage opened from a line notation without stereo.
 TEST_F(NameReadingRoad, ACageOpenedWithoutStereoIsNamedWithout)
 {
