@@ -413,7 +413,7 @@ public:
     bool MayReadAsPerspective() const;
     void KeepPerspectiveCentresOpen(const vrGraphicalStereo* perceived = nullptr);
     bool IsOpenCentreDrawnConfigured(const vrGraphicalStereo& drawing, int atom) const;
-    bool MarkOpenCentreWavy(int atom);
+    void MarkOpenCentreWavy(int atom);
     bool DropMarksFrom(int atom);
     bool MarkedOnTheStemOfAT(int atom) const;
     bool MarkCentreOnAnotherBond(int atom);

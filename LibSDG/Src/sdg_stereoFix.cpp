@@ -638,12 +638,12 @@ bool SDG::IsOpenCentreDrawnConfigured(const vrGraphicalStereo& drawing, int atom
 // One wavy bond at an open centre that the drawing alone shows configured, on the first of its
 // plain single bonds that opens it and leaves every configuration the drawing showed as it was:
 // a bond out of the ring system first (where a chemist puts the mark), then one whose far atom
-// has no double bond (a wavy bond there would also open that bond). False when none does.
-bool SDG::MarkOpenCentreWavy(int atom)
+// has no double bond (a wavy bond there would also open that bond).
+void SDG::MarkOpenCentreWavy(int atom)
 {
     const vrGraphicalStereo* drawing = m_mol->GetGraphicalStereo();
     if (!drawing || !IsConfiguration(DrawnAloneAtomCode(*drawing, atom)))
-        return false;  // an earlier mark opened it too
+        return;  // an earlier mark opened it too
     const std::vector<vrStereoCode> atomsBefore = drawing->GetDrawingOnlyAtomCodes();
     const std::vector<vrStereoCode> bondsBefore = drawing->GetDrawingOnlyBondCodes();
     const vrAdj::Atchs& atchs = m_adj->GetAtchs(atom);
@@ -670,8 +670,7 @@ bool SDG::MarkOpenCentreWavy(int atom)
     };
     for (const auto& [rank, b] : candidates) {
         vrBond* bond = m_mol->GetBond(b);
-        const int first = bond->GetAtom1();
-        bond->SetGStereo(vrGStereo::Either, atom);
+        bond->SetGStereo(vrGStereo::Either);
         m_mol->OnChangeCoords();
         drawing = m_mol->GetGraphicalStereo();
         // An open centre beside this one may open with it; a given configuration may not.
@@ -679,13 +678,10 @@ bool SDG::MarkOpenCentreWavy(int atom)
             keeps(bondsBefore, drawing->GetDrawingOnlyBondCodes(), [](int) { return false; }) &&
             keeps(atomsBefore, drawing->GetDrawingOnlyAtomCodes(),
                   [this](int a) { return !IsConfiguration(WantedAtomCode(a)); }))
-            return true;
-        if (bond->GetAtom1() != first)
-            bond->SetGStereo(vrGStereo::Up, first);
+            return;
         bond->SetGStereo(vrGStereo::NoStereo);
         m_mol->OnChangeCoords();
     }
-    return false;
 }
 
 // A stored code overrides what the drawing shows when the drawing is perceived, so a centre

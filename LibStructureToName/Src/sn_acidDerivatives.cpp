@@ -8467,13 +8467,12 @@ std::string SNAmidoWord(const vrMolecule& mol, int carbon, int nitrogen)
     }
     acidAtoms.SetMem(nitrogen);
     const std::unique_ptr<vrMolecule> acid = SNChangedCopy(mol, acidAtoms, {{nitrogen, 8}});
-    // An amino acid's amide word names the amide, not a prefix ("prolinamido"): its residue is
-    // cited on an amino prefix.
-    if (plain && !SNResidueWordOf(SNNameCopy(*acid, true)).empty())
-        plain = false;
     // So is a labelled one: the amide copy's descriptor follows its class word, which the amido
-    // word cannot keep ("((acetyl-2,2,2-t3)amino)").
-    if (!plain || AcidCopyHasPrefixes(*acid) || !GetNonStandardIsotopes(*acid, 0).IsEmpty()) {
+    // word cannot keep ("((acetyl-2,2,2-t3)amino)"). An amino acid's amide word names the amide,
+    // not a prefix ("prolinamido"): its residue is cited on an amino prefix too. That test names
+    // the copy, so it comes last, where the amido word would name the same copy.
+    if (!plain || AcidCopyHasPrefixes(*acid) || !GetNonStandardIsotopes(*acid, 0).IsEmpty() ||
+        !SNResidueWordOf(SNNameCopy(*acid, true)).empty()) {
         std::string acyl;
         {
             const SNCarboxyAcylPrefixScope prefix;

@@ -15,6 +15,7 @@
 #include "sn_structutils.h"
 #include "sn_text.h"
 
+#include "qkStringUtils.h"
 #include "vrAtom.h"
 #include "vrMolecule.h"
 
@@ -660,17 +661,6 @@ bool SubstitutedEsterGroup(const vrMolecule& mol, const Centre& centre)
     return built && SNIsCompoundGroupWord(built.get(), built->GetStructureName());
 }
 
-// Replaces every `from` in `text` by `to`; the number replaced.
-size_t ReplaceEvery(std::string& text, const std::string& from, const std::string& to)
-{
-    size_t count = 0;
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-        ++count;
-    }
-    return count;
-}
-
 // The sulfur words of several dithiocarbamates from the name of the copy with oxygen for their
 // sulfurs: the one carbamate ending is the last word's ("bis(diethylcarbamate)",
 // "piperidine-1-carboxylate"); the others stand as "(dimethylcarbamoyl)oxy" prefixes or as the
@@ -705,10 +695,10 @@ bool DithiocarbamatesFromCopy(const vrMolecule& mol, int centres, const std::str
     }
     if (!ended)
         return false;
-    ReplaceEvery(head, "carbamoyl)oxy", "carbamothioyl)sulfanyl");
-    ReplaceEvery(head, "carbonyl)oxy", "carbothioyl)sulfanyl");
-    ReplaceEvery(head, "carbamoyl ", "carbamothioyl ");
-    ReplaceEvery(head, "carbonyl ", "carbothioyl ");
+    qk::str_replace_ip(head, "carbamoyl)oxy", "carbamothioyl)sulfanyl", qk::kMatchCase, false);
+    qk::str_replace_ip(head, "carbonyl)oxy", "carbothioyl)sulfanyl", qk::kMatchCase, false);
+    qk::str_replace_ip(head, "carbamoyl ", "carbamothioyl ", qk::kMatchCase, false);
+    qk::str_replace_ip(head, "carbonyl ", "carbothioyl ", qk::kMatchCase, false);
     const std::string result = head + last;
     if (ThiocarbamateWordCount(result, "carbamo") !=
             ThiocarbamateWordCount(result, "carbamothioyl") + ThiocarbamateWordCount(result, "carbamodithioate") ||

@@ -249,6 +249,20 @@ void Segment::FixAlkPrefixes()
     }
 }
 
+namespace {
+
+// The count word before "cyclo" in a word the lexicon took as one cyclo count ("tetracyclo" of
+// "tetracyclopropoxy", "tri" of "tricyclohexyl"); null where the word is no count and "cyclo".
+const nomToken* CountBeforeCyclo(Lexicon* lexicon, const LigandNode& n)
+{
+    if (!lexicon || n.name.size() <= 5 || n.name.compare(n.name.size() - 5, 5, "cyclo") != 0)
+        return nullptr;
+    const nomToken* counted = lexicon->LookForFirstLigand(n.name.substr(0, n.name.size() - 5));
+    return counted && counted->type == kTypePrefix ? counted : nullptr;
+}
+
+}  // namespace
+
 void Segment::MakeCycles()
 {
     for (LigandNode* n = first; n && n->next;) {
@@ -256,11 +270,12 @@ void Segment::MakeCycles()
         const int omega = chain ? chain->LocantToAtomNum("omega", false, false, nullptr) : -1;
         // A count before a whole cyclo word that the count's "cyclo" took apart
         // ("tetracyclopropoxysilane": four cyclopropoxy groups, no von Baeyer descriptor).
-        if (n->type == kTypeCyclo && n->value > 1 && chain && chain == n->next && omega < 2 && lexicon &&
-            n->name.size() > 5 && n->name.compare(n->name.size() - 5, 5, "cyclo") == 0) {
-            const nomToken* counted = lexicon->LookForFirstLigand(n->name.substr(0, n->name.size() - 5));
+        const nomToken* counted = n->type == kTypeCyclo && n->value > 1 && chain && chain == n->next && omega < 2
+            ? CountBeforeCyclo(lexicon, *n)
+            : nullptr;
+        if (counted) {
             const nomToken* whole = lexicon->LookForFirstLigand("cyclo" + chain->name);
-            if (counted && counted->type == kTypePrefix && whole && whole->name == "cyclo" + chain->name) {
+            if (whole && whole->name == "cyclo" + chain->name) {
                 auto* word = new LigandNode(*counted);
                 word->delimBefore = n->delimBefore;
                 InsertNodeAfter(word, n);
@@ -321,15 +336,13 @@ void Segment::MakeCycles()
         // ring assembly: the count word and "cyclo" read apart.
         int first = 0;
         if (n->next && !qk::IsInteger(Unprimed(n->next), &first) && lexicon) {
-            const std::string count = n->name.substr(0, n->name.size() - 5);
-            const nomToken* counted = lexicon->LookForFirstLigand(count);
+            const nomToken* count = CountBeforeCyclo(lexicon, *n);
             const nomToken* cyclo = lexicon->LookForFirstLigand("cyclo");
-            if (n->name.size() > 5 && n->name.compare(n->name.size() - 5, 5, "cyclo") == 0 && counted && cyclo &&
-                counted->type == kTypePrefix && cyclo->type == kTypeCyclo) {
+            if (count && cyclo && cyclo->type == kTypeCyclo) {
                 auto* ring = new LigandNode(*cyclo);
                 ring->delimBefore = 'a';
                 InsertNodeAfter(ring, n);
-                auto* word = new LigandNode(*counted);
+                auto* word = new LigandNode(*count);
                 word->delimBefore = n->delimBefore;
                 InsertNodeAfter(word, n);
                 DeleteNode(n, false);
