@@ -103,6 +103,21 @@ TEST_F(SNResidueNamesTest, MultipliedAmideUnitsOfAminoAcidsTakeSystematicWords)
     ExpectNamesReadBack(cases);
 }
 
+// A peptide of residues drawn without their centres' configuration takes the DL words, each
+// residue its own, beside L residues and glycine; the acylamino acid's name is no longer its.
+TEST_F(SNResidueNamesTest, PeptidesOfFlatResiduesTakeDLWords)
+{
+    const snkit::NameCase cases[] = {
+        {"N(C(Cc1ccccc1)C(=O)O)C(=O)C(N)CCCNC(=N)N", "<i>DL</i>-arginyl-<i>DL</i>-phenylalanine"},
+        {"CC(N)C(=O)NCC(=O)O", "<i>DL</i>-alanylglycine"},
+        {"NCC(=O)NC(C)C(=O)O", "glycyl-<i>DL</i>-alanine"},
+        {"C[C@H](N)C(=O)NC(C)C(=O)O", "<i>L</i>-alanyl-<i>DL</i>-alanine"},
+        {"CC(N)C(=O)N[C@@H](C)C(=O)O", "<i>DL</i>-alanyl-<i>L</i>-alanine"},
+        {"CC(N)C(=O)NC(CC(=O)O)C(=O)O", "<i>DL</i>-alanyl-<i>DL</i>-aspartic acid"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 // An acyl substituent that reaches the initialization of the named object (no group form took
 // it) is named there by its residue word; an aspartyl one is left to its base chain.
 TEST_F(SNResidueNamesTest, InitializationNamesAResidueSubstituent)
