@@ -5764,7 +5764,8 @@ bool NameAmideByAssemblyOf(const vrMolecule& prepared, std::string& name, int* a
 namespace {
 
 // Whether an N-substituted carboxamide's acyl carbon has a bare amino group on the carbon beside
-// it, as an amino acid's amide has. The bare amide keeps its retained word ("glycinamide").
+// it, as an amino acid's amide has. The bare amide of an amino acid keeps its retained word
+// ("glycinamide"); a bare amide of no amino acid (asparagine's side chain) is no such word.
 bool AlphaAminoGroupOnCarboxamide(const vrMolecule& mol)
 {
     // Most molecules hold no primary amine: the amides are not sought.
@@ -5773,19 +5774,24 @@ bool AlphaAminoGroupOnCarboxamide(const vrMolecule& mol)
         amine = ElementOf(mol, n) == 7 && snatoms::HeavyNeighbourCount(mol, n) == 1 && ChargeOf(mol, n) == 0;
     if (!amine)
         return false;
-    const vrSet carbons = SNCarboxamideCarbons(mol);
-    for (int c = carbons.NextMem(-1); c >= 0; c = carbons.NextMem(c))
-        for (int k = 0; k < vrNatch(mol, c); ++k)
-            if (const int amide = vrAatch(mol, c, k);
-                ElementOf(mol, amide) == 7 && snatoms::HeavyNeighbourCount(mol, amide) == 1)
-                return false;
-    for (int c = carbons.NextMem(-1); c >= 0; c = carbons.NextMem(c))
+    auto alphaAmino = [&](int c) {
         for (int k = 0; k < vrNatch(mol, c); ++k)
             if (const int f = vrAatch(mol, c, k); ElementOf(mol, f) == 6)
                 for (int j = 0; j < vrNatch(mol, f); ++j)
                     if (const int n = vrAatch(mol, f, j); ElementOf(mol, n) == 7 && ChargeOf(mol, n) == 0 &&
                         !vrIsAtomInRing(mol, n) && snatoms::HeavyNeighbourCount(mol, n) == 1)
                         return true;
+        return false;
+    };
+    const vrSet carbons = SNCarboxamideCarbons(mol);
+    for (int c = carbons.NextMem(-1); c >= 0; c = carbons.NextMem(c))
+        for (int k = 0; k < vrNatch(mol, c); ++k)
+            if (const int amide = vrAatch(mol, c, k);
+                ElementOf(mol, amide) == 7 && snatoms::HeavyNeighbourCount(mol, amide) == 1 && alphaAmino(c))
+                return false;
+    for (int c = carbons.NextMem(-1); c >= 0; c = carbons.NextMem(c))
+        if (alphaAmino(c))
+            return true;
     return false;
 }
 

@@ -103,6 +103,22 @@ TEST_F(SNResidueNamesTest, MultipliedAmideUnitsOfAminoAcidsTakeSystematicWords)
     ExpectNamesReadBack(cases);
 }
 
+// Asparagine and glutamine amides whose alpha amide's nitrogen holds a group were refused: the
+// side chain's bare amide was taken for an amino acid's own amide, which keeps its retained word.
+// They are diamides of the chain now, the alpha amide's groups at N1.
+TEST_F(SNResidueNamesTest, SideChainAmidesOfAminoAcidsLeaveTheAmideToTheChain)
+{
+    const snkit::NameCase cases[] = {
+        {"NC(=O)C[C@H](N)C(=O)Nc1ccccc1", "(<i>S</i>)-2-amino-<i>N</i><sup>1</sup>-phenylbutanediamide"},
+        {"NC(=O)CC(N)C(=O)NCCO", "2-amino-<i>N</i><sup>1</sup>-(2-hydroxyethyl)butanediamide"},
+        {"CN(C(=O)[C@@H](N)CCC(N)=O)c1ccccc1",
+         "(<i>S</i>)-2-amino-<i>N</i><sup>1</sup>-methyl-<i>N</i><sup>1</sup>-phenylpentanediamide"},
+        {"NC(=O)CCC(N)C(=O)Nc1ccc(NC(=O)C(N)CCC(N)=O)cc1",
+         "<i>N</i><sup>1</sup>,<i>N</i><sup>1'</sup>-(1,4-phenylene)bis(2-aminopentanediamide)"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 // A peptide of residues drawn without their centres' configuration takes the DL words, each
 // residue its own, beside L residues and glycine; the acylamino acid's name is no longer its.
 TEST_F(SNResidueNamesTest, PeptidesOfFlatResiduesTakeDLWords)
