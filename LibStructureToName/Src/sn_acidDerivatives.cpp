@@ -190,6 +190,48 @@ struct Acyl {
     Kind kind;
 };
 
+// Switches the amino-acid names off while it lives: the finder files amides and esters of
+// residues as it does any other, and acids take no amino-acid trivial name.
+class SNAminoAcidWordsOff {
+public:
+    SNAminoAcidWordsOff()
+        : m_before(StructName::Instance()->Config().useGlobalTrivialNames)
+    {
+        StructName::Instance()->Config().useGlobalTrivialNames = false;
+    }
+    ~SNAminoAcidWordsOff() { StructName::Instance()->Config().useGlobalTrivialNames = m_before; }
+    SNAminoAcidWordsOff(const SNAminoAcidWordsOff&) = delete;
+    SNAminoAcidWordsOff& operator=(const SNAminoAcidWordsOff&) = delete;
+
+private:
+    bool m_before;
+};
+
+// The last word of a multiplied unit's name, its parent's ("propanamide" of "(S)-2-aminopropanamide").
+std::string UnitParentWord(const std::string& unit)
+{
+    const size_t end = unit.find_last_not_of(')');
+    if (end == std::string::npos)
+        return std::string();
+    const size_t start = unit.find_last_of(")-(", end);
+    return unit.substr(start == std::string::npos ? 0 : start + 1,
+                       end + 1 - (start == std::string::npos ? 0 : start + 1));
+}
+
+// Whether the acid of an amide unit holds a nitrogen on the carbon beside its acyl carbon, as an
+// amino acid's amide does. The unit's nitrogen is cited by N-locants of the link, which in an
+// amino acid's name ("N-methylalaninamide") cite the amino nitrogen: such a unit takes its
+// systematic word ("2-aminopropanamide").
+bool UnitAcidHasAlphaNitrogen(const vrMolecule& mol, const Acyl& acyl, const vrSet& acid)
+{
+    for (int k = 0; k < vrNatch(mol, acyl.carbon); ++k)
+        if (const int alpha = vrAatch(mol, acyl.carbon, k); ElementOf(mol, alpha) == 6 && acid.IsMem(alpha))
+            for (int j = 0; j < vrNatch(mol, alpha); ++j)
+                if (const int n = vrAatch(mol, alpha, j); ElementOf(mol, n) == 7 && acid.IsMem(n))
+                    return true;
+    return false;
+}
+
 bool IsHalogen(int e) { return e == 9 || e == 17 || e == 35 || e == 53; }
 
 // A carbon outside rings with a terminal oxo oxygen and one carbon or hydrogen arm: the oxo
@@ -1726,21 +1768,39 @@ bool MultipliedAmideName(const vrMolecule& mol, const std::vector<Acyl>& acyls, 
         acidAtoms += group;
         vrSet kept = acid;
         kept.SetMem(acyl.link);
-        std::string unit;
-        try {
+        auto unitWord = [&]() -> std::string {
             if (group.Count() > 0) {
                 const std::string amide = NPrefixedAmideUnitWord(mol, kept + group);
-                if (amide.empty())
-                    return false;
-                unit = "(" + amide + ")";
-            } else if (SNStereoCopies::Guarded()) {
+                return amide.empty() ? amide : "(" + amide + ")";
+            }
+            if (SNStereoCopies::Guarded()) {
                 // The acid's copy keeps the elements of its own atoms.
                 for (const bool retained : {true, false})
-                    if (unit.empty())
-                        unit =
+                    if (std::string word =
                             DerivedWord(SNNameChangedCopy(mol, kept, {{acyl.link, 8}}, retained, &kept), Kind::Amide);
-            } else {
-                unit = AcidWordOrNone(*SNChangedCopy(mol, kept, {{acyl.link, 8}}), Kind::Amide);
+                        !word.empty())
+                        return word;
+                return std::string();
+            }
+            return AcidWordOrNone(*SNChangedCopy(mol, kept, {{acyl.link, 8}}), Kind::Amide);
+        };
+        std::string unit;
+        bool systematicUnit = false;
+        try {
+            unit = unitWord();
+            // The link's N-locants cite the unit's amide nitrogen, an amino acid's N its amino
+            // nitrogen: a unit whose parent word is an amino acid's amide ("alaninamide",
+            // "prolinamide") takes the systematic word ("(S)-2-aminopropanamide"); residue words
+            // within its prefixes ("L-lysylamino") stay.
+            if (!unit.empty() && UnitAcidHasAlphaNitrogen(mol, acyl, acid)) {
+                std::string systematic;
+                {
+                    const SNAminoAcidWordsOff residuesAsAcids;
+                    systematic = unitWord();
+                }
+                systematicUnit = !systematic.empty() && UnitParentWord(systematic) != UnitParentWord(unit);
+                if (systematicUnit)
+                    unit = std::move(systematic);
             }
         } catch (const SNException& e) {
             if (e.m_code == 1240)
@@ -1756,6 +1816,10 @@ bool MultipliedAmideName(const vrMolecule& mol, const std::vector<Acyl>& acyls, 
         const bool prefixed = group.Count() == 0 && [&] {
             // Whether the acid has prefixes is a question of its atoms alone.
             const SNStereoCopies free(nullptr);
+            if (systematicUnit) {
+                const SNAminoAcidWordsOff residuesAsAcids;
+                return AcidCopyHasPrefixes(*SNChangedCopy(mol, kept, {{acyl.link, 8}}));
+            }
             return AcidCopyHasPrefixes(*SNChangedCopy(mol, kept, {{acyl.link, 8}}));
         }();
         // A unit word with its descriptors in front is enclosed ("bis((<i>Z</i>)-but-2-enamide)").
@@ -4255,23 +4319,6 @@ bool ImideOfAlikeAcids(const vrMolecule& prepared, const vrSet& orbit)
     return false;
 }
 
-// Switches the amino-acid names off while it lives: the finder files amides and esters of
-// residues as it does any other, and acids take no amino-acid trivial name.
-class SNAminoAcidWordsOff {
-public:
-    SNAminoAcidWordsOff()
-        : m_before(StructName::Instance()->Config().useGlobalTrivialNames)
-    {
-        StructName::Instance()->Config().useGlobalTrivialNames = false;
-    }
-    ~SNAminoAcidWordsOff() { StructName::Instance()->Config().useGlobalTrivialNames = m_before; }
-    SNAminoAcidWordsOff(const SNAminoAcidWordsOff&) = delete;
-    SNAminoAcidWordsOff& operator=(const SNAminoAcidWordsOff&) = delete;
-
-private:
-    bool m_before;
-};
-
 // Whether the molecule drawn flat is named by this road, its tied amides set apart by the
 // finder's alphabetical criterion: then no later road takes the amides as one multiplied parent,
 // and the descriptors, which weigh only after that criterion, leave the same parent.
@@ -5717,7 +5764,8 @@ bool NameAmideByAssemblyOf(const vrMolecule& prepared, std::string& name, int* a
 namespace {
 
 // Whether an N-substituted carboxamide's acyl carbon has a bare amino group on the carbon beside
-// it, as an amino acid's amide has. The bare amide keeps its retained word ("glycinamide").
+// it, as an amino acid's amide has. The bare amide of an amino acid keeps its retained word
+// ("glycinamide"); a bare amide of no amino acid (asparagine's side chain) is no such word.
 bool AlphaAminoGroupOnCarboxamide(const vrMolecule& mol)
 {
     // Most molecules hold no primary amine: the amides are not sought.
@@ -5726,19 +5774,24 @@ bool AlphaAminoGroupOnCarboxamide(const vrMolecule& mol)
         amine = ElementOf(mol, n) == 7 && snatoms::HeavyNeighbourCount(mol, n) == 1 && ChargeOf(mol, n) == 0;
     if (!amine)
         return false;
-    const vrSet carbons = SNCarboxamideCarbons(mol);
-    for (int c = carbons.NextMem(-1); c >= 0; c = carbons.NextMem(c))
-        for (int k = 0; k < vrNatch(mol, c); ++k)
-            if (const int amide = vrAatch(mol, c, k);
-                ElementOf(mol, amide) == 7 && snatoms::HeavyNeighbourCount(mol, amide) == 1)
-                return false;
-    for (int c = carbons.NextMem(-1); c >= 0; c = carbons.NextMem(c))
+    auto alphaAmino = [&](int c) {
         for (int k = 0; k < vrNatch(mol, c); ++k)
             if (const int f = vrAatch(mol, c, k); ElementOf(mol, f) == 6)
                 for (int j = 0; j < vrNatch(mol, f); ++j)
                     if (const int n = vrAatch(mol, f, j); ElementOf(mol, n) == 7 && ChargeOf(mol, n) == 0 &&
                         !vrIsAtomInRing(mol, n) && snatoms::HeavyNeighbourCount(mol, n) == 1)
                         return true;
+        return false;
+    };
+    const vrSet carbons = SNCarboxamideCarbons(mol);
+    for (int c = carbons.NextMem(-1); c >= 0; c = carbons.NextMem(c))
+        for (int k = 0; k < vrNatch(mol, c); ++k)
+            if (const int amide = vrAatch(mol, c, k);
+                ElementOf(mol, amide) == 7 && snatoms::HeavyNeighbourCount(mol, amide) == 1 && alphaAmino(c))
+                return false;
+    for (int c = carbons.NextMem(-1); c >= 0; c = carbons.NextMem(c))
+        if (alphaAmino(c))
+            return true;
     return false;
 }
 

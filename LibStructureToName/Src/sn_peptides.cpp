@@ -154,12 +154,13 @@ const std::map<std::string, std::string>& AcylWords()
     return words;
 }
 
-// Splits an amino acid's retained name into its configuration marker ("<i>L</i>-", "D-allo") and
-// the acid's word; false when the name is not of that form.
+// Splits an amino acid's retained name into its configuration marker ("<i>L</i>-", "D-allo", "DL-"
+// of a residue drawn without its centre's configuration) and the acid's word; false when the
+// name is not of that form.
 bool SplitAminoAcidName(const std::string& name, std::string& marker, std::string& word)
 {
     size_t at = 0;
-    for (const char* token : {"<i>L</i>-", "<i>D</i>-", "L-", "D-"})
+    for (const char* token : {"<i>DL</i>-", "<i>L</i>-", "<i>D</i>-", "DL-", "L-", "D-"})
         if (name.compare(0, std::strlen(token), token) == 0) {
             at = std::strlen(token);
             break;

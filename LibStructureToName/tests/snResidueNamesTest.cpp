@@ -78,6 +78,62 @@ TEST_F(SNResidueNamesTest, AcylPrefixesOfAminoAcidsTakeTheirResidueWords)
     ExpectNamesReadBack(cases);
 }
 
+// Amides of amino acids as the units of a multiplied parent: the link's N-locants cite the amide
+// nitrogens, which an amino acid's amide word ("N-methylalaninamide") would put on the amino
+// nitrogen, so each unit takes its systematic word with its descriptors, as drawn, L, D, flat or
+// of unlike centres; a ring residue's unit keeps its ring carboxamide.
+TEST_F(SNResidueNamesTest, MultipliedAmideUnitsOfAminoAcidsTakeSystematicWords)
+{
+    const snkit::NameCase cases[] = {
+        {"C[C@H](N)C(=O)NCCNC(=O)[C@H](C)N", "<i>N</i>,<i>N</i>'-(ethane-1,2-diyl)bis((<i>S</i>)-2-aminopropanamide)"},
+        {"CC(N)C(=O)NCCNC(=O)C(C)N", "<i>N</i>,<i>N</i>'-(ethane-1,2-diyl)bis(2-aminopropanamide)"},
+        {"C[C@H](N)C(=O)NCCNC(=O)[C@@H](C)N",
+         "(2<i>R</i>,2'<i>S</i>)-<i>N</i>,<i>N</i>'-(ethane-1,2-diyl)bis(2-aminopropanamide)"},
+        {"NCC(=O)NCCNC(=O)CN", "<i>N</i>,<i>N</i>'-(ethane-1,2-diyl)bis(2-aminoethanamide)"},
+        {"O=C(Nc1ccc(NC(=O)[C@H]2CCCN2)cc1)[C@H]1CCCN1",
+         "<i>N</i>,<i>N</i>'-(1,4-phenylene)bis((<i>R</i>)-pyrrolidine-2-carboxamide)"},
+        {"O=C(Nc1ccc(NC(=O)C2CCCN2)cc1)C1CCCN1", "<i>N</i>,<i>N</i>'-(1,4-phenylene)di(pyrrolidine-2-carboxamide)"},
+        {"NCCCC[C@H](N)C(=O)NCCNC(=O)[C@@H](N)CCCCN",
+         "<i>N</i>,<i>N</i>'-(ethane-1,2-diyl)bis((<i>S</i>)-2,6-diaminohexanamide)"},
+        {"N[C@@H](Cc1ccccc1)C(=O)NCNC(=O)[C@@H](N)Cc1ccccc1",
+         "<i>N</i>,<i>N</i>'-methylenebis((<i>S</i>)-2-amino-3-phenylpropanamide)"},
+        {"CC[C@H](C)[C@H](N)C(=O)Nc1cccc(NC(=O)[C@@H](N)[C@@H](C)CC)c1",
+         "<i>N</i>,<i>N</i>'-(1,3-phenylene)bis((2<i>S</i>,3<i>S</i>)-2-amino-3-methylpentanamide)"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+// Asparagine and glutamine amides whose alpha amide's nitrogen holds a group were refused: the
+// side chain's bare amide was taken for an amino acid's own amide, which keeps its retained word.
+// They are diamides of the chain now, the alpha amide's groups at N1.
+TEST_F(SNResidueNamesTest, SideChainAmidesOfAminoAcidsLeaveTheAmideToTheChain)
+{
+    const snkit::NameCase cases[] = {
+        {"NC(=O)C[C@H](N)C(=O)Nc1ccccc1", "(<i>S</i>)-2-amino-<i>N</i><sup>1</sup>-phenylbutanediamide"},
+        {"NC(=O)CC(N)C(=O)NCCO", "2-amino-<i>N</i><sup>1</sup>-(2-hydroxyethyl)butanediamide"},
+        {"CN(C(=O)[C@@H](N)CCC(N)=O)c1ccccc1",
+         "(<i>S</i>)-2-amino-<i>N</i><sup>1</sup>-methyl-<i>N</i><sup>1</sup>-phenylpentanediamide"},
+        {"NC(=O)CCC(N)C(=O)Nc1ccc(NC(=O)C(N)CCC(N)=O)cc1",
+         "<i>N</i><sup>1</sup>,<i>N</i><sup>1'</sup>-(1,4-phenylene)bis(2-aminopentanediamide)"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+// A peptide of residues drawn without their centres' configuration takes the DL words, each
+// residue its own, beside L residues and glycine; the acylamino acid's name is no longer its.
+TEST_F(SNResidueNamesTest, PeptidesOfFlatResiduesTakeDLWords)
+{
+    const snkit::NameCase cases[] = {
+        {"N(C(Cc1ccccc1)C(=O)O)C(=O)C(N)CCCNC(=N)N", "<i>DL</i>-arginyl-<i>DL</i>-phenylalanine"},
+        {"CC(N)C(=O)NCC(=O)O", "<i>DL</i>-alanylglycine"},
+        {"NCC(=O)NC(C)C(=O)O", "glycyl-<i>DL</i>-alanine"},
+        {"C[C@H](N)C(=O)NC(C)C(=O)O", "<i>L</i>-alanyl-<i>DL</i>-alanine"},
+        {"CC(N)C(=O)N[C@@H](C)C(=O)O", "<i>DL</i>-alanyl-<i>L</i>-alanine"},
+        {"CC(N)C(=O)NC(CC(=O)O)C(=O)O", "<i>DL</i>-alanyl-<i>DL</i>-aspartic acid"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 // An acyl substituent that reaches the initialization of the named object (no group form took
 // it) is named there by its residue word; an aspartyl one is left to its base chain.
 TEST_F(SNResidueNamesTest, InitializationNamesAResidueSubstituent)
