@@ -825,6 +825,8 @@ public:
     SNResidueStereoSource(const SNResidueStereoSource&) = delete;
     SNResidueStereoSource& operator=(const SNResidueStereoSource&) = delete;
     static bool CitedLoneElement(const std::string& name);
+    // The drawn molecule the residue words take their stereo from, or null.
+    static const vrMolecule* Source();
 
 private:
     const vrMolecule* m_before;

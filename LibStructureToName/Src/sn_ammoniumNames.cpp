@@ -924,12 +924,9 @@ bool SNNameCationBesideJuniorRingCation(const vrMolecule& prepared, std::string&
             link = JuniorRingCationLink(mol, n, zwitterion);
             if (zwitterion && link >= 0 && ElementOf(mol, vrAatch(mol, anions[0], 0)) == 6 &&
                 JuniorRingCationLink(mol, n, false) < 0) {
-                try {
-                    if (std::string other; SNNameInnerSalt(mol, other))
-                        continue;
-                } catch (const SNException&) {
-                    // The inner-salt road refuses it: this road names it.
-                }
+                // Where the inner-salt road refuses it, this road names it.
+                if (std::string other; SNRoadOrLeave(other, [&] { return SNNameInnerSalt(mol, other); }))
+                    continue;
             }
         }
         if (link < 0 || vrIsBondInRing(mol, SNFindBond(mol, n, link)))
@@ -998,7 +995,9 @@ bool SNNameCationBesideJuniorRingCation(const vrMolecule& prepared, std::string&
                     SNParentHydride::BuildSubstituentFromAtom(&root, n, rest, SNFindBond(mol, n, link)));
                 word = built ? built->GetStructureName() : std::string();
             }
-        } catch (const SNException&) {
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
             return false;
         }
         if (standIn.empty() || standIn[0] == '%' || word.empty() || word[0] == '%' ||

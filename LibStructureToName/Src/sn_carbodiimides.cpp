@@ -323,12 +323,12 @@ std::string SubstitutedCarbamimidateWord(const vrMolecule& mol, int c, int imine
 bool ImidamideStem(const vrMolecule& mol, const vrSet& acid, const SNElementChanges& changes, std::string& stem)
 {
     std::string amidine;
-    try {
-        // The ester groups' descriptors are their own words'; the copy answers for the acid's.
-        amidine = SNNameChangedCopy(mol, acid, changes, false, &acid);
-    } catch (const SNException&) {
+    // The ester groups' descriptors are their own words'; the copy answers for the acid's.
+    if (!SNRoadOrLeave(amidine, [&] {
+            amidine = SNNameChangedCopy(mol, acid, changes, false, &acid);
+            return true;
+        }))
         return false;
-    }
     const size_t at = amidine.rfind("imidamide");
     if (at == std::string::npos || at + 9 != amidine.size() || amidine.find("imidamide") != at)
         return false;

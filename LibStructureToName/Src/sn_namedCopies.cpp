@@ -223,6 +223,7 @@ bool CopyKey(const vrMolecule& copy, char kind, std::string& key)
     PutTarget(key, SNAcylCopyEmbedsStereo::Copy(), copy);
     PutTarget(key, SNRingCarboxylateParent(), copy);
     PutTarget(key, SNPhosphorusPrefixesFor::For(), copy);
+    PutTarget(key, SNResidueStereoSource::Source(), copy);
     Put(key, static_cast<char>(SNIsotopeDescriptorsCited::On()));
     Put(key, SNIsotopeDescriptorsCited::Root());
     Put(key, copy.GetPerceptionOptions());

@@ -595,6 +595,8 @@ SNResidueStereoSource::~SNResidueStereoSource()
     g_residueCitedLoneElement = m_citedBefore;
 }
 
+const vrMolecule* SNResidueStereoSource::Source() { return g_residueStereoSource; }
+
 bool SNResidueStereoSource::CitedLoneElement(const std::string& name)
 {
     // A road that asked for a residue word may have given way to another, whose name holds none.

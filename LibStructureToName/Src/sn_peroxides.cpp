@@ -485,11 +485,11 @@ bool PeroxyPhosphorusAcidName(const vrMolecule& mol, int p, int o, int outer, st
     kept.FillRange(0, mol.GetNA() - 1);
     kept.SetMem(outer, false);
     std::string acid;
-    try {
-        acid = SNNameChangedCopy(mol, kept, {}, true, &kept);
-    } catch (const SNException&) {
+    if (!SNRoadOrLeave(acid, [&] {
+            acid = SNNameChangedCopy(mol, kept, {}, true, &kept);
+            return true;
+        }))
         return false;
-    }
     const std::string word = kAcid[carbons];
     if (!EndsWith(acid, word) || acid.find(word) != acid.size() - word.size())
         return false;
