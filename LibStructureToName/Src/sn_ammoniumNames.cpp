@@ -838,9 +838,9 @@ int SNCompareAmidiniumNames(const std::string& a, const std::string& b)
 namespace {
 
 // The parent's side of a junior cation's group: the cation of a monocycle, saturated unless
-// `mancude`, whose nitrogen holds the group's one bond to the rest, through an open-chain atom.
-// -1 where the nitrogen is no such cation.
-int JuniorRingCationLink(const vrMolecule& mol, int n, bool mancude)
+// `mancude`, whose nitrogen holds the group's bond towards `parentSide`, through an open-chain
+// atom. -1 where the nitrogen is no such cation.
+int JuniorRingCationLink(const vrMolecule& mol, int n, bool mancude, int parentSide)
 {
     if (!SNIsMonocycleCationNitrogen(mol, n))
         return -1;
@@ -850,17 +850,11 @@ int JuniorRingCationLink(const vrMolecule& mol, int n, bool mancude)
         if (!mancude && ring.IsMem(mol.GetBond(b)->GetAtom1()) && ring.IsMem(mol.GetBond(b)->GetAtom2()) &&
             SNBondOrder(mol, b) != 1)
             return -1;
-    int link = -1;
-    for (int k = 0; k < vrNatch(mol, n); ++k) {
-        const int x = vrAatch(mol, n, k);
-        if (ring.IsMem(x) || ElementOf(mol, x) == 1)
-            continue;
-        if (link >= 0 && vrPath_AA(mol, x, vrMakeSet(n)).Count() > vrPath_AA(mol, link, vrMakeSet(n)).Count())
-            link = x;
-        else if (link < 0)
-            link = x;
-    }
-    return link;
+    for (int k = 0; k < vrNatch(mol, n); ++k)
+        if (const int x = vrAatch(mol, n, k);
+            !ring.IsMem(x) && ElementOf(mol, x) != 1 && vrPath_AA(mol, x, vrMakeSet(n)).IsMem(parentSide))
+            return x;
+    return -1;
 }
 
 }  // namespace
@@ -921,9 +915,9 @@ bool SNNameCationBesideJuniorRingCation(const vrMolecule& prepared, std::string&
         } else {
             // A mancude ring's cation is junior to an anion only: between two ring cations the
             // general assembly chooses; beside a carboxylate the inner-salt road, where it names it.
-            link = JuniorRingCationLink(mol, n, zwitterion);
+            link = JuniorRingCationLink(mol, n, zwitterion, parentCation);
             if (zwitterion && link >= 0 && ElementOf(mol, vrAatch(mol, anions[0], 0)) == 6 &&
-                JuniorRingCationLink(mol, n, false) < 0) {
+                JuniorRingCationLink(mol, n, false, parentCation) < 0) {
                 // Where the inner-salt road refuses it, this road names it.
                 if (std::string other; SNRoadOrLeave(other, [&] { return SNNameInnerSalt(mol, other); }))
                     continue;

@@ -203,6 +203,8 @@ TEST_F(SNChargedFormsTest, ACationInAGroupOfASeniorRingCationIsItsIumYlPrefix)
         {"C[n+]1cccc(CC[N+](C)(C)CC)c1", "3-(2-(ethyldimethylammonio)ethyl)-1-methylpyridin-1-ium"},
         // Beside an anion, senior to every cation, a ring cation is the anion's prefix.
         {"[O-]C(=O)CCC[N+]1(C)CCCC1", "4-(1-methylpyrrolidin-1-ium-1-yl)butanoate"},
+        // The group's link is the branch towards the anion, even where the other group is longer.
+        {"CCCCCCCCCC[N+]1(CC(=O)[O-])CCCC1", "2-(1-decylpyrrolidin-1-ium-1-yl)ethanoate"},
         {"[O-]S(=O)(=O)CCC[n+]1ccccc1", "3-(pyridin-1-ium-1-yl)propane-1-sulfonate"},
     };
     ExpectNamesReadBack(cases);
