@@ -113,12 +113,11 @@ std::pair<std::string, std::string> NitrogenGroupWord(const SNNamedObject& root,
         ThrowSNUnsupported(unsupported);
     std::unique_ptr<SNParentSubstituent> group(
         SNParentHydride::BuildSubstituentFromAtom(const_cast<SNNamedObject*>(&root), b, core, vrBatch(mol, n, k)));
-    const auto* named = dynamic_cast<const SNNamedObject*>(group.get());
     const std::string word = group->GetStructureName();
     const std::string descriptor = citeBondDescriptor && word.find("<i>") == std::string::npos
         ? CarbodiimideGroupDescriptor(root, mol, vrPath_AA(mol, b, core))
         : std::string();
-    const bool compound = !descriptor.empty() || SNNeedsEnclosing(word) || (named && named->HasSubstituents());
+    const bool compound = !descriptor.empty() || SNIsCompoundGroupWord(group.get(), word);
     return {group->GetAlphabetizationName(), compound ? "(" + descriptor + word + ")" : word};
 }
 
@@ -392,12 +391,11 @@ bool NameAlikeImidicEsters(const vrMolecule& mol, std::string& name)
             SNParentHydride::BuildSubstituentFromAtom(&root, alkyl, acid, SNFindBond(mol, oxygen, alkyl)));
         if (!built)
             return false;
-        const auto* named = dynamic_cast<const SNNamedObject*>(built.get());
         const std::string word = built->GetStructureName();
         if (word.empty() || word[0] == '%' || (!alike.empty() && word != alike))
             return false;
         alike = word;
-        compound = compound || SNNeedsEnclosing(word) || (named && named->HasSubstituents());
+        compound = compound || SNIsCompoundGroupWord(built.get(), word);
     }
     const int count = static_cast<int>(esters.size());
     name =
