@@ -51,4 +51,18 @@ TEST_F(StereoRoundSixTest, TwoCentresOfAGroupThatWaitForEachOtherAreBothSet)
     Check(std::begin(cases), std::end(cases));
 }
 
+// The group's C4 carries two groups of its own (no hydrogen): its located descriptor had not
+// waited on the group and was handed up to the parent's C4, so that the parent's own descriptor
+// met a set centre and the name was refused, or set the parent's centre alone.
+TEST_F(StereoRoundSixTest, QuaternaryRingCentreOfAGroupWaitsForTheGroupToBeBound)
+{
+    const Case cases[] = {
+        {"(4S,4aR,7R,8aR)-N4-((1s,4R)-4-fluoro-4-methoxycyclohexyl)decahydropyrido[4,3-d]pyrimidine-4,7-diamine",
+         "CO[C@]1(F)CC[C@@H](N[C@H]2NCN[C@@H]3C[C@H](N)NC[C@@H]23)CC1"},
+        {"(2R)-N-((1s,4S)-4-fluoro-4-methoxycyclohexyl)butan-2-amine", "CC[C@@H](C)N[C@H]1CC[C@](F)(OC)CC1"},
+        {"(2R)-N-((1r,4R)-4-fluoro-4-methoxycyclohexyl)butan-2-amine", "CC[C@@H](C)N[C@@H]1CC[C@](F)(OC)CC1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

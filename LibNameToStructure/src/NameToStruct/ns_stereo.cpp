@@ -425,6 +425,24 @@ int NomCentreOnceAttached(const nomToken& t, int out)
     return found;
 }
 
+// Whether a ring atom of a group becomes a centre only once the group is attached: the C4 of a
+// 4-fluoro-4-methoxycyclohexyl group has two alike ring arms until C1 is bound. Its located
+// descriptor waits on the group; handed up, it set the parent's atom of the same locant.
+bool NomBecomesCentreOnceAttached(const nomToken& t, int a)
+{
+    if (t.attachOut.size() != 1 || t.attachOut.front().second != 1 || !t.IsInRing(a) || IsAttachOutAtom(t, a))
+        return false;
+    const int out = t.attachOut.front().first;
+    if (out < 0 || out >= t.NumAtoms())
+        return false;
+    vrMolecule attached(t.mol);
+    const int probe = attached.AddAtom(vrMolecule::MakeAtom(53, 0, 0, 0));
+    attached.AddBond(vrMolecule::MakeBond(out, probe, vrBondCodes::Single));
+    attached.Modified();
+    CIP after(attached, CIP::kUnspecifiedToo, true, false, false);
+    return after.GetAtomStereo(a, true) != vrCIPAtomTypes::None;
+}
+
 // The acid centre of an anion word that becomes a stereocentre once the word's open oxygens are
 // esterified: in "(2-hydroxycyclohexyl)(methyl)phosphinate" the phosphorus is none until one
 // oxygen carries the ester's group. Each open end takes a probe of its own element, so that two
@@ -525,7 +543,8 @@ bool SetAtomStereoRS(const StereoObj& d, LigandNode* t, CIP& cip, bool onToken, 
             }
             if (!preparing && GivenPhosphaneCentre(d, t, a))
                 return true;
-            const bool later = CentreAfterSubstitution(*t, a);
+            const bool later = CentreAfterSubstitution(*t, a) ||
+                (cip.GetAtomStereo(a, true) == vrCIPAtomTypes::None && NomBecomesCentreOnceAttached(*t, a));
             if (alternative < 0 && ((t->Natch(a) >= 3 && t->TotalNumHydrogens(a) == 1) || later))
                 alternative = a;
             if (cip.GetAtomStereo(a, true) != vrCIPAtomTypes::None || later) {
