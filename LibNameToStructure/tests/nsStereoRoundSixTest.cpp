@@ -65,4 +65,21 @@ TEST_F(StereoRoundSixTest, QuaternaryRingCentreOfAGroupWaitsForTheGroupToBeBound
     Check(std::begin(cases), std::end(cases));
 }
 
+// A bare descriptor before a group whose one centre is its attachment carbon: on the group alone
+// a trigonal ring-fusion carbon beside the triazole seemed open, and the descriptor was set there
+// and lost. An allene's end keeps taking a bare descriptor.
+TEST_F(StereoRoundSixTest, BareDescriptorOfAGroupSkipsTrigonalRingCarbons)
+{
+    const Case cases[] = {
+        {"2-((S)-8-chloro-1-methyl-5,6-dihydro-4H-benzo[f][1,2,4]triazolo[4,3-a]azepin-6-yl)-3-fluorobenzoic acid",
+         "Cc1nnc2n1-c1ccc(Cl)cc1[C@@H](c1c(F)cccc1C(=O)O)CC2"},
+        {"2-((S)-1-methyl-5,6-dihydro-4H-benzo[f][1,2,4]triazolo[4,3-a]azepin-6-yl)benzoic acid",
+         "Cc1nnc2n1-c1ccccc1[C@@H](c1ccccc1C(=O)O)CC2"},
+        // Unchanged: the same centre as the parent's.
+        {"(S)-8-chloro-6-(2-fluorophenyl)-1-methyl-5,6-dihydro-4H-benzo[f][1,2,4]triazolo[4,3-a]azepine",
+         "Cc1nnc2n1-c1ccc(Cl)cc1[C@@H](c1ccccc1F)CC2"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

@@ -262,6 +262,17 @@ int FirstDoubleBondAt(const nomToken& t, int atom)
     return -1;
 }
 
+// Whether the one double bond of `atom` leads to a carbon of two double bonds.
+bool AlleneEnd(const nomToken& t, int atom)
+{
+    const int b = FirstDoubleBondAt(t, atom);
+    if (b < 0)
+        return false;
+    const vrBond* bond = t.mol.GetBond(b);
+    const int other = bond->GetAtom1() == atom ? bond->GetAtom2() : bond->GetAtom1();
+    return DoubleBondsAt(t, other) >= 2;
+}
+
 // Bonds of rings of at most seven atoms, whose double bonds need no descriptor.
 vrSet SmallRingBonds(const nomToken& t)
 {
@@ -368,8 +379,16 @@ int SearchCentre(LigandNode* t, CIP& cip, bool onToken)
             return !HasAtomCode(*t, a) && !(IsPnictogenOrChalcogen(ElementOf(*t, a)) && DoubleBondsAt(*t, a) > 0) &&
                 !LonePairPnictogen(*t, a) && !(ElementOf(*t, a) == 6 && DoubleBondsAt(*t, a) == 1);
         });
+        // A carbon on one double bond is a centre only as an allene's end; elsewhere (a ring
+        // fusion carbon of a group whose own centre waits for the group to be bound) the bare
+        // descriptor was set there and lost.
+        const auto trigonalCarbon = [&](int a) {
+            return ElementOf(*t, a) == 6 && DoubleBondsAt(*t, a) == 1 && !AlleneEnd(*t, a);
+        };
         if (c < 0)
             c = search([&](int a) {
+                if (trigonalCarbon(a))
+                    return false;
                 if (!HasAtomCode(*t, a) && !IsPnictogen(ElementOf(*t, a)))
                     return true;
                 return DoubleBondsAt(*t, a) == 0;
@@ -378,7 +397,7 @@ int SearchCentre(LigandNode* t, CIP& cip, bool onToken)
         // phosphoryl's phosphorus among them ("(R)-methoxy(methyl)phosphoryl"): handed up, it set
         // the parent's first open centre instead.
         if (c < 0 && !onToken && !t->attachOut.empty())
-            c = search([&](int a) { return !HasAtomCode(*t, a); });
+            c = search([&](int a) { return !HasAtomCode(*t, a) && !trigonalCarbon(a); });
         if (c < 0 && onToken) {
             c = search([&](int a) { return !HasAtomCode(*t, a); });
             if (c < 0)
