@@ -444,12 +444,13 @@ int NomCentreOnceAttached(const nomToken& t, int out)
     return found;
 }
 
-// Whether a ring atom of a group becomes a centre only once the group is attached: the C4 of a
-// 4-fluoro-4-methoxycyclohexyl group has two alike ring arms until C1 is bound. Its located
-// descriptor waits on the group; handed up, it set the parent's atom of the same locant.
+// Whether an atom of a group becomes a centre only once the group is attached: the C4 of a
+// 4-fluoro-4-methoxycyclohexyl group has two alike ring arms until C1 is bound, as has the C2 of
+// a 2-amino-1,2,3-trihydroxypropyl group. Its located descriptor waits on the group; handed up,
+// it set the parent's atom of the same locant or none.
 bool NomBecomesCentreOnceAttached(const nomToken& t, int a)
 {
-    if (t.attachOut.size() != 1 || t.attachOut.front().second != 1 || !t.IsInRing(a) || IsAttachOutAtom(t, a))
+    if (t.attachOut.size() != 1 || t.attachOut.front().second != 1 || IsAttachOutAtom(t, a))
         return false;
     const int out = t.attachOut.front().first;
     if (out < 0 || out >= t.NumAtoms())
