@@ -2159,6 +2159,12 @@ bool NameSulfonicAnhydride(const vrMolecule& mol, std::string& name)
 
 bool SNIsJuniorToSulfurAmide(const vrMolecule& mol, int atom) { return IsJuniorPrefixAtom(mol, atom); }
 
+bool SNNameSulfurAcidCopy(const vrMolecule& copy, std::string& name)
+{
+    const SNStereoCopies guard(&copy);
+    return SNNameSulfurAcid(copy, name);
+}
+
 bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
 {
     const vrMolecule& mol = prepared;
@@ -2484,13 +2490,7 @@ bool NameSulfurAcidFromAlcohol(const vrMolecule& mol, const std::vector<SulfurGr
     // Retained alcohol names (cresols, phenol's relatives) have no sulfur form.
     // The groups on the amide nitrogen are named from the molecule and cite their own
     // descriptors (an ylidene group's C=N among them): the copy need keep only those of its atoms.
-    // A centre beside the sulfur may rank apart in the alcohol ("(1-methylcyclopentyl)methanol"
-    // for its sulfonic acid): the copy keeps the acid's descriptors also where the acid is itself
-    // a copy named for a prefix word, which no guard covers.
-    std::string alcoholName = [&] {
-        const SNStereoCopies guard(SNStereoCopies::Guarded() ? SNStereoCopies::Guarded() : &mol);
-        return SNNameChangedCopy(mol, kept, hydroxy, false, nStarts.empty() ? nullptr : &kept);
-    }();
+    std::string alcoholName = SNNameChangedCopy(mol, kept, hydroxy, false, nStarts.empty() ? nullptr : &kept);
     size_t principalCount = groups.size();
     // Sulfonic acids the parent does not hold (the copy cites them as hydroxy prefixes; its own
     // hydroxy groups stand as iodo) are sulfo prefixes: the copy with only the others as hydroxy
