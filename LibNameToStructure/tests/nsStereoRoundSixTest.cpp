@@ -51,4 +51,45 @@ TEST_F(StereoRoundSixTest, TwoCentresOfAGroupThatWaitForEachOtherAreBothSet)
     Check(std::begin(cases), std::end(cases));
 }
 
+// The group's C4 carries two groups of its own (no hydrogen): its located descriptor had not
+// waited on the group and was handed up to the parent's C4, so that the parent's own descriptor
+// met a set centre and the name was refused, or set the parent's centre alone.
+TEST_F(StereoRoundSixTest, QuaternaryCentreOfAGroupWaitsForTheGroupToBeBound)
+{
+    const Case cases[] = {
+        {"(4S,4aR,7R,8aR)-N4-((1s,4R)-4-fluoro-4-methoxycyclohexyl)decahydropyrido[4,3-d]pyrimidine-4,7-diamine",
+         "CO[C@]1(F)CC[C@@H](N[C@H]2NCN[C@@H]3C[C@H](N)NC[C@@H]23)CC1"},
+        {"(2R)-N-((1s,4S)-4-fluoro-4-methoxycyclohexyl)butan-2-amine", "CC[C@@H](C)N[C@H]1CC[C@](F)(OC)CC1"},
+        {"(2R)-N-((1r,4R)-4-fluoro-4-methoxycyclohexyl)butan-2-amine", "CC[C@@H](C)N[C@@H]1CC[C@](F)(OC)CC1"},
+        // An oxan-2-yl group's C4 between arms alike until C2 is bound, its 4S read as the flat centre.
+        {"2-(((3R,4S,5R)-4-cyclopropyl-3,5-dihydroxy-4-(((2S,4S,5S)-4-hydroxy-5-(hydroxymethyl)oxolan-2-yl)oxy)"
+         "oxan-2-yl)oxy)ethanol",
+         "OCCOC1OC[C@@H](O)[C@@](O[C@@H]2O[C@@H](CO)[C@@H](O)C2)(C3CC3)[C@H]1O"},
+        // A chain's C2 so: its 2R was lost, and the ring's C2, ranked by it, turned with it.
+        {"(2S,3R)-2-((1S,2R)-2-(dimethylamino)-1,2,3-trihydroxypropyl)oxan-3-ol",
+         "O[C@H]1[C@@H]([C@H](O)[C@@](O)(N(C)C)CO)OCCC1"},
+        {"(2S,4S,5R,6R)-5-amino-6-((1S,2R)-2-(dimethylamino)-1,2,3-trihydroxypropyl)-4-hydroxy-2-methoxyoxane-2-"
+         "carboxylic acid",
+         "OC([C@@]1(OC)O[C@@H]([C@H](O)[C@@](O)(N(C)C)CO)[C@H](N)[C@@H](O)C1)=O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+// A bare descriptor before a group whose one centre is its attachment carbon: on the group alone
+// a trigonal ring-fusion carbon beside the triazole seemed open, and the descriptor was set there
+// and lost. An allene's end keeps taking a bare descriptor.
+TEST_F(StereoRoundSixTest, BareDescriptorOfAGroupSkipsTrigonalRingCarbons)
+{
+    const Case cases[] = {
+        {"2-((S)-8-chloro-1-methyl-5,6-dihydro-4H-benzo[f][1,2,4]triazolo[4,3-a]azepin-6-yl)-3-fluorobenzoic acid",
+         "Cc1nnc2n1-c1ccc(Cl)cc1[C@@H](c1c(F)cccc1C(=O)O)CC2"},
+        {"2-((S)-1-methyl-5,6-dihydro-4H-benzo[f][1,2,4]triazolo[4,3-a]azepin-6-yl)benzoic acid",
+         "Cc1nnc2n1-c1ccccc1[C@@H](c1ccccc1C(=O)O)CC2"},
+        // Unchanged: the same centre as the parent's.
+        {"(S)-8-chloro-6-(2-fluorophenyl)-1-methyl-5,6-dihydro-4H-benzo[f][1,2,4]triazolo[4,3-a]azepine",
+         "Cc1nnc2n1-c1ccc(Cl)cc1[C@@H](c1ccccc1F)CC2"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

@@ -391,6 +391,10 @@ bool SNNameCarbonAmideParent(const vrMolecule& prepared, std::string& name);
 // unsubstituted amides on carbon ("benzenesulfonic acid"); false when it holds none. Throws 9999
 // when other groups senior to amines stand beside them.
 bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name);
+// The sulfur acid of a copy named for a prefix word, guarded as a whole molecule is: the copies it
+// is named from in turn (its alcohol, where a centre beside the sulfur ranks apart:
+// "(1-methylcyclopentyl)methanol") keep its descriptors.
+bool SNNameSulfurAcidCopy(const vrMolecule& copy, std::string& name);
 // The sulfonic acid of a sulfonyl prefix's word whose group holds groups the acid's own name would
 // rank above it (a carboxylic acid): the one sulfonic acid at `sulfur` is the suffix and every
 // other group a prefix ("4-carboxybenzene-1-sulfonic acid" for "4-carboxybenzene-1-sulfonyl").

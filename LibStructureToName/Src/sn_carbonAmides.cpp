@@ -1255,7 +1255,8 @@ std::string SulfonylWordOn(const vrMolecule& mol, int s, int n)
     vrSet acidAtoms = vrPath_AA(mol, s, barrier);
     acidAtoms.SetMem(n);
     std::string acid;
-    if (!SNNameSulfurAcid(*SNChangedCopy(mol, acidAtoms, {{n, 8}}), acid) || !snatoms::EndsWith(acid, "sulfonic acid"))
+    if (!SNNameSulfurAcidCopy(*SNChangedCopy(mol, acidAtoms, {{n, 8}}), acid) ||
+        !snatoms::EndsWith(acid, "sulfonic acid"))
         return {};
     return acid.substr(0, acid.size() - std::string("ic acid").size()) + "yl";
 }

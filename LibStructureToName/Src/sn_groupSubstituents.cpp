@@ -5180,7 +5180,7 @@ std::pair<std::string, std::string> SulfonylOnHydrazineKey(SNNamedObjectSubstitu
     const std::unique_ptr<vrMolecule> copy =
         SNChangedCopy(mol, vrPath_AA(mol, s, barrier) + Set1(nitrogen), {{nitrogen, 8}}, &toAcid);
     std::string acid;
-    if (!SNNameSulfurAcid(*copy, acid) || !snatoms::EndsWith(acid, "ic acid"))
+    if (!SNNameSulfurAcidCopy(*copy, acid) || !snatoms::EndsWith(acid, "ic acid"))
         ThrowSNUnsupported(kUnsupportedGroupPrefix);
     SNCitePrefixCopyStereo(self, vrPath_AA(mol, s, barrier), *copy, toAcid);
     const std::string word = acid.substr(0, acid.size() - 7) + "yl";
@@ -5638,7 +5638,7 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                     SNChangedCopy(mol, vrPath_AA(mol, x, barrier) + Set1(at), {{at, 8}}, &toAcid);
                 // Where the acid's group holds a carboxylic acid, that would be the copy's
                 // principal group: the word keeps the sulfonyl suffix and cites it as carboxy.
-                if ((!SNNameSulfurAcid(*copy, acid) || !snatoms::EndsWith(acid, "ic acid")) &&
+                if ((!SNNameSulfurAcidCopy(*copy, acid) || !snatoms::EndsWith(acid, "ic acid")) &&
                     !(SNHasFreeCarboxylicAcid(*copy) &&
                       SNNameSulfonylPrefixAcid(*copy, toAcid[static_cast<size_t>(x)], acid)))
                     ThrowSNUnsupported(kUnsupportedGroupPrefix);
@@ -6038,7 +6038,7 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         const std::unique_ptr<vrMolecule> copy = SNChangedCopy(m_parent->GetMolecule(), acidAtoms, {}, &toCopy);
         SNCitePrefixCopyStereo(*m_parent, acidAtoms, *copy, toCopy);
         std::string acid;
-        if (!SNNameSulfurAcid(*copy, acid) || !snatoms::EndsWith(acid, "sulfonic acid") ||
+        if (!SNNameSulfurAcidCopy(*copy, acid) || !snatoms::EndsWith(acid, "sulfonic acid") ||
             snatoms::EndsWith(acid, "disulfonic acid") || acid.find("<i>") != std::string::npos)
             ThrowSNUnsupported(kUnsupportedGroupPrefix);
         name = "(" + acid.substr(0, acid.size() - 7) + "yl)oxy";
@@ -6263,7 +6263,7 @@ bool SNNamedObjectSubstituent::NameGroupForm()
             const std::optional<SNLocatedStereoMarkers> located =
                 enclosed ? std::optional<SNLocatedStereoMarkers>(std::in_place, true) : std::nullopt;
             try {
-                named = SNNameSulfurAcid(*copy, acid);
+                named = SNNameSulfurAcidCopy(*copy, acid);
             } catch (const SNException& e) {
                 if (e.m_code == 1240 || !restate.empty() || GetNonStandardIsotopes(*copy, 0).IsEmpty())
                     throw;

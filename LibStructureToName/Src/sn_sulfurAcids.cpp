@@ -2159,6 +2159,12 @@ bool NameSulfonicAnhydride(const vrMolecule& mol, std::string& name)
 
 bool SNIsJuniorToSulfurAmide(const vrMolecule& mol, int atom) { return IsJuniorPrefixAtom(mol, atom); }
 
+bool SNNameSulfurAcidCopy(const vrMolecule& copy, std::string& name)
+{
+    const SNStereoCopies guard(&copy);
+    return SNNameSulfurAcid(copy, name);
+}
+
 bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
 {
     const vrMolecule& mol = prepared;

@@ -60,4 +60,32 @@ TEST_F(SNStereoCopiesLateTest, SulfonateEsterGroupsCiteTheirOwnCentres)
                     "Cc1ccc(S(=O)(=O)O[C@@H](C)[C@@H](C)CC)cc1"});
 }
 
+// A sulfonyl prefix word is named from its sulfonic acid, and that acid from its alcohol, where a
+// centre beside the sulfur ranks apart: the CH2-S arm of the ring carbon outranks its CH(OH) arm,
+// the CH2-OH arm does not. Named from the alcohol unaligned, the word turned that centre.
+TEST_F(SNStereoCopiesLateTest, SulfonylPrefixWordsKeepTheCentreBesideTheSulfur)
+{
+    const snkit::NameCase cases[] = {
+        {"OC(=O)CNS(=O)(=O)C[C@]1(C)CCC[C@H]1O",
+         "2-((((1<i>R</i>,2<i>R</i>)-2-hydroxy-1-methylcyclopentyl)methanesulfonyl)amino)ethanoic acid"},
+        {"CCN(C(C)C(=O)O)S(=O)(=O)C[C@@]12CC[C@H](C[C@H]1O)C2(C)C",
+         "2-(ethyl(((1<i>R</i>,2<i>R</i>,4<i>R</i>)-2-hydroxy-7,7-dimethylbicyclo[2.2.1]heptan-1-yl)"
+         "methanesulfonyl)amino)propanoic acid"},
+        // Beside an acyloxy group of the same ring, whose word the acid copy names too.
+        {"CCN(C(C)C(=O)O)S(=O)(=O)C[C@@]12CC[C@H](C[C@H]1OC(=O)[C@@]1(Sc3ccccc3)CN1)C2(C)C",
+         "2-((((1<i>R</i>,2<i>R</i>,4<i>R</i>)-7,7-dimethyl-2-(((<i>S</i>)-2-(phenylsulfanyl)aziridine-2-carbonyl)oxy)"
+         "bicyclo[2.2.1]heptan-1-yl)methanesulfonyl)(ethyl)amino)propanoic acid"},
+        {"OC(=O)c1ccccc1S(=O)(=O)C[C@]1(C)CCC[C@H]1O",
+         "2-(((1<i>R</i>,2<i>R</i>)-2-hydroxy-1-methylcyclopentyl)methanesulfonyl)benzoic acid"},
+        {"CC(=O)NS(=O)(=O)C[C@]1(C)CCC[C@H]1O",
+         "<i>N</i>-(((1<i>R</i>,2<i>R</i>)-2-hydroxy-1-methylcyclopentyl)methanesulfonyl)acetamide"},
+        // The acid itself, named as the whole molecule, as before.
+        {"OS(=O)(=O)C[C@]1(C)CCC[C@H]1O", "((1<i>R</i>,2<i>R</i>)-2-hydroxy-1-methylcyclopentyl)methanesulfonic acid"},
+    };
+    Expect(cases);
+    ExpectReadBack({"OC(=O)CNS(=O)(=O)C[C@]1(C)CCC[C@H]1O", "CCN(C(C)C(=O)O)S(=O)(=O)C[C@@]12CC[C@H](C[C@H]1O)C2(C)C",
+                    "CC(=O)NS(=O)(=O)C[C@]1(C)CCC[C@H]1O",
+                    "CCN(C(C)C(=O)O)S(=O)(=O)C[C@@]12CC[C@H](C[C@H]1OC(=O)[C@@]1(Sc3ccccc3)CN1)C2(C)C"});
+}
+
 }  // namespace

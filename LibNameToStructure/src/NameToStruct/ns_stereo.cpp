@@ -262,6 +262,17 @@ int FirstDoubleBondAt(const nomToken& t, int atom)
     return -1;
 }
 
+// Whether the one double bond of `atom` leads to a carbon of two double bonds.
+bool AlleneEnd(const nomToken& t, int atom)
+{
+    const int b = FirstDoubleBondAt(t, atom);
+    if (b < 0)
+        return false;
+    const vrBond* bond = t.mol.GetBond(b);
+    const int other = bond->GetAtom1() == atom ? bond->GetAtom2() : bond->GetAtom1();
+    return DoubleBondsAt(t, other) >= 2;
+}
+
 // Bonds of rings of at most seven atoms, whose double bonds need no descriptor.
 vrSet SmallRingBonds(const nomToken& t)
 {
@@ -368,8 +379,16 @@ int SearchCentre(LigandNode* t, CIP& cip, bool onToken)
             return !HasAtomCode(*t, a) && !(IsPnictogenOrChalcogen(ElementOf(*t, a)) && DoubleBondsAt(*t, a) > 0) &&
                 !LonePairPnictogen(*t, a) && !(ElementOf(*t, a) == 6 && DoubleBondsAt(*t, a) == 1);
         });
+        // A carbon on one double bond is a centre only as an allene's end; elsewhere (a ring
+        // fusion carbon of a group whose own centre waits for the group to be bound) the bare
+        // descriptor was set there and lost.
+        const auto trigonalCarbon = [&](int a) {
+            return ElementOf(*t, a) == 6 && DoubleBondsAt(*t, a) == 1 && !AlleneEnd(*t, a);
+        };
         if (c < 0)
             c = search([&](int a) {
+                if (trigonalCarbon(a))
+                    return false;
                 if (!HasAtomCode(*t, a) && !IsPnictogen(ElementOf(*t, a)))
                     return true;
                 return DoubleBondsAt(*t, a) == 0;
@@ -378,7 +397,7 @@ int SearchCentre(LigandNode* t, CIP& cip, bool onToken)
         // phosphoryl's phosphorus among them ("(R)-methoxy(methyl)phosphoryl"): handed up, it set
         // the parent's first open centre instead.
         if (c < 0 && !onToken && !t->attachOut.empty())
-            c = search([&](int a) { return !HasAtomCode(*t, a); });
+            c = search([&](int a) { return !HasAtomCode(*t, a) && !trigonalCarbon(a); });
         if (c < 0 && onToken) {
             c = search([&](int a) { return !HasAtomCode(*t, a); });
             if (c < 0)
@@ -423,6 +442,25 @@ int NomCentreOnceAttached(const nomToken& t, int out)
         found = a;
     }
     return found;
+}
+
+// Whether an atom of a group becomes a centre only once the group is attached: the C4 of a
+// 4-fluoro-4-methoxycyclohexyl group has two alike ring arms until C1 is bound, as has the C2 of
+// a 2-amino-1,2,3-trihydroxypropyl group. Its located descriptor waits on the group; handed up,
+// it set the parent's atom of the same locant or none.
+bool NomBecomesCentreOnceAttached(const nomToken& t, int a)
+{
+    if (t.attachOut.size() != 1 || t.attachOut.front().second != 1 || IsAttachOutAtom(t, a))
+        return false;
+    const int out = t.attachOut.front().first;
+    if (out < 0 || out >= t.NumAtoms())
+        return false;
+    vrMolecule attached(t.mol);
+    const int probe = attached.AddAtom(vrMolecule::MakeAtom(53, 0, 0, 0));
+    attached.AddBond(vrMolecule::MakeBond(out, probe, vrBondCodes::Single));
+    attached.Modified();
+    CIP after(attached, CIP::kUnspecifiedToo, true, false, false);
+    return after.GetAtomStereo(a, true) != vrCIPAtomTypes::None;
 }
 
 // The acid centre of an anion word that becomes a stereocentre once the word's open oxygens are
@@ -525,7 +563,8 @@ bool SetAtomStereoRS(const StereoObj& d, LigandNode* t, CIP& cip, bool onToken, 
             }
             if (!preparing && GivenPhosphaneCentre(d, t, a))
                 return true;
-            const bool later = CentreAfterSubstitution(*t, a);
+            const bool later = CentreAfterSubstitution(*t, a) ||
+                (cip.GetAtomStereo(a, true) == vrCIPAtomTypes::None && NomBecomesCentreOnceAttached(*t, a));
             if (alternative < 0 && ((t->Natch(a) >= 3 && t->TotalNumHydrogens(a) == 1) || later))
                 alternative = a;
             if (cip.GetAtomStereo(a, true) != vrCIPAtomTypes::None || later) {
