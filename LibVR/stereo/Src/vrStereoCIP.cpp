@@ -1029,13 +1029,28 @@ bool vrStereoCIP::TetStereoRemaining()
 bool vrStereoCIP::DBOrTetStereoRemaining()
 {
     EnsurePrepared();
-    const bool remaining = SettleUndeterminedAtoms(true);
-    for (int b = 0; b < m_mol->GetNB(); ++b) {
-        if (m_bondDescriptors[static_cast<size_t>(b)] != vrCIPBondTypes::Undetermined)
-            continue;
-        hierarchicalDigraph* d = GetDigraph(GetReferenceEnd(b, 0), true);
-        if (!d || !(d->DBStereoMatters(false) || d->TetStereoMatters()))
-            m_bondDescriptors[static_cast<size_t>(b)] = vrCIPBondTypes::None;
+    // A bond is no stereo unit when the ranking at either end depends on no other unit: asking
+    // one end only, or settling each bond once in index order, made the answer follow the atom
+    // order (a C=N+ with two alike arms beside a quinoid ring, whose ring end waits on the ring's
+    // other double bond, and that bond on it). Settling one unit may settle those that wait on
+    // it, so the passes repeat until none changes.
+    bool remaining = false;
+    for (bool settled = true; settled;) {
+        remaining = SettleUndeterminedAtoms(true);
+        settled = false;
+        for (int b = 0; b < m_mol->GetNB(); ++b) {
+            if (m_bondDescriptors[static_cast<size_t>(b)] != vrCIPBondTypes::Undetermined)
+                continue;
+            bool matters = true;
+            for (int end = 0; end < 2 && matters; ++end) {
+                hierarchicalDigraph* d = GetDigraph(GetReferenceEnd(b, end), true);
+                matters = d && (d->DBStereoMatters(false) || d->TetStereoMatters());
+            }
+            if (!matters) {
+                m_bondDescriptors[static_cast<size_t>(b)] = vrCIPBondTypes::None;
+                settled = true;
+            }
+        }
     }
     return remaining;
 }

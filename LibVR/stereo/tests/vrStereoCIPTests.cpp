@@ -573,3 +573,24 @@ TEST(vrStereoCIP, CalculationsDoNotShareState)
     EXPECT_EQ(onDemandBefore,
               vrStereoCIP(*mol, vrStereoCIP::kUnspecifiedToo, true, false, false).GetAtomStereo(3, true));
 }
+// An iminium dye whose C=N+ carries two alike ethyls beside a quinoid ring, and the imine with
+// one ethyl: the ring end of each of its double bonds ranks its arms only through the other
+// bond, so each waits on the other. Neither is a stereo unit (the N+ end's arms are alike; the
+// imine's pair of bonds has no E/Z of its own), in whichever order the atoms come: the ring
+// carbon first left both undetermined, the exocyclic carbon first settled both as none.
+TEST(vrStereoCIP, BondsWaitingOnEachOtherAreSettledInEveryAtomOrder)
+{
+    PerceptionsInstalled perceptions;
+    for (const char* smiles : {
+             "CCN(CC)C1=CC=C(C(=C2C=CC(=[N+](CC)CC)C=C2)C2=CC(O)=C(S(=O)(=O)O)C=C2S(=O)(=O)[O-])C=C1",
+             "C1C(C=CC(=[N+](CC)CC)C=1)=C(C1=CC=C(N(CC)CC)C=C1)C1=C(C=C(S(=O)(=O)O)C(O)=C1)S(=O)(=O)[O-]",
+             "CCN(CC)C1=CC=C(C(=C2C=CC(=NCC)C=C2)C2=CC(O)=C(S(=O)(=O)O)C=C2S(=O)(=O)[O-])C=C1",
+             "C1C(C=CC(=NCC)C=1)=C(C1=CC=C(N(CC)CC)C=C1)C1=C(C=C(S(=O)(=O)O)C(O)=C1)S(=O)(=O)[O-]",
+         }) {
+        SCOPED_TRACE(smiles);
+        std::unique_ptr<vrMolecule> mol = vrMoleculeFromSmiles(smiles);
+        vrStereoCIP cip(*mol, vrStereoCIP::kUnspecifiedButNoBonds, true, true, true);
+        for (int b = 0; b < mol->GetNB(); ++b)
+            EXPECT_EQ(vrCIPBondTypes::None, cip.GetBondStereo(b, true)) << b;
+    }
+}
