@@ -1,5 +1,5 @@
-// A descriptor inside a multiplied group whose copies are ylidene ends: each copy's descriptor
-// is held by its own end, so that every double bond the ends form takes it.
+// A descriptor inside a multiplied group or unit: each copy's descriptor is held by its own
+// end or centre, so that every double bond or centre of the copies takes it.
 #include "NameToStruct.h"
 #include "nomNameTestKit.h"
 
@@ -23,6 +23,26 @@ TEST_F(MultipliedYlideneStereoTest, EachCopyOfAMultipliedYlideneEndTakesTheDescr
         {"2,2'-(1,4-phenylenebis((Z)-azanylylidenemethanylylidene))diphenol",
          "Oc1ccccc1/C=N\\c1ccc(cc1)/N=C\\c1ccccc1O"},
         {"(2E,6E)-2,6-dibenzylidenecyclohexan-1-one", "O=C1/C(=C/c2ccccc2)CCC/C1=C\\c1ccccc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+// The copies of a unit with primed locants of its own (its ring's) carry more primes than the
+// name's descriptors, which count copies one prime each: every copy's centre takes its own.
+TEST_F(MultipliedYlideneStereoTest, EachCopyOfAMultipliedUnitWithARingTakesItsDescriptor)
+{
+    const Case cases[] = {
+        {"(2S,2'S,2''S)-N,N',N''-(nitrilotris(ethane-2,1-diyl))tris(2-amino-3-phenylpropanamide)",
+         "N[C@@H](Cc1ccccc1)C(=O)NCCN(CCNC(=O)[C@@H](N)Cc1ccccc1)CCNC(=O)[C@@H](N)Cc1ccccc1"},
+        {"(2S,2'S,2''R)-N,N',N''-(nitrilotris(ethane-2,1-diyl))tris(2-amino-3-phenylpropanamide)",
+         "N[C@@H](Cc1ccccc1)C(=O)NCCN(CCNC(=O)[C@@H](N)Cc1ccccc1)CCNC(=O)[C@H](N)Cc1ccccc1"},
+        {"(2S,2'S,2''S)-N,N',N''-(benzene-1,3,5-triyl)tris(2-hydroxy-3-phenylpropanamide)",
+         "O[C@@H](Cc1ccccc1)C(=O)Nc1cc(NC(=O)[C@@H](O)Cc2ccccc2)cc(NC(=O)[C@@H](O)Cc2ccccc2)c1"},
+        // Two copies, and chain units whose primes count copies, read as before.
+        {"(2S,2'R)-N,N'-(ethane-1,2-diyl)bis(2-amino-3-phenylpropanamide)",
+         "N[C@@H](Cc1ccccc1)C(=O)NCCNC(=O)[C@H](N)Cc1ccccc1"},
+        {"(2S,2'S,2''S)-N,N',N''-(nitrilotris(ethane-2,1-diyl))tris(2-aminopropanamide)",
+         "C[C@H](N)C(=O)NCCN(CCNC(=O)[C@H](C)N)CCNC(=O)[C@H](C)N"},
     };
     Check(std::begin(cases), std::end(cases));
 }

@@ -1197,6 +1197,14 @@ bool NameHydrazide(const vrMolecule& prepared, std::string& name, SNCitedPrefixe
         amide = AmideCopyNameWithNPrimeGroups(mol, kept, moved);
     } else {
         amide = SNNameChangedCopy(mol, kept, {}, true);
+        // An amino acid's amide word ("L-tryptophanamide", "L-alaninamide") gives no hydrazide
+        // word: the acid's name does not end in "ic acid", so there is no "-ohydrazide" of it.
+        // The hydrazide takes the amide's systematic name, as with groups on its nitrogens
+        // ("(S)-2-amino-3-(1H-indol-3-yl)propanohydrazide").
+        if (EndsWith(amide, "inamide") || EndsWith(amide, "tryptophanamide")) {
+            const SNRetainedNamesOff off;
+            amide = SNNameChangedCopy(mol, kept, {}, true);
+        }
         if (cited)
             *cited = AcidCopyCitedPrefixes(mol, kept, {{inner, 8}}, true);
     }

@@ -346,6 +346,15 @@ TEST_F(SNAcidTrivialLookupTest, TryptophanIsNamedWholeLikeTheOtherAminoAcids)
         {"c1ccc2c(c1)c(c[nH]2)CC(N)C(=O)OC", "methyl <i>DL</i>-tryptophanate"},
         {"c1ccc2c(c1)c(c[nH]2)CC(N)C(N)=O", "<i>DL</i>-tryptophanamide"},
         {"CC(N)C(N)=O", "<i>DL</i>-alaninamide"},
+        // An amino acid's name has no "ic acid" to give a "-ohydrazide" word: the hydrazide is named
+        // from the amide's systematic name, tryptophan's as the others' ("L-tryptophanohydrazide"
+        // had been written and read back as the amide; phenylalanine's and serine's were refused).
+        {"NNC(=O)[C@@H](N)Cc1c[nH]c2ccccc12", "(<i>S</i>)-2-amino-3-(1<i>H</i>-indol-3-yl)propanohydrazide"},
+        {"NNC(=O)[C@H](N)Cc1c[nH]c2ccccc12", "(<i>R</i>)-2-amino-3-(1<i>H</i>-indol-3-yl)propanohydrazide"},
+        {"NNC(=O)C(N)Cc1c[nH]c2ccccc12", "2-amino-3-(1<i>H</i>-indol-3-yl)propanohydrazide"},
+        {"NNC(=O)[C@@H](N)Cc1ccccc1", "(<i>S</i>)-2-amino-3-phenylpropanohydrazide"},
+        {"NNC(=O)[C@@H](N)CO", "(<i>S</i>)-2-amino-3-hydroxypropanohydrazide"},
+        {"NNC(=O)[C@@H]1CCCN1", "(<i>S</i>)-pyrrolidine-2-carbohydrazide"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(StructureToName_GetName(*Smiles(c.smiles)), c.name) << c.smiles;

@@ -526,6 +526,43 @@ bool GivenPhosphaneCentre(const StereoObj& d, LigandNode* t, int a)
     return true;
 }
 
+// The locant a descriptor of a later copy of a multiplied unit means. A unit with primed locants
+// of its own (its phenyl ring's "2'") gives each further copy that many primes more than the unit
+// holds, so the copies' centres are "2", "2''", "2''''", while the name counts copies one prime
+// each ("(2S,2'S,2''S)-...tris(2-amino-3-phenylpropanamide)"). Read as written, "2''" named the
+// second copy again and the third was left open. When the base and every k-th primed locant are
+// centres and those between are not, p primes mean p times k.
+std::string NomCopyLocant(const LigandNode* t, CIP& cip, const std::string& locant)
+{
+    size_t cut = locant.size();
+    while (cut > 0 && locant[cut - 1] == '\'')
+        --cut;
+    const int primes = static_cast<int>(locant.size() - cut);
+    if (primes < 2 || cut == 0)
+        return locant;
+    const std::string base = locant.substr(0, cut);
+    auto centreAt = [&](int n) {
+        const int a = t->LocantToAtomNum(base + std::string(static_cast<size_t>(n), '\''), true, true, nullptr);
+        return a < 0 ? -1 : cip.GetAtomStereo(a, true) != vrCIPAtomTypes::None ? 1 : 0;
+    };
+    if (centreAt(0) != 1)
+        return locant;
+    int period = 0;
+    for (int m = 1; m <= 6 && period == 0; ++m) {
+        const int at = centreAt(m);
+        if (at < 0)
+            return locant;
+        if (at == 1)
+            period = m;
+    }
+    if (period < 2)
+        return locant;
+    for (int n = 2 * period; n <= primes * period; n += period)
+        if (centreAt(n) != 1)
+            return locant;
+    return base + std::string(static_cast<size_t>(primes * period), '\'');
+}
+
 }  // namespace
 
 bool SetAtomStereoRS(const StereoObj& d, LigandNode* t, CIP& cip, bool onToken, bool preparing)
@@ -535,7 +572,7 @@ bool SetAtomStereoRS(const StereoObj& d, LigandNode* t, CIP& cip, bool onToken, 
         c = -1;
     int alternative = -1;
     if (c < 0 && !d.locant.empty()) {
-        std::string l = d.locant;
+        std::string l = NomCopyLocant(t, cip, d.locant);
         bool primed = false;
         for (int guard = 0; guard < 8 && c < 0; ++guard) {
             int a = t->LocantToAtomNum(l + "hydro", true, true, nullptr);
