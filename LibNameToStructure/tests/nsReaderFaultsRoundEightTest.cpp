@@ -83,4 +83,21 @@ TEST_F(ReaderFaultsRoundEightTest, AnEndingAfterABracketedGroupTakesTheGroupsBon
     Check(std::begin(cases), std::end(cases));
 }
 
+// A bonding number in front of an anion's ring stands between the anion and the groups of its
+// word, as replacement prefixes do: the word is the ester's acid part built alone. Left in the
+// way, its number read as the anion's locant and the ester was not read.
+TEST_F(ReaderFaultsRoundEightTest, ABondingNumberBeforeAnAnionsRingKeepsTheWordsGroups)
+{
+    const Case cases[] = {
+        {"methyl 1,1-dioxo-4,5-dihydro-1λ6-thiophene-2-carboxylate", "COC(=O)C1=CCCS1(=O)=O"},
+        {"methyl 3-((4-methoxyphenyl)amino)-1,1-dioxo-4,5-dihydro-1λ6-thiophene-2-carboxylate",
+         "COC(=O)C1=C(Nc2ccc(OC)cc2)CCS1(=O)=O"},
+        {"methyl 1-oxo-4,5-dihydro-1λ4-thiophene-2-carboxylate", "COC(=O)C1=CCCS1=O"},
+        {"methyl 1,1,3,3,5,5-hexaoxo-1λ6,3λ6,5λ6-trithiane-2-carboxylate", "COC(=O)C1S(=O)(=O)CS(=O)(=O)CS1(=O)=O"},
+        // The acid form read before; it stays.
+        {"1,1-dioxo-4,5-dihydro-1λ6-thiophene-2-carboxylic acid", "OC(=O)C1=CCCS1(=O)=O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
