@@ -100,4 +100,20 @@ TEST_F(ReaderFaultsRoundEightTest, ABondingNumberBeforeAnAnionsRingKeepsTheWords
     Check(std::begin(cases), std::end(cases));
 }
 
+// A ring of "cyclo" counts is a fusion prefix only inside its own word: a cycloalkenyl group
+// word before an ester's anion word of a heterocycle ("cyclopent-2-en-1-yl oxazolidine-...")
+// is the alcohol part, and read as a prefix it ran the two words together unbuilt.
+TEST_F(ReaderFaultsRoundEightTest, ACycloalkenylWordBeforeAHeterocycleAnionIsTheEstersGroup)
+{
+    const Case cases[] = {
+        {"cyclopent-2-en-1-yl oxazolidine-3-carbodithioate", "S=C(N1COCC1)SC1C=CCC1"},
+        {"cyclohex-2-en-1-yl 1,3-thiazolidine-3-carboxylate", "O=C(N1CSCC1)OC1C=CCCC1"},
+        {"cyclopent-2-en-1-yl oxazole-2-carboxylate", "O=C(c1ncco1)OC1C=CCC1"},
+        {"cyclopent-1-en-1-yl oxazole-2-carboxylate", "O=C(c1ncco1)OC1=CCCC1"},
+        // Written into one word, the ring before the heterocycle is still its fusion prefix.
+        {"4H-cyclopenta[d][1,3]oxazole", "C1=NC2=C(O1)C=CC2"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
