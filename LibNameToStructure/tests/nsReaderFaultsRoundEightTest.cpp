@@ -116,4 +116,18 @@ TEST_F(ReaderFaultsRoundEightTest, ACycloalkenylWordBeforeAHeterocycleAnionIsThe
     Check(std::begin(cases), std::end(cases));
 }
 
+// The bonding numbers of a fused ring ("2H-1lambda6,3lambda6-benzo[d][1,3]dithiol-2-yl") stand
+// between its benzo prefix and what opens the word: the "thiol" is still the ring's replacement
+// and stem. Read as two thiol endings on benzene the numbers named a carbon and the name failed.
+TEST_F(ReaderFaultsRoundEightTest, BondingNumbersBeforeAFusedDithiolKeepTheRing)
+{
+    const Case cases[] = {
+        {"1,1,3,3-tetraoxo-2H-1λ6,3λ6-benzo[d][1,3]dithiol-2-amine", "NC1S(=O)(=O)c2ccccc2S1(=O)=O"},
+        {"N-(1,1,3,3-tetraoxo-2H-1λ6,3λ6-benzo[d][1,3]dithiol-2-yl)acetamide", "CC(=O)NC1S(=O)(=O)c2ccccc2S1(=O)=O"},
+        {"1,1-dioxo-2H-1λ6-benzo[d][1,3]dithiol-2-amine", "NC1Sc2ccccc2S1(=O)=O"},
+        {"2H-benzo[d][1,3]dithiol-2-amine", "NC1Sc2ccccc2S1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
