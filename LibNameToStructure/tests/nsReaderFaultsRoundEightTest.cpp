@@ -130,4 +130,21 @@ TEST_F(ReaderFaultsRoundEightTest, BondingNumbersBeforeAFusedDithiolKeepTheRing)
     Check(std::begin(cases), std::end(cases));
 }
 
+// N and N' before a parent with two amines on one carbon name the nitrogens of those endings, also
+// where the ring has a nitrogen of its own: taken as the locants of a second, primed copy of the
+// ring they stripped the ring of the locants its endings need.
+TEST_F(ReaderFaultsRoundEightTest, PrimedNitrogenLettersBeforeCountedEndingsNameTheEndings)
+{
+    const Case cases[] = {
+        {"N,N',N'-trimethylpiperidine-4,4-diamine", "CNC1(N(C)C)CCNCC1"},
+        {"N,N',N'-trimethylpyrrolidine-3,3-diamine", "CNC1(N(C)C)CNCC1"},
+        {"N-(6-chloro-1,3-benzothiazol-2-yl)-1-(3-ethoxy-4-methoxybenzyl)-N',N'-dimethylpiperidine-4,4-diamine",
+         "CN(C)C1(Nc2nc3ccc(Cl)cc3s2)CCN(Cc2ccc(OC)c(OCC)c2)CC1"},
+        {"N,N',N'-trimethylpiperidine-4,4-dicarboxamide", "CNC(=O)C1(C(=O)N(C)C)CCNCC1"},
+        // The primes of a second component still reach it.
+        {"N,N'-diphenyl-[1,1'-biphenyl]-4,4'-diamine", "c1ccc(Nc2ccc(-c3ccc(Nc4ccccc4)cc3)cc2)cc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
