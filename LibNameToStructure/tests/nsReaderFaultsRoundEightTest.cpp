@@ -147,4 +147,21 @@ TEST_F(ReaderFaultsRoundEightTest, PrimedNitrogenLettersBeforeCountedEndingsName
     Check(std::begin(cases), std::end(cases));
 }
 
+// A primed nitrogen locant with a number ("N'1") is the next nitrogen along a chain from the one on
+// that atom (a hydrazide's outer nitrogen); with no such chain it is the other amine on the same
+// carbon, where two stand on one atom ("propane-1,1,3-triamine").
+TEST_F(ReaderFaultsRoundEightTest, APrimedNumberedNitrogenIsTheSecondAmineOnItsCarbon)
+{
+    const Case cases[] = {
+        {"N'1,N'1-dimethylethane-1,1,2-triamine", "NCC(N)N(C)C"},
+        {"N1,N1-diethyl-N'1,N'1-dimethylpropane-1,1-diamine", "CCC(N(C)C)N(CC)CC"},
+        {"N3-(6-bromocinnolin-4-yl)-N1,N1-diethyl-N'1,N'1-dimethylpropane-1,1,3-triamine",
+         "CN(C)C(N(CC)CC)CCNc1cnnc2ccc(Br)cc12"},
+        {"N1,N2-bis(2-aminoethyl)-N'1,N'1-dimethylethane-1,1,2-triamine", "CN(C)C(NCCN)CNCCN"},
+        // The chain reading of a hydrazide stays.
+        {"N'1,N'4-dimethylbenzene-1,4-dicarbohydrazide", "CNNC(=O)c1ccc(C(=O)NNC)cc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
