@@ -83,4 +83,85 @@ TEST_F(ReaderFaultsRoundEightTest, AnEndingAfterABracketedGroupTakesTheGroupsBon
     Check(std::begin(cases), std::end(cases));
 }
 
+// A bonding number in front of an anion's ring stands between the anion and the groups of its
+// word, as replacement prefixes do: the word is the ester's acid part built alone. Left in the
+// way, its number read as the anion's locant and the ester was not read.
+TEST_F(ReaderFaultsRoundEightTest, ABondingNumberBeforeAnAnionsRingKeepsTheWordsGroups)
+{
+    const Case cases[] = {
+        {"methyl 1,1-dioxo-4,5-dihydro-1λ6-thiophene-2-carboxylate", "COC(=O)C1=CCCS1(=O)=O"},
+        {"methyl 3-((4-methoxyphenyl)amino)-1,1-dioxo-4,5-dihydro-1λ6-thiophene-2-carboxylate",
+         "COC(=O)C1=C(Nc2ccc(OC)cc2)CCS1(=O)=O"},
+        {"methyl 1-oxo-4,5-dihydro-1λ4-thiophene-2-carboxylate", "COC(=O)C1=CCCS1=O"},
+        {"methyl 1,1,3,3,5,5-hexaoxo-1λ6,3λ6,5λ6-trithiane-2-carboxylate", "COC(=O)C1S(=O)(=O)CS(=O)(=O)CS1(=O)=O"},
+        // The acid form read before; it stays.
+        {"1,1-dioxo-4,5-dihydro-1λ6-thiophene-2-carboxylic acid", "OC(=O)C1=CCCS1(=O)=O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+// A ring of "cyclo" counts is a fusion prefix only inside its own word: a cycloalkenyl group
+// word before an ester's anion word of a heterocycle ("cyclopent-2-en-1-yl oxazolidine-...")
+// is the alcohol part, and read as a prefix it ran the two words together unbuilt.
+TEST_F(ReaderFaultsRoundEightTest, ACycloalkenylWordBeforeAHeterocycleAnionIsTheEstersGroup)
+{
+    const Case cases[] = {
+        {"cyclopent-2-en-1-yl oxazolidine-3-carbodithioate", "S=C(N1COCC1)SC1C=CCC1"},
+        {"cyclohex-2-en-1-yl 1,3-thiazolidine-3-carboxylate", "O=C(N1CSCC1)OC1C=CCCC1"},
+        {"cyclopent-2-en-1-yl oxazole-2-carboxylate", "O=C(c1ncco1)OC1C=CCC1"},
+        {"cyclopent-1-en-1-yl oxazole-2-carboxylate", "O=C(c1ncco1)OC1=CCCC1"},
+        // Written into one word, the ring before the heterocycle is still its fusion prefix.
+        {"4H-cyclopenta[d][1,3]oxazole", "C1=NC2=C(O1)C=CC2"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+// The bonding numbers of a fused ring ("2H-1lambda6,3lambda6-benzo[d][1,3]dithiol-2-yl") stand
+// between its benzo prefix and what opens the word: the "thiol" is still the ring's replacement
+// and stem. Read as two thiol endings on benzene the numbers named a carbon and the name failed.
+TEST_F(ReaderFaultsRoundEightTest, BondingNumbersBeforeAFusedDithiolKeepTheRing)
+{
+    const Case cases[] = {
+        {"1,1,3,3-tetraoxo-2H-1λ6,3λ6-benzo[d][1,3]dithiol-2-amine", "NC1S(=O)(=O)c2ccccc2S1(=O)=O"},
+        {"N-(1,1,3,3-tetraoxo-2H-1λ6,3λ6-benzo[d][1,3]dithiol-2-yl)acetamide", "CC(=O)NC1S(=O)(=O)c2ccccc2S1(=O)=O"},
+        {"1,1-dioxo-2H-1λ6-benzo[d][1,3]dithiol-2-amine", "NC1Sc2ccccc2S1(=O)=O"},
+        {"2H-benzo[d][1,3]dithiol-2-amine", "NC1Sc2ccccc2S1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+// N and N' before a parent with two amines on one carbon name the nitrogens of those endings, also
+// where the ring has a nitrogen of its own: taken as the locants of a second, primed copy of the
+// ring they stripped the ring of the locants its endings need.
+TEST_F(ReaderFaultsRoundEightTest, PrimedNitrogenLettersBeforeCountedEndingsNameTheEndings)
+{
+    const Case cases[] = {
+        {"N,N',N'-trimethylpiperidine-4,4-diamine", "CNC1(N(C)C)CCNCC1"},
+        {"N,N',N'-trimethylpyrrolidine-3,3-diamine", "CNC1(N(C)C)CNCC1"},
+        {"N-(6-chloro-1,3-benzothiazol-2-yl)-1-(3-ethoxy-4-methoxybenzyl)-N',N'-dimethylpiperidine-4,4-diamine",
+         "CN(C)C1(Nc2nc3ccc(Cl)cc3s2)CCN(Cc2ccc(OC)c(OCC)c2)CC1"},
+        {"N,N',N'-trimethylpiperidine-4,4-dicarboxamide", "CNC(=O)C1(C(=O)N(C)C)CCNCC1"},
+        // The primes of a second component still reach it.
+        {"N,N'-diphenyl-[1,1'-biphenyl]-4,4'-diamine", "c1ccc(Nc2ccc(-c3ccc(Nc4ccccc4)cc3)cc2)cc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+// A primed nitrogen locant with a number ("N'1") is the next nitrogen along a chain from the one on
+// that atom (a hydrazide's outer nitrogen); with no such chain it is the other amine on the same
+// carbon, where two stand on one atom ("propane-1,1,3-triamine").
+TEST_F(ReaderFaultsRoundEightTest, APrimedNumberedNitrogenIsTheSecondAmineOnItsCarbon)
+{
+    const Case cases[] = {
+        {"N'1,N'1-dimethylethane-1,1,2-triamine", "NCC(N)N(C)C"},
+        {"N1,N1-diethyl-N'1,N'1-dimethylpropane-1,1-diamine", "CCC(N(C)C)N(CC)CC"},
+        {"N3-(6-bromocinnolin-4-yl)-N1,N1-diethyl-N'1,N'1-dimethylpropane-1,1,3-triamine",
+         "CN(C)C(N(CC)CC)CCNc1cnnc2ccc(Br)cc12"},
+        {"N1,N2-bis(2-aminoethyl)-N'1,N'1-dimethylethane-1,1,2-triamine", "CN(C)C(NCCN)CNCCN"},
+        // The chain reading of a hydrazide stays.
+        {"N'1,N'4-dimethylbenzene-1,4-dicarbohydrazide", "CNNC(=O)c1ccc(C(=O)NNC)cc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

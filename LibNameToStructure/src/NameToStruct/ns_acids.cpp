@@ -829,12 +829,14 @@ LigandNode* DeriveAndType(Segment& list, LigandNode* t, LigandNode* p, vrSet& ce
             p->subtype = kSubInfix;
         } else {
             p->type = kTypeCounterion;
-            // Replacement prefixes and their locants sit between the anion and the groups of
-            // its word ("4-methyl-1,8-diazanaphthalene-3-carboxylate").
+            // Replacement prefixes, bonding numbers and their locants sit between the anion and
+            // the groups of its word ("4-methyl-1,8-diazanaphthalene-3-carboxylate",
+            // "1,1-dioxo-1lambda6-thiophene-2-carboxylate").
             const LigandNode* q = p;
             while (q->delimBefore != ' ' && q->prev &&
-                   (q->prev->type == kTypeReplacement || q->prev->IsUnknownOrOrdinal() ||
-                    q->prev->type == kTypeHydrolocant || (q->prev->type == kTypePrefix && !q->prev->HasAtoms())))
+                   (q->prev->type == kTypeReplacement || q->prev->type == kTypeLambda ||
+                    q->prev->IsUnknownOrOrdinal() || q->prev->type == kTypeHydrolocant ||
+                    (q->prev->type == kTypePrefix && !q->prev->HasAtoms())))
                 q = q->prev;
             const LigandNode* before = q->delimBefore != ' ' ? q->prev : nullptr;
             p->anionWithPrefixes = before && p->delimBefore != ' ' &&

@@ -138,6 +138,11 @@ void nomSplitRingThiols(Segment& list)
                     l = l->prev;
                 }
             }
+            // The ring's bonding numbers before the fusion prefix ("2H-1lambda6,3lambda6-benzo[d]")
+            // are the ring's own: what stands before them decides.
+            while (l && l->type != kTypeBenzo && l->type != kTypeOpfuser && IsNumericLocant(l) && l->prev &&
+                   l->prev->type == kTypeLambda)
+                l = IsLocant(l->prev->prev) ? l->prev->prev->prev : l->prev->prev;
             // A group word before them ("4,5-dimethyl-", "4-chloro-") leaves the ring the parent.
             const bool group =
                 l && ((l->IsRootLike() && l->HasAttachOut()) || (l->type == kTypeSuffix && l->subtype == kSubYl));

@@ -88,6 +88,7 @@ int nomToken::PrimedChainAtom(int r, int z, int primes) const
             }
         }
     }
+    const int first = at;
     for (int k = 0; k < primes && at != -1; ++k) {
         int next = -1;
         for (int i = 0; next == -1 && i < Natch(at); ++i) {
@@ -98,6 +99,16 @@ int nomToken::PrimedChainAtom(int r, int z, int primes) const
         from = at;
         at = next;
     }
+    // No chain out from the first: the primes count the element's other atoms on that atom
+    // ("N1,N'1" of the two amines of "propane-1,1,3-triamine").
+    if (at == -1 && first != -1 && first != r)
+        for (int i = 0, seen = 0; i < Natch(r); ++i) {
+            const int n = Aatch(r, i);
+            if (IsInRing(n) || LocantElementOf(mol, n) != z || BondOrder(Batch(r, i)) != 1)
+                continue;
+            if (seen++ == primes)
+                return n;
+        }
     return at;
 }
 

@@ -4,6 +4,8 @@
 // find them. A run is taken only when its locants carry all the primes used so far.
 #include "nomToken.h"
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 
 namespace {
@@ -168,6 +170,18 @@ LigandNode* TargetOfRun(LigandNode* last, int count)
         HasLocant(t, bare + "'") ||
         (f && f->type == kTypeInfix && t->IsRootLike() && t->prev && t->prev->type == kTypeAzo))
         return nullptr;
+
+    // A bare element letter with primes before a parent with counted endings ("N,N',N'-trimethyl-
+    // piperidine-4,4-diamine") tells the endings' atoms apart: primed, the ring would lose the
+    // locants of its endings.
+    if (!bare.empty() &&
+        std::all_of(bare.begin(), bare.end(), [](char ch) { return std::isalpha(static_cast<unsigned char>(ch)); })) {
+        const LigandNode* e = f;
+        if (IsPlainMultiplier(e) && e->value >= 2)
+            e = e->next;
+        if (e && (e->type == kTypeSuffix || (e != f && e->IsRootLike())) && (e->multiplier >= 2 || e != f))
+            return nullptr;
+    }
 
     // The named atom must take the bond, else the group word right after the run is tried.
     bool takes = false;

@@ -311,6 +311,11 @@ void Segment::MakeCycles()
                 else if (a->type != kTypeSuffix) {
                     const LigandNode* r = FindNextRoot(const_cast<LigandNode*>(a), false, false);
                     fusionPrefix = r && r->IsRootLike() && r->subtype == kSubHeterocyc;
+                    // A ring that ends in its own group word ("cyclopent-2-en-1-yl oxazole-2-carboxylate")
+                    // is fused with no ring after that word.
+                    for (const LigandNode* w = a; fusionPrefix && w && w != r; w = w->next)
+                        if (w->delimBefore == ' ' || IsSkeletonYlSuffix(w))
+                            fusionPrefix = false;
                 }
             }
             if (fusionPrefix) {
