@@ -14,7 +14,6 @@
 #include "vrRingInfo.h"
 
 #include <array>
-#include <cctype>
 #include <memory>
 #include <regex>
 #include <string>
@@ -45,24 +44,6 @@ bool SwappableSelenium(const vrMolecule& mol, int a)
 constexpr std::array<std::pair<const char*, const char*>, 1> kStems = {{
     {"sulfan", "selan"},
 }};
-
-// The name's letter runs ("(4-methylsulfanyl)phenyl" gives "methylsulfanyl" and "phenyl").
-std::vector<std::string> Words(const std::string& name)
-{
-    std::vector<std::string> words;
-    for (size_t i = 0; i < name.size();) {
-        if (!std::isalpha(static_cast<unsigned char>(name[i]))) {
-            ++i;
-            continue;
-        }
-        size_t end = i;
-        while (end < name.size() && std::isalpha(static_cast<unsigned char>(name[end])))
-            ++end;
-        words.push_back(name.substr(i, end - i));
-        i = end;
-    }
-    return words;
-}
 
 std::string Swapped(std::string word)
 {
@@ -116,7 +97,9 @@ std::string SNSeleniumNameBySulfurAnalogue(const vrMolecule& mol)
     const std::string plain = std::regex_replace(name, italics, "");
     if ((rankAtRisk && std::regex_search(plain, descriptor)) || std::regex_search(plain, sulfurLocant))
         return {};
-    const std::vector<std::string> words = Words(name);
+    std::vector<std::string> words;
+    for (auto& run : SNLetterRuns(name))
+        words.push_back(std::move(run.second));
     for (const std::string& word : words) {
         if (!HasSulfurWord(word))
             continue;
