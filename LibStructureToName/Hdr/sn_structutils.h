@@ -7,6 +7,8 @@
 #include "vrSet.h"
 
 #include <map>
+#include <string>
+#include <utility>
 #include <vector>
 
 class vrMolecule;
@@ -89,3 +91,6 @@ void NormalizeMetalOxides(vrMolecule& mol, bool byFragment);
 bool SNOxideDrawnCovalently();
 // Whether the chain of atoms (in chain order) runs along a peptide backbone.
 bool CheckChainForPeptide(const vrMolecule& mol, const std::vector<int>& chain, const vrSet& chainAtoms);
+// The runs of letters of a name with where each begins ("4-(methylsulfanyl)phenyl" gives
+// "methylsulfanyl" at 3 and "phenyl" at 18).
+std::vector<std::pair<size_t, std::string>> SNLetterRuns(const std::string& text);

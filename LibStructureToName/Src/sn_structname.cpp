@@ -10,6 +10,7 @@
 #include "sn_isotopes.h"
 #include "sn_namedObject.h"
 #include "sn_principalGroup.h"
+#include "sn_seleniumStandIn.h"
 #include "sn_stringdata.h"
 #include "sn_structutils.h"
 
@@ -901,6 +902,10 @@ std::string StructName::GetName(const vrMolecule& source) const
         if (attempt.refusal)
             std::rethrow_exception(attempt.refusal);
     } catch (const SNException& e) {
+        // Chain selenium the assembly has no words for takes its sulfur analogue's name.
+        if (e.m_text.find("selenium in this chain or group") != std::string::npos)
+            if (std::string name = SNSeleniumNameBySulfurAnalogue(source); !name.empty())
+                return name;
         SNRefineIsotopeRefusal(source, mol, e, assemble);
         throw;
     }

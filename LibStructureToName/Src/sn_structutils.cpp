@@ -17,6 +17,7 @@
 #include "vrSetArray.h"
 #include "vrVal.h"
 
+#include <cctype>
 #include <memory>
 
 namespace {
@@ -517,4 +518,21 @@ bool CheckChainForPeptide(const vrMolecule& mol, const std::vector<int>& chain, 
             return true;
     }
     return false;
+}
+
+std::vector<std::pair<size_t, std::string>> SNLetterRuns(const std::string& text)
+{
+    std::vector<std::pair<size_t, std::string>> runs;
+    for (size_t i = 0; i < text.size();) {
+        if (!std::isalpha(static_cast<unsigned char>(text[i]))) {
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        while (end < text.size() && std::isalpha(static_cast<unsigned char>(text[end])))
+            ++end;
+        runs.emplace_back(i, text.substr(i, end - i));
+        i = end;
+    }
+    return runs;
 }

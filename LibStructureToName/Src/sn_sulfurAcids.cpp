@@ -2312,15 +2312,9 @@ bool AWordSortsBetweenPrefixes(const std::string& name, size_t upTo, const std::
 {
     const std::string& low = std::min(standIn, prefix);
     const std::string& high = std::max(standIn, prefix);
-    for (size_t i = 0; i < upTo;) {
-        if (!std::isalpha(static_cast<unsigned char>(name[i]))) {
-            ++i;
-            continue;
-        }
-        size_t end = i;
-        while (end < name.size() && std::isalpha(static_cast<unsigned char>(name[end])))
-            ++end;
-        std::string word = name.substr(i, end - i);
+    for (auto [at, word] : SNLetterRuns(name)) {
+        if (at >= upTo)
+            break;
         for (const char* m : {"tetra", "tri", "di"})
             if (word.rfind(m, 0) == 0 && word.size() > std::string(m).size()) {
                 word = word.substr(std::string(m).size());
@@ -2328,7 +2322,6 @@ bool AWordSortsBetweenPrefixes(const std::string& name, size_t upTo, const std::
             }
         if (word.rfind(standIn, 0) != 0 && word > low && word < high)
             return true;
-        i = end;
     }
     return false;
 }
@@ -2800,22 +2793,13 @@ bool ASiblingSortsBetween(const std::string& name, size_t open, const std::strin
     std::vector<std::string> siblings;
     std::string bare;
     auto flushBare = [&] {
-        for (size_t i = 0; i < bare.size();) {
-            if (!std::isalpha(static_cast<unsigned char>(bare[i]))) {
-                ++i;
-                continue;
-            }
-            size_t end = i;
-            while (end < bare.size() && std::isalpha(static_cast<unsigned char>(bare[end])))
-                ++end;
-            std::string word = bare.substr(i, end - i);
+        for (auto [at, word] : SNLetterRuns(bare)) {
             for (const char* m : {"tetra", "tri", "di"})
                 if (word.rfind(m, 0) == 0 && word.size() > std::string(m).size() + 3) {
                     word = word.substr(std::string(m).size());
                     break;
                 }
             siblings.push_back(word);
-            i = end;
         }
         bare.clear();
     };

@@ -50,8 +50,8 @@ TEST_F(SNValenceLeftoversTest, SeleniumLinksMultiplyAlikeUnits)
     };
     Expect(cases);
     ExpectReadBack({"C1CN(CCO1)[Se][Se]N1CCOCC1", "c1ccccc1[Se]c1ccccc1", "c1ccccc1C[Se]Cc1ccccc1"});
-    // Selenium beside sulfur, a selenium oxide and an open chain stay refused.
-    for (const char* smiles : {"C1CN(CCO1)[Se]SN1CCOCC1", "O=[Se](c1ccccc1)c1ccccc1", "CC[Se]CC"})
+    // Selenium beside sulfur, a selenium oxide and a selenol stay refused.
+    for (const char* smiles : {"C1CN(CCO1)[Se]SN1CCOCC1", "O=[Se](c1ccccc1)c1ccccc1", "C[SeH]"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles << " as " << Name(smiles);
 }
 
