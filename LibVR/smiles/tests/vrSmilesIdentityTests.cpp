@@ -157,6 +157,14 @@ TEST_F(SmilesIdentity, SpellingsOfOneMoleculeShareCodeCanonicalTextDescriptorsAn
         {"phosphinate, four neighbours", "[P@@](=O)(OC)(CC)c1ccccc1", "CO[P@](=O)(CC)c1ccccc1"},
         {"arsine oxide, four neighbours", "[As@@](=O)(C)(CC)c1ccccc1", "C[As@](=O)(CC)c1ccccc1"},
         {"aziridine", "[N@@]1(C)C[C@H]1C", "C[N@@]1C[C@H]1C"},
+        // A bridgehead nitrogen's lone pair in every place: closing a ring, opening one, first
+        // with two ring bonds, and with a branch and a chain only.
+        {"quinuclidine, nitrogen closing a ring", "C[C@H]1C[C@@H]2CC[N@]1CC2", "C1C[C@H]2CC[N@@]1[C@@H](C)C2"},
+        {"quinuclidine, nitrogen opening a ring", "C[C@H]1C[C@@H]2CC[N@]1CC2", "C1C[N@]2CC[C@@H]1C[C@@H]2C"},
+        {"quinuclidine, nitrogen first", "C[C@H]1C[C@@H]2CC[N@]1CC2", "[N@]12CC[C@@H](CC2)C[C@@H]1C"},
+        {"quinuclidine, nitrogen first, then a centre", "C[C@H]1C[C@@H]2CC[N@]1CC2", "[N@]12[C@@H](C)C[C@@H](CC2)CC1"},
+        {"quinuclidine, nitrogen without ring digits", "C[C@H]1C[C@@H]2CC[N@]1CC2", "C1[C@H]2CC[N@](CC2)[C@H]1C"},
+        {"ring sulfoxide first", "C[C@H]1CC[S@@](=O)C1", "[S@]1(=O)C[C@@H](C)CC1"},
         // Centres that are stereogenic only through each other, and a mirror image that is the
         // same molecule.
         {"sugar hydrazone and its mirror image", "NC(=S)NN=C1[C@@H](O)[C@H](O)C(O)[C@H](O)[C@H]1O",
@@ -187,6 +195,9 @@ TEST_F(SmilesIdentity, StereoisomersKeepTheirOwnIdentity)
         {"C[C@@H](O)[C@@H](O)[C@H](C)O", "C[C@@H](O)[C@H](O)[C@H](C)O"},
         {"C[C@@H](O)C(=NC)[C@H](C)O", "C[C@@H](O)C(=NC)[C@@H](C)O"},
         {"C[C@@H]1CC(C)[C@H](C)C1", "C[C@H]1CC(C)[C@H](C)C1"},
+        // One bridgehead inverted: the two bridgeheads no longer fit one cage.
+        {"C[C@H]1C[C@@H]2CC[N@]1CC2", "C[C@H]1C[C@H]2CC[N@]1CC2"},
+        {"C[C@H]1CC[S@@](=O)C1", "[S@@]1(=O)C[C@@H](C)CC1"},
     };
     for (const auto& [first, second] : cases) {
         const Identity a = Of(first);
@@ -201,9 +212,10 @@ TEST_F(SmilesIdentity, EveryAtomOrderGivesOneIdentity)
     // Unspecified centres and double bonds that become stereogenic only through specified
     // centres (pseudo-asymmetric centres, double bonds between mirror-image branches).
     std::mt19937 random(20270311);
-    for (const char* text : {"C[C@@H]1CC(C)C[C@@H](C)C1", "C[C@@H]1CC(C)[C@H](C)C1", "C[C@@H](O)C(=NC)[C@H](C)O",
-                             "C[C@@H](Cl)C(=CC)[C@H](C)Cl", "C[C@@H](O)C(O)[C@H](C)O",
-                             "NC(=S)NN=C1[C@@H](O)[C@H](O)C(O)[C@H](O)[C@H]1O", "c1cccc1"})
+    for (const char* text :
+         {"C[C@@H]1CC(C)C[C@@H](C)C1", "C[C@@H]1CC(C)[C@H](C)C1", "C[C@@H](O)C(=NC)[C@H](C)O",
+          "C[C@@H](Cl)C(=CC)[C@H](C)Cl", "C[C@@H](O)C(O)[C@H](C)O", "NC(=S)NN=C1[C@@H](O)[C@H](O)C(O)[C@H](O)[C@H]1O",
+          "c1cccc1", "C[C@H]1C[C@@H]2CC[N@]1CC2", "C[C@H]1CC[S@@](=O)C1"})
         ExpectOneIdentityInEveryOrder(text, random, 20);
 }
 
