@@ -181,8 +181,11 @@ TEST_F(SystematicNamesTest, DisulfanesAndOtherSulfurWords)
         {"4-(methyldisulfanyl)phenol", "CSSc1ccc(O)cc1"},
         {"(methyldisulfanyl)benzene", "CSSc1ccccc1"},
         {"[(4-nitrophenyl)disulfanyl]benzene", "O=[N+]([O-])c1ccc(SSc2ccccc2)cc1"},
-        // ... and elsewhere two sulfanyl groups.
+        // So is "diselanyl" the Se-Se chain, never two selanyl groups on the parent.
+        {"(methyldiselanyl)benzene", "C[Se][Se]c1ccccc1"},
+        // ... and elsewhere two sulfanyl or selanyl groups.
         {"2,3-disulfanylpropan-1-ol", "OCC(S)CS"},
+        {"2,3-diselanylpropan-1-ol", "OCC([SeH])C[SeH]"},
         {"4-methyl-2,3-disulfanylphenol", "Cc1ccc(O)c(S)c1S"},
         {"ethyl 4-(diethylsulfamoyl)benzoate", "CCOC(=O)c1ccc(S(=O)(=O)N(CC)CC)cc1"},
         {"thiolane 1,1-dioxide", "O=S1(=O)CCCC1"},

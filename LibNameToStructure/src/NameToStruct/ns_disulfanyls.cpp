@@ -2,16 +2,21 @@
 // chain that links that group to the parent. The lexicon has no such word, because
 // "2,3-disulfanylpropan-1-ol" counts two sulfanyl groups: the tokeniser gives "di" + "sulfanyl",
 // and only a group standing directly before the count turns the two into the linking chain.
+// "diselanyl" after a group is the Se-Se chain in the same way ("(methyldiselanyl)benzene").
 #include "nomAcidSteps.h"
 #include "nomPending.h"
 #include "vrMolecule.h"
 
 namespace {
 
-bool IsSulfanyl(const LigandNode* n)
+// A lone sulfanyl or selanyl group word.
+bool IsChalcogenyl(const LigandNode* n)
 {
-    return n && n->IsRootLike() && n->name == "sulfanyl" && n->multiplier == 1 && !n->explicitMultiplier &&
-        n->NumAtoms() == 1 && n->mol.GetAtom(0)->GetElement() == 16 && n->attachOut.size() == 1;
+    if (!n || !n->IsRootLike() || n->multiplier != 1 || n->explicitMultiplier || n->NumAtoms() != 1 ||
+        n->attachOut.size() != 1)
+        return false;
+    const int element = n->mol.GetAtom(0)->GetElement();
+    return (n->name == "sulfanyl" && element == 16) || (n->name == "selanyl" && element == 34);
 }
 
 bool IsCountOfTwo(const LigandNode* n) { return n && n->type == kTypePrefix && n->name == "di" && n->value == 2; }
@@ -92,16 +97,17 @@ void nomLinkDisulfanyls(Segment& list)
         LigandNode* count = s->prev;
         const bool thio = IsLinkingThio(s);
         if (!thio &&
-            (!IsSulfanyl(s) || !IsCountOfTwo(count) || count->delimBefore == '-' || !IsGroupBefore(count->prev)))
+            (!IsChalcogenyl(s) || !IsCountOfTwo(count) || count->delimBefore == '-' || !IsGroupBefore(count->prev)))
             continue;
         // The second sulfur is the far end, which the linking-chain pass gives the group and the
         // bridge step the second copy.
-        const int far = s->mol.AddAtom(vrMolecule::MakeAtom(16, 0.0, 0.0, 0.0));
+        const int element = s->mol.GetAtom(0)->GetElement();
+        const int far = s->mol.AddAtom(vrMolecule::MakeAtom(element, 0.0, 0.0, 0.0));
         s->CreateBond(0, far, 1, false);
         s->rootAtoms.SetMem(far);
         s->locants.erase("omega");
         s->AddLocant("omega", far);
-        s->name = thio ? "dithio" : "disulfanyl";
+        s->name = thio ? "dithio" : element == 34 ? "diselanyl" : "disulfanyl";
         const bool copiesAfter = thio && LinksCopiesAfter(s);
         list.DeleteNode(count, true);
         if (copiesAfter)
