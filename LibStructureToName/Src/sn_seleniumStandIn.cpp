@@ -9,11 +9,11 @@
 #include "sn_structname.h"
 #include "sn_structutils.h"
 
+#include "qkStringUtils.h"
 #include "vrAtom.h"
 #include "vrMolecule.h"
 #include "vrRingInfo.h"
 
-#include <array>
 #include <memory>
 #include <regex>
 #include <string>
@@ -40,18 +40,10 @@ bool SwappableSelenium(const vrMolecule& mol, int a)
     return true;
 }
 
-// The sulfur stems and their selenium twins.
-constexpr std::array<std::pair<const char*, const char*>, 1> kStems = {{
-    {"sulfan", "selan"},
-}};
-
+// The selenium twin of a sulfur word: each "sulfan" stem becomes "selan".
 std::string Swapped(std::string word)
 {
-    for (const auto& [sulfur, selenium] : kStems) {
-        const std::string from(sulfur), to(selenium);
-        for (size_t at = word.find(from); at != std::string::npos; at = word.find(from, at + to.size()))
-            word.replace(at, from.size(), to);
-    }
+    qk::str_replace_ip(word, "sulfan", "selan", qk::kMatchCase, false);
     return word;
 }
 
@@ -84,11 +76,11 @@ std::string SNSeleniumNameBySulfurAnalogue(const vrMolecule& mol)
         return {};
     const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, all, changes);
     std::string name;
-    try {
-        name = StructName::Instance()->GetName(*copy);
-    } catch (const SNException&) {
+    if (!SNRoadOrLeave(name, [&] {
+            name = StructName::Instance()->GetName(*copy);
+            return true;
+        }))
         return {};
-    }
     // A descriptor whose ranks the swap could move, and a sulfur locant ("S-methyl"), have no sure
     // twin.
     static const std::regex descriptor(R"([0-9(,][RSEZrs][,)])");
