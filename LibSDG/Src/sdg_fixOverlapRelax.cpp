@@ -1524,6 +1524,9 @@ std::vector<int> RelaxableAtoms(const vrSet& atomSet)
 
 }  // namespace
 
+// The largest ring whose atoms the relaxing search never folds into it.
+constexpr int kFlatRingMaxSize = 8;
+
 bool SDG::RelaxStretchedBonds()
 {
     Relaxer::Forget();
@@ -1606,10 +1609,22 @@ bool SDG::RelaxStretchedBonds()
         std::vector<int> side;
         int axisEnd;  // -1: a turn; else the mirror line runs from centre to axisEnd
     };
+    // An atom of a small ring without a bridge is not mirrored: across its two ring neighbours
+    // it would fold into its own ring, which then reads as a perspective drawing and turns the
+    // configurations beside it (a cage's or a large ring's outline may take such a corner).
     std::vector<Move> moves;
+    vrSet flatRingAtoms(m_nAtoms);
+    for (int g = 0; g < m_ringInfo->GetNumRings(); ++g) {
+        const auto& ring = m_ringInfo->GetRing(g);
+        if (!m_ringInfo->CompositeRings().IsMem(g) && !m_ringInfo->AllBridgedRings().IsMem(g) &&
+            ring.atoms.Count() <= kFlatRingMaxSize)
+            flatRingAtoms += ring.atoms;
+    }
     for (int x = 0; x < total; ++x) {
         const std::vector<int>& n = r.m_nbrs[static_cast<size_t>(x)];
-        if (n.size() == 2 && movable[static_cast<size_t>(x)] && !m_asLinearAtoms.IsMem(atoms[static_cast<size_t>(x)]))
+        const int atom = atoms[static_cast<size_t>(x)];
+        if (n.size() == 2 && movable[static_cast<size_t>(x)] && !m_asLinearAtoms.IsMem(atom) &&
+            !flatRingAtoms.IsMem(atom))
             moves.push_back({n[0], {x}, n[1]});
     }
     for (const Relaxer::Bond& b : r.m_bonds) {
