@@ -68,6 +68,10 @@ TEST_F(SdgStereoKept, ConfigurationsSurviveInTheDrawingAlone)
              // centre inverted
              "Cc1cc(C)cc(N[C@H]2C[C@H]3NCN[C@@H](n4ncc5c(=O)oc6ccc(C)cc6c54)[C@@H]3CN2)c1",
              "CC(=O)NNc1ncnc2cc([C@H]3C[C@H]4NCN[C@@H](n5ncc6c(=O)oc7ccc(C)cc7c65)[C@@H]4CN3)sc12",
+             // a cis azo group between crowded rings, which putting a stretched bond back to length
+             // once drew straight
+             "C=C(Br)C(=O)Nc1ccc(S(=O)(=O)O)c(/N=N\\c2c(S(=O)(=O)O)cc3c(c2N)C(=O)/C(=N\\Nc2cc(NC(=O)C(=C)Br)ccc2"
+             "S(=O)(=O)O)C(S(=O)(=O)O)=C3)c1",
          }) {
         auto mol = Smiles(smiles);
         const SdgStereoCodes wanted = SdgPerceivedCodes(*mol);
