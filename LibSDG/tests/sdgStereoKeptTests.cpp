@@ -72,6 +72,8 @@ TEST_F(SdgStereoKept, ConfigurationsSurviveInTheDrawingAlone)
              // once drew straight
              "C=C(Br)C(=O)Nc1ccc(S(=O)(=O)O)c(/N=N\\c2c(S(=O)(=O)O)cc3c(c2N)C(=O)/C(=N\\Nc2cc(NC(=O)C(=C)Br)ccc2"
              "S(=O)(=O)O)C(S(=O)(=O)O)=C3)c1",
+             // a trans bond between triple bonds in a bridged ten-membered ring, once drawn cis
+             "OC[C@H]1CCC[C@@H]2C#C/C=C/C#C[C@@]3(O)CCC[C@@]12/C3=C/C#N",
          }) {
         auto mol = Smiles(smiles);
         const SdgStereoCodes wanted = SdgPerceivedCodes(*mol);
