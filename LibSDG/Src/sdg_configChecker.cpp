@@ -616,9 +616,9 @@ bool ConfigurationChecker::TryOutlineForDoubleBonds()
     std::vector<bool> fused(static_cast<size_t>(m_n), false);
     for (const auto& [p, size] : m_fusedRingSize)
         fused[static_cast<size_t>(p)] = fused[static_cast<size_t>(Wrap(p + 1))] = true;
-    // A straight atom turns 0 and is never concave; where no such outline closes (a trans bond
-    // between two triple bonds in a ten-membered ring: the straight arms run apart) and the best
-    // fit bends the straight atoms too (a polygon), they are corners like the others.
+    // A straight atom turns 0 and is never concave. Where no such outline closes (a trans bond
+    // between two triple bonds of a bridged ten-membered ring: the straight arms run apart), the
+    // straight atoms are corners like the others, as the polygon drawn in its place bends them too.
     size_t madeFrom = m_shapes.size();
     const auto tryWays = [&](bool bent) {
         std::vector<bool> linear(static_cast<size_t>(m_n), false);
