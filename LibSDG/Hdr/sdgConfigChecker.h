@@ -126,7 +126,8 @@ public:
     // When no candidate shows every cis and trans ring bond as wanted (a trans double bond of an
     // eight-membered ring opposite a cis one, two trans bonds side by side, a trans bond between
     // triple bonds), an outline made for this ring: its concave corners put where the bonds need
-    // them, closed with the fewest moves, and tried at the one rotation it was made for. True
+    // them, closed with the fewest moves, and tried at the one rotation it was made for; where
+    // none closes with the straight atoms straight, with them bent (a bridged ring only so). True
     // when it was made and is now the best fit.
     bool TryOutlineForDoubleBonds();
     bool FoundValidShape();

@@ -26,6 +26,9 @@ public:
     std::vector<double> directions;
     std::vector<double> factors;
     bool flag = false;
+    // An outline that bends the ring's straight atoms (made where no outline with them straight
+    // shows the ring's double bonds): drawn and scored as it stands.
+    bool bent = false;
 };
 
 // A ring walk with bond directions and one flag per position: a set flag means the atom's free

@@ -368,7 +368,7 @@ bool ConfigurationChecker::CheckOneOffset(int o)
     // again where they can; what that costs them counts as angle deviation below.
     double closure[2] = {0.0, 0.0};
     double straightening = 0.0;
-    if (!m_linearPositions.empty()) {
+    if (!m_linearPositions.empty() && !m_shape->bent) {
         std::vector<int> straight;
         for (int i = 0; i < n; ++i)
             if (m_linearAtoms->IsMem(m_ringOrder[static_cast<size_t>(Wrap(i - o))]))
@@ -555,10 +555,14 @@ bool ConfigurationChecker::TryOutlineForDoubleBonds()
     if (m_noBestYet != 0 || m_n < kSmallRing || m_sense == qk::CW_Clockwise ||
         m_ringOrder.size() < static_cast<size_t>(m_n) || (m_cisPositions.empty() && m_transPositions.empty()))
         return false;
-    // Only for a ring that holds a double bond of given configuration, not bridged: a bridge asks
-    // its corners for more than a side.
+    // Only for a ring that holds a double bond of given configuration. A bridged one only where its
+    // straight atoms cannot stay straight (below): a bridge asks its corners for more than a side,
+    // which the scoring of the outline then weighs.
     const vrSet& bonds = m_rings->GetRing(m_ring).bonds;
-    if (!m_bridgeheadPositions.empty() || (!m_transBonds->Intersects(bonds) && !m_cisBonds->Intersects(bonds)))
+    if (!m_transBonds->Intersects(bonds) && !m_cisBonds->Intersects(bonds))
+        return false;
+    const bool bridged = !m_bridgeheadPositions.empty();
+    if (bridged && m_linearPositions.empty())
         return false;
     // Only a best fit that would not be drawn (a bond shown the other way, a clash, a gap once its
     // straight atoms are straightened) is replaced. Corners are concave by a clockwise turn: the
@@ -577,9 +581,6 @@ bool ConfigurationChecker::TryOutlineForDoubleBonds()
             return false;  // a bond asked both ways: no outline shows it
         ask[static_cast<size_t>(p)] = kOpposite;
     }
-    std::vector<bool> linear(static_cast<size_t>(m_n), false);
-    for (int p : m_linearPositions)
-        linear[static_cast<size_t>(p)] = true;
 
     // The corners form runs joined by the bonds that ask something; each run may put its corners
     // two ways. Without a free bond the ring is one closed run, which must come back to its start.
@@ -615,81 +616,102 @@ bool ConfigurationChecker::TryOutlineForDoubleBonds()
     std::vector<bool> fused(static_cast<size_t>(m_n), false);
     for (const auto& [p, size] : m_fusedRingSize)
         fused[static_cast<size_t>(p)] = fused[static_cast<size_t>(Wrap(p + 1))] = true;
-    // Each way of putting the runs, fewest concave corners first and fewest of them at fused
-    // bonds before that (a straight atom is never concave), with a few depths of the concave
-    // corners, up to the first that closes.
-    const size_t varied = std::min<size_t>(runs.size(), 6);
-    struct Way {
-        int cost;
-        int concave;
-        unsigned flips;
-    };
-    std::vector<Way> ways;
-    for (unsigned flips = 0; flips < (1u << varied); ++flips) {
-        int concaveCount = 0;
-        int atFusion = 0;
-        bool straightConcave = false;
-        for (size_t r = 0; r < runs.size(); ++r) {
-            const bool flip = r < varied && (flips >> r & 1u);
-            for (size_t i = 0; i < runs[r].positions.size(); ++i)
-                if (runs[r].side[i] != flip) {
-                    const size_t p = static_cast<size_t>(runs[r].positions[i]);
-                    ++concaveCount;
-                    atFusion += fused[p] ? 1 : 0;
-                    straightConcave = straightConcave || linear[p];
-                }
-        }
-        if (!straightConcave)
-            ways.push_back({atFusion * m_n + concaveCount, concaveCount, flips});
-    }
-    std::stable_sort(ways.begin(), ways.end(), [](const Way& x, const Way& y) { return x.cost < y.cost; });
-    std::vector<int> straight;
-    for (int p = 0; p < m_n; ++p)
-        if (linear[static_cast<size_t>(p)])
-            straight.push_back(p);
-    // Each way that closes becomes a candidate, scored like the others (a small ring fused at a
-    // concave corner, an inward substituent); the pointers into the list are kept across it.
-    constexpr size_t kWaysTried = 16;
-    const auto indexOf = [this](const SDGMacrocycle* s) { return s ? static_cast<long>(s - m_shapes.data()) : -1L; };
-    const long best = indexOf(m_bestShape);
-    const long first = indexOf(m_firstShape);
-    const long current = indexOf(m_shape);
-    const long turnsOf = indexOf(m_turnsOf);
-    const size_t madeFrom = m_shapes.size();
-    m_shapes.reserve(madeFrom + kWaysTried);
-    // The growth may have moved the shapes: every pointer into them follows.
-    m_bestShape = best >= 0 ? &m_shapes[static_cast<size_t>(best)] : nullptr;
-    m_firstShape = first >= 0 ? &m_shapes[static_cast<size_t>(first)] : nullptr;
-    m_shape = current >= 0 ? &m_shapes[static_cast<size_t>(current)] : nullptr;
-    m_turnsOf = turnsOf >= 0 ? &m_shapes[static_cast<size_t>(turnsOf)] : nullptr;
-    std::vector<double> turns(static_cast<size_t>(m_n));
-    std::vector<double> directions;
-    for (size_t w = 0; w < ways.size() && w < kWaysTried; ++w) {
-        const int convexCount = m_n - ways[w].concave - static_cast<int>(straight.size());
-        if (convexCount < 3)
-            continue;
-        for (const double concaveTurn : {-45.0, -30.0, -60.0, -15.0}) {
-            // The convex corners share the rest of the full turn.
-            const double convexTurn = (360.0 - concaveTurn * ways[w].concave) / convexCount;
-            if (convexTurn >= 150.0)
-                continue;
+    // A straight atom turns 0 and is never concave. Where no such outline closes (a trans bond
+    // between two triple bonds of a bridged ten-membered ring: the straight arms run apart), the
+    // straight atoms are corners like the others, as the polygon drawn in its place bends them too.
+    size_t madeFrom = m_shapes.size();
+    const auto tryWays = [&](bool bent) {
+        std::vector<bool> linear(static_cast<size_t>(m_n), false);
+        if (!bent)
+            for (int p : m_linearPositions)
+                linear[static_cast<size_t>(p)] = true;
+        bool closed = false;
+        // Each way of putting the runs, fewest concave corners first and fewest of them at fused
+        // bonds before that (a straight atom is never concave), with a few depths of the concave
+        // corners, up to the first that closes.
+        const size_t varied = std::min<size_t>(runs.size(), 6);
+        struct Way {
+            int cost;
+            int concave;
+            unsigned flips;
+        };
+        std::vector<Way> ways;
+        for (unsigned flips = 0; flips < (1u << varied); ++flips) {
+            int concaveCount = 0;
+            int atFusion = 0;
+            bool straightConcave = false;
             for (size_t r = 0; r < runs.size(); ++r) {
-                const bool flip = r < varied && (ways[w].flips >> r & 1u);
-                for (size_t i = 0; i < runs[r].positions.size(); ++i) {
-                    const int p = runs[r].positions[i];
-                    turns[static_cast<size_t>(p)] =
-                        linear[static_cast<size_t>(p)] ? 0.0 : (runs[r].side[i] != flip ? concaveTurn : convexTurn);
+                const bool flip = r < varied && (flips >> r & 1u);
+                for (size_t i = 0; i < runs[r].positions.size(); ++i)
+                    if (runs[r].side[i] != flip) {
+                        const size_t p = static_cast<size_t>(runs[r].positions[i]);
+                        ++concaveCount;
+                        atFusion += fused[p] ? 1 : 0;
+                        straightConcave = straightConcave || linear[p];
+                    }
+            }
+            if (!straightConcave)
+                ways.push_back({atFusion * m_n + concaveCount, concaveCount, flips});
+        }
+        std::stable_sort(ways.begin(), ways.end(), [](const Way& x, const Way& y) { return x.cost < y.cost; });
+        std::vector<int> straight;
+        for (int p = 0; p < m_n; ++p)
+            if (linear[static_cast<size_t>(p)])
+                straight.push_back(p);
+        // Each way that closes becomes a candidate, scored like the others (a small ring fused at a
+        // concave corner, an inward substituent); the pointers into the list are kept across it.
+        constexpr size_t kWaysTried = 16;
+        const auto indexOf = [this](const SDGMacrocycle* s) {
+            return s ? static_cast<long>(s - m_shapes.data()) : -1L;
+        };
+        const long best = indexOf(m_bestShape);
+        const long first = indexOf(m_firstShape);
+        const long current = indexOf(m_shape);
+        const long turnsOf = indexOf(m_turnsOf);
+        madeFrom = m_shapes.size();
+        m_shapes.reserve(madeFrom + kWaysTried);
+        // The growth may have moved the shapes: every pointer into them follows.
+        m_bestShape = best >= 0 ? &m_shapes[static_cast<size_t>(best)] : nullptr;
+        m_firstShape = first >= 0 ? &m_shapes[static_cast<size_t>(first)] : nullptr;
+        m_shape = current >= 0 ? &m_shapes[static_cast<size_t>(current)] : nullptr;
+        m_turnsOf = turnsOf >= 0 ? &m_shapes[static_cast<size_t>(turnsOf)] : nullptr;
+        std::vector<double> turns(static_cast<size_t>(m_n));
+        std::vector<double> directions;
+        for (size_t w = 0; w < ways.size() && w < kWaysTried; ++w) {
+            const int convexCount = m_n - ways[w].concave - static_cast<int>(straight.size());
+            if (convexCount < 3)
+                continue;
+            for (const double concaveTurn : {-45.0, -30.0, -60.0, -15.0}) {
+                // The convex corners share the rest of the full turn.
+                const double convexTurn = (360.0 - concaveTurn * ways[w].concave) / convexCount;
+                if (convexTurn >= 150.0)
+                    continue;
+                for (size_t r = 0; r < runs.size(); ++r) {
+                    const bool flip = r < varied && (ways[w].flips >> r & 1u);
+                    for (size_t i = 0; i < runs[r].positions.size(); ++i) {
+                        const int p = runs[r].positions[i];
+                        turns[static_cast<size_t>(p)] =
+                            linear[static_cast<size_t>(p)] ? 0.0 : (runs[r].side[i] != flip ? concaveTurn : convexTurn);
+                    }
+                }
+                const SDGMacrocycle rough(m_n, turns.data(), m_start, false, m_sense);
+                if (CloseOutline(rough, straight, directions) && OutlineCloses(SDGMacrocycle(directions, false))) {
+                    m_shapes.emplace_back(directions, false);
+                    m_shapes.back().bent = bent;
+                    closed = true;
+                    ReadShape(m_shapes.size() - 1);
+                    CheckOneOffset(0);
+                    break;
                 }
             }
-            const SDGMacrocycle rough(m_n, turns.data(), m_start, false, m_sense);
-            if (CloseOutline(rough, straight, directions) && OutlineCloses(SDGMacrocycle(directions, false))) {
-                m_shapes.emplace_back(directions, false);
-                ReadShape(m_shapes.size() - 1);
-                CheckOneOffset(0);
-                break;
-            }
         }
-    }
+        return closed;
+    };
+    if (!bridged && tryWays(false))
+        return m_bestShape >= m_shapes.data() + madeFrom && m_bestMismatches == 0;
+    if (m_linearPositions.empty())
+        return false;
+    tryWays(true);
     return m_bestShape >= m_shapes.data() + madeFrom && m_bestMismatches == 0;
 }
 

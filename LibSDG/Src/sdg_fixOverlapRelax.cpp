@@ -516,10 +516,11 @@ public:
         for (const Bond& b : m_bonds) {
             if (m_sdg.m_mol->GetBond(b.id)->GetCode() != vrBondCodes::Double)
                 continue;
+            const bool chain = !m_sdg.m_ringInfo->RingBonds().IsMem(b.id);
             for (int x : m_nbrs[static_cast<size_t>(b.u)])
                 for (int y : m_nbrs[static_cast<size_t>(b.v)])
                     if (x != b.v && y != b.u)
-                        m_sides.push_back({x, b.u, b.v, y});
+                        m_sides.push_back({x, b.u, b.v, y, chain});
         }
     }
 
@@ -1288,8 +1289,20 @@ public:
             const bool after = Cross(xy[s.a], xy[s.b], xy[s.x]) * Cross(xy[s.a], xy[s.b], xy[s.y]) > 0;
             if (before != after)
                 return false;
+            // A neighbour brought into line with a chain double bond leaves its side unread (the
+            // perception takes under about six degrees for a straight line).
+            if (s.chain && !(InLine(m_xy, s.a, s.b, s.x) || InLine(m_xy, s.b, s.a, s.y)) &&
+                (InLine(xy, s.a, s.b, s.x) || InLine(xy, s.b, s.a, s.y)))
+                return false;
         }
         return true;
+    }
+    // Whether x, bonded to a, lies within about ten degrees of the line of the bond a-b.
+    static bool InLine(const std::vector<Pt>& xy, int a, int b, int x)
+    {
+        const double ab = std::hypot(xy[b].x - xy[a].x, xy[b].y - xy[a].y);
+        const double ax = std::hypot(xy[x].x - xy[a].x, xy[x].y - xy[a].y);
+        return ab > 0 && ax > 0 && std::fabs(Cross(xy[a], xy[b], xy[x])) < 0.17 * ab * ax;
     }
 
     // The distance of the nearest two atoms not bonded to each other (the shape read).
@@ -1330,6 +1343,7 @@ public:
         int a;
         int b;
         int y;
+        bool chain;  // a double bond outside rings, whose drawing alone gives its configuration
     };
     struct Counted {
         std::vector<int> atoms;
@@ -1524,6 +1538,9 @@ std::vector<int> RelaxableAtoms(const vrSet& atomSet)
 
 }  // namespace
 
+// The largest ring whose atoms the relaxing search never folds into it.
+constexpr int kFlatRingMaxSize = 8;
+
 bool SDG::RelaxStretchedBonds()
 {
     Relaxer::Forget();
@@ -1606,10 +1623,22 @@ bool SDG::RelaxStretchedBonds()
         std::vector<int> side;
         int axisEnd;  // -1: a turn; else the mirror line runs from centre to axisEnd
     };
+    // An atom of a small ring without a bridge is not mirrored: across its two ring neighbours
+    // it would fold into its own ring, which then reads as a perspective drawing and turns the
+    // configurations beside it (a cage's or a large ring's outline may take such a corner).
     std::vector<Move> moves;
+    vrSet flatRingAtoms(m_nAtoms);
+    for (int g = 0; g < m_ringInfo->GetNumRings(); ++g) {
+        const auto& ring = m_ringInfo->GetRing(g);
+        if (!m_ringInfo->CompositeRings().IsMem(g) && !m_ringInfo->AllBridgedRings().IsMem(g) &&
+            ring.atoms.Count() <= kFlatRingMaxSize)
+            flatRingAtoms += ring.atoms;
+    }
     for (int x = 0; x < total; ++x) {
         const std::vector<int>& n = r.m_nbrs[static_cast<size_t>(x)];
-        if (n.size() == 2 && movable[static_cast<size_t>(x)] && !m_asLinearAtoms.IsMem(atoms[static_cast<size_t>(x)]))
+        const int atom = atoms[static_cast<size_t>(x)];
+        if (n.size() == 2 && movable[static_cast<size_t>(x)] && !m_asLinearAtoms.IsMem(atom) &&
+            !flatRingAtoms.IsMem(atom))
             moves.push_back({n[0], {x}, n[1]});
     }
     for (const Relaxer::Bond& b : r.m_bonds) {
@@ -1749,9 +1778,12 @@ bool SDG::RelaxStretchedBonds()
     // Bonds put back may leave as many contacts as the stretch did, but no more crossings (one
     // crossing for a close pair is no trade); otherwise no kind of contact may grow and one must
     // shrink.
-    if (any ? after.Total() > before.Total() || after.crossings > before.crossings
-            : after.close > before.close || after.onBond > before.onBond || after.crossings > before.crossings ||
-                after.Total() == before.Total()) {
+    // Putting bonds back may straighten a double bond's end (a cis azo group between two crowded
+    // rings): its sides must stay as they were, as the moves' do.
+    if ((any ? after.Total() > before.Total() || after.crossings > before.crossings
+             : after.close > before.close || after.onBond > before.onBond || after.crossings > before.crossings ||
+                 after.Total() == before.Total()) ||
+        (any && !r.SidesKept(xy))) {
         r.Remember(r.m_xy, before);
         return false;
     }

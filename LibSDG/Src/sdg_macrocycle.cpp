@@ -62,7 +62,7 @@ bool SDG::RD_Macrocycle(int ring, const vrPoint2D& p0, const vrPoint2D& p1, std:
     // A linear atom gets turn 0 and the other corners close the outline again; the checker
     // accepted only outlines that this closes.
     std::vector<int> straight;
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < n && !shape.bent; ++i)
         if (m_asLinearAtoms.IsMem(atomAt(i)))
             straight.push_back(i);
     if (!StraightenOutline(shape, straight, theta))

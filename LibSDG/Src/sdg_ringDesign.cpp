@@ -77,6 +77,7 @@ SDGMacrocycle::SDGMacrocycle(int count, const double* turns, double start, bool 
 void SDGMacrocycle::Assign(int count, const double* turns, double start, bool f, qk::CW_Sense sense)
 {
     flag = f;
+    bent = false;
     directions.clear();
     factors.clear();
     if (count <= 0)

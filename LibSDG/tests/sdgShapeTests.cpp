@@ -400,6 +400,9 @@ TEST_F(SdgShapes, RingDoubleBondsNoCatalogueOutlineShowsAreDrawnAsGiven)
              "C1#C/C=C/C#CCCCCCC1",
              "O=C1/C=C/C=C/C=C/CCC1",  // three trans bonds in a row
              "C1=C\\c2ccccc2CC/C=C/C/1",  // a trans bond at a benzo ring, whose corners stay convex
+             // the same enediyne bridged (bicyclo[7.3.1]): no outline with straight triple bonds
+             // shows the trans bond, one that bends them does
+             "C12CC#C/C=C/C#CC(CCC1)C2",
          }) {
         auto mol = Smiles(smiles);
         const SdgStereoCodes wanted = SdgPerceivedCodes(*mol);

@@ -63,6 +63,17 @@ TEST_F(SdgStereoKept, ConfigurationsSurviveInTheDrawingAlone)
              "COC1=C(C=C2C(=C1)[C@]34CCN5[C@H]3C[C@@H]6[C@@H]7[C@H]4N2C(=O)C[C@@H]7OCC=C6C5)OC",
              "COC1=C(C=C2C(=C1)[C@@]34CCN5[C@@H]3C[C@@H]6[C@@H]7[C@H]4N2C(=O)C[C@@H]7OCC=C6C5)OC",
              "C1CN2CC3=CCO[C@H]4CC(=O)N5[C@@H]6[C@H]4[C@H]3C[C@H]2[C@@]61C7=CC=CC=C75",
+             // a fused ring pair whose crowded drawing once had a ring atom mirrored into its ring
+             // by the relaxing search: the bent ring read as a perspective drawing, the fusion
+             // centre inverted
+             "Cc1cc(C)cc(N[C@H]2C[C@H]3NCN[C@@H](n4ncc5c(=O)oc6ccc(C)cc6c54)[C@@H]3CN2)c1",
+             "CC(=O)NNc1ncnc2cc([C@H]3C[C@H]4NCN[C@@H](n5ncc6c(=O)oc7ccc(C)cc7c65)[C@@H]4CN3)sc12",
+             // a cis azo group between crowded rings, which putting a stretched bond back to length
+             // once drew straight
+             "C=C(Br)C(=O)Nc1ccc(S(=O)(=O)O)c(/N=N\\c2c(S(=O)(=O)O)cc3c(c2N)C(=O)/C(=N\\Nc2cc(NC(=O)C(=C)Br)ccc2"
+             "S(=O)(=O)O)C(S(=O)(=O)O)=C3)c1",
+             // a trans bond between triple bonds in a bridged ten-membered ring, once drawn cis
+             "OC[C@H]1CCC[C@@H]2C#C/C=C/C#C[C@@]3(O)CCC[C@@]12/C3=C/C#N",
          }) {
         auto mol = Smiles(smiles);
         const SdgStereoCodes wanted = SdgPerceivedCodes(*mol);
@@ -421,9 +432,9 @@ TEST_F(SdgStereoKept, OpenCentresOfARingDrawnBentShowWavyBonds)
         {"C12CCCCCCC(CC1)CC2", kDeNovo, false, 2},
         {"CC12CCCCCCC(CC1)CC2", kN2S, true, 2},
         {"[C@@H]12CCCCCC[C@@H](CC1)CC2", kDeNovo, false, 0},
-        // not a cage: a dioxane ring of a crowded drawing reads so too (its two alike outward
-        // corners read one tip, whatever the rounding: two of its centres take a mark)
-        {"O=C(OC1COC(c2ccccc2)OC1C(OC(=O)c1ccccc1)C1OC(c2ccccc2)OCC1OC(=O)c1ccccc1)c1ccccc1", kDeNovo, false, 2},
+        // not a cage: the dioxane rings of a crowded drawing stay convex (no ring atom of a small
+        // ring is folded into it), read as no perspective drawing and need no mark
+        {"O=C(OC1COC(c2ccccc2)OC1C(OC(=O)c1ccccc1)C1OC(c2ccccc2)OCC1OC(=O)c1ccccc1)c1ccccc1", kDeNovo, false, 0},
     };
     for (const auto& c : cases) {
         auto mol = Smiles(c.smiles);

@@ -361,6 +361,9 @@ private:
 // an oxaziridine's): the ring holds its pyramid, so it is a stereocentre, its lone pair the
 // fourth substituent.
 bool vrIsThreeRingNitrogenCentre(const vrMolecule& mol, int atom);
+// True for a neutral nitrogen of three neighbours whose bonds are single or delocalised, one at
+// least delocalised (a pyrrole-type aromatic nitrogen): no Kekule form gives it a double bond.
+bool vrIsNeutralNitrogenOfSingleKekuleBonds(const vrMolecule& mol, int atom);
 // True for a P, As, S or Se whose ligands include a terminal =X and a terminal -XH or -X(-) of
 // one chalcogen (an acid's P(=O)OH, a sulfinate's S(=O)O-): tautomerism or resonance makes the
 // two alike, so the centre has no configuration (the standard InChI gives it none).

@@ -451,6 +451,25 @@ vrSp3GraphicalStereoEnvironment::vrSp3GraphicalStereoEnvironment(const vrMolecul
 // ---------------------------------------------------------------------------------------------
 // Qualification
 
+bool vrIsNeutralNitrogenOfSingleKekuleBonds(const vrMolecule& mol, int atom)
+{
+    const vrAtom* a = atom >= 0 && atom < mol.GetNA() ? mol.GetAtom(atom) : nullptr;
+    if (!a || a->GetElement() != 7 || a->GetCharge() != 0 || a->GetRadical() != vrRadical::NoRadical)
+        return false;
+    const vrAdj::Atchs& around = mol.GetAdjInfo()->GetAtchs(atom);
+    if (around.Count() != 3)
+        return false;
+    bool delocalised = false;
+    for (int i = 0; i < 3; ++i) {
+        const vrBondCode code = mol.GetBond(around.Bond(i))->GetCode();
+        if (code == vrBondCodes::Deloc)
+            delocalised = true;
+        else if (code != vrBondCodes::Single)
+            return false;
+    }
+    return delocalised;
+}
+
 // The invertomers of such a nitrogen are isolable and the standard InChI keeps them; an N-H is
 // left out, its proton exchanging.
 bool vrIsThreeRingNitrogenCentre(const vrMolecule& mol, int atom)
@@ -540,7 +559,11 @@ vrStereo_sp3::vrStereo_sp3(const vrMolecule& mol, int atom, const vrRingInfo* ri
     if (!m_hydrogenSymmetry && vrIsTautomericAcidCentre(mol, *val, atom))
         m_hydrogenSymmetry = true;
     CheckBondTypes(mol);
-    const bool doubleBonds = m_numDoubleBonds > 0;
+    bool doubleBonds = m_numDoubleBonds > 0;
+    // A bridgehead nitrogen of a bridged aromatic ring is a centre: its delocalised bonds are
+    // single in every Kekule form.
+    if (doubleBonds && vrIsNeutralNitrogenOfSingleKekuleBonds(mol, atom))
+        doubleBonds = false;
     if (doubleBonds && vrIsOneOf(e, {6, 14, 7, 32, 50, 82}))
         return;
     if (cn == 3 && !vrIsOneOf(e, {15, 33})) {

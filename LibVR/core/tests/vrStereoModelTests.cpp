@@ -177,6 +177,7 @@ TEST(vrStereoModel, WhichAtomsQualifyAsTetrahedralCentres)
         bool withRings;
         vrStereoCode code;
         int valence = 0;  // a valence override for the atom
+        bool delocalised = false;  // the atom's bonds delocalised, as a document's aromatic bonds read
     };
     const Case cases[] = {
         {"CC(O)CC", 1, false, Unspecified},
@@ -194,12 +195,25 @@ TEST(vrStereoModel, WhichAtomsQualifyAsTetrahedralCentres)
         {"C=C(C)C", 1, false, Incapable},  // double bond at carbon
         {"CC", 1, false, Incapable},  // one neighbour
         {"COC", 1, false, Incapable},  // two neighbours, not P/S/Se/Te
+        // a bridgehead nitrogen of a bridged aromatic ring: single bonds in every Kekule form
+        {"O=C1CCCC2=CN1C1=CC=CC=C12", 7, true, Unspecified, 0, true},
+        {"CN1C=CC=C1", 1, true, Incapable, 0, true},  // a pyrrole's nitrogen is no bridgehead
+        {"C[N+]1=CC=CC=C1", 1, true, Incapable, 0, true},  // a pyridinium nitrogen is planar
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         auto mol = MolFromLine(c.line);
         if (c.valence) {
             mol->GetAtom(c.atom)->SetValenceOverride(c.valence + 1);
+            mol->Modified();
+        }
+        if (c.delocalised) {
+            const vrAdj::Atchs& around = mol->GetAdjInfo()->GetAtchs(c.atom);
+            std::vector<int> bonds;
+            for (int k = 0; k < around.Count(); ++k)
+                bonds.push_back(around.Bond(k));
+            for (const int b : bonds)
+                mol->GetBond(b)->SetCode(vrBondCodes::Deloc);
             mol->Modified();
         }
         const vrRingInfo* info = c.withRings ? mol->GetRingInfo(0) : nullptr;

@@ -254,7 +254,7 @@ void vrGraphicalStereo::PerceiveTetrahedralStereochemistry()
         for (int i = 0; i < 4 && i < k; ++i) {
             const vrBond* bond = mol.GetBond(list.Bond(i));
             if (bond && (bond->GetCode() == vrBondCodes::Double || bond->GetCode() == vrBondCodes::Deloc))
-                return true;
+                return !vrIsNeutralNitrogenOfSingleKekuleBonds(mol, a);
         }
         return false;
     };

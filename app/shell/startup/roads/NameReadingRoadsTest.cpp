@@ -1267,35 +1267,56 @@ TEST_F(NameReadingRoad, StructuresOpenedWithoutStereoAreNamedAsDrawn)
     }
 }
 
-// A crowded structure opened from a line notation without stereo, and the same saved and opened
-// again: its dioxane is drawn with two alike outward corners, whose reading followed the
-// document's rounding of the coordinates, so the reopened drawing named a centre "(S)" that the
-// file never had.
-TEST_F(NameReadingRoad, AStructureOpenedWithoutStereoIsNamedWithoutAfterSaveAndOpen)
+// Structures opened from a line notation, and the same saved and opened again, are named as the
+// line gives them: a crowded dioxane drawn with two alike outward corners, whose reading followed
+// the document's rounding of the coordinates (the reopened drawing named a centre "(S)" that the
+// file never had); a fused ring pair whose crowded drawing had a ring atom folded into its ring
+// (read as a perspective drawing, the fusion centre inverted); a cis azo group between crowded
+// rings, once drawn straight; the bridgehead nitrogen of a bridged aromatic ring, whose parity the
+// document's reading dropped.
+TEST_F(NameReadingRoad, StructuresOpenedFromALineAreNamedAsGivenAfterSaveAndOpen)
 {
-    const char* bare = "bis(5-(benzoyloxy)-2-phenyl-1,3-dioxan-4-yl)methyl benzoate";
-    const fs::path smiles = WriteScratchFile(
-        "tribenzoate.smi", "O=C(OC1COC(c2ccccc2)OC1C(OC(=O)c1ccccc1)C1OC(c2ccccc2)OCC1OC(=O)c1ccccc1)c1ccccc1\n");
-    const fs::path saved = ScratchFolder() / "tribenzoate.zvx";
-    for (const bool reopened : {false, true}) {
-        const Opened opened = OpenThroughProgram(smiles);
-        ASSERT_EQ(opened.status, 0) << opened.error;
-        ASSERT_NE(opened.document, nullptr);
-        Document* named = opened.document;
-        if (reopened) {
-            AnswerNextSaveSheet(saved, SaveFormatIndex(compat::FourCC("ZVTS")));
-            ASSERT_EQ(RunNamed("saveDocumentAs"), 0);
+    const struct {
+        const char* file;
+        const char* line;
+        const char* name;
+    } rows[] = {
+        {"tribenzoate", "O=C(OC1COC(c2ccccc2)OC1C(OC(=O)c1ccccc1)C1OC(c2ccccc2)OCC1OC(=O)c1ccccc1)c1ccccc1",
+         "bis(5-(benzoyloxy)-2-phenyl-1,3-dioxan-4-yl)methyl benzoate"},
+        {"fused", "Cc1cc(C)cc(N[C@H]2C[C@H]3NCN[C@@H](n4ncc5c(=O)oc6ccc(C)cc6c54)[C@@H]3CN2)c1",
+         "1-((4S,4aR,7S,8aR)-7-((3,5-dimethylphenyl)amino)decahydropyrido[4,3-d]pyrimidin-4-yl)-8-"
+         "methylchromeno[4,3-c]pyrazol-4(1H)-one"},
+        {"azo",
+         "C=C(Br)C(=O)Nc1ccc(S(=O)(=O)O)c(/N=N\\c2c(S(=O)(=O)O)cc3c(c2N)C(=O)/C(=N\\Nc2cc(NC(=O)C(=C)Br)ccc2"
+         "S(=O)(=O)O)C(S(=O)(=O)O)=C3)c1",
+         "(E)-5-amino-6-((Z)-(5-((2-bromoprop-2-enoyl)amino)-2-sulfophenyl)diazenyl)-3-(2-(5-((2-bromoprop-2-"
+         "enoyl)amino)-2-sulfophenyl)hydrazinylidene)-4-oxo-3,4-dihydronaphthalene-2,7-disulfonic acid"},
+        {"bridgehead", "O=C1CCCc2c[n@]1c1ccccc21", "(S)-4,5-dihydro-1,6-methenobenzo[b]azocin-2(3H)-one"},
+    };
+    for (const auto& row : rows) {
+        const fs::path smiles = WriteScratchFile(std::string(row.file) + ".smi", std::string(row.line) + "\n");
+        const fs::path saved = ScratchFolder() / (std::string(row.file) + ".zvx");
+        for (const bool reopened : {false, true}) {
+            const Opened opened = OpenThroughProgram(smiles);
+            ASSERT_EQ(opened.status, 0) << row.file << opened.error;
+            ASSERT_NE(opened.document, nullptr) << row.file;
+            Document* named = opened.document;
+            if (reopened) {
+                AnswerNextSaveSheet(saved, SaveFormatIndex(compat::FourCC("ZVTS")));
+                ASSERT_EQ(RunNamed("saveDocumentAs"), 0) << row.file;
+                ASSERT_TRUE(CloseAllWithoutSaving()) << row.file;
+                const Opened again = OpenThroughProgram(saved);
+                ASSERT_EQ(again.status, 0) << row.file << again.error;
+                ASSERT_NE(again.document, nullptr) << row.file;
+                named = again.document;
+            }
+            ASSERT_EQ(RunCommand(CommandCode("sall")), 0);
+            EXPECT_EQ(RunNamed("convertStructureToName"), 0);
+            compat::GetHeadless().Advance(0.5);
+            EXPECT_EQ(CaptionLines(named), std::vector<std::string>{row.name})
+                << row.file << (reopened ? ", saved and opened" : ", opened");
             ASSERT_TRUE(CloseAllWithoutSaving());
-            const Opened again = OpenThroughProgram(saved);
-            ASSERT_EQ(again.status, 0) << again.error;
-            ASSERT_NE(again.document, nullptr);
-            named = again.document;
         }
-        ASSERT_EQ(RunCommand(CommandCode("sall")), 0);
-        EXPECT_EQ(RunNamed("convertStructureToName"), 0);
-        compat::GetHeadless().Advance(0.5);
-        EXPECT_EQ(CaptionLines(named), std::vector<std::string>{bare}) << (reopened ? "saved and opened" : "opened");
-        ASSERT_TRUE(CloseAllWithoutSaving());
     }
     alertsBefore = compat::ShownAlerts().size();
 }

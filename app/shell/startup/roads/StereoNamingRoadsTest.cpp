@@ -116,11 +116,13 @@ TEST_F(StereoNamingRoad, TheNameCarriesTheDescriptorsOfTheDrawing)
         {"allo.smi", "C[C@H](O)[C@H](N)C(O)=O\n", "L-allothreonine"},
         // A ring double bond given E: the page keeps no stored code, so the drawing alone shows
         // the trans bond where the catalogue's outlines have no corner for it (opposite a cis
-        // bond in an eight-membered ring, two trans bonds side by side, between triple bonds).
+        // bond in an eight-membered ring, two trans bonds side by side, between triple bonds, and
+        // there in a bridged ring, whose triple bonds then bend).
         {"cyclooctadiene.smi", "C1=C\\CC/C=C/CC/1\n", "(1Z,5E)-cycloocta-1,5-diene"},
         {"cyclooctadienone.smi", "O=C1/C=C/CC/C=C\\C1\n", "(2E,6Z)-cycloocta-2,6-dien-1-one"},
         {"conjugateddiene.smi", "C1=C/CCCC/C=C/1\n", "(1E,3E)-cycloocta-1,3-diene"},
         {"enediyne.smi", "C1#C/C=C/C#CCCCC1\n", "(E)-cyclodec-3-ene-1,5-diyne"},
+        {"bridgedenediyne.smi", "C12CC#C/C=C/C#CC(CCC1)C2\n", "(E)-bicyclo[7.3.1]tridec-4-ene-2,6-diyne"},
     };
     for (const auto& row : rows) {
         const std::vector<std::string> lines = NamedLines(row.file, row.contents);
