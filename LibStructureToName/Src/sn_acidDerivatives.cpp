@@ -901,7 +901,11 @@ std::string CarbamoylWord(const vrMolecule& mol, SNNamedObject& root, int c, int
             ++groups[{word, word}];
             continue;
         }
-        if (ElementOf(mol, x) != 6 || SNBondOrder(mol, vrBatch(mol, far, k)) != 1)
+        // A ring nitrogen there is the ring's group on the nitrogen, the ring naming the pair's
+        // other nitrogen ("(3,5-dimethyl-4H-1,2,4-triazol-4-yl)carbamate").
+        const bool ringNitrogen =
+            ElementOf(mol, x) == 7 && vrIsAtomInRing(mol, x) && ChargeOf(mol, x) == 0 && IsParentHeteroatom(mol, x);
+        if ((ElementOf(mol, x) != 6 && !ringNitrogen) || SNBondOrder(mol, vrBatch(mol, far, k)) != 1)
             ThrowSNUnsupported(kUnsupported);
         vrSet stop;
         stop.SetMem(far);

@@ -199,6 +199,26 @@ bool HasAcidDerivativeCarbon(const vrMolecule& mol)
     return false;
 }
 
+// A sulfur oxoacid group, S(=O)-OH or its anion: the acid outranks the oximes.
+bool HasSulfurAcidGroup(const vrMolecule& mol)
+{
+    for (int s = 0; s < mol.GetNA(); ++s) {
+        if (ElementOf(mol, s) != 16)
+            continue;
+        bool oxo = false, hydroxy = false;
+        for (int k = 0; k < vrNatch(mol, s); ++k) {
+            const int x = vrAatch(mol, s, k);
+            if (ElementOf(mol, x) != 8 || vrNatch(mol, x) != 1)
+                continue;
+            oxo = oxo || Order(mol, s, x) == 2;
+            hydroxy = hydroxy || (Order(mol, s, x) == 1 && (HydrogenCount(mol, x) == 1 || ChargeOf(mol, x) < 0));
+        }
+        if (oxo && hydroxy)
+            return true;
+    }
+    return false;
+}
+
 // A hydrazine unit, a hydrazone's among them: a semicarbazone or hydrazone road that names the
 // carbonyl copy cites the oximes as hydroxyimino prefixes of its ylidene group.
 bool HasHydrazoneUnit(const vrMolecule& mol)
@@ -379,6 +399,51 @@ bool IsOAcylOximeNitrogen(const vrMolecule& mol, int n)
     return false;
 }
 
+// An imino nitrogen C=N-C(=O)R of an acyl group on it: the amide's nitrogen.
+bool IsAcylImineNitrogen(const vrMolecule& mol, int n, int imineCarbon)
+{
+    for (int k = 0; k < vrNatch(mol, n); ++k) {
+        const int c = vrAatch(mol, n, k);
+        if (c == imineCarbon || ElementOf(mol, c) != 6 || Order(mol, n, c) != 1)
+            continue;
+        for (int j = 0; j < vrNatch(mol, c); ++j) {
+            const int x = vrAatch(mol, c, j);
+            if ((ElementOf(mol, x) == 8 || ElementOf(mol, x) == 16) && Order(mol, c, x) == 2 && vrNatch(mol, x) == 1)
+                return true;
+        }
+    }
+    return false;
+}
+
+// An imino nitrogen C=N-R whose one other neighbour is a carbon of a hydrocarbon group.
+bool IsHydrocarbylImineNitrogen(const vrMolecule& mol, int n, int imineCarbon)
+{
+    if (vrNatch(mol, n) != 2 || ChargeOf(mol, n) != 0)
+        return false;
+    const int c = vrOtherAtom(mol, n, imineCarbon, nullptr);
+    if (c < 0 || ElementOf(mol, c) != 6 || Order(mol, n, c) != 1)
+        return false;
+    const vrSet group = vrPath_AA(mol, c, vrMakeSet(n));
+    for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a))
+        if (ElementOf(mol, a) != 6 && ElementOf(mol, a) != 1)
+            return false;
+    return !group.IsMem(imineCarbon);
+}
+
+// An imino nitrogen =N-O-C of an oxime ether, its oxygen outside rings.
+bool IsOximeEtherNitrogen(const vrMolecule& mol, int n)
+{
+    for (int k = 0; k < vrNatch(mol, n); ++k) {
+        const int o = vrAatch(mol, n, k);
+        if (ElementOf(mol, o) == 8 && Order(mol, n, o) == 1 && vrNatch(mol, o) == 2 && ChargeOf(mol, o) == 0 &&
+            !vrIsAtomInRing(mol, o)) {
+            const int c = vrOtherAtom(mol, o, n, nullptr);
+            return c >= 0 && ElementOf(mol, c) == 6 && Order(mol, o, c) == 1 && !IsOAcylOximeNitrogen(mol, n);
+        }
+    }
+    return false;
+}
+
 // The halogen singly bonded to an oxime's carbon, or -1.
 int HalogenOnOximeCarbon(const vrMolecule& mol, const Oxime& oxime)
 {
@@ -511,7 +576,17 @@ bool NameOximesOf(const vrMolecule& prepared, const std::vector<Oxime>& oximes, 
                 // "[(4-(hydroxyimino)cyclohexa-2,5-dien-1-ylidene)amino] furan-2-carboxylate".
                 if (IsOAcylOximeNitrogen(prepared, x))
                     return false;
-                ThrowSNUnsupported(kUnsupportedOxime);
+                // So do an amidine's imino nitrogen (an amidoxime's among them) and an acyl group's
+                // imino nitrogen, an amide: "N'-hydroxy-4-(4-(hydroxyimino)...)benzene-1-carboximidamide".
+                if (IsAmidoximeCarbon(prepared, a, x) || IsAcylImineNitrogen(prepared, x, a))
+                    return false;
+                // An N-alkyl imine on a ring carbon is an alkylimino prefix of the carbonyl copy,
+                // which ranks it below the oximes' carbonyls ("2-(prop-2-en-1-ylimino)").
+                // So is an oxime whose oxygen holds the parent: an (ylideneamino)oxy prefix
+                // ("6-(((propan-2-ylidene)amino)oxy)").
+                if ((!vrIsAtomInRing(prepared, a) || !IsHydrocarbylImineNitrogen(prepared, x, a)) &&
+                    !IsOximeEtherNitrogen(prepared, x))
+                    ThrowSNUnsupported(kUnsupportedOxime);
             }
         }
     }
@@ -637,7 +712,7 @@ bool NameOximesOf(const vrMolecule& prepared, const std::vector<Oxime>& oximes, 
         multipliedParent = true;
     if (assembled != systematic && !oxoPrefixes && !multipliedParent) {
         if (HasAcidDerivativeCarbon(prepared) || HasHydrazoneUnit(prepared) ||
-            !SNSulfonamideSulfurs(prepared).IsEmpty())
+            !SNSulfonamideSulfurs(prepared).IsEmpty() || HasSulfurAcidGroup(prepared))
             return false;
         ThrowSNUnsupported(kUnsupportedOxime);
     }
