@@ -8034,8 +8034,10 @@ bool NamePolyolCarbamate(const vrMolecule& mol, const std::vector<std::array<int
         const vrSet side = Reach(mol, n, Only(c));
         for (int a = side.NextMem(-1); a >= 0; a = side.NextMem(a)) {
             int arms = 0;
-            if ((a != n && ElementOf(mol, a) != 6 && !IsHalogen(ElementOf(mol, a))) || ChargeOf(mol, a) != 0 ||
-                (a != n && AcylOxo(mol, a, arms) >= 0))
+            // A ring's own heteroatoms belong to its name ("(3,5-dimethyl-4H-1,2,4-triazol-4-yl)").
+            const bool ringHetero = vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a);
+            if ((a != n && ElementOf(mol, a) != 6 && !IsHalogen(ElementOf(mol, a)) && !ringHetero) ||
+                ChargeOf(mol, a) != 0 || (a != n && AcylOxo(mol, a, arms) >= 0))
                 ThrowSNUnsupported(kUnjoinedCarbamates);
         }
         std::string unit = CarbamoylWord(mol, root, c, n);
@@ -9230,7 +9232,8 @@ bool SNSplitCitedPrefixes(const SNCitedPrefixes& cited, const std::string& word,
     std::vector<std::pair<std::string, std::string>> found;
     for (const SNCitedEntry& entry : cited.entries) {
         const std::string& locants = entry.locants.empty() ? entry.omittedLocants : entry.locants;
-        if (entry.wordInFront || locants.empty() || locants.find_first_not_of("0123456789,") != std::string::npos)
+        // Primed locants are a ring assembly's ("4'-bromo-[1,1'-biphenyl]").
+        if (entry.wordInFront || locants.empty() || locants.find_first_not_of("0123456789,'") != std::string::npos)
             return false;
         prefix += entry.joiner + entry.Cited() + entry.trailing;
         found.emplace_back(SNLettersOfCompoundPrefix(entry.text), locants + "-" + entry.multiplier + entry.text);

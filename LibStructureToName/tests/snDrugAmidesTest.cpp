@@ -20,6 +20,15 @@ TEST_F(SNDrugAmidesTest, AnAmideOnTheRingAssemblysPrimedRingKeepsItsPlainNLocant
     };
     Expect(cases);
     ExpectReadBack({"FC(F)(F)c1ccc(cc1)NC(=O)c2c(noc2-c3noc(c3)C)C", "CNS(=O)(=O)c1c(C)noc1-c1cc(C)on1"});
+    // The acid's own primed prefixes, cited without their locants in the acid's name where none
+    // stands beside them, stand among the N-prefixes with their locants.
+    const snkit::NameCase primed[] = {
+        {"Cc1ccc2nc(NS(=O)(=O)c3ccccc3-c3ccc(Br)cc3F)sc2c1",
+         "4'-bromo-2'-fluoro-<i>N</i>-(6-methyl-1,3-benzothiazol-2-yl)-[1,1'-biphenyl]-2-sulfonamide"},
+        {"CN(C)C(=O)c1ccccc1-c1ccc(Br)cc1F",
+         "4'-bromo-2'-fluoro-<i>N</i>,<i>N</i>-dimethyl-[1,1'-biphenyl]-2-carboxamide"},
+    };
+    ExpectNamesReadBack(primed);
 }
 
 TEST_F(SNDrugAmidesTest, AmidesOnSeveralParentsCiteTheJuniorOnesAsAcylaminoPrefixes)

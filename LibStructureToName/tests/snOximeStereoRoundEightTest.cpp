@@ -73,4 +73,23 @@ TEST_F(SNOximeStereoRoundEightTest, DescriptorsBesideAHinderedAxisStandAtTheirWo
     EXPECT_EQ(Name("CN[C@@H](C)/C=N/c1ccc(NC(=O)C)cc1"), Name("CC(=O)Nc1ccc(cc1)/N=C/[C@@H](NC)C"));
 }
 
+// Other imines beside the oximes: an acyl group's imine is an amide, which outranks them; an
+// N-alkyl imine on a ring carbon and an oxime ether holding the parent are prefixes of the
+// carbonyl copy, the oximes its principal groups.
+TEST_F(SNOximeStereoRoundEightTest, OximesBesideOtherImines)
+{
+    const snkit::NameCase cases[] = {
+        {"CC(C)=NOC1CCC(=NO)CC1", "4-(((propan-2-ylidene)amino)oxy)cyclohexan-1-one oxime"},
+        {"ON=Cc1ccc(ON=C2CCCC2)cc1", "4-((cyclopentylideneamino)oxy)benzaldehyde oxime"},
+        {"C=CCN=c1scc(-c2ccc(C=NO)cc2)n1C",
+         "4-(3-methyl-2-((prop-2-en-1-yl)imino)-2,3-dihydrothiazol-4-yl)benzaldehyde oxime"},
+        {"CC(=O)N=C1NC(=O)C(Cc2ccc3c(c2)CCCC3=NO)S1",
+         "<i>N</i>-(5-((5-(hydroxyimino)-5,6,7,8-tetrahydronaphthalen-2-yl)methyl)-4-oxothiazolidin-2-ylidene)"
+         "acetamide"},
+    };
+    ExpectNamesReadBack(cases);
+    // An N-alkyl imine on a chain carbon is still refused by this road.
+    EXPECT_EQ(Name("CCN=C(C)c1ccc(C=NO)cc1").rfind("%Failure%", 0), 0U);
+}
+
 }  // namespace
