@@ -219,6 +219,31 @@ bool HasSulfurAcidGroup(const vrMolecule& mol)
     return false;
 }
 
+// An open-chain carbonyl carbon with a singly bonded oxygen, open-chain nitrogen or halogen (an
+// acid, ester, amide, hydroxamic acid or urea) that is no oxime's O-acyl group.
+bool HasOpenAcidDerivativeBesideOximes(const vrMolecule& mol, const vrSet& oximeOxygens)
+{
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || ChargeOf(mol, c) != 0)
+            continue;
+        bool oxo = false, link = false, onOxime = false;
+        for (int k = 0; k < vrNatch(mol, c); ++k) {
+            const int x = vrAatch(mol, c, k);
+            const int e = ElementOf(mol, x);
+            const int order = Order(mol, c, x);
+            oxo = oxo || (e == 8 && order == 2 && vrNatch(mol, x) == 1);
+            // An acyl group on a ring nitrogen is a ketone's ("1-(piperidin-1-yl)ethan-1-one").
+            link = link ||
+                (order == 1 &&
+                 (e == 8 || (e == 7 && !vrIsAtomInRing(mol, x)) || e == 9 || e == 17 || e == 35 || e == 53));
+            onOxime = onOxime || oximeOxygens.IsMem(x);
+        }
+        if (oxo && link && !onOxime)
+            return true;
+    }
+    return false;
+}
+
 // A hydrazine unit, a hydrazone's among them: a semicarbazone or hydrazone road that names the
 // carbonyl copy cites the oximes as hydroxyimino prefixes of its ylidene group.
 bool HasHydrazoneUnit(const vrMolecule& mol)
@@ -590,6 +615,12 @@ bool NameOximesOf(const vrMolecule& prepared, const std::vector<Oxime>& oximes, 
             }
         }
     }
+
+    // An open-chain acid group or derivative outranks the oximes' carbonyls; its roads name the
+    // molecule, the oximes their hydroxyimino prefixes ("N-hydroxy-4-(1-(hydroxyimino)ethyl)-
+    // benzamide"). The carbonyl copy, named without those roads, would not say so.
+    if (HasOpenAcidDerivativeBesideOximes(prepared, oximeOxygens))
+        return false;
 
     // The carbonyl compound: each oxime nitrogen an oxygen, the hydroxy oxygens gone.
     vrSet kept;

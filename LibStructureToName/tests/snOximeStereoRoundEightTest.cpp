@@ -88,6 +88,14 @@ TEST_F(SNOximeStereoRoundEightTest, OximesBesideOtherImines)
          "acetamide"},
     };
     ExpectNamesReadBack(cases);
+    // An open-chain acid derivative (a hydroxamic acid, an amidoxime) outranks the oximes, which
+    // are its hydroxyimino prefixes; an acyl group on a ring nitrogen is a ketone's and does not.
+    const snkit::NameCase senior[] = {
+        {"CC(=NO)c1ccc(C(=O)NO)cc1", "<i>N</i>-hydroxy-4-(1-(hydroxyimino)ethyl)benzamide"},
+        {"CC(=NO)c1ccc(C(N)=NO)cc1", "<i>N</i>'-hydroxy-4-(1-(hydroxyimino)ethyl)benzene-1-carboximidamide"},
+        {"ON=C1CCC(OCCC(=O)n2ccnc2)CC1", "4-(3-(1<i>H</i>-imidazol-1-yl)-3-oxopropoxy)cyclohexan-1-one oxime"},
+    };
+    ExpectNamesReadBack(senior);
     // An N-alkyl imine on a chain carbon is still refused by this road.
     EXPECT_EQ(Name("CCN=C(C)c1ccc(C=NO)cc1").rfind("%Failure%", 0), 0U);
 }
