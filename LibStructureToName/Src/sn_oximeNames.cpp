@@ -180,22 +180,33 @@ std::vector<Oxime> FindOximes(const vrMolecule& mol)
 }
 
 // A carbonyl carbon with a singly bonded oxygen, nitrogen or halogen: an acid or its derivative.
+// `open` asks for one outside rings whose nitrogen lies outside rings too (an acyl group on a ring
+// nitrogen is a ketone's, "1-(piperidin-1-yl)ethan-1-one") and that is no O-acyl group on an
+// oxygen of `skipped`.
+bool IsAcidDerivativeCarbon(const vrMolecule& mol, int c, bool open, const vrSet& skipped)
+{
+    if (ElementOf(mol, c) != 6 || (open && (vrIsAtomInRing(mol, c) || ChargeOf(mol, c) != 0)))
+        return false;
+    bool oxo = false, link = false;
+    for (int k = 0; k < vrNatch(mol, c); ++k) {
+        const int x = vrAatch(mol, c, k);
+        const int e = ElementOf(mol, x);
+        const int order = Order(mol, c, x);
+        if (skipped.IsMem(x))
+            return false;
+        oxo = oxo || (e == 8 && order == 2 && (!open || vrNatch(mol, x) == 1));
+        link = link ||
+            (order == 1 &&
+             (e == 8 || (e == 7 && !(open && vrIsAtomInRing(mol, x))) || e == 9 || e == 17 || e == 35 || e == 53));
+    }
+    return oxo && link;
+}
+
 bool HasAcidDerivativeCarbon(const vrMolecule& mol)
 {
-    for (int c = 0; c < mol.GetNA(); ++c) {
-        if (ElementOf(mol, c) != 6)
-            continue;
-        bool oxo = false, link = false;
-        for (int k = 0; k < vrNatch(mol, c); ++k) {
-            const int x = vrAatch(mol, c, k);
-            const int e = ElementOf(mol, x);
-            const int order = Order(mol, c, x);
-            oxo = oxo || (e == 8 && order == 2);
-            link = link || (order == 1 && (e == 8 || e == 7 || e == 9 || e == 17 || e == 35 || e == 53));
-        }
-        if (oxo && link)
+    for (int c = 0; c < mol.GetNA(); ++c)
+        if (IsAcidDerivativeCarbon(mol, c, false, vrSet()))
             return true;
-    }
     return false;
 }
 
@@ -219,28 +230,12 @@ bool HasSulfurAcidGroup(const vrMolecule& mol)
     return false;
 }
 
-// An open-chain carbonyl carbon with a singly bonded oxygen, open-chain nitrogen or halogen (an
-// acid, ester, amide, hydroxamic acid or urea) that is no oxime's O-acyl group.
+// An open-chain acid, ester, amide, hydroxamic acid or urea that is no oxime's O-acyl group.
 bool HasOpenAcidDerivativeBesideOximes(const vrMolecule& mol, const vrSet& oximeOxygens)
 {
-    for (int c = 0; c < mol.GetNA(); ++c) {
-        if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || ChargeOf(mol, c) != 0)
-            continue;
-        bool oxo = false, link = false, onOxime = false;
-        for (int k = 0; k < vrNatch(mol, c); ++k) {
-            const int x = vrAatch(mol, c, k);
-            const int e = ElementOf(mol, x);
-            const int order = Order(mol, c, x);
-            oxo = oxo || (e == 8 && order == 2 && vrNatch(mol, x) == 1);
-            // An acyl group on a ring nitrogen is a ketone's ("1-(piperidin-1-yl)ethan-1-one").
-            link = link ||
-                (order == 1 &&
-                 (e == 8 || (e == 7 && !vrIsAtomInRing(mol, x)) || e == 9 || e == 17 || e == 35 || e == 53));
-            onOxime = onOxime || oximeOxygens.IsMem(x);
-        }
-        if (oxo && link && !onOxime)
+    for (int c = 0; c < mol.GetNA(); ++c)
+        if (IsAcidDerivativeCarbon(mol, c, true, oximeOxygens))
             return true;
-    }
     return false;
 }
 
