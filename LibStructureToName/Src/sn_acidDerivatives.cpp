@@ -1402,7 +1402,17 @@ bool NitrogenLinkerText(const vrMolecule& mol, const vrSet& links, const vrSet& 
                         return true;
                 return false;
             }();
-        if ((e != 6 && !IsHalogen(e) && !ringHetero && !ringOxo && !chainHetero && !endOxo) || ChargeOf(mol, a) != 0)
+        // So does the imino group of a lone carbon between the nitrogens ("carbonimidoyl").
+        const bool linkImino = e == 7 && vrNatch(mol, a) == 1 && SNBondOrder(mol, vrBatch(mol, a, 0)) == 2 &&
+            linker.Count() == 2 && linker.IsMem(vrAatch(mol, a, 0)) && [&] {
+                const int c = vrAatch(mol, a, 0);
+                int onLinks = 0;
+                for (int k = 0; k < vrNatch(mol, c); ++k)
+                    onLinks += links.IsMem(vrAatch(mol, c, k)) ? 1 : 0;
+                return onLinks == 2 && links.Count() == 2;
+            }();
+        if ((e != 6 && !IsHalogen(e) && !ringHetero && !ringOxo && !chainHetero && !endOxo && !linkImino) ||
+            ChargeOf(mol, a) != 0)
             return false;
         for (int k = 0; k < vrNatch(mol, a); ++k)
             if (links.IsMem(vrAatch(mol, a, k)) && start < 0) {
@@ -1437,6 +1447,10 @@ bool NitrogenLinkerText(const vrMolecule& mol, const vrSet& links, const vrSet& 
             return false;
         linkName = group->GetStructureName(false, nullptr, nullptr, nullptr);
         substituted = group->HasSubstituents();
+        if (linkName == "iminomethylene") {
+            linkName = "carbonimidoyl";
+            substituted = false;
+        }
     }
     if (linkName.empty() || linkName[0] == '%')
         ThrowSNUnsupported(kUnsupported);

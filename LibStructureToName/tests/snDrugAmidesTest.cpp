@@ -186,4 +186,17 @@ TEST_F(SNDrugAmidesTest, ARingCarboxylatesRingWithGroupsIsNamedFromItsCopy)
               "ethyl 4-((4-(oxolane-2-carboxamido)benzoyl)amino)piperidine-1-carboxylate");
 }
 
+TEST_F(SNDrugAmidesTest, AlikeAmidesOnAnAmidineCarbonAreMultipliedOnCarbonimidoyl)
+{
+    // An acylated guanidine's two alike amides on its imino carbon, as the diacyl urea's on
+    // "carbonyl"; an N-substituted imino group stays refused.
+    const snkit::NameCase cases[] = {
+        {"CC(C)CC(=O)NC(=N)NC(=O)CC(C)C", "<i>N</i>,<i>N</i>'-carbonimidoylbis(3-methylbutanamide)"},
+        {"O=C(NC(=N)NC(=O)c1ccccc1)c1ccccc1", "<i>N</i>,<i>N</i>'-carbonimidoyldibenzamide"},
+        {"C[C@H](O)C(=O)NC(=N)NC(=O)[C@H](C)O", "<i>N</i>,<i>N</i>'-carbonimidoylbis((<i>S</i>)-2-hydroxypropanamide)"},
+    };
+    ExpectNamesReadBack(cases);
+    EXPECT_EQ(Name("CC(=O)NC(=NC)NC(C)=O").rfind("%Failure%", 0), 0U);
+}
+
 }  // namespace
