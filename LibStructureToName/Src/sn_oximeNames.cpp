@@ -584,6 +584,13 @@ bool NameOximesOf(const vrMolecule& prepared, const std::vector<Oxime>& oximes, 
         oximeBonds.SetMem(SNFindBond(prepared, oxime.carbon, oxime.nitrogen));
         oximeOxygens.SetMem(oxime.oxygen);
     }
+    // An open-chain acid group or derivative outranks the oximes' carbonyls; its roads name the
+    // molecule, the oximes their hydroxyimino prefixes ("N-hydroxy-4-(1-(hydroxyimino)ethyl)-
+    // benzamide"). The carbonyl copy, named without those roads, would not say so. Asked on the
+    // first call, which holds every oxime.
+    if (retry && HasOpenAcidDerivativeBesideOximes(prepared, oximeOxygens))
+        return false;
+
     // An imine beside the oximes would compete with them for the parent's class.
     for (int a = 0; a < prepared.GetNA(); ++a) {
         if (ElementOf(prepared, a) != 6 || oximeCarbons.IsMem(a))
@@ -610,12 +617,6 @@ bool NameOximesOf(const vrMolecule& prepared, const std::vector<Oxime>& oximes, 
             }
         }
     }
-
-    // An open-chain acid group or derivative outranks the oximes' carbonyls; its roads name the
-    // molecule, the oximes their hydroxyimino prefixes ("N-hydroxy-4-(1-(hydroxyimino)ethyl)-
-    // benzamide"). The carbonyl copy, named without those roads, would not say so.
-    if (HasOpenAcidDerivativeBesideOximes(prepared, oximeOxygens))
-        return false;
 
     // The carbonyl compound: each oxime nitrogen an oxygen, the hydroxy oxygens gone.
     vrSet kept;
