@@ -465,8 +465,9 @@ bool NameThiocarbonateDiester(const vrMolecule& mol, std::string& name)
         }
         return carbonatePrincipal == 1;
     };
-    // (letters, word) of each group, with its element letter.
+    // (letters, word) of each group, with its element letter, and the word as named.
     std::vector<std::pair<std::string, std::string>> groups;
+    std::vector<std::string> bare;
     for (int y : links) {
         int carbon = -1;
         for (int k = 0; k < vrNatch(mol, y); ++k)
@@ -487,6 +488,7 @@ bool NameThiocarbonateDiester(const vrMolecule& mol, std::string& name)
         if (!built)
             return false;
         std::string word = built->GetStructureName();
+        bare.push_back(word);
         if ((named && named->HasSubstituents()) || word.find_first_of("-0123456789 ()[]") != std::string::npos)
             word = "(" + word + ")";
         groups.emplace_back(ElementOf(mol, y) == 16 ? "S" : "O", word);
@@ -519,10 +521,15 @@ bool NameThiocarbonateDiester(const vrMolecule& mol, std::string& name)
         const std::string& word = groups[0].second;
         cited = locants + (word[0] == '(' ? "bis" : "di") + (word[0] == '<' ? "-" : "") + word;
     } else {
-        if (SNLettersOfCompoundPrefix(groups[1].second) < SNLettersOfCompoundPrefix(groups[0].second))
+        if (SNLettersOfCompoundPrefix(groups[1].second) < SNLettersOfCompoundPrefix(groups[0].second)) {
             std::swap(groups[0], groups[1]);
-        for (const auto& [letter, word] : groups)
-            cited += (cited.empty() ? "" : " ") + (letters ? italic(letter) + "-" : "") + word;
+            std::swap(bare[0], bare[1]);
+        }
+        // Without letters the ester groups are words of their own, as any ester's ("2-chloroethyl
+        // methyl carbonotrithioate").
+        for (size_t i = 0; i < groups.size(); ++i)
+            cited +=
+                (cited.empty() ? "" : " ") + (letters ? italic(groups[i].first) + "-" + groups[i].second : bare[i]);
     }
     name = cited + " " + endings[sulfurs];
     return true;

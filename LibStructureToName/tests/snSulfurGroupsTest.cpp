@@ -369,6 +369,9 @@ TEST_F(SNSulfurGroupsTest, ThiocarbonateDiestersCiteTheAtomOfEachEsterGroup)
         {"CCOC(=S)SCCO", "<i>O</i>-ethyl <i>S</i>-(2-hydroxyethyl) carbonodithioate"},
         {"CSC(=S)Oc1ccc(O)cc1", "<i>O</i>-(4-hydroxyphenyl) <i>S</i>-methyl carbonodithioate"},
         {"CSC(=S)Oc1cc(O)[nH]n1", "<i>O</i>-(5-hydroxy-1<i>H</i>-pyrazol-3-yl) <i>S</i>-methyl carbonodithioate"},
+        // With no letters to cite, a substituted group is a word of its own, as any ester's.
+        {"CSC(=S)SCCO", "2-hydroxyethyl methyl carbonotrithioate"},
+        {"CSC(=S)SCCCl", "2-chloroethyl methyl carbonotrithioate"},
     };
     ExpectNamesReadBack(below);
     // A hydrazide there is not: the copy is refused too.
