@@ -901,7 +901,11 @@ std::string CarbamoylWord(const vrMolecule& mol, SNNamedObject& root, int c, int
             ++groups[{word, word}];
             continue;
         }
-        if (ElementOf(mol, x) != 6 || SNBondOrder(mol, vrBatch(mol, far, k)) != 1)
+        // A ring nitrogen there is the ring's group on the nitrogen, the ring naming the pair's
+        // other nitrogen ("(3,5-dimethyl-4H-1,2,4-triazol-4-yl)carbamate").
+        const bool ringNitrogen =
+            ElementOf(mol, x) == 7 && vrIsAtomInRing(mol, x) && ChargeOf(mol, x) == 0 && IsParentHeteroatom(mol, x);
+        if ((ElementOf(mol, x) != 6 && !ringNitrogen) || SNBondOrder(mol, vrBatch(mol, far, k)) != 1)
             ThrowSNUnsupported(kUnsupported);
         vrSet stop;
         stop.SetMem(far);
@@ -1398,7 +1402,17 @@ bool NitrogenLinkerText(const vrMolecule& mol, const vrSet& links, const vrSet& 
                         return true;
                 return false;
             }();
-        if ((e != 6 && !IsHalogen(e) && !ringHetero && !ringOxo && !chainHetero && !endOxo) || ChargeOf(mol, a) != 0)
+        // So does the imino group of a lone carbon between the nitrogens ("carbonimidoyl").
+        const bool linkImino = e == 7 && vrNatch(mol, a) == 1 && SNBondOrder(mol, vrBatch(mol, a, 0)) == 2 &&
+            linker.Count() == 2 && linker.IsMem(vrAatch(mol, a, 0)) && [&] {
+                const int c = vrAatch(mol, a, 0);
+                int onLinks = 0;
+                for (int k = 0; k < vrNatch(mol, c); ++k)
+                    onLinks += links.IsMem(vrAatch(mol, c, k)) ? 1 : 0;
+                return onLinks == 2 && links.Count() == 2;
+            }();
+        if ((e != 6 && !IsHalogen(e) && !ringHetero && !ringOxo && !chainHetero && !endOxo && !linkImino) ||
+            ChargeOf(mol, a) != 0)
             return false;
         for (int k = 0; k < vrNatch(mol, a); ++k)
             if (links.IsMem(vrAatch(mol, a, k)) && start < 0) {
@@ -1433,6 +1447,10 @@ bool NitrogenLinkerText(const vrMolecule& mol, const vrSet& links, const vrSet& 
             return false;
         linkName = group->GetStructureName(false, nullptr, nullptr, nullptr);
         substituted = group->HasSubstituents();
+        if (linkName == "iminomethylene") {
+            linkName = "carbonimidoyl";
+            substituted = false;
+        }
     }
     if (linkName.empty() || linkName[0] == '%')
         ThrowSNUnsupported(kUnsupported);
@@ -8030,8 +8048,10 @@ bool NamePolyolCarbamate(const vrMolecule& mol, const std::vector<std::array<int
         const vrSet side = Reach(mol, n, Only(c));
         for (int a = side.NextMem(-1); a >= 0; a = side.NextMem(a)) {
             int arms = 0;
-            if ((a != n && ElementOf(mol, a) != 6 && !IsHalogen(ElementOf(mol, a))) || ChargeOf(mol, a) != 0 ||
-                (a != n && AcylOxo(mol, a, arms) >= 0))
+            // A ring's own heteroatoms belong to its name ("(3,5-dimethyl-4H-1,2,4-triazol-4-yl)").
+            const bool ringHetero = vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a);
+            if ((a != n && ElementOf(mol, a) != 6 && !IsHalogen(ElementOf(mol, a)) && !ringHetero) ||
+                ChargeOf(mol, a) != 0 || (a != n && AcylOxo(mol, a, arms) >= 0))
                 ThrowSNUnsupported(kUnjoinedCarbamates);
         }
         std::string unit = CarbamoylWord(mol, root, c, n);
@@ -9226,7 +9246,8 @@ bool SNSplitCitedPrefixes(const SNCitedPrefixes& cited, const std::string& word,
     std::vector<std::pair<std::string, std::string>> found;
     for (const SNCitedEntry& entry : cited.entries) {
         const std::string& locants = entry.locants.empty() ? entry.omittedLocants : entry.locants;
-        if (entry.wordInFront || locants.empty() || locants.find_first_not_of("0123456789,") != std::string::npos)
+        // Primed locants are a ring assembly's ("4'-bromo-[1,1'-biphenyl]").
+        if (entry.wordInFront || locants.empty() || locants.find_first_not_of("0123456789,'") != std::string::npos)
             return false;
         prefix += entry.joiner + entry.Cited() + entry.trailing;
         found.emplace_back(SNLettersOfCompoundPrefix(entry.text), locants + "-" + entry.multiplier + entry.text);

@@ -345,6 +345,45 @@ bool IsOxoBelowEster(const vrMolecule& mol, const vrSet& atoms, int o)
     return true;
 }
 
+// A sulfonyl or sulfinyl sulfur between carbons and nitrogens, its oxygens terminal ("(N-phenyl-
+// sulfamoyl)", "(methanesulfonyl)"): a prefix, the sulfonamide junior to the ester.
+bool IsSulfonylBelowEster(const vrMolecule& mol, int s)
+{
+    if (ElementOf(mol, s) != 16 || mol.GetAtom(s)->GetCharge() != 0 || vrIsAtomInRing(mol, s))
+        return false;
+    int oxo = 0;
+    for (int k = 0; k < vrNatch(mol, s); ++k) {
+        const int x = vrAatch(mol, s, k), e = ElementOf(mol, x), order = SNBondOrder(mol, vrBatch(mol, s, k));
+        if (e == 8 && order == 2 && vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0)
+            ++oxo;
+        else if ((e != 6 && e != 7) || order != 1)
+            return false;
+    }
+    return (oxo == 2 && vrValence(mol, s) == 6) || (oxo == 1 && vrValence(mol, s) == 4);
+}
+
+// An open-chain amine or sulfonamide nitrogen whose carbons hold no heteroatom on a multiple bond
+// (an amide's nitrogen is asked apart): an amino prefix of its group, junior to the ester.
+bool IsAmineBelowEster(const vrMolecule& mol, int n)
+{
+    if (ElementOf(mol, n) != 7 || mol.GetAtom(n)->GetCharge() != 0 || vrIsAtomInRing(mol, n) || vrValence(mol, n) != 3)
+        return false;
+    for (int k = 0; k < vrNatch(mol, n); ++k) {
+        const int x = vrAatch(mol, n, k), e = ElementOf(mol, x);
+        if (e == 1 || IsSulfonylBelowEster(mol, x))
+            continue;
+        if (e != 6 || SNBondOrder(mol, vrBatch(mol, n, k)) != 1)
+            return false;
+        for (int j = 0; j < vrNatch(mol, x); ++j) {
+            const int y = vrAatch(mol, x, j), ey = ElementOf(mol, y);
+            if (ey != 6 && ey != 1 && SNBondOrder(mol, vrBatch(mol, x, j)) != 1 &&
+                !vrIsBondInRing(mol, vrBatch(mol, x, j)))
+                return false;
+        }
+    }
+    return true;
+}
+
 bool IsCarboxylateGroupBelowEster(const vrMolecule& mol, const vrSet& atoms)
 {
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
@@ -362,7 +401,16 @@ bool IsCarboxylateGroupBelowEster(const vrMolecule& mol, const vrSet& atoms)
         // So is a hydroxy group on a carbon ("2-hydroxy-2-methylpropanoyl").
         const bool hydroxy = e == 8 && vrNatch(mol, a) == 1 && vrValence(mol, a) == 2 &&
             ElementOf(mol, vrAatch(mol, a, 0)) == 6 && SNBondOrder(mol, vrBatch(mol, a, 0)) == 1;
-        if (link || hydroxy || IsOxoBelowEster(mol, atoms, a))
+        // Nitriles, amines and sulfonyl groups are cyano, amino and sulfonyl prefixes.
+        const bool nitrile = e == 7 && vrNatch(mol, a) == 1 && SNBondOrder(mol, vrBatch(mol, a, 0)) == 3 &&
+            ElementOf(mol, vrAatch(mol, a, 0)) == 6;
+        // So is the oxygen of a sulfonyl group, and of a ring's S-oxide ("5-oxo-5λ4-phenothiazin-10-yl").
+        const bool sulfonylOxygen = e == 8 && vrNatch(mol, a) == 1 && atoms.IsMem(vrAatch(mol, a, 0)) &&
+            (IsSulfonylBelowEster(mol, vrAatch(mol, a, 0)) ||
+             (ElementOf(mol, vrAatch(mol, a, 0)) == 16 && vrIsAtomInRing(mol, vrAatch(mol, a, 0)) &&
+              IsParentHeteroatom(mol, vrAatch(mol, a, 0))));
+        if (link || hydroxy || nitrile || sulfonylOxygen || IsOxoBelowEster(mol, atoms, a) ||
+            IsSulfonylBelowEster(mol, a) || IsAmineBelowEster(mol, a))
             continue;
         // An amide nitrogen or the chalcogen of an amide carbon (see above).
         bool amide = false;
@@ -379,7 +427,8 @@ bool IsCarboxylateGroupBelowEster(const vrMolecule& mol, const vrSet& atoms)
             const int x = vrAatch(mol, a, k);
             if (atoms.IsMem(x) && ElementOf(mol, a) == 6 && ElementOf(mol, x) != 6 && ElementOf(mol, x) != 1 &&
                 SNBondOrder(mol, vrBatch(mol, a, k)) != 1 && !vrIsBondInRing(mol, vrBatch(mol, a, k)) &&
-                !IsCarbazateAmideCarbon(mol, atoms, a) && !IsOxoBelowEster(mol, atoms, x))
+                !IsCarbazateAmideCarbon(mol, atoms, a) && !IsOxoBelowEster(mol, atoms, x) &&
+                !(ElementOf(mol, x) == 7 && vrNatch(mol, x) == 1 && SNBondOrder(mol, vrBatch(mol, a, k)) == 3))
                 return false;
         }
     return true;

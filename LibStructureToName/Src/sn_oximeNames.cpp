@@ -180,22 +180,62 @@ std::vector<Oxime> FindOximes(const vrMolecule& mol)
 }
 
 // A carbonyl carbon with a singly bonded oxygen, nitrogen or halogen: an acid or its derivative.
+// `open` asks for one outside rings whose nitrogen lies outside rings too (an acyl group on a ring
+// nitrogen is a ketone's, "1-(piperidin-1-yl)ethan-1-one") and that is no O-acyl group on an
+// oxygen of `skipped`.
+bool IsAcidDerivativeCarbon(const vrMolecule& mol, int c, bool open, const vrSet& skipped)
+{
+    if (ElementOf(mol, c) != 6 || (open && (vrIsAtomInRing(mol, c) || ChargeOf(mol, c) != 0)))
+        return false;
+    bool oxo = false, link = false;
+    for (int k = 0; k < vrNatch(mol, c); ++k) {
+        const int x = vrAatch(mol, c, k);
+        const int e = ElementOf(mol, x);
+        const int order = Order(mol, c, x);
+        if (skipped.IsMem(x))
+            return false;
+        oxo = oxo || (e == 8 && order == 2 && (!open || vrNatch(mol, x) == 1));
+        link = link ||
+            (order == 1 &&
+             (e == 8 || (e == 7 && !(open && vrIsAtomInRing(mol, x))) || e == 9 || e == 17 || e == 35 || e == 53));
+    }
+    return oxo && link;
+}
+
 bool HasAcidDerivativeCarbon(const vrMolecule& mol)
 {
-    for (int c = 0; c < mol.GetNA(); ++c) {
-        if (ElementOf(mol, c) != 6)
+    for (int c = 0; c < mol.GetNA(); ++c)
+        if (IsAcidDerivativeCarbon(mol, c, false, vrSet()))
+            return true;
+    return false;
+}
+
+// A sulfur oxoacid group, S(=O)-OH or its anion: the acid outranks the oximes.
+bool HasSulfurAcidGroup(const vrMolecule& mol)
+{
+    for (int s = 0; s < mol.GetNA(); ++s) {
+        if (ElementOf(mol, s) != 16)
             continue;
-        bool oxo = false, link = false;
-        for (int k = 0; k < vrNatch(mol, c); ++k) {
-            const int x = vrAatch(mol, c, k);
-            const int e = ElementOf(mol, x);
-            const int order = Order(mol, c, x);
-            oxo = oxo || (e == 8 && order == 2);
-            link = link || (order == 1 && (e == 8 || e == 7 || e == 9 || e == 17 || e == 35 || e == 53));
+        bool oxo = false, hydroxy = false;
+        for (int k = 0; k < vrNatch(mol, s); ++k) {
+            const int x = vrAatch(mol, s, k);
+            if (ElementOf(mol, x) != 8 || vrNatch(mol, x) != 1)
+                continue;
+            oxo = oxo || Order(mol, s, x) == 2;
+            hydroxy = hydroxy || (Order(mol, s, x) == 1 && (HydrogenCount(mol, x) == 1 || ChargeOf(mol, x) < 0));
         }
-        if (oxo && link)
+        if (oxo && hydroxy)
             return true;
     }
+    return false;
+}
+
+// An open-chain acid, ester, amide, hydroxamic acid or urea that is no oxime's O-acyl group.
+bool HasOpenAcidDerivativeBesideOximes(const vrMolecule& mol, const vrSet& oximeOxygens)
+{
+    for (int c = 0; c < mol.GetNA(); ++c)
+        if (IsAcidDerivativeCarbon(mol, c, true, oximeOxygens))
+            return true;
     return false;
 }
 
@@ -379,6 +419,51 @@ bool IsOAcylOximeNitrogen(const vrMolecule& mol, int n)
     return false;
 }
 
+// An imino nitrogen C=N-C(=O)R of an acyl group on it: the amide's nitrogen.
+bool IsAcylImineNitrogen(const vrMolecule& mol, int n, int imineCarbon)
+{
+    for (int k = 0; k < vrNatch(mol, n); ++k) {
+        const int c = vrAatch(mol, n, k);
+        if (c == imineCarbon || ElementOf(mol, c) != 6 || Order(mol, n, c) != 1)
+            continue;
+        for (int j = 0; j < vrNatch(mol, c); ++j) {
+            const int x = vrAatch(mol, c, j);
+            if ((ElementOf(mol, x) == 8 || ElementOf(mol, x) == 16) && Order(mol, c, x) == 2 && vrNatch(mol, x) == 1)
+                return true;
+        }
+    }
+    return false;
+}
+
+// An imino nitrogen C=N-R whose one other neighbour is a carbon of a hydrocarbon group.
+bool IsHydrocarbylImineNitrogen(const vrMolecule& mol, int n, int imineCarbon)
+{
+    if (vrNatch(mol, n) != 2 || ChargeOf(mol, n) != 0)
+        return false;
+    const int c = vrOtherAtom(mol, n, imineCarbon, nullptr);
+    if (c < 0 || ElementOf(mol, c) != 6 || Order(mol, n, c) != 1)
+        return false;
+    const vrSet group = vrPath_AA(mol, c, vrMakeSet(n));
+    for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a))
+        if (ElementOf(mol, a) != 6 && ElementOf(mol, a) != 1)
+            return false;
+    return !group.IsMem(imineCarbon);
+}
+
+// An imino nitrogen =N-O-C of an oxime ether, its oxygen outside rings.
+bool IsOximeEtherNitrogen(const vrMolecule& mol, int n)
+{
+    for (int k = 0; k < vrNatch(mol, n); ++k) {
+        const int o = vrAatch(mol, n, k);
+        if (ElementOf(mol, o) == 8 && Order(mol, n, o) == 1 && vrNatch(mol, o) == 2 && ChargeOf(mol, o) == 0 &&
+            !vrIsAtomInRing(mol, o)) {
+            const int c = vrOtherAtom(mol, o, n, nullptr);
+            return c >= 0 && ElementOf(mol, c) == 6 && Order(mol, o, c) == 1 && !IsOAcylOximeNitrogen(mol, n);
+        }
+    }
+    return false;
+}
+
 // The halogen singly bonded to an oxime's carbon, or -1.
 int HalogenOnOximeCarbon(const vrMolecule& mol, const Oxime& oxime)
 {
@@ -499,6 +584,13 @@ bool NameOximesOf(const vrMolecule& prepared, const std::vector<Oxime>& oximes, 
         oximeBonds.SetMem(SNFindBond(prepared, oxime.carbon, oxime.nitrogen));
         oximeOxygens.SetMem(oxime.oxygen);
     }
+    // An open-chain acid group or derivative outranks the oximes' carbonyls; its roads name the
+    // molecule, the oximes their hydroxyimino prefixes ("N-hydroxy-4-(1-(hydroxyimino)ethyl)-
+    // benzamide"). The carbonyl copy, named without those roads, would not say so. Asked on the
+    // first call, which holds every oxime.
+    if (retry && HasOpenAcidDerivativeBesideOximes(prepared, oximeOxygens))
+        return false;
+
     // An imine beside the oximes would compete with them for the parent's class.
     for (int a = 0; a < prepared.GetNA(); ++a) {
         if (ElementOf(prepared, a) != 6 || oximeCarbons.IsMem(a))
@@ -511,7 +603,17 @@ bool NameOximesOf(const vrMolecule& prepared, const std::vector<Oxime>& oximes, 
                 // "[(4-(hydroxyimino)cyclohexa-2,5-dien-1-ylidene)amino] furan-2-carboxylate".
                 if (IsOAcylOximeNitrogen(prepared, x))
                     return false;
-                ThrowSNUnsupported(kUnsupportedOxime);
+                // So do an amidine's imino nitrogen (an amidoxime's among them) and an acyl group's
+                // imino nitrogen, an amide: "N'-hydroxy-4-(4-(hydroxyimino)...)benzene-1-carboximidamide".
+                if (IsAmidoximeCarbon(prepared, a, x) || IsAcylImineNitrogen(prepared, x, a))
+                    return false;
+                // An N-alkyl imine on a ring carbon is an alkylimino prefix of the carbonyl copy,
+                // which ranks it below the oximes' carbonyls ("2-(prop-2-en-1-ylimino)").
+                // So is an oxime whose oxygen holds the parent: an (ylideneamino)oxy prefix
+                // ("6-(((propan-2-ylidene)amino)oxy)").
+                if ((!vrIsAtomInRing(prepared, a) || !IsHydrocarbylImineNitrogen(prepared, x, a)) &&
+                    !IsOximeEtherNitrogen(prepared, x))
+                    ThrowSNUnsupported(kUnsupportedOxime);
             }
         }
     }
@@ -637,7 +739,7 @@ bool NameOximesOf(const vrMolecule& prepared, const std::vector<Oxime>& oximes, 
         multipliedParent = true;
     if (assembled != systematic && !oxoPrefixes && !multipliedParent) {
         if (HasAcidDerivativeCarbon(prepared) || HasHydrazoneUnit(prepared) ||
-            !SNSulfonamideSulfurs(prepared).IsEmpty())
+            !SNSulfonamideSulfurs(prepared).IsEmpty() || HasSulfurAcidGroup(prepared))
             return false;
         ThrowSNUnsupported(kUnsupportedOxime);
     }

@@ -246,66 +246,13 @@ bool ReadXanthateCentre(const vrMolecule& mol, int c, int& oxygen, int& sulfur)
     return thione >= 0 && sulfur >= 0 && oxygen >= 0;
 }
 
-// Two alike xanthates joined by their sulfurs, ROC(=S)S-SC(=S)OR (the dixanthogens): the ester of
-// one with the other's (alkoxycarbonothioyl)sulfanyl group on its sulfur ("O-ethyl
-// S-((ethoxycarbonothioyl)sulfanyl) carbonodithioate"). False where the molecule is not of that
-// form.
-bool NameXanthateDisulfide(const vrMolecule& mol, std::string& name)
+// Occurrences of `word` in `text`.
+size_t ThiocarbamateWordCount(const std::string& text, const std::string& word)
 {
-    std::vector<std::array<int, 3>> centres;  // carbon, oxygen, sulfur
-    for (int c = 0; c < mol.GetNA(); ++c)
-        if (int o = -1, s = -1; ReadXanthateCentre(mol, c, o, s))
-            centres.push_back({c, o, s});
-    if (centres.size() != 2 || SNFindBond(mol, centres[0][2], centres[1][2]) < 0 ||
-        mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
-        return false;
-    SNNamedObject root(mol, &mol, nullptr);
-    std::string alkyl[2], alkoxy[2];
-    bool substituted = false, substitutedAlkoxy = false;
-    for (size_t i = 0; i < 2; ++i) {
-        const int c = centres[i][0], o = centres[i][1];
-        const int carbon = vrOtherAtom(mol, o, c, nullptr);
-        if (carbon < 0 || ElementOf(mol, carbon) != 6)
-            return false;
-        vrSet stop;
-        stop.SetMem(o);
-        const vrSet group = vrPath_AA(mol, carbon, stop);
-        for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a))
-            if ((ElementOf(mol, a) != 6 && ElementOf(mol, a) != 1) || mol.GetAtom(a)->GetCharge() != 0)
-                return false;
-        vrSet core;
-        core.SetMem(c);
-        std::unique_ptr<SNParentSubstituent> byCarbon(
-            SNParentHydride::BuildSubstituentFromAtom(&root, carbon, stop, SNFindBond(mol, o, carbon)));
-        std::unique_ptr<SNParentSubstituent> byOxygen(
-            SNParentHydride::BuildSubstituentFromAtom(&root, o, core, SNFindBond(mol, o, c)));
-        if (!byCarbon || !byOxygen)
-            return false;
-        alkyl[i] = byCarbon->GetStructureName();
-        alkoxy[i] = byOxygen->GetStructureName();
-        substituted = substituted || SNIsCompoundGroupWord(byCarbon.get(), alkyl[i]);
-        substitutedAlkoxy = substitutedAlkoxy || SNIsCompoundGroupWord(byOxygen.get(), alkoxy[i]);
-        if (alkyl[i].empty() || alkyl[i][0] == '%' || alkoxy[i].empty() || alkoxy[i][0] == '%')
-            return false;
-    }
-    if (alkyl[0] != alkyl[1] || alkoxy[0] != alkoxy[1])
-        return false;
-    auto enclosed = [](const std::string& word, bool substituted = false) {
-        return substituted || word.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos
-            ? "(" + word + ")"
-            : word;
-    };
-    // A substituted group is a compound prefix after its locant ("O-(chloromethyl)").
-    const std::string oGroup = enclosed(alkyl[0], substituted);
-    const std::string sGroup = "(" + enclosed(alkoxy[0], substitutedAlkoxy) + "carbonothioyl)sulfanyl";
-    std::pair<std::string, std::string> cited[2] = {{"O", oGroup}, {"S", "(" + sGroup + ")"}};
-    if (SNLettersOfCompoundPrefix(sGroup) < SNLettersOfCompoundPrefix(alkyl[0]))
-        std::swap(cited[0], cited[1]);
-    name.clear();
-    for (const auto& [letter, word] : cited)
-        name += "<i>" + letter + "</i>-" + word + " ";
-    name += "carbonodithioate";
-    return true;
+    size_t count = 0;
+    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + word.size()))
+        ++count;
+    return count;
 }
 
 // Whether a carbon holds a heteroatom on a double bond: an amine on it is an amide's or an
@@ -318,6 +265,124 @@ bool ThiocarbonateGroupCarbonHoldsHeteroDouble(const vrMolecule& mol, int c)
             return true;
     }
     return false;
+}
+
+// Whether an atom of a thiocarbonate's ester group is cited as a prefix of the group, ranking
+// below the ester: carbons with hydrogen and halogens, ring heteroatoms, ethers and sulfides,
+// hydroxy groups, ketones and ring thiones, amines and nitriles.
+bool ThiocarbonateGroupAtomIsPrefix(const vrMolecule& mol, int a)
+{
+    const int e = ElementOf(mol, a);
+    // An ether or sulfide between open-chain carbons is an alkoxy or alkylsulfanyl prefix
+    // of the group ("2-(methylsulfanyl)ethyl").
+    bool link = (e == 8 || e == 16) && !vrIsAtomInRing(mol, a) && vrNatch(mol, a) == 2;
+    for (int k = 0; link && k < 2; ++k)
+        link = ElementOf(mol, vrAatch(mol, a, k)) == 6 && SNBondOrder(mol, vrBatch(mol, a, k)) == 1;
+    // A hydroxy group on a carbon with no other heteroatom ("O-(4-hydroxyphenyl)").
+    bool hydroxy = e == 8 && vrNatch(mol, a) <= 2 && snatoms::HydrogenCount(mol, a) == 1 && vrValence(mol, a) == 2;
+    for (int k = 0; hydroxy && k < vrNatch(mol, a); ++k) {
+        const int z = vrAatch(mol, a, k);
+        hydroxy = ElementOf(mol, z) == 1 ||
+            (ElementOf(mol, z) == 6 && SNBondOrder(mol, vrBatch(mol, a, k)) == 1 &&
+             !ThiocarbonateGroupCarbonHoldsHeteroDouble(mol, z));
+    }
+    // A ketone's oxygen is an oxo prefix of the group, the ester outranking it
+    // ("O-methyl S-(2-oxo-2-phenylethyl) carbonodithioate"); so is a thione on a ring carbon
+    // between ring atoms.
+    bool ketone = (e == 8 || e == 16) && vrNatch(mol, a) == 1 && SNBondOrder(mol, vrBatch(mol, a, 0)) == 2;
+    if (ketone) {
+        const int k = vrAatch(mol, a, 0);
+        int carbons = 0, ringAtoms = 0;
+        for (int j = 0; j < vrNatch(mol, k); ++j) {
+            const int z = vrAatch(mol, k, j);
+            carbons += ElementOf(mol, z) == 6 ? 1 : 0;
+            ringAtoms += z != a && vrIsAtomInRing(mol, z) && vrIsBondInRing(mol, vrBatch(mol, k, j)) ? 1 : 0;
+        }
+        ketone = ElementOf(mol, k) == 6 && vrNatch(mol, k) == 3 &&
+            ((e == 8 && carbons == 2) || (vrIsAtomInRing(mol, k) && ringAtoms == 2));
+    }
+    // The ester outranks amines and nitriles too: amino and cyano prefixes of the group
+    // ("O-(3-(dimethylamino)propyl) S-methyl carbonothioate").
+    bool amine = e == 7 && !vrIsAtomInRing(mol, a) && vrValence(mol, a) == 3;
+    for (int k = 0; amine && k < vrNatch(mol, a); ++k) {
+        const int z = vrAatch(mol, a, k);
+        amine = ElementOf(mol, z) == 1 ||
+            (ElementOf(mol, z) == 6 && SNBondOrder(mol, vrBatch(mol, a, k)) == 1 &&
+             !ThiocarbonateGroupCarbonHoldsHeteroDouble(mol, z));
+    }
+    const bool nitrile = e == 7 && vrNatch(mol, a) == 1 && SNBondOrder(mol, vrBatch(mol, a, 0)) == 3 &&
+        ElementOf(mol, vrAatch(mol, a, 0)) == 6;
+    return mol.GetAtom(a)->GetCharge() == 0 &&
+        (e == 1 || e == 6 || e == 9 || e == 17 || e == 35 || e == 53 || link || hydroxy || ketone || amine || nitrile ||
+         (vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a)));
+}
+
+// Two xanthates joined by their sulfurs, ROC(=S)S-SC(=S)OR' (the dixanthogens): the ester of
+// one with the other's (alkoxycarbonothioyl)sulfanyl group on its sulfur ("O-ethyl
+// S-((ethoxycarbonothioyl)sulfanyl) carbonodithioate"). Of two unlike halves either may be the
+// ester; the name first in order is cited. False where the molecule is not of that form.
+bool NameXanthateDisulfide(const vrMolecule& mol, std::string& name)
+{
+    std::vector<std::array<int, 3>> centres;  // carbon, oxygen, sulfur
+    for (int c = 0; c < mol.GetNA(); ++c)
+        if (int o = -1, s = -1; ReadXanthateCentre(mol, c, o, s))
+            centres.push_back({c, o, s});
+    if (centres.size() != 2 || SNFindBond(mol, centres[0][2], centres[1][2]) < 0 ||
+        mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
+        return false;
+    SNNamedObject root(mol, &mol, nullptr);
+    std::string alkyl[2], alkoxy[2];
+    bool substituted[2] = {false, false}, substitutedAlkoxy[2] = {false, false};
+    for (size_t i = 0; i < 2; ++i) {
+        const int c = centres[i][0], o = centres[i][1];
+        const int carbon = vrOtherAtom(mol, o, c, nullptr);
+        if (carbon < 0 || ElementOf(mol, carbon) != 6)
+            return false;
+        vrSet stop;
+        stop.SetMem(o);
+        const vrSet group = vrPath_AA(mol, carbon, stop);
+        if (group.IsMem(centres[1 - i][0]))
+            return false;
+        for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a))
+            if (!ThiocarbonateGroupAtomIsPrefix(mol, a))
+                return false;
+        vrSet core;
+        core.SetMem(c);
+        std::unique_ptr<SNParentSubstituent> byCarbon(
+            SNParentHydride::BuildSubstituentFromAtom(&root, carbon, stop, SNFindBond(mol, o, carbon)));
+        std::unique_ptr<SNParentSubstituent> byOxygen(
+            SNParentHydride::BuildSubstituentFromAtom(&root, o, core, SNFindBond(mol, o, c)));
+        if (!byCarbon || !byOxygen)
+            return false;
+        alkyl[i] = byCarbon->GetStructureName();
+        alkoxy[i] = byOxygen->GetStructureName();
+        substituted[i] = SNIsCompoundGroupWord(byCarbon.get(), alkyl[i]);
+        substitutedAlkoxy[i] = SNIsCompoundGroupWord(byOxygen.get(), alkoxy[i]);
+        if (alkyl[i].empty() || alkyl[i][0] == '%' || alkoxy[i].empty() || alkoxy[i][0] == '%')
+            return false;
+    }
+    auto enclosed = [](const std::string& word, bool substituted) {
+        return substituted || word.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos
+            ? "(" + word + ")"
+            : word;
+    };
+    name.clear();
+    for (size_t ester = 0; ester < 2; ++ester) {
+        // A substituted group is a compound prefix after its locant ("O-(chloromethyl)").
+        const std::string oGroup = enclosed(alkyl[ester], substituted[ester]);
+        const std::string sGroup =
+            "(" + enclosed(alkoxy[1 - ester], substitutedAlkoxy[1 - ester]) + "carbonothioyl)sulfanyl";
+        std::pair<std::string, std::string> cited[2] = {{"O", oGroup}, {"S", "(" + sGroup + ")"}};
+        if (SNLettersOfCompoundPrefix(sGroup) < SNLettersOfCompoundPrefix(alkyl[ester]))
+            std::swap(cited[0], cited[1]);
+        std::string candidate;
+        for (const auto& [letter, word] : cited)
+            candidate += "<i>" + letter + "</i>-" + word + " ";
+        candidate += "carbonodithioate";
+        if (name.empty() || candidate < name)
+            name = std::move(candidate);
+    }
+    return true;
 }
 
 bool NameThiocarbonateDiester(const vrMolecule& mol, std::string& name)
@@ -376,8 +441,33 @@ bool NameThiocarbonateDiester(const vrMolecule& mol, std::string& name)
         core.SetMem(y);
     vrSet covered = core;
     SNNamedObject root(mol, &mol, nullptr);
-    // (letters, word) of each group, with its element letter.
+    // Groups holding other heteroatoms are the ester's prefixes where the oxygen copy, whose other
+    // groups rank as the molecule's do, is named as the carbonate ("4-hydroxyphenyl methyl
+    // carbonate"); asked once, and only of such groups.
+    int carbonatePrincipal = -1;
+    auto carbonateIsPrincipal = [&] {
+        if (carbonatePrincipal < 0) {
+            SNElementChanges oxygens;
+            for (int a = core.NextMem(-1); a >= 0; a = core.NextMem(a))
+                if (ElementOf(mol, a) == 16)
+                    oxygens.emplace_back(a, 8);
+            vrSet all;
+            all.FillRange(0, mol.GetNA() - 1);
+            std::string copyName;
+            try {
+                copyName = SNNameChangedCopy(mol, all, oxygens, true);
+            } catch (const SNException& e) {
+                if (e.m_code == 1240)
+                    throw;
+            }
+            carbonatePrincipal =
+                EndsWith(copyName, " carbonate") && ThiocarbamateWordCount(copyName, "carbonate") == 1 ? 1 : 0;
+        }
+        return carbonatePrincipal == 1;
+    };
+    // (letters, word) of each group, with its element letter, and the word as named.
     std::vector<std::pair<std::string, std::string>> groups;
+    std::vector<std::string> bare;
     for (int y : links) {
         int carbon = -1;
         for (int k = 0; k < vrNatch(mol, y); ++k)
@@ -388,39 +478,9 @@ bool NameThiocarbonateDiester(const vrMolecule& mol, std::string& name)
         const vrSet group = vrPath_AA(mol, carbon, core);
         if (group.Intersects(covered))
             return false;
-        for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a)) {
-            const int e = ElementOf(mol, a);
-            // An ether or sulfide between open-chain carbons is an alkoxy or alkylsulfanyl prefix
-            // of the group ("2-(methylsulfanyl)ethyl").
-            bool link = (e == 8 || e == 16) && !vrIsAtomInRing(mol, a) && vrNatch(mol, a) == 2;
-            for (int k = 0; link && k < 2; ++k)
-                link = ElementOf(mol, vrAatch(mol, a, k)) == 6 && SNBondOrder(mol, vrBatch(mol, a, k)) == 1;
-            // A ketone's oxygen is an oxo prefix of the group, the ester outranking it
-            // ("O-methyl S-(2-oxo-2-phenylethyl) carbonodithioate").
-            bool ketone = e == 8 && vrNatch(mol, a) == 1 && SNBondOrder(mol, vrBatch(mol, a, 0)) == 2;
-            if (ketone) {
-                const int k = vrAatch(mol, a, 0);
-                int carbons = 0;
-                for (int j = 0; j < vrNatch(mol, k); ++j)
-                    carbons += ElementOf(mol, vrAatch(mol, k, j)) == 6 ? 1 : 0;
-                ketone = ElementOf(mol, k) == 6 && vrNatch(mol, k) == 3 && carbons == 2;
-            }
-            // The ester outranks amines and nitriles too: amino and cyano prefixes of the group
-            // ("O-(3-(dimethylamino)propyl) S-methyl carbonothioate").
-            bool amine = e == 7 && !vrIsAtomInRing(mol, a) && vrValence(mol, a) == 3;
-            for (int k = 0; amine && k < vrNatch(mol, a); ++k) {
-                const int z = vrAatch(mol, a, k);
-                amine = ElementOf(mol, z) == 1 ||
-                    (ElementOf(mol, z) == 6 && SNBondOrder(mol, vrBatch(mol, a, k)) == 1 &&
-                     !ThiocarbonateGroupCarbonHoldsHeteroDouble(mol, z));
-            }
-            const bool nitrile = e == 7 && vrNatch(mol, a) == 1 && SNBondOrder(mol, vrBatch(mol, a, 0)) == 3 &&
-                ElementOf(mol, vrAatch(mol, a, 0)) == 6;
-            if (mol.GetAtom(a)->GetCharge() != 0 ||
-                !(e == 1 || e == 6 || e == 9 || e == 17 || e == 35 || e == 53 || link || ketone || amine || nitrile ||
-                  (vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a))))
+        for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a))
+            if (!ThiocarbonateGroupAtomIsPrefix(mol, a) && !carbonateIsPrincipal())
                 return false;
-        }
         covered += group;
         std::unique_ptr<SNParentSubstituent> built(
             SNParentHydride::BuildSubstituentFromAtom(&root, carbon, core, SNFindBond(mol, y, carbon)));
@@ -428,6 +488,7 @@ bool NameThiocarbonateDiester(const vrMolecule& mol, std::string& name)
         if (!built)
             return false;
         std::string word = built->GetStructureName();
+        bare.push_back(word);
         if ((named && named->HasSubstituents()) || word.find_first_of("-0123456789 ()[]") != std::string::npos)
             word = "(" + word + ")";
         groups.emplace_back(ElementOf(mol, y) == 16 ? "S" : "O", word);
@@ -460,22 +521,18 @@ bool NameThiocarbonateDiester(const vrMolecule& mol, std::string& name)
         const std::string& word = groups[0].second;
         cited = locants + (word[0] == '(' ? "bis" : "di") + (word[0] == '<' ? "-" : "") + word;
     } else {
-        if (SNLettersOfCompoundPrefix(groups[1].second) < SNLettersOfCompoundPrefix(groups[0].second))
+        if (SNLettersOfCompoundPrefix(groups[1].second) < SNLettersOfCompoundPrefix(groups[0].second)) {
             std::swap(groups[0], groups[1]);
-        for (const auto& [letter, word] : groups)
-            cited += (cited.empty() ? "" : " ") + (letters ? italic(letter) + "-" : "") + word;
+            std::swap(bare[0], bare[1]);
+        }
+        // Without letters the ester groups are words of their own, as any ester's ("2-chloroethyl
+        // methyl carbonotrithioate").
+        for (size_t i = 0; i < groups.size(); ++i)
+            cited +=
+                (cited.empty() ? "" : " ") + (letters ? italic(groups[i].first) + "-" + groups[i].second : bare[i]);
     }
     name = cited + " " + endings[sulfurs];
     return true;
-}
-
-// Occurrences of `word` in `text`.
-size_t ThiocarbamateWordCount(const std::string& text, const std::string& word)
-{
-    size_t count = 0;
-    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + word.size()))
-        ++count;
-    return count;
 }
 
 // A thiocarbamate beside a senior group is a prefix of that group's parent: the oxygen copy's

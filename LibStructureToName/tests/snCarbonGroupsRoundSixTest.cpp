@@ -110,14 +110,16 @@ TEST_F(SNCarbonGroupsRoundSixTest, GuanidinesDrawnWithTheirCNBondOutwardAreDiami
 
 TEST_F(SNCarbonGroupsRoundSixTest, ThiocarbonateEsterGroupsCarryAminoAndCyanoPrefixes)
 {
-    // The ester outranks amines and nitriles; an amide's nitrogen is no amino prefix.
+    // The ester outranks amines, nitriles and amides, whose acyl(alkyl)amino prefix the oxygen
+    // copy's carbonate shows to rank below it; an ammonium group is no prefix here.
     const Case cases[] = {
         {"CSC(=O)OCCCN(C)C", "<i>O</i>-(3-(dimethylamino)propyl) <i>S</i>-methyl carbonothioate"},
         {"CCCC(C#N)SC(=S)OCC", "<i>S</i>-(1-cyanobutyl) <i>O</i>-ethyl carbonodithioate"},
         {"CCC[C@@H](C#N)SC(=S)OCC", "(<i>S</i>)-<i>S</i>-(1-cyanobutyl) <i>O</i>-ethyl carbonodithioate"},
+        {"CSC(=O)OCCN(C)C(C)=O", "<i>O</i>-(2-(acetyl(methyl)amino)ethyl) <i>S</i>-methyl carbonothioate"},
     };
     ExpectNamesReadBack(cases);
-    EXPECT_EQ(Name("CSC(=O)OCCN(C)C(C)=O"),
+    EXPECT_EQ(Name("CSC(=O)OCC[N+](C)(C)C"),
               Refused("a thiocarbonate or thiocarbamate S-ester carbon in this position"));
 }
 

@@ -20,6 +20,15 @@ TEST_F(SNDrugAmidesTest, AnAmideOnTheRingAssemblysPrimedRingKeepsItsPlainNLocant
     };
     Expect(cases);
     ExpectReadBack({"FC(F)(F)c1ccc(cc1)NC(=O)c2c(noc2-c3noc(c3)C)C", "CNS(=O)(=O)c1c(C)noc1-c1cc(C)on1"});
+    // The acid's own primed prefixes, cited without their locants in the acid's name where none
+    // stands beside them, stand among the N-prefixes with their locants.
+    const snkit::NameCase primed[] = {
+        {"Cc1ccc2nc(NS(=O)(=O)c3ccccc3-c3ccc(Br)cc3F)sc2c1",
+         "4'-bromo-2'-fluoro-<i>N</i>-(6-methyl-1,3-benzothiazol-2-yl)-[1,1'-biphenyl]-2-sulfonamide"},
+        {"CN(C)C(=O)c1ccccc1-c1ccc(Br)cc1F",
+         "4'-bromo-2'-fluoro-<i>N</i>,<i>N</i>-dimethyl-[1,1'-biphenyl]-2-carboxamide"},
+    };
+    ExpectNamesReadBack(primed);
 }
 
 TEST_F(SNDrugAmidesTest, AmidesOnSeveralParentsCiteTheJuniorOnesAsAcylaminoPrefixes)
@@ -175,6 +184,19 @@ TEST_F(SNDrugAmidesTest, ARingCarboxylatesRingWithGroupsIsNamedFromItsCopy)
     // ring substituent's amido prefix.
     EXPECT_EQ(Name("N1(CCC(CC1)NC(=O)c2ccc(cc2)NC(=O)C3OCCC3)C(=O)OCC"),
               "ethyl 4-((4-(oxolane-2-carboxamido)benzoyl)amino)piperidine-1-carboxylate");
+}
+
+TEST_F(SNDrugAmidesTest, AlikeAmidesOnAnAmidineCarbonAreMultipliedOnCarbonimidoyl)
+{
+    // An acylated guanidine's two alike amides on its imino carbon, as the diacyl urea's on
+    // "carbonyl"; an N-substituted imino group stays refused.
+    const snkit::NameCase cases[] = {
+        {"CC(C)CC(=O)NC(=N)NC(=O)CC(C)C", "<i>N</i>,<i>N</i>'-carbonimidoylbis(3-methylbutanamide)"},
+        {"O=C(NC(=N)NC(=O)c1ccccc1)c1ccccc1", "<i>N</i>,<i>N</i>'-carbonimidoyldibenzamide"},
+        {"C[C@H](O)C(=O)NC(=N)NC(=O)[C@H](C)O", "<i>N</i>,<i>N</i>'-carbonimidoylbis((<i>S</i>)-2-hydroxypropanamide)"},
+    };
+    ExpectNamesReadBack(cases);
+    EXPECT_EQ(Name("CC(=O)NC(=NC)NC(C)=O").rfind("%Failure%", 0), 0U);
 }
 
 }  // namespace

@@ -275,4 +275,34 @@ TEST_F(SNEsterArrangementsTest, AcidOnThePolyolIsThePrincipalGroup)
     ExpectReadBack({"CC(=O)OC1C(=O)N(c2ccc(C(=O)O)cc2)C(=O)C1OC(C)=O", "OC(=O)CC(OC(C)=O)COC(C)=O"});
 }
 
+TEST_F(SNEsterArrangementsTest, CarbazateEsterGroupsHoldCyanoAminoAndSulfonylPrefixes)
+{
+    // The ester outranks nitriles, amines, sulfonamides and ring S-oxides: their prefixes stand
+    // in the ester group of a hydrazinecarboxylate.
+    const Case cases[] = {
+        {"CN(C)NC(=O)Oc1ccc(C#N)cc1", "4-cyanophenyl 2,2-dimethylhydrazine-1-carboxylate"},
+        {"CN(C)NC(=O)Oc1ccc(S(=O)(=O)NC)cc1", "4-(methylsulfamoyl)phenyl 2,2-dimethylhydrazine-1-carboxylate"},
+        {"CN(C)NC(=O)Oc1ccc(S(=O)(=O)Nc2ccccc2)cc1C#N",
+         "2-cyano-4-(phenylsulfamoyl)phenyl 2,2-dimethylhydrazine-1-carboxylate"},
+        {"CNC(=S)NNC(=O)OCCN(C)C", "2-(dimethylamino)ethyl 2-(methylcarbamothioyl)hydrazine-1-carboxylate"},
+    };
+    ExpectNamesReadBack(cases);
+    // A sulfonic acid there outranks the ester: not taken by this road.
+    EXPECT_TRUE(Refused("CN(C)NC(=O)Oc1ccc(S(=O)(=O)O)cc1"));
+}
+
+TEST_F(SNEsterArrangementsTest, CarbamatesOnTheAminoGroupOfAnNAminoRing)
+{
+    // The ring's nitrogen names the pair's other nitrogen: the carbamate's nitrogen carries the
+    // ring's group, once or on each carbamate of a polyol.
+    const Case cases[] = {
+        {"Cc1nnc(C)n1NC(=O)OC", "methyl (3,5-dimethyl-4<i>H</i>-1,2,4-triazol-4-yl)carbamate"},
+        {"n1cnn(c1)NC(=O)OCC", "ethyl (1<i>H</i>-1,2,4-triazol-1-yl)carbamate"},
+        {"Cc1nnc(C)n1NC(=O)Oc1ccc(OC(=O)Nn2c(C)nnc2C)cc1",
+         "1,4-phenylene bis((3,5-dimethyl-4<i>H</i>-1,2,4-triazol-4-yl)carbamate)"},
+        {"O=C(Nc1ccncc1)OCCOC(=O)Nc1ccncc1", "ethane-1,2-diyl bis((pyridin-4-yl)carbamate)"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace

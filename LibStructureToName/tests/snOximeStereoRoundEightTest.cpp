@@ -73,4 +73,31 @@ TEST_F(SNOximeStereoRoundEightTest, DescriptorsBesideAHinderedAxisStandAtTheirWo
     EXPECT_EQ(Name("CN[C@@H](C)/C=N/c1ccc(NC(=O)C)cc1"), Name("CC(=O)Nc1ccc(cc1)/N=C/[C@@H](NC)C"));
 }
 
+// Other imines beside the oximes: an acyl group's imine is an amide, which outranks them; an
+// N-alkyl imine on a ring carbon and an oxime ether holding the parent are prefixes of the
+// carbonyl copy, the oximes its principal groups.
+TEST_F(SNOximeStereoRoundEightTest, OximesBesideOtherImines)
+{
+    const snkit::NameCase cases[] = {
+        {"CC(C)=NOC1CCC(=NO)CC1", "4-(((propan-2-ylidene)amino)oxy)cyclohexan-1-one oxime"},
+        {"ON=Cc1ccc(ON=C2CCCC2)cc1", "4-((cyclopentylideneamino)oxy)benzaldehyde oxime"},
+        {"C=CCN=c1scc(-c2ccc(C=NO)cc2)n1C",
+         "4-(3-methyl-2-((prop-2-en-1-yl)imino)-2,3-dihydrothiazol-4-yl)benzaldehyde oxime"},
+        {"CC(=O)N=C1NC(=O)C(Cc2ccc3c(c2)CCCC3=NO)S1",
+         "<i>N</i>-(5-((5-(hydroxyimino)-5,6,7,8-tetrahydronaphthalen-2-yl)methyl)-4-oxothiazolidin-2-ylidene)"
+         "acetamide"},
+    };
+    ExpectNamesReadBack(cases);
+    // An open-chain acid derivative (a hydroxamic acid, an amidoxime) outranks the oximes, which
+    // are its hydroxyimino prefixes; an acyl group on a ring nitrogen is a ketone's and does not.
+    const snkit::NameCase senior[] = {
+        {"CC(=NO)c1ccc(C(=O)NO)cc1", "<i>N</i>-hydroxy-4-(1-(hydroxyimino)ethyl)benzamide"},
+        {"CC(=NO)c1ccc(C(N)=NO)cc1", "<i>N</i>'-hydroxy-4-(1-(hydroxyimino)ethyl)benzene-1-carboximidamide"},
+        {"ON=C1CCC(OCCC(=O)n2ccnc2)CC1", "4-(3-(1<i>H</i>-imidazol-1-yl)-3-oxopropoxy)cyclohexan-1-one oxime"},
+    };
+    ExpectNamesReadBack(senior);
+    // An N-alkyl imine on a chain carbon is still refused by this road.
+    EXPECT_EQ(Name("CCN=C(C)c1ccc(C=NO)cc1").rfind("%Failure%", 0), 0U);
+}
+
 }  // namespace

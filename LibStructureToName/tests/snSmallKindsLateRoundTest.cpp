@@ -134,8 +134,8 @@ TEST_F(SNSmallKindsLateRoundTest, CyanoaminoOnAcylGuanidine)
     ExpectReadBack({"CC(=O)NC(=N)NC#N", "ClC1=CC=C(C=CC=CC(=O)NC(=N)NC#N)C=C1"});
 }
 
-// Two alike xanthates joined by their sulfurs: one's ester with the other's group on its sulfur,
-// the ester groups in alphabetical order; unlike ones stay refused.
+// Two xanthates joined by their sulfurs: one's ester with the other's group on its sulfur,
+// the ester groups in alphabetical order; of unlike ones the name first in order.
 TEST_F(SNSmallKindsLateRoundTest, XanthateDisulfides)
 {
     const Case cases[] = {
@@ -146,7 +146,18 @@ TEST_F(SNSmallKindsLateRoundTest, XanthateDisulfides)
     };
     Expect(cases);
     ExpectReadBack({"CC(C)OC(=S)SSC(=S)OC(C)C", "CCOC(=S)SSC(=S)OCC"});
-    EXPECT_EQ(Name("CCOC(=S)SSC(=S)OC").rfind("%Failure%", 0), 0U);
+    const Case unlike[] = {
+        {"CCOC(=S)SSC(=S)OC", "<i>O</i>-ethyl <i>S</i>-((methoxycarbonothioyl)sulfanyl) carbonodithioate"},
+        // Groups below the ester are the halves' prefixes, ring heteroatoms and thiones among them.
+        {"N#CC1(OC(=S)SSC(=S)OCCO)CCCSC1",
+         "<i>O</i>-(3-cyanothian-3-yl) <i>S</i>-(((2-hydroxyethoxy)carbonothioyl)sulfanyl) carbonodithioate"},
+        {"N#CC1(OC(=S)SSC(=S)Oc2cc(N)[nH]c(=S)n2)CCCSC1",
+         "<i>O</i>-(6-amino-2-thioxo-1,2-dihydropyrimidin-4-yl) "
+         "<i>S</i>-((((3-cyanothian-3-yl)oxy)carbonothioyl)sulfanyl) carbonodithioate"},
+    };
+    ExpectNamesReadBack(unlike);
+    // A hydrazine in a half is not taken.
+    EXPECT_EQ(Name("CCOC(=S)SSC(=S)OCCNN").rfind("%Failure%", 0), 0U);
 }
 
 // Alike boron rings on the two ether oxygens of a carbon group are multiplied on it, as they are

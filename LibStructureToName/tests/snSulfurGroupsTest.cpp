@@ -364,8 +364,18 @@ TEST_F(SNSulfurGroupsTest, ThiocarbonateDiestersCiteTheAtomOfEachEsterGroup)
     EXPECT_EQ(Name("CCN(CC)C(=S)SCCSC(=S)N(CC)CC"), "ethane-1,2-diyl bis(diethylcarbamodithioate)");
     ExpectReadBack({"CCN(CC)C(=S)SCCSC(=S)N(CC)CC", "CN(C)C(=S)SCSC(=S)N(C)C"});
     EXPECT_EQ(Name("CCN(CC)C(=S)SCCOCCSC(=S)N(CC)CC"), "oxybis(ethane-2,1-diyl) bis(diethylcarbamodithioate)");
-    // Other groups on the ester groups are not written.
-    EXPECT_EQ(Name("CCOC(=S)SCCO").rfind("%Failure%", 0), 0u);
+    // Groups the oxygen copy's carbonate outranks are the ester groups' prefixes.
+    const Case below[] = {
+        {"CCOC(=S)SCCO", "<i>O</i>-ethyl <i>S</i>-(2-hydroxyethyl) carbonodithioate"},
+        {"CSC(=S)Oc1ccc(O)cc1", "<i>O</i>-(4-hydroxyphenyl) <i>S</i>-methyl carbonodithioate"},
+        {"CSC(=S)Oc1cc(O)[nH]n1", "<i>O</i>-(5-hydroxy-1<i>H</i>-pyrazol-3-yl) <i>S</i>-methyl carbonodithioate"},
+        // With no letters to cite, a substituted group is a word of its own, as any ester's.
+        {"CSC(=S)SCCO", "2-hydroxyethyl methyl carbonotrithioate"},
+        {"CSC(=S)SCCCl", "2-chloroethyl methyl carbonotrithioate"},
+    };
+    ExpectNamesReadBack(below);
+    // A hydrazide there is not: the copy is refused too.
+    EXPECT_EQ(Name("CCOC(=S)SCC(=O)NN").rfind("%Failure%", 0), 0u);
 }
 
 TEST_F(SNSulfurGroupsTest, XanthicAcidsAreHydrogenCarbonodithioates)
@@ -472,7 +482,7 @@ TEST_F(SNSulfurGroupsTest, SulfurCarbonsWithoutAPrefixSayWhatTheyAre)
         {"S=C(SSSSC(=S)N1CCCCC1)N1CCOCC1", "a dithiocarbamate carbon"},
         {"COC(=O)C(=NNc1ccc(C)cc1)SCC", "a hydrazonothioate carbon"},
         {"COc1ccccc1N=C(S)N(C)C1CCN(CC1)C(C)=O", "an isothiourea or carbonimidothioate carbon"},
-        {"CSC(=O)OCCN(C)C(C)=O", "a thiocarbonate or thiocarbamate S-ester carbon"},
+        {"CSC(=O)OCCC(=O)NN", "a thiocarbonate or thiocarbamate S-ester carbon"},
         {"CCC(C)(F)S(=O)(=O)OF", "a sulfonyl or sulfinyl group on a carbon with other heteroatoms"},
         {"OC(C)(F)S(O)(O)O", "a sulfur with hydroxy or alkoxy groups on a carbon with other heteroatoms"},
     };
