@@ -5846,7 +5846,8 @@ bool SNNamedObjectSubstituent::NameGroupForm()
             const bool mark = !prefix.empty() && groupName[0] != '(';
             prefix += multiplier + (mark ? "(" + groupName + ")" : groupName);
         }
-        name = prefix + engine->GetFunctionalGroupImpl(baseTypeAmine)->GetSubstituentName(*this, one(at));
+        name = prefix + engine->GetFunctionalGroupImpl(baseTypeAmine)->GetSubstituentName(*this, one(at)) +
+            SNAminoPrefixIsotopeDescriptor(*this, at);
         // A compound prefix: enclosed where it is cited, bis rather than di.
         m_baseChain = std::make_unique<SNParentHydride>(this);
         m_baseChain->SetHasSubstituentsMark();

@@ -1422,6 +1422,23 @@ std::string SNGroupWordIsotopeDescriptor(const SNNamedObject& named)
     return GetIsotopeString(mol, nullptr, nullptr, nullptr, nullptr);
 }
 
+std::string SNAminoPrefixIsotopeDescriptor(const SNNamedObject& named, int nitrogen)
+{
+    // A substituted benzyl cites its aryl's labels with its own descriptor ("(4-(methylamino)benzyl-15N)").
+    if (!SNSubstituentIsotopesCited::On() || !SNIsotopeDescriptorsCited::On() || !named.IsSubstituent() ||
+        IsotopeOnBenzylsAryl(named))
+        return std::string();
+    const vrMolecule& mol = named.GetMolecule();
+    const vrAtom* atom = mol.GetAtom(nitrogen);
+    vrSet on;
+    on.SetMem(nitrogen);
+    // A hydrogen label after the word would go to the first hydrogen place the reader meets.
+    if (atom->GetElement() != 7 || atom->GetMassNumber() == 0 ||
+        !(IsotopeHydrogensOn(mol, on) & named.GetLabelledAtoms()).IsEmpty())
+        return std::string();
+    return "-" + GetNuclideText(7, atom->GetMassNumber());
+}
+
 namespace {
 
 // Whether a word's name (with markup) cites a label where the reader does not place it: after a

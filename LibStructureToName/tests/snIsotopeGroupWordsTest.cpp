@@ -42,6 +42,27 @@ TEST_F(SNIsotopeGroupWordsTest, AGroupWordCitesItsOwnLabels)
     ExpectTableNamesRead(cases);
 }
 
+// A substituted amino prefix cites its nitrogen's label after "amino", where the reader puts it
+// on that nitrogen, beside other nitrogens of the word too; a substituted benzyl cites its aryl's
+// label with its own word, so the amino prefix on that aryl cites none.
+TEST_F(SNIsotopeGroupWordsTest, ASubstitutedAminoPrefixCitesItsNitrogensLabel)
+{
+    const snkit::NameCase cases[] = {
+        {"CC(C)CC([15NH]C)C(=O)O", "4-methyl-2-(methylamino-<sup>15</sup><i>N</i>)pentanoic acid"},
+        {"CC(C)CC([15NH]c1ccccc1)C(=O)OC", "methyl 4-methyl-2-(phenylamino-<sup>15</sup><i>N</i>)pentanoate"},
+        {"CC(C)CC([15NH]S(=O)(=O)c1ccccc1)C(=O)OC",
+         "methyl 2-((benzenesulfonyl)amino-<sup>15</sup><i>N</i>)-4-methylpentanoate"},
+        {"OC(=O)c1ccc([15NH]c2ncc(Cl)s2)cc1", "4-((5-chlorothiazol-2-yl)amino-<sup>15</sup><i>N</i>)benzoic acid"},
+        {"OC(=O)c1ccc([15N](C)C)cc1", "4-(dimethylamino-<sup>15</sup><i>N</i>)benzoic acid"},
+        {"CC(C)C[C@H]([15NH]C)C(=O)N1CCOCC1",
+         "(<i>S</i>)-4-methyl-2-(methylamino-<sup>15</sup><i>N</i>)-1-morpholinopentan-1-one"},
+        {"OC(=O)CSCc1ccc([15NH]c2ccc(Br)cc2)cc1",
+         "2-((4-((4-bromophenyl)amino)benzyl-<sup>15</sup><i>N</i>)sulfanyl)ethanoic acid"},
+    };
+    Expect(cases);
+    ExpectTableNamesRead(cases);
+}
+
 // Without locants the reader labels the first places of the element: a label on one of an
 // amidine's two nitrogens, or on one of two groups of the kind, stays refused.
 TEST_F(SNIsotopeGroupWordsTest, ALabelTheWordCannotPlaceIsRefused)
