@@ -70,6 +70,23 @@ TEST_F(SNDrugStereoTest, AnAcylHydrazonesCNBesideTheAcidsOwnDescriptor)
     ExpectNamesReadBack(apart);
 }
 
+// A diacylhydrazine's centres: the hydrazide's own in front of the whole name, the N'-acyl
+// group's in its word; the ring block the hydrazide's word is matched against is named flat.
+TEST_F(SNDrugStereoTest, DiacylHydrazineCentresOnBothHalves)
+{
+    const snkit::NameCase cases[] = {
+        {"O=C(NNC(=O)[C@H]1CCCCN1)[C@H]1CCCCN1",
+         "(<i>R</i>)-<i>N</i>'-((<i>R</i>)-piperidine-2-carbonyl)piperidine-2-carbohydrazide"},
+        {"Clc1ccc(C(=O)NNC(=O)[C@@H]2CCOC2)cc1", "(<i>R</i>)-<i>N</i>'-(4-chlorobenzoyl)oxolane-3-carbohydrazide"},
+        {"O=C(NNC(=O)[C@@H](C)O)c1ccncc1", "<i>N</i>'-((<i>R</i>)-2-hydroxypropanoyl)pyridine-4-carbohydrazide"},
+        {"N[C@H]1C[C@H]2NCN[C@H](C(=O)NNC(=O)[C@H]3CCCCN3)[C@@H]2CN1",
+         "(4<i>S</i>,4a<i>R</i>,7<i>R</i>,8a<i>R</i>)-7-amino-<i>N</i>'-((<i>R</i>)-piperidine-2-carbonyl)"
+         "decahydropyrido[4,3-<i>d</i>]pyrimidine-4-carbohydrazide"},
+    };
+    Expect(cases);
+    ExpectTableNamesRead(cases);
+}
+
 // A stereo element no word can cite is refused with what stopped it, not a catch-all text.
 TEST_F(SNDrugStereoTest, AnUncitedStereoElementSaysWhatStoppedIt)
 {
