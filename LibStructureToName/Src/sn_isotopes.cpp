@@ -2484,16 +2484,56 @@ bool CiteAmineNitrogenHydrogenLabels(const vrMolecule& mol, std::string& name)
 // The labelled nitrogen of an amide or carbamate named by a road, the molecule's one nitrogen
 // and only label: its nuclide follows the class word ending the name ("butyl carbamate-15N",
 // "N-phenylacetamide-15N"), where the reader puts it on that nitrogen.
+// The nitrogens of the molecule's sulfonamide groups: an open-chain nitrogen single-bonded to a
+// sulfur with two oxo oxygens.
+vrSet SulfonamideNitrogens(const vrMolecule& mol)
+{
+    vrSet found;
+    for (int s = 0; s < mol.GetNA(); ++s) {
+        if (mol.GetAtom(s)->GetElement() != 16)
+            continue;
+        int oxo = 0;
+        vrSet nitrogens;
+        for (int k = 0; k < vrNatch(mol, s); ++k) {
+            const int x = vrAatch(mol, s, k);
+            const vrBond* bond = mol.GetBond(vrBatch(mol, s, k));
+            if (mol.GetAtom(x)->GetElement() == 8 && bond->GetCode() == vrBondCodes::Double && vrNatch(mol, x) == 1)
+                ++oxo;
+            else if (mol.GetAtom(x)->GetElement() == 7 && bond->GetCode() == vrBondCodes::Single &&
+                     !vrIsAtomInRing(mol, x))
+                nitrogens.SetMem(x);
+        }
+        if (oxo == 2)
+            found += nitrogens;
+    }
+    return found;
+}
+
 bool CiteLoneAmideNitrogenLabel(const vrMolecule& mol, std::string& name)
 {
     const vrSet labelled = GetNonStandardIsotopes(mol, 0);
     const vrSet nitrogens = mol.GetAtomsOfType(7, false);
-    if (labelled.Count() != 1 || nitrogens.Count() != 1 || labelled != nitrogens)
-        return false;
     const auto endsWith = [&](const char* tail) {
         const size_t n = std::char_traits<char>::length(tail);
         return name.size() > n && name.compare(name.size() - n, n, tail) == 0;
     };
+    // Beside other nitrogens, the nitrogen of the one sulfonamide whose word ends the name, on a
+    // parent without nitrogen: the reader puts a label after "sulfonamide" on the parent's first
+    // nitrogen, else on the amide's ("N-(pyridin-2-yl)benzenesulfonamide-15N").
+    const bool loneSulfonamide = labelled.Count() == 1 && SulfonamideNitrogens(mol) == labelled &&
+        endsWith("sulfonamide") && name.find("sulfonamide") == name.size() - 11 &&
+        name.find("<sup>") == std::string::npos && [&] {
+            const int n = labelled.NextMem(-1);
+            for (int k = 0; k < vrNatch(mol, n); ++k)
+                if (const int sulfur = vrAatch(mol, n, k); mol.GetAtom(sulfur)->GetElement() == 16) {
+                    vrSet stop;
+                    stop.SetMem(n);
+                    return AtomsOfElement(mol, vrPath_AA(mol, sulfur, stop), 7).IsEmpty();
+                }
+            return false;
+        }();
+    if (!loneSulfonamide && (labelled.Count() != 1 || nitrogens.Count() != 1 || labelled != nitrogens))
+        return false;
     if (!endsWith("amide") && !endsWith("carbamate"))
         return false;
     std::string written = name + "-" + GetNuclideText(7, mol.GetAtom(labelled.NextMem(-1))->GetMassNumber());

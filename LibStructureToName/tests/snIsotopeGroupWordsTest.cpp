@@ -63,6 +63,19 @@ TEST_F(SNIsotopeGroupWordsTest, ASubstitutedAminoPrefixCitesItsNitrogensLabel)
     ExpectTableNamesRead(cases);
 }
 
+// A sulfonamide's nitrogen label follows its word ending the name beside other nitrogens where
+// the parent holds none; the reader would put it on a parent's ring nitrogen first.
+TEST_F(SNIsotopeGroupWordsTest, ASulfonamidesNitrogenLabelBesideOtherNitrogens)
+{
+    const snkit::NameCase cases[] = {
+        {"CC(C)CC([15NH]S(=O)(=O)c1ccccc1)C(=O)N1CCOCC1",
+         "<i>N</i>-(4-methyl-1-morpholino-1-oxopentan-2-yl)benzenesulfonamide-<sup>15</sup><i>N</i>"},
+    };
+    Expect(cases);
+    ExpectTableNamesRead(cases);
+    EXPECT_EQ(Name("O=S(=O)([15NH]c1ccc(Br)cc1F)c1cccnc1").rfind("%Failure%", 0), 0u);
+}
+
 // Without locants the reader labels the first places of the element: a label on one of an
 // amidine's two nitrogens, or on one of two groups of the kind, stays refused.
 TEST_F(SNIsotopeGroupWordsTest, ALabelTheWordCannotPlaceIsRefused)
