@@ -2787,27 +2787,29 @@ int RoadEnclosingMultiplier(const std::string& name, size_t to)
 {
     if (to >= name.size() || name[to] != ')')
         return 1;
-    int depth = 0;
-    size_t open = std::string::npos;
-    for (size_t at = to; at-- > 0;) {
-        if (name[at] == ')')
-            ++depth;
-        else if (name[at] == '(' && depth-- == 0) {
-            open = at;
-            break;
-        }
-    }
-    if (open == std::string::npos)
-        return 1;
     static const std::pair<const char*, int> multipliers[] = {{"tetrakis", 4}, {"tris", 3}, {"bis", 2},
                                                               {"tetra", 4},    {"tri", 3},  {"di", 2}};
-    for (const auto& [word, count] : multipliers) {
-        const size_t n = std::char_traits<char>::length(word);
-        if (open >= n && name.compare(open - n, n, word) == 0 &&
-            (open == n || std::string("-([ ").find(name[open - n - 1]) != std::string::npos))
-            return count;
+    // Every bracket that encloses the word multiplies it: "bis((methyl-d3)oxy)" cites six.
+    int product = 1;
+    int depth = 0;
+    for (size_t at = to; at-- > 0;) {
+        if (name[at] == ')') {
+            ++depth;
+            continue;
+        }
+        if (name[at] != '(' || depth-- > 0)
+            continue;
+        depth = 0;
+        for (const auto& [word, count] : multipliers) {
+            const size_t n = std::char_traits<char>::length(word);
+            if (at >= n && name.compare(at - n, n, word) == 0 &&
+                (at == n || std::string("-([ ").find(name[at - n - 1]) != std::string::npos)) {
+                product *= count;
+                break;
+            }
+        }
     }
-    return 1;
+    return product;
 }
 
 }  // namespace
@@ -2854,7 +2856,8 @@ bool SNRoadNameCitesEveryLabel(const vrMolecule& mol, const std::string& name)
             size_t after = at + 9;
             if (after < name.size() && (name[after] == ']' || name[after] == ',' || name[after] == ':'))
                 continue;
-            cited[{1, letter[4] == 'd' ? 2 : 3}] += RoadNuclideCount(name, after);
+            const int count = RoadNuclideCount(name, after);
+            cited[{1, letter[4] == 'd' ? 2 : 3}] += count * RoadEnclosingMultiplier(name, after);
             if (!RoadNuclideStandsAlone(name, at + 1, after))
                 return false;
         }

@@ -76,6 +76,18 @@ TEST_F(SNIsotopeGroupWordsTest, ASulfonamidesNitrogenLabelBesideOtherNitrogens)
     EXPECT_EQ(Name("O=S(=O)([15NH]c1ccc(Br)cc1F)c1cccnc1").rfind("%Failure%", 0), 0u);
 }
 
+// A multiplier outside the labelled group's own brackets counts its labels too.
+TEST_F(SNIsotopeGroupWordsTest, LabelsInsideAMultipliedPrefixCountOncePerCopy)
+{
+    const snkit::NameCase cases[] = {
+        {"[2H]C([2H])([2H])Oc1ccc(OC([2H])([2H])[2H])cc1", "1,4-bis((methyl-<i>d</i><sub>3</sub>)oxy)benzene"},
+        {"[2H]C([2H])([2H])Oc1ccc(C)cc1OC([2H])([2H])[2H]",
+         "4-methyl-1,2-bis((methyl-<i>d</i><sub>3</sub>)oxy)benzene"},
+    };
+    Expect(cases);
+    ExpectTableNamesRead(cases);
+}
+
 // Without locants the reader labels the first places of the element: a label on one of an
 // amidine's two nitrogens, or on one of two groups of the kind, stays refused.
 TEST_F(SNIsotopeGroupWordsTest, ALabelTheWordCannotPlaceIsRefused)
