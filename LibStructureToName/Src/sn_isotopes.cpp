@@ -2540,6 +2540,57 @@ bool CiteLoneAmideNitrogenLabel(const vrMolecule& mol, std::string& name)
     return TakeIfEveryLabelCited(mol, std::move(written), name);
 }
 
+// Labelled hydrogens of the molecule's one methoxy group on carbon, all three of one mass and the
+// molecule's only labels, where the name holds its one "methoxy" word: the general assembly's
+// form of the word takes them ("(6-((methyl-d3)oxy)pyridin-3-yl)").
+bool CiteLoneMethoxyHydrogenLabels(const vrMolecule& mol, std::string& name)
+{
+    const vrSet labelled = GetNonStandardIsotopes(mol, 0);
+    if (labelled.Count() != 3)
+        return false;
+    int methoxy = 0, labelledCarbon = -1;
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        if (mol.GetAtom(c)->GetElement() != 6 || IsotopeHydrogenCount(mol, c) != 3)
+            continue;
+        int heavy = -1, count = 0;
+        for (int k = 0; k < vrNatch(mol, c); ++k)
+            if (const int x = vrAatch(mol, c, k); mol.GetAtom(x)->GetElement() != 1) {
+                heavy = x;
+                ++count;
+            }
+        if (count != 1 || mol.GetAtom(heavy)->GetElement() != 8 || vrNatch(mol, heavy) != 2 ||
+            mol.GetAtom(heavy)->GetCharge() != 0)
+            continue;
+        const int other = vrAatch(mol, heavy, 0) == c ? vrAatch(mol, heavy, 1) : vrAatch(mol, heavy, 0);
+        if (mol.GetAtom(other)->GetElement() != 6)
+            continue;
+        ++methoxy;
+        vrSet on;
+        on.SetMem(c);
+        if (IsotopeHydrogensOn(mol, on) == labelled)
+            labelledCarbon = c;
+    }
+    const int mass = labelled.IsEmpty() ? 0 : mol.GetAtom(labelled.NextMem(-1))->GetMassNumber();
+    for (int a = labelled.NextMem(-1); a >= 0; a = labelled.NextMem(a))
+        if (mol.GetAtom(a)->GetMassNumber() != mass)
+            return false;
+    const std::string word = "methoxy";
+    const size_t at = name.find(word);
+    // The word alone, not the end of a group's ("(furan-2-yl)methoxy", "phenylmethoxy").
+    if (methoxy != 1 || labelledCarbon < 0 || at == std::string::npos ||
+        (at > 0 && std::string("-( ").find(name[at - 1]) == std::string::npos) ||
+        name.find(word, at + 1) != std::string::npos || name.compare(at + word.size(), 8, "carbonyl") == 0 ||
+        name.find("<sup>") != std::string::npos)
+        return false;
+    // Enclosed already where the road wrote the word in brackets of its own ("6-(methoxy)").
+    const std::string group = "(methyl-" + GetNuclideText(1, mass) + NuclideCountText(3) + ")oxy";
+    const bool enclosed =
+        at > 0 && name[at - 1] == '(' && at + word.size() < name.size() && name[at + word.size()] == ')';
+    std::string written = name;
+    written.replace(at, word.size(), enclosed ? group : "(" + group + ")");
+    return TakeIfEveryLabelCited(mol, std::move(written), name);
+}
+
 // Labelled hydrogens of an ester's methyl group, the molecule's only labels: its word takes them
 // ("methyl-d3 benzoate"). The methyl's alcohol copy, methanol, gives no word for them: "methanol-d"
 // is the hydroxy hydrogen's name.
@@ -2666,7 +2717,7 @@ bool SNCiteLonePrefixAtomLabels(const vrMolecule& mol, std::string& name)
     if (CiteLoneGroupWordLabels(mol, name) || CitePrincipalSuffixLabels(mol, name) || CiteEsterAlkoxyLabel(mol, name) ||
         CiteAminoAcidNitrogenLabels(mol, name) || CiteAmineNitrogenHydrogenLabels(mol, name) ||
         CiteLoneAmideNitrogenLabel(mol, name) || CiteEsterMethylHydrogenLabels(mol, name) ||
-        CiteAminoAcidNitrogenHydrogenLabels(mol, name))
+        CiteLoneMethoxyHydrogenLabels(mol, name) || CiteAminoAcidNitrogenHydrogenLabels(mol, name))
         return true;
     if (std::string cited = SNEsterAlcoholLabelsCited(mol, name); !cited.empty()) {
         name = std::move(cited);

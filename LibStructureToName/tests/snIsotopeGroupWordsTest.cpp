@@ -88,6 +88,22 @@ TEST_F(SNIsotopeGroupWordsTest, LabelsInsideAMultipliedPrefixCountOncePerCopy)
     ExpectTableNamesRead(cases);
 }
 
+// A road's name holds the bare "methoxy" of a labelled methoxy group, the molecule's one: its
+// word takes the labels as the general assembly writes them; the end of an arylmethoxy word
+// ("(thiazol-4-yl)methoxy") is no methoxy group.
+TEST_F(SNIsotopeGroupWordsTest, ARoadsMethoxyWordTakesItsMethylsLabels)
+{
+    const snkit::NameCase cases[] = {
+        {"[2H]C([2H])([2H])Oc1ccc(/C=N/NC(N)=O)cc1",
+         "(<i>E</i>)-1-(4-((methyl-<i>d</i><sub>3</sub>)oxy)benzylidene)semicarbazide"},
+        {"[2H]C([2H])([2H])Oc1ccc(Nc2ccc(C=NNC(N)=O)cc2)cn1",
+         "1-(4-((6-((methyl-<i>d</i><sub>3</sub>)oxy)pyridin-3-yl)amino)benzylidene)semicarbazide"},
+    };
+    Expect(cases);
+    ExpectTableNamesRead(cases);
+    EXPECT_EQ(Name("[2H]C([2H])([2H])OC(=N)CCOCc1csc(C)n1").find("methyl-<i>d</i><sub>3</sub>)oxy"), std::string::npos);
+}
+
 // Without locants the reader labels the first places of the element: a label on one of an
 // amidine's two nitrogens, or on one of two groups of the kind, stays refused.
 TEST_F(SNIsotopeGroupWordsTest, ALabelTheWordCannotPlaceIsRefused)
