@@ -2874,10 +2874,13 @@ bool NameDiacylOnParent(const vrMolecule& mol, const std::array<int, 2>& carbons
         std::vector<int> toCopy;
         const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, kept, {}, &toCopy);
         // The copy cites the descriptors of the hydrazide's half, where it keeps them; its own
-        // copies are checked against it.
+        // copies are checked against it. A lone stereo element there is left to the marker in
+        // front of the flat molecule's name.
         if (SNStereoCopies::Guarded()) {
             const SNStereoCopies free(nullptr);
-            if (!SNAlignCopyStereo(mol, *copy, toCopy, &kept))
+            SNNamedObject copyRoot(*copy, copy.get(), nullptr);
+            if (SNHasStereoDescriptors(copyRoot) &&
+                (!SNLoneStereoMarker(mol).empty() || !SNAlignCopyStereo(mol, *copy, toCopy, &kept)))
                 return false;
         }
         const SNStereoCopies guard(SNStereoCopies::Guarded() ? copy.get() : nullptr);

@@ -89,13 +89,14 @@ TEST_F(SNDrugStereoTest, AnArylWithLocatedDescriptorsIsNoBenzyl)
     ExpectTableNamesRead(cases);
 }
 
-// A diacylhydrazine's centres: the hydrazide's own in front of the whole name, the N'-acyl
-// group's in its word; the ring block the hydrazide's word is matched against is named flat.
+// A diacylhydrazine's centres beside others: the hydrazide's own in front of the whole name, the
+// N'-acyl group's in its word; the ring block the hydrazide's word is matched against is named flat.
 TEST_F(SNDrugStereoTest, DiacylHydrazineCentresOnBothHalves)
 {
     const snkit::NameCase cases[] = {
         {"O=C(NNC(=O)[C@H]1CCCCN1)[C@H]1CCCCN1",
          "(<i>R</i>)-<i>N</i>'-((<i>R</i>)-piperidine-2-carbonyl)piperidine-2-carbohydrazide"},
+        // A lone centre of the hydrazide's half stands in front of the whole name, as everywhere.
         {"Clc1ccc(C(=O)NNC(=O)[C@@H]2CCOC2)cc1", "(<i>R</i>)-<i>N</i>'-(4-chlorobenzoyl)oxolane-3-carbohydrazide"},
         {"O=C(NNC(=O)[C@@H](C)O)c1ccncc1", "<i>N</i>'-((<i>R</i>)-2-hydroxypropanoyl)pyridine-4-carbohydrazide"},
         {"N[C@H]1C[C@H]2NCN[C@H](C(=O)NNC(=O)[C@H]3CCCCN3)[C@@H]2CN1",
