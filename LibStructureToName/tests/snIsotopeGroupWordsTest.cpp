@@ -76,6 +76,19 @@ TEST_F(SNIsotopeGroupWordsTest, ASulfonamidesNitrogenLabelBesideOtherNitrogens)
     EXPECT_EQ(Name("O=S(=O)([15NH]c1ccc(Br)cc1F)c1cccnc1").rfind("%Failure%", 0), 0u);
 }
 
+// So with a carboxamide's: "N-phenylpyridine-4-carboxamide-15N" would read as the ring nitrogen's
+// label; an acylamino prefix's nitrogen cites it after "amino" beside other nitrogens.
+TEST_F(SNIsotopeGroupWordsTest, ACarboxamidesNitrogenLabelOnARingParentWithNitrogen)
+{
+    EXPECT_EQ(Name("O=C([15NH]c1ccccc1)c1ccncc1").rfind("%Failure%", 0), 0u);
+    const snkit::NameCase cases[] = {
+        {"O=C([15NH]c1ccccc1)c1ccc(Cl)cc1", "4-chloro-<i>N</i>-phenylbenzamide-<sup>15</sup><i>N</i>"},
+        {"OC(=O)c1ccc([15NH]C(=O)CCN)cc1", "4-((3-aminopropanoyl)amino-<sup>15</sup><i>N</i>)benzoic acid"},
+    };
+    Expect(cases);
+    ExpectTableNamesRead(cases);
+}
+
 // A multiplier outside the labelled group's own brackets counts its labels too.
 TEST_F(SNIsotopeGroupWordsTest, LabelsInsideAMultipliedPrefixCountOncePerCopy)
 {
