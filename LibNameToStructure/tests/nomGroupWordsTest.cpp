@@ -29,6 +29,13 @@ TEST_F(GroupWordsTest, AlkoxyGroupsKeepTheirChainLocants)
         {"sec-butoxybenzene", "CCC(C)Oc1ccccc1"},
         {"2-tert-butoxyethanol", "CC(C)(C)OCCO"},
         {"4-(tert-butoxycarbonyl)phenol", "CC(C)(C)OC(=O)c1ccc(O)cc1"},
+        // The branched pentyloxy groups: "neo" and "tert" before the whole "pentyloxy" word.
+        {"(neopentyloxy)benzene", "CC(C)(C)COc1ccccc1"},
+        {"7-hydroxy-3-(5-methyl-4-(neopentyloxy)oxazol-2-yl)-2H-chromen-2-one",
+         "Cc1oc(-c2cc3ccc(O)cc3oc2=O)nc1OCC(C)(C)C"},
+        {"4-((neopentyloxy)carbonyl)benzoic acid", "CC(C)(C)COC(=O)c1ccc(C(=O)O)cc1"},
+        {"(tert-pentyloxy)benzene", "CCC(C)(C)Oc1ccccc1"},
+        {"(isopentyloxy)benzene", "CC(C)CCOc1ccccc1"},
         {"2-benzhydryloxy-N,N-dimethylethan-1-amine", "CN(C)CCOC(c1ccccc1)c1ccccc1"},
     };
     Check(std::begin(cases), std::end(cases));

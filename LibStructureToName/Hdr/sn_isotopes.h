@@ -61,6 +61,10 @@ std::string SNWithTrivialGroupIsotopes(const SNNamedObject& named, const std::st
 // "hydroxymethyl-14C"), for the labels of its parent's atoms; empty where the whole molecule's
 // labels are not being cited. `before` is the name the descriptor follows, where it is known.
 std::string SNSubstituentIsotopeDescriptor(const SNNamedObject& named, const std::string* before = nullptr);
+// The descriptor a substituted amino prefix takes after its word for a label on its nitrogen,
+// while substituents cite their labels ("(methylamino-15N)", "((benzenesulfonyl)amino-15N)"): the
+// reader puts a label after "amino" on that nitrogen. Empty for a labelled hydrogen there.
+std::string SNAminoPrefixIsotopeDescriptor(const SNNamedObject& named, int nitrogen);
 // The labels of a characteristic group's prefix word that names the substituent's whole
 // molecule ("(cyano-13C)", "(carbamoyl-15N)", "(carbamimidoyl-15N2)"), without locants: empty
 // where the reader would place them otherwise (one of two nitrogens) or none are to be cited.

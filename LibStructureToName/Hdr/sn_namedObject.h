@@ -994,6 +994,9 @@ std::string SNParentYlideneBondMarker(const vrMolecule& mol, const std::vector<s
 // locant, the link at its ylidene atom's ("(1<i>E</i>,2<i>Z</i>)-"). Empty where one has none.
 std::string SNYlideneWordMarkerWithLink(const SNNamedObject& group, const std::string& ownMarker, int ylidene,
                                         const std::string& linkText);
+// Whether a name (with markup) holds an R, S, r, s, E or Z descriptor in a marker, with or
+// without locants ("(<i>E</i>)-", "(4<i>S</i>,4a<i>R</i>)-").
+bool SNNameHoldsDescriptorMarker(const std::string& name);
 // Whether the name cites as many descriptors as the molecule has stereo elements with one: R,
 // S, r, s, E and Z in the markers, a D or L for each centre it stands for.
 bool SNNameCitesEveryDescriptor(const vrMolecule& mol, const std::string& name);

@@ -5687,15 +5687,28 @@ bool NameAmideByAssemblyOf(const vrMolecule& prepared, std::string& name, int* a
         return false;
     // One labelled nitrogen of an amide group, the molecule's only label, is cited after the
     // name where the parent's one amide group holds it ("...pent-3-enamide-15N"); the rest is
-    // checked on the molecule drawn without it.
+    // checked on the molecule drawn without it. The reader puts that label on the parent's first
+    // nitrogen: a ring parent that the amide hangs on must hold none
+    // ("N-phenylpyridine-4-carboxamide-15N" would label the ring's).
     const vrSet labels = GetNonStandardIsotopes(prepared, 0);
     const int labelledNitrogen = [&] {
         const int n = labels.NextMem(-1);
         if (labels.Count() != 1 || ElementOf(prepared, n) != 7 || kind != baseTypeCarboxylicAmide)
             return -1;
         for (int k = 0; k < vrNatch(prepared, n); ++k)
-            if (own.IsMem(vrAatch(prepared, n, k)))
+            if (const int c = vrAatch(prepared, n, k); own.IsMem(c)) {
+                const vrRingInfo* rings = vrGetRingInfo(prepared);
+                for (int j = 0; rings && j < vrNatch(prepared, c); ++j) {
+                    const int block = rings->GetAtomsRBlock(vrAatch(prepared, c, j));
+                    if (block < 0)
+                        continue;
+                    const vrSet ring = rings->GetRBlocksAtoms(block);
+                    for (int a = ring.NextMem(-1); a >= 0; a = ring.NextMem(a))
+                        if (ElementOf(prepared, a) == 7)
+                            return -1;
+                }
                 return n;
+            }
         return -1;
     }();
     // Other labels are cited by the words that hold them, as the general assembly cites them.
@@ -7274,9 +7287,12 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
                     // A retained amino acid word covers its amino group, which N-prefixes
                     // would have to be alphabetized with: the amide takes the systematic word
                     // ("2-amino-N-methylethanamide", not an N-methylglycinamide that leaves
-                    // open which nitrogen carries the group).
+                    // open which nitrogen carries the group). A labelled acid's prefixes that
+                    // cite their labels do not split from its word: the label stops the road.
                     if (carryStereo || systematic || !EndsWith(acidWord, "inamide"))
-                        ThrowSNUnsupported(kUnsupported);
+                        ThrowSNUnsupported(GetNonStandardIsotopes(*acid, 0).IsEmpty()
+                                               ? kUnsupported
+                                               : "an isotope label in this position");
                     const SNRetainedNamesOff off;
                     acidWord = DerivedWord(SNNameCopy(*acid, false), kind);
                     entries.clear();

@@ -5739,11 +5739,15 @@ bool SNNamedObjectSubstituent::NameGroupForm()
             }
             m_oneAtomForm = true;
             m_fullName = m_baseName = m_namePrefix = m_alphabetizationName = name;
-            // A label on the amido nitrogen alone, the group's one nitrogen, follows the word
-            // ("(acetamido-15N)"), where the reader puts it on that nitrogen.
-            if (const vrSet& labelled = GetLabelledAtoms();
-                labelled.Count() == 1 && labelled.IsMem(at) && mol.GetAtomsOfType(7, false).Count() == 1)
-                m_fullName += SNGroupWordIsotopeDescriptor(*this);
+            // A label on the amido nitrogen alone follows the word, where the reader puts it on
+            // that nitrogen: the group's one nitrogen after an amido word ("(acetamido-15N)"), any
+            // after "amino" ("((3-oxobutanoyl)amino-15N)").
+            if (const vrSet& labelled = GetLabelledAtoms(); labelled.Count() == 1 && labelled.IsMem(at)) {
+                if (mol.GetAtomsOfType(7, false).Count() == 1)
+                    m_fullName += SNGroupWordIsotopeDescriptor(*this);
+                else if (snatoms::EndsWith(name, ")amino"))
+                    m_fullName += SNAminoPrefixIsotopeDescriptor(*this, at);
+            }
             m_initialized = m_prefixReady = true;
             return true;
         }
@@ -5846,7 +5850,8 @@ bool SNNamedObjectSubstituent::NameGroupForm()
             const bool mark = !prefix.empty() && groupName[0] != '(';
             prefix += multiplier + (mark ? "(" + groupName + ")" : groupName);
         }
-        name = prefix + engine->GetFunctionalGroupImpl(baseTypeAmine)->GetSubstituentName(*this, one(at));
+        name = prefix + engine->GetFunctionalGroupImpl(baseTypeAmine)->GetSubstituentName(*this, one(at)) +
+            SNAminoPrefixIsotopeDescriptor(*this, at);
         // A compound prefix: enclosed where it is cited, bis rather than di.
         m_baseChain = std::make_unique<SNParentHydride>(this);
         m_baseChain->SetHasSubstituentsMark();

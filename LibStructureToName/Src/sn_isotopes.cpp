@@ -1422,6 +1422,23 @@ std::string SNGroupWordIsotopeDescriptor(const SNNamedObject& named)
     return GetIsotopeString(mol, nullptr, nullptr, nullptr, nullptr);
 }
 
+std::string SNAminoPrefixIsotopeDescriptor(const SNNamedObject& named, int nitrogen)
+{
+    // A substituted benzyl cites its aryl's labels with its own descriptor ("(4-(methylamino)benzyl-15N)").
+    if (!SNSubstituentIsotopesCited::On() || !SNIsotopeDescriptorsCited::On() || !named.IsSubstituent() ||
+        IsotopeOnBenzylsAryl(named))
+        return std::string();
+    const vrMolecule& mol = named.GetMolecule();
+    const vrAtom* atom = mol.GetAtom(nitrogen);
+    vrSet on;
+    on.SetMem(nitrogen);
+    // A hydrogen label after the word would go to the first hydrogen place the reader meets.
+    if (atom->GetElement() != 7 || atom->GetMassNumber() == 0 ||
+        !(IsotopeHydrogensOn(mol, on) & named.GetLabelledAtoms()).IsEmpty())
+        return std::string();
+    return "-" + GetNuclideText(7, atom->GetMassNumber());
+}
+
 namespace {
 
 // Whether a word's name (with markup) cites a label where the reader does not place it: after a
@@ -2467,19 +2484,110 @@ bool CiteAmineNitrogenHydrogenLabels(const vrMolecule& mol, std::string& name)
 // The labelled nitrogen of an amide or carbamate named by a road, the molecule's one nitrogen
 // and only label: its nuclide follows the class word ending the name ("butyl carbamate-15N",
 // "N-phenylacetamide-15N"), where the reader puts it on that nitrogen.
+// The nitrogens of the molecule's sulfonamide groups: an open-chain nitrogen single-bonded to a
+// sulfur with two oxo oxygens.
+vrSet SulfonamideNitrogens(const vrMolecule& mol)
+{
+    vrSet found;
+    for (int s = 0; s < mol.GetNA(); ++s) {
+        if (mol.GetAtom(s)->GetElement() != 16)
+            continue;
+        int oxo = 0;
+        vrSet nitrogens;
+        for (int k = 0; k < vrNatch(mol, s); ++k) {
+            const int x = vrAatch(mol, s, k);
+            const vrBond* bond = mol.GetBond(vrBatch(mol, s, k));
+            if (mol.GetAtom(x)->GetElement() == 8 && bond->GetCode() == vrBondCodes::Double && vrNatch(mol, x) == 1)
+                ++oxo;
+            else if (mol.GetAtom(x)->GetElement() == 7 && bond->GetCode() == vrBondCodes::Single &&
+                     !vrIsAtomInRing(mol, x))
+                nitrogens.SetMem(x);
+        }
+        if (oxo == 2)
+            found += nitrogens;
+    }
+    return found;
+}
+
 bool CiteLoneAmideNitrogenLabel(const vrMolecule& mol, std::string& name)
 {
     const vrSet labelled = GetNonStandardIsotopes(mol, 0);
     const vrSet nitrogens = mol.GetAtomsOfType(7, false);
-    if (labelled.Count() != 1 || nitrogens.Count() != 1 || labelled != nitrogens)
-        return false;
     const auto endsWith = [&](const char* tail) {
         const size_t n = std::char_traits<char>::length(tail);
         return name.size() > n && name.compare(name.size() - n, n, tail) == 0;
     };
+    // Beside other nitrogens, the nitrogen of the one sulfonamide whose word ends the name, on a
+    // parent without nitrogen: the reader puts a label after "sulfonamide" on the parent's first
+    // nitrogen, else on the amide's ("N-(pyridin-2-yl)benzenesulfonamide-15N").
+    const bool loneSulfonamide = labelled.Count() == 1 && SulfonamideNitrogens(mol) == labelled &&
+        endsWith("sulfonamide") && name.find("sulfonamide") == name.size() - 11 &&
+        name.find("<sup>") == std::string::npos && [&] {
+            const int n = labelled.NextMem(-1);
+            for (int k = 0; k < vrNatch(mol, n); ++k)
+                if (const int sulfur = vrAatch(mol, n, k); mol.GetAtom(sulfur)->GetElement() == 16) {
+                    vrSet stop;
+                    stop.SetMem(n);
+                    return AtomsOfElement(mol, vrPath_AA(mol, sulfur, stop), 7).IsEmpty();
+                }
+            return false;
+        }();
+    if (!loneSulfonamide && (labelled.Count() != 1 || nitrogens.Count() != 1 || labelled != nitrogens))
+        return false;
     if (!endsWith("amide") && !endsWith("carbamate"))
         return false;
     std::string written = name + "-" + GetNuclideText(7, mol.GetAtom(labelled.NextMem(-1))->GetMassNumber());
+    return TakeIfEveryLabelCited(mol, std::move(written), name);
+}
+
+// Labelled hydrogens of the molecule's one methoxy group on carbon, all three of one mass and the
+// molecule's only labels, where the name holds its one "methoxy" word: the general assembly's
+// form of the word takes them ("(6-((methyl-d3)oxy)pyridin-3-yl)").
+bool CiteLoneMethoxyHydrogenLabels(const vrMolecule& mol, std::string& name)
+{
+    const vrSet labelled = GetNonStandardIsotopes(mol, 0);
+    if (labelled.Count() != 3)
+        return false;
+    int methoxy = 0, labelledCarbon = -1;
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        if (mol.GetAtom(c)->GetElement() != 6 || IsotopeHydrogenCount(mol, c) != 3)
+            continue;
+        int heavy = -1, count = 0;
+        for (int k = 0; k < vrNatch(mol, c); ++k)
+            if (const int x = vrAatch(mol, c, k); mol.GetAtom(x)->GetElement() != 1) {
+                heavy = x;
+                ++count;
+            }
+        if (count != 1 || mol.GetAtom(heavy)->GetElement() != 8 || vrNatch(mol, heavy) != 2 ||
+            mol.GetAtom(heavy)->GetCharge() != 0)
+            continue;
+        const int other = vrAatch(mol, heavy, 0) == c ? vrAatch(mol, heavy, 1) : vrAatch(mol, heavy, 0);
+        if (mol.GetAtom(other)->GetElement() != 6)
+            continue;
+        ++methoxy;
+        vrSet on;
+        on.SetMem(c);
+        if (IsotopeHydrogensOn(mol, on) == labelled)
+            labelledCarbon = c;
+    }
+    const int mass = labelled.IsEmpty() ? 0 : mol.GetAtom(labelled.NextMem(-1))->GetMassNumber();
+    for (int a = labelled.NextMem(-1); a >= 0; a = labelled.NextMem(a))
+        if (mol.GetAtom(a)->GetMassNumber() != mass)
+            return false;
+    const std::string word = "methoxy";
+    const size_t at = name.find(word);
+    // The word alone, not the end of a group's ("(furan-2-yl)methoxy", "phenylmethoxy").
+    if (methoxy != 1 || labelledCarbon < 0 || at == std::string::npos ||
+        (at > 0 && std::string("-( ").find(name[at - 1]) == std::string::npos) ||
+        name.find(word, at + 1) != std::string::npos || name.compare(at + word.size(), 8, "carbonyl") == 0 ||
+        name.find("<sup>") != std::string::npos)
+        return false;
+    // Enclosed already where the road wrote the word in brackets of its own ("6-(methoxy)").
+    const std::string group = "(methyl-" + GetNuclideText(1, mass) + NuclideCountText(3) + ")oxy";
+    const bool enclosed =
+        at > 0 && name[at - 1] == '(' && at + word.size() < name.size() && name[at + word.size()] == ')';
+    std::string written = name;
+    written.replace(at, word.size(), enclosed ? group : "(" + group + ")");
     return TakeIfEveryLabelCited(mol, std::move(written), name);
 }
 
@@ -2609,7 +2717,7 @@ bool SNCiteLonePrefixAtomLabels(const vrMolecule& mol, std::string& name)
     if (CiteLoneGroupWordLabels(mol, name) || CitePrincipalSuffixLabels(mol, name) || CiteEsterAlkoxyLabel(mol, name) ||
         CiteAminoAcidNitrogenLabels(mol, name) || CiteAmineNitrogenHydrogenLabels(mol, name) ||
         CiteLoneAmideNitrogenLabel(mol, name) || CiteEsterMethylHydrogenLabels(mol, name) ||
-        CiteAminoAcidNitrogenHydrogenLabels(mol, name))
+        CiteLoneMethoxyHydrogenLabels(mol, name) || CiteAminoAcidNitrogenHydrogenLabels(mol, name))
         return true;
     if (std::string cited = SNEsterAlcoholLabelsCited(mol, name); !cited.empty()) {
         name = std::move(cited);
@@ -2730,27 +2838,29 @@ int RoadEnclosingMultiplier(const std::string& name, size_t to)
 {
     if (to >= name.size() || name[to] != ')')
         return 1;
-    int depth = 0;
-    size_t open = std::string::npos;
-    for (size_t at = to; at-- > 0;) {
-        if (name[at] == ')')
-            ++depth;
-        else if (name[at] == '(' && depth-- == 0) {
-            open = at;
-            break;
-        }
-    }
-    if (open == std::string::npos)
-        return 1;
     static const std::pair<const char*, int> multipliers[] = {{"tetrakis", 4}, {"tris", 3}, {"bis", 2},
                                                               {"tetra", 4},    {"tri", 3},  {"di", 2}};
-    for (const auto& [word, count] : multipliers) {
-        const size_t n = std::char_traits<char>::length(word);
-        if (open >= n && name.compare(open - n, n, word) == 0 &&
-            (open == n || std::string("-([ ").find(name[open - n - 1]) != std::string::npos))
-            return count;
+    // Every bracket that encloses the word multiplies it: "bis((methyl-d3)oxy)" cites six.
+    int product = 1;
+    int depth = 0;
+    for (size_t at = to; at-- > 0;) {
+        if (name[at] == ')') {
+            ++depth;
+            continue;
+        }
+        if (name[at] != '(' || depth-- > 0)
+            continue;
+        depth = 0;
+        for (const auto& [word, count] : multipliers) {
+            const size_t n = std::char_traits<char>::length(word);
+            if (at >= n && name.compare(at - n, n, word) == 0 &&
+                (at == n || std::string("-([ ").find(name[at - n - 1]) != std::string::npos)) {
+                product *= count;
+                break;
+            }
+        }
     }
-    return 1;
+    return product;
 }
 
 }  // namespace
@@ -2797,7 +2907,8 @@ bool SNRoadNameCitesEveryLabel(const vrMolecule& mol, const std::string& name)
             size_t after = at + 9;
             if (after < name.size() && (name[after] == ']' || name[after] == ',' || name[after] == ':'))
                 continue;
-            cited[{1, letter[4] == 'd' ? 2 : 3}] += RoadNuclideCount(name, after);
+            const int count = RoadNuclideCount(name, after);
+            cited[{1, letter[4] == 'd' ? 2 : 3}] += count * RoadEnclosingMultiplier(name, after);
             if (!RoadNuclideStandsAlone(name, at + 1, after))
                 return false;
         }

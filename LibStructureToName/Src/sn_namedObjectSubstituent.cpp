@@ -1285,7 +1285,8 @@ bool SNNamedObjectSubstituent::NameSubstitutedBenzyl(int first, int ring, int bo
         return false;
     // The benzyl name covers every atom, so it would cite the descriptors of the phenyl's groups
     // a second time: such groups keep the systematic name.
-    if (full.find("(<i>") != std::string::npos)
+    // So would those with locants in their markers ("((4<i>S</i>,4a<i>R</i>)-...-4-yl)amino").
+    if (full.find("(<i>") != std::string::npos || SNNameHoldsDescriptorMarker(full))
         return false;
     const std::string alphabetized = aryl->GetNameWithoutForwardLocants();
     static const std::string phenyl = "phenyl";

@@ -618,18 +618,10 @@ int CopiesAt(const std::string& name, size_t from)
     return copies;
 }
 
-// The molecule's stereo elements with a descriptor, and the descriptors the name cites.
-std::pair<int, int> DescriptorCounts(const vrMolecule& mol, const std::string& name)
+// The R, S, r, s, E and Z descriptors the name's markers cite, each as often as the groups that
+// enclose its marker multiply it.
+int MarkerDescriptorCount(const std::string& name)
 {
-    SNNamedObject root(mol, &mol, nullptr);
-    vrStereoCIP& cip = root.GetOrigCIP();
-    int elements = 0;
-    for (int a = 0; a < mol.GetNA(); ++a)
-        elements += IsDescriptor(cip.GetAtomStereo(a, true));
-    for (int b = 0; b < mol.GetNB(); ++b) {
-        const vrCIPBondType code = cip.GetBondStereo(b, true);
-        elements += (code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z) && SNBondTakesDescriptor(mol, b);
-    }
     // Descriptors stand in markers: "(", locants and descriptors between commas, then ")-". An
     // italic S elsewhere is a locant ("S,S-dimethyl").
     int cited = 0;
@@ -659,6 +651,22 @@ std::pair<int, int> DescriptorCounts(const vrMolecule& mol, const std::string& n
         if (marker)
             cited += here * CopiesAt(name, open);
     }
+    return cited;
+}
+
+// The molecule's stereo elements with a descriptor, and the descriptors the name cites.
+std::pair<int, int> DescriptorCounts(const vrMolecule& mol, const std::string& name)
+{
+    SNNamedObject root(mol, &mol, nullptr);
+    vrStereoCIP& cip = root.GetOrigCIP();
+    int elements = 0;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        elements += IsDescriptor(cip.GetAtomStereo(a, true));
+    for (int b = 0; b < mol.GetNB(); ++b) {
+        const vrCIPBondType code = cip.GetBondStereo(b, true);
+        elements += (code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z) && SNBondTakesDescriptor(mol, b);
+    }
+    int cited = MarkerDescriptorCount(name);
     // The one acid word of a symmetric anhydride stands for both its halves
     // ("(<i>E</i>)-but-2-enoic anhydride").
     if (const std::string tail = " anhydride";
@@ -687,6 +695,8 @@ std::pair<int, int> DescriptorCounts(const vrMolecule& mol, const std::string& n
 }
 
 }  // namespace
+
+bool SNNameHoldsDescriptorMarker(const std::string& name) { return MarkerDescriptorCount(name) > 0; }
 
 bool SNNameCitesEveryDescriptor(const vrMolecule& mol, const std::string& name)
 {

@@ -2554,7 +2554,9 @@ std::string DiacylHydrazideParentWord(const vrMolecule& mol, int c, int n, const
         const int block = rings->GetAtomsRBlock(x);
         if (block < 0)
             return {};
-        const std::string bare = SNNameChangedCopy(mol, rings->GetRBlocksAtoms(block), {}, true);
+        // Only its text is matched: the block is named flat, as a copy of it keeps no centre that
+        // the acyl group made.
+        const std::string bare = SNNameCopy(*SNWithoutStereo(*SNChangedCopy(mol, rings->GetRBlocksAtoms(block))), true);
         if (bare.empty() || bare[0] == '%' || bare.find_first_of(" ") != std::string::npos)
             return {};
         const std::string end = "-carbohydrazide";
@@ -2869,7 +2871,20 @@ bool NameDiacylOnParent(const vrMolecule& mol, const std::array<int, 2>& carbons
     std::string hydrazide;
     SNCitedPrefixes cited;
     try {
-        if (!NameHydrazide(*SNChangedCopy(mol, kept), hydrazide, &cited))
+        std::vector<int> toCopy;
+        const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, kept, {}, &toCopy);
+        // The copy cites the descriptors of the hydrazide's half, where it keeps them; its own
+        // copies are checked against it. A lone stereo element there is left to the marker in
+        // front of the flat molecule's name.
+        if (SNStereoCopies::Guarded()) {
+            const SNStereoCopies free(nullptr);
+            SNNamedObject copyRoot(*copy, copy.get(), nullptr);
+            if (SNHasStereoDescriptors(copyRoot) &&
+                (!SNLoneStereoMarker(mol).empty() || !SNAlignCopyStereo(mol, *copy, toCopy, &kept)))
+                return false;
+        }
+        const SNStereoCopies guard(SNStereoCopies::Guarded() ? copy.get() : nullptr);
+        if (!NameHydrazide(*copy, hydrazide, &cited))
             return false;
     } catch (const SNException&) {
         // The hydrazide alone has no name here; the other roads refuse the molecule.
@@ -2878,6 +2893,15 @@ bool NameDiacylOnParent(const vrMolecule& mol, const std::array<int, 2>& carbons
     if (hydrazide.empty() || hydrazide[0] == '%' || !snatoms::EndsWith(hydrazide, "hydrazide") ||
         hydrazide.find(' ') != std::string::npos)
         return false;
+    // The hydrazide's own descriptors stand in front of the whole name, before its N'-prefix
+    // ("(<i>R</i>)-<i>N</i>'-(...)piperidine-2-carbohydrazide"); the words below match its text without them.
+    std::string marker;
+    if (const size_t close = hydrazide[0] == '(' ? hydrazide.find(")-") : std::string::npos;
+        close != std::string::npos && hydrazide.find_first_of("(-", 1) == close + 1 &&
+        hydrazide.substr(0, close).find("<i>") != std::string::npos) {
+        marker = hydrazide.substr(0, close + 2);
+        hydrazide.erase(0, close + 2);
+    }
     auto acylEntry = [&] {
         const std::string acyl = otherWord ? *otherWord : SNAcylWord(mol, carbons[other], nitrogens[other]);
         out.entries = {{SNLettersOfCompoundPrefix(acyl), "<i>N</i>'-" + acyl}};
@@ -2894,6 +2918,7 @@ bool NameDiacylOnParent(const vrMolecule& mol, const std::array<int, 2>& carbons
         const std::string acyl = acylEntry();
         out.name = group >= 0 ? entriesBefore(hydrazide) : "<i>N</i>'-" + acyl + hydrazide;
         out.parentWord = hydrazide;
+        out.name = marker + out.name;
         return true;
     }
     // Otherwise it joins the hydrazide's own prefixes in their alphabetical order
@@ -2920,6 +2945,7 @@ bool NameDiacylOnParent(const vrMolecule& mol, const std::array<int, 2>& carbons
     if (parentWord == hydrazide) {
         out.name = entriesBefore(hydrazide);
         out.parentWord = hydrazide;
+        out.name = marker + out.name;
         return true;
     }
     // The hydrazide's prefixes as its amide copy's named object cited them.
@@ -2931,6 +2957,7 @@ bool NameDiacylOnParent(const vrMolecule& mol, const std::array<int, 2>& carbons
     std::sort(split.begin(), split.end());
     out.entries = std::move(split);
     out.parentWord = parentWord;
+    out.name = marker + out.name;
     return true;
 }
 

@@ -70,6 +70,43 @@ TEST_F(SNDrugStereoTest, AnAcylHydrazonesCNBesideTheAcidsOwnDescriptor)
     ExpectNamesReadBack(apart);
 }
 
+// A benzyl or benzylidene word would cite its aryl's groups' descriptors a second time, with or
+// without locants in their markers: such an aryl keeps its systematic name with "methyl".
+TEST_F(SNDrugStereoTest, AnArylWithLocatedDescriptorsIsNoBenzyl)
+{
+    const snkit::NameCase cases[] = {
+        {"CC(=O)NCc1cccc(O[C@@H]2C[C@H](C)CC[C@H]2C(C)C)c1",
+         "<i>N</i>-((3-(((1<i>R</i>,2<i>S</i>,5<i>R</i>)-2-isopropyl-5-methylcyclohexyl)oxy)phenyl)methyl)acetamide"},
+        {"C[C@@H]1O[C@H](Oc2ccc(/C=N/NC(N)=O)cc2)[C@H](O)[C@H](O)[C@H]1O",
+         "(<i>E</i>)-1-((4-(((2<i>R</i>,3<i>R</i>,4<i>R</i>,5<i>R</i>,6<i>S</"
+         "i>)-3,4,5-trihydroxy-6-methyloxan-2-yl)oxy)"
+         "phenyl)methylene)semicarbazide"},
+        {"C[C@@H]1CCC[C@H]1Sc1ccc(/C=N/Nc2ccccn2)cc1",
+         "2-((<i>E</i>)-2-((4-(((1<i>R</i>,2<i>R</"
+         "i>)-2-methylcyclopentyl)sulfanyl)phenyl)methylene)hydrazinyl)pyridine"},
+    };
+    Expect(cases);
+    ExpectTableNamesRead(cases);
+}
+
+// A diacylhydrazine's centres beside others: the hydrazide's own in front of the whole name, the
+// N'-acyl group's in its word; the ring block the hydrazide's word is matched against is named flat.
+TEST_F(SNDrugStereoTest, DiacylHydrazineCentresOnBothHalves)
+{
+    const snkit::NameCase cases[] = {
+        {"O=C(NNC(=O)[C@H]1CCCCN1)[C@H]1CCCCN1",
+         "(<i>R</i>)-<i>N</i>'-((<i>R</i>)-piperidine-2-carbonyl)piperidine-2-carbohydrazide"},
+        // A lone centre of the hydrazide's half stands in front of the whole name, as everywhere.
+        {"Clc1ccc(C(=O)NNC(=O)[C@@H]2CCOC2)cc1", "(<i>R</i>)-<i>N</i>'-(4-chlorobenzoyl)oxolane-3-carbohydrazide"},
+        {"O=C(NNC(=O)[C@@H](C)O)c1ccncc1", "<i>N</i>'-((<i>R</i>)-2-hydroxypropanoyl)pyridine-4-carbohydrazide"},
+        {"N[C@H]1C[C@H]2NCN[C@H](C(=O)NNC(=O)[C@H]3CCCCN3)[C@@H]2CN1",
+         "(4<i>S</i>,4a<i>R</i>,7<i>R</i>,8a<i>R</i>)-7-amino-<i>N</i>'-((<i>R</i>)-piperidine-2-carbonyl)"
+         "decahydropyrido[4,3-<i>d</i>]pyrimidine-4-carbohydrazide"},
+    };
+    Expect(cases);
+    ExpectTableNamesRead(cases);
+}
+
 // A stereo element no word can cite is refused with what stopped it, not a catch-all text.
 TEST_F(SNDrugStereoTest, AnUncitedStereoElementSaysWhatStoppedIt)
 {

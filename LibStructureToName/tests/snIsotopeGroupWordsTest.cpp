@@ -42,6 +42,81 @@ TEST_F(SNIsotopeGroupWordsTest, AGroupWordCitesItsOwnLabels)
     ExpectTableNamesRead(cases);
 }
 
+// A substituted amino prefix cites its nitrogen's label after "amino", where the reader puts it
+// on that nitrogen, beside other nitrogens of the word too; a substituted benzyl cites its aryl's
+// label with its own word, so the amino prefix on that aryl cites none.
+TEST_F(SNIsotopeGroupWordsTest, ASubstitutedAminoPrefixCitesItsNitrogensLabel)
+{
+    const snkit::NameCase cases[] = {
+        {"CC(C)CC([15NH]C)C(=O)O", "4-methyl-2-(methylamino-<sup>15</sup><i>N</i>)pentanoic acid"},
+        {"CC(C)CC([15NH]c1ccccc1)C(=O)OC", "methyl 4-methyl-2-(phenylamino-<sup>15</sup><i>N</i>)pentanoate"},
+        {"CC(C)CC([15NH]S(=O)(=O)c1ccccc1)C(=O)OC",
+         "methyl 2-((benzenesulfonyl)amino-<sup>15</sup><i>N</i>)-4-methylpentanoate"},
+        {"OC(=O)c1ccc([15NH]c2ncc(Cl)s2)cc1", "4-((5-chlorothiazol-2-yl)amino-<sup>15</sup><i>N</i>)benzoic acid"},
+        {"OC(=O)c1ccc([15N](C)C)cc1", "4-(dimethylamino-<sup>15</sup><i>N</i>)benzoic acid"},
+        {"CC(C)C[C@H]([15NH]C)C(=O)N1CCOCC1",
+         "(<i>S</i>)-4-methyl-2-(methylamino-<sup>15</sup><i>N</i>)-1-morpholinopentan-1-one"},
+        {"OC(=O)CSCc1ccc([15NH]c2ccc(Br)cc2)cc1",
+         "2-((4-((4-bromophenyl)amino)benzyl-<sup>15</sup><i>N</i>)sulfanyl)ethanoic acid"},
+    };
+    Expect(cases);
+    ExpectTableNamesRead(cases);
+}
+
+// A sulfonamide's nitrogen label follows its word ending the name beside other nitrogens where
+// the parent holds none; the reader would put it on a parent's ring nitrogen first.
+TEST_F(SNIsotopeGroupWordsTest, ASulfonamidesNitrogenLabelBesideOtherNitrogens)
+{
+    const snkit::NameCase cases[] = {
+        {"CC(C)CC([15NH]S(=O)(=O)c1ccccc1)C(=O)N1CCOCC1",
+         "<i>N</i>-(4-methyl-1-morpholino-1-oxopentan-2-yl)benzenesulfonamide-<sup>15</sup><i>N</i>"},
+    };
+    Expect(cases);
+    ExpectTableNamesRead(cases);
+    EXPECT_EQ(Name("O=S(=O)([15NH]c1ccc(Br)cc1F)c1cccnc1").rfind("%Failure%", 0), 0u);
+}
+
+// So with a carboxamide's: "N-phenylpyridine-4-carboxamide-15N" would read as the ring nitrogen's
+// label; an acylamino prefix's nitrogen cites it after "amino" beside other nitrogens.
+TEST_F(SNIsotopeGroupWordsTest, ACarboxamidesNitrogenLabelOnARingParentWithNitrogen)
+{
+    EXPECT_EQ(Name("O=C([15NH]c1ccccc1)c1ccncc1").rfind("%Failure%", 0), 0u);
+    const snkit::NameCase cases[] = {
+        {"O=C([15NH]c1ccccc1)c1ccc(Cl)cc1", "4-chloro-<i>N</i>-phenylbenzamide-<sup>15</sup><i>N</i>"},
+        {"OC(=O)c1ccc([15NH]C(=O)CCN)cc1", "4-((3-aminopropanoyl)amino-<sup>15</sup><i>N</i>)benzoic acid"},
+    };
+    Expect(cases);
+    ExpectTableNamesRead(cases);
+}
+
+// A multiplier outside the labelled group's own brackets counts its labels too.
+TEST_F(SNIsotopeGroupWordsTest, LabelsInsideAMultipliedPrefixCountOncePerCopy)
+{
+    const snkit::NameCase cases[] = {
+        {"[2H]C([2H])([2H])Oc1ccc(OC([2H])([2H])[2H])cc1", "1,4-bis((methyl-<i>d</i><sub>3</sub>)oxy)benzene"},
+        {"[2H]C([2H])([2H])Oc1ccc(C)cc1OC([2H])([2H])[2H]",
+         "4-methyl-1,2-bis((methyl-<i>d</i><sub>3</sub>)oxy)benzene"},
+    };
+    Expect(cases);
+    ExpectTableNamesRead(cases);
+}
+
+// A road's name holds the bare "methoxy" of a labelled methoxy group, the molecule's one: its
+// word takes the labels as the general assembly writes them; the end of an arylmethoxy word
+// ("(thiazol-4-yl)methoxy") is no methoxy group.
+TEST_F(SNIsotopeGroupWordsTest, ARoadsMethoxyWordTakesItsMethylsLabels)
+{
+    const snkit::NameCase cases[] = {
+        {"[2H]C([2H])([2H])Oc1ccc(/C=N/NC(N)=O)cc1",
+         "(<i>E</i>)-1-(4-((methyl-<i>d</i><sub>3</sub>)oxy)benzylidene)semicarbazide"},
+        {"[2H]C([2H])([2H])Oc1ccc(Nc2ccc(C=NNC(N)=O)cc2)cn1",
+         "1-(4-((6-((methyl-<i>d</i><sub>3</sub>)oxy)pyridin-3-yl)amino)benzylidene)semicarbazide"},
+    };
+    Expect(cases);
+    ExpectTableNamesRead(cases);
+    EXPECT_EQ(Name("[2H]C([2H])([2H])OC(=N)CCOCc1csc(C)n1").find("methyl-<i>d</i><sub>3</sub>)oxy"), std::string::npos);
+}
+
 // Without locants the reader labels the first places of the element: a label on one of an
 // amidine's two nitrogens, or on one of two groups of the kind, stays refused.
 TEST_F(SNIsotopeGroupWordsTest, ALabelTheWordCannotPlaceIsRefused)

@@ -271,10 +271,10 @@ void JoinPhraseWords(std::string& working, Lexicon& lexicon, int& keptAnionHydro
                 working.erase(p + head.size() - 1, 1);
         }
     }
-    // "tert-butoxy", "sec-butoxy", "tert-butoxide": one word, as the shape prefix reshapes only
-    // chain stems.
+    // "tert-butoxy", "sec-butoxy", "tert-butoxide", "tert-pentyloxy": one word, as the shape prefix
+    // reshapes only chain stems.
     for (const std::string head : {"tert-", "sec-"})
-        for (const std::string stem : {"butoxy", "butoxide"}) {
+        for (const std::string stem : {"butoxy", "butoxide", "pentyloxy"}) {
             for (size_t p = working.find(head + stem); p != std::string::npos; p = working.find(head + stem, p + 1)) {
                 if (p > 0 && std::isalpha(static_cast<unsigned char>(working[p - 1])))
                     continue;
