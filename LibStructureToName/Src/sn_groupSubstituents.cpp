@@ -2744,6 +2744,16 @@ vrSet SNHeteroAcidPrefixArms(const vrMolecule& mol, int centre)
             return vrSet();
         if (ex == 6 && order == 1 && !acyl(x))
             continue;
+        // An amide nitrogen with carbon groups or hydrogen only: its amino word before the oxo
+        // group's ("bis(dimethylamino)phosphoryl").
+        if (ex == 7 && order == 1 && vrValence(mol, x) == 3) {
+            const vrSet around = HeavyNeighbours(mol, x) - Set1(centre);
+            for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
+                if (ElementOf(mol, y) != 6 || Order(mol, x, y) != 1 || acyl(y))
+                    return vrSet();
+            arms.SetMem(x);
+            continue;
+        }
         if (ex != 8 && ex != 16)
             return vrSet();
         const vrSet around = HeavyNeighbours(mol, x);

@@ -798,6 +798,11 @@ std::string SNCiteCountedWords(const std::vector<std::string>& words, const std:
     return text;
 }
 
+bool SNIsPlainPhosphorusEsterGroup(const vrMolecule& mol, const vrSet& group)
+{
+    return IsPlainGroup(mol, WithoutChainSulfides(mol, group), false, true, false, true, false, true);
+}
+
 std::string SNUnnamedHypervalentCentre(const vrMolecule& mol, int centre)
 {
     const int e = ElementOf(mol, centre);

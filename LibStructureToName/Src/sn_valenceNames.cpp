@@ -10,6 +10,7 @@
 #include "sn_baseGroupFinder.h"
 #include "sn_elements.h"
 #include "sn_exception.h"
+#include "sn_isotopes.h"
 #include "sn_namedObject.h"
 #include "sn_namedObjectSubstituent.h"
 #include "sn_numerals.h"
@@ -23,6 +24,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -175,13 +177,19 @@ bool IsAmineOrHydroxy(const vrMolecule& mol, int a)
 
 // Adds each group beyond the acid to `covered`; false where one is not plain or meets another.
 // With ketones, a group may hold ketone oxygens, oxo prefixes junior to the acid's ester; with
-// amines, amino and hydroxy groups, junior to the amides.
+// amines, amino and hydroxy groups, junior to the amides. With esters, the groups on ester oxygens
+// may hold what the ester of an acid without acid hydrogen outranks, as a phosphate triester's.
 bool CoverPlainGroups(const vrMolecule& mol, const std::vector<std::pair<int, int>>& groups, const vrSet& acid,
-                      vrSet& covered, bool ketones = false, bool amines = false)
+                      vrSet& covered, bool ketones = false, bool amines = false, bool esters = false)
 {
     for (const auto& [start, from] : groups) {
-        (void)from;
         const vrSet group = vrPath_AA(mol, start, acid);
+        if (esters && ElementOf(mol, from) == 8) {
+            if (group.Intersects(covered) || !SNIsPlainPhosphorusEsterGroup(mol, group))
+                return false;
+            covered += group;
+            continue;
+        }
         vrSet judged = group;
         for (int a = group.NextMem(-1); (ketones || amines) && a >= 0; a = group.NextMem(a))
             if ((ketones && IsCarbonOnlyKetoneOxygen(mol, a)) || (amines && IsAmineOrHydroxy(mol, a)))
@@ -399,11 +407,18 @@ bool SNNamePhosphorusAmideOrThioAcid(const vrMolecule& prepared, std::string& na
                     return false;
                 groups.emplace_back(c, n);
             }
-    if (!CoverPlainGroups(mol, groups, acid, covered, diamidate, diamide && !dihydrazide))
+    if (!CoverPlainGroups(mol, groups, acid, covered, diamidate, diamide && !dihydrazide, diamidate))
         return false;
     if (covered.Count() != mol.GetNA())
         return false;
     SNNamedObject root(mol, &mol, nullptr);
+    // Labels in the ester group are cited in its word, as in the phosphate esters'.
+    std::optional<SNIsotopeDescriptorsCited> labelsCited;
+    std::optional<SNSubstituentIsotopesCited> groupLabelsCited;
+    if (diamidate && !GetNonStandardIsotopes(mol, 0).IsEmpty()) {
+        labelsCited.emplace(root);
+        groupLabelsCited.emplace();
+    }
     std::vector<std::pair<std::string, bool>> esterWords;
     std::vector<LetterPrefix> prefixes;
     bool nitrogenGroups = false;

@@ -124,8 +124,7 @@ TEST_F(SNLambdaNamesTest, PhosphorusAmidesChloridesAndDithioAcidsTakeFunctionalC
     // groups on two amide nitrogens, leave the molecule to the later roads, which refuse its
     // phosphorus.
     // A hydrazide beside an amide, or with a group on its NH2, is no dihydrazide either.
-    for (const char* smiles :
-         {"NP(N)(=O)c1ccc(cc1)C(=O)O", "CNP(=O)(NCC)c1ccccc1", "NNP(=S)(N)c1ccccc1", "CNNP(=S)(NN)c1ccccc1"})
+    for (const char* smiles : {"CNP(=O)(NCC)c1ccccc1", "NNP(=S)(N)c1ccccc1", "CNNP(=S)(NN)c1ccccc1"})
         EXPECT_EQ(Name(smiles),
                   snkit::Failure("Naming atoms in non-standard valence states is not yet supported; too complex"))
             << smiles;
@@ -153,8 +152,8 @@ TEST_F(SNLambdaNamesTest, UnnamedHypervalentCentresSayWhatStopsThem)
 }
 
 // The esters of phosphorodiamidic acid: the N groups before the N' groups, the ester group a word
-// of its own, which may hold ketone oxygens (oxo prefixes, junior to the ester). Unlike groups
-// on the two nitrogens, and other groups in the ester group, are left to the later roads.
+// of its own, which may hold the groups the ester outranks as prefixes. Unlike groups on the two
+// nitrogens are left to the later roads.
 TEST_F(SNLambdaNamesTest, PhosphorodiamidicAcidEsters)
 {
     const snkit::NameCase cases[] = {
@@ -166,11 +165,26 @@ TEST_F(SNLambdaNamesTest, PhosphorodiamidicAcidEsters)
          "1,3-dimethyl-2-oxocyclohexyl <i>N</i>,<i>N</i>,<i>N</i>',<i>N</i>'-tetramethylphosphorodiamidate"},
         // Drawn with the charges apart, the phosphoryl is the same compound.
         {"CCO[P+]([O-])(N(C)C)N(C)C", "ethyl <i>N</i>,<i>N</i>,<i>N</i>',<i>N</i>'-tetramethylphosphorodiamidate"},
+        // Amines, hydroxy groups and nitriles, which the ester outranks, are prefixes of its group;
+        // labels there are cited in its word.
+        {"Nc1ccc(O[P+]([O-])(N(C)C)N(C)C)cc1",
+         "4-aminophenyl <i>N</i>,<i>N</i>,<i>N</i>',<i>N</i>'-tetramethylphosphorodiamidate"},
+        {"OCCOP(=O)(N(C)C)N(C)C", "2-hydroxyethyl <i>N</i>,<i>N</i>,<i>N</i>',<i>N</i>'-tetramethylphosphorodiamidate"},
+        {"N#Cc1ccc(OP(=O)(NC)NC)cc1", "4-cyanophenyl <i>N</i>,<i>N</i>'-dimethylphosphorodiamidate"},
+        {"[2H]C([2H])([2H])Oc1ccc(OP(=O)(N(C)C)N(C)C)cn1",
+         "6-((methyl-<i>d</i><sub>3</sub>)oxy)pyridin-3-yl "
+         "<i>N</i>,<i>N</i>,<i>N</i>',<i>N</i>'-tetramethylphosphorodiamidate"},
+        // A carboxylic acid, or a carboxylic ester, outranks it: the phosphoryl is a prefix.
+        {"OC(=O)c1ccc(O[P+]([O-])(N(C)C)N(C)C)cc1", "4-((bis(dimethylamino)phosphoryl)oxy)benzoic acid"},
+        {"COC(=O)COP(=O)(NCC)NCC", "methyl 2-((bis(ethylamino)phosphoryl)oxy)ethanoate"},
+        {"NP(N)(=O)c1ccc(cc1)C(=O)O", "4-(diaminophosphoryl)benzoic acid"},
     };
     Expect(cases);
     ExpectReadBack({"CCOP(=O)(N(C)C)N(C)C", "COP(=O)(Nc1ccccc1)Nc1ccccc1", "CCOP(=O)(N)N", "CCOP(=O)(NC)N(C)C",
-                    "CC1CCCC(C)(OP(=O)(N(C)C)N(C)C)C1=O"});
-    for (const char* smiles : {"CCOP(=O)(NC)NCC", "OCCOP(=O)(N(C)C)N(C)C"})
+                    "CC1CCCC(C)(OP(=O)(N(C)C)N(C)C)C1=O", "Nc1ccc(OP(=O)(N(C)C)N(C)C)cc1", "OCCOP(=O)(N(C)C)N(C)C",
+                    "N#Cc1ccc(OP(=O)(NC)NC)cc1", "OC(=O)c1ccc(OP(=O)(N(C)C)N(C)C)cc1", "COC(=O)COP(=O)(NCC)NCC",
+                    "NP(N)(=O)c1ccc(cc1)C(=O)O"});
+    for (const char* smiles : {"CCOP(=O)(NC)NCC"})
         EXPECT_EQ(Name(smiles),
                   snkit::Failure("Naming atoms in non-standard valence states is not yet supported; too complex"))
             << smiles;
