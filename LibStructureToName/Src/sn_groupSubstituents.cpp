@@ -2727,11 +2727,11 @@ vrSet SNHeteroAcidPrefixArms(const vrMolecule& mol, int centre)
     if (heavy.Count() != 4)
         return vrSet();
     // A carbon with a multiple bond to a heteroatom would make the group an anhydride's or an acyl
-    // phosphonate's.
+    // phosphonate's; a ring's own bond does not ("(pyridin-2-yl)oxy").
     auto acyl = [&](int c) {
         for (int k = 0; k < vrNatch(mol, c); ++k)
-            if (const int y = vrAatch(mol, c, k);
-                ElementOf(mol, y) != 6 && ElementOf(mol, y) != 1 && SNBondOrder(mol, vrBatch(mol, c, k)) != 1)
+            if (const int y = vrAatch(mol, c, k); ElementOf(mol, y) != 6 && ElementOf(mol, y) != 1 &&
+                SNBondOrder(mol, vrBatch(mol, c, k)) != 1 && !vrIsBondInRing(mol, vrBatch(mol, c, k)))
                 return true;
         return false;
     };

@@ -131,6 +131,25 @@ TEST_F(SNMultipliedRingLinksTest, EndBondDescriptorsInTheEndsWords)
 
 // Bivalent links of their own word, ring links, carbon chains and composite links between two
 // units are named by the full-name assembly alone; through the engine the name is the same.
+// Alike benzene units on a link through carbocycles, which they outrank by their double bonds:
+// the multiplicative name on them, not the link's ring with aryloxy prefixes.
+class SNBenzeneUnitsOnCarbocyclesTest : public snkit::AssembledNames { };
+
+TEST_F(SNBenzeneUnitsOnCarbocyclesTest, MultipliedOnTheLinkTheyOutrank)
+{
+    const snkit::NameCase cases[] = {
+        {"Cc1cc(Cl)ccc1OC1CCCCC1Oc1ccc(Cl)cc1C", "1,1'-(cyclohexane-1,2-diylbis(oxy))bis(4-chloro-2-methylbenzene)"},
+        {"c1ccc(OC2CCC(Oc3ccccc3)CC2)cc1", "1,1'-(cyclohexane-1,4-diylbis(oxy))dibenzene"},
+        {"c1ccc(SC2CCCCC2Sc2ccccc2)cc1", "1,1'-(cyclohexane-1,2-diylbis(sulfanediyl))dibenzene"},
+        {"c1ccc2cc(OC3CCC(Oc4ccc5ccccc5c4)CC3)ccc2c1", "2,2'-(cyclohexane-1,4-diylbis(oxy))dinaphthalene"},
+        {"c1ccc(O[C@H]2CCC[C@@H]2Oc2ccccc2)cc1",
+         "1,1'-(((1<i>S</i>,2<i>S</i>)-cyclopentane-1,2-diyl)bis(oxy))dibenzene"},
+        // Three benzene rings: the middle one is no link the outer ones outrank.
+        {"c1ccccc1Oc1ccc(Oc2ccccc2)cc1", "1,4-diphenoxybenzene"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 class SNMultipliedAssemblyAloneTest : public snkit::AssembledNames { };
 
 TEST_F(SNMultipliedAssemblyAloneTest, RetiredKindsThroughTheEngine)
