@@ -440,8 +440,10 @@ bool SNHasFreePhosphorusOrArsenicAcid(const vrMolecule& mol);
 // centre is not one. Callers ask `SNPhosphorusPrefixesFor` whether the molecule is the one drawn.
 vrSet SNHeteroAcidPrefixArms(const vrMolecule& mol, int centre);
 // Whether the ester group `group` of a phosphorus acid with no acid hydrogen holds only what the
-// ester outranks, cited as its prefixes: amines, hydroxy, ketones, nitriles, ethers, sulfides.
-bool SNIsPlainPhosphorusEsterGroup(const vrMolecule& mol, const vrSet& group);
+// ester outranks, cited as its prefixes: amines, hydroxy, ketones, nitriles, ethers, sulfides and,
+// with `amides`, carboxamides, sulfonamides and hydrazides (which a phosphorus amide does not
+// outrank).
+bool SNIsPlainPhosphorusEsterGroup(const vrMolecule& mol, const vrSet& group, bool amides = true);
 // What stops a phosphorus, arsenic or silicon centre beyond its standard bonding number that no
 // road named, where its arms tell it: a peroxy or hypohalite arm, or six halogens on an uncharged
 // centre (the hexahalide anion drawn without its charge). Empty otherwise.

@@ -798,9 +798,9 @@ std::string SNCiteCountedWords(const std::vector<std::string>& words, const std:
     return text;
 }
 
-bool SNIsPlainPhosphorusEsterGroup(const vrMolecule& mol, const vrSet& group)
+bool SNIsPlainPhosphorusEsterGroup(const vrMolecule& mol, const vrSet& group, bool amides)
 {
-    return IsPlainGroup(mol, WithoutChainSulfides(mol, group), false, true, false, true, false, true);
+    return IsPlainGroup(mol, WithoutChainSulfides(mol, group), false, true, false, true, false, amides);
 }
 
 std::string SNUnnamedHypervalentCentre(const vrMolecule& mol, int centre)

@@ -1495,8 +1495,9 @@ bool NameCarbonGroup(const vrMolecule& mol, int from, int to, const vrSet& barri
                      bool& substituted);
 
 // An amine nitrogen outside rings on single bonds, alone or with one group of carbons (and
-// halogens) of its own: "azanediyl", "(methylazanediyl)", "(phenylazanediyl)". The amine is junior
-// to the units' principal groups, which the caller must see to.
+// halogens and ring heteroatoms) of its own: "azanediyl", "(methylazanediyl)", "(phenylazanediyl)",
+// "((1-methyl-1H-pyrazol-4-yl)azanediyl)". The amine is junior to the units' principal groups,
+// which the caller must see to.
 bool AmineCentreWord(const vrMolecule& mol, const vrSet& centre, std::string& word)
 {
     int nitrogen = -1;
@@ -1504,6 +1505,9 @@ bool AmineCentreWord(const vrMolecule& mol, const vrSet& centre, std::string& wo
         const int e = ElementOf(mol, a);
         if (mol.GetAtom(a)->GetCharge() != 0 || mol.GetAtom(a)->GetMassNumber() != 0)
             return false;
+        if (e != 6 && vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a) &&
+            vrValence(mol, a) == GetHeteroatomStandardBondingNumber(e))
+            continue;
         if (e == 7) {
             if (nitrogen >= 0)
                 return false;

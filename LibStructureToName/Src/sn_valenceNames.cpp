@@ -177,15 +177,17 @@ bool IsAmineOrHydroxy(const vrMolecule& mol, int a)
 
 // Adds each group beyond the acid to `covered`; false where one is not plain or meets another.
 // With ketones, a group may hold ketone oxygens, oxo prefixes junior to the acid's ester; with
-// amines, amino and hydroxy groups, junior to the amides. With esters, the groups on ester oxygens
-// may hold what the ester of an acid without acid hydrogen outranks, as a phosphate triester's.
+// amines, amino and hydroxy groups, junior to the amides, and the carbon groups on the centre
+// what the amide outranks besides (nitriles, aldehydes, ketones, sulfides). With esters, the groups
+// on ester oxygens may hold what the ester of an acid without acid hydrogen outranks, as a
+// phosphate triester's.
 bool CoverPlainGroups(const vrMolecule& mol, const std::vector<std::pair<int, int>>& groups, const vrSet& acid,
                       vrSet& covered, bool ketones = false, bool amines = false, bool esters = false)
 {
     for (const auto& [start, from] : groups) {
         const vrSet group = vrPath_AA(mol, start, acid);
-        if (esters && ElementOf(mol, from) == 8) {
-            if (group.Intersects(covered) || !SNIsPlainPhosphorusEsterGroup(mol, group))
+        if ((esters && ElementOf(mol, from) == 8) || (amines && ElementOf(mol, from) == 15)) {
+            if (group.Intersects(covered) || !SNIsPlainPhosphorusEsterGroup(mol, group, !amines))
                 return false;
             covered += group;
             continue;
@@ -298,7 +300,8 @@ bool NamePhosphorylRingNitrogens(const vrMolecule& mol, const PhosphorusArms& ar
         return false;
     for (int n : arms.ringNitrogens)
         groups.emplace_back(n, p);
-    if (!CoverPlainGroups(mol, groups, acid, covered))
+    // The ester groups of an ester may hold what it outranks.
+    if (!CoverPlainGroups(mol, groups, acid, covered, false, false, !oxide))
         return false;
     for (int a = 0; a < mol.GetNA(); ++a)
         if (!covered.IsMem(a) && ElementOf(mol, a) != 1)

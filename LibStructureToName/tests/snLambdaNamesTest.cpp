@@ -112,8 +112,16 @@ TEST_F(SNLambdaNamesTest, PhosphorusAmidesChloridesAndDithioAcidsTakeFunctionalC
         {"OCCNP(=O)(NCCO)c1ccccc1", "<i>N</i>,<i>N</i>'-bis(2-hydroxyethyl)-<i>P</i>-phenylphosphonic diamide"},
         {"CCN(CC)[P+]([O-])(CNCO)N(CC)CC",
          "<i>N</i>,<i>N</i>,<i>N</i>',<i>N</i>'-tetraethyl-<i>P</i>-(((hydroxymethyl)amino)methyl)phosphonic diamide"},
+        // So are nitriles, aldehydes and sulfides in the carbon group on the centre.
+        {"CN(C)P(=O)(N(C)C)c1ccc(C#N)cc1",
+         "<i>P</i>-(4-cyanophenyl)-<i>N</i>,<i>N</i>,<i>N</i>',<i>N</i>'-tetramethylphosphonic diamide"},
+        {"CSc1cccc(P(=O)(N(C)C)N(C)C)c1",
+         "<i>N</i>,<i>N</i>,<i>N</i>',<i>N</i>'-tetramethyl-<i>P</i>-(3-(methylsulfanyl)phenyl)phosphonic diamide"},
+        // The ester group of a phosphinate on ring nitrogens holds what the ester outranks.
+        {"NCCCOP(=O)(N1CCCCC1)N1CCCCC1", "(3-aminopropyl) bis(piperidin-1-yl)phosphinate"},
     };
     Expect(cases);
+    ExpectReadBack({"CN(C)P(=O)(N(C)C)c1ccc(C#N)cc1", "CSc1cccc(P(=O)(N(C)C)N(C)C)c1", "NCCCOP(=O)(N1CCCCC1)N1CCCCC1"});
     ExpectReadBack({"CN(C)P(=O)(N(C)C)c1ccc(N)cc1", "OCCNP(=O)(NCCO)c1ccccc1", "CCN(CC)P(=O)(CNCO)N(CC)CC"});
     ExpectReadBack({"NP(N)(=O)c1ccccc1", "CCOP(N)(=O)c1ccccc1", "CCNP(=O)(NCC)c1ccccc1", "CNP(=O)(N)c1ccccc1",
                     "CN(C)P(=O)(N(C)C)c1ccccc1", "CCOP(C)(=O)Nc1ccccc1", "ClP(Cl)(=O)c1ccccc1", "CN(C)P(Cl)(Cl)=O",

@@ -133,9 +133,9 @@ TEST_F(SNMultipliedRingLinksTest, EndBondDescriptorsInTheEndsWords)
 // units are named by the full-name assembly alone; through the engine the name is the same.
 // Alike benzene units on a link through carbocycles, which they outrank by their double bonds:
 // the multiplicative name on them, not the link's ring with aryloxy prefixes.
-class SNBenzeneUnitsOnCarbocyclesTest : public snkit::AssembledNames { };
+class SNMultipliedLinksThroughRingsTest : public snkit::AssembledNames { };
 
-TEST_F(SNBenzeneUnitsOnCarbocyclesTest, MultipliedOnTheLinkTheyOutrank)
+TEST_F(SNMultipliedLinksThroughRingsTest, BenzeneUnitsOnACarbocyclicLink)
 {
     const snkit::NameCase cases[] = {
         {"Cc1cc(Cl)ccc1OC1CCCCC1Oc1ccc(Cl)cc1C", "1,1'-(cyclohexane-1,2-diylbis(oxy))bis(4-chloro-2-methylbenzene)"},
@@ -146,6 +146,19 @@ TEST_F(SNBenzeneUnitsOnCarbocyclesTest, MultipliedOnTheLinkTheyOutrank)
          "1,1'-(((1<i>S</i>,2<i>S</i>)-cyclopentane-1,2-diyl)bis(oxy))dibenzene"},
         // Three benzene rings: the middle one is no link the outer ones outrank.
         {"c1ccccc1Oc1ccc(Oc2ccccc2)cc1", "1,4-diphenoxybenzene"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+// The amine of a link may carry a heterocyclic group, named as a substituent of "azanediyl".
+TEST_F(SNMultipliedLinksThroughRingsTest, AmineLinkWithAHeterocyclicGroup)
+{
+    const snkit::NameCase cases[] = {
+        {"Cc1nn(C)c(C)c1N(c1cnc(O)nc1N)c1cnc(O)nc1N",
+         "5,5'-((1,3,5-trimethyl-1<i>H</i>-pyrazol-4-yl)azanediyl)bis(4-aminopyrimidin-2-ol)"},
+        {"O=c1cc(CN(c4ccc5OCOc5c4)Cc2cc(=O)oc3ccccc23)c2ccccc2o1",
+         "4,4'-(((2<i>H</i>-benzo[<i>d</i>][1,3]dioxol-5-yl)azanediyl)bis(methylene))bis(2<i>H</i>-chromen-2-one)"},
+        {"OC(=O)c1ccc(N(c2nccs2)c2ccc(C(=O)O)cc2)cc1", "4,4'-((thiazol-2-yl)azanediyl)dibenzoic acid"},
     };
     ExpectNamesReadBack(cases);
 }
