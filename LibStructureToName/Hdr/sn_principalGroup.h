@@ -439,6 +439,10 @@ bool SNHasFreePhosphorusOrArsenicAcid(const vrMolecule& mol);
 // senior carboxylic acid, or for its esters a carboxylic ester, takes as a prefix; empty where the
 // centre is not one. Callers ask `SNPhosphorusPrefixesFor` whether the molecule is the one drawn.
 vrSet SNHeteroAcidPrefixArms(const vrMolecule& mol, int centre);
+// The group of carbons that holds the alike ester oxygens `links` of the acid groups `acid` (their
+// centres and every atom of theirs), named with a free valence per link ("1,4-phenylene"); empty
+// where the rest of the molecule is no such group or holds what its name cannot cite.
+std::string SNAlikeEstersGroupName(const vrMolecule& mol, const vrSet& links, const vrSet& acid);
 // Whether the ester group `group` of a phosphorus acid with no acid hydrogen holds only what the
 // ester outranks, cited as its prefixes: amines, hydroxy, ketones, nitriles, ethers, sulfides and,
 // with `amides`, carboxamides, sulfonamides and hydrazides (which a phosphorus amide does not

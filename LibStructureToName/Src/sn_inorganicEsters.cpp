@@ -2161,6 +2161,11 @@ bool NameNitrogenAcidEsters(const vrMolecule& mol, std::string& name)
 
 }  // namespace
 
+std::string SNAlikeEstersGroupName(const vrMolecule& mol, const vrSet& links, const vrSet& acid)
+{
+    return AlikeEstersGroupName(mol, links, acid);
+}
+
 std::string SNCitedGroupWords(const std::vector<std::pair<std::string, bool>>& groups)
 {
     std::map<std::pair<std::string, std::string>, std::pair<int, bool>> sorted;

@@ -329,20 +329,81 @@ bool NamePhosphorylRingNitrogens(const vrMolecule& mol, const PhosphorusArms& ar
     return true;
 }
 
+// Several alike phosphorodiamidate groups on one group of carbons: the group with a free valence
+// per ester oxygen before the multiplied anion word, as the alike phosphinates are named
+// ("1,4-phenylene bis(N,N,N',N'-tetramethylphosphorodiamidate)"). False where the molecule is
+// none, the amide groups differ or hold more than carbon groups.
+bool NameAlikeDiamidates(const vrMolecule& mol, const std::vector<PhosphorusArms>& centres, std::string& name)
+{
+    if (centres.size() < 2 || mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty())
+        return false;
+    vrSet links, acid;
+    for (const PhosphorusArms& arms : centres) {
+        if (arms.chalcogen != 8 || arms.amino.size() != 2 || arms.esterOxygens.size() != 1 || !arms.carbons.empty())
+            return false;
+        links.SetMem(arms.esterOxygens[0]);
+        acid.SetMem(arms.centre);
+        for (int k = 0; k < vrNatch(mol, arms.centre); ++k)
+            if (const int x = vrAatch(mol, arms.centre, k); x != arms.esterOxygens[0])
+                acid.SetMem(x);
+    }
+    SNNamedObject root(mol, &mol, nullptr);
+    std::string word;
+    for (const PhosphorusArms& arms : centres) {
+        // The first amide nitrogen with groups is N, the next N'; alike ones cite theirs alike.
+        std::vector<int> letterOrder = arms.amino;
+        if (HeavyNeighbourCount(mol, letterOrder[0]) < HeavyNeighbourCount(mol, letterOrder[1]))
+            std::swap(letterOrder[0], letterOrder[1]);
+        std::vector<LetterPrefix> prefixes;
+        std::string own[2];
+        for (size_t i = 0; i < 2; ++i) {
+            const int n = letterOrder[i];
+            for (int k = 0; k < vrNatch(mol, n); ++k) {
+                const int c = vrAatch(mol, n, k);
+                if (c == arms.centre || ElementOf(mol, c) == 1)
+                    continue;
+                const vrSet group = vrPath_AA(mol, c, acid);
+                if (ElementOf(mol, c) != 6 || SNBondOrder(mol, vrBatch(mol, n, k)) != 1 || group.Intersects(links) ||
+                    !IsHydrocarbonLikeGroup(mol, group))
+                    return false;
+                acid += group;
+                bool enclose = false;
+                const std::string groupWord = PhosphorusGroupName(root, mol, c, acid - group, n, enclose);
+                own[i] += groupWord + "|";
+                prefixes.push_back({i == 0 ? "<i>N</i>" : "<i>N</i>'", groupWord, enclose});
+            }
+        }
+        if (HeavyNeighbourCount(mol, letterOrder[0]) == HeavyNeighbourCount(mol, letterOrder[1]) &&
+            HeavyNeighbourCount(mol, letterOrder[0]) > 1 && own[0] != own[1])
+            return false;
+        const std::string mine = CiteLetterPrefixes(prefixes) + "phosphorodiamidate";
+        if (!word.empty() && mine != word)
+            return false;
+        word = mine;
+    }
+    const std::string groupName = SNAlikeEstersGroupName(mol, links, acid);
+    if (groupName.empty())
+        return false;
+    name = groupName + " " + GetKisMultiplicityPrefix(links.Count()) + EnclosedPhosphorusWord(word);
+    return true;
+}
+
 }  // namespace
 
 bool SNNamePhosphorusAmideOrThioAcid(const vrMolecule& prepared, std::string& name)
 {
     const vrMolecule& mol = prepared;
     PhosphorusArms arms;
-    int found = 0;
+    std::vector<PhosphorusArms> centres;
     for (int a = 0; a < mol.GetNA(); ++a)
         if (ElementOf(mol, a) == 15) {
-            ++found;
             if (!ReadPhosphorusArms(mol, a, arms))
                 return false;
+            centres.push_back(arms);
         }
-    if (found != 1)
+    if (centres.size() > 1)
+        return NameAlikeDiamidates(mol, centres, name);
+    if (centres.size() != 1)
         return false;
     if (!arms.ringNitrogens.empty()) {
         if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||

@@ -186,13 +186,19 @@ TEST_F(SNLambdaNamesTest, PhosphorodiamidicAcidEsters)
         {"OC(=O)c1ccc(O[P+]([O-])(N(C)C)N(C)C)cc1", "4-((bis(dimethylamino)phosphoryl)oxy)benzoic acid"},
         {"COC(=O)COP(=O)(NCC)NCC", "methyl 2-((bis(ethylamino)phosphoryl)oxy)ethanoate"},
         {"NP(N)(=O)c1ccc(cc1)C(=O)O", "4-(diaminophosphoryl)benzoic acid"},
+        // Alike ones on one group of carbons: the group before the multiplied anion word.
+        {"CN(C)P(=O)(Oc1ccc(OP(=O)(N(C)C)N(C)C)cc1)N(C)C",
+         "1,4-phenylene bis(<i>N</i>,<i>N</i>,<i>N</i>',<i>N</i>'-tetramethylphosphorodiamidate)"},
+        {"NP(=O)(N)OCCOP(N)(N)=O", "ethane-1,2-diyl bis(phosphorodiamidate)"},
     };
     Expect(cases);
     ExpectReadBack({"CCOP(=O)(N(C)C)N(C)C", "COP(=O)(Nc1ccccc1)Nc1ccccc1", "CCOP(=O)(N)N", "CCOP(=O)(NC)N(C)C",
                     "CC1CCCC(C)(OP(=O)(N(C)C)N(C)C)C1=O", "Nc1ccc(OP(=O)(N(C)C)N(C)C)cc1", "OCCOP(=O)(N(C)C)N(C)C",
                     "N#Cc1ccc(OP(=O)(NC)NC)cc1", "OC(=O)c1ccc(OP(=O)(N(C)C)N(C)C)cc1", "COC(=O)COP(=O)(NCC)NCC",
-                    "NP(N)(=O)c1ccc(cc1)C(=O)O"});
-    for (const char* smiles : {"CCOP(=O)(NC)NCC"})
+                    "NP(N)(=O)c1ccc(cc1)C(=O)O", "CN(C)P(=O)(Oc1ccc(OP(=O)(N(C)C)N(C)C)cc1)N(C)C",
+                    "NP(=O)(N)OCCOP(N)(N)=O"});
+    // Unlike groups on two nitrogens, and two centres whose amide groups differ, stay refused.
+    for (const char* smiles : {"CCOP(=O)(NC)NCC", "CN(C)P(=O)(OCCOP(=O)(NC)NC)N(C)C"})
         EXPECT_EQ(Name(smiles),
                   snkit::Failure("Naming atoms in non-standard valence states is not yet supported; too complex"))
             << smiles;
