@@ -190,13 +190,20 @@ TEST_F(SNLambdaNamesTest, PhosphorodiamidicAcidEsters)
         {"CN(C)P(=O)(Oc1ccc(OP(=O)(N(C)C)N(C)C)cc1)N(C)C",
          "1,4-phenylene bis(<i>N</i>,<i>N</i>,<i>N</i>',<i>N</i>'-tetramethylphosphorodiamidate)"},
         {"NP(=O)(N)OCCOP(N)(N)=O", "ethane-1,2-diyl bis(phosphorodiamidate)"},
+        // Ring sulfur oxides in the ester group are its prefixes with their bonding numbers.
+        {"CN(C)P(=O)(Oc1ccc(N2C(=O)c3ccccc3S2(=O)=O)cc1)N(C)C",
+         "4-(1,1,3-trioxo-2,3-dihydro-1<font "
+         "face=\"Symbol\">l</font><sup>6</sup>-benzo[<i>d</i>]isothiazol-2-yl)phenyl "
+         "<i>N</i>,<i>N</i>,<i>N</i>',<i>N</i>'-tetramethylphosphorodiamidate"},
+        {"COP(=O)(OC)OC1CCS(=O)CC1", "dimethyl 1-oxo-1<font face=\"Symbol\">l</font><sup>4</sup>-thian-4-yl phosphate"},
     };
     Expect(cases);
     ExpectReadBack({"CCOP(=O)(N(C)C)N(C)C", "COP(=O)(Nc1ccccc1)Nc1ccccc1", "CCOP(=O)(N)N", "CCOP(=O)(NC)N(C)C",
                     "CC1CCCC(C)(OP(=O)(N(C)C)N(C)C)C1=O", "Nc1ccc(OP(=O)(N(C)C)N(C)C)cc1", "OCCOP(=O)(N(C)C)N(C)C",
                     "N#Cc1ccc(OP(=O)(NC)NC)cc1", "OC(=O)c1ccc(OP(=O)(N(C)C)N(C)C)cc1", "COC(=O)COP(=O)(NCC)NCC",
                     "NP(N)(=O)c1ccc(cc1)C(=O)O", "CN(C)P(=O)(Oc1ccc(OP(=O)(N(C)C)N(C)C)cc1)N(C)C",
-                    "NP(=O)(N)OCCOP(N)(N)=O"});
+                    "NP(=O)(N)OCCOP(N)(N)=O", "CN(C)P(=O)(Oc1ccc(N2C(=O)c3ccccc3S2(=O)=O)cc1)N(C)C",
+                    "COP(=O)(OC)OC1CCS(=O)CC1"});
     // Unlike groups on two nitrogens, and two centres whose amide groups differ, stay refused.
     for (const char* smiles : {"CCOP(=O)(NC)NCC", "CN(C)P(=O)(OCCOP(=O)(NC)NC)N(C)C"})
         EXPECT_EQ(Name(smiles),
