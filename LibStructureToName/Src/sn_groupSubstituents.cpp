@@ -2780,6 +2780,14 @@ vrSet SNHeteroAcidPrefixArms(const vrMolecule& mol, int centre)
     }
     if (oxo != 1)
         return vrSet();
+    // A phosphorus amide (amide and carbon arms only) ranks below a carboxamide too.
+    bool amideCentre = false;
+    for (int x = arms.NextMem(-1); x >= 0; x = arms.NextMem(x))
+        amideCentre = amideCentre || ElementOf(mol, x) == 7;
+    for (int x = arms.NextMem(-1); x >= 0 && amideCentre; x = arms.NextMem(x))
+        amideCentre = ElementOf(mol, x) == 7 || Order(mol, centre, x) == 2;
+    if (amideCentre && hydroxy == 0 && !SNCarboxamideCarbons(mol).IsEmpty())
+        return arms;
     // The acids outrank every ester; a carboxylic ester outranks the esters of these centres.
     for (int c = 0; c < mol.GetNA(); ++c) {
         if (ElementOf(mol, c) != 6 || mol.GetAtom(c)->GetCharge() != 0 || !HasDoubleOxygen(mol, c))

@@ -35,6 +35,10 @@ TEST_F(SNHeteroAcidPrefixArmsTest, CentresTheAssemblyTakesAsPrefixes)
         {"P(=O)(N(C)C)(N(C)C)OCC(=O)OC", 4},
         {"P(=O)(NC(C)=O)(O)CCC(=O)O", 0},
         {"P(=O)(NN)(O)CCC(=O)O", 0},
+        // A phosphorus amide ranks below a carboxamide; an amide ester does not.
+        {"P(=O)(N(C)C)(N(C)C)c1ccc(C(N)=O)cc1", 3},
+        {"P(=O)(N(C)C)(C)CCC(N)=O", 2},
+        {"P(=O)(N(C)C)(OC)CCC(N)=O", 0},
         // A ring's own C=N beside the ester oxygen makes no acyl group.
         {"P(=O)(OC)(OC)Oc1cccc(C(=O)O)n1", 4},
         // A free acid group outranks a carboxylic ester; an ester group an amide or acid halide.

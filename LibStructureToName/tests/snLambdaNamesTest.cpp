@@ -186,6 +186,8 @@ TEST_F(SNLambdaNamesTest, PhosphorodiamidicAcidEsters)
         {"OC(=O)c1ccc(O[P+]([O-])(N(C)C)N(C)C)cc1", "4-((bis(dimethylamino)phosphoryl)oxy)benzoic acid"},
         {"COC(=O)COP(=O)(NCC)NCC", "methyl 2-((bis(ethylamino)phosphoryl)oxy)ethanoate"},
         {"NP(N)(=O)c1ccc(cc1)C(=O)O", "4-(diaminophosphoryl)benzoic acid"},
+        // So does a carboxamide beside a phosphorus amide.
+        {"CN(C)P(=O)(N(C)C)c1ccc(C(N)=O)cc1", "4-(bis(dimethylamino)phosphoryl)benzamide"},
         // Alike ones on one group of carbons: the group before the multiplied anion word.
         {"CN(C)P(=O)(Oc1ccc(OP(=O)(N(C)C)N(C)C)cc1)N(C)C",
          "1,4-phenylene bis(<i>N</i>,<i>N</i>,<i>N</i>',<i>N</i>'-tetramethylphosphorodiamidate)"},
@@ -203,7 +205,7 @@ TEST_F(SNLambdaNamesTest, PhosphorodiamidicAcidEsters)
                     "N#Cc1ccc(OP(=O)(NC)NC)cc1", "OC(=O)c1ccc(OP(=O)(N(C)C)N(C)C)cc1", "COC(=O)COP(=O)(NCC)NCC",
                     "NP(N)(=O)c1ccc(cc1)C(=O)O", "CN(C)P(=O)(Oc1ccc(OP(=O)(N(C)C)N(C)C)cc1)N(C)C",
                     "NP(=O)(N)OCCOP(N)(N)=O", "CN(C)P(=O)(Oc1ccc(N2C(=O)c3ccccc3S2(=O)=O)cc1)N(C)C",
-                    "COP(=O)(OC)OC1CCS(=O)CC1"});
+                    "COP(=O)(OC)OC1CCS(=O)CC1", "CN(C)P(=O)(N(C)C)c1ccc(C(N)=O)cc1"});
     // Unlike groups on two nitrogens, and two centres whose amide groups differ, stay refused.
     for (const char* smiles : {"CCOP(=O)(NC)NCC", "CN(C)P(=O)(OCCOP(=O)(NC)NC)N(C)C"})
         EXPECT_EQ(Name(smiles),
