@@ -433,11 +433,21 @@ bool SNIsSulfonylOnAmidineAmino(const vrMolecule& mol, int amino, int sulfur);
 // and a hydroxy group on the centre), which outranks every amide and sulfonamide.
 bool SNHasFreePhosphorusOrArsenicAcid(const vrMolecule& mol);
 
-// The oxo, hydroxy, alkoxy and sulfanyl arms of an open-chain phosphorus or arsenic acid centre
-// (one oxo or thioxo atom, the other arms hydroxy, alkoxy, alkylsulfanyl or carbon groups) that a
+// The oxo, hydroxy, alkoxy, sulfanyl and amino arms of an open-chain phosphorus or arsenic acid
+// centre (one oxo or thioxo atom, the other arms hydroxy, alkoxy, alkylsulfanyl, amide nitrogens
+// with carbon groups, or carbon groups) that a
 // senior carboxylic acid, or for its esters a carboxylic ester, takes as a prefix; empty where the
 // centre is not one. Callers ask `SNPhosphorusPrefixesFor` whether the molecule is the one drawn.
 vrSet SNHeteroAcidPrefixArms(const vrMolecule& mol, int centre);
+// The group of carbons that holds the alike ester oxygens `links` of the acid groups `acid` (their
+// centres and every atom of theirs), named with a free valence per link ("1,4-phenylene"); empty
+// where the rest of the molecule is no such group or holds what its name cannot cite.
+std::string SNAlikeEstersGroupName(const vrMolecule& mol, const vrSet& links, const vrSet& acid);
+// Whether the ester group `group` of a phosphorus acid with no acid hydrogen holds only what the
+// ester outranks, cited as its prefixes: amines, hydroxy, ketones, nitriles, ethers, sulfides and,
+// with `amides`, carboxamides, sulfonamides and hydrazides (which a phosphorus amide does not
+// outrank).
+bool SNIsPlainPhosphorusEsterGroup(const vrMolecule& mol, const vrSet& group, bool amides = true);
 // What stops a phosphorus, arsenic or silicon centre beyond its standard bonding number that no
 // road named, where its arms tell it: a peroxy or hypohalite arm, or six halogens on an uncharged
 // centre (the hexahalide anion drawn without its charge). Empty otherwise.

@@ -2727,11 +2727,11 @@ vrSet SNHeteroAcidPrefixArms(const vrMolecule& mol, int centre)
     if (heavy.Count() != 4)
         return vrSet();
     // A carbon with a multiple bond to a heteroatom would make the group an anhydride's or an acyl
-    // phosphonate's.
+    // phosphonate's; a ring's own bond does not ("(pyridin-2-yl)oxy").
     auto acyl = [&](int c) {
         for (int k = 0; k < vrNatch(mol, c); ++k)
-            if (const int y = vrAatch(mol, c, k);
-                ElementOf(mol, y) != 6 && ElementOf(mol, y) != 1 && SNBondOrder(mol, vrBatch(mol, c, k)) != 1)
+            if (const int y = vrAatch(mol, c, k); ElementOf(mol, y) != 6 && ElementOf(mol, y) != 1 &&
+                SNBondOrder(mol, vrBatch(mol, c, k)) != 1 && !vrIsBondInRing(mol, vrBatch(mol, c, k)))
                 return true;
         return false;
     };
@@ -2744,6 +2744,16 @@ vrSet SNHeteroAcidPrefixArms(const vrMolecule& mol, int centre)
             return vrSet();
         if (ex == 6 && order == 1 && !acyl(x))
             continue;
+        // An amide nitrogen with carbon groups or hydrogen only: its amino word before the oxo
+        // group's ("bis(dimethylamino)phosphoryl").
+        if (ex == 7 && order == 1 && vrValence(mol, x) == 3) {
+            const vrSet around = HeavyNeighbours(mol, x) - Set1(centre);
+            for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
+                if (ElementOf(mol, y) != 6 || Order(mol, x, y) != 1 || acyl(y))
+                    return vrSet();
+            arms.SetMem(x);
+            continue;
+        }
         if (ex != 8 && ex != 16)
             return vrSet();
         const vrSet around = HeavyNeighbours(mol, x);
@@ -2770,6 +2780,14 @@ vrSet SNHeteroAcidPrefixArms(const vrMolecule& mol, int centre)
     }
     if (oxo != 1)
         return vrSet();
+    // A phosphorus amide (amide and carbon arms only) ranks below a carboxamide too.
+    bool amideCentre = false;
+    for (int x = arms.NextMem(-1); x >= 0; x = arms.NextMem(x))
+        amideCentre = amideCentre || ElementOf(mol, x) == 7;
+    for (int x = arms.NextMem(-1); x >= 0 && amideCentre; x = arms.NextMem(x))
+        amideCentre = ElementOf(mol, x) == 7 || Order(mol, centre, x) == 2;
+    if (amideCentre && hydroxy == 0 && !SNCarboxamideCarbons(mol).IsEmpty())
+        return arms;
     // The acids outrank every ester; a carboxylic ester outranks the esters of these centres.
     for (int c = 0; c < mol.GetNA(); ++c) {
         if (ElementOf(mol, c) != 6 || mol.GetAtom(c)->GetCharge() != 0 || !HasDoubleOxygen(mol, c))

@@ -12,6 +12,7 @@
 #include "sn_fgSyntax.h"
 #include "sn_ions.h"
 #include "sn_isotopes.h"
+#include "sn_lambdaNames.h"
 #include "sn_namedObject.h"
 #include "sn_namedObjectSubstituent.h"
 #include "sn_numerals.h"
@@ -703,6 +704,17 @@ bool IsCarbonSulfonamideAtom(const vrMolecule& mol, int a)
     return false;
 }
 
+// The oxo oxygen of a ring sulfur beyond its standard bonding number, cited with the ring's
+// lambda descriptor ("5-oxo-10H-5λ4-phenothiazin-10-yl", "1,1,3-trioxo-...-1λ6-benzo[d]isothiazol-2-yl").
+bool IsRingSulfurOxo(const vrMolecule& mol, int o)
+{
+    if (ElementOf(mol, o) != 8 || ChargeOf(mol, o) != 0 || vrNatch(mol, o) != 1 ||
+        SNBondOrder(mol, vrBatch(mol, o, 0)) != 2 || mol.GetAtom(o)->GetMassNumber() != 0)
+        return false;
+    const int s = vrAatch(mol, o, 0);
+    return ElementOf(mol, s) == 16 && vrIsAtomInRing(mol, s) && SNIsLambdaBondingAtom(mol, s);
+}
+
 // juniorDerivatives: the group belongs to an acid that keeps an acid hydrogen or an anionic
 // oxygen, which outranks carboxylic esters and amides (sulfonamides among them); they are
 // prefixes of the group's name ("2,3-bis(hexadecanoyloxy)propyl", "2-acetamidoethyl").
@@ -737,7 +749,8 @@ bool IsPlainGroup(const vrMolecule& mol, const vrSet& atoms, bool onCentre = fal
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
         const int e = ElementOf(mol, a);
         if (snatoms::IsChargedNitroAtom(mol, a) || IsAmineNitrogen(mol, a) || IsOxoPrefixOxygen(mol, a) ||
-            IsEtherOxygen(mol, a) || sulfamoyl.IsMem(a) || links.IsMem(a) || (nitriles && IsNitrileNitrogen(mol, a)) ||
+            IsRingSulfurOxo(mol, a) || IsEtherOxygen(mol, a) || sulfamoyl.IsMem(a) || links.IsMem(a) ||
+            (nitriles && IsNitrileNitrogen(mol, a)) ||
             (sulfurEster && (IsHydroxyOxygen(mol, a) || IsAzoNitrogen(mol, a))) ||
             (hydroxy && IsHydroxyOxygen(mol, a)) || ((hydroxy || onCentre) && IsHydrazoneNitrogen(mol, a)) ||
             (juniorDerivatives &&
@@ -796,6 +809,11 @@ std::string SNCiteCountedWords(const std::vector<std::string>& words, const std:
             text += GetMultiplicityPrefix(count, false) + (word.rfind("<i>", 0) == 0 ? "-" : "") + word;
     }
     return text;
+}
+
+bool SNIsPlainPhosphorusEsterGroup(const vrMolecule& mol, const vrSet& group, bool amides)
+{
+    return IsPlainGroup(mol, WithoutChainSulfides(mol, group), false, true, false, true, false, amides);
 }
 
 std::string SNUnnamedHypervalentCentre(const vrMolecule& mol, int centre)
@@ -2155,6 +2173,11 @@ bool NameNitrogenAcidEsters(const vrMolecule& mol, std::string& name)
 }
 
 }  // namespace
+
+std::string SNAlikeEstersGroupName(const vrMolecule& mol, const vrSet& links, const vrSet& acid)
+{
+    return AlikeEstersGroupName(mol, links, acid);
+}
 
 std::string SNCitedGroupWords(const std::vector<std::pair<std::string, bool>>& groups)
 {

@@ -1215,7 +1215,10 @@ bool FindChainAmideUnitsLayout(const vrMolecule& mol, MultipliedLayout& layout)
 
 // Whether the ring rules rank the alike systems `units` before every other ring system of the
 // molecule (a pyridine before a pyrrole): asked only of a layout that stands.
-bool SeniorRingSystems(const vrMolecule& mol, const std::vector<vrSet>& systems, const std::vector<vrSet>& units)
+// With `bonds`, the ring rules are followed by the counts of multiple and double bonds, which alone
+// set a benzene ring above a cyclohexane.
+bool SeniorRingSystems(const vrMolecule& mol, const std::vector<vrSet>& systems, const std::vector<vrSet>& units,
+                       bool bonds = false)
 {
     SNNamedObject root(mol, &mol, nullptr);
     SNNamedObjectFinder finder(&root, true);
@@ -1230,6 +1233,10 @@ bool SeniorRingSystems(const vrMolecule& mol, const std::vector<vrSet>& systems,
     }
     SNCandidateList working = finder.GetCandidateList();
     finder.ApplyRingPriorityRules(&working);
+    if (bonds) {
+        finder.MaximizeNumberOfMultipleBonds(&working);
+        finder.MaximizeNumberOfDoubleBonds(&working);
+    }
     return !working.empty() &&
         std::all_of(working.begin(), working.end(), [&](const SNParentHydride* c) { return isUnit[c]; });
 }
@@ -1383,11 +1390,17 @@ bool FindAlikeRingUnitsLayout(const vrMolecule& mol, MultipliedLayout& layout)
     for (int principal = 0; principal < 2; ++principal)
         for (size_t k = 0; k < kinds.size(); ++k) {
             const bool onCarbocycles = heterocyclic[k] && kinds[k].size() == ringHeterocycles;
-            if ((principal == 0 && (!heterocyclic[k] || amineUnitsOnly)) || (principal == 1 && onCarbocycles) ||
+            // Alike carbocycles are the senior rings only where the link's rings are carbocycles
+            // that they outrank by their multiple bonds too ("1,1'-(cyclohexane-1,2-diylbis(oxy))dibenzene").
+            const bool seniorCarbocycles = principal == 0 && !heterocyclic[k] && !amineUnitsOnly &&
+                ringHeterocycles == 0 && SeniorRingSystems(mol, systems, kinds[k], true);
+            if ((principal == 0 && (!heterocyclic[k] || amineUnitsOnly) && !seniorCarbocycles) ||
+                (principal == 1 && onCarbocycles) ||
                 SNParentHydride::DetermineChainType(mol, kinds[k].front()) == baseTypePhane ||
                 ((amineUnitsOnly || !LayAlikeRingUnits(mol, kinds[k], principal == 1, layout)) &&
                  (principal == 0 || !amineUnitsLaid(kinds[k]))) ||
-                (principal == 0 && !onCarbocycles && !SeniorRingSystems(mol, systems, kinds[k])) || alikeRingAssembly())
+                (principal == 0 && !onCarbocycles && !SeniorRingSystems(mol, systems, kinds[k], seniorCarbocycles)) ||
+                alikeRingAssembly())
                 continue;
             if (principal == 0) {
                 // A group beyond the heterocycle that could be principal makes its own ring or
@@ -1482,8 +1495,9 @@ bool NameCarbonGroup(const vrMolecule& mol, int from, int to, const vrSet& barri
                      bool& substituted);
 
 // An amine nitrogen outside rings on single bonds, alone or with one group of carbons (and
-// halogens) of its own: "azanediyl", "(methylazanediyl)", "(phenylazanediyl)". The amine is junior
-// to the units' principal groups, which the caller must see to.
+// halogens and ring heteroatoms) of its own: "azanediyl", "(methylazanediyl)", "(phenylazanediyl)",
+// "((1-methyl-1H-pyrazol-4-yl)azanediyl)". The amine is junior to the units' principal groups,
+// which the caller must see to.
 bool AmineCentreWord(const vrMolecule& mol, const vrSet& centre, std::string& word)
 {
     int nitrogen = -1;
@@ -1491,6 +1505,9 @@ bool AmineCentreWord(const vrMolecule& mol, const vrSet& centre, std::string& wo
         const int e = ElementOf(mol, a);
         if (mol.GetAtom(a)->GetCharge() != 0 || mol.GetAtom(a)->GetMassNumber() != 0)
             return false;
+        if (e != 6 && vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a) &&
+            vrValence(mol, a) == GetHeteroatomStandardBondingNumber(e))
+            continue;
         if (e == 7) {
             if (nitrogen >= 0)
                 return false;

@@ -491,13 +491,20 @@ bool SNParentHydrideMonocycle::PlacesMonocycleHydrogens() const
 bool SNParentHydrideMonocycle::CitesHydroAsSubstituents() const
 {
     // An assembly of heterorings with ring ketones cites the hydro positions of all its units
-    // ("1,1',2,2'-tetrahydro-5H,5'H-[2,2'-bipyrrole]-5,5'-dione").
-    // Units on a double bond cite theirs in their ylidene forms.
+    // ("1,1',2,2'-tetrahydro-5H,5'H-[2,2'-bipyrrole]-5,5'-dione"), and one on single bonds of
+    // mancude units whose names alone cite indicated hydrogen cites theirs
+    // ("1,1'-dimethyl-1H,1'H-4,4'-bipyrazole"). Units on a double bond cite theirs in their
+    // ylidene forms, rows on double bonds theirs as enes.
     if (IsRingAssembly() && baseType == baseTypeHeteroMonocycle && doubleBondCount > 0 &&
-        SNRingAssemblyDoubleJoint(*molecule, chainBonds) < 0)
+        SNRingAssemblyDoubleJoint(*molecule, chainBonds) < 0) {
         if (const auto* group = dynamic_cast<const SNFunctionalGroup*>(GetPrincipalGroup());
             group && group->GetBaseType() == baseTypeKetone)
             return UseIndicatedHydrogen();
+        for (int b = chainBonds.NextMem(-1); b >= 0; b = chainBonds.NextMem(b))
+            if (SNBondOrder(*molecule, b) > 1 && !vrIsBondInRing(*molecule, b))
+                return false;
+        return UseIndicatedHydrogen();
+    }
     return PlacesMonocycleHydrogens() && UseIndicatedHydrogen();
 }
 

@@ -8,6 +8,8 @@
 #include "sn_namedObject.h"
 #include "sn_namedObjectSubstituent.h"
 
+#include "sn_atomHelpers.h"
+#include "sn_elements.h"
 #include "sn_exception.h"
 #include "sn_hydrideNumberingChoice.h"
 #include "sn_metalParents.h"
@@ -26,6 +28,7 @@
 #include <cctype>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -147,6 +150,106 @@ std::string FusedComponentName(const vrMolecule& mol, const vrSet& block)
     return LoneRingSystemName(mol, block, true);
 }
 
+std::string RingKey(const vrMolecule& mol, const vrSet& ring);
+
+// Whether the one atom of a five-membered ring with two double bonds that takes none (the
+// indicated hydrogen's) is atom 1 of every numbering that gives the heteroatoms, then the
+// junctions to alike rings, their lowest locants: the assembly numbers its units so, and the
+// indicated hydrogen ranks before the junctions ("1,1'-dimethyl-1H,1'H-3,3'-bipyrazole"; the
+// 2H,2'H-3,3' numbering of its 5,5' isomer is no name of it). A ring NH beside other
+// heteroatoms, which either of two nitrogens may hold, is left out.
+bool IndicatedHydrogenFirst(const vrMolecule& mol, const vrSet& ring)
+{
+    std::vector<int> order{ring.NextMem(-1)};
+    while (order.size() < static_cast<size_t>(ring.Count())) {
+        const int last = order.back();
+        int next = -1;
+        for (int i = 0; i < vrNatch(mol, last) && next < 0; ++i)
+            if (const int y = vrAatch(mol, last, i);
+                ring.IsMem(y) && std::find(order.begin(), order.end(), y) == order.end())
+                next = y;
+        if (next < 0)
+            return false;
+        order.push_back(next);
+    }
+    const vrRingInfo* rings = vrGetRingInfo(mol);
+    const std::string key = RingKey(mol, ring);
+    int open = -1, heteroatoms = 0;
+    vrSet junctions;
+    for (int a : order) {
+        bool doubled = false;
+        for (int i = 0; i < vrNatch(mol, a); ++i) {
+            const int y = vrAatch(mol, a, i);
+            if (ring.IsMem(y)) {
+                doubled = doubled || SNBondOrder(mol, vrBatch(mol, a, i)) > 1;
+            } else if (vrIsAtomInRing(mol, y) &&
+                       RingKey(mol, rings->GetRBlocksAtoms(rings->GetAtomsRBlock(y))) == key) {
+                junctions.SetMem(a);
+            }
+        }
+        if (!doubled) {
+            if (open >= 0)
+                return false;
+            open = a;
+        }
+        heteroatoms += mol.GetAtom(a)->GetElement() != 6 ? 1 : 0;
+    }
+    if (open < 0 || (heteroatoms > 1 && snatoms::HydrogenCount(mol, open) > 0))
+        return false;
+    // Each numbering's heteroatom locants (as a set, then by element: O, S, N) and junction locants.
+    using Rank = std::array<std::vector<int>, 3>;
+    std::optional<Rank> best;
+    bool first = true, some = false;
+    const int n = static_cast<int>(order.size());
+    for (int start = 0; start < n; ++start)
+        for (const int step : {1, n - 1}) {
+            Rank rank;
+            int openLocant = 0;
+            for (int k = 0; k < n; ++k) {
+                const int a = order[static_cast<size_t>((start + k * step) % n)];
+                const int e = mol.GetAtom(a)->GetElement();
+                if (e != 6) {
+                    rank[0].push_back(k + 1);
+                    rank[1].push_back((e == 8 ? 0 : e == 16 ? 1 : 2) * 16 + k + 1);
+                }
+                if (junctions.IsMem(a))
+                    rank[2].push_back(k + 1);
+                if (a == open)
+                    openLocant = k + 1;
+            }
+            std::sort(rank[1].begin(), rank[1].end());
+            if (!best || rank < *best) {
+                best = rank;
+                first = openLocant == 1;
+                some = openLocant == 1;
+            } else if (rank == *best) {
+                first = first && openLocant == 1;
+                some = some || openLocant == 1;
+            }
+        }
+    if (first || !some)
+        return first;
+    // Where numberings tie, a group on the open atom takes the lowest locant there, unless a
+    // suffix elsewhere on the ring ranks first: only hydrocarbon and halogen groups may stand on
+    // its other atoms.
+    bool grouped = false;
+    for (int a : order)
+        for (int i = 0; i < vrNatch(mol, a); ++i) {
+            const int y = vrAatch(mol, a, i);
+            if (ring.IsMem(y) || mol.GetAtom(y)->GetElement() == 1 || junctions.IsMem(a))
+                continue;
+            if (a == open) {
+                grouped = true;
+                continue;
+            }
+            const vrSet group = vrPath_AA(mol, y, ring);
+            for (int g = group.NextMem(-1); g >= 0; g = group.NextMem(g))
+                if (const int e = mol.GetAtom(g)->GetElement(); e != 1 && e != 6 && !IsHalogenElement(e))
+                    return false;
+        }
+    return grouped;
+}
+
 // The component name of a monocycle that assemblies of it are named from, empty when such
 // assemblies are not named here (rings with indicated hydrogen, partly hydrogenated rings,
 // rings with several heteroatoms). The bonds of `joints` join it to the assembly's other rings.
@@ -254,7 +357,13 @@ std::string ComponentName(const vrMolecule& mol, const vrSet& ring, const vrSet&
     // 1,3-dioxolane) take the name the engine gives the ring alone, as long as it needs no
     // indicated or added hydrogen: the assembly numbers each ring as that name does.
     if (hetero >= 2 && hetero <= 3 && (size == 5 || size == 6))
-        return LoneRingSystemName(mol, ring);
+        if (std::string name = LoneRingSystemName(mol, ring); !name.empty())
+            return name;
+    // Five-membered mancude rings whose name alone cites indicated hydrogen ("1H-pyrazole",
+    // "1H-pyrrole", "1H-1,2,4-triazole"): the mancude stem, the assembly citing the indicated
+    // hydrogen of every unit from its own numbering ("1H,1'H-4,4'-bipyrazole").
+    if (size == 5 && doubles == 2 && hetero >= 1 && hetero <= 3 && !ketones && IndicatedHydrogenFirst(mol, ring))
+        return LoneRingSystemName(mol, ring, true);
     return {};
 }
 

@@ -1843,12 +1843,32 @@ bool SNNameAmidine(const vrMolecule& prepared, std::string& name)
         copy->DeleteAB(vrSet(), cut, 0, 1);
         copy->AddBond(vrMolecule::MakeBond(toCopy[static_cast<size_t>(amino)], g, vrBondCodes::Single));
         copy->Modified();
+        // Under a stereo guard the copy keeps the molecule's descriptors beyond the amidine, as a
+        // changed copy does.
+        const bool guarded = SNStereoCopies::Guarded() != nullptr;
+        const SNStereoCopies free(nullptr);
+        vrSet beyond = all;
+        for (int a : {carbon, imino, amino, group})
+            beyond.SetMem(a, false);
+        if (guarded && !SNAlignCopyStereo(mol, *copy, toCopy, &beyond))
+            ThrowSNUnsupported("stereo descriptors that a copy of the structure does not keep");
         amide = SNNameCopy(*copy, false);
         const std::string n = "<i>N</i>";
         const size_t at = amide.find(n);
         if (at == std::string::npos || amide.find(n, at + 1) != std::string::npos)
             ThrowSNUnsupported(kUnsupportedThioAnalogue);
         amide.insert(at + n.size(), "'");
+        // The copy's amide has no C=N: a drawn configuration of it stands in front of the name,
+        // before the descriptors the copy's prefixes cite in their own words.
+        if (const int bond = SNFindBond(mol, carbon, imino); guarded && SNBondTakesDescriptor(mol, bond)) {
+            const SNNamedObject root(mol, &mol, nullptr);
+            const vrCIPBondType code = root.GetOrigCIP().GetBondStereo(bond, true);
+            if (code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z) {
+                if (amide.front() == '(')
+                    ThrowSNUnsupported(kUnsupportedThioAnalogue);
+                amide = std::string("(<i>") + (code == vrCIPBondTypes::E ? "E" : "Z") + "</i>)-" + amide;
+            }
+        }
     }
     if (EndsWith(amide, "benzamide")) {
         const std::string prefixes = amide.substr(0, amide.size() - std::string("benzamide").size());

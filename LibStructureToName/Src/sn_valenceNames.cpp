@@ -10,6 +10,7 @@
 #include "sn_baseGroupFinder.h"
 #include "sn_elements.h"
 #include "sn_exception.h"
+#include "sn_isotopes.h"
 #include "sn_namedObject.h"
 #include "sn_namedObjectSubstituent.h"
 #include "sn_numerals.h"
@@ -23,6 +24,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -175,13 +177,21 @@ bool IsAmineOrHydroxy(const vrMolecule& mol, int a)
 
 // Adds each group beyond the acid to `covered`; false where one is not plain or meets another.
 // With ketones, a group may hold ketone oxygens, oxo prefixes junior to the acid's ester; with
-// amines, amino and hydroxy groups, junior to the amides.
+// amines, amino and hydroxy groups, junior to the amides, and the carbon groups on the centre
+// what the amide outranks besides (nitriles, aldehydes, ketones, sulfides). With esters, the groups
+// on ester oxygens may hold what the ester of an acid without acid hydrogen outranks, as a
+// phosphate triester's.
 bool CoverPlainGroups(const vrMolecule& mol, const std::vector<std::pair<int, int>>& groups, const vrSet& acid,
-                      vrSet& covered, bool ketones = false, bool amines = false)
+                      vrSet& covered, bool ketones = false, bool amines = false, bool esters = false)
 {
     for (const auto& [start, from] : groups) {
-        (void)from;
         const vrSet group = vrPath_AA(mol, start, acid);
+        if ((esters && ElementOf(mol, from) == 8) || (amines && ElementOf(mol, from) == 15)) {
+            if (group.Intersects(covered) || !SNIsPlainPhosphorusEsterGroup(mol, group, !amines))
+                return false;
+            covered += group;
+            continue;
+        }
         vrSet judged = group;
         for (int a = group.NextMem(-1); (ketones || amines) && a >= 0; a = group.NextMem(a))
             if ((ketones && IsCarbonOnlyKetoneOxygen(mol, a)) || (amines && IsAmineOrHydroxy(mol, a)))
@@ -290,7 +300,8 @@ bool NamePhosphorylRingNitrogens(const vrMolecule& mol, const PhosphorusArms& ar
         return false;
     for (int n : arms.ringNitrogens)
         groups.emplace_back(n, p);
-    if (!CoverPlainGroups(mol, groups, acid, covered))
+    // The ester groups of an ester may hold what it outranks.
+    if (!CoverPlainGroups(mol, groups, acid, covered, false, false, !oxide))
         return false;
     for (int a = 0; a < mol.GetNA(); ++a)
         if (!covered.IsMem(a) && ElementOf(mol, a) != 1)
@@ -318,20 +329,81 @@ bool NamePhosphorylRingNitrogens(const vrMolecule& mol, const PhosphorusArms& ar
     return true;
 }
 
+// Several alike phosphorodiamidate groups on one group of carbons: the group with a free valence
+// per ester oxygen before the multiplied anion word, as the alike phosphinates are named
+// ("1,4-phenylene bis(N,N,N',N'-tetramethylphosphorodiamidate)"). False where the molecule is
+// none, the amide groups differ or hold more than carbon groups.
+bool NameAlikeDiamidates(const vrMolecule& mol, const std::vector<PhosphorusArms>& centres, std::string& name)
+{
+    if (centres.size() < 2 || mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty())
+        return false;
+    vrSet links, acid;
+    for (const PhosphorusArms& arms : centres) {
+        if (arms.chalcogen != 8 || arms.amino.size() != 2 || arms.esterOxygens.size() != 1 || !arms.carbons.empty())
+            return false;
+        links.SetMem(arms.esterOxygens[0]);
+        acid.SetMem(arms.centre);
+        for (int k = 0; k < vrNatch(mol, arms.centre); ++k)
+            if (const int x = vrAatch(mol, arms.centre, k); x != arms.esterOxygens[0])
+                acid.SetMem(x);
+    }
+    SNNamedObject root(mol, &mol, nullptr);
+    std::string word;
+    for (const PhosphorusArms& arms : centres) {
+        // The first amide nitrogen with groups is N, the next N'; alike ones cite theirs alike.
+        std::vector<int> letterOrder = arms.amino;
+        if (HeavyNeighbourCount(mol, letterOrder[0]) < HeavyNeighbourCount(mol, letterOrder[1]))
+            std::swap(letterOrder[0], letterOrder[1]);
+        std::vector<LetterPrefix> prefixes;
+        std::string own[2];
+        for (size_t i = 0; i < 2; ++i) {
+            const int n = letterOrder[i];
+            for (int k = 0; k < vrNatch(mol, n); ++k) {
+                const int c = vrAatch(mol, n, k);
+                if (c == arms.centre || ElementOf(mol, c) == 1)
+                    continue;
+                const vrSet group = vrPath_AA(mol, c, acid);
+                if (ElementOf(mol, c) != 6 || SNBondOrder(mol, vrBatch(mol, n, k)) != 1 || group.Intersects(links) ||
+                    !IsHydrocarbonLikeGroup(mol, group))
+                    return false;
+                acid += group;
+                bool enclose = false;
+                const std::string groupWord = PhosphorusGroupName(root, mol, c, acid - group, n, enclose);
+                own[i] += groupWord + "|";
+                prefixes.push_back({i == 0 ? "<i>N</i>" : "<i>N</i>'", groupWord, enclose});
+            }
+        }
+        if (HeavyNeighbourCount(mol, letterOrder[0]) == HeavyNeighbourCount(mol, letterOrder[1]) &&
+            HeavyNeighbourCount(mol, letterOrder[0]) > 1 && own[0] != own[1])
+            return false;
+        const std::string mine = CiteLetterPrefixes(prefixes) + "phosphorodiamidate";
+        if (!word.empty() && mine != word)
+            return false;
+        word = mine;
+    }
+    const std::string groupName = SNAlikeEstersGroupName(mol, links, acid);
+    if (groupName.empty())
+        return false;
+    name = groupName + " " + GetKisMultiplicityPrefix(links.Count()) + EnclosedPhosphorusWord(word);
+    return true;
+}
+
 }  // namespace
 
 bool SNNamePhosphorusAmideOrThioAcid(const vrMolecule& prepared, std::string& name)
 {
     const vrMolecule& mol = prepared;
     PhosphorusArms arms;
-    int found = 0;
+    std::vector<PhosphorusArms> centres;
     for (int a = 0; a < mol.GetNA(); ++a)
         if (ElementOf(mol, a) == 15) {
-            ++found;
             if (!ReadPhosphorusArms(mol, a, arms))
                 return false;
+            centres.push_back(arms);
         }
-    if (found != 1)
+    if (centres.size() > 1)
+        return NameAlikeDiamidates(mol, centres, name);
+    if (centres.size() != 1)
         return false;
     if (!arms.ringNitrogens.empty()) {
         if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
@@ -399,11 +471,18 @@ bool SNNamePhosphorusAmideOrThioAcid(const vrMolecule& prepared, std::string& na
                     return false;
                 groups.emplace_back(c, n);
             }
-    if (!CoverPlainGroups(mol, groups, acid, covered, diamidate, diamide && !dihydrazide))
+    if (!CoverPlainGroups(mol, groups, acid, covered, diamidate, diamide && !dihydrazide, diamidate))
         return false;
     if (covered.Count() != mol.GetNA())
         return false;
     SNNamedObject root(mol, &mol, nullptr);
+    // Labels in the ester group are cited in its word, as in the phosphate esters'.
+    std::optional<SNIsotopeDescriptorsCited> labelsCited;
+    std::optional<SNSubstituentIsotopesCited> groupLabelsCited;
+    if (diamidate && !GetNonStandardIsotopes(mol, 0).IsEmpty()) {
+        labelsCited.emplace(root);
+        groupLabelsCited.emplace();
+    }
     std::vector<std::pair<std::string, bool>> esterWords;
     std::vector<LetterPrefix> prefixes;
     bool nitrogenGroups = false;

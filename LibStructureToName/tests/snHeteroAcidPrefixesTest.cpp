@@ -16,7 +16,7 @@ namespace {
 class SNHeteroAcidPrefixArmsTest : public snkit::Engine { };
 
 // Which centres the assembly takes as prefixes: an open-chain centre with one oxo or thioxo atom
-// and hydroxy, alkoxy, alkylsulfanyl or carbon arms, beside a free carboxylic acid (any such
+// and hydroxy, alkoxy, alkylsulfanyl, amino or carbon arms, beside a free carboxylic acid (any such
 // group) or a carboxylic ester (ester groups only, which it outranks). The centre is atom 0.
 TEST_F(SNHeteroAcidPrefixArmsTest, CentresTheAssemblyTakesAsPrefixes)
 {
@@ -29,18 +29,29 @@ TEST_F(SNHeteroAcidPrefixArmsTest, CentresTheAssemblyTakesAsPrefixes)
         {"P(=S)(OC)(OC)SC(CC(=O)OCC)C(=O)OCC", 4},
         {"P(=O)(C)(O)CCC(=O)O", 2},
         {"[As](=O)(O)(O)c1ccc(C(=O)O)cc1", 3},
+        // Amide nitrogens with carbon groups are arms too; one on an acyl carbon or on a nitrogen is not.
+        {"P(=O)(N)(O)CCC(=O)O", 3},
+        {"P(=O)(N(C)C)(N(C)C)Oc1ccc(C(=O)O)cc1", 4},
+        {"P(=O)(N(C)C)(N(C)C)OCC(=O)OC", 4},
+        {"P(=O)(NC(C)=O)(O)CCC(=O)O", 0},
+        {"P(=O)(NN)(O)CCC(=O)O", 0},
+        // A phosphorus amide ranks below a carboxamide; an amide ester does not.
+        {"P(=O)(N(C)C)(N(C)C)c1ccc(C(N)=O)cc1", 3},
+        {"P(=O)(N(C)C)(C)CCC(N)=O", 2},
+        {"P(=O)(N(C)C)(OC)CCC(N)=O", 0},
+        // A ring's own C=N beside the ester oxygen makes no acyl group.
+        {"P(=O)(OC)(OC)Oc1cccc(C(=O)O)n1", 4},
         // A free acid group outranks a carboxylic ester; an ester group an amide or acid halide.
         {"P(=O)(O)(O)CCC(=O)OC", 0},
         {"P(=O)(OCC)(OCC)CCC(N)=O", 0},
         {"P(=O)(OCC)(OCC)CCC(Cl)=O", 0},
         // A lactone is a ring parent, no carboxylic ester.
         {"P(=O)(OCC)(OCC)CC1CCOC1=O", 0},
-        // An acyl group on the centre or an ester oxygen, a hydrogen, a nitrogen or a halogen on
-        // the centre, a ring centre and a charged arm are other classes.
+        // An acyl group on the centre or an ester oxygen, a hydrogen or a halogen on the centre, a ring centre and a
+        // charged arm are other classes.
         {"P(=O)(O)(O)C(=O)CC(=O)O", 0},
         {"P(=O)(O)(OC(C)=O)CCC(=O)O", 0},
         {"P(=O)(O)CCC(=O)O", 0},
-        {"P(=O)(N)(O)CCC(=O)O", 0},
         {"P(=O)(Cl)(O)CCC(=O)O", 0},
         {"P1(=O)(O)CCC(C(=O)O)C1", 0},
         {"P(=O)([O-])(O)CCC(=O)O", 0},

@@ -276,4 +276,24 @@ TEST_F(SNHydrogenatedAssembliesTest, UnitsWithFusionDescriptorsAreEnclosed)
     ExpectNamesReadBack(cases);
 }
 
+// Five-membered mancude units whose names alone cite indicated hydrogen are one assembly, its
+// indicated hydrogens cited in front, where every numbering that gives the heteroatoms and then
+// the junctions their lowest locants leaves the hydrogen's atom locant 1 (or a group there settles
+// a tie). The 5,5' isomer would be numbered 2H,2'H-3,3' and a ring NH beside another nitrogen by
+// either: they stay refused.
+TEST_F(SNHydrogenatedAssembliesTest, MancudeUnitsWithIndicatedHydrogenAreOneAssembly)
+{
+    const snkit::NameCase cases[] = {
+        {"Cn1cc(-c2cn(C)nc2C)c(C)n1", "1,1',3,3'-tetramethyl-1<i>H</i>,1'<i>H</i>-4,4'-bipyrazole"},
+        {"Cn1ccc(-c2ccn(C)n2)n1", "1,1'-dimethyl-1<i>H</i>,1'<i>H</i>-3,3'-bipyrazole"},
+        {"Cn1ccnc1-c1nccn1C", "1,1'-dimethyl-1<i>H</i>,1'<i>H</i>-2,2'-biimidazole"},
+        {"c1c[nH]cc1-c1cc[nH]c1", "1<i>H</i>,1'<i>H</i>-3,3'-bipyrrole"},
+        {"OC(=O)Cn1cc(-c2cnn(CC(=O)O)c2)cn1", "2,2'-(1<i>H</i>,1'<i>H</i>-[4,4'-bipyrazole]-1,1'-diyl)diethanoic acid"},
+        {"Cn1cc(-c2cn(-c3ccccc3)nn2)nn1", "1-methyl-1'-phenyl-1<i>H</i>,1'<i>H</i>-4,4'-bi(1,2,3-triazole)"},
+    };
+    ExpectNamesReadBack(cases);
+    for (const char* smiles : {"Cn1nccc1-c1ccnn1C", "c1n[nH]cc1-c1cn[nH]c1"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0U) << smiles;
+}
+
 }  // namespace

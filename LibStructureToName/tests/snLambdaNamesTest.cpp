@@ -112,8 +112,16 @@ TEST_F(SNLambdaNamesTest, PhosphorusAmidesChloridesAndDithioAcidsTakeFunctionalC
         {"OCCNP(=O)(NCCO)c1ccccc1", "<i>N</i>,<i>N</i>'-bis(2-hydroxyethyl)-<i>P</i>-phenylphosphonic diamide"},
         {"CCN(CC)[P+]([O-])(CNCO)N(CC)CC",
          "<i>N</i>,<i>N</i>,<i>N</i>',<i>N</i>'-tetraethyl-<i>P</i>-(((hydroxymethyl)amino)methyl)phosphonic diamide"},
+        // So are nitriles, aldehydes and sulfides in the carbon group on the centre.
+        {"CN(C)P(=O)(N(C)C)c1ccc(C#N)cc1",
+         "<i>P</i>-(4-cyanophenyl)-<i>N</i>,<i>N</i>,<i>N</i>',<i>N</i>'-tetramethylphosphonic diamide"},
+        {"CSc1cccc(P(=O)(N(C)C)N(C)C)c1",
+         "<i>N</i>,<i>N</i>,<i>N</i>',<i>N</i>'-tetramethyl-<i>P</i>-(3-(methylsulfanyl)phenyl)phosphonic diamide"},
+        // The ester group of a phosphinate on ring nitrogens holds what the ester outranks.
+        {"NCCCOP(=O)(N1CCCCC1)N1CCCCC1", "(3-aminopropyl) bis(piperidin-1-yl)phosphinate"},
     };
     Expect(cases);
+    ExpectReadBack({"CN(C)P(=O)(N(C)C)c1ccc(C#N)cc1", "CSc1cccc(P(=O)(N(C)C)N(C)C)c1", "NCCCOP(=O)(N1CCCCC1)N1CCCCC1"});
     ExpectReadBack({"CN(C)P(=O)(N(C)C)c1ccc(N)cc1", "OCCNP(=O)(NCCO)c1ccccc1", "CCN(CC)P(=O)(CNCO)N(CC)CC"});
     ExpectReadBack({"NP(N)(=O)c1ccccc1", "CCOP(N)(=O)c1ccccc1", "CCNP(=O)(NCC)c1ccccc1", "CNP(=O)(N)c1ccccc1",
                     "CN(C)P(=O)(N(C)C)c1ccccc1", "CCOP(C)(=O)Nc1ccccc1", "ClP(Cl)(=O)c1ccccc1", "CN(C)P(Cl)(Cl)=O",
@@ -124,8 +132,7 @@ TEST_F(SNLambdaNamesTest, PhosphorusAmidesChloridesAndDithioAcidsTakeFunctionalC
     // groups on two amide nitrogens, leave the molecule to the later roads, which refuse its
     // phosphorus.
     // A hydrazide beside an amide, or with a group on its NH2, is no dihydrazide either.
-    for (const char* smiles :
-         {"NP(N)(=O)c1ccc(cc1)C(=O)O", "CNP(=O)(NCC)c1ccccc1", "NNP(=S)(N)c1ccccc1", "CNNP(=S)(NN)c1ccccc1"})
+    for (const char* smiles : {"CNP(=O)(NCC)c1ccccc1", "NNP(=S)(N)c1ccccc1", "CNNP(=S)(NN)c1ccccc1"})
         EXPECT_EQ(Name(smiles),
                   snkit::Failure("Naming atoms in non-standard valence states is not yet supported; too complex"))
             << smiles;
@@ -153,8 +160,8 @@ TEST_F(SNLambdaNamesTest, UnnamedHypervalentCentresSayWhatStopsThem)
 }
 
 // The esters of phosphorodiamidic acid: the N groups before the N' groups, the ester group a word
-// of its own, which may hold ketone oxygens (oxo prefixes, junior to the ester). Unlike groups
-// on the two nitrogens, and other groups in the ester group, are left to the later roads.
+// of its own, which may hold the groups the ester outranks as prefixes. Unlike groups on the two
+// nitrogens are left to the later roads.
 TEST_F(SNLambdaNamesTest, PhosphorodiamidicAcidEsters)
 {
     const snkit::NameCase cases[] = {
@@ -166,11 +173,41 @@ TEST_F(SNLambdaNamesTest, PhosphorodiamidicAcidEsters)
          "1,3-dimethyl-2-oxocyclohexyl <i>N</i>,<i>N</i>,<i>N</i>',<i>N</i>'-tetramethylphosphorodiamidate"},
         // Drawn with the charges apart, the phosphoryl is the same compound.
         {"CCO[P+]([O-])(N(C)C)N(C)C", "ethyl <i>N</i>,<i>N</i>,<i>N</i>',<i>N</i>'-tetramethylphosphorodiamidate"},
+        // Amines, hydroxy groups and nitriles, which the ester outranks, are prefixes of its group;
+        // labels there are cited in its word.
+        {"Nc1ccc(O[P+]([O-])(N(C)C)N(C)C)cc1",
+         "4-aminophenyl <i>N</i>,<i>N</i>,<i>N</i>',<i>N</i>'-tetramethylphosphorodiamidate"},
+        {"OCCOP(=O)(N(C)C)N(C)C", "2-hydroxyethyl <i>N</i>,<i>N</i>,<i>N</i>',<i>N</i>'-tetramethylphosphorodiamidate"},
+        {"N#Cc1ccc(OP(=O)(NC)NC)cc1", "4-cyanophenyl <i>N</i>,<i>N</i>'-dimethylphosphorodiamidate"},
+        {"[2H]C([2H])([2H])Oc1ccc(OP(=O)(N(C)C)N(C)C)cn1",
+         "6-((methyl-<i>d</i><sub>3</sub>)oxy)pyridin-3-yl "
+         "<i>N</i>,<i>N</i>,<i>N</i>',<i>N</i>'-tetramethylphosphorodiamidate"},
+        // A carboxylic acid, or a carboxylic ester, outranks it: the phosphoryl is a prefix.
+        {"OC(=O)c1ccc(O[P+]([O-])(N(C)C)N(C)C)cc1", "4-((bis(dimethylamino)phosphoryl)oxy)benzoic acid"},
+        {"COC(=O)COP(=O)(NCC)NCC", "methyl 2-((bis(ethylamino)phosphoryl)oxy)ethanoate"},
+        {"NP(N)(=O)c1ccc(cc1)C(=O)O", "4-(diaminophosphoryl)benzoic acid"},
+        // So does a carboxamide beside a phosphorus amide.
+        {"CN(C)P(=O)(N(C)C)c1ccc(C(N)=O)cc1", "4-(bis(dimethylamino)phosphoryl)benzamide"},
+        // Alike ones on one group of carbons: the group before the multiplied anion word.
+        {"CN(C)P(=O)(Oc1ccc(OP(=O)(N(C)C)N(C)C)cc1)N(C)C",
+         "1,4-phenylene bis(<i>N</i>,<i>N</i>,<i>N</i>',<i>N</i>'-tetramethylphosphorodiamidate)"},
+        {"NP(=O)(N)OCCOP(N)(N)=O", "ethane-1,2-diyl bis(phosphorodiamidate)"},
+        // Ring sulfur oxides in the ester group are its prefixes with their bonding numbers.
+        {"CN(C)P(=O)(Oc1ccc(N2C(=O)c3ccccc3S2(=O)=O)cc1)N(C)C",
+         "4-(1,1,3-trioxo-2,3-dihydro-1<font "
+         "face=\"Symbol\">l</font><sup>6</sup>-benzo[<i>d</i>]isothiazol-2-yl)phenyl "
+         "<i>N</i>,<i>N</i>,<i>N</i>',<i>N</i>'-tetramethylphosphorodiamidate"},
+        {"COP(=O)(OC)OC1CCS(=O)CC1", "dimethyl 1-oxo-1<font face=\"Symbol\">l</font><sup>4</sup>-thian-4-yl phosphate"},
     };
     Expect(cases);
     ExpectReadBack({"CCOP(=O)(N(C)C)N(C)C", "COP(=O)(Nc1ccccc1)Nc1ccccc1", "CCOP(=O)(N)N", "CCOP(=O)(NC)N(C)C",
-                    "CC1CCCC(C)(OP(=O)(N(C)C)N(C)C)C1=O"});
-    for (const char* smiles : {"CCOP(=O)(NC)NCC", "OCCOP(=O)(N(C)C)N(C)C"})
+                    "CC1CCCC(C)(OP(=O)(N(C)C)N(C)C)C1=O", "Nc1ccc(OP(=O)(N(C)C)N(C)C)cc1", "OCCOP(=O)(N(C)C)N(C)C",
+                    "N#Cc1ccc(OP(=O)(NC)NC)cc1", "OC(=O)c1ccc(OP(=O)(N(C)C)N(C)C)cc1", "COC(=O)COP(=O)(NCC)NCC",
+                    "NP(N)(=O)c1ccc(cc1)C(=O)O", "CN(C)P(=O)(Oc1ccc(OP(=O)(N(C)C)N(C)C)cc1)N(C)C",
+                    "NP(=O)(N)OCCOP(N)(N)=O", "CN(C)P(=O)(Oc1ccc(N2C(=O)c3ccccc3S2(=O)=O)cc1)N(C)C",
+                    "COP(=O)(OC)OC1CCS(=O)CC1", "CN(C)P(=O)(N(C)C)c1ccc(C(N)=O)cc1"});
+    // Unlike groups on two nitrogens, and two centres whose amide groups differ, stay refused.
+    for (const char* smiles : {"CCOP(=O)(NC)NCC", "CN(C)P(=O)(OCCOP(=O)(NC)NC)N(C)C"})
         EXPECT_EQ(Name(smiles),
                   snkit::Failure("Naming atoms in non-standard valence states is not yet supported; too complex"))
             << smiles;

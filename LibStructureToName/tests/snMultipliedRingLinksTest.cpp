@@ -131,6 +131,38 @@ TEST_F(SNMultipliedRingLinksTest, EndBondDescriptorsInTheEndsWords)
 
 // Bivalent links of their own word, ring links, carbon chains and composite links between two
 // units are named by the full-name assembly alone; through the engine the name is the same.
+// Alike benzene units on a link through carbocycles, which they outrank by their double bonds:
+// the multiplicative name on them, not the link's ring with aryloxy prefixes.
+class SNMultipliedLinksThroughRingsTest : public snkit::AssembledNames { };
+
+TEST_F(SNMultipliedLinksThroughRingsTest, BenzeneUnitsOnACarbocyclicLink)
+{
+    const snkit::NameCase cases[] = {
+        {"Cc1cc(Cl)ccc1OC1CCCCC1Oc1ccc(Cl)cc1C", "1,1'-(cyclohexane-1,2-diylbis(oxy))bis(4-chloro-2-methylbenzene)"},
+        {"c1ccc(OC2CCC(Oc3ccccc3)CC2)cc1", "1,1'-(cyclohexane-1,4-diylbis(oxy))dibenzene"},
+        {"c1ccc(SC2CCCCC2Sc2ccccc2)cc1", "1,1'-(cyclohexane-1,2-diylbis(sulfanediyl))dibenzene"},
+        {"c1ccc2cc(OC3CCC(Oc4ccc5ccccc5c4)CC3)ccc2c1", "2,2'-(cyclohexane-1,4-diylbis(oxy))dinaphthalene"},
+        {"c1ccc(O[C@H]2CCC[C@@H]2Oc2ccccc2)cc1",
+         "1,1'-(((1<i>S</i>,2<i>S</i>)-cyclopentane-1,2-diyl)bis(oxy))dibenzene"},
+        // Three benzene rings: the middle one is no link the outer ones outrank.
+        {"c1ccccc1Oc1ccc(Oc2ccccc2)cc1", "1,4-diphenoxybenzene"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+// The amine of a link may carry a heterocyclic group, named as a substituent of "azanediyl".
+TEST_F(SNMultipliedLinksThroughRingsTest, AmineLinkWithAHeterocyclicGroup)
+{
+    const snkit::NameCase cases[] = {
+        {"Cc1nn(C)c(C)c1N(c1cnc(O)nc1N)c1cnc(O)nc1N",
+         "5,5'-((1,3,5-trimethyl-1<i>H</i>-pyrazol-4-yl)azanediyl)bis(4-aminopyrimidin-2-ol)"},
+        {"O=c1cc(CN(c4ccc5OCOc5c4)Cc2cc(=O)oc3ccccc23)c2ccccc2o1",
+         "4,4'-(((2<i>H</i>-benzo[<i>d</i>][1,3]dioxol-5-yl)azanediyl)bis(methylene))bis(2<i>H</i>-chromen-2-one)"},
+        {"OC(=O)c1ccc(N(c2nccs2)c2ccc(C(=O)O)cc2)cc1", "4,4'-((thiazol-2-yl)azanediyl)dibenzoic acid"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 class SNMultipliedAssemblyAloneTest : public snkit::AssembledNames { };
 
 TEST_F(SNMultipliedAssemblyAloneTest, RetiredKindsThroughTheEngine)

@@ -184,6 +184,26 @@ TEST_F(SNStereoKeptCopiesTest, ThioEstersCiteEachDescriptorAtItsWord)
     ExpectReadBack({"CC[C@@H](C)C(=O)S[C@@H](F)c1ccccc1", "CC[C@@H](C)C(=O)SC1CCCO1", "CC(C)C(=O)S[C@@H](F)c1ccccc1"});
 }
 
+// An amidoxime named from its N-hydroxy amide copy: the copy keeps the centres of its groups,
+// which their words cite, and the C=N it gives up stands in front. A lone centre comes to the
+// C=N road before.
+TEST_F(SNStereoKeptCopiesTest, AmidoximesKeepTheirGroupsCentresAndCiteTheCNInFront)
+{
+    const snkit::NameCase cases[] = {
+        {"NC(=NO)c1ccc([C@H]2C[C@H](C)CC2)cc1",
+         "<i>N</i>'-hydroxy-4-((1<i>R</i>,3<i>R</i>)-3-methylcyclopentyl)benzene-1-carboximidamide"},
+        {"CC(C)(C)CC(C)(C)N[C@@H]1O[C@H](Nc2ccc(/C(N)=N\\O)cc2)[C@H](O)[C@H]1O",
+         "(<i>E</i>)-4-(((2<i>S</i>,3<i>R</i>,4<i>R</i>,5<i>R</i>)-3,4-dihydroxy-5-((2,4,4-trimethylpentan-2-yl)amino)"
+         "oxolan-2-yl)amino)-<i>N</i>'-hydroxybenzene-1-carboximidamide"},
+        {"Cc1ccc2nc(N[C@H]3O[C@@H](Nc4ccc(/C(N)=N/O)cc4)[C@H](O)[C@H]3O)sc2c1",
+         "(<i>Z</i>)-4-(((2<i>R</i>,3<i>R</i>,4<i>R</i>,5<i>S</i>)-3,4-dihydroxy-5-((6-methyl-1,3-benzothiazol-2-yl)"
+         "amino)oxolan-2-yl)amino)-<i>N</i>'-hydroxybenzene-1-carboximidamide"},
+        {"N/C(=N\\O)c1ccc(N[C@H]2CCCO2)cc1",
+         "(<i>R</i>,<i>Z</i>)-<i>N</i>'-hydroxy-4-((oxolan-2-yl)amino)benzene-1-carboximidamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 TEST_F(SNStereoKeptCopiesTest, OneCIPCalculationServesAlikeMoleculesOfARun)
 {
     // A peptide of 40 atoms and more, asked for from separate copies: the first request makes
