@@ -7841,6 +7841,41 @@ std::string RingCarboxylateAmideWord(const vrMolecule& mol, int ringN, int centr
     return text.substr(0, dash) + "e-" + locant + "-carboxylate";
 }
 
+// An atom of the ester group of a ring nitrogen's carboxylate in a group the ester outranks, which
+// the group's word cites as a prefix: sulfonamides ("4-sulfamoylphenyl"), nitriles, ethers, imines,
+// hydroxy, amino and ring heteroatoms. Not acids or their esters, anhydrides or thio analogues,
+// whose classes outrank or rival the ester, nor N-O, N-N or S-S links and sulfur below sulfonyl.
+bool RingCarboxylateJuniorGroupAtom(const vrMolecule& mol, int a, const vrSet& group)
+{
+    const int e = ElementOf(mol, a);
+    if ((e != 7 && e != 8 && e != 16) || ChargeOf(mol, a) != 0)
+        return false;
+    int oxo = 0, singleChalcogen = 0;
+    for (int k = 0; k < vrNatch(mol, a); ++k) {
+        const int x = vrAatch(mol, a, k);
+        if (!group.IsMem(x))
+            continue;  // the ester's own oxygen
+        const int ex = ElementOf(mol, x);
+        const int order = SNBondOrder(mol, vrBatch(mol, a, k));
+        if (ex == 8 && order == 2 && vrNatch(mol, x) == 1)
+            ++oxo;
+        else if ((ex == 8 || ex == 16) && order == 1)
+            ++singleChalcogen;
+        // An oxygen or sulfur on an acyl carbon, or on a sulfonyl or sulfinyl sulfur, is an acid's.
+        if ((e == 8 || e == 16) && ex != 1 && order == 1) {
+            int arms = 0;
+            if ((ex == 6 && AcylOxo(mol, x, arms) >= 0) || ex == 16)
+                return false;
+        }
+        if (e == 7 && (ex == 7 || ex == 8) && !vrIsAtomInRing(mol, x))
+            return false;
+    }
+    if (e == 16)
+        // Sulfonyl with carbons and nitrogens only, or a ring's or a sulfide's sulfur.
+        return singleChalcogen == 0 && (oxo == 2 || (oxo == 0 && vrValence(mol, a) == 2));
+    return oxo == 0;
+}
+
 // An ester of a carbamic acid on a ring nitrogen: the carboxylate of that ring nitrogen ("ethyl
 // piperidine-1-carboxylate", "methyl morpholine-4-carboxylate"). The ring's locant comes from
 // its nitroso copy, which the assembly numbers the same way, or for a ring with groups of its own
@@ -7863,8 +7898,9 @@ bool NameRingCarboxylate(const vrMolecule& mol, std::string& name)
         vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
         return false;
     const vrSet ringSide = Reach(mol, ringN, Only(centre));
+    // The alcohol atom: a carbon, or an oxime's nitrogen ("(benzylideneamino) piperidine-1-carboxylate").
     const int carbon = vrAatch(mol, ether, 0) == centre ? vrAatch(mol, ether, 1) : vrAatch(mol, ether, 0);
-    if (ElementOf(mol, carbon) != 6)
+    if (ElementOf(mol, carbon) != 6 && !IsOximeEsterNitrogen(mol, carbon, ether))
         return false;
     const vrSet group = Reach(mol, carbon, Only(ether));
     if (group.Intersects(ringSide) || ringSide.Count() + group.Count() + 3 != mol.GetNA())
@@ -7887,7 +7923,9 @@ bool NameRingCarboxylate(const vrMolecule& mol, std::string& name)
         return amideO >= 0 && amideN >= 0 && (a == amideO || a == amideN);
     };
     for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a))
-        if ((ElementOf(mol, a) != 6 && !IsHalogen(ElementOf(mol, a)) && !primaryAmideAtom(a)) || ChargeOf(mol, a) != 0)
+        if ((ElementOf(mol, a) != 6 && !IsHalogen(ElementOf(mol, a)) && !primaryAmideAtom(a) &&
+             !RingCarboxylateJuniorGroupAtom(mol, a, group)) ||
+            ChargeOf(mol, a) != 0)
             return false;
     // A ring with groups of its own is named from its amine copy, whose amino group ranks and
     // numbers as the ester does ("4-methylpiperazin-1-amine" for "4-methylpiperazine-1-carboxylate");

@@ -1414,6 +1414,17 @@ bool IsSulfamideOnAminePrefix(const vrMolecule& mol, int n, int s)
     return IsSulfamideOnAmine(mol, n, s) && HasCarboxylicAcidFamily(mol, false);
 }
 
+// A sulfenamide's sulfur on the amine nitrogen `n`: uncharged, divalent, outside rings, its other
+// arm a carbon on a single bond.
+bool SulfenylOnAmino(const vrMolecule& mol, int s, int n)
+{
+    if (ElementOf(mol, s) != 16 || vrIsAtomInRing(mol, s) || mol.GetAtom(s)->GetCharge() != 0 ||
+        vrValence(mol, s) != 2 || HeavyNeighbours(mol, s).Count() != 2 || Order(mol, s, n) != 1)
+        return false;
+    const int far = vrOtherAtom(mol, s, n, nullptr);
+    return far >= 0 && ElementOf(mol, far) == 6 && Order(mol, s, far) == 1;
+}
+
 // A sulfonyl group on one carbon outside rings: two oxo atoms and, as its fourth arm, a hydroxy
 // oxygen (sulfo), an amine nitrogen with hydrocarbon bonds only (sulfamoyl) or the NH of an
 // unsubstituted hydrazide (hydrazinylsulfonyl). Answers that arm, or -1.
@@ -5800,7 +5811,9 @@ bool SNNamedObjectSubstituent::NameGroupForm()
             // A ring nitrogen on it is named by its ring's group ("((piperidin-1-yl)amino)").
             const bool ringNitrogen = ElementOf(mol, x) == 7 && IsParentHeteroatom(mol, x) && vrIsAtomInRing(mol, x) &&
                 mol.GetAtom(x)->GetCharge() == 0;
-            if ((ElementOf(mol, x) != 6 && !alkoxy && !ringNitrogen) || Order(mol, at, x) != 1)
+            // A sulfenamide's sulfur on it is a sulfanyl group ("((phenylsulfanyl)amino)").
+            const bool sulfanyl = ElementOf(mol, x) == 16 && SulfenylOnAmino(mol, x, at);
+            if ((ElementOf(mol, x) != 6 && !alkoxy && !ringNitrogen && !sulfanyl) || Order(mol, at, x) != 1)
                 ThrowSNUnsupported(kUnsupportedGroupPrefix);
             std::string groupName;
             bool enclose = false;

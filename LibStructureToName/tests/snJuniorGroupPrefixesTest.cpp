@@ -1,0 +1,42 @@
+// Groups junior to the principal one that had no prefix: a sulfenamide's sulfur on an amino
+// prefix, and the ester group of a ring nitrogen's carboxylate holding sulfonamides, secondary
+// amides, ketones and other groups the ester outranks, or an oxime's nitrogen.
+
+#include "snTestKit.h"
+
+namespace {
+
+class SNJuniorGroupPrefixesTest : public snkit::AssembledNames { };
+
+TEST_F(SNJuniorGroupPrefixesTest, SulfenamideOnAnAminoPrefixIsItsSulfanylGroup)
+{
+    const snkit::NameCase cases[] = {
+        {"O=C(O)c1ccc(NSc2ccccc2)cc1", "4-((phenylsulfanyl)amino)benzoic acid"},
+        {"CSN(C)c1ccc(C(=O)O)cc1", "4-(methyl(methylsulfanyl)amino)benzoic acid"},
+        {"O=C(O)CCSNCCC(O)C(=O)O", "4-(((2-carboxyethyl)sulfanyl)amino)-2-hydroxybutanoic acid"},
+    };
+    Expect(cases);
+    ExpectReadBack({"O=C(O)c1ccc(NSc2ccccc2)cc1", "CSN(C)c1ccc(C(=O)O)cc1", "O=C(O)CCSNCCC(O)C(=O)O",
+                    "Cc1cc(Br)ccc1SNc1cc(=O)[nH]c(=O)[nH]1"});
+}
+
+TEST_F(SNJuniorGroupPrefixesTest, RingCarboxylateEsterGroupCitesTheGroupsTheEsterOutranks)
+{
+    const snkit::NameCase cases[] = {
+        {"O=C(Oc1ccc(S(N)(=O)=O)cc1)N1CCCCC1", "4-sulfamoylphenyl piperidine-1-carboxylate"},
+        {"O=C(OCCS(=O)(=O)NC)N1CCCCC1", "2-(methylsulfamoyl)ethyl piperidine-1-carboxylate"},
+        {"N#CCCOC(=O)N1CCCCC1", "2-cyanoethyl piperidine-1-carboxylate"},
+        {"CC(=O)CCOC(=O)N1CCOCC1", "3-oxobutyl morpholine-4-carboxylate"},
+        // An oxime's nitrogen as the alcohol atom, as for the oxime's other esters.
+        {"O=C(ON=Cc1ccccc1)N1CCCCC1", "benzylideneamino piperidine-1-carboxylate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"O=C(Oc1ccc(S(N)(=O)=O)cc1)N1CCCCC1", "O=C(OCCS(=O)(=O)NC)N1CCCCC1", "N#CCCOC(=O)N1CCCCC1",
+                    "CC(=O)CCOC(=O)N1CCOCC1", "O=C(ON=Cc1ccccc1)N1CCCCC1", "CNC(=O)CCOC(=O)N1CCOCC1",
+                    "N#Cc1c(-c2ccc(F)cc2)c(/C=N/OC(=O)n2c(=S)[nH]c3ccc(Cl)cc32)c[nH]c1=O"});
+    // Acids and their esters in the ester group outrank or rival it: other roads, or refused.
+    EXPECT_EQ(Name("O=C(OCC(=O)O)N1CCCCC1"), "2-((piperidine-1-carbonyl)oxy)ethanoic acid");
+    EXPECT_EQ(Name("O=C(Oc1ccc(S(=O)(=O)O)cc1)N1CCCCC1"), "4-((piperidine-1-carbonyl)oxy)benzene-1-sulfonic acid");
+}
+
+}  // namespace
