@@ -8764,6 +8764,23 @@ bool CarboxyBesideAroyl(const vrMolecule& mol, int carbon, const vrSet& atoms)
     return carboxy > 0;
 }
 
+// A sulfenamide's sulfur in an acyl group: on single bonds to one carbon and to an uncharged
+// open-chain amine nitrogen, which the acid's copy names as a sulfanyl and amino pair.
+bool SulfenamideSulfurOfAcylPrefix(const vrMolecule& mol, int s)
+{
+    int carbons = 0, amines = 0;
+    for (int k = 0; k < vrNatch(mol, s); ++k) {
+        const int x = vrAatch(mol, s, k);
+        if (SNBondOrder(mol, vrBatch(mol, s, k)) != 1)
+            return false;
+        if (ElementOf(mol, x) == 6)
+            ++carbons;
+        else if (ElementOf(mol, x) == 7 && ChargeOf(mol, x) == 0 && !vrIsAtomInRing(mol, x) && vrValence(mol, x) == 3)
+            ++amines;
+    }
+    return carbons == 1 && amines == 1;
+}
+
 // A carbon of a free acid group: its oxo oxygen, a hydroxy oxygen and one carbon.
 bool FreeAcidCarbonOfAcyl(const vrMolecule& mol, int a)
 {
@@ -8880,8 +8897,12 @@ std::string SNAcylWord(const vrMolecule& mol, int carbon, int base, std::unique_
             SNBondOrder(mol, SNFindBond(mol, a, carbon)) == 2;
         const bool halogen = e == 9 || e == 17 || e == 35 || e == 53;
         // A sulfide between carbons is a sulfanyl prefix ("2-(phenylsulfanyl)acetyl").
+        // So is a sulfenamide's sulfur between a carbon and an open-chain amine nitrogen
+        // ("2-((phenylsulfanyl)amino)acetyl", "2-(anilinosulfanyl)acetyl").
         const bool sulfide = e == 16 && vrNatch(mol, a) == 2 && vrValence(mol, a) == 2 && ChargeOf(mol, a) == 0 &&
-            ElementOf(mol, vrAatch(mol, a, 0)) == 6 && ElementOf(mol, vrAatch(mol, a, 1)) == 6;
+            !vrIsAtomInRing(mol, a) &&
+            ((ElementOf(mol, vrAatch(mol, a, 0)) == 6 && ElementOf(mol, vrAatch(mol, a, 1)) == 6) ||
+             SulfenamideSulfurOfAcylPrefix(mol, a));
         // A thiol on carbon is a sulfanyl prefix too ("2-methyl-3-sulfanylpropanoyl"), where the acyl
         // group is not on a sulfur: the acid's hydroxy group would outrank a thiol's CH2 where the
         // thioester's sulfur does not, so a centre between them could not keep its descriptor.

@@ -1302,13 +1302,31 @@ bool IsHydrocarbonGroup(const vrMolecule& mol, const vrSet& atoms)
 // A group whose heteroatoms take no suffix and no prefix of their own beside the carbons': halogens,
 // nitrile nitrogens (cyano) and uncharged ring heteroatoms (named by their ring), on carbons
 // with no other multiple bond to a heteroatom. With `ringOxo`, the oxo groups of ring carbons
-// too (a ring ketone, lactam or imide of the group is its oxo prefix).
-bool IsGroupOfPrefixesOnly(const vrMolecule& mol, const vrSet& atoms, bool ringOxo = false)
+// too (a ring ketone, lactam or imide of the group is its oxo prefix); with `oximes`, the
+// nitrogen and hydroxy oxygen of an oxime outside rings (its hydroxyimino prefix).
+bool IsGroupOfPrefixesOnly(const vrMolecule& mol, const vrSet& atoms, bool ringOxo = false, bool oximes = false)
 {
     auto isRingOxo = [&](int o) { return ringOxo && IsRingCarbonOxo(mol, o, 8); };
+    // The nitrogen of C=N-OH, its carbon the group's.
+    auto isOximeNitrogen = [&](int n) {
+        if (!oximes || ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 ||
+            HeavyNeighbours(mol, n).Count() != 2 || vrValence(mol, n) != 3)
+            return false;
+        int carbon = 0, hydroxy = 0;
+        for (int k = 0; k < vrNatch(mol, n); ++k) {
+            const int x = vrAatch(mol, n, k);
+            carbon += ElementOf(mol, x) == 6 && Order(mol, n, x) == 2 && atoms.IsMem(x) ? 1 : 0;
+            hydroxy += ElementOf(mol, x) == 8 && Order(mol, n, x) == 1 && HydrogenCount(mol, x) == 1 &&
+                    HeavyNeighbours(mol, x).Count() == 1 && mol.GetAtom(x)->GetCharge() == 0
+                ? 1
+                : 0;
+        }
+        return carbon == 1 && hydroxy == 1;
+    };
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
         const int e = ElementOf(mol, a);
-        if (e == 1 || e == 9 || e == 17 || e == 35 || e == 53 || isRingOxo(a))
+        if (e == 1 || e == 9 || e == 17 || e == 35 || e == 53 || isRingOxo(a) || isOximeNitrogen(a) ||
+            (e == 8 && HeavyNeighbours(mol, a).Count() == 1 && isOximeNitrogen(HeavyNeighbours(mol, a).NextMem(-1))))
             continue;
         if (mol.GetAtom(a)->GetCharge() != 0)
             return false;
@@ -1326,7 +1344,8 @@ bool IsGroupOfPrefixesOnly(const vrMolecule& mol, const vrSet& atoms, bool ringO
         for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
             if (ElementOf(mol, x) != 6 && Order(mol, a, x) != 1 &&
                 !(vrIsAtomInRing(mol, x) && vrIsAtomInRing(mol, a)) &&
-                !(ElementOf(mol, x) == 7 && HeavyNeighbours(mol, x).Count() == 1) && !isRingOxo(x))
+                !(ElementOf(mol, x) == 7 && HeavyNeighbours(mol, x).Count() == 1) && !isRingOxo(x) &&
+                !isOximeNitrogen(x))
                 return false;
     }
     return true;
@@ -2311,8 +2330,9 @@ vrSet WithoutSulfonylAndEsterPrefixesOfCarbamoyl(const vrMolecule& mol, const vr
 // free acid so are its esters and sulfones.
 bool IsPrefixGroupOfCarbamoylNitrogen(const vrMolecule& mol, const vrSet& group, const vrMolecule& whole)
 {
-    return IsGroupOfPrefixesOnly(mol, WithoutSulfonylAndEsterPrefixesOfCarbamoyl(mol, group)) ||
-        (IsGroupOfPrefixesOnly(mol, WithoutEstersAndSulfonesBesideAcid(mol, group)) && SNHasFreeCarboxylicAcid(whole));
+    return IsGroupOfPrefixesOnly(mol, WithoutSulfonylAndEsterPrefixesOfCarbamoyl(mol, group), false, true) ||
+        (IsGroupOfPrefixesOnly(mol, WithoutEstersAndSulfonesBesideAcid(mol, group), false, true) &&
+         SNHasFreeCarboxylicAcid(whole));
 }
 
 // Whether an open-chain carbamate ester N-C(=O)-O-C other than on `except` stands in the

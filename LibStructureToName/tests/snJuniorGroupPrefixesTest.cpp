@@ -20,6 +20,18 @@ TEST_F(SNJuniorGroupPrefixesTest, SulfenamideOnAnAminoPrefixIsItsSulfanylGroup)
                     "Cc1cc(Br)ccc1SNc1cc(=O)[nH]c(=O)[nH]1"});
 }
 
+TEST_F(SNJuniorGroupPrefixesTest, SulfenamideInAnAcylGroupIsNamedByTheAcidsCopy)
+{
+    // Either way round: the sulfur on the acyl chain or on the amine's nitrogen.
+    const snkit::NameCase cases[] = {
+        {"O=C(NN=Cc1ccccc1)CNSc1ccccc1", "<i>N</i>'-benzylidene-2-((phenylsulfanyl)amino)ethanohydrazide"},
+        {"OC(=O)c1ccc(NC(=O)CSNc2ccccc2)cc1", "4-((2-((phenylamino)sulfanyl)ethanoyl)amino)benzoic acid"},
+    };
+    Expect(cases);
+    ExpectReadBack({"O=C(NN=Cc1ccccc1)CNSc1ccccc1", "OC(=O)c1ccc(NC(=O)CSNc2ccccc2)cc1",
+                    "Cc1cc(Br)ccc1SNCC(=O)N/N=C1/C(=O)N(CC(=O)O)c2ccccc21"});
+}
+
 TEST_F(SNJuniorGroupPrefixesTest, RingCarboxylateEsterGroupCitesTheGroupsTheEsterOutranks)
 {
     const snkit::NameCase cases[] = {
@@ -37,6 +49,21 @@ TEST_F(SNJuniorGroupPrefixesTest, RingCarboxylateEsterGroupCitesTheGroupsTheEste
     // Acids and their esters in the ester group outrank or rival it: other roads, or refused.
     EXPECT_EQ(Name("O=C(OCC(=O)O)N1CCCCC1"), "2-((piperidine-1-carbonyl)oxy)ethanoic acid");
     EXPECT_EQ(Name("O=C(Oc1ccc(S(=O)(=O)O)cc1)N1CCCCC1"), "4-((piperidine-1-carbonyl)oxy)benzene-1-sulfonic acid");
+}
+
+TEST_F(SNJuniorGroupPrefixesTest, OximeOnASulfamoylNitrogensGroupIsItsHydroxyiminoPrefix)
+{
+    const snkit::NameCase cases[] = {
+        {"O=C(O)c1ccc(S(=O)(=O)Nc2ccc(C=NO)cc2)cc1", "4-((4-((hydroxyimino)methyl)phenyl)sulfamoyl)benzoic acid"},
+        {"CCOC(=O)c1ccc(S(=O)(=O)Nc2ccc(C(C)=NO)cc2)cc1",
+         "ethyl 4-((4-(1-(hydroxyimino)ethyl)phenyl)sulfamoyl)benzoate"},
+        {"O=C(O)c1ccc(S(=O)(=O)Nc2ccc(/C=N\\O)cc2)cc1",
+         "(<i>Z</i>)-4-((4-((hydroxyimino)methyl)phenyl)sulfamoyl)benzoic acid"},
+    };
+    Expect(cases);
+    ExpectReadBack({"O=C(O)c1ccc(S(=O)(=O)Nc2ccc(C=NO)cc2)cc1", "CCOC(=O)c1ccc(S(=O)(=O)Nc2ccc(C(C)=NO)cc2)cc1",
+                    "O=C(O)c1ccc(S(=O)(=O)Nc2ccc(/C=N\\O)cc2)cc1",
+                    "CC1(C)C/C(=N\\O)c2ccc(NS(=O)(=O)c3ccc(OC(=O)C(Cl)Cl)cc3)cc2O1"});
 }
 
 }  // namespace
