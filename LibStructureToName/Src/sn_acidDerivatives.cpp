@@ -7843,8 +7843,9 @@ std::string RingCarboxylateAmideWord(const vrMolecule& mol, int ringN, int centr
 
 // An atom of the ester group of a ring nitrogen's carboxylate in a group the ester outranks, which
 // the group's word cites as a prefix: sulfonamides ("4-sulfamoylphenyl"), nitriles, ethers, imines,
-// hydroxy, amino and ring heteroatoms. Not acids or their esters, anhydrides or thio analogues,
-// whose classes outrank or rival the ester, nor N-O, N-N or S-S links and sulfur below sulfonyl.
+// hydroxy, amino, hydrazone, oxime and ring heteroatoms. Not acids or their esters, anhydrides or
+// thio analogues, whose classes outrank or rival the ester, nor acyl groups on N-N or N-O links,
+// nor sulfur below sulfonyl.
 bool RingCarboxylateJuniorGroupAtom(const vrMolecule& mol, int a, const vrSet& group)
 {
     const int e = ElementOf(mol, a);
@@ -7867,8 +7868,21 @@ bool RingCarboxylateJuniorGroupAtom(const vrMolecule& mol, int a, const vrSet& g
             if ((ex == 6 && AcylOxo(mol, x, arms) >= 0) || ex == 16)
                 return false;
         }
-        if (e == 7 && (ex == 7 || ex == 8) && !vrIsAtomInRing(mol, x))
-            return false;
+        // Hydrazines and hydrazones on carbons, oximes and a ring's N-hydroxy group are its
+        // hydrazinyl, hydrazinylidene, hydroxyimino and hydroxy prefixes; other N-N and N-O
+        // links, and acyl groups on them, are not taken.
+        if (e == 7 && (ex == 7 || ex == 8) && !vrIsAtomInRing(mol, x)) {
+            int arms = 0;
+            bool acyl = false;
+            for (int j = 0; j < vrNatch(mol, x) && !acyl; ++j)
+                acyl = ElementOf(mol, vrAatch(mol, x, j)) == 6 && AcylOxo(mol, vrAatch(mol, x, j), arms) >= 0;
+            for (int j = 0; j < vrNatch(mol, a) && !acyl; ++j)
+                acyl = ElementOf(mol, vrAatch(mol, a, j)) == 6 && AcylOxo(mol, vrAatch(mol, a, j), arms) >= 0;
+            const bool hydroxy = ex == 8 && vrNatch(mol, x) == 1 && ChargeOf(mol, x) == 0;
+            if (acyl || ChargeOf(mol, x) != 0 || (ex == 8 && !hydroxy) ||
+                (ex == 7 && (vrIsAtomInRing(mol, a) || vrValence(mol, x) != 3)))
+                return false;
+        }
     }
     if (e == 16)
         // Sulfonyl with carbons and nitrogens only, or a ring's or a sulfide's sulfur.

@@ -1302,31 +1302,49 @@ bool IsHydrocarbonGroup(const vrMolecule& mol, const vrSet& atoms)
 // A group whose heteroatoms take no suffix and no prefix of their own beside the carbons': halogens,
 // nitrile nitrogens (cyano) and uncharged ring heteroatoms (named by their ring), on carbons
 // with no other multiple bond to a heteroatom. With `ringOxo`, the oxo groups of ring carbons
-// too (a ring ketone, lactam or imide of the group is its oxo prefix); with `oximes`, the
-// nitrogen and hydroxy oxygen of an oxime outside rings (its hydroxyimino prefix).
-bool IsGroupOfPrefixesOnly(const vrMolecule& mol, const vrSet& atoms, bool ringOxo = false, bool oximes = false)
+// too (a ring ketone, lactam or imide of the group is its oxo prefix); with `imines`, the
+// nitrogens and hydroxy oxygen of an oxime or hydrazone outside rings, the hydrazone's far
+// nitrogen on carbons only (its hydroxyimino or hydrazinylidene prefix).
+bool IsGroupOfPrefixesOnly(const vrMolecule& mol, const vrSet& atoms, bool ringOxo = false, bool imines = false)
 {
     auto isRingOxo = [&](int o) { return ringOxo && IsRingCarbonOxo(mol, o, 8); };
-    // The nitrogen of C=N-OH, its carbon the group's.
-    auto isOximeNitrogen = [&](int n) {
-        if (!oximes || ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 ||
+    // The hydroxy oxygen or far nitrogen on the imine nitrogen `n` of C=N-OH or C=N-NR2.
+    auto imineEnd = [&](int n) {
+        if (!imines || ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 ||
             HeavyNeighbours(mol, n).Count() != 2 || vrValence(mol, n) != 3)
-            return false;
-        int carbon = 0, hydroxy = 0;
+            return -1;
+        int carbon = 0, end = -1;
         for (int k = 0; k < vrNatch(mol, n); ++k) {
             const int x = vrAatch(mol, n, k);
-            carbon += ElementOf(mol, x) == 6 && Order(mol, n, x) == 2 && atoms.IsMem(x) ? 1 : 0;
-            hydroxy += ElementOf(mol, x) == 8 && Order(mol, n, x) == 1 && HydrogenCount(mol, x) == 1 &&
-                    HeavyNeighbours(mol, x).Count() == 1 && mol.GetAtom(x)->GetCharge() == 0
-                ? 1
-                : 0;
+            if (ElementOf(mol, x) == 6 && Order(mol, n, x) == 2 && atoms.IsMem(x))
+                ++carbon;
+            else if (ElementOf(mol, x) == 8 && Order(mol, n, x) == 1 && HydrogenCount(mol, x) == 1 &&
+                     HeavyNeighbours(mol, x).Count() == 1 && mol.GetAtom(x)->GetCharge() == 0)
+                end = x;
+            else if (ElementOf(mol, x) == 7 && Order(mol, n, x) == 1 && atoms.IsMem(x) && !vrIsAtomInRing(mol, x) &&
+                     mol.GetAtom(x)->GetCharge() == 0 && vrValence(mol, x) == 3 && [&] {
+                         const vrSet around = HeavyNeighbours(mol, x);
+                         for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
+                             if (y != n && (ElementOf(mol, y) != 6 || HasDoubleOxygen(mol, y)))
+                                 return false;
+                         return true;
+                     }())
+                end = x;
         }
-        return carbon == 1 && hydroxy == 1;
+        return carbon == 1 ? end : -1;
+    };
+    auto isImineAtom = [&](int a) {
+        if (imineEnd(a) >= 0)
+            return true;
+        const vrSet around = HeavyNeighbours(mol, a);
+        for (int n = around.NextMem(-1); n >= 0; n = around.NextMem(n))
+            if (imineEnd(n) == a)
+                return true;
+        return false;
     };
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
         const int e = ElementOf(mol, a);
-        if (e == 1 || e == 9 || e == 17 || e == 35 || e == 53 || isRingOxo(a) || isOximeNitrogen(a) ||
-            (e == 8 && HeavyNeighbours(mol, a).Count() == 1 && isOximeNitrogen(HeavyNeighbours(mol, a).NextMem(-1))))
+        if (e == 1 || e == 9 || e == 17 || e == 35 || e == 53 || isRingOxo(a) || ((e == 7 || e == 8) && isImineAtom(a)))
             continue;
         if (mol.GetAtom(a)->GetCharge() != 0)
             return false;
@@ -1344,8 +1362,7 @@ bool IsGroupOfPrefixesOnly(const vrMolecule& mol, const vrSet& atoms, bool ringO
         for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
             if (ElementOf(mol, x) != 6 && Order(mol, a, x) != 1 &&
                 !(vrIsAtomInRing(mol, x) && vrIsAtomInRing(mol, a)) &&
-                !(ElementOf(mol, x) == 7 && HeavyNeighbours(mol, x).Count() == 1) && !isRingOxo(x) &&
-                !isOximeNitrogen(x))
+                !(ElementOf(mol, x) == 7 && HeavyNeighbours(mol, x).Count() == 1) && !isRingOxo(x) && imineEnd(x) < 0)
                 return false;
     }
     return true;

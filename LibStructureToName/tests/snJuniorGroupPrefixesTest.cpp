@@ -41,19 +41,31 @@ TEST_F(SNJuniorGroupPrefixesTest, RingCarboxylateEsterGroupCitesTheGroupsTheEste
         {"CC(=O)CCOC(=O)N1CCOCC1", "3-oxobutyl morpholine-4-carboxylate"},
         // An oxime's nitrogen as the alcohol atom, as for the oxime's other esters.
         {"O=C(ON=Cc1ccccc1)N1CCCCC1", "benzylideneamino piperidine-1-carboxylate"},
+        // Hydrazones, hydrazines, oximes and a ring's N-hydroxy group in the ester group.
+        {"O=C(Oc1ccc(C=NNc2ccccc2)cc1)N1CCCCC1", "4-((2-phenylhydrazinylidene)methyl)phenyl piperidine-1-carboxylate"},
+        {"O=C(Oc1ccc(NNc2ccccc2)cc1)N1CCCCC1", "4-(2-phenylhydrazinyl)phenyl piperidine-1-carboxylate"},
+        {"O=C(Oc1ccc(C=NO)cc1)N1CCCCC1", "4-((hydroxyimino)methyl)phenyl piperidine-1-carboxylate"},
+        {"O=C(OC1CC(C)(C)N(O)C(C)(C)C1)N1CCCCC1",
+         "1-hydroxy-2,2,6,6-tetramethylpiperidin-4-yl piperidine-1-carboxylate"},
     };
     Expect(cases);
     ExpectReadBack({"O=C(Oc1ccc(S(N)(=O)=O)cc1)N1CCCCC1", "O=C(OCCS(=O)(=O)NC)N1CCCCC1", "N#CCCOC(=O)N1CCCCC1",
                     "CC(=O)CCOC(=O)N1CCOCC1", "O=C(ON=Cc1ccccc1)N1CCCCC1", "CNC(=O)CCOC(=O)N1CCOCC1",
-                    "N#Cc1c(-c2ccc(F)cc2)c(/C=N/OC(=O)n2c(=S)[nH]c3ccc(Cl)cc32)c[nH]c1=O"});
+                    "N#Cc1c(-c2ccc(F)cc2)c(/C=N/OC(=O)n2c(=S)[nH]c3ccc(Cl)cc32)c[nH]c1=O",
+                    "O=C(Oc1ccc(C=NNc2ccccc2)cc1)N1CCCCC1", "O=C(Oc1ccc(/C=N/O)cc1)N1CCCCC1",
+                    "O=C(OC1CC(C)(C)N(O)C(C)(C)C1)N1CCCCC1"});
+    // An acyl group on a hydrazone there is a hydrazide of its own: not taken.
+    EXPECT_EQ(Name("O=C(Oc1ccc(C=NNC(C)=O)cc1)N1CCCCC1").rfind("%Failure%", 0), 0U);
     // Acids and their esters in the ester group outrank or rival it: other roads, or refused.
     EXPECT_EQ(Name("O=C(OCC(=O)O)N1CCCCC1"), "2-((piperidine-1-carbonyl)oxy)ethanoic acid");
     EXPECT_EQ(Name("O=C(Oc1ccc(S(=O)(=O)O)cc1)N1CCCCC1"), "4-((piperidine-1-carbonyl)oxy)benzene-1-sulfonic acid");
 }
 
-TEST_F(SNJuniorGroupPrefixesTest, OximeOnASulfamoylNitrogensGroupIsItsHydroxyiminoPrefix)
+TEST_F(SNJuniorGroupPrefixesTest, OximeOrHydrazoneOnASulfamoylNitrogensGroupIsItsPrefix)
 {
     const snkit::NameCase cases[] = {
+        {"O=C(O)c1ccc(S(=O)(=O)Nc2ccc(C=NNc3ccccc3)cc2)cc1",
+         "4-((4-((2-phenylhydrazinylidene)methyl)phenyl)sulfamoyl)benzoic acid"},
         {"O=C(O)c1ccc(S(=O)(=O)Nc2ccc(C=NO)cc2)cc1", "4-((4-((hydroxyimino)methyl)phenyl)sulfamoyl)benzoic acid"},
         {"CCOC(=O)c1ccc(S(=O)(=O)Nc2ccc(C(C)=NO)cc2)cc1",
          "ethyl 4-((4-(1-(hydroxyimino)ethyl)phenyl)sulfamoyl)benzoate"},
@@ -61,8 +73,8 @@ TEST_F(SNJuniorGroupPrefixesTest, OximeOnASulfamoylNitrogensGroupIsItsHydroxyimi
          "(<i>Z</i>)-4-((4-((hydroxyimino)methyl)phenyl)sulfamoyl)benzoic acid"},
     };
     Expect(cases);
-    ExpectReadBack({"O=C(O)c1ccc(S(=O)(=O)Nc2ccc(C=NO)cc2)cc1", "CCOC(=O)c1ccc(S(=O)(=O)Nc2ccc(C(C)=NO)cc2)cc1",
-                    "O=C(O)c1ccc(S(=O)(=O)Nc2ccc(/C=N\\O)cc2)cc1",
+    ExpectReadBack({"O=C(O)c1ccc(S(=O)(=O)Nc2ccc(C=NNc3ccccc3)cc2)cc1", "O=C(O)c1ccc(S(=O)(=O)Nc2ccc(C=NO)cc2)cc1",
+                    "CCOC(=O)c1ccc(S(=O)(=O)Nc2ccc(C(C)=NO)cc2)cc1", "O=C(O)c1ccc(S(=O)(=O)Nc2ccc(/C=N\\O)cc2)cc1",
                     "CC1(C)C/C(=N\\O)c2ccc(NS(=O)(=O)c3ccc(OC(=O)C(Cl)Cl)cc3)cc2O1"});
 }
 
