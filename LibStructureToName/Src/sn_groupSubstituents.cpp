@@ -1450,6 +1450,17 @@ bool IsSulfamideOnAminePrefix(const vrMolecule& mol, int n, int s)
     return IsSulfamideOnAmine(mol, n, s) && HasCarboxylicAcidFamily(mol, false);
 }
 
+// An oxime's nitrogen as the alcohol atom of the ester oxygen `o`: open-chain, uncharged, its
+// other bond double to a carbon; the ester is an (acyloxy)imino prefix beside a senior group.
+bool OximeNitrogenOfEster(const vrMolecule& mol, int n, int o)
+{
+    if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 ||
+        HeavyNeighbours(mol, n).Count() != 2)
+        return false;
+    const int c = vrOtherAtom(mol, n, o, nullptr);
+    return c >= 0 && ElementOf(mol, c) == 6 && Order(mol, n, c) == 2;
+}
+
 // A sulfenamide's sulfur on the amine nitrogen `n`: uncharged, divalent, outside rings, its other
 // arm a carbon on a single bond.
 bool SulfenylOnAmino(const vrMolecule& mol, int s, int n)
@@ -3055,8 +3066,10 @@ void AppendCarbamoylNitrogenGroup(std::string& word, const std::string& cited, i
 // The group without its ketone and ring pseudoketone carbons and their oxo oxygens, and without
 // the sulfonyl sulfurs of its rings: these rank below the amide and are oxo prefixes of the
 // carbamoyl or sulfamoyl nitrogen's groups ("(4-butanoylphenyl)sulfamoyl",
-// "(2-oxothiolan-3-yl)sulfamoyl", "(1,1-dioxo-1lambda6-thiolan-3-yl)carbamothioyl"). A carbonyl
-// carbon with an open-chain heteroatom beside it (an acid, ester or amide) stays.
+// "(2-oxothiolan-3-yl)sulfamoyl", "(1,1-dioxo-1lambda6-thiolan-3-yl)carbamothioyl"). So is an
+// open-chain carbonyl between a carbon and a ring nitrogen, the oxo prefix beside the ring's yl
+// group ("(2-oxo-2-(piperidin-1-yl)ethyl)sulfamoyl"). A carbonyl carbon with an open-chain
+// heteroatom beside it (an acid, ester or amide) stays.
 vrSet SNWithoutOxoPrefixAtoms(const vrMolecule& mol, const vrSet& atoms)
 {
     vrSet rest = atoms;
@@ -3066,15 +3079,21 @@ vrSet SNWithoutOxoPrefixAtoms(const vrMolecule& mol, const vrSet& atoms)
             continue;
         vrSet oxo;
         bool plain = true;
+        int ringNitrogens = 0;
         const vrSet heavy = HeavyNeighbours(mol, a);
         for (int x = heavy.NextMem(-1); x >= 0 && plain; x = heavy.NextMem(x)) {
             if (ElementOf(mol, x) == 8 && Order(mol, a, x) == 2 && HeavyNeighbours(mol, x).Count() == 1 &&
                 mol.GetAtom(x)->GetCharge() == 0)
                 oxo.SetMem(x);
+            else if (e == 6 && !vrIsAtomInRing(mol, a) && ElementOf(mol, x) == 7 && Order(mol, a, x) == 1 &&
+                     atoms.IsMem(x) && vrIsAtomInRing(mol, x) && mol.GetAtom(x)->GetCharge() == 0 &&
+                     vrValence(mol, x) == 3 && HeavyNeighbours(mol, x).Count() == 3)
+                plain = ++ringNitrogens == 1;
             else
                 plain = Order(mol, a, x) == 1 &&
                     (ElementOf(mol, x) == 6 || (vrIsAtomInRing(mol, x) && vrIsAtomInRing(mol, a)));
         }
+        plain = plain && (ringNitrogens == 0 || heavy.Count() == 3);
         const int wanted = e == 6 ? 1 : 2;
         if (!plain || oxo.Count() != wanted || (e == 16 && heavy.Count() != 4))
             continue;
@@ -4336,7 +4355,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
         if (!cation || HeavyNeighbours(mol, oxygen).Count() != 2 || vrValence(mol, oxygen) != 2)
             return false;
         const int far = vrOtherAtom(mol, oxygen, carboxy, nullptr);
-        if (far < 0 || ElementOf(mol, far) != 6)
+        if (far < 0 || (ElementOf(mol, far) != 6 && !OximeNitrogenOfEster(mol, far, oxygen)))
             return false;
         for (int k = 0; k < vrNatch(mol, far); ++k)
             if (ElementOf(mol, vrAatch(mol, far, k)) != 6 && Order(mol, far, vrAatch(mol, far, k)) == 2)

@@ -66,6 +66,8 @@ TEST_F(SNJuniorGroupPrefixesTest, OximeOrHydrazoneOnASulfamoylNitrogensGroupIsIt
     const snkit::NameCase cases[] = {
         {"O=C(O)c1ccc(S(=O)(=O)Nc2ccc(C=NNc3ccccc3)cc2)cc1",
          "4-((4-((2-phenylhydrazinylidene)methyl)phenyl)sulfamoyl)benzoic acid"},
+        // A carbonyl between a carbon and a ring nitrogen there is an oxo prefix beside the ring's group.
+        {"O=C(O)c1ccc(S(=O)(=O)NCC(=O)N2CCCCC2)cc1", "4-((2-oxo-2-(piperidin-1-yl)ethyl)sulfamoyl)benzoic acid"},
         {"O=C(O)c1ccc(S(=O)(=O)Nc2ccc(C=NO)cc2)cc1", "4-((4-((hydroxyimino)methyl)phenyl)sulfamoyl)benzoic acid"},
         {"CCOC(=O)c1ccc(S(=O)(=O)Nc2ccc(C(C)=NO)cc2)cc1",
          "ethyl 4-((4-(1-(hydroxyimino)ethyl)phenyl)sulfamoyl)benzoate"},
@@ -73,9 +75,26 @@ TEST_F(SNJuniorGroupPrefixesTest, OximeOrHydrazoneOnASulfamoylNitrogensGroupIsIt
          "(<i>Z</i>)-4-((4-((hydroxyimino)methyl)phenyl)sulfamoyl)benzoic acid"},
     };
     Expect(cases);
-    ExpectReadBack({"O=C(O)c1ccc(S(=O)(=O)Nc2ccc(C=NNc3ccccc3)cc2)cc1", "O=C(O)c1ccc(S(=O)(=O)Nc2ccc(C=NO)cc2)cc1",
-                    "CCOC(=O)c1ccc(S(=O)(=O)Nc2ccc(C(C)=NO)cc2)cc1", "O=C(O)c1ccc(S(=O)(=O)Nc2ccc(/C=N\\O)cc2)cc1",
+    ExpectReadBack({"O=C(O)c1ccc(S(=O)(=O)Nc2ccc(C=NNc3ccccc3)cc2)cc1", "O=C(O)c1ccc(S(=O)(=O)NCC(=O)N2CCCCC2)cc1",
+                    "O=C(Oc1ccc(S(=O)(=O)NCC(=O)n2c3c(c4ccccc42)CCCC3)cc1)C(Cl)Cl",
+                    "O=C(O)c1ccc(S(=O)(=O)Nc2ccc(C=NO)cc2)cc1", "CCOC(=O)c1ccc(S(=O)(=O)Nc2ccc(C(C)=NO)cc2)cc1",
+                    "O=C(O)c1ccc(S(=O)(=O)Nc2ccc(/C=N\\O)cc2)cc1",
                     "CC1(C)C/C(=N\\O)c2ccc(NS(=O)(=O)c3ccc(OC(=O)C(Cl)Cl)cc3)cc2O1"});
+}
+
+TEST_F(SNJuniorGroupPrefixesTest, OximeEsterBesideASeniorAcidIsAnAcyloxyiminoPrefix)
+{
+    const snkit::NameCase cases[] = {
+        {"CC(=O)ON=Cc1ccc(C(=O)O)cc1", "4-(((acetyloxy)imino)methyl)benzoic acid"},
+        {"CC(=O)ON=C1CCC(C(=O)O)CC1", "4-((acetyloxy)imino)cyclohexane-1-carboxylic acid"},
+        {"CC(=NOC(=O)c1ccccc1)c1ccc(C(=O)O)cc1", "4-(1-((benzoyloxy)imino)ethyl)benzoic acid"},
+        {"CC(=O)O/N=C/c1ccc(C(=O)O)cc1", "(<i>E</i>)-4-(((acetyloxy)imino)methyl)benzoic acid"},
+        // Without a senior group the oxime's ester names the molecule, as before.
+        {"CC(=O)ON=Cc1ccc(C(N)=O)cc1", "(4-carbamoylbenzylidene)amino acetate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CC(=O)ON=Cc1ccc(C(=O)O)cc1", "CC(=O)ON=C1CCC(C(=O)O)CC1", "CC(=NOC(=O)c1ccccc1)c1ccc(C(=O)O)cc1",
+                    "CC(=O)O/N=C/c1ccc(C(=O)O)cc1"});
 }
 
 }  // namespace
