@@ -6793,16 +6793,47 @@ bool SNIsHydrazidePrefixNitrogen(const SNNamedObjectSubstituent* sub, int atom)
     // The senior group may sit on any level above the group: the unit is judged in the whole
     // molecule.
     const SNNamedObject* level = sub;
+    const SNNamedObjectSubstituent* top = nullptr;  // the group on the whole molecule's parent
     while (level->IsSubstituent()) {
         const auto* group = dynamic_cast<const SNNamedObjectSubstituent*>(level);
         if (!group || atom < 0 || static_cast<size_t>(atom) >= group->GetSubToMoleculeAtoms().size())
             return false;
         atom = group->GetSubToMoleculeAtoms()[static_cast<size_t>(atom)];
+        top = group;
         level = level->GetParent();
     }
     // The senior group asked last, as the unit's own tests are cheaper.
-    return atom >= 0 && SNHydrazidePrefixPartner(level->GetMolecule(), atom, true) >= 0 &&
-        HasGroupSeniorToHydrazide(level->GetMolecule());
+    const vrMolecule& mol = level->GetMolecule();
+    const int partner = atom >= 0 ? SNHydrazidePrefixPartner(mol, atom, true) : -1;
+    if (partner < 0)
+        return false;
+    if (HasGroupSeniorToHydrazide(mol))
+        return true;
+    // Beside another hydrazide outside the group on the parent, which the parent took as its
+    // principal group, the unit wholly in that group is its prefix
+    // ("2-(1-(2-benzoylhydrazinylidene)ethyl)phenoxy").
+    if (!top)
+        return false;
+    vrSet inGroup;
+    for (const int a : top->GetSubToMoleculeAtoms())
+        if (a >= 0)
+            inGroup.SetMem(a);
+    if (!inGroup.IsMem(atom) || !inGroup.IsMem(partner))
+        return false;
+    // Not with E or Z double bonds: the principal unit's descriptor would not be cited.
+    for (int b = 0; b < mol.GetNB(); ++b)
+        if (SNBondTakesDescriptor(mol, b)) {
+            const vrCIPBondType code = level->GetOrigCIP().GetBondStereo(b, true);
+            if (code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z)
+                return false;
+        }
+    for (int n = 0; n < mol.GetNA(); ++n)
+        if (!inGroup.IsMem(n) && ElementOf(mol, n) == 7) {
+            const int other = SNHydrazidePrefixPartner(mol, n, true);
+            if (other >= 0 && !inGroup.IsMem(other))
+                return true;
+        }
+    return false;
 }
 
 }  // namespace

@@ -97,4 +97,20 @@ TEST_F(SNJuniorGroupPrefixesTest, OximeEsterBesideASeniorAcidIsAnAcyloxyiminoPre
                     "CC(=O)O/N=C/c1ccc(C(=O)O)cc1"});
 }
 
+TEST_F(SNJuniorGroupPrefixesTest, HydrazideInAGroupBesideThePrincipalHydrazideIsItsPrefix)
+{
+    const snkit::NameCase cases[] = {
+        // The ring's hydrazide is the principal one; the chain's is a prefix of its group.
+        {"O=C(NN=Cc1ccccc1)COc1ccccc1C(C)=NNC(=O)c1ccccc1",
+         "<i>N</i>'-(1-(2-(2-(2-benzylidenehydrazinyl)-2-oxoethoxy)phenyl)ethylidene)benzohydrazide"},
+        {"O=C(NN=Cc1ccccc1)COc1ccccc1C(C)=NNC(C)=O",
+         "2-(2-(1-(2-acetylhydrazinylidene)ethyl)phenoxy)-<i>N</i>'-benzylideneethanohydrazide"},
+    };
+    Expect(cases);
+    ExpectReadBack({"O=C(NN=Cc1ccccc1)COc1ccccc1C(C)=NNC(=O)c1ccccc1", "O=C(NN=Cc1ccccc1)COc1ccccc1C(C)=NNC(C)=O",
+                    "O=C(NN=Cc1ccccc1)COc1ccccc1CNNC(=O)c1ccccc1"});
+    // With E or Z on the units the principal unit's descriptor would go uncited: refused.
+    EXPECT_EQ(Name("O=C(COc1ccccc1CC(=O)N/N=C/c1ccc(Cl)cc1)N/N=C\\c1ccccc1").rfind("%Failure%", 0), 0U);
+}
+
 }  // namespace
