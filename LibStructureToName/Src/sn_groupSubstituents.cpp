@@ -4357,8 +4357,10 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
         const int far = vrOtherAtom(mol, oxygen, carboxy, nullptr);
         if (far < 0 || (ElementOf(mol, far) != 6 && !OximeNitrogenOfEster(mol, far, oxygen)))
             return false;
+        // A ring's double bond to its heteroatom makes a heteroaryl group ("(acetyloxy)pyridin-2-yl").
         for (int k = 0; k < vrNatch(mol, far); ++k)
-            if (ElementOf(mol, vrAatch(mol, far, k)) != 6 && Order(mol, far, vrAatch(mol, far, k)) == 2)
+            if (ElementOf(mol, vrAatch(mol, far, k)) != 6 && Order(mol, far, vrAatch(mol, far, k)) == 2 &&
+                !vrIsBondInRing(mol, vrBatch(mol, far, k)))
                 return false;
         return true;
     };

@@ -113,4 +113,17 @@ TEST_F(SNJuniorGroupPrefixesTest, HydrazideInAGroupBesideThePrincipalHydrazideIs
     EXPECT_EQ(Name("O=C(COc1ccccc1CC(=O)N/N=C/c1ccc(Cl)cc1)N/N=C\\c1ccccc1").rfind("%Failure%", 0), 0U);
 }
 
+TEST_F(SNJuniorGroupPrefixesTest, HeteroarylEsterBesideASeniorAcidIsAnAcyloxyPrefix)
+{
+    const snkit::NameCase cases[] = {
+        {"O=C(O)CCc1ccc(OC(=O)C)nc1", "3-(6-(acetyloxy)pyridin-3-yl)propanoic acid"},
+        {"O=C(O)CCCCn1ccc(OC(=O)C)n1", "5-(3-(acetyloxy)-1<i>H</i>-pyrazol-1-yl)pentanoic acid"},
+        {"O=C(O)CCCCn1ccc(OC(=O)C(=O)NN=Cc2ccc(Cl)cc2)n1",
+         "5-(3-((2-(2-(4-chlorobenzylidene)hydrazinyl)-2-oxoethanoyl)oxy)-1<i>H</i>-pyrazol-1-yl)pentanoic acid"},
+    };
+    Expect(cases);
+    ExpectReadBack(
+        {"O=C(O)CCc1ccc(OC(=O)C)nc1", "O=C(O)CCCCn1ccc(OC(=O)C)n1", "O=C(O)CCCCn1ccc(OC(=O)C(=O)NN=Cc2ccc(Cl)cc2)n1"});
+}
+
 }  // namespace
