@@ -7875,6 +7875,55 @@ std::string RingCarboxylateAmideWord(const vrMolecule& mol, int ringN, int centr
     return text.substr(0, dash) + "e-" + locant + "-carboxylate";
 }
 
+// An atom of the ester group of a ring nitrogen's carboxylate in a group the ester outranks, which
+// the group's word cites as a prefix: sulfonamides ("4-sulfamoylphenyl"), nitriles, ethers, imines,
+// hydroxy, amino, hydrazone, oxime and ring heteroatoms. Not acids or their esters, anhydrides or
+// thio analogues, whose classes outrank or rival the ester, nor acyl groups on N-N or N-O links,
+// nor sulfur below sulfonyl.
+bool RingCarboxylateJuniorGroupAtom(const vrMolecule& mol, int a, const vrSet& group)
+{
+    const int e = ElementOf(mol, a);
+    if ((e != 7 && e != 8 && e != 16) || ChargeOf(mol, a) != 0)
+        return false;
+    int oxo = 0, singleChalcogen = 0;
+    for (int k = 0; k < vrNatch(mol, a); ++k) {
+        const int x = vrAatch(mol, a, k);
+        if (!group.IsMem(x))
+            continue;  // the ester's own oxygen
+        const int ex = ElementOf(mol, x);
+        const int order = SNBondOrder(mol, vrBatch(mol, a, k));
+        if (ex == 8 && order == 2 && vrNatch(mol, x) == 1)
+            ++oxo;
+        else if ((ex == 8 || ex == 16) && order == 1)
+            ++singleChalcogen;
+        // An oxygen or sulfur on an acyl carbon, or on a sulfonyl or sulfinyl sulfur, is an acid's.
+        if ((e == 8 || e == 16) && ex != 1 && order == 1) {
+            int arms = 0;
+            if ((ex == 6 && AcylOxo(mol, x, arms) >= 0) || ex == 16)
+                return false;
+        }
+        // Hydrazines and hydrazones on carbons, oximes and a ring's N-hydroxy group are its
+        // hydrazinyl, hydrazinylidene, hydroxyimino and hydroxy prefixes; other N-N and N-O
+        // links, and acyl groups on them, are not taken.
+        if (e == 7 && (ex == 7 || ex == 8) && !vrIsAtomInRing(mol, x)) {
+            int arms = 0;
+            bool acyl = false;
+            for (int j = 0; j < vrNatch(mol, x) && !acyl; ++j)
+                acyl = ElementOf(mol, vrAatch(mol, x, j)) == 6 && AcylOxo(mol, vrAatch(mol, x, j), arms) >= 0;
+            for (int j = 0; j < vrNatch(mol, a) && !acyl; ++j)
+                acyl = ElementOf(mol, vrAatch(mol, a, j)) == 6 && AcylOxo(mol, vrAatch(mol, a, j), arms) >= 0;
+            const bool hydroxy = ex == 8 && vrNatch(mol, x) == 1 && ChargeOf(mol, x) == 0;
+            if (acyl || ChargeOf(mol, x) != 0 || (ex == 8 && !hydroxy) ||
+                (ex == 7 && (vrIsAtomInRing(mol, a) || vrValence(mol, x) != 3)))
+                return false;
+        }
+    }
+    if (e == 16)
+        // Sulfonyl with carbons and nitrogens only, or a ring's or a sulfide's sulfur.
+        return singleChalcogen == 0 && (oxo == 2 || (oxo == 0 && vrValence(mol, a) == 2));
+    return oxo == 0;
+}
+
 // An ester of a carbamic acid on a ring nitrogen: the carboxylate of that ring nitrogen ("ethyl
 // piperidine-1-carboxylate", "methyl morpholine-4-carboxylate"). The ring's locant comes from
 // its nitroso copy, which the assembly numbers the same way, or for a ring with groups of its own
@@ -7897,8 +7946,9 @@ bool NameRingCarboxylate(const vrMolecule& mol, std::string& name)
         vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
         return false;
     const vrSet ringSide = Reach(mol, ringN, Only(centre));
+    // The alcohol atom: a carbon, or an oxime's nitrogen ("(benzylideneamino) piperidine-1-carboxylate").
     const int carbon = vrAatch(mol, ether, 0) == centre ? vrAatch(mol, ether, 1) : vrAatch(mol, ether, 0);
-    if (ElementOf(mol, carbon) != 6)
+    if (ElementOf(mol, carbon) != 6 && !IsOximeEsterNitrogen(mol, carbon, ether))
         return false;
     const vrSet group = Reach(mol, carbon, Only(ether));
     if (group.Intersects(ringSide) || ringSide.Count() + group.Count() + 3 != mol.GetNA())
@@ -7921,7 +7971,9 @@ bool NameRingCarboxylate(const vrMolecule& mol, std::string& name)
         return amideO >= 0 && amideN >= 0 && (a == amideO || a == amideN);
     };
     for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a))
-        if ((ElementOf(mol, a) != 6 && !IsHalogen(ElementOf(mol, a)) && !primaryAmideAtom(a)) || ChargeOf(mol, a) != 0)
+        if ((ElementOf(mol, a) != 6 && !IsHalogen(ElementOf(mol, a)) && !primaryAmideAtom(a) &&
+             !RingCarboxylateJuniorGroupAtom(mol, a, group)) ||
+            ChargeOf(mol, a) != 0)
             return false;
     // A ring with groups of its own is named from its amine copy, whose amino group ranks and
     // numbers as the ester does ("4-methylpiperazin-1-amine" for "4-methylpiperazine-1-carboxylate");
@@ -8762,6 +8814,23 @@ bool CarboxyBesideAroyl(const vrMolecule& mol, int carbon, const vrSet& atoms)
     return carboxy > 0;
 }
 
+// A sulfenamide's sulfur in an acyl group: on single bonds to one carbon and to an uncharged
+// open-chain amine nitrogen, which the acid's copy names as a sulfanyl and amino pair.
+bool SulfenamideSulfurOfAcylPrefix(const vrMolecule& mol, int s)
+{
+    int carbons = 0, amines = 0;
+    for (int k = 0; k < vrNatch(mol, s); ++k) {
+        const int x = vrAatch(mol, s, k);
+        if (SNBondOrder(mol, vrBatch(mol, s, k)) != 1)
+            return false;
+        if (ElementOf(mol, x) == 6)
+            ++carbons;
+        else if (ElementOf(mol, x) == 7 && ChargeOf(mol, x) == 0 && !vrIsAtomInRing(mol, x) && vrValence(mol, x) == 3)
+            ++amines;
+    }
+    return carbons == 1 && amines == 1;
+}
+
 // A carbon of a free acid group: its oxo oxygen, a hydroxy oxygen and one carbon.
 bool FreeAcidCarbonOfAcyl(const vrMolecule& mol, int a)
 {
@@ -8878,8 +8947,12 @@ std::string SNAcylWord(const vrMolecule& mol, int carbon, int base, std::unique_
             SNBondOrder(mol, SNFindBond(mol, a, carbon)) == 2;
         const bool halogen = e == 9 || e == 17 || e == 35 || e == 53;
         // A sulfide between carbons is a sulfanyl prefix ("2-(phenylsulfanyl)acetyl").
+        // So is a sulfenamide's sulfur between a carbon and an open-chain amine nitrogen
+        // ("2-((phenylsulfanyl)amino)acetyl", "2-(anilinosulfanyl)acetyl").
         const bool sulfide = e == 16 && vrNatch(mol, a) == 2 && vrValence(mol, a) == 2 && ChargeOf(mol, a) == 0 &&
-            ElementOf(mol, vrAatch(mol, a, 0)) == 6 && ElementOf(mol, vrAatch(mol, a, 1)) == 6;
+            !vrIsAtomInRing(mol, a) &&
+            ((ElementOf(mol, vrAatch(mol, a, 0)) == 6 && ElementOf(mol, vrAatch(mol, a, 1)) == 6) ||
+             SulfenamideSulfurOfAcylPrefix(mol, a));
         // A thiol on carbon is a sulfanyl prefix too ("2-methyl-3-sulfanylpropanoyl"), where the acyl
         // group is not on a sulfur: the acid's hydroxy group would outrank a thiol's CH2 where the
         // thioester's sulfur does not, so a centre between them could not keep its descriptor.

@@ -1302,13 +1302,49 @@ bool IsHydrocarbonGroup(const vrMolecule& mol, const vrSet& atoms)
 // A group whose heteroatoms take no suffix and no prefix of their own beside the carbons': halogens,
 // nitrile nitrogens (cyano) and uncharged ring heteroatoms (named by their ring), on carbons
 // with no other multiple bond to a heteroatom. With `ringOxo`, the oxo groups of ring carbons
-// too (a ring ketone, lactam or imide of the group is its oxo prefix).
-bool IsGroupOfPrefixesOnly(const vrMolecule& mol, const vrSet& atoms, bool ringOxo = false)
+// too (a ring ketone, lactam or imide of the group is its oxo prefix); with `imines`, the
+// nitrogens and hydroxy oxygen of an oxime or hydrazone outside rings, the hydrazone's far
+// nitrogen on carbons only (its hydroxyimino or hydrazinylidene prefix).
+bool IsGroupOfPrefixesOnly(const vrMolecule& mol, const vrSet& atoms, bool ringOxo = false, bool imines = false)
 {
     auto isRingOxo = [&](int o) { return ringOxo && IsRingCarbonOxo(mol, o, 8); };
+    // The hydroxy oxygen or far nitrogen on the imine nitrogen `n` of C=N-OH or C=N-NR2.
+    auto imineEnd = [&](int n) {
+        if (!imines || ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 ||
+            HeavyNeighbours(mol, n).Count() != 2 || vrValence(mol, n) != 3)
+            return -1;
+        int carbon = 0, end = -1;
+        for (int k = 0; k < vrNatch(mol, n); ++k) {
+            const int x = vrAatch(mol, n, k);
+            if (ElementOf(mol, x) == 6 && Order(mol, n, x) == 2 && atoms.IsMem(x))
+                ++carbon;
+            else if (ElementOf(mol, x) == 8 && Order(mol, n, x) == 1 && HydrogenCount(mol, x) == 1 &&
+                     HeavyNeighbours(mol, x).Count() == 1 && mol.GetAtom(x)->GetCharge() == 0)
+                end = x;
+            else if (ElementOf(mol, x) == 7 && Order(mol, n, x) == 1 && atoms.IsMem(x) && !vrIsAtomInRing(mol, x) &&
+                     mol.GetAtom(x)->GetCharge() == 0 && vrValence(mol, x) == 3 && [&] {
+                         const vrSet around = HeavyNeighbours(mol, x);
+                         for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
+                             if (y != n && (ElementOf(mol, y) != 6 || HasDoubleOxygen(mol, y)))
+                                 return false;
+                         return true;
+                     }())
+                end = x;
+        }
+        return carbon == 1 ? end : -1;
+    };
+    auto isImineAtom = [&](int a) {
+        if (imineEnd(a) >= 0)
+            return true;
+        const vrSet around = HeavyNeighbours(mol, a);
+        for (int n = around.NextMem(-1); n >= 0; n = around.NextMem(n))
+            if (imineEnd(n) == a)
+                return true;
+        return false;
+    };
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
         const int e = ElementOf(mol, a);
-        if (e == 1 || e == 9 || e == 17 || e == 35 || e == 53 || isRingOxo(a))
+        if (e == 1 || e == 9 || e == 17 || e == 35 || e == 53 || isRingOxo(a) || ((e == 7 || e == 8) && isImineAtom(a)))
             continue;
         if (mol.GetAtom(a)->GetCharge() != 0)
             return false;
@@ -1326,7 +1362,7 @@ bool IsGroupOfPrefixesOnly(const vrMolecule& mol, const vrSet& atoms, bool ringO
         for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
             if (ElementOf(mol, x) != 6 && Order(mol, a, x) != 1 &&
                 !(vrIsAtomInRing(mol, x) && vrIsAtomInRing(mol, a)) &&
-                !(ElementOf(mol, x) == 7 && HeavyNeighbours(mol, x).Count() == 1) && !isRingOxo(x))
+                !(ElementOf(mol, x) == 7 && HeavyNeighbours(mol, x).Count() == 1) && !isRingOxo(x) && imineEnd(x) < 0)
                 return false;
     }
     return true;
@@ -1412,6 +1448,28 @@ bool IsSulfamideOnAmine(const vrMolecule& mol, int n, int s)
 bool IsSulfamideOnAminePrefix(const vrMolecule& mol, int n, int s)
 {
     return IsSulfamideOnAmine(mol, n, s) && HasCarboxylicAcidFamily(mol, false);
+}
+
+// An oxime's nitrogen as the alcohol atom of the ester oxygen `o`: open-chain, uncharged, its
+// other bond double to a carbon; the ester is an (acyloxy)imino prefix beside a senior group.
+bool OximeNitrogenOfEster(const vrMolecule& mol, int n, int o)
+{
+    if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 ||
+        HeavyNeighbours(mol, n).Count() != 2)
+        return false;
+    const int c = vrOtherAtom(mol, n, o, nullptr);
+    return c >= 0 && ElementOf(mol, c) == 6 && Order(mol, n, c) == 2;
+}
+
+// A sulfenamide's sulfur on the amine nitrogen `n`: uncharged, divalent, outside rings, its other
+// arm a carbon on a single bond.
+bool SulfenylOnAmino(const vrMolecule& mol, int s, int n)
+{
+    if (ElementOf(mol, s) != 16 || vrIsAtomInRing(mol, s) || mol.GetAtom(s)->GetCharge() != 0 ||
+        vrValence(mol, s) != 2 || HeavyNeighbours(mol, s).Count() != 2 || Order(mol, s, n) != 1)
+        return false;
+    const int far = vrOtherAtom(mol, s, n, nullptr);
+    return far >= 0 && ElementOf(mol, far) == 6 && Order(mol, s, far) == 1;
 }
 
 // A sulfonyl group on one carbon outside rings: two oxo atoms and, as its fourth arm, a hydroxy
@@ -2300,8 +2358,9 @@ vrSet WithoutSulfonylAndEsterPrefixesOfCarbamoyl(const vrMolecule& mol, const vr
 // free acid so are its esters and sulfones.
 bool IsPrefixGroupOfCarbamoylNitrogen(const vrMolecule& mol, const vrSet& group, const vrMolecule& whole)
 {
-    return IsGroupOfPrefixesOnly(mol, WithoutSulfonylAndEsterPrefixesOfCarbamoyl(mol, group)) ||
-        (IsGroupOfPrefixesOnly(mol, WithoutEstersAndSulfonesBesideAcid(mol, group)) && SNHasFreeCarboxylicAcid(whole));
+    return IsGroupOfPrefixesOnly(mol, WithoutSulfonylAndEsterPrefixesOfCarbamoyl(mol, group), false, true) ||
+        (IsGroupOfPrefixesOnly(mol, WithoutEstersAndSulfonesBesideAcid(mol, group), false, true) &&
+         SNHasFreeCarboxylicAcid(whole));
 }
 
 // Whether an open-chain carbamate ester N-C(=O)-O-C other than on `except` stands in the
@@ -3025,8 +3084,10 @@ void AppendCarbamoylNitrogenGroup(std::string& word, const std::string& cited, i
 // The group without its ketone and ring pseudoketone carbons and their oxo oxygens, and without
 // the sulfonyl sulfurs of its rings: these rank below the amide and are oxo prefixes of the
 // carbamoyl or sulfamoyl nitrogen's groups ("(4-butanoylphenyl)sulfamoyl",
-// "(2-oxothiolan-3-yl)sulfamoyl", "(1,1-dioxo-1lambda6-thiolan-3-yl)carbamothioyl"). A carbonyl
-// carbon with an open-chain heteroatom beside it (an acid, ester or amide) stays.
+// "(2-oxothiolan-3-yl)sulfamoyl", "(1,1-dioxo-1lambda6-thiolan-3-yl)carbamothioyl"). So is an
+// open-chain carbonyl between a carbon and a ring nitrogen, the oxo prefix beside the ring's yl
+// group ("(2-oxo-2-(piperidin-1-yl)ethyl)sulfamoyl"). A carbonyl carbon with an open-chain
+// heteroatom beside it (an acid, ester or amide) stays.
 vrSet SNWithoutOxoPrefixAtoms(const vrMolecule& mol, const vrSet& atoms)
 {
     vrSet rest = atoms;
@@ -3036,15 +3097,21 @@ vrSet SNWithoutOxoPrefixAtoms(const vrMolecule& mol, const vrSet& atoms)
             continue;
         vrSet oxo;
         bool plain = true;
+        int ringNitrogens = 0;
         const vrSet heavy = HeavyNeighbours(mol, a);
         for (int x = heavy.NextMem(-1); x >= 0 && plain; x = heavy.NextMem(x)) {
             if (ElementOf(mol, x) == 8 && Order(mol, a, x) == 2 && HeavyNeighbours(mol, x).Count() == 1 &&
                 mol.GetAtom(x)->GetCharge() == 0)
                 oxo.SetMem(x);
+            else if (e == 6 && !vrIsAtomInRing(mol, a) && ElementOf(mol, x) == 7 && Order(mol, a, x) == 1 &&
+                     atoms.IsMem(x) && vrIsAtomInRing(mol, x) && mol.GetAtom(x)->GetCharge() == 0 &&
+                     vrValence(mol, x) == 3 && HeavyNeighbours(mol, x).Count() == 3)
+                plain = ++ringNitrogens == 1;
             else
                 plain = Order(mol, a, x) == 1 &&
                     (ElementOf(mol, x) == 6 || (vrIsAtomInRing(mol, x) && vrIsAtomInRing(mol, a)));
         }
+        plain = plain && (ringNitrogens == 0 || heavy.Count() == 3);
         const int wanted = e == 6 ? 1 : 2;
         if (!plain || oxo.Count() != wanted || (e == 16 && heavy.Count() != 4))
             continue;
@@ -4306,10 +4373,12 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
         if (!cation || HeavyNeighbours(mol, oxygen).Count() != 2 || vrValence(mol, oxygen) != 2)
             return false;
         const int far = vrOtherAtom(mol, oxygen, carboxy, nullptr);
-        if (far < 0 || ElementOf(mol, far) != 6)
+        if (far < 0 || (ElementOf(mol, far) != 6 && !OximeNitrogenOfEster(mol, far, oxygen)))
             return false;
+        // A ring's double bond to its heteroatom makes a heteroaryl group ("(acetyloxy)pyridin-2-yl").
         for (int k = 0; k < vrNatch(mol, far); ++k)
-            if (ElementOf(mol, vrAatch(mol, far, k)) != 6 && Order(mol, far, vrAatch(mol, far, k)) == 2)
+            if (ElementOf(mol, vrAatch(mol, far, k)) != 6 && Order(mol, far, vrAatch(mol, far, k)) == 2 &&
+                !vrIsBondInRing(mol, vrBatch(mol, far, k)))
                 return false;
         return true;
     };
@@ -5822,7 +5891,9 @@ bool SNNamedObjectSubstituent::NameGroupForm()
             // A ring nitrogen on it is named by its ring's group ("((piperidin-1-yl)amino)").
             const bool ringNitrogen = ElementOf(mol, x) == 7 && IsParentHeteroatom(mol, x) && vrIsAtomInRing(mol, x) &&
                 mol.GetAtom(x)->GetCharge() == 0;
-            if ((ElementOf(mol, x) != 6 && !alkoxy && !ringNitrogen) || Order(mol, at, x) != 1)
+            // A sulfenamide's sulfur on it is a sulfanyl group ("((phenylsulfanyl)amino)").
+            const bool sulfanyl = ElementOf(mol, x) == 16 && SulfenylOnAmino(mol, x, at);
+            if ((ElementOf(mol, x) != 6 && !alkoxy && !ringNitrogen && !sulfanyl) || Order(mol, at, x) != 1)
                 ThrowSNUnsupported(kUnsupportedGroupPrefix);
             std::string groupName;
             bool enclose = false;
@@ -6747,16 +6818,47 @@ bool SNIsHydrazidePrefixNitrogen(const SNNamedObjectSubstituent* sub, int atom)
     // The senior group may sit on any level above the group: the unit is judged in the whole
     // molecule.
     const SNNamedObject* level = sub;
+    const SNNamedObjectSubstituent* top = nullptr;  // the group on the whole molecule's parent
     while (level->IsSubstituent()) {
         const auto* group = dynamic_cast<const SNNamedObjectSubstituent*>(level);
         if (!group || atom < 0 || static_cast<size_t>(atom) >= group->GetSubToMoleculeAtoms().size())
             return false;
         atom = group->GetSubToMoleculeAtoms()[static_cast<size_t>(atom)];
+        top = group;
         level = level->GetParent();
     }
     // The senior group asked last, as the unit's own tests are cheaper.
-    return atom >= 0 && SNHydrazidePrefixPartner(level->GetMolecule(), atom, true) >= 0 &&
-        HasGroupSeniorToHydrazide(level->GetMolecule());
+    const vrMolecule& mol = level->GetMolecule();
+    const int partner = atom >= 0 ? SNHydrazidePrefixPartner(mol, atom, true) : -1;
+    if (partner < 0)
+        return false;
+    if (HasGroupSeniorToHydrazide(mol))
+        return true;
+    // Beside another hydrazide outside the group on the parent, which the parent took as its
+    // principal group, the unit wholly in that group is its prefix
+    // ("2-(1-(2-benzoylhydrazinylidene)ethyl)phenoxy").
+    if (!top)
+        return false;
+    vrSet inGroup;
+    for (const int a : top->GetSubToMoleculeAtoms())
+        if (a >= 0)
+            inGroup.SetMem(a);
+    if (!inGroup.IsMem(atom) || !inGroup.IsMem(partner))
+        return false;
+    // Not with E or Z double bonds: the principal unit's descriptor would not be cited.
+    for (int b = 0; b < mol.GetNB(); ++b)
+        if (SNBondTakesDescriptor(mol, b)) {
+            const vrCIPBondType code = level->GetOrigCIP().GetBondStereo(b, true);
+            if (code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z)
+                return false;
+        }
+    for (int n = 0; n < mol.GetNA(); ++n)
+        if (!inGroup.IsMem(n) && ElementOf(mol, n) == 7) {
+            const int other = SNHydrazidePrefixPartner(mol, n, true);
+            if (other >= 0 && !inGroup.IsMem(other))
+                return true;
+        }
+    return false;
 }
 
 }  // namespace

@@ -37,9 +37,9 @@ TEST_F(SNDrugAcylPrefixesTest, RingNitrogenCarbonylBesideASeniorGroup)
         {"O=C(N1CCOCC1)CC(=O)O", "3-morpholino-3-oxopropanoic acid"},
     };
     ExpectNamesReadBack(cases);
-    // Its ester outranks an amide, as the ring's carboxylate, which this road does not write: the
-    // amide's name with an alkoxycarbonyl prefix would put the amide first.
-    EXPECT_EQ(Name("CNC(=O)CCOC(=O)N1CCOCC1").rfind("%Failure%", 0), 0U);
+    // Its ester outranks an amide: the ring's carboxylate, the amide an amino and oxo prefix of the
+    // ester group, not the amide's name with an alkoxycarbonyl prefix.
+    EXPECT_EQ(Name("CNC(=O)CCOC(=O)N1CCOCC1"), "3-(methylamino)-3-oxopropyl morpholine-4-carboxylate");
     // Nor does the carbonyl outrank a semicarbazone, whose urea carbon is no
     // "amino(...hydrazinyl)methanone": it is the semicarbazone's acyl prefix.
     EXPECT_EQ(Name("NC(=O)NN=Cc1ccc(cc1)C(=O)N1CCCCC1"), "1-(4-(piperidine-1-carbonyl)benzylidene)semicarbazide");

@@ -62,9 +62,8 @@ TEST_F(SNSmallKindsTest, CarbamatesAndDithiocarbamatesOfTheseEsterGroups)
     // acyloxy prefix.
     EXPECT_EQ(Name("CCOC(=O)CCOC(=O)N1CCOCC1"), "ethyl 3-((morpholine-4-carbonyl)oxy)propanoate");
     ExpectReadBack({"CCOC(=O)CCOC(=O)N1CCOCC1"});
-    // A substituted hydrazine or a secondary amide in the ester group stays refused.
-    for (const char* smiles : {"CNNC(S)=S", "CNC(=O)CCOC(=O)N1CCOCC1"})
-        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0U) << smiles;
+    // A substituted hydrazine stays refused.
+    EXPECT_EQ(Name("CNNC(S)=S").rfind("%Failure%", 0), 0U);
 }
 
 TEST_F(SNSmallKindsTest, RingKetoneHydrazoneOnAGuanidineIsItsYlideneaminoPrefix)

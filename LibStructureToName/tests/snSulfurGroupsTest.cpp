@@ -465,8 +465,9 @@ TEST_F(SNSulfurGroupsTest, RingThiocarbamateEstersWithGroupsBelowTheEster)
     Expect(cases);
     ExpectReadBack({"S(Cc1nocn1)C(=S)N1CCOCC1", "CCOC(CSC(=S)N1CCC2(CC1)OCCO2)OCC",
                     "Fc1ccc(Nc2nc(N)nc(CSC(=S)N3CCN(C)CC3)n2)cc1", "S(Cc1ccncc1)C(=O)N1CCCCC1"});
-    // A carbonyl group in the ester group is not taken: refused as before.
-    EXPECT_EQ(Name("CC(=O)CSC(=S)N1CCCCC1").rfind("%Failure%", 0), 0u);
+    // A ketone in the ester group, which the ester outranks, is its oxo prefix.
+    EXPECT_EQ(Name("CC(=O)CSC(=S)N1CCCCC1"), "2-oxopropyl piperidine-1-carbodithioate");
+    ExpectReadBack({"CC(=O)CSC(=S)N1CCCCC1"});
 }
 
 TEST_F(SNSulfurGroupsTest, SulfurCarbonsWithoutAPrefixSayWhatTheyAre)
