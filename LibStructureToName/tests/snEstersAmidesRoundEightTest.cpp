@@ -295,7 +295,7 @@ TEST_F(SNEstersAmidesRoundEightTest, SeveralCarbamatesBesideASeniorAcidAreItsPre
         {"OC(=O)C(CCN(C(=O)OC(C)(C)C)C(=O)OC(C)(C)C)NC(=O)OC(C)(C)C",
          "4-(bis(<i>tert</i>-butoxycarbonyl)amino)-2-((<i>tert</i>-butoxycarbonyl)amino)butanoic acid"},
         // An ether in the ester group is its alkoxy prefix; so beside the acid's anion.
-        {"COc1ccc(OC(=O)N(CC(=O)O)Cc2ccccc2)cc1", "2-(benzyl((4-methoxyphenoxy)carbonyl)amino)ethanoic acid"},
+        {"COc1ccc(OC(=O)N(CC(=O)O)Cc2ccccc2)cc1", "<i>N</i>-benzyl-<i>N</i>-((4-methoxyphenoxy)carbonyl)glycine"},
         {"COc1ccc(OC(=O)N(CC(=O)[O-])Cc2ccccc2)cc1", "2-(benzyl((4-methoxyphenoxy)carbonyl)amino)ethanoate"},
     };
     ExpectNamesReadBack(cases);

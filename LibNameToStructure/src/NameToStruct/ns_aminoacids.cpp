@@ -354,6 +354,9 @@ LigandNode* FixOneAminoAcid(Segment& list, LigandNode* t)
                 list.DeleteNode(l, true);
             }
             o = AcidAt(*t, AtomOf(*t, "1"));
+            // Proline's locant 1 is its ring nitrogen: the skeleton's first atom is the acid.
+            if (o == -1)
+                o = AcidAt(*t, 0);
             const int w = HydroxyOf(*t, o);
             if (w == -1)
                 throw ChemNameExceptionVerbose("Could not form the acyl group of " + t->name, 1);
@@ -428,6 +431,26 @@ void Segment::FixAminoAcidTails()
 
 void Segment::ChainPeptides()
 {
+    // A group on a residue's side-chain oxygen or sulfur, written in front of the residue word
+    // ("L-tyrosyl-O-methyl-L-seryl-..."), is that residue's: the parent's would be an ester.
+    for (LigandNode* r = first; r; r = r->next) {
+        LigandNode* g = r->prev;
+        if (!IsAminoAcidLike(r) || !r->HasAttachOut() || !g || !g->IsRootLike() || !g->HasAttachOut() ||
+            g->multiplier != 1 || !IsLocantToken(g->prev))
+            continue;
+        LigandNode* l = g->prev;
+        const std::string locant = l->name;
+        const int element = locant == "o" ? 8 : locant == "s" ? 16 : 0;
+        const int at = element != 0 ? AtomOf(*r, locant) : -1;
+        if (at < 0 || r->mol.GetAtom(at)->GetElement() != element || (l->prev && !IsAminoAcidLike(l->prev)))
+            continue;
+        MergeAmbig(g, false, true);
+        r->MergeLigand(*g, at, g->attachOut.front().first, static_cast<short>(g->FirstAttachOutOrder()), locant, false,
+                       false, false);
+        r->name = l->name + "-" + g->name + "-" + r->name;
+        DeleteNode(g, true);
+        DeleteNode(l, true);
+    }
     // Each residue in front of an amino acid joins its amino nitrogen.
     for (LigandNode* c = first; c; c = c->next) {
         LigandNode* p = c->prev;
@@ -455,13 +478,17 @@ void Segment::ChainPeptides()
                  OnlyNitrogenLocants(before->prev->name)))
                 throw ChemNameExceptionVerbose("Could not chain peptides (" + g->name + "-" + p->name + ")", 1);
         }
-        if (g && IsLocantToken(g->prev) && g->prev->name == "n" && (!g->prev->prev || g->prev->delimBefore == ' ') &&
-            g->IsRootLike() && g->HasAttachOut() && g->multiplier == 1 && IsAminoAcidLike(p)) {
-            const int at = AtomOf(*p, "n");
-            if (at >= 0 && p->mol.GetAtom(at)->GetElement() == 7) {
+        // So is one on the side chain's oxygen or sulfur ("O-methyl-L-tyrosyl-L-alanine",
+        // "S-benzyl-L-cysteinyl-...") and one on proline's ring nitrogen ("1-acetyl-L-prolyl-...").
+        const std::string locant = g && IsLocantToken(g->prev) ? g->prev->name : std::string();
+        const int element = locant == "n" || locant == "1" ? 7 : locant == "o" ? 8 : locant == "s" ? 16 : 0;
+        if (element != 0 && (!g->prev->prev || g->prev->delimBefore == ' ') && g->IsRootLike() && g->HasAttachOut() &&
+            g->multiplier == 1 && IsAminoAcidLike(p)) {
+            const int at = AtomOf(*p, locant);
+            if (at >= 0 && p->mol.GetAtom(at)->GetElement() == element) {
                 LigandNode* l = g->prev;
                 MergeAmbig(g, false, true);
-                p->MergeLigand(*g, at, g->attachOut.front().first, static_cast<short>(g->FirstAttachOutOrder()), "n",
+                p->MergeLigand(*g, at, g->attachOut.front().first, static_cast<short>(g->FirstAttachOutOrder()), locant,
                                false, false, false);
                 p->name = l->name + "-" + g->name + "-" + p->name;
                 DeleteNode(g, true);
