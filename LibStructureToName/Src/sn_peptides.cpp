@@ -1475,11 +1475,9 @@ bool SNNameSubstitutedAminoAcid(const vrMolecule& mol, std::string& name)
     for (int a = 0; a < mol.GetNA(); ++a)
         if (ChargeOf(mol, a) != 0 || mol.GetAtom(a)->GetMassNumber() != 0)
             return false;
-    // Peptides are named residue by residue.
-    if (SNArePeptidesFound(mol))
-        return false;
     const int acidCarbon = AlphaAminoAcidCarbon(mol);
-    if (acidCarbon < 0)
+    // Peptides are named residue by residue.
+    if (acidCarbon < 0 || SNArePeptidesFound(mol))
         return false;
 
     // The amino acid's atoms, from its carboxy carbon; what a heteroatom carries away from them
@@ -1534,8 +1532,13 @@ bool SNNameSubstitutedAminoAcid(const vrMolecule& mol, std::string& name)
         return false;
 
     // A group attached through a phosphorus atom without an oxo group has no prefix of its own
-    // here ("a nitrogen on phosphorus here"); a phosphono group has.
-    for (const AminoAcidGroup& group : groups)
+    // here ("a nitrogen on phosphorus here"); a phosphono group has. An amidine carbon's group is
+    // the amino prefix's carbamimidoyl word.
+    for (const AminoAcidGroup& group : groups) {
+        for (int k = 0; k < vrNatch(mol, group.start); ++k)
+            if (ElementOf(mol, group.start) == 6 && ElementOf(mol, vrAatch(mol, group.start, k)) == 7 &&
+                SNBondOrder(mol, vrBatch(mol, group.start, k)) == 2)
+                return false;
         if (ElementOf(mol, group.start) == 15) {
             bool oxo = false;
             for (int k = 0; k < vrNatch(mol, group.start); ++k)
@@ -1545,6 +1548,7 @@ bool SNNameSubstitutedAminoAcid(const vrMolecule& mol, std::string& name)
             if (!oxo)
                 return false;
         }
+    }
     // A group holding a carbonyl, thiocarbonyl, imine or nitrile carbon of its own (beyond the
     // acyl carbon it is attached by) may hold a group that outranks the amino acid, or stand for
     // one in a copy another road names: such molecules are left to the general assembly.
