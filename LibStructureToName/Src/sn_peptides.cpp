@@ -1357,35 +1357,42 @@ struct AminoAcidGroup {
     vrSet atoms;
 };
 
-// The free carboxy carbon of an alpha amino acid: an open-chain C(=O)OH whose one carbon
-// neighbour bears a nitrogen.
-int AlphaAminoAcidCarbon(const vrMolecule& mol)
+// The carboxy carbon of an alpha amino acid, with the atom of its end: an open-chain C(=O)
+// whose one carbon neighbour bears a nitrogen and whose other neighbour is a hydroxy oxygen, an
+// ester's oxygen or an amide's NH2 (`end`).
+int AlphaAminoAcidCarbon(const vrMolecule& mol, int& end)
 {
     int found = -1;
     for (int c = 0; c < mol.GetNA(); ++c) {
         if (ElementOf(mol, c) != 6 || ChargeOf(mol, c) != 0 || vrIsAtomInRing(mol, c) || !HasOneOxo(mol, c))
             continue;
-        int hydroxy = 0;
+        int ends = 0, at = -1;
         for (int k = 0; k < vrNatch(mol, c); ++k) {
             const int x = vrAatch(mol, c, k);
-            hydroxy += ElementOf(mol, x) == 8 && ChargeOf(mol, x) == 0 && HeavyNeighbourCount(mol, x) == 1 &&
-                    SNBondOrder(mol, vrBatch(mol, c, k)) == 1
-                ? 1
-                : 0;
+            if (SNBondOrder(mol, vrBatch(mol, c, k)) != 1 || vrIsAtomInRing(mol, x))
+                continue;
+            const int heavy = HeavyNeighbourCount(mol, x);
+            if ((ElementOf(mol, x) == 8 && heavy <= 2) || (ElementOf(mol, x) == 7 && heavy == 1)) {
+                ++ends;
+                at = x;
+            }
         }
         const int alpha = AlphaOfAcyl(mol, c);
-        if (hydroxy != 1 || alpha < 0 || !BearsAmino(mol, alpha, -1))
+        if (ends != 1 || alpha < 0 || !BearsAmino(mol, alpha, -1))
             continue;
         if (found >= 0)
             return -1;
         found = c;
+        end = at;
     }
     return found;
 }
 
-// The copy of the amino acid's atoms `core` named as a retained amino acid alone ("<i>L</i>-tyrosine",
-// "glycine"): its marker and word; false for any other name.
-bool NameAminoAcidCore(const vrMolecule& mol, const vrSet& core, std::string& marker, std::string& word)
+// The copy of the amino acid's atoms `core` named as a retained amino acid alone, its acid, amide
+// or ester ("<i>L</i>-tyrosine", "glycine", "<i>L</i>-alaninamide", "methyl <i>L</i>-alaninate"):
+// the ester's words, the marker and the word; false for any other name.
+bool NameAminoAcidCore(const vrMolecule& mol, const vrSet& core, std::string& esterWords, std::string& marker,
+                       std::string& word)
 {
     std::vector<int> molToCopy;
     const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, core, {}, &molToCopy);
@@ -1402,10 +1409,36 @@ bool NameAminoAcidCore(const vrMolecule& mol, const vrSet& core, std::string& ma
             return false;
         }
     }
-    if (!SplitAminoAcidName(acid, marker, word) || AcylWords().count(word) == 0)
+    // An ester's words stand in front: plain group words only.
+    esterWords.clear();
+    if (const size_t space = acid.rfind(' '); space != std::string::npos && acid.find("acid") == std::string::npos) {
+        esterWords = acid.substr(0, space + 1);
+        acid.erase(0, space + 1);
+        if (esterWords.find("yl") == std::string::npos || esterWords.find_first_of("()[]") != std::string::npos ||
+            acid.size() < 3 || acid.compare(acid.size() - 3, 3, "ate") != 0)
+            return false;
+    }
+    if (!SplitAminoAcidName(acid, marker, word) || !IsLastResidueWord(word) || word.find("acid") != std::string::npos ||
+        (esterWords.empty() && word.size() >= 3 && word.compare(word.size() - 3, 3, "ate") == 0))
         return false;
     // Glycine alone has no configuration to state; the others state theirs.
-    return marker.empty() == (word == "glycine");
+    return marker.empty() == (word.rfind("glycin", 0) == 0);
+}
+
+// The amino acid of an amide or ester word ("alaninamide", "prolinate"): its acid's word.
+std::string AcidOfWord(const std::string& word)
+{
+    for (const char* ending : {"amide", "ate"}) {
+        const size_t n = std::strlen(ending);
+        if (word.size() <= n || word.compare(word.size() - n, n, ending) != 0)
+            continue;
+        const std::string stem = word.substr(0, word.size() - n);
+        if (AcylWords().count(stem + "e") > 0)
+            return stem + "e";
+        if (AcylWords().count(stem) > 0)
+            return stem;
+    }
+    return word;
 }
 
 // The locant of a group's heteroatom in the amino acid `acid` (its retained name): the element
@@ -1475,7 +1508,8 @@ bool SNNameSubstitutedAminoAcid(const vrMolecule& mol, std::string& name)
     for (int a = 0; a < mol.GetNA(); ++a)
         if (ChargeOf(mol, a) != 0 || mol.GetAtom(a)->GetMassNumber() != 0)
             return false;
-    const int acidCarbon = AlphaAminoAcidCarbon(mol);
+    int end = -1;
+    const int acidCarbon = AlphaAminoAcidCarbon(mol, end);
     // Peptides are named residue by residue.
     if (acidCarbon < 0 || SNArePeptidesFound(mol))
         return false;
@@ -1489,7 +1523,7 @@ bool SNNameSubstitutedAminoAcid(const vrMolecule& mol, std::string& name)
         const int a = stack.back();
         stack.pop_back();
         const int element = ElementOf(mol, a);
-        const bool site = a != acidCarbon && (element == 7 || element == 8 || element == 16);
+        const bool site = a != acidCarbon && a != end && (element == 7 || element == 8 || element == 16);
         for (int k = 0; k < vrNatch(mol, a); ++k) {
             const int x = vrAatch(mol, a, k);
             if (core.IsMem(x) || ElementOf(mol, x) == 1)
@@ -1513,14 +1547,15 @@ bool SNNameSubstitutedAminoAcid(const vrMolecule& mol, std::string& name)
         CopyGuard() { g_substitutedAminoAcidCopy = true; }
         ~CopyGuard() { g_substitutedAminoAcidCopy = false; }
     } guard;
-    std::string marker, acid;
-    if (!NameAminoAcidCore(mol, core, marker, acid))
+    std::string esterWords, marker, acid;
+    if (!NameAminoAcidCore(mol, core, esterWords, marker, acid))
         return false;
     // A group the retained name holds stays in it (methionine is the S-methyl of homocysteine).
     for (size_t i = 0; i < groups.size();) {
-        std::string keptMarker, keptAcid;
-        if (NameAminoAcidCore(mol, core + groups[i].atoms, keptMarker, keptAcid)) {
+        std::string keptEster, keptMarker, keptAcid;
+        if (NameAminoAcidCore(mol, core + groups[i].atoms, keptEster, keptMarker, keptAcid)) {
             core += groups[i].atoms;
+            esterWords = keptEster;
             marker = keptMarker;
             acid = keptAcid;
             groups.erase(groups.begin() + static_cast<std::ptrdiff_t>(i));
@@ -1582,7 +1617,8 @@ bool SNNameSubstitutedAminoAcid(const vrMolecule& mol, std::string& name)
     }
     std::map<std::pair<std::string, std::string>, std::vector<std::string>> cited;
     for (const AminoAcidGroup& group : groups) {
-        const std::string locant = AminoAcidGroupLocant(mol, core, acidCarbon, acid, group.site);
+        const std::string locant =
+            AminoAcidGroupLocant(mol, core - vrMakeSet(end), acidCarbon, AcidOfWord(acid), group.site);
         if (locant.empty() || SNBondOrder(mol, group.bond) != 1)
             return false;
         // An acyl group's retained word ("acetyl"), else the group's substituent name.
@@ -1609,6 +1645,6 @@ bool SNNameSubstitutedAminoAcid(const vrMolecule& mol, std::string& name)
                                   : GetMultiplicityPrefix(count, false) + (word.rfind("<i>", 0) == 0 ? "-" : "");
         prefixes += (prefixes.empty() ? "" : "-") + text + "-" + multiplier + word;
     }
-    name = prefixes + (marker.empty() ? "" : "-") + marker + acid;
+    name = esterWords + prefixes + (marker.empty() ? "" : "-") + marker + acid;
     return true;
 }

@@ -453,7 +453,7 @@ TEST_F(SNEstersAmidesRoundEightTest, AnImidesNitrogenBesideASeniorEsterIsItsDiac
 {
     const Case cases[] = {
         {"CCOC(=O)c1ccccc1N(C(C)=O)C(C)=O", "ethyl 2-(diacetylamino)benzoate"},
-        {"CCOC(=O)CN(C(C)=O)C(C)=O", "ethyl 2-(diacetylamino)ethanoate"},
+        {"CCOC(=O)CN(C(C)=O)C(C)=O", "ethyl <i>N</i>,<i>N</i>-diacetylglycinate"},
         {"CCOC(=O)c1ccccc1N(C(C)=O)C(=O)c1ccccc1", "ethyl 2-(acetyl(benzoyl)amino)benzoate"},
         {"s2c1nc(cc(c1c(c2C(=O)OCC)N(C(=O)C)C(=O)C)C)C",
          "ethyl 3-(diacetylamino)-4,6-dimethylthieno[2,3-<i>b</i>]pyridine-2-carboxylate"},
