@@ -1417,6 +1417,10 @@ bool NameAminoAcidCore(const vrMolecule& mol, const vrSet& core, std::string& es
         if (esterWords.find("yl") == std::string::npos || esterWords.find_first_of("()[]") != std::string::npos ||
             acid.size() < 3 || acid.compare(acid.size() - 3, 3, "ate") != 0)
             return false;
+        // No configuration word of the ester's own group ("DL-2-aminopropyl").
+        for (const char* marker : {"<i>DL</i>", "<i>L</i>", "<i>D</i>", "DL-", "L-", "D-"})
+            if (esterWords.find(marker) != std::string::npos)
+                return false;
     }
     if (!SplitAminoAcidName(acid, marker, word) || !IsLastResidueWord(word) || word.find("acid") != std::string::npos ||
         (esterWords.empty() && word.size() >= 3 && word.compare(word.size() - 3, 3, "ate") == 0))
