@@ -198,6 +198,9 @@ TEST_F(AminoAcidsTest, GroupsOnTheSideChainAndTheRingNitrogenStayOnTheirResidue)
         {"O-methyl-L-tyrosyl-L-alanine", "COc1ccc(C[C@H](N)C(=O)N[C@@H](C)C(=O)O)cc1"},
         {"L-alanyl-O-methyl-L-seryl-L-alanine", "COC[C@H](NC(=O)[C@H](C)N)C(=O)N[C@@H](C)C(=O)O"},
         {"S-benzyl-L-cysteinylglycine", "N[C@@H](CSCc1ccccc1)C(=O)NCC(=O)O"},
+        // With the first residue's N group among them.
+        {"O-benzyl-N-(tert-butoxycarbonyl)-L-seryl-L-alanine",
+         "CC(C)(C)OC(=O)N[C@@H](COCc1ccccc1)C(=O)N[C@@H](C)C(=O)O"},
     };
     Check(std::begin(cases), std::end(cases));
 }

@@ -617,10 +617,22 @@ bool SNNamePeptide(const vrMolecule& mol, std::string& name, int& residues)
                               head, marker, word) ||
             !sideChainPrefix(sideChain, word, marker))
             return false;
-        // Beside an N-terminal acyl group they would be cited apart from it, out of order.
-        if ((i == 0 && !head.empty() && !text.empty()) || !ReadableResidueHead(head, i == 0))
+        if (!ReadableResidueHead(head, i == 0 && text.empty()))
             return false;
         heads = heads || !head.empty();
+        // Beside an N-terminal group a side chain's group is cited in alphabetical order with it
+        // ("<i>O</i>-benzyl-<i>N</i>-(<i>tert</i>-butoxycarbonyl)-<i>L</i>-seryl").
+        if (i == 0 && !head.empty() && !text.empty()) {
+            const std::string configuration = marker.size() > head.size() ? marker.substr(head.size() + 1) : "";
+            const size_t own = head.find('-'), at = text.find('-');
+            if (own == std::string::npos || at == std::string::npos)
+                return false;
+            const std::string terminalWord = text.substr(at + 1);
+            text = SNLettersOfCompoundPrefix(head.substr(own + 1)) < SNLettersOfCompoundPrefix(terminalWord)
+                ? head + "-" + text
+                : text + "-" + head;
+            marker = configuration;
+        }
         append(marker, word);
     }
     {

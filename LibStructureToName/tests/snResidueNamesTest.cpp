@@ -321,11 +321,15 @@ TEST_F(SNResidueNamesTest, PeptidesCiteTheGroupsOfTheirResidues)
         {"CC(=O)N1CCC[C@H]1C(=O)N[C@@H](C)C(=O)O", "1-acetyl-<i>L</i>-prolyl-<i>L</i>-alanine"},
         {"COC(=O)[C@H](C)NC(=O)[C@H](CS)NC(=O)OC(C)(C)C",
          "methyl <i>N</i>-(<i>tert</i>-butoxycarbonyl)-<i>L</i>-cysteinyl-<i>L</i>-alaninate"},
+        // Beside the N-terminal group, in alphabetical order with it.
+        {"CC(C)(C)OC(=O)N[C@@H](COCc1ccccc1)C(=O)N[C@@H](C)C(=O)O",
+         "<i>O</i>-benzyl-<i>N</i>-(<i>tert</i>-butoxycarbonyl)-<i>L</i>-seryl-<i>L</i>-alanine"},
+        {"CC(=O)N[C@@H](COC)C(=O)N[C@@H](C)C(=O)O", "<i>N</i>-acetyl-<i>O</i>-methyl-<i>L</i>-seryl-<i>L</i>-alanine"},
     };
     ExpectWordsReadBack(cases);
-    // Not named so: the amino nitrogen of a residue after the first holds the peptide bond, and two
-    // groups on the first residue would be cited apart from an N-terminal acyl group.
-    for (const char* smiles : {"N[C@@H](C)C(=O)N(C)[C@@H](C)C(=O)O", "CC(=O)N[C@@H](COC)C(=O)N[C@@H](C)C(=O)O"}) {
+    // Not named so: the amino nitrogen of a residue after the first holds the peptide bond, and a
+    // second group on the first residue's nitrogen beside a side chain's would be read elsewhere.
+    for (const char* smiles : {"N[C@@H](C)C(=O)N(C)[C@@H](C)C(=O)O", "CC(=O)N(C)[C@@H](COC)C(=O)N[C@@H](C)C(=O)O"}) {
         const std::string name = Name(smiles);
         EXPECT_EQ(name.find("<i>O</i>-"), std::string::npos) << smiles << " as " << name;
         EXPECT_EQ(name.find("-<i>N</i>-methyl"), std::string::npos) << smiles << " as " << name;

@@ -6,6 +6,7 @@
 #include "nomToken.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -431,25 +432,44 @@ void Segment::FixAminoAcidTails()
 
 void Segment::ChainPeptides()
 {
-    // A group on a residue's side-chain oxygen or sulfur, written in front of the residue word
-    // ("L-tyrosyl-O-methyl-L-seryl-..."), is that residue's: the parent's would be an ester.
+    // Groups on a residue's side-chain oxygen or sulfur, written in front of the residue word
+    // ("L-tyrosyl-O-methyl-L-seryl-..."), are that residue's: the parent's would be an ester. So
+    // is one group with the locant N among them where they open the word in front of the first
+    // residue ("O-benzyl-N-(tert-butoxycarbonyl)-L-seryl-...").
     for (LigandNode* r = first; r; r = r->next) {
-        LigandNode* g = r->prev;
-        if (!IsAminoAcidLike(r) || !r->HasAttachOut() || !g || !g->IsRootLike() || !g->HasAttachOut() ||
-            g->multiplier != 1 || !IsLocantToken(g->prev))
+        if (!IsAminoAcidLike(r) || !r->HasAttachOut())
             continue;
-        LigandNode* l = g->prev;
-        const std::string locant = l->name;
-        const int element = locant == "o" ? 8 : locant == "s" ? 16 : 0;
-        const int at = element != 0 ? AtomOf(*r, locant) : -1;
-        if (at < 0 || r->mol.GetAtom(at)->GetElement() != element || (l->prev && !IsAminoAcidLike(l->prev)))
+        std::vector<std::pair<LigandNode*, LigandNode*>> run;
+        int nitrogens = 0;
+        for (LigandNode* g = r->prev;
+             g && g->IsRootLike() && g->HasAttachOut() && g->multiplier == 1 && IsLocantToken(g->prev);
+             g = g->prev->prev) {
+            const std::string& locant = g->prev->name;
+            const int element = locant == "n" ? 7 : locant == "o" ? 8 : locant == "s" ? 16 : 0;
+            const int at = element != 0 ? AtomOf(*r, locant) : -1;
+            if (at < 0 || r->mol.GetAtom(at)->GetElement() != element)
+                break;
+            nitrogens += element == 7 ? 1 : 0;
+            run.emplace_back(g, g->prev);
+        }
+        if (run.empty())
             continue;
-        MergeAmbig(g, false, true);
-        r->MergeLigand(*g, at, g->attachOut.front().first, static_cast<short>(g->FirstAttachOutOrder()), locant, false,
-                       false, false);
-        r->name = l->name + "-" + g->name + "-" + r->name;
-        DeleteNode(g, true);
-        DeleteNode(l, true);
+        const LigandNode* opening = run.back().second;
+        const bool opensWord = !opening->prev || opening->delimBefore == ' ';
+        // After a residue word only side-chain groups; an N group only where the run opens the
+        // word, and one only (two are refused below).
+        if ((opening->prev && !opensWord && !IsAminoAcidLike(opening->prev)) || nitrogens > 1 ||
+            (nitrogens == 1 && (!opensWord || run.size() < 2)))
+            continue;
+        for (auto& [g, l] : run) {
+            const std::string locant = l->name;
+            MergeAmbig(g, false, true);
+            r->MergeLigand(*g, AtomOf(*r, locant), g->attachOut.front().first,
+                           static_cast<short>(g->FirstAttachOutOrder()), locant, false, false, false);
+            r->name = l->name + "-" + g->name + "-" + r->name;
+            DeleteNode(g, true);
+            DeleteNode(l, true);
+        }
     }
     // Each residue in front of an amino acid joins its amino nitrogen.
     for (LigandNode* c = first; c; c = c->next) {
