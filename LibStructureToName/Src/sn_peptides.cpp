@@ -47,8 +47,10 @@ const SNConfig& Options() { return StructName::Instance()->Config(); }
 // (a copy that keeps a group is asked whether the group belongs to the amino acid's own name).
 thread_local bool g_substitutedAminoAcidCopy = false;
 
-// The naming depth of the residue copies a peptide's name is made from, or -1.
+// The naming depth of the residue copies a peptide's name is made from, and of a salt's
+// components, or -1.
 thread_local int g_residueCopyDepth = -1;
+thread_local int g_componentDepth = -1;
 
 // A residue word's own prefixes as the reader takes them back: one group, at one locant, and for
 // a residue after the first one only on the side chain's oxygen or sulfur (the amino nitrogen
@@ -1342,6 +1344,12 @@ SNNamingAttempt SNAssembleWholeName(const vrMolecule& prepared)
 
 SNNamingAttempt SNAssembleComponentName(const vrMolecule& component)
 {
+    // A component is a molecule of its own: a substituted amino acid takes its retained name.
+    const struct ComponentDepth {
+        int before = g_componentDepth;
+        ComponentDepth() { g_componentDepth = SNDrawnNamingDepth() + 1; }
+        ~ComponentDepth() { g_componentDepth = before; }
+    } componentDepth;
     // In the peptide pass a component that is a peptide takes its peptide name with its residues;
     // every other component is named as in the first pass, whose parent choice keeps its chains.
     if (bTryToFindPeptides) {
@@ -1370,8 +1378,8 @@ struct AminoAcidGroup {
 };
 
 // The carboxy carbon of an alpha amino acid, with the atom of its end: an open-chain C(=O)
-// whose one carbon neighbour bears a nitrogen and whose other neighbour is a hydroxy oxygen, an
-// ester's oxygen or an amide's NH2 (`end`).
+// whose one carbon neighbour bears a nitrogen and whose other neighbour is a hydroxy oxygen, its
+// anion, an ester's oxygen or an amide's NH2 (`end`).
 int AlphaAminoAcidCarbon(const vrMolecule& mol, int& end)
 {
     int found = -1;
@@ -1384,7 +1392,8 @@ int AlphaAminoAcidCarbon(const vrMolecule& mol, int& end)
             if (SNBondOrder(mol, vrBatch(mol, c, k)) != 1 || vrIsAtomInRing(mol, x))
                 continue;
             const int heavy = HeavyNeighbourCount(mol, x);
-            if ((ElementOf(mol, x) == 8 && heavy <= 2) || (ElementOf(mol, x) == 7 && heavy == 1)) {
+            if ((ElementOf(mol, x) == 8 && heavy <= 2 && (ChargeOf(mol, x) == 0 || heavy == 1)) ||
+                (ElementOf(mol, x) == 7 && heavy == 1 && ChargeOf(mol, x) == 0)) {
                 ++ends;
                 at = x;
             }
@@ -1403,8 +1412,8 @@ int AlphaAminoAcidCarbon(const vrMolecule& mol, int& end)
 // The copy of the amino acid's atoms `core` named as a retained amino acid alone, its acid, amide
 // or ester ("<i>L</i>-tyrosine", "glycine", "<i>L</i>-alaninamide", "methyl <i>L</i>-alaninate"):
 // the ester's words, the marker and the word; false for any other name.
-bool NameAminoAcidCore(const vrMolecule& mol, const vrSet& core, std::string& esterWords, std::string& marker,
-                       std::string& word)
+bool NameAminoAcidCore(const vrMolecule& mol, const vrSet& core, bool anion, std::string& esterWords,
+                       std::string& marker, std::string& word)
 {
     std::vector<int> molToCopy;
     const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, core, {}, &molToCopy);
@@ -1435,7 +1444,8 @@ bool NameAminoAcidCore(const vrMolecule& mol, const vrSet& core, std::string& es
                 return false;
     }
     if (!SplitAminoAcidName(acid, marker, word) || !IsLastResidueWord(word) || word.find("acid") != std::string::npos ||
-        (esterWords.empty() && word.size() >= 3 && word.compare(word.size() - 3, 3, "ate") == 0))
+        (esterWords.empty() && !anion && word.size() >= 3 && word.compare(word.size() - 3, 3, "ate") == 0) ||
+        (anion && (!esterWords.empty() || word.size() < 3 || word.compare(word.size() - 3, 3, "ate") != 0)))
         return false;
     // Glycine alone has no configuration to state; the others state theirs.
     return marker.empty() == (word.rfind("glycin", 0) == 0);
@@ -1506,7 +1516,7 @@ namespace {
 // residues; the copies other roads name keep the systematic names those roads edit.
 bool SubstitutedAminoAcidsAt(int depth)
 {
-    return !g_substitutedAminoAcidCopy && (depth == 1 || depth == g_residueCopyDepth);
+    return !g_substitutedAminoAcidCopy && (depth == 1 || depth == g_residueCopyDepth || depth == g_componentDepth);
 }
 
 }  // namespace
@@ -1521,11 +1531,13 @@ bool SNNameSubstitutedAminoAcid(const vrMolecule& mol, std::string& name)
         !options.useTrivialNames || !options.useGlobalTrivialNames || mol.GetNA() == 0 ||
         mol.GetAdjInfo()->GetFragInfo()->GetNumFrags() != 1)
         return false;
-    for (int a = 0; a < mol.GetNA(); ++a)
-        if (ChargeOf(mol, a) != 0 || mol.GetAtom(a)->GetMassNumber() != 0)
-            return false;
     int end = -1;
     const int acidCarbon = AlphaAminoAcidCarbon(mol, end);
+    // Uncharged but for the carboxylate's oxygen.
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if ((ChargeOf(mol, a) != 0 && a != end) || mol.GetAtom(a)->GetMassNumber() != 0)
+            return false;
+    const bool anion = end >= 0 && ChargeOf(mol, end) != 0;
     // Peptides are named residue by residue.
     if (acidCarbon < 0 || SNArePeptidesFound(mol))
         return false;
@@ -1564,12 +1576,12 @@ bool SNNameSubstitutedAminoAcid(const vrMolecule& mol, std::string& name)
         ~CopyGuard() { g_substitutedAminoAcidCopy = false; }
     } guard;
     std::string esterWords, marker, acid;
-    if (!NameAminoAcidCore(mol, core, esterWords, marker, acid))
+    if (!NameAminoAcidCore(mol, core, anion, esterWords, marker, acid))
         return false;
     // A group the retained name holds stays in it (methionine is the S-methyl of homocysteine).
     for (size_t i = 0; i < groups.size();) {
         std::string keptEster, keptMarker, keptAcid;
-        if (NameAminoAcidCore(mol, core + groups[i].atoms, keptEster, keptMarker, keptAcid)) {
+        if (NameAminoAcidCore(mol, core + groups[i].atoms, anion, keptEster, keptMarker, keptAcid)) {
             core += groups[i].atoms;
             esterWords = keptEster;
             marker = keptMarker;

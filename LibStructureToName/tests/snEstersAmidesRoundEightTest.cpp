@@ -296,7 +296,7 @@ TEST_F(SNEstersAmidesRoundEightTest, SeveralCarbamatesBesideASeniorAcidAreItsPre
          "4-(bis(<i>tert</i>-butoxycarbonyl)amino)-2-((<i>tert</i>-butoxycarbonyl)amino)butanoic acid"},
         // An ether in the ester group is its alkoxy prefix; so beside the acid's anion.
         {"COc1ccc(OC(=O)N(CC(=O)O)Cc2ccccc2)cc1", "<i>N</i>-benzyl-<i>N</i>-((4-methoxyphenoxy)carbonyl)glycine"},
-        {"COc1ccc(OC(=O)N(CC(=O)[O-])Cc2ccccc2)cc1", "2-(benzyl((4-methoxyphenoxy)carbonyl)amino)ethanoate"},
+        {"COc1ccc(OC(=O)N(CC(=O)[O-])Cc2ccccc2)cc1", "<i>N</i>-benzyl-<i>N</i>-((4-methoxyphenoxy)carbonyl)glycinate"},
     };
     ExpectNamesReadBack(cases);
     // Where it is the molecule's only carbamate nitrogen, the parent finder refuses the pair as
