@@ -53,9 +53,9 @@ thread_local int g_residueCopyDepth = -1;
 thread_local int g_componentDepth = -1;
 
 // A residue word's own prefixes as the reader takes them back: one group, at one locant, and for
-// a residue after the first one only on the side chain's oxygen or sulfur (the amino nitrogen
-// there is the peptide bond's).
-bool ReadableResidueHead(const std::string& head, bool first)
+// a residue after the first one on the side chain's oxygen or sulfur (the amino nitrogen there is
+// the peptide bond's), or on the last residue's amino nitrogen with `lastNitrogen`.
+bool ReadableResidueHead(const std::string& head, bool first, bool lastNitrogen = false)
 {
     if (head.empty())
         return true;
@@ -68,7 +68,8 @@ bool ReadableResidueHead(const std::string& head, bool first)
         return false;
     if (head.rfind("<i>O</i>-", 0) == 0 || head.rfind("<i>S</i>-", 0) == 0)
         return true;
-    return first && (head.rfind("<i>N</i>-", 0) == 0 || head.rfind("1-", 0) == 0);
+    return (first && (head.rfind("<i>N</i>-", 0) == 0 || head.rfind("1-", 0) == 0)) ||
+        (lastNitrogen && head.rfind("<i>N</i>-", 0) == 0);
 }
 
 // A peptide bond: the acyl carbon and the amide nitrogen it is joined to, and the residue's alpha
@@ -678,8 +679,18 @@ bool SNNamePeptide(const vrMolecule& mol, std::string& name, int& residues)
             return w.size() > 3 && w.compare(w.size() - 3, 3, "ate") == 0 &&
                 (AcylWords().count(stem + "e") > 0 || AcylWords().count(stem) > 0);
         };
+        // A group other than an acyl one on the last residue's amino nitrogen, beside the peptide
+        // bond, is read back on it ("<i>L</i>-alanyl-<i>N</i>-methyl-<i>L</i>-alanine").
+        bool alkylated = true;
+        {
+            const PeptideBond& link = links[static_cast<size_t>(in[p])];
+            for (int k = 0; k < vrNatch(mol, link.nitrogen); ++k)
+                if (const int x = vrAatch(mol, link.nitrogen, k);
+                    x != link.carbon && ElementOf(mol, x) == 6 && HasOneOxo(mol, x))
+                    alkylated = false;
+        }
         if (!SplitResidueName(acid, lastWord, head, marker, word) || !sideChainPrefix(sideChain, word, marker) ||
-            !ReadableResidueHead(head, order.size() == 1))
+            !ReadableResidueHead(head, order.size() == 1, alkylated))
             return false;
         heads = heads || !head.empty();
         // Beside a residue word with a Greek letter the reader places the groups' prefixes

@@ -325,14 +325,19 @@ TEST_F(SNResidueNamesTest, PeptidesCiteTheGroupsOfTheirResidues)
         {"CC(C)(C)OC(=O)N[C@@H](COCc1ccccc1)C(=O)N[C@@H](C)C(=O)O",
          "<i>O</i>-benzyl-<i>N</i>-(<i>tert</i>-butoxycarbonyl)-<i>L</i>-seryl-<i>L</i>-alanine"},
         {"CC(=O)N[C@@H](COC)C(=O)N[C@@H](C)C(=O)O", "<i>N</i>-acetyl-<i>O</i>-methyl-<i>L</i>-seryl-<i>L</i>-alanine"},
+        // An alkyl group on the last residue's nitrogen, beside the peptide bond.
+        {"C[C@H](N)C(=O)N(C)[C@@H](C)C(=O)O", "<i>L</i>-alanyl-<i>N</i>-methyl-<i>L</i>-alanine"},
     };
     ExpectWordsReadBack(cases);
-    // Not named so: the amino nitrogen of a residue after the first holds the peptide bond, and a
-    // second group on the first residue's nitrogen beside a side chain's would be read elsewhere.
-    for (const char* smiles : {"N[C@@H](C)C(=O)N(C)[C@@H](C)C(=O)O", "CC(=O)N(C)[C@@H](COC)C(=O)N[C@@H](C)C(=O)O"}) {
+    // Not named so: a group on the amino nitrogen of a middle residue or an acyl group on the last
+    // one's (read back elsewhere), and a second group on the first residue's nitrogen beside a
+    // side chain's.
+    for (const char* smiles :
+         {"C[C@H](N)C(=O)N(C)[C@@H](C)C(=O)N[C@@H](C)C(=O)O", "C[C@H](N)C(=O)N(C(C)=O)[C@@H](C)C(=O)O",
+          "CC(=O)N(C)[C@@H](COC)C(=O)N[C@@H](C)C(=O)O"}) {
         const std::string name = Name(smiles);
         EXPECT_EQ(name.find("<i>O</i>-"), std::string::npos) << smiles << " as " << name;
-        EXPECT_EQ(name.find("-<i>N</i>-methyl"), std::string::npos) << smiles << " as " << name;
+        EXPECT_EQ(name.find("-<i>N</i>-"), std::string::npos) << smiles << " as " << name;
         ExpectReadBack({smiles});
     }
 }
