@@ -193,6 +193,9 @@ TEST_F(AminoAcidsTest, GroupsOnTheSideChainAndTheRingNitrogenStayOnTheirResidue)
         {"1-acetyl-L-proline", "CC(=O)N1CCC[C@H]1C(=O)O"},
         {"1-acetyl-L-prolyl-L-alanine", "CC(=O)N1CCC[C@H]1C(=O)N[C@@H](C)C(=O)O"},
         {"L-alanyl-L-prolinamide", "C[C@H](N)C(=O)N1CCC[C@H]1C(N)=O"},
+        // Tryptophan's locant 1 is the indole's nitrogen, also before a residue word.
+        {"1-methyl-L-tryptophan", "Cn1cc(C[C@H](N)C(=O)O)c2ccccc21"},
+        {"L-alanyl-1-methyl-L-tryptophyl-L-alanine", "C[C@H](N)C(=O)N[C@@H](Cc1cn(C)c2ccccc12)C(=O)N[C@@H](C)C(=O)O"},
         // A group on a residue's side-chain oxygen or sulfur is that residue's, not an ester of the
         // last one.
         {"O-methyl-L-tyrosyl-L-alanine", "COc1ccc(C[C@H](N)C(=O)N[C@@H](C)C(=O)O)cc1"},

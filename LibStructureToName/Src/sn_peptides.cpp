@@ -53,8 +53,9 @@ thread_local int g_residueCopyDepth = -1;
 thread_local int g_componentDepth = -1;
 
 // A residue word's own prefixes as the reader takes them back: one group, at one locant, and for
-// a residue after the first one on the side chain's oxygen or sulfur (the amino nitrogen there is
-// the peptide bond's), or on the last residue's amino nitrogen with `lastNitrogen`.
+// a residue after the first one on the side chain's oxygen or sulfur or tryptophan's ring nitrogen
+// (the amino nitrogen there is the peptide bond's), or on the last residue's amino nitrogen with
+// `lastNitrogen`.
 bool ReadableResidueHead(const std::string& head, bool first, bool lastNitrogen = false)
 {
     if (head.empty())
@@ -66,10 +67,11 @@ bool ReadableResidueHead(const std::string& head, bool first, bool lastNitrogen 
     }
     if (hyphens != 1 || head.find(',') < head.find('-'))
         return false;
-    if (head.rfind("<i>O</i>-", 0) == 0 || head.rfind("<i>S</i>-", 0) == 0)
+    // The side chain's oxygen or sulfur, tryptophan's ring nitrogen (and proline's, on the first
+    // residue only).
+    if (head.rfind("<i>O</i>-", 0) == 0 || head.rfind("<i>S</i>-", 0) == 0 || head.rfind("1-", 0) == 0)
         return true;
-    return (first && (head.rfind("<i>N</i>-", 0) == 0 || head.rfind("1-", 0) == 0)) ||
-        (lastNitrogen && head.rfind("<i>N</i>-", 0) == 0);
+    return (first && head.rfind("<i>N</i>-", 0) == 0) || (lastNitrogen && head.rfind("<i>N</i>-", 0) == 0);
 }
 
 // A peptide bond: the acyl carbon and the amide nitrogen it is joined to, and the residue's alpha
@@ -1481,8 +1483,8 @@ std::string AcidOfWord(const std::string& word)
 // The locant of a group's heteroatom in the amino acid `acid` (its retained name): the element
 // alone where the acid has one atom of it outside its carboxy group ("<i>N</i>", "<i>O</i>",
 // "<i>S</i>"), the nitrogen with the locant of the carbon it is on where there are several
-// ("<i>N</i><sup>6</sup>" of lysine), "1" for proline's ring nitrogen; "" where the group's place
-// has no locant of the name's own (the ring nitrogens of histidine and tryptophan, arginine's
+// ("<i>N</i><sup>6</sup>" of lysine), "1" for proline's and tryptophan's ring nitrogen; "" where
+// the group's place has no locant of the name's own (histidine's ring nitrogens, arginine's
 // guanidino nitrogens, aspartic and glutamic acid's).
 std::string AminoAcidGroupLocant(const vrMolecule& mol, const vrSet& core, int acidCarbon, const std::string& acid,
                                  int site)
@@ -1490,8 +1492,9 @@ std::string AminoAcidGroupLocant(const vrMolecule& mol, const vrSet& core, int a
     const int element = ElementOf(mol, site);
     if (acid == "proline")
         return element == 7 ? "1" : "";
+    // Tryptophan's ring nitrogen is the indole's 1.
     if (vrIsAtomInRing(mol, site))
-        return {};
+        return acid == "tryptophan" && element == 7 ? "1" : "";
     if (element == 8)
         return acid == "serine" || acid == "threonine" || acid == "tyrosine" || acid == "homoserine" ? "<i>O</i>" : "";
     if (element == 16)

@@ -292,6 +292,8 @@ TEST_F(SNResidueNamesTest, SubstitutedAminoAcidsKeepTheirRetainedNames)
         {"CC(C)(C)OC(=O)N1CCC[C@H]1C(=O)O", "1-(<i>tert</i>-butoxycarbonyl)-<i>L</i>-proline"},
         {"CC(=O)N[C@@H](CO[Si](C)(C)C)C(=O)O", "<i>N</i>-acetyl-<i>O</i>-(trimethylsilyl)-<i>L</i>-serine"},
         {"CSCC[C@H](NC(C)=O)C(=O)O", "<i>N</i>-acetyl-<i>L</i>-methionine"},
+        // Tryptophan's ring nitrogen is the indole's 1.
+        {"Cn1cc(C[C@H](N)C(=O)O)c2ccccc21", "1-methyl-<i>L</i>-tryptophan"},
     };
     ExpectWordsReadBack(cases);
     // A group holding a group of its own that another road names from a copy, one with a centre
@@ -325,6 +327,8 @@ TEST_F(SNResidueNamesTest, PeptidesCiteTheGroupsOfTheirResidues)
         {"CC(C)(C)OC(=O)N[C@@H](COCc1ccccc1)C(=O)N[C@@H](C)C(=O)O",
          "<i>O</i>-benzyl-<i>N</i>-(<i>tert</i>-butoxycarbonyl)-<i>L</i>-seryl-<i>L</i>-alanine"},
         {"CC(=O)N[C@@H](COC)C(=O)N[C@@H](C)C(=O)O", "<i>N</i>-acetyl-<i>O</i>-methyl-<i>L</i>-seryl-<i>L</i>-alanine"},
+        {"C[C@H](N)C(=O)N[C@@H](Cc1cn(C)c2ccccc12)C(=O)N[C@@H](C)C(=O)O",
+         "<i>L</i>-alanyl-1-methyl-<i>L</i>-tryptophyl-<i>L</i>-alanine"},
         // An alkyl group on the last residue's nitrogen, beside the peptide bond.
         {"C[C@H](N)C(=O)N(C)[C@@H](C)C(=O)O", "<i>L</i>-alanyl-<i>N</i>-methyl-<i>L</i>-alanine"},
     };
