@@ -1456,7 +1456,11 @@ bool NameAminoAcidCore(const vrMolecule& mol, const vrSet& core, bool anion, std
             if (esterWords.find(marker) != std::string::npos)
                 return false;
     }
-    if (!SplitAminoAcidName(acid, marker, word) || !IsLastResidueWord(word) || word.find("acid") != std::string::npos ||
+    // Aspartic and glutamic acid as free acids only ("<i>N</i>-acetyl-<i>L</i>-aspartic acid").
+    const bool diacid =
+        acid.find("aspartic acid") != std::string::npos || acid.find("glutamic acid") != std::string::npos;
+    if (!SplitAminoAcidName(acid, marker, word) || !IsLastResidueWord(word) ||
+        (word.find("acid") != std::string::npos && (!diacid || anion || !esterWords.empty())) ||
         (esterWords.empty() && !anion && word.size() >= 3 && word.compare(word.size() - 3, 3, "ate") == 0) ||
         (anion && (!esterWords.empty() || word.size() < 3 || word.compare(word.size() - 3, 3, "ate") != 0)))
         return false;

@@ -292,6 +292,7 @@ TEST_F(SNResidueNamesTest, SubstitutedAminoAcidsKeepTheirRetainedNames)
         {"CC(C)(C)OC(=O)N1CCC[C@H]1C(=O)O", "1-(<i>tert</i>-butoxycarbonyl)-<i>L</i>-proline"},
         {"CC(=O)N[C@@H](CO[Si](C)(C)C)C(=O)O", "<i>N</i>-acetyl-<i>O</i>-(trimethylsilyl)-<i>L</i>-serine"},
         {"CSCC[C@H](NC(C)=O)C(=O)O", "<i>N</i>-acetyl-<i>L</i>-methionine"},
+        {"CN[C@H](CC(=O)O)C(=O)O", "<i>N</i>-methyl-<i>D</i>-aspartic acid"},
         // Tryptophan's ring nitrogen is the indole's 1.
         {"Cn1cc(C[C@H](N)C(=O)O)c2ccccc21", "1-methyl-<i>L</i>-tryptophan"},
     };
