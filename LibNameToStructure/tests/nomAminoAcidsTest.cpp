@@ -183,4 +183,29 @@ TEST_F(AminoAcidsTest, TwoGroupsOnTheFirstResiduesNitrogenAreRefusedNotMovedOn)
     EXPECT_EQ(Smiles("N-acetyl-L-alanyl-L-alanine"), Expected("C[C@H](NC(=O)[C@H](C)NC(C)=O)C(=O)O"));
 }
 
+TEST_F(AminoAcidsTest, GroupsOnTheSideChainAndTheRingNitrogenStayOnTheirResidue)
+{
+    const Case cases[] = {
+        // Homoserine and homocysteine, with their side chain's locants.
+        {"L-homoserine", "N[C@@H](CCO)C(=O)O"},
+        {"S-methyl-L-homocysteine", "CSCC[C@H](N)C(=O)O"},
+        // Proline's locant 1 is its ring nitrogen, for the acid, the residue and the amide.
+        {"1-acetyl-L-proline", "CC(=O)N1CCC[C@H]1C(=O)O"},
+        {"1-acetyl-L-prolyl-L-alanine", "CC(=O)N1CCC[C@H]1C(=O)N[C@@H](C)C(=O)O"},
+        {"L-alanyl-L-prolinamide", "C[C@H](N)C(=O)N1CCC[C@H]1C(N)=O"},
+        // Tryptophan's locant 1 is the indole's nitrogen, also before a residue word.
+        {"1-methyl-L-tryptophan", "Cn1cc(C[C@H](N)C(=O)O)c2ccccc21"},
+        {"L-alanyl-1-methyl-L-tryptophyl-L-alanine", "C[C@H](N)C(=O)N[C@@H](Cc1cn(C)c2ccccc12)C(=O)N[C@@H](C)C(=O)O"},
+        // A group on a residue's side-chain oxygen or sulfur is that residue's, not an ester of the
+        // last one.
+        {"O-methyl-L-tyrosyl-L-alanine", "COc1ccc(C[C@H](N)C(=O)N[C@@H](C)C(=O)O)cc1"},
+        {"L-alanyl-O-methyl-L-seryl-L-alanine", "COC[C@H](NC(=O)[C@H](C)N)C(=O)N[C@@H](C)C(=O)O"},
+        {"S-benzyl-L-cysteinylglycine", "N[C@@H](CSCc1ccccc1)C(=O)NCC(=O)O"},
+        // With the first residue's N group among them.
+        {"O-benzyl-N-(tert-butoxycarbonyl)-L-seryl-L-alanine",
+         "CC(C)(C)OC(=O)N[C@@H](COCc1ccccc1)C(=O)N[C@@H](C)C(=O)O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

@@ -810,6 +810,13 @@ bool SNArePeptidesFound(const vrMolecule& mol);
 // from the amino end ("<i>L</i>-alanyl-<i>L</i>-alanine", "methyl glycylglycinate",
 // "<i>L</i>-alanyl-<i>L</i>-prolinamide"), with the number of residues; false for anything else.
 bool SNNamePeptide(const vrMolecule& mol, std::string& name, int& residues);
+// The name of an alpha amino acid whose heteroatoms carry groups, under its retained name with
+// the groups at the heteroatoms' locants ("<i>N</i>-methyl-<i>L</i>-alanine",
+// "<i>O</i>-methyl-<i>L</i>-tyrosine", "<i>N</i><sup>6</sup>-acetyl-<i>L</i>-lysine",
+// "1-acetyl-<i>L</i>-proline"); false for anything else.
+bool SNNameSubstitutedAminoAcid(const vrMolecule& mol, std::string& name);
+// How many namings of a molecule as drawn are running (1 in the outermost one, more in copies).
+int SNDrawnNamingDepth();
 // The residue word of an amino acid's retained name ("<i>L</i>-alanine" gives "<i>L</i>-alanyl");
 // "" where the name is not an amino acid's retained name of one carboxy group.
 std::string SNResidueWordOf(const std::string& acidName);

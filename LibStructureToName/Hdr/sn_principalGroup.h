@@ -73,6 +73,8 @@ std::string SNKeptCopyAnswer(const vrMolecule& copy, char kind, const std::funct
 std::shared_ptr<vrStereoCIP> SNKeptCIP(const vrMolecule& mol);
 // The modes the key reads that live in other files.
 int SNAcylWordDepth();
+// Whether a copy named now may take a substituted amino acid's retained name.
+bool SNSubstitutedAminoAcidsInCopies();
 // How many amido words' acyl groups are being named around the current naming (0: none).
 int SNCarboxyAcylInPrefix();
 // While it lives, the acyl words asked for are those of prefixes of a parent that outranks a

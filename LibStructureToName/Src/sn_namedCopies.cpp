@@ -261,6 +261,7 @@ bool CopyKey(const vrMolecule& copy, char kind, std::string& key)
     Put(key, static_cast<int>(SNAmideGroupsFiled::Kind()));
     Put(key, SNAcylWordDepth());
     Put(key, SNCarboxyAcylInPrefix());
+    Put(key, static_cast<char>(SNSubstitutedAminoAcidsInCopies()));
     // The engine's second pass looks for peptides only; both passes share the kept answers.
     Put(key, static_cast<char>(bTryToFindPeptides));
     PutTarget(key, g_guarded, copy);

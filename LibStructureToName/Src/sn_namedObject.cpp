@@ -4482,6 +4482,8 @@ struct SNLabelMoved {
 
 bool SNLabelMovedOn() { return g_snLabelMoved; }
 
+int SNDrawnNamingDepth() { return g_snDrawnNamings; }
+
 namespace {
 
 // `hasStereo` tells the caller whether the molecule has descriptors, where it was asked: 1 or 0,
@@ -4557,6 +4559,9 @@ SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared, int& hasStereoOut)
             return checked();
         // An amido prefix beside an acid keeps the descriptor of the carbon it sits on; an acyl group
         // on a thiourea's nitrogen is its carbamothioyl prefix's instead.
+        // An amino acid whose heteroatoms carry groups keeps its retained name.
+        if (SNNameSubstitutedAminoAcid(prepared, attempt.name))
+            return checked();
         if (!SNHasAcylthiourea(prepared) && SNNameAcylaminoAcid(prepared, attempt.name))
             return checked();
         // The derivative names come from changed copies, whose descriptors may differ from the

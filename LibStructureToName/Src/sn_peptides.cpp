@@ -12,10 +12,12 @@
 #include "sn_functionalGroups.h"
 #include "sn_namedObject.h"
 #include "sn_namedObjectSubstituent.h"
+#include "sn_numerals.h"
 #include "sn_parentHydride.h"
 #include "sn_principalGroup.h"
 #include "sn_structname.h"
 #include "sn_structutils.h"
+#include "sn_text.h"
 
 #include "vrAdj.h"
 #include "vrAtom.h"
@@ -27,6 +29,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -40,6 +43,37 @@ using snatoms::HeavyNeighbourCount;
 
 const SNConfig& Options() { return StructName::Instance()->Config(); }
 
+// While a substituted amino acid's copies are named, the road below stays out of their naming
+// (a copy that keeps a group is asked whether the group belongs to the amino acid's own name).
+thread_local bool g_substitutedAminoAcidCopy = false;
+
+// The naming depth of the residue copies a peptide's name is made from, and of a salt's
+// components, or -1.
+thread_local int g_residueCopyDepth = -1;
+thread_local int g_componentDepth = -1;
+
+// A residue word's own prefixes as the reader takes them back: one group, at one locant, and for
+// a residue after the first one on the side chain's oxygen or sulfur or tryptophan's ring nitrogen
+// (the amino nitrogen there is the peptide bond's), or on the last residue's amino nitrogen with
+// `lastNitrogen`.
+bool ReadableResidueHead(const std::string& head, bool first, bool lastNitrogen = false)
+{
+    if (head.empty())
+        return true;
+    int depth = 0, hyphens = 0;
+    for (const char c : head) {
+        depth += c == '(' || c == '[' ? 1 : c == ')' || c == ']' ? -1 : 0;
+        hyphens += depth == 0 && c == '-' ? 1 : 0;
+    }
+    if (hyphens != 1 || head.find(',') < head.find('-'))
+        return false;
+    // The side chain's oxygen or sulfur, tryptophan's ring nitrogen (and proline's, on the first
+    // residue only).
+    if (head.rfind("<i>O</i>-", 0) == 0 || head.rfind("<i>S</i>-", 0) == 0 || head.rfind("1-", 0) == 0)
+        return true;
+    return (first && head.rfind("<i>N</i>-", 0) == 0) || (lastNitrogen && head.rfind("<i>N</i>-", 0) == 0);
+}
+
 // A peptide bond: the acyl carbon and the amide nitrogen it is joined to, and the residue's alpha
 // carbon (beside the acyl carbon, or further along an aspartic or glutamic acid side chain).
 struct PeptideBond {
@@ -49,7 +83,8 @@ struct PeptideBond {
     int alpha = -1;
 };
 
-std::string ResidueAcylWordWithin(const vrMolecule& mol, int carbon, int base, const vrSet& cutBonds);
+std::string ResidueAcylWordWithin(const vrMolecule& mol, int carbon, int base, const vrSet& cutBonds,
+                                  bool heads = false);
 
 int BondOrderBetween(const vrMolecule& mol, int a, int b)
 {
@@ -287,6 +322,36 @@ bool IsLastResidueWord(const std::string& word)
     return word == "aspartic acid" || word == "glutamic acid";
 }
 
+bool CitesDescriptors(std::string text);
+
+// Splits a residue's or amino acid's name into its lead, the prefixes of its own groups and its
+// configuration marker ("<i>O</i>-methyl-<i>L</i>-", "<i>N</i>-methyl" before "glycyl"), and the
+// word `isWord` accepts; `head` is the prefixes alone. False where the name is not of that form
+// or its prefixes cite descriptors.
+bool SplitResidueName(const std::string& name, const std::function<bool(const std::string&)>& isWord, std::string& head,
+                      std::string& lead, std::string& word)
+{
+    for (size_t p = 0; p < name.size(); ++p) {
+        std::string marker, w;
+        if (!SplitAminoAcidName(name.substr(p), marker, w) || !isWord(w))
+            continue;
+        head = name.substr(0, p);
+        if (!head.empty()) {
+            // Set off by a hyphen before a marker, joined to a word without one ("<i>N</i>-methylglycine").
+            if (marker.empty() == (head.back() == '-'))
+                continue;
+            if (!marker.empty())
+                head.pop_back();
+            if (CitesDescriptors(head))
+                return false;
+        }
+        lead = head.empty() ? marker : head + (marker.empty() ? "" : "-") + marker;
+        word = w;
+        return true;
+    }
+    return false;
+}
+
 // Whether the residue of `piece`, cut at its carbonyl carbon from the next residue's nitrogen,
 // has the shape of an amino-acid residue as a substituent of the whole molecule.
 bool SNPeptideResidueHasAcylShape(const SNNamedObject& whole, const vrSet& piece, int carbonyl, int nitrogen)
@@ -303,6 +368,8 @@ bool SNPeptideResidueHasAcylShape(const SNNamedObject& whole, const vrSet& piece
 }
 
 bool AcylPrefixWord(const vrMolecule& mol, int acyl, int nitrogen, std::string& word);
+bool GroupPrefixWord(const vrMolecule& mol, int start, int site, int bond, std::string& word);
+bool SNHasPyrrolidineAminoRing(const vrMolecule& mol, const vrSet& aminoNitrogens);
 
 // The acyl group on the amino nitrogen of the first residue (alpha carbon `alpha`): its prefix,
 // with the nitrogen's locant, opens `text`, its atoms leave `residue` and its bond joins `cut`.
@@ -314,21 +381,29 @@ bool NTerminalAcyl(const vrMolecule& mol, int alpha, vrSet& residue, vrSet& cut,
         if (const int x = vrAatch(mol, alpha, k);
             ElementOf(mol, x) == 7 && residue.IsMem(x) && SNBondOrder(mol, vrBatch(mol, alpha, k)) == 1)
             nitrogen = x;
-    if (nitrogen < 0 || vrIsAtomInRing(mol, nitrogen) || HeavyNeighbourCount(mol, nitrogen) != 2)
+    // Proline's ring nitrogen, numbered 1 by the ring, holds its group outside the ring.
+    const bool ringNitrogen = nitrogen >= 0 && vrIsAtomInRing(mol, nitrogen);
+    if (nitrogen < 0 || HeavyNeighbourCount(mol, nitrogen) != (ringNitrogen ? 3 : 2) ||
+        (ringNitrogen && !SNHasPyrrolidineAminoRing(mol, vrMakeSet(nitrogen))))
         return true;
     int acyl = -1;
     for (int k = 0; k < vrNatch(mol, nitrogen); ++k)
-        if (const int x = vrAatch(mol, nitrogen, k); x != alpha && ElementOf(mol, x) != 1)
+        if (const int x = vrAatch(mol, nitrogen, k);
+            x != alpha && ElementOf(mol, x) != 1 && !(ringNitrogen && vrIsAtomInRing(mol, x)))
             acyl = x;
-    if (acyl < 0 || ElementOf(mol, acyl) != 6 || vrIsAtomInRing(mol, acyl) || !HasOneOxo(mol, acyl))
+    if (acyl < 0 || ElementOf(mol, acyl) != 6)
         return false;
-    std::string word;
-    if (!AcylPrefixWord(mol, acyl, nitrogen, word))
-        return false;
+    // A group other than an acyl one stays on the residue, whose word cites it
+    // ("<i>N</i>-methyl-<i>L</i>-alanyl").
+    if (vrIsAtomInRing(mol, acyl) || !HasOneOxo(mol, acyl))
+        return true;
     const int bond = SNFindBond(mol, nitrogen, acyl);
+    std::string word;
+    if (!AcylPrefixWord(mol, acyl, nitrogen, word) && !GroupPrefixWord(mol, acyl, nitrogen, bond, word))
+        return false;
     residue -= ReachWithout(mol, acyl, vrMakeSet(bond));
     cut.SetMem(bond);
-    text = "<i>N</i>-" + word;
+    text = (ringNitrogen ? "1-" : "<i>N</i>-") + word;
     return true;
 }
 
@@ -352,6 +427,30 @@ bool AcylPrefixWord(const vrMolecule& mol, int acyl, int nitrogen, std::string& 
     if (!letters && word.front() != '(')
         word = "(" + word + ")";
     return true;
+}
+
+// The prefix word of the group that `start` begins on `site` through `bond`, as the assembly
+// names it as a substituent ("methyl", "(tert-butoxycarbonyl)"): enclosed where it is more than
+// letters; false where it cites descriptors or has no name.
+bool GroupPrefixWord(const vrMolecule& mol, int start, int site, int bond, std::string& word)
+{
+    SNNamedObject root(mol, &mol, nullptr);
+    try {
+        std::unique_ptr<SNParentSubstituent> built(
+            SNParentHydride::BuildSubstituentFromAtom(&root, start, vrMakeSet(site), bond));
+        auto* named = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+        if (!named)
+            return false;
+        word = named->GetStructureName();
+        if (named->HasSubstituents() || word.find_first_of("-0123456789()[] ") != std::string::npos)
+            word = "(" + word + ")";
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return false;
+    }
+    return !word.empty() && word.find("<i>R") == std::string::npos && word.find("<i>S") == std::string::npos &&
+        word.find("<i>E") == std::string::npos && word.find("<i>Z") == std::string::npos;
 }
 
 // An acyl group on a side-chain nitrogen of the residue, away from its own carbonyl `core`
@@ -393,6 +492,12 @@ bool SNArePeptidesFound(const vrMolecule& mol) { return !FindPeptideBonds(mol, t
 bool SNNamePeptide(const vrMolecule& mol, std::string& name, int& residues)
 {
     residues = 0;
+    const struct ResidueCopies {
+        int before = g_residueCopyDepth;
+        ResidueCopies() { g_residueCopyDepth = SNDrawnNamingDepth() + 1; }
+        ~ResidueCopies() { g_residueCopyDepth = before; }
+    } residueCopies;
+
     const std::vector<PeptideBond> links = FindPeptideBonds(mol, false);
     if (links.empty() || links.size() > 20)
         return false;
@@ -494,6 +599,7 @@ bool SNNamePeptide(const vrMolecule& mol, std::string& name, int& residues)
         marker = sideChain + "-" + marker;
         return true;
     };
+    bool heads = false;
     for (size_t i = 0; i + 1 < order.size(); ++i) {
         const size_t p = static_cast<size_t>(order[i]);
         const PeptideBond& link = links[static_cast<size_t>(out[p])];
@@ -505,15 +611,33 @@ bool SNNamePeptide(const vrMolecule& mol, std::string& name, int& residues)
             return false;
         if (!SNPeptideResidueHasAcylShape(whole, residue, link.carbon, link.nitrogen))
             return false;
-        std::string marker, word;
-        if (!SplitAminoAcidName(ResidueAcylWordWithin(mol, link.carbon, link.nitrogen, residueCut), marker, word))
-            return false;
-        // A residue word with prefixes of its own would give them to the whole peptide.
-        const bool retained = std::any_of(AcylWords().begin(), AcylWords().end(),
-                                          [&word](const auto& entry) { return entry.second == word; });
-        if ((!retained && word.find("-aspartyl") == std::string::npos && word.find("-glutamyl") == std::string::npos) ||
+        // The residue word's own prefixes ("<i>O</i>-methyl-<i>L</i>-tyrosyl") are its groups'.
+        std::string head, marker, word;
+        auto residueWord = [](const std::string& w) {
+            return std::any_of(AcylWords().begin(), AcylWords().end(),
+                               [&w](const auto& entry) { return entry.second == w; }) ||
+                w.find("-aspartyl") != std::string::npos || w.find("-glutamyl") != std::string::npos;
+        };
+        if (!SplitResidueName(ResidueAcylWordWithin(mol, link.carbon, link.nitrogen, residueCut, true), residueWord,
+                              head, marker, word) ||
             !sideChainPrefix(sideChain, word, marker))
             return false;
+        if (!ReadableResidueHead(head, i == 0 && text.empty()))
+            return false;
+        heads = heads || !head.empty();
+        // Beside an N-terminal group a side chain's group is cited in alphabetical order with it
+        // ("<i>O</i>-benzyl-<i>N</i>-(<i>tert</i>-butoxycarbonyl)-<i>L</i>-seryl").
+        if (i == 0 && !head.empty() && !text.empty()) {
+            const std::string configuration = marker.size() > head.size() ? marker.substr(head.size() + 1) : "";
+            const size_t own = head.find('-'), at = text.find('-');
+            if (own == std::string::npos || at == std::string::npos)
+                return false;
+            const std::string terminalWord = text.substr(at + 1);
+            text = SNLettersOfCompoundPrefix(head.substr(own + 1)) < SNLettersOfCompoundPrefix(terminalWord)
+                ? head + "-" + text
+                : text + "-" + head;
+            marker = configuration;
+        }
         append(marker, word);
     }
     {
@@ -549,17 +673,33 @@ bool SNNamePeptide(const vrMolecule& mol, std::string& name, int& residues)
                 if (esterWords.find("yl") == std::string::npos || esterWords.find('(') != std::string::npos)
                     return false;
             }
-        std::string marker, word;
-        if (!SplitAminoAcidName(acid, marker, word))
-            return false;
-        if (!esterWords.empty()) {
-            const std::string stem = word.substr(0, word.size() - 3);
-            if (AcylWords().count(stem + "e") == 0 && AcylWords().count(stem) == 0)
-                return false;
-        } else if (!IsLastResidueWord(word)) {
-            return false;
+        std::string head, marker, word;
+        auto lastWord = [&esterWords](const std::string& w) {
+            if (esterWords.empty())
+                return IsLastResidueWord(w);
+            const std::string stem = w.size() > 3 ? w.substr(0, w.size() - 3) : std::string();
+            return w.size() > 3 && w.compare(w.size() - 3, 3, "ate") == 0 &&
+                (AcylWords().count(stem + "e") > 0 || AcylWords().count(stem) > 0);
+        };
+        // A group other than an acyl one on the last residue's amino nitrogen, beside the peptide
+        // bond, is read back on it ("<i>L</i>-alanyl-<i>N</i>-methyl-<i>L</i>-alanine").
+        bool alkylated = true;
+        {
+            const PeptideBond& link = links[static_cast<size_t>(in[p])];
+            for (int k = 0; k < vrNatch(mol, link.nitrogen); ++k)
+                if (const int x = vrAatch(mol, link.nitrogen, k);
+                    x != link.carbon && ElementOf(mol, x) == 6 && HasOneOxo(mol, x))
+                    alkylated = false;
         }
-        if (!sideChainPrefix(sideChain, word, marker))
+        if (!SplitResidueName(acid, lastWord, head, marker, word) || !sideChainPrefix(sideChain, word, marker) ||
+            !ReadableResidueHead(head, order.size() == 1, alkylated))
+            return false;
+        heads = heads || !head.empty();
+        // Beside a residue word with a Greek letter the reader places the groups' prefixes
+        // otherwise.
+        if (heads &&
+            (text.find("-aspartyl") != std::string::npos || text.find("-glutamyl") != std::string::npos ||
+             word.find("-aspartyl") != std::string::npos || word.find("-glutamyl") != std::string::npos))
             return false;
         append(marker, word);
         // Beside a residue word with a Greek letter the reader gives the acyl group of an ester's
@@ -774,11 +914,12 @@ bool CitesDescriptors(std::string text)
 }
 
 // The residue word of an amino acid's retained name, the acid named with its acyl carbon as the
-// carboxy group: the configuration marker and any prefixes kept ("<i>N</i>-methyl-<i>L</i>-alanyl"),
-// the acid's word turned into its acyl word. Aspartic and glutamic acid have two carboxy groups,
+// carboxy group: the configuration marker kept, and with `heads` the prefixes of the residue's
+// own groups ("<i>N</i>-methyl-<i>L</i>-alanyl", a peptide's residue word), the acid's word turned
+// into its acyl word. Aspartic and glutamic acid have two carboxy groups,
 // whose residues the words cite by Greek letters that the names read here do not carry: they
 // keep their systematic words. "" where the name is no such name.
-std::string ResidueWordOf(const std::string& acid)
+std::string ResidueWordOf(const std::string& acid, bool heads)
 {
     struct Word {
         const std::string& acid;
@@ -806,7 +947,8 @@ std::string ResidueWordOf(const std::string& acid)
         // Glycine alone has no configuration to state.
         if ((marker.empty() && word.acid != "glycine") || (!marker.empty() && word.acid == "glycine"))
             continue;
-        if ((!head.empty() && head.back() != '-') || CitesDescriptors(head))
+        // Prefixes of the residue's own groups are cited in a peptide's residue words only.
+        if ((!head.empty() && (head.back() != '-' || !heads)) || CitesDescriptors(head))
             continue;
         return head + marker + word.acyl;
     }
@@ -815,7 +957,7 @@ std::string ResidueWordOf(const std::string& acid)
 
 }  // namespace
 
-std::string SNResidueWordOf(const std::string& acidName) { return ResidueWordOf(acidName); }
+std::string SNResidueWordOf(const std::string& acidName) { return ResidueWordOf(acidName, true); }
 
 namespace {
 
@@ -853,7 +995,7 @@ namespace {
 
 // The residue word of the acyl group of `carbon` on `base`; the group is what `carbon` reaches
 // without crossing the bond to `base` or `cutBonds` (the other peptide bonds of a peptide).
-std::string ResidueAcylWordWithin(const vrMolecule& mol, int carbon, int base, const vrSet& cutBonds)
+std::string ResidueAcylWordWithin(const vrMolecule& mol, int carbon, int base, const vrSet& cutBonds, bool heads)
 {
     if (carbon < 0 || base < 0 || carbon >= mol.GetNA() || base >= mol.GetNA() || ElementOf(mol, carbon) != 6 ||
         ChargeOf(mol, carbon) != 0 || vrIsAtomInRing(mol, carbon) || !HasOneOxo(mol, carbon))
@@ -925,7 +1067,7 @@ std::string ResidueAcylWordWithin(const vrMolecule& mol, int carbon, int base, c
                 const std::string twoCarboxy = DicarboxylicResidueWord(stem, sideChain);
                 word = marker.empty() || twoCarboxy.empty() ? std::string() : marker + twoCarboxy;
             } else if (carboxy == 0) {
-                word = ResidueWordOf(acid);
+                word = ResidueWordOf(acid, heads);
             }
         } catch (const SNException& e) {
             if (e.m_code == 1240)
@@ -1215,6 +1357,12 @@ SNNamingAttempt SNAssembleWholeName(const vrMolecule& prepared)
 
 SNNamingAttempt SNAssembleComponentName(const vrMolecule& component)
 {
+    // A component is a molecule of its own: a substituted amino acid takes its retained name.
+    const struct ComponentDepth {
+        int before = g_componentDepth;
+        ComponentDepth() { g_componentDepth = SNDrawnNamingDepth() + 1; }
+        ~ComponentDepth() { g_componentDepth = before; }
+    } componentDepth;
     // In the peptide pass a component that is a peptide takes its peptide name with its residues;
     // every other component is named as in the first pass, whose parent choice keeps its chains.
     if (bTryToFindPeptides) {
@@ -1229,4 +1377,320 @@ SNNamingAttempt SNAssembleComponentName(const vrMolecule& component)
     } modeBack;
     bTryToFindPeptides = false;
     return SNAssembleName(component);
+}
+
+namespace {
+
+// A group on a heteroatom of the amino acid: the heteroatom, the group's first atom, the bond
+// between them and the group's atoms.
+struct AminoAcidGroup {
+    int site = -1;
+    int start = -1;
+    int bond = -1;
+    vrSet atoms;
+};
+
+// The carboxy carbon of an alpha amino acid, with the atom of its end: an open-chain C(=O)
+// whose one carbon neighbour bears a nitrogen and whose other neighbour is a hydroxy oxygen, its
+// anion, an ester's oxygen or an amide's NH2 (`end`).
+int AlphaAminoAcidCarbon(const vrMolecule& mol, int& end)
+{
+    int found = -1;
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        if (ElementOf(mol, c) != 6 || ChargeOf(mol, c) != 0 || vrIsAtomInRing(mol, c) || !HasOneOxo(mol, c))
+            continue;
+        int ends = 0, at = -1;
+        for (int k = 0; k < vrNatch(mol, c); ++k) {
+            const int x = vrAatch(mol, c, k);
+            if (SNBondOrder(mol, vrBatch(mol, c, k)) != 1 || vrIsAtomInRing(mol, x))
+                continue;
+            const int heavy = HeavyNeighbourCount(mol, x);
+            if ((ElementOf(mol, x) == 8 && heavy <= 2 && (ChargeOf(mol, x) == 0 || heavy == 1)) ||
+                (ElementOf(mol, x) == 7 && heavy == 1 && ChargeOf(mol, x) == 0)) {
+                ++ends;
+                at = x;
+            }
+        }
+        const int alpha = AlphaOfAcyl(mol, c);
+        if (ends != 1 || alpha < 0 || !BearsAmino(mol, alpha, -1))
+            continue;
+        if (found >= 0)
+            return -1;
+        found = c;
+        end = at;
+    }
+    return found;
+}
+
+// The copy of the amino acid's atoms `core` named as a retained amino acid alone, its acid, amide
+// or ester ("<i>L</i>-tyrosine", "glycine", "<i>L</i>-alaninamide", "methyl <i>L</i>-alaninate"):
+// the ester's words, the marker and the word; false for any other name.
+bool NameAminoAcidCore(const vrMolecule& mol, const vrSet& core, bool anion, std::string& esterWords,
+                       std::string& marker, std::string& word)
+{
+    std::vector<int> molToCopy;
+    const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, core, {}, &molToCopy);
+    if (!SNCopyKeepsStereo(mol, *copy, molToCopy, &core))
+        return false;
+    std::string acid;
+    {
+        const SNStereoCopies free(nullptr);
+        try {
+            acid = SNNameCopy(*copy, true);
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
+            return false;
+        }
+    }
+    // An ester's words stand in front: plain group words only.
+    esterWords.clear();
+    if (const size_t space = acid.rfind(' '); space != std::string::npos && acid.find("acid") == std::string::npos) {
+        esterWords = acid.substr(0, space + 1);
+        acid.erase(0, space + 1);
+        if (esterWords.find("yl") == std::string::npos || esterWords.find_first_of("()[]") != std::string::npos ||
+            acid.size() < 3 || acid.compare(acid.size() - 3, 3, "ate") != 0)
+            return false;
+        // No configuration word of the ester's own group ("DL-2-aminopropyl").
+        for (const char* marker : {"<i>DL</i>", "<i>L</i>", "<i>D</i>", "DL-", "L-", "D-"})
+            if (esterWords.find(marker) != std::string::npos)
+                return false;
+    }
+    // Aspartic and glutamic acid as free acids only ("<i>N</i>-acetyl-<i>L</i>-aspartic acid").
+    const bool diacid =
+        acid.find("aspartic acid") != std::string::npos || acid.find("glutamic acid") != std::string::npos;
+    if (!SplitAminoAcidName(acid, marker, word) || !IsLastResidueWord(word) ||
+        (word.find("acid") != std::string::npos && (!diacid || anion || !esterWords.empty())) ||
+        (esterWords.empty() && !anion && word.size() >= 3 && word.compare(word.size() - 3, 3, "ate") == 0) ||
+        (anion && (!esterWords.empty() || word.size() < 3 || word.compare(word.size() - 3, 3, "ate") != 0)))
+        return false;
+    // Glycine alone has no configuration to state; the others state theirs.
+    return marker.empty() == (word.rfind("glycin", 0) == 0);
+}
+
+// The amino acid of an amide or ester word ("alaninamide", "prolinate"): its acid's word.
+std::string AcidOfWord(const std::string& word)
+{
+    for (const char* ending : {"amide", "ate"}) {
+        const size_t n = std::strlen(ending);
+        if (word.size() <= n || word.compare(word.size() - n, n, ending) != 0)
+            continue;
+        const std::string stem = word.substr(0, word.size() - n);
+        if (AcylWords().count(stem + "e") > 0)
+            return stem + "e";
+        if (AcylWords().count(stem) > 0)
+            return stem;
+    }
+    return word;
+}
+
+// The locant of a group's heteroatom in the amino acid `acid` (its retained name): the element
+// alone where the acid has one atom of it outside its carboxy group ("<i>N</i>", "<i>O</i>",
+// "<i>S</i>"), the nitrogen with the locant of the carbon it is on where there are several
+// ("<i>N</i><sup>6</sup>" of lysine), "1" for proline's and tryptophan's ring nitrogen; "" where
+// the group's place has no locant of the name's own (histidine's ring nitrogens, arginine's
+// guanidino nitrogens, aspartic and glutamic acid's).
+std::string AminoAcidGroupLocant(const vrMolecule& mol, const vrSet& core, int acidCarbon, const std::string& acid,
+                                 int site)
+{
+    const int element = ElementOf(mol, site);
+    if (acid == "proline")
+        return element == 7 ? "1" : "";
+    // Tryptophan's ring nitrogen is the indole's 1.
+    if (vrIsAtomInRing(mol, site))
+        return acid == "tryptophan" && element == 7 ? "1" : "";
+    if (element == 8)
+        return acid == "serine" || acid == "threonine" || acid == "tyrosine" || acid == "homoserine" ? "<i>O</i>" : "";
+    if (element == 16)
+        return acid == "cysteine" || acid == "homocysteine" ? "<i>S</i>" : "";
+    if (element != 7)
+        return {};
+    int nitrogens = 0;
+    for (int a = core.NextMem(-1); a >= 0; a = core.NextMem(a))
+        nitrogens += ElementOf(mol, a) == 7 ? 1 : 0;
+    if (nitrogens == 1)
+        return "<i>N</i>";
+    if (acid != "lysine" && acid != "asparagine" && acid != "glutamine")
+        return {};
+    // The carbon the nitrogen is on, numbered from the carboxy carbon.
+    int carbon = -1;
+    for (int k = 0; k < vrNatch(mol, site); ++k)
+        if (const int x = vrAatch(mol, site, k); core.IsMem(x) && ElementOf(mol, x) == 6)
+            carbon = carbon < 0 ? x : -2;
+    if (carbon < 0)
+        return {};
+    std::vector<int> path;
+    const_cast<vrMolecule&>(mol).GetAdjInfo()->FindPath_AA(acidCarbon, carbon, path, nullptr);
+    if (path.empty())
+        return {};
+    return "<i>N</i><sup>" + std::to_string(path.size()) + "</sup>";
+}
+
+}  // namespace
+
+namespace {
+
+// Substituted amino acids take their retained names as whole molecules and as a peptide's
+// residues; the copies other roads name keep the systematic names those roads edit.
+bool SubstitutedAminoAcidsAt(int depth)
+{
+    return !g_substitutedAminoAcidCopy && (depth == 1 || depth == g_residueCopyDepth || depth == g_componentDepth);
+}
+
+}  // namespace
+
+bool SNSubstitutedAminoAcidsInCopies() { return SubstitutedAminoAcidsAt(SNDrawnNamingDepth() + 1); }
+
+bool SNNameSubstitutedAminoAcid(const vrMolecule& mol, std::string& name)
+{
+    const SNConfig& options = Options();
+    // Acyl and amido words read the acid copy's prefixes from its systematic name.
+    if (!SubstitutedAminoAcidsAt(SNDrawnNamingDepth()) || SNAcylWordDepth() > 0 || SNCarboxyAcylInPrefix() > 0 ||
+        !options.useTrivialNames || !options.useGlobalTrivialNames || mol.GetNA() == 0 ||
+        mol.GetAdjInfo()->GetFragInfo()->GetNumFrags() != 1)
+        return false;
+    int end = -1;
+    const int acidCarbon = AlphaAminoAcidCarbon(mol, end);
+    // Uncharged but for the carboxylate's oxygen.
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if ((ChargeOf(mol, a) != 0 && a != end) || mol.GetAtom(a)->GetMassNumber() != 0)
+            return false;
+    const bool anion = end >= 0 && ChargeOf(mol, end) != 0;
+    // Peptides are named residue by residue.
+    if (acidCarbon < 0 || SNArePeptidesFound(mol))
+        return false;
+
+    // The amino acid's atoms, from its carboxy carbon; what a heteroatom carries away from them
+    // is a group of the amino acid.
+    vrSet core = vrMakeSet(acidCarbon);
+    std::vector<AminoAcidGroup> groups;
+    std::vector<int> stack{acidCarbon};
+    while (!stack.empty()) {
+        const int a = stack.back();
+        stack.pop_back();
+        const int element = ElementOf(mol, a);
+        const bool site = a != acidCarbon && a != end && (element == 7 || element == 8 || element == 16);
+        for (int k = 0; k < vrNatch(mol, a); ++k) {
+            const int x = vrAatch(mol, a, k);
+            if (core.IsMem(x) || ElementOf(mol, x) == 1)
+                continue;
+            if (site) {
+                const vrSet branch = ReachWithout(mol, x, vrMakeSet(vrBatch(mol, a, k)));
+                if (!branch.IsMem(acidCarbon)) {
+                    if (groups.size() >= 4)
+                        return false;
+                    groups.push_back({a, x, vrBatch(mol, a, k), branch});
+                    continue;
+                }
+            }
+            core.SetMem(x);
+            stack.push_back(x);
+        }
+    }
+    if (groups.empty())
+        return false;
+    const struct CopyGuard {
+        CopyGuard() { g_substitutedAminoAcidCopy = true; }
+        ~CopyGuard() { g_substitutedAminoAcidCopy = false; }
+    } guard;
+    std::string esterWords, marker, acid;
+    if (!NameAminoAcidCore(mol, core, anion, esterWords, marker, acid))
+        return false;
+    // A group the retained name holds stays in it (methionine is the S-methyl of homocysteine).
+    for (size_t i = 0; i < groups.size();) {
+        std::string keptEster, keptMarker, keptAcid;
+        if (NameAminoAcidCore(mol, core + groups[i].atoms, anion, keptEster, keptMarker, keptAcid)) {
+            core += groups[i].atoms;
+            esterWords = keptEster;
+            marker = keptMarker;
+            acid = keptAcid;
+            groups.erase(groups.begin() + static_cast<std::ptrdiff_t>(i));
+        } else {
+            ++i;
+        }
+    }
+    if (groups.empty())
+        return false;
+
+    // A group attached through a phosphorus atom without an oxo group has no prefix of its own
+    // here ("a nitrogen on phosphorus here"); a phosphono group has. An amidine carbon's group is
+    // the amino prefix's carbamimidoyl word.
+    for (const AminoAcidGroup& group : groups) {
+        for (int k = 0; k < vrNatch(mol, group.start); ++k)
+            if (ElementOf(mol, group.start) == 6 && ElementOf(mol, vrAatch(mol, group.start, k)) == 7 &&
+                SNBondOrder(mol, vrBatch(mol, group.start, k)) == 2)
+                return false;
+        if (ElementOf(mol, group.start) == 15) {
+            bool oxo = false;
+            for (int k = 0; k < vrNatch(mol, group.start); ++k)
+                oxo = oxo ||
+                    (ElementOf(mol, vrAatch(mol, group.start, k)) == 8 &&
+                     SNBondOrder(mol, vrBatch(mol, group.start, k)) == 2);
+            if (!oxo)
+                return false;
+        }
+    }
+    // A group holding a carbonyl, thiocarbonyl, imine or nitrile carbon of its own (beyond the
+    // acyl carbon it is attached by) may hold a group that outranks the amino acid, or stand for
+    // one in a copy another road names: such molecules are left to the general assembly.
+    for (const AminoAcidGroup& group : groups)
+        for (int a = group.atoms.NextMem(-1); a >= 0; a = group.atoms.NextMem(a)) {
+            if (a == group.start || ElementOf(mol, a) != 6)
+                continue;
+            for (int k = 0; k < vrNatch(mol, a); ++k)
+                if (SNBondOrder(mol, vrBatch(mol, a, k)) >= 2 && ElementOf(mol, vrAatch(mol, a, k)) != 6 &&
+                    !vrIsAtomDeloc(mol, a))
+                    return false;
+        }
+    // Each group's prefix, cited at its heteroatom's locant; alike groups are counted. A
+    // substituent's word cites no descriptors: groups with stereo elements are left to the
+    // general assembly.
+    {
+        SNNamedObject root(mol, &mol, nullptr);
+        vrStereoCIP& cip = root.GetOrigCIP();
+        for (const AminoAcidGroup& group : groups) {
+            for (int a = group.atoms.NextMem(-1); a >= 0; a = group.atoms.NextMem(a))
+                if (const vrCIPAtomType code = cip.GetAtomStereo(a, true);
+                    code >= vrCIPAtomTypes::R && code <= vrCIPAtomTypes::s)
+                    return false;
+            for (int b = 0; b < mol.GetNB(); ++b)
+                if (const vrBond* bond = mol.GetBond(b);
+                    group.atoms.IsMem(bond->GetAtom1()) && group.atoms.IsMem(bond->GetAtom2()))
+                    if (const vrCIPBondType code = cip.GetBondStereo(b, true);
+                        code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z)
+                        return false;
+        }
+    }
+    std::map<std::pair<std::string, std::string>, std::vector<std::string>> cited;
+    for (const AminoAcidGroup& group : groups) {
+        const std::string locant =
+            AminoAcidGroupLocant(mol, core - vrMakeSet(end), acidCarbon, AcidOfWord(acid), group.site);
+        if (locant.empty() || SNBondOrder(mol, group.bond) != 1)
+            return false;
+        // An acyl group's retained word ("acetyl"), else the group's substituent name.
+        std::string word;
+        const bool acyl = ElementOf(mol, group.start) == 6 && !vrIsAtomInRing(mol, group.start) &&
+            HasOneOxo(mol, group.start) && ElementOf(mol, group.site) == 7;
+        if (!(acyl && AcylPrefixWord(mol, group.start, group.site, word)) &&
+            !GroupPrefixWord(mol, group.start, group.site, group.bond, word))
+            return false;
+        if (CitesDescriptors(word))
+            return false;
+        cited[{SNLettersOfCompoundPrefix(word), word}].push_back(locant);
+    }
+    std::string prefixes;
+    for (auto& [key, locants] : cited) {
+        std::sort(locants.begin(), locants.end());
+        std::string text;
+        for (const std::string& locant : locants)
+            text += (text.empty() ? "" : ",") + locant;
+        const int count = static_cast<int>(locants.size());
+        const std::string& word = key.second;
+        const std::string multiplier = count == 1 ? std::string()
+            : word.front() == '('                 ? GetKisMultiplicityPrefix(count)
+                                  : GetMultiplicityPrefix(count, false) + (word.rfind("<i>", 0) == 0 ? "-" : "");
+        prefixes += (prefixes.empty() ? "" : "-") + text + "-" + multiplier + word;
+    }
+    name = esterWords + prefixes + (marker.empty() ? "" : "-") + marker + acid;
+    return true;
 }

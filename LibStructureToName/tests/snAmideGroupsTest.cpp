@@ -71,9 +71,9 @@ TEST_F(SNAmideGroupsTest, CarbamatesAndSulfonamidesOnAnAminoPrefix)
     // Beside a free acid the carbamate or sulfonamide nitrogen on the parent is an amino prefix
     // holding the alkoxycarbonyl or sulfonyl group, alphabetized with its other groups.
     const Case cases[] = {
-        {"CC(C)(C)OC(=O)NCC(=O)O", "2-((<i>tert</i>-butoxycarbonyl)amino)ethanoic acid"},
-        {"O=C(NC(Cc1ccccc1)C(=O)O)OCc1ccccc1", "2-(((benzyloxy)carbonyl)amino)-3-phenylpropanoic acid"},
-        {"CC(C)(C)OC(=O)N(C)CC(=O)O", "2-((<i>tert</i>-butoxycarbonyl)(methyl)amino)ethanoic acid"},
+        {"CC(C)(C)OC(=O)NCC(=O)O", "<i>N</i>-(<i>tert</i>-butoxycarbonyl)glycine"},
+        {"O=C(NC(Cc1ccccc1)C(=O)O)OCc1ccccc1", "<i>N</i>-((benzyloxy)carbonyl)-<i>DL</i>-phenylalanine"},
+        {"CC(C)(C)OC(=O)N(C)CC(=O)O", "<i>N</i>-(<i>tert</i>-butoxycarbonyl)-<i>N</i>-methylglycine"},
         {"CC(C)(C)OC(=O)Nc1ccc(cc1)C(=O)O", "4-((<i>tert</i>-butoxycarbonyl)amino)benzoic acid"},
         {"Cc1ccc(cc1)S(=O)(=O)NCC(=O)O", "2-((4-methylbenzene-1-sulfonyl)amino)ethanoic acid"},
         {"CS(=O)(=O)N(C)CC(=O)O", "2-((methanesulfonyl)(methyl)amino)ethanoic acid"},

@@ -62,9 +62,9 @@ TEST_F(SNAminoAcidClassTest, TheAminoAcidClassNamesTheRetainedParents)
         {"CC(N)C(=O)O", "<i>DL</i>-alanine"},
         {"OC(=O)CC(N)C(=O)O", "<i>DL</i>-aspartic acid"},
         {"OC(=O)CCC(N)C(=O)O", "<i>DL</i>-glutamic acid"},
-        // A substituent on the amino nitrogen is not cited on a retained parent yet.
-        {"CC(=O)NCC(=O)O", "2-acetamidoethanoic acid"},
-        {"C[C@H](NC)C(=O)O", "(<i>S</i>)-2-(methylamino)propanoic acid"},
+        // A substituent on the amino nitrogen is cited on the retained parent with its locant.
+        {"CC(=O)NCC(=O)O", "<i>N</i>-acetylglycine"},
+        {"C[C@H](NC)C(=O)O", "<i>N</i>-methyl-<i>L</i>-alanine"},
     };
     ExpectNamesReadBack(cases);
 }

@@ -444,9 +444,10 @@ TEST_F(SNAssemblyMultiplicativeTest, ChainAmideUnitsLinkedAtTheirNitrogens)
     };
     ExpectMultipliedNames(cases);
     const snkit::NameCase seniorLinks[] = {
-        {"OC(=O)C(NC(C)=O)CCCCNC(C)=O", "2,6-diacetamidohexanoic acid"},
+        {"OC(=O)C(NC(C)=O)CCCCNC(C)=O", "<i>N</i><sup>2</sup>,<i>N</i><sup>6</sup>-diacetyl-<i>DL</i>-lysine"},
         {"CC(=O)NC(CCNC(C)=O)C(=O)OC", "methyl 2,4-diacetamidobutanoate"},
-        {"OC(=O)C(NC(=O)C1=CC=CC=C1)CCCCNC(=O)C1=CC=CC=C1", "2,6-dibenzamidohexanoic acid"},
+        {"OC(=O)C(NC(=O)C1=CC=CC=C1)CCCCNC(=O)C1=CC=CC=C1",
+         "<i>N</i><sup>2</sup>,<i>N</i><sup>6</sup>-dibenzoyl-<i>DL</i>-lysine"},
     };
     for (const snkit::NameCase& c : seniorLinks) {
         auto mol = Smiles(c.smiles);

@@ -81,8 +81,8 @@ TEST_F(SNDrugEstersAmidesTest, ASilylGroupInAnAcylPrefixIsThatAcidsPrefix)
 {
     // On carbon or on an ether oxygen of the acyl group, a trialkylsilyl group is its acid's prefix.
     const snkit::NameCase cases[] = {
-        {"CC[Si](CC)(CC)OCC(=O)NCC(=O)O", "2-((2-((triethylsilyl)oxy)ethanoyl)amino)ethanoic acid"},
-        {"C[Si](C)(C)CC(=O)NCC(=O)O", "2-((2-(trimethylsilyl)ethanoyl)amino)ethanoic acid"},
+        {"CC[Si](CC)(CC)OCC(=O)NCC(=O)O", "<i>N</i>-(2-((triethylsilyl)oxy)ethanoyl)glycine"},
+        {"C[Si](C)(C)CC(=O)NCC(=O)O", "<i>N</i>-(2-(trimethylsilyl)ethanoyl)glycine"},
     };
     ExpectNamesReadBack(cases);
 }

@@ -169,7 +169,7 @@ TEST_F(SNDrugHeteroCarbonsTest, AlkoxyaminesBesideASeniorGroupAreAlkoxyaminoPref
     // The alkoxy group is the amino group's own prefix; alone the molecule is a hydroxylamine.
     const Case cases[] = {
         {"CONc1ccc(cc1)C(=O)O", "4-(methoxyamino)benzoic acid"},
-        {"c1ccccc1CONC(C)C(=O)O", "2-((benzyloxy)amino)propanoic acid"},
+        {"c1ccccc1CONC(C)C(=O)O", "<i>N</i>-(benzyloxy)-<i>DL</i>-alanine"},
         {"Brc1ccc(cc1)N2C(C(=O)N(C2=O)C)NOC(C)C",
          "1-(4-bromophenyl)-5-(isopropoxyamino)-3-methylimidazolidine-2,4-dione"},
         {"CONc1ccccc1", "<i>O</i>-methyl-<i>N</i>-phenylhydroxylamine"},

@@ -95,7 +95,7 @@ TEST_F(SNDrugPrefixesTest, AlcoholsAndEthersOnAmideNitrogenGroups)
         {"COC(=O)c1ccccc1S(=O)(=O)NC(CO)c1ccccc1", "methyl 2-((2-hydroxy-1-phenylethyl)sulfamoyl)benzoate"},
         {"CC(=O)Nc1ccc(cc1Cl)S(=O)(=O)NCCSCC",
          "<i>N</i>-(2-chloro-4-((2-(ethylsulfanyl)ethyl)sulfamoyl)phenyl)acetamide"},
-        {"COc1ccc(NC(=O)NCC(=O)OCc2ccccc2)cc1", "benzyl 2-(((4-methoxyphenyl)carbamoyl)amino)ethanoate"},
+        {"COc1ccc(NC(=O)NCC(=O)OCc2ccccc2)cc1", "benzyl <i>N</i>-((4-methoxyphenyl)carbamoyl)glycinate"},
         {"CCN(CC)c1ccc(NS(=O)(=O)c2ccsc2C(=O)OC)c(C)c1",
          "methyl 3-((4-(diethylamino)-2-methylphenyl)sulfamoyl)thiophene-2-carboxylate"},
     };

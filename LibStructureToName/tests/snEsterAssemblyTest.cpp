@@ -11,6 +11,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -134,8 +135,7 @@ TEST_F(SNEsterAssemblyTest, EstersOfOneGroupOrOneWordTakeTheAssemblyRoad)
           std::pair{"CCOC(=O)C(C)CCC(=O)OC", "1-ethyl 5-methyl 2-methylpentanedioate"},
           // An amino acid's ester whose amino group bears a group has no amino-acid name: the
           // finder files the ester, where it took its oxo group for a ketone.
-          std::pair{"O=S(=O)(NCC(=O)OCC)C1=CC=CC=C1", "ethyl 2-((benzenesulfonyl)amino)ethanoate"},
-          std::pair{"CNCC(=O)OCC", "ethyl 2-(methylamino)ethanoate"}}) {
+          std::pair{"O=S(=O)(NCC(=O)OCC)C1=CC=CC=C1", "ethyl 2-((benzenesulfonyl)amino)ethanoate"}}) {
         auto ester = Smiles(smiles);
         ASSERT_TRUE(SNNameOneEsterByAssembly(*ester, name)) << smiles;
         EXPECT_EQ(name, expected);
@@ -179,7 +179,6 @@ TEST_F(SNEsterAssemblyTest, EstersOfOneGroupOrOneWordTakeTheAssemblyRoad)
     // Carbamates on an open-chain amine or carbon beside the ester, which outranks them: its
     // alkoxycarbonyl and carbamoyl prefixes; carbonates and ring-nitrogen thioureas likewise.
     ExpectOneEsterAssemblyNames({
-        {"CC(C)(C)OC(=O)NC(C)C(=O)OC", "methyl 2-((<i>tert</i>-butoxycarbonyl)amino)propanoate"},
         {"CC(=O)OCCOC(=O)NC1=CC=CC=C1", "2-((phenylcarbamoyl)oxy)ethyl acetate"},
         // A carbonate diester beside it: its (alkoxycarbonyl)oxy prefix.
         {"COC(=O)C(C)OC(=O)OCC", "methyl 2-((ethoxycarbonyl)oxy)propanoate"},
@@ -235,19 +234,35 @@ TEST_F(SNEsterAssemblyTest, EstersOfOneGroupOrOneWordTakeTheAssemblyRoad)
     auto unlike = Smiles("CCCC[C@@H](CC)COC(=O)CC(CC(=O)OC[C@@H](CC)CCCC)C(=O)OC[C@@H](CC)CCCC");
     EXPECT_FALSE(SNNameOneEsterByAssembly(*unlike, name, true));
     // The ester of a residue whose nitrogen holds a group (acyl, sulfonyl, carbamoyl,
-    // alkoxycarbonyl, aryl, alkyl) has no amino acid's word: named as drawn flat, with the
-    // centre's descriptor. A free amino group leaves it to the amino acid's word.
+    // alkoxycarbonyl, aryl, alkyl) has no amino acid's word on this road: named as drawn flat,
+    // with the centre's descriptor. A free amino group leaves it to the amino acid's word. The
+    // engine names most of them before, under the amino acid's retained name.
+    for (const auto& [smiles, roadName, engineName] :
+         {std::tuple{"COC(=O)[C@H](NC(=O)C1=NOC(C)=C1)C(C)C",
+                     "methyl (<i>R</i>)-3-methyl-2-((5-methylisoxazole-3-carbonyl)amino)butanoate",
+                     "methyl <i>N</i>-(5-methylisoxazole-3-carbonyl)-<i>D</i>-valinate"},
+          std::tuple{"COC(=O)[C@H](C(C)C)NC(=O)NC1=CC=CC=C1",
+                     "methyl (<i>S</i>)-3-methyl-2-((phenylcarbamoyl)amino)butanoate",
+                     "methyl <i>N</i>-(phenylcarbamoyl)-<i>L</i>-valinate"},
+          std::tuple{"COC(=O)[C@@H](C)NC(=O)OC(C)(C)C",
+                     "methyl (<i>R</i>)-2-((<i>tert</i>-butoxycarbonyl)amino)propanoate",
+                     "methyl <i>N</i>-(<i>tert</i>-butoxycarbonyl)-<i>D</i>-alaninate"},
+          std::tuple{"COC(=O)[C@@H](C)NC1=CC=CC(Br)=C1", "methyl (<i>R</i>)-2-((3-bromophenyl)amino)propanoate",
+                     "methyl <i>N</i>-(3-bromophenyl)-<i>D</i>-alaninate"},
+          std::tuple{"COC(=O)[C@@H](C)NC", "methyl (<i>R</i>)-2-(methylamino)propanoate",
+                     "methyl <i>N</i>-methyl-<i>D</i>-alaninate"},
+          std::tuple{"CC(C)(C)OC(=O)NC(C)C(=O)OC", "methyl 2-((<i>tert</i>-butoxycarbonyl)amino)propanoate",
+                     "methyl <i>N</i>-(<i>tert</i>-butoxycarbonyl)-<i>DL</i>-alaninate"},
+          std::tuple{"CNCC(=O)OCC", "ethyl 2-(methylamino)ethanoate", "ethyl <i>N</i>-methylglycinate"}}) {
+        auto ester = Smiles(smiles);
+        ASSERT_TRUE(SNNameOneEsterByAssembly(*ester, name, std::string(smiles).find('@') != std::string::npos))
+            << smiles;
+        EXPECT_EQ(name, roadName);
+        EXPECT_EQ(StructureToName_GetName(*ester), engineName) << smiles;
+    }
     for (const auto& [smiles, expected] :
-         {std::pair{"COC(=O)[C@H](NC(=O)C1=NOC(C)=C1)C(C)C",
-                    "methyl (<i>R</i>)-3-methyl-2-((5-methylisoxazole-3-carbonyl)amino)butanoate"},
-          std::pair{"CSCC[C@@H](NS(=O)(=O)C1=CC=C(C)C=C1)C(=O)OC(C)C",
+         {std::pair{"CSCC[C@@H](NS(=O)(=O)C1=CC=C(C)C=C1)C(=O)OC(C)C",
                     "isopropyl (<i>R</i>)-2-((4-methylbenzene-1-sulfonyl)amino)-4-(methylsulfanyl)butanoate"},
-          std::pair{"COC(=O)[C@H](C(C)C)NC(=O)NC1=CC=CC=C1",
-                    "methyl (<i>S</i>)-3-methyl-2-((phenylcarbamoyl)amino)butanoate"},
-          std::pair{"COC(=O)[C@@H](C)NC(=O)OC(C)(C)C",
-                    "methyl (<i>R</i>)-2-((<i>tert</i>-butoxycarbonyl)amino)propanoate"},
-          std::pair{"COC(=O)[C@@H](C)NC1=CC=CC(Br)=C1", "methyl (<i>R</i>)-2-((3-bromophenyl)amino)propanoate"},
-          std::pair{"COC(=O)[C@@H](C)NC", "methyl (<i>R</i>)-2-(methylamino)propanoate"},
           // Residue esters off the parent stay filed: alkoxy-oxo and acyl prefixes of its ester.
           std::pair{"CCOC(=O)[C@@H](CC1=CC=CC(C(=O)OC)=C1)NC(=O)C1=CC=CC=C1",
                     "methyl (<i>R</i>)-3-(2-benzamido-3-ethoxy-3-oxopropyl)benzoate"},
@@ -303,8 +318,8 @@ TEST_F(SNEsterAssemblyTest, AminoAcidEstersTakeTheAminoAcidsWord)
         EXPECT_EQ(name, expected);
         EXPECT_EQ(StructureToName_GetName(*ester), expected);
     }
-    // A group on the nitrogen leaves no amino acid's word: the acid is named systematically.
-    EXPECT_EQ(StructureToName_GetName(*Smiles("CC(=O)N[C@@H](C)C(=O)OC")), "methyl (<i>S</i>)-2-acetamidopropanoate");
+    // A group on the nitrogen is cited on the amino acid's word with its locant.
+    EXPECT_EQ(StructureToName_GetName(*Smiles("CC(=O)N[C@@H](C)C(=O)OC")), "methyl <i>N</i>-acetyl-<i>L</i>-alaninate");
     // The units of a polyol's ester take the word where it needs no configuration word (glycine);
     // the others are named systematically, as esters all the same.
     for (const auto& [smiles, expected] : {

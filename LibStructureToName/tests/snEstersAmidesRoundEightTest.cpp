@@ -295,8 +295,8 @@ TEST_F(SNEstersAmidesRoundEightTest, SeveralCarbamatesBesideASeniorAcidAreItsPre
         {"OC(=O)C(CCN(C(=O)OC(C)(C)C)C(=O)OC(C)(C)C)NC(=O)OC(C)(C)C",
          "4-(bis(<i>tert</i>-butoxycarbonyl)amino)-2-((<i>tert</i>-butoxycarbonyl)amino)butanoic acid"},
         // An ether in the ester group is its alkoxy prefix; so beside the acid's anion.
-        {"COc1ccc(OC(=O)N(CC(=O)O)Cc2ccccc2)cc1", "2-(benzyl((4-methoxyphenoxy)carbonyl)amino)ethanoic acid"},
-        {"COc1ccc(OC(=O)N(CC(=O)[O-])Cc2ccccc2)cc1", "2-(benzyl((4-methoxyphenoxy)carbonyl)amino)ethanoate"},
+        {"COc1ccc(OC(=O)N(CC(=O)O)Cc2ccccc2)cc1", "<i>N</i>-benzyl-<i>N</i>-((4-methoxyphenoxy)carbonyl)glycine"},
+        {"COc1ccc(OC(=O)N(CC(=O)[O-])Cc2ccccc2)cc1", "<i>N</i>-benzyl-<i>N</i>-((4-methoxyphenoxy)carbonyl)glycinate"},
     };
     ExpectNamesReadBack(cases);
     // Where it is the molecule's only carbamate nitrogen, the parent finder refuses the pair as
@@ -453,7 +453,7 @@ TEST_F(SNEstersAmidesRoundEightTest, AnImidesNitrogenBesideASeniorEsterIsItsDiac
 {
     const Case cases[] = {
         {"CCOC(=O)c1ccccc1N(C(C)=O)C(C)=O", "ethyl 2-(diacetylamino)benzoate"},
-        {"CCOC(=O)CN(C(C)=O)C(C)=O", "ethyl 2-(diacetylamino)ethanoate"},
+        {"CCOC(=O)CN(C(C)=O)C(C)=O", "ethyl <i>N</i>,<i>N</i>-diacetylglycinate"},
         {"CCOC(=O)c1ccccc1N(C(C)=O)C(=O)c1ccccc1", "ethyl 2-(acetyl(benzoyl)amino)benzoate"},
         {"s2c1nc(cc(c1c(c2C(=O)OCC)N(C(=O)C)C(=O)C)C)C",
          "ethyl 3-(diacetylamino)-4,6-dimethylthieno[2,3-<i>b</i>]pyridine-2-carboxylate"},

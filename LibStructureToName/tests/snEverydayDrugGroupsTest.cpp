@@ -93,7 +93,7 @@ TEST_F(SNEverydayDrugGroupsTest, SulfamidesBesideSeniorGroups)
 {
     const snkit::NameCase cases[] = {
         {"OC(=O)c1ccc(NS(N)(=O)=O)cc1", "4-(sulfamoylamino)benzoic acid"},
-        {"COC(=O)CNS(=O)(=O)Nc1ccccc1", "methyl 2-((phenylsulfamoyl)amino)ethanoate"},
+        {"COC(=O)CNS(=O)(=O)Nc1ccccc1", "methyl <i>N</i>-(phenylsulfamoyl)glycinate"},
         {"OCCNS(N)(=O)=O", "<i>N</i>-(2-hydroxyethyl)sulfuric diamide"},
     };
     ExpectNamesReadBack(cases);

@@ -838,7 +838,7 @@ TEST_F(SNEverydayMoleculesTest, DicarbonatesThiolsInAcylPrefixesAndHydroxylamine
         {"CC(=O)CCOC(=O)OC(=O)OC", "methyl 3-oxobutyl dicarbonate"},
         {"C[C@H](CS)C(=O)N1CCC[C@H]1C(=O)O",
          "(<i>S</i>)-1-((<i>S</i>)-2-methyl-3-sulfanylpropanoyl)pyrrolidine-2-carboxylic acid"},
-        {"SCCC(=O)NCC(=O)O", "2-((3-sulfanylpropanoyl)amino)ethanoic acid"},
+        {"SCCC(=O)NCC(=O)O", "<i>N</i>-(3-sulfanylpropanoyl)glycine"},
     };
     ExpectNamesReadBack(cases);
     // Three carbonic carbons in a row are no dicarbonate.

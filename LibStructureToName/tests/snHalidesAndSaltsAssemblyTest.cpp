@@ -96,7 +96,7 @@ TEST_F(SNHalidesAndSaltsAssemblyTest, SaltsWithDescriptorsOrAmidesBesideCiteThem
         {"[O-]C(=O)/C=C/C(=O)[O-].[Na+].[Na+]", "disodium fumarate"},
         // Amides beside the anion are its prefixes: on a chain its amino and oxo prefixes.
         {"NC(=O)CCC(=O)[O-].[Na+]", "sodium 4-amino-4-oxobutanoate"},
-        {"CC(=O)NCC(=O)[O-].[Na+]", "sodium 2-acetamidoethanoate"},
+        {"CC(=O)NCC(=O)[O-].[Na+]", "sodium <i>N</i>-acetylglycinate"},
         {"NC(=O)c1ccc(cc1)[C@@H](C)C(=O)[O-].[Na+]", "sodium (<i>R</i>)-2-(4-carbamoylphenyl)propanoate"},
     };
     Expect(cases);

@@ -122,11 +122,11 @@ TEST_F(SNHydrazidesAndSaltRatiosTest, HydroxylaminesCiteTheirGroupsByTheAtomCarr
         {"ON(N=O)C1=C2C=CC=CC2=CC=C1", "<i>N</i>-(naphthalen-1-yl)-<i>N</i>-nitrosohydroxylamine"},
     };
     Expect(cases);
-    // A second unit or an acyl group on the oxygen is not this parent's; beside a senior group
-    // the unit is a hydroxyamino prefix, its nitroso group with it.
+    // A second unit or an acyl group on the oxygen is not this parent's; on an amino acid's
+    // nitrogen its groups are the amino acid's, cited with N locants.
     for (const char* smiles : {"NOCCCON", "NOC(C)=O"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0U) << smiles;
-    EXPECT_EQ(Name("ON(N=O)CC(=O)O"), "2-(hydroxy(nitroso)amino)ethanoic acid");
+    EXPECT_EQ(Name("ON(N=O)CC(=O)O"), "<i>N</i>-hydroxy-<i>N</i>-nitrosoglycine");
     ExpectReadBack({"ON(N=O)C1=CC=CC=C1", "ON(N=O)C1=C2C=CC=CC2=CC=C1", "CON(N=O)C", "ON(N=O)CC(=O)O"});
 }
 
@@ -253,7 +253,7 @@ TEST_F(SNHydrazidesAndSaltRatiosTest, AmidoPrefixesOfEstersBeforeOtherPrefixes)
         {"OC(=O)c1ccc(NC(=O)c2ccccc2O)cc1", "4-((2-hydroxybenzoyl)amino)benzoic acid"},
         {"CC(NC(=O)c1ccc(cc1)[N+](=O)[O-])C(O)=O", "2-((4-nitrobenzoyl)amino)propanoic acid"},
         {"CCOC(=O)c1ccc(NC(=O)c2ccc(Cl)cc2)cc1", "ethyl 4-((4-chlorobenzoyl)amino)benzoate"},
-        {"OC(=O)CNC(=O)c1ccccc1", "2-benzamidoethanoic acid"},
+        {"OC(=O)CNC(=O)c1ccccc1", "<i>N</i>-benzoylglycine"},
     };
     Expect(acylamino);
     // A carboxamide inside a prefix beside the senior acid is a carbamoyl prefix there too.

@@ -252,7 +252,7 @@ TEST_F(SNMultiplicativeNamesTest, CompoundPrefixesAreOrderedByTheirLetters)
     // "methyl" before "methylcyclohexylmethyl", read through the marks and locants.
     EXPECT_EQ(Name("CC1CCC(CC1)Cc1ccc(C)cc1"), "1-methyl-4-((4-methylcyclohexyl)methyl)benzene");
     EXPECT_EQ(Name("COCCOCCOC"), "1-methoxy-2-(2-methoxyethoxy)ethane");
-    EXPECT_EQ(Name("CN(CC(C)CC)CC(=O)O"), "2-(methyl(2-methylbutyl)amino)ethanoic acid");
+    EXPECT_EQ(Name("CN(CC(C)CC)CC(=O)O"), "<i>N</i>-methyl-<i>N</i>-(2-methylbutyl)glycine");
     // Enclosed groups on an amino prefix are multiplied with bis.
     EXPECT_EQ(Name("OCCN(CCO)CCC(=O)O"), "3-(bis(2-hydroxyethyl)amino)propanoic acid");
     StructureToName_GetConfig()->nestedEnclosingMarks = true;

@@ -165,26 +165,26 @@ TEST_F(SNNitrogenGroupsTest, CarbamatesAreEstersOfCarbamicAcid)
 TEST_F(SNNitrogenGroupsTest, AcylaminoGroupsBesideAnAcidAreAmidoPrefixes)
 {
     const Case cases[] = {
-        {"CC(=O)NCC(=O)O", "2-acetamidoethanoic acid"},
-        {"O=CNCC(=O)O", "2-formamidoethanoic acid"},
+        {"CC(=O)NCC(=O)O", "<i>N</i>-acetylglycine"},
+        {"O=CNCC(=O)O", "<i>N</i>-formylglycine"},
         {"OC(=O)c1ccc(NC(=O)C)cc1", "4-acetamidobenzoic acid"},
         {"CC(=O)NCCC(=O)OC", "methyl 3-acetamidopropanoate"},
         {"CCOC(=O)C(NC(=O)c1ccccc1)C(=O)OCC", "diethyl 2-benzamidopropanedioate"},
-        {"O=C(NCC(=O)O)C1CCCCC1", "2-(cyclohexanecarboxamido)ethanoic acid"},
-        {"O=C(NCC(=O)O)c1cccnc1", "2-(pyridine-3-carboxamido)ethanoic acid"},
-        // The descriptor of the carbon the nitrogen sits on is kept.
-        {"CC(=O)N[C@@H](C)C(=O)O", "(<i>S</i>)-2-acetamidopropanoic acid"},
-        {"CC(=O)N[C@H](C)C(=O)O", "(<i>R</i>)-2-acetamidopropanoic acid"},
+        {"O=C(NCC(=O)O)C1CCCCC1", "<i>N</i>-(cyclohexanecarbonyl)glycine"},
+        {"O=C(NCC(=O)O)c1cccnc1", "<i>N</i>-(pyridine-3-carbonyl)glycine"},
+        // An amino acid keeps its retained name, its configuration stated by L or D.
+        {"CC(=O)N[C@@H](C)C(=O)O", "<i>N</i>-acetyl-<i>L</i>-alanine"},
+        {"CC(=O)N[C@H](C)C(=O)O", "<i>N</i>-acetyl-<i>D</i>-alanine"},
         // Beside a free acid the prefix is alphabetized with the others.
         {"OC(=O)c1ccc(NC(=O)C)cc1Cl", "4-acetamido-2-chlorobenzoic acid"},
         {"OC(=O)c1ccc(NC(=O)C2CCCCC2)cc1Cl", "2-chloro-4-(cyclohexanecarboxamido)benzoic acid"},
-        {"CC(=O)N[C@@H](CO)C(=O)O", "(<i>S</i>)-2-acetamido-3-hydroxypropanoic acid"},
-        {"CC(=O)N[C@@H]([C@H](C)CC)C(=O)O", "(2<i>S</i>,3<i>R</i>)-2-acetamido-3-methylpentanoic acid"},
+        {"CC(=O)N[C@@H](CO)C(=O)O", "<i>N</i>-acetyl-<i>L</i>-serine"},
+        {"CC(=O)N[C@@H]([C@H](C)CC)C(=O)O", "<i>N</i>-acetyl-<i>L</i>-alloisoleucine"},
         {"OC(=O)c1ccccc1NC(=O)c1ccccc1", "2-benzamidobenzoic acid"},
         // The acid's own carbonyl beside the nitrogen: an oxo and amino prefix on the chain.
         {"OC(=O)C(=O)NC", "2-(methylamino)-2-oxoethanoic acid"},
         // A second group on the nitrogen: the acyl word on a substituted amino prefix.
-        {"OC(=O)CN(C)C(C)=O", "2-(acetyl(methyl)amino)ethanoic acid"},
+        {"OC(=O)CN(C)C(C)=O", "<i>N</i>-acetyl-<i>N</i>-methylglycine"},
         // An acylated peptide: the acyl group on the first residue's nitrogen.
         {"OC(=O)CNC(=O)CNC(=O)C", "<i>N</i>-acetylglycylglycine"},
     };

@@ -144,7 +144,7 @@ TEST_F(SNNitrogenRichGroupsTest, AminesOnRingNitrogens)
         {"Nn1cccc1", "1<i>H</i>-pyrrol-1-amine"},
         {"Nn1cnnc1", "4<i>H</i>-1,2,4-triazol-4-amine"},
         // Beside a senior group the amine is an amino prefix on the ring nitrogen.
-        {"OC(=O)C1CCCN1N", "1-aminopyrrolidine-2-carboxylic acid"},
+        {"OC(=O)C1CCCN1N", "1-amino-<i>DL</i>-proline"},
         {"NN1C(=O)CCC1=O", "1-aminopyrrolidine-2,5-dione"},
         {"CC(O)CN1CCN(N)CC1", "1-(4-aminopiperazin-1-yl)propan-2-ol"},
     };

@@ -21,7 +21,7 @@ TEST_F(SNNitrogenRoundSixTest, NitrosoGroupOfAnAminoPrefix)
         {"CCC(OC(C)=O)N(N=O)C(C)(C)C", "1-((<i>tert</i>-butyl)(nitroso)amino)propyl acetate"},
         {"COC(CN(COC(C)=O)N=O)OC", "((2,2-dimethoxyethyl)(nitroso)amino)methyl acetate"},
         // Alphabetical among the nitrogen's groups: nitroso before phenyl.
-        {"OC(=O)CN(N=O)c1ccccc1", "2-(nitroso(phenyl)amino)ethanoic acid"},
+        {"OC(=O)CN(N=O)c1ccccc1", "<i>N</i>-nitroso-<i>N</i>-phenylglycine"},
         {"OC(=O)c1ccccc1N(C)N=O", "2-(methyl(nitroso)amino)benzoic acid"},
     };
     ExpectNamesReadBack(cases);
@@ -69,7 +69,7 @@ TEST_F(SNNitrogenRoundSixTest, AminoPrefixOnARingNitrogenCitesTheRingsGroup)
 {
     const Case cases[] = {
         {"OC(=O)c1ccccc1NN1CCCCC1", "2-((piperidin-1-yl)amino)benzoic acid"},
-        {"OC(=O)CNN1CCOCC1", "2-(morpholinoamino)ethanoic acid"},
+        {"OC(=O)CNN1CCOCC1", "<i>N</i>-morpholinoglycine"},
         {"OC(=O)c1ccccc1N(C)N1CCCCC1", "2-(methyl(piperidin-1-yl)amino)benzoic acid"},
         {"OCCNn1cccc1", "2-((1<i>H</i>-pyrrol-1-yl)amino)ethan-1-ol"},
         {"OC(=O)c1ccccc1NN1C(=O)CCC1=O", "2-((2,5-dioxopyrrolidin-1-yl)amino)benzoic acid"},

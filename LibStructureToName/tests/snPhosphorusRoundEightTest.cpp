@@ -26,9 +26,9 @@ TEST_F(SNPhosphorusRoundEightTest, AcidGroupsUnderACarboxylicAcid)
         {"OC(=O)CC(CP(=O)(O)O)CP(=O)(O)O", "4-phosphono-3-(phosphonomethyl)butanoic acid"},
         {"CC(=O)C(CCCCCC(=O)O)CP(C)(=O)O", "7-((hydroxy(methyl)phosphoryl)methyl)-8-oxononanoic acid"},
         // The amino acids' centres keep their descriptors: the copy's halogen ranks otherwise.
-        {"N[C@@H](COP(=O)(O)O)C(=O)O", "(<i>S</i>)-2-amino-3-(phosphonooxy)propanoic acid"},
-        {"C[C@@H](OP(=O)(O)O)[C@H](N)C(=O)O", "(2<i>S</i>,3<i>R</i>)-2-amino-3-(phosphonooxy)butanoic acid"},
-        {"N[C@@H](Cc1ccc(OP(=O)(O)O)cc1)C(=O)O", "(<i>S</i>)-2-amino-3-(4-(phosphonooxy)phenyl)propanoic acid"},
+        {"N[C@@H](COP(=O)(O)O)C(=O)O", "<i>O</i>-phosphono-<i>L</i>-serine"},
+        {"C[C@@H](OP(=O)(O)O)[C@H](N)C(=O)O", "<i>O</i>-phosphono-<i>L</i>-threonine"},
+        {"N[C@@H](Cc1ccc(OP(=O)(O)O)cc1)C(=O)O", "<i>O</i>-phosphono-<i>L</i>-tyrosine"},
         // A phosphinic acid's phosphorus left unset is cited by no word.
         {"N[C@@H](CCP(C)(=O)O)C(=O)O", "(<i>S</i>)-2-amino-4-(hydroxy(methyl)phosphoryl)butanoic acid"},
     };
@@ -67,7 +67,7 @@ TEST_F(SNPhosphorusRoundEightTest, NestedMarksAroundThePrefixes)
 {
     StructureToName_GetConfig()->nestedEnclosingMarks = true;
     const snkit::NameCase cases[] = {
-        {"N[C@@H](Cc1ccc(OP(=O)(O)O)cc1)C(=O)O", "(<i>S</i>)-2-amino-3-[4-(phosphonooxy)phenyl]propanoic acid"},
+        {"N[C@@H](Cc1ccc(OP(=O)(O)O)cc1)C(=O)O", "<i>O</i>-phosphono-<i>L</i>-tyrosine"},
         {"CC(=O)C(CCCCCC(=O)O)CP(C)(=O)O", "7-{[hydroxy(methyl)phosphoryl]methyl}-8-oxononanoic acid"},
         {"COP(=O)(OC)OC(C)C(=O)OC", "methyl 2-[(dimethoxyphosphoryl)oxy]propanoate"},
         // The ester and oxide roads' own groups nest their marks only here.

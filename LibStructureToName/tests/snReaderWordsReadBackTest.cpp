@@ -51,7 +51,7 @@ TEST_F(SNReaderWordsReadBackTest, AcylaminoPrefixesFromAmideNames)
 {
     const snkit::NameCase cases[] = {
         {"O=C(Nc1ccc(cc1)C(=O)N)CCCC", "4-pentanamidobenzamide"},
-        {"N(C(Cc1ccccc1)C(=O)O)C(=O)CCCC#CC", "2-(hept-5-ynamido)-3-phenylpropanoic acid"},
+        {"N(C(Cc1ccccc1)C(=O)O)C(=O)CCCC#CC", "<i>N</i>-(hept-5-ynoyl)-<i>DL</i>-phenylalanine"},
         {"N(C1(CCCCC1)CC(=O)O)C(=O)c2c3c(ccc2)cccc3", "2-(1-(1-naphthamido)cyclohexyl)ethanoic acid"},
         {"Clc1c(cccc1)NC(=O)c2c(sc3c2CCC3)NC(=O)CC",
          "<i>N</i>-(2-chlorophenyl)-2-propanamido-5,6-dihydro-4<i>H</i>-cyclopenta[<i>b</i>]thiophene-3-carboxamide"},

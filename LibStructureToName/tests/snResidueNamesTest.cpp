@@ -191,11 +191,10 @@ TEST_F(SNResidueNamesTest, PeptideEndsAndTwoCarboxyResiduesTakeTheirWords)
     };
     ExpectWordsReadBack(cases);
     // Not a peptide's end: a substituted amide, an ester of a side chain, a two-carboxy amide end;
-    // not named so either: a carbamate on the first nitrogen, and names whose N-terminal or N6
+    // not named so either: names whose N-terminal or N6
     // acyl group the reader would put on the last residue beside a Greek residue letter.
     for (const char* smiles : {"CNC(=O)[C@H](C)NC(=O)[C@H](C)N", "N[C@@H](CC(=O)OC)C(=O)N[C@@H](C)C(=O)O",
-                               "N[C@@H](C)C(=O)N[C@@H](CC(=O)O)C(N)=O", "CC(C)(C)OC(=O)N[C@@H](C)C(=O)N[C@@H](C)C(=O)O",
-                               "COC(=O)[C@@H](C)NC(=O)[C@H](CC(=O)O)NC(C)=O",
+                               "N[C@@H](C)C(=O)N[C@@H](CC(=O)O)C(N)=O", "COC(=O)[C@@H](C)NC(=O)[C@H](CC(=O)O)NC(C)=O",
                                "COC(=O)[C@H](C)NC(=O)[C@H](CCC(=O)O)NC(=O)[C@@H](N)CCCCNC(C)=O"}) {
         const std::string name = Name(smiles);
         EXPECT_EQ(name.find("alanyl-"), std::string::npos) << smiles << " as " << name;
@@ -272,6 +271,78 @@ TEST_F(SNResidueNamesTest, ResiduesWithoutReadableWordsStaySystematic)
         const std::string name = Name(smiles);
         EXPECT_EQ(name.find("<i>L</i>-"), std::string::npos) << smiles << " as " << name;
         EXPECT_EQ(name.find("DL-"), std::string::npos) << smiles << " as " << name;
+        ExpectReadBack({smiles});
+    }
+}
+
+// An amino acid whose heteroatoms carry groups keeps its retained name, each group cited at its
+// heteroatom: N for the amino group, N2 and N6 on lysine, O and S on the side chain, 1 on
+// proline's ring nitrogen; a group the retained name holds stays in it (methionine).
+TEST_F(SNResidueNamesTest, SubstitutedAminoAcidsKeepTheirRetainedNames)
+{
+    const WordCase cases[] = {
+        {"CN[C@@H](C)C(=O)O", "<i>N</i>-methyl-<i>L</i>-alanine"},
+        {"CN(C)[C@@H](C)C(=O)O", "<i>N</i>,<i>N</i>-dimethyl-<i>L</i>-alanine"},
+        {"CN(C)CC(=O)O", "<i>N</i>,<i>N</i>-dimethylglycine"},
+        {"COc1ccc(C[C@H](N)C(=O)O)cc1", "<i>O</i>-methyl-<i>L</i>-tyrosine"},
+        {"N[C@@H](CSCc1ccccc1)C(=O)O", "<i>S</i>-benzyl-<i>L</i>-cysteine"},
+        {"CC(=O)NCCCC[C@H](N)C(=O)O", "<i>N</i><sup>6</sup>-acetyl-<i>L</i>-lysine"},
+        {"CC(C)(C)OC(=O)N[C@@H](CCCCN)C(=O)O", "<i>N</i><sup>2</sup>-(<i>tert</i>-butoxycarbonyl)-<i>L</i>-lysine"},
+        {"CC(=O)N1CCC[C@H]1C(=O)O", "1-acetyl-<i>L</i>-proline"},
+        {"CC(C)(C)OC(=O)N1CCC[C@H]1C(=O)O", "1-(<i>tert</i>-butoxycarbonyl)-<i>L</i>-proline"},
+        {"CC(=O)N[C@@H](CO[Si](C)(C)C)C(=O)O", "<i>N</i>-acetyl-<i>O</i>-(trimethylsilyl)-<i>L</i>-serine"},
+        {"CSCC[C@H](NC(C)=O)C(=O)O", "<i>N</i>-acetyl-<i>L</i>-methionine"},
+        {"CN[C@H](CC(=O)O)C(=O)O", "<i>N</i>-methyl-<i>D</i>-aspartic acid"},
+        // Tryptophan's ring nitrogen is the indole's 1.
+        {"Cn1cc(C[C@H](N)C(=O)O)c2ccccc21", "1-methyl-<i>L</i>-tryptophan"},
+    };
+    ExpectWordsReadBack(cases);
+    // A group holding a group of its own that another road names from a copy, one with a centre
+    // its prefix would not cite, and the ring nitrogens of histidine have no such name.
+    for (const char* smiles :
+         {"NC(=O)CSC[C@H](N)C(=O)O", "C[C@@H](O)C(=O)N[C@@H](C)C(=O)O", "Cn1cnc(C[C@H](N)C(=O)O)c1"}) {
+        const std::string name = Name(smiles);
+        EXPECT_EQ(name.find("<i>L</i>-"), std::string::npos) << smiles << " as " << name;
+        ExpectReadBack({smiles});
+    }
+}
+
+// Peptides of such residues: the groups of a residue are cited in its word, those on the first
+// residue's amino nitrogen or proline's ring nitrogen in front ("<i>N</i>-(<i>tert</i>-butoxycarbonyl)",
+// "1-acetyl"), those on a side chain's oxygen or sulfur before the residue's word anywhere.
+TEST_F(SNResidueNamesTest, PeptidesCiteTheGroupsOfTheirResidues)
+{
+    const WordCase cases[] = {
+        {"CN[C@@H](C)C(=O)N[C@@H](C)C(=O)O", "<i>N</i>-methyl-<i>L</i>-alanyl-<i>L</i>-alanine"},
+        {"N[C@@H](Cc1ccc(OC)cc1)C(=O)N[C@@H](C)C(=O)O", "<i>O</i>-methyl-<i>L</i>-tyrosyl-<i>L</i>-alanine"},
+        {"N[C@@H](C)C(=O)N[C@@H](CSCc1ccccc1)C(=O)O", "<i>L</i>-alanyl-<i>S</i>-benzyl-<i>L</i>-cysteine"},
+        {"N[C@@H](C)C(=O)N[C@@H](COC)C(=O)N[C@@H](C)C(=O)O",
+         "<i>L</i>-alanyl-<i>O</i>-methyl-<i>L</i>-seryl-<i>L</i>-alanine"},
+        {"CC(C)(C)OC(=O)N[C@@H](C)C(=O)N[C@@H](C)C(=O)O",
+         "<i>N</i>-(<i>tert</i>-butoxycarbonyl)-<i>L</i>-alanyl-<i>L</i>-alanine"},
+        {"O=C(OCc1ccccc1)NCC(=O)NCC(=O)O", "<i>N</i>-((benzyloxy)carbonyl)glycylglycine"},
+        {"CC(=O)N1CCC[C@H]1C(=O)N[C@@H](C)C(=O)O", "1-acetyl-<i>L</i>-prolyl-<i>L</i>-alanine"},
+        {"COC(=O)[C@H](C)NC(=O)[C@H](CS)NC(=O)OC(C)(C)C",
+         "methyl <i>N</i>-(<i>tert</i>-butoxycarbonyl)-<i>L</i>-cysteinyl-<i>L</i>-alaninate"},
+        // Beside the N-terminal group, in alphabetical order with it.
+        {"CC(C)(C)OC(=O)N[C@@H](COCc1ccccc1)C(=O)N[C@@H](C)C(=O)O",
+         "<i>O</i>-benzyl-<i>N</i>-(<i>tert</i>-butoxycarbonyl)-<i>L</i>-seryl-<i>L</i>-alanine"},
+        {"CC(=O)N[C@@H](COC)C(=O)N[C@@H](C)C(=O)O", "<i>N</i>-acetyl-<i>O</i>-methyl-<i>L</i>-seryl-<i>L</i>-alanine"},
+        {"C[C@H](N)C(=O)N[C@@H](Cc1cn(C)c2ccccc12)C(=O)N[C@@H](C)C(=O)O",
+         "<i>L</i>-alanyl-1-methyl-<i>L</i>-tryptophyl-<i>L</i>-alanine"},
+        // An alkyl group on the last residue's nitrogen, beside the peptide bond.
+        {"C[C@H](N)C(=O)N(C)[C@@H](C)C(=O)O", "<i>L</i>-alanyl-<i>N</i>-methyl-<i>L</i>-alanine"},
+    };
+    ExpectWordsReadBack(cases);
+    // Not named so: a group on the amino nitrogen of a middle residue or an acyl group on the last
+    // one's (read back elsewhere), and a second group on the first residue's nitrogen beside a
+    // side chain's.
+    for (const char* smiles :
+         {"C[C@H](N)C(=O)N(C)[C@@H](C)C(=O)N[C@@H](C)C(=O)O", "C[C@H](N)C(=O)N(C(C)=O)[C@@H](C)C(=O)O",
+          "CC(=O)N(C)[C@@H](COC)C(=O)N[C@@H](C)C(=O)O"}) {
+        const std::string name = Name(smiles);
+        EXPECT_EQ(name.find("<i>O</i>-"), std::string::npos) << smiles << " as " << name;
+        EXPECT_EQ(name.find("-<i>N</i>-"), std::string::npos) << smiles << " as " << name;
         ExpectReadBack({smiles});
     }
 }

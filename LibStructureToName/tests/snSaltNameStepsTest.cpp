@@ -202,7 +202,7 @@ TEST_F(SNSaltNameStepsTest, LabelsInTheAnionsWord)
 TEST_F(SNSaltNameStepsTest, CarbamatesInSaltAnions)
 {
     const snkit::NameCase cases[] = {
-        {"CCOC(=O)NCC(=O)[O-].[Na+]", "sodium 2-((ethoxycarbonyl)amino)ethanoate"},
+        {"CCOC(=O)NCC(=O)[O-].[Na+]", "sodium <i>N</i>-(ethoxycarbonyl)glycinate"},
         {"CCOC(=O)NCCS(=O)(=O)[O-].[Na+]", "sodium 2-((ethoxycarbonyl)amino)ethane-1-sulfonate"},
         {"CCOC(=O)Nc1ccc(cc1)S(=O)(=O)[O-].[Na+]", "sodium 4-((ethoxycarbonyl)amino)benzene-1-sulfonate"},
         {"CCOC(=O)NCCS(=O)(=O)[O-]", "2-((ethoxycarbonyl)amino)ethane-1-sulfonate"},

@@ -15,7 +15,7 @@ TEST_F(SNSmallKindsTest, HydroxylamineBesideASeniorGroupIsAHydroxyaminoPrefix)
         {"C[CH]1CC[CH](C(=O)C1)C(C)(C)NO", "2-(2-(hydroxyamino)propan-2-yl)-5-methylcyclohexan-1-one"},
         {"CCC(=O)CNO", "1-(hydroxyamino)butan-2-one"},
         {"OC(=O)CCNO", "3-(hydroxyamino)propanoic acid"},
-        {"CN(O)CC(=O)O", "2-(hydroxy(methyl)amino)ethanoic acid"},
+        {"CN(O)CC(=O)O", "<i>N</i>-hydroxy-<i>N</i>-methylglycine"},
         // Alone, hydroxylamine stays the parent.
         {"CCN(CC)O", "<i>N</i>,<i>N</i>-diethylhydroxylamine"},
     };

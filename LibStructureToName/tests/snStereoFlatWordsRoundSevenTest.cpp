@@ -13,9 +13,11 @@ TEST_F(SNStereoFlatWordsRoundSevenTest, AnAcidCopyCitingEveryDescriptorKeepsItsR
 {
     const snkit::NameCase cases[] = {
         {"CCOC(=O)[C@@H](C)N(Cc1ccccc1)C(=O)Nc1ccc(Cl)cc1",
-         "ethyl (<i>R</i>)-2-(benzyl((4-chlorophenyl)carbamoyl)amino)propanoate"},
+         "ethyl <i>N</i>-benzyl-<i>N</i>-((4-chlorophenyl)carbamoyl)-<i>D</i>-alaninate"},
         {"COC(=O)[C@@H](COC(C)(C)C)NC(=O)N1CCCN(Cc2ccsc2)CC1",
-         "methyl (<i>R</i>)-3-<i>tert</i>-butoxy-2-(4-((thiophen-3-yl)methyl)-1,4-diazepane-1-carboxamido)propanoate"},
+         "methyl "
+         "<i>O</i>-(<i>tert</i>-butyl)-<i>N</i>-(4-((thiophen-3-yl)methyl)-1,4-diazepane-1-carbonyl)-<i>D</"
+         "i>-serinate"},
         // The acid's double bond and centre both in front of its prefixes.
         {"CCCCCC[C@H](C/C=C\\CCCCCCCC(=O)OC)OC(C)=O", "methyl (<i>R</i>,<i>Z</i>)-12-(acetyloxy)octadec-9-enoate"},
         {"CCOC(=O)CN(C/C=C/c1ccccc1OC)Cc1ccccc1",

@@ -1101,7 +1101,7 @@ TEST_F(SNSulfurAndInorganicEstersTest, CarbamicAcidsWithGroupsOnTheNitrogen)
     EXPECT_EQ(root.GetParentBaseChain().GetChainAtoms().Count(), 0);
     // Beside a senior carboxylic acid the carbamic acid is its amine's carboxy prefix.
     const Case besideAcid[] = {
-        {"OC(=O)NCC(=O)O", "2-(carboxyamino)ethanoic acid"},
+        {"OC(=O)NCC(=O)O", "<i>N</i>-carboxyglycine"},
         {"OC(=O)N(C)CCC(=O)O", "3-(carboxy(methyl)amino)propanoic acid"},
         {"OC(=O)N(Cc1ccccc1)CC(C(=O)O)c1ccccc1", "3-(benzyl(carboxy)amino)-2-phenylpropanoic acid"},
     };

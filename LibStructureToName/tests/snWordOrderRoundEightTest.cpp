@@ -16,8 +16,8 @@ TEST_F(SNWordOrderRoundEightTest, AnItalicDescriptorOfASimplePrefixIsIgnoredInAl
         {"OC(=O)C(NC(=O)OCc1ccccc1)CC(=O)OC(C)(C)C",
          "2-(((benzyloxy)carbonyl)amino)-4-<i>tert</i>-butoxy-4-oxobutanoic acid"},
         {"OC(=O)C(NC(=O)OCc1ccccc1)C(C)OC(C)(C)C", "2-(((benzyloxy)carbonyl)amino)-3-<i>tert</i>-butoxybutanoic acid"},
-        {"OC(=O)C(N)CCOC(C)(C)C", "2-amino-4-<i>tert</i>-butoxybutanoic acid"},
-        {"OC(=O)C(NC(=O)C)CCOC(C)(C)C", "2-acetamido-4-<i>tert</i>-butoxybutanoic acid"},
+        {"OC(=O)C(N)CCOC(C)(C)C", "<i>O</i>-(<i>tert</i>-butyl)-<i>DL</i>-homoserine"},
+        {"OC(=O)C(NC(=O)C)CCOC(C)(C)C", "<i>N</i>-acetyl-<i>O</i>-(<i>tert</i>-butyl)-<i>DL</i>-homoserine"},
         {"c1cc(Cc2ccccc2)ccc1OC(C)(C)C", "1-benzyl-4-<i>tert</i>-butoxybenzene"},
         {"c1cc(CCl)ccc1OC(C)(C)C", "1-<i>tert</i>-butoxy-4-(chloromethyl)benzene"},
         // Letters alike: the plain prefix first, then sec before tert.

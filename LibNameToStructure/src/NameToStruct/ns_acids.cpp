@@ -941,7 +941,10 @@ LigandNode* AttachOneAcid(Segment& list, LigandNode* t, bool& endPass)
         p->type == kTypeAminodiacid || p->subtype == kSubAminoacid;
     if (aminoAcid && !p->FindAcidTermini(false).IsEmpty()) {
         vrSet own = p->FindAcids();
-        const int alphaAcid = p->LocantToAtomNum("1", false, false, nullptr);
+        // The acid carbon is locant 1, or the skeleton's first atom where 1 is proline's ring
+        // nitrogen.
+        const int one = p->LocantToAtomNum("1", false, false, nullptr);
+        const int alphaAcid = one >= 0 && !own.IsMem(one) && own.IsMem(0) ? 0 : one;
         const bool amide = t->subtype == kSubAcid && t->HasAtoms() && AcidElementAt(*t, 0) != 8;
         const bool aldehyde = t->subtype == kSubKetone;
         // Other endings (nitriles, lactones ...) are not amino acid names.

@@ -6,6 +6,7 @@
 #include "nomToken.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -354,6 +355,9 @@ LigandNode* FixOneAminoAcid(Segment& list, LigandNode* t)
                 list.DeleteNode(l, true);
             }
             o = AcidAt(*t, AtomOf(*t, "1"));
+            // Proline's locant 1 is its ring nitrogen: the skeleton's first atom is the acid.
+            if (o == -1)
+                o = AcidAt(*t, 0);
             const int w = HydroxyOf(*t, o);
             if (w == -1)
                 throw ChemNameExceptionVerbose("Could not form the acyl group of " + t->name, 1);
@@ -428,6 +432,46 @@ void Segment::FixAminoAcidTails()
 
 void Segment::ChainPeptides()
 {
+    // Groups on a residue's side-chain oxygen or sulfur or on its ring nitrogen 1 (tryptophan's),
+    // written in front of the residue word ("L-tyrosyl-O-methyl-L-seryl-..."), are that
+    // residue's: the parent's would be an ester, or its carbon 1. So
+    // is one group with the locant N among them where they open the word in front of the first
+    // residue ("O-benzyl-N-(tert-butoxycarbonyl)-L-seryl-...").
+    for (LigandNode* r = first; r; r = r->next) {
+        if (!IsAminoAcidLike(r) || !r->HasAttachOut())
+            continue;
+        std::vector<std::pair<LigandNode*, LigandNode*>> run;
+        int nitrogens = 0;
+        for (LigandNode* g = r->prev;
+             g && g->IsRootLike() && g->HasAttachOut() && g->multiplier == 1 && IsLocantToken(g->prev);
+             g = g->prev->prev) {
+            const std::string& locant = g->prev->name;
+            const int element = locant == "n" || locant == "1" ? 7 : locant == "o" ? 8 : locant == "s" ? 16 : 0;
+            const int at = element != 0 ? AtomOf(*r, locant) : -1;
+            if (at < 0 || r->mol.GetAtom(at)->GetElement() != element)
+                break;
+            nitrogens += locant == "n" ? 1 : 0;
+            run.emplace_back(g, g->prev);
+        }
+        if (run.empty())
+            continue;
+        const LigandNode* opening = run.back().second;
+        const bool opensWord = !opening->prev || opening->delimBefore == ' ';
+        // After a residue word only side-chain groups; an N group only where the run opens the
+        // word, and one only (two are refused below).
+        if ((opening->prev && !opensWord && !IsAminoAcidLike(opening->prev)) || nitrogens > 1 ||
+            (nitrogens == 1 && (!opensWord || run.size() < 2)))
+            continue;
+        for (auto& [g, l] : run) {
+            const std::string locant = l->name;
+            MergeAmbig(g, false, true);
+            r->MergeLigand(*g, AtomOf(*r, locant), g->attachOut.front().first,
+                           static_cast<short>(g->FirstAttachOutOrder()), locant, false, false, false);
+            r->name = l->name + "-" + g->name + "-" + r->name;
+            DeleteNode(g, true);
+            DeleteNode(l, true);
+        }
+    }
     // Each residue in front of an amino acid joins its amino nitrogen.
     for (LigandNode* c = first; c; c = c->next) {
         LigandNode* p = c->prev;
@@ -455,13 +499,17 @@ void Segment::ChainPeptides()
                  OnlyNitrogenLocants(before->prev->name)))
                 throw ChemNameExceptionVerbose("Could not chain peptides (" + g->name + "-" + p->name + ")", 1);
         }
-        if (g && IsLocantToken(g->prev) && g->prev->name == "n" && (!g->prev->prev || g->prev->delimBefore == ' ') &&
-            g->IsRootLike() && g->HasAttachOut() && g->multiplier == 1 && IsAminoAcidLike(p)) {
-            const int at = AtomOf(*p, "n");
-            if (at >= 0 && p->mol.GetAtom(at)->GetElement() == 7) {
+        // So is one on the side chain's oxygen or sulfur ("O-methyl-L-tyrosyl-L-alanine",
+        // "S-benzyl-L-cysteinyl-...") and one on proline's ring nitrogen ("1-acetyl-L-prolyl-...").
+        const std::string locant = g && IsLocantToken(g->prev) ? g->prev->name : std::string();
+        const int element = locant == "n" || locant == "1" ? 7 : locant == "o" ? 8 : locant == "s" ? 16 : 0;
+        if (element != 0 && (!g->prev->prev || g->prev->delimBefore == ' ') && g->IsRootLike() && g->HasAttachOut() &&
+            g->multiplier == 1 && IsAminoAcidLike(p)) {
+            const int at = AtomOf(*p, locant);
+            if (at >= 0 && p->mol.GetAtom(at)->GetElement() == element) {
                 LigandNode* l = g->prev;
                 MergeAmbig(g, false, true);
-                p->MergeLigand(*g, at, g->attachOut.front().first, static_cast<short>(g->FirstAttachOutOrder()), "n",
+                p->MergeLigand(*g, at, g->attachOut.front().first, static_cast<short>(g->FirstAttachOutOrder()), locant,
                                false, false, false);
                 p->name = l->name + "-" + g->name + "-" + p->name;
                 DeleteNode(g, true);

@@ -831,8 +831,7 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A ketone in an acylamino prefix beside a senior ester.
         {"oxoacylamino.smi", "N(c1ccc(cc1)C(=O)OC)C(=O)CC(=O)C", "methyl 4-((3-oxobutanoyl)amino)benzoate"},
         // A silyl ether in an acyl group on an amide cited as a prefix.
-        {"silylacylamino.smi", "CC[Si](CC)(CC)OCC(=O)NCC(=O)O",
-         "2-((2-((triethylsilyl)oxy)ethanoyl)amino)ethanoic acid"},
+        {"silylacylamino.smi", "CC[Si](CC)(CC)OCC(=O)NCC(=O)O", "N-(2-((triethylsilyl)oxy)ethanoyl)glycine"},
         // 2-Oxo acyl groups on amides cited as prefixes.
         {"oxoacetylamide.smi", "s1c(ccc1)C(=O)C(=O)N2CCN(CCC2)CC(=O)Nc3c(cccc3C)C",
          "N-(2,6-dimethylphenyl)-2-(4-(2-oxo-2-(thiophen-2-yl)ethanoyl)-1,4-diazepan-1-yl)ethanamide"},
@@ -850,7 +849,7 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"imidateprefix.smi", "CCOC(=N)CC(=O)O", "3-ethoxy-3-iminopropanoic acid"},
         // An aryl carbamate whose ester group holds an ether, beside the senior acid.
         {"aryloxycarbonylamino.smi", "COc1ccc(OC(=O)N(CC(=O)O)Cc2ccccc2)cc1",
-         "2-(benzyl((4-methoxyphenoxy)carbonyl)amino)ethanoic acid"},
+         "N-benzyl-N-((4-methoxyphenoxy)carbonyl)glycine"},
         // An amide on the ylidene nitrogen of a ring, the C=N as laid out.
         {"ringylideneamide.smi", "Fc1cc3c(cc1)N(C(=NC(=O)c2cc(c(cc2)OC)OC)S3)C",
          "(Z)-N-(6-fluoro-3-methyl-2,3-dihydro-1,3-benzothiazol-2-ylidene)-3,4-dimethoxybenzamide"},
@@ -1346,7 +1345,7 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
 
         // An isomer's name is the name drawn flat plus its descriptor: the retained benzyl stays.
         {"flatwordsester.smi", "CCOC(=O)[C@@H](C)N(Cc1ccccc1)C(=O)Nc1ccc(Cl)cc1",
-         "ethyl (R)-2-(benzyl((4-chlorophenyl)carbamoyl)amino)propanoate"},
+         "ethyl N-benzyl-N-((4-chlorophenyl)carbamoyl)-D-alaninate"},
 
         // An anhydride of one acid whose halves have alike double bonds: one word for both.
         {"anhydrideeethienyl.smi", "O=C(/C=C/c1cccs1)OC(=O)/C=C/c1cccs1",
@@ -1553,7 +1552,7 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
 
         // Phosphorus acid and ester groups under a senior carboxylic acid or ester are prefixes.
         {"phosphonoacid.smi", "OC(=O)CCP(=O)(O)O", "3-phosphonopropanoic acid"},
-        {"phosphoserine.smi", "N[C@@H](COP(=O)(O)O)C(=O)O", "(S)-2-amino-3-(phosphonooxy)propanoic acid"},
+        {"phosphoserine.smi", "N[C@@H](COP(=O)(O)O)C(=O)O", "O-phosphono-L-serine"},
         {"phosphonylester.smi", "CCOP(=O)(CCC(=O)OC)OCC", "methyl 3-(diethoxyphosphoryl)propanoate"},
         {"phosphorothioylsulfanyl.smi", "CCOC(=O)CC(SP(=S)(OC)OC)C(=O)OCC",
          "diethyl 2-((dimethoxyphosphorothioyl)sulfanyl)butanedioate"},
