@@ -1424,17 +1424,83 @@ bool CiteSulfonamideNPrefix(const vrMolecule& mol, int sulfur, const vrSet& kept
     return true;
 }
 
-// Two benzenesulfonyl halves on one nitrogen, each with one simple prefix ("4-chloro",
-// "4-fluoro"), given as their sulfonic acids: the half whose prefix has the lower locant is the
-// parent, else the one whose prefix comes first in alphanumerical order, which the parent's name
-// then cites first ("4-chloro-N-(4-fluorobenzene-1-sulfonyl)..."). 0 or 1, or -1 for halves of
-// another form. Where a half is chosen, `names` holds both acids' names, which the caller needs.
-int SeniorOfLikeBenzenesulfonyls(const vrMolecule& acidA, const vrMolecule& acidB, std::string (&names)[2])
+// The parts of a name between the hyphens outside its enclosing marks
+// ("3-cyano-4-(phenoxy)benzene-1-sulfonic acid": "3", "cyano", "4", "(phenoxy)benzene", "1", ...).
+std::vector<std::string> TopLevelParts(const std::string& name)
 {
-    const std::string parentWord = "benzene-1-sulfonic acid";
-    std::string prefixes[2];
-    char locants[2];
+    std::vector<std::string> parts(1);
+    int depth = 0;
+    for (const char c : name) {
+        depth += c == '(' || c == '[' || c == '{' ? 1 : c == ')' || c == ']' || c == '}' ? -1 : 0;
+        if (c == '-' && depth == 0)
+            parts.emplace_back();
+        else
+            parts.back() += c;
+    }
+    return parts;
+}
+
+// A part that is a locant list ("3", "2,4", "4a", "2'").
+bool IsLocantPart(const std::string& part)
+{
+    return !part.empty() && std::isdigit(static_cast<unsigned char>(part[0])) &&
+        std::all_of(part.begin(), part.end(), [](char c) {
+            return std::isdigit(static_cast<unsigned char>(c)) || c == ',' || c == '\'' || (c >= 'a' && c <= 'z');
+        });
+}
+
+// The locants of a list, each as its number and the letters and primes after it.
+std::vector<std::pair<int, std::string>> LocantsOf(const std::string& part)
+{
+    std::vector<std::pair<int, std::string>> locants;
+    size_t at = 0;
+    while (at < part.size()) {
+        const size_t end = std::min(part.find(',', at), part.size());
+        const std::string one = part.substr(at, end - at);
+        size_t digits = 0;
+        while (digits < one.size() && std::isdigit(static_cast<unsigned char>(one[digits])))
+            ++digits;
+        locants.emplace_back(digits > 0 && digits < 6 ? std::stoi(one.substr(0, digits)) : 0, one.substr(digits));
+        at = end + 1;
+    }
+    return locants;
+}
+
+// A prefix as alphanumerical order weighs it: a simple prefix without its multiplying prefix
+// ("dimethyl" sorts as "methyl"), a compound one in its enclosing marks at the first letter of
+// its whole name ("(2,5-dimethylphenoxy)" as "dimethylphenoxy").
+std::string AlphanumericalKey(std::string word)
+{
+    const std::string whole = word;
+    bool compound = false;
+    while (!word.empty() && (word[0] == '(' || word[0] == '[' || word[0] == '{')) {
+        word.erase(0, 1);
+        compound = true;
+    }
+    if (compound) {
+        const size_t letter = word.find_first_of("abcdefghijklmnopqrstuvwxyz");
+        return (letter == std::string::npos ? word : word.substr(letter)) + " " + whole;
+    }
+    for (const char* m : {"tetra", "penta", "hexa", "tri", "di"})
+        if (const size_t len = std::strlen(m);
+            word.rfind(m, 0) == 0 && word.size() > len && word[len] != '(' && word[len] != '[')
+            return word.substr(len) + " " + whole;
+    return word + " " + whole;
+}
+
+// Two sulfonyl halves on one nitrogen on alike units with as many prefixes, given as their
+// sulfonic acids of one parent word ("benzene-1-sulfonic acid"): the half whose prefixes have
+// the lower locants is the parent, then the one whose prefixes in the order they are cited have
+// the lower locants, then the one whose prefixes come first in alphanumerical order
+// ("4-chloro-N-(4-fluorobenzene-1-sulfonyl)..."). 0 or 1, or -1 for a tie, for acids of two
+// parent words or for hydro prefixes, whose locants count apart. Where a half is chosen, `names`
+// holds both acids' names, which the caller needs.
+int SeniorOfLikeSulfonylAcids(const vrMolecule& acidA, const vrMolecule& acidB, std::string (&names)[2])
+{
     const vrMolecule* acids[2] = {&acidA, &acidB};
+    std::vector<std::pair<int, std::string>> sorted[2], cited[2];
+    std::vector<std::string> words[2];
+    std::string parent[2];
     for (int i = 0; i < 2; ++i) {
         std::string acid;
         try {
@@ -1445,31 +1511,94 @@ int SeniorOfLikeBenzenesulfonyls(const vrMolecule& acidA, const vrMolecule& acid
                 throw;
             return -1;
         }
-        if (!EndsWith(acid, parentWord) || acid.size() < parentWord.size() + 3 || acid[0] < '2' || acid[0] > '4' ||
-            acid[1] != '-')
+        if (!EndsWith(acid, "sulfonic acid") || EndsWith(acid, "disulfonic acid"))
             return -1;
-        const std::string prefix = acid.substr(2, acid.size() - parentWord.size() - 2);
-        for (const char c : prefix)
-            if (c < 'a' || c > 'z')
+        const std::vector<std::string> parts = TopLevelParts(acid);
+        // The parent word: the last part that is no locant list, with the suffix's locant
+        // and what follows it; the prefixes stand before it.
+        size_t last = parts.size();
+        for (size_t k = parts.size(); k-- > 0;)
+            if (!IsLocantPart(parts[k]) && k + 2 < parts.size() && IsLocantPart(parts[k + 1])) {
+                last = k;
+                break;
+            }
+        if (last >= parts.size())
+            return -1;
+        for (size_t k = 0; k < last; ++k) {
+            if (parts[k].find("hydro") != std::string::npos || (!parts[k].empty() && parts[k].back() == 'H'))
                 return -1;
-        // One group: no multiplying prefix.
-        for (const char* m : {"di", "tri", "tetra", "penta", "bis", "tris"})
-            if (prefix.rfind(m, 0) == 0)
-                return -1;
-        prefixes[i] = prefix;
-        locants[i] = acid[0];
+            if (IsLocantPart(parts[k])) {
+                const auto locants = LocantsOf(parts[k]);
+                cited[i].insert(cited[i].end(), locants.begin(), locants.end());
+            } else {
+                words[i].push_back(AlphanumericalKey(parts[k]));
+            }
+        }
+        // The last part holds the final prefix and the parent hydride's name: the parent's
+        // name is the same text at the end of both.
+        words[i].push_back(AlphanumericalKey(parts[last]));
+        for (size_t k = last + 1; k < parts.size(); ++k)
+            parent[i] += "-" + parts[k];
+        sorted[i] = cited[i];
+        std::sort(sorted[i].begin(), sorted[i].end());
         names[i] = std::move(acid);
     }
-    if (prefixes[0] == prefixes[1] && locants[0] == locants[1])
+    if (parent[0] != parent[1] || sorted[0].size() != sorted[1].size() || sorted[0].empty() || names[0] == names[1])
         return -1;
-    if (locants[0] != locants[1])
-        return locants[0] < locants[1] ? 0 : 1;
-    return prefixes[0] < prefixes[1] ? 0 : 1;
+    if (sorted[0] != sorted[1])
+        return sorted[0] < sorted[1] ? 0 : 1;
+    if (cited[0] != cited[1])
+        return cited[0] < cited[1] ? 0 : 1;
+    if (words[0] != words[1])
+        return words[0] < words[1] ? 0 : 1;
+    return -1;
+}
+
+// Of two unlike sulfonyl halves on the nitrogen n, the index of the one whose sulfonamide is the
+// parent: the senior unit beside its sulfur (a ring before a chain, the senior ring system, the
+// longer chain), then of alike units the one with more prefixes on it. -1 where they tie.
+int SeniorSulfonylHalf(const vrMolecule& mol, const std::vector<int>& sulfurs, int n)
+{
+    std::vector<SNGroupUnit> units;
+    std::vector<int> prefixes;
+    for (const int s : sulfurs) {
+        int c = -1;
+        for (int k = 0; k < vrNatch(mol, s); ++k)
+            if (const int x = vrAatch(mol, s, k); x != n && ElementOf(mol, x) == 6)
+                c = x;
+        if (c < 0)
+            return -1;
+        const vrSet unit = ParentUnitOf(mol, c);
+        int count = 0;
+        for (int a = unit.NextMem(-1); a >= 0; a = unit.NextMem(a))
+            for (int k = 0; k < vrNatch(mol, a); ++k)
+                if (const int x = vrAatch(mol, a, k); x != s && !unit.IsMem(x) && ElementOf(mol, x) != 1)
+                    ++count;
+        units.push_back({unit, vrIsAtomInRing(mol, c), 1});
+        prefixes.push_back(count);
+    }
+    if (const int senior = SNSeniorGroupUnit(mol, units); senior >= 0)
+        return senior;
+    // Alike units: the same ring kind (by elements, bonds and size) or chains of one length.
+    auto kind = [&](const vrSet& unit) {
+        std::vector<int> k;
+        for (int a = unit.NextMem(-1); a >= 0; a = unit.NextMem(a)) {
+            int ringBonds = 0;
+            for (int j = 0; j < vrNatch(mol, a); ++j)
+                ringBonds += unit.IsMem(vrAatch(mol, a, j)) ? 1 : 0;
+            k.push_back((ElementOf(mol, a) * 16 + ringBonds) * 16 + vrValence(mol, a));
+        }
+        std::sort(k.begin(), k.end());
+        return k;
+    };
+    if (units[0].ring != units[1].ring || kind(units[0].atoms) != kind(units[1].atoms) || prefixes[0] == prefixes[1])
+        return -1;
+    return prefixes[0] > prefixes[1] ? 0 : 1;
 }
 
 // Two alike sulfonyl groups on one NH: the sulfonamide of one carries the other as its
-// N-prefix ("N-(methanesulfonyl)methanesulfonamide"); unlike ones only where one half is the
-// senior (`SeniorOfLikeBenzenesulfonyls`), else they are left refused.
+// N-prefix ("N-(methanesulfonyl)methanesulfonamide"); of unlike ones the senior half's
+// (`SeniorSulfonylHalf`, else `SeniorOfLikeSulfonylAcids`), a tie left refused.
 bool NameDisulfonylAmine(const vrMolecule& mol, std::string& name)
 {
     for (int n = 0; n < mol.GetNA(); ++n) {
@@ -1546,25 +1675,10 @@ bool NameDisulfonylAmine(const vrMolecule& mol, std::string& name)
         int parent = 0;
         std::string likeNames[2];  // both acids' names where the benzenesulfonyl rule chose
         if (!alike) {
-            auto onRing = [&](int s) {
-                for (int k = 0; k < vrNatch(mol, s); ++k)
-                    if (ElementOf(mol, vrAatch(mol, s, k)) == 6 && vrIsAtomInRing(mol, vrAatch(mol, s, k)))
-                        return true;
-                return false;
-            };
-            auto acyclic = [&](const vrSet& half) {
-                for (int a = half.NextMem(-1); a >= 0; a = half.NextMem(a))
-                    if (vrIsAtomInRing(mol, a))
-                        return false;
-                return true;
-            };
-            if (onRing(sulfurs[0]) && acyclic(halfB))
-                parent = 0;
-            else if (onRing(sulfurs[1]) && acyclic(halfA))
-                parent = 1;
-            else if (const int senior = SeniorOfLikeBenzenesulfonyls(*acidA, *acidB, likeNames); senior >= 0)
-                parent = senior;
-            else
+            parent = SeniorSulfonylHalf(mol, sulfurs, n);
+            if (parent < 0)
+                parent = SeniorOfLikeSulfonylAcids(*acidA, *acidB, likeNames);
+            if (parent < 0)
                 return false;
         }
         const vrSet& parentHalf = parent == 0 ? halfA : halfB;

@@ -132,8 +132,27 @@ TEST_F(SNSulfurRoundSixTest, UnlikeSulfonylHalvesOnOneNitrogen)
          "3-chloro-<i>N</i>-(4-methylbenzene-1-sulfonyl)benzene-1-sulfonamide"},
     };
     ExpectNamesReadBack(rings);
-    // More prefixes on a half need the rules before them: still refused.
-    EXPECT_EQ(Name("Fc1ccc(cc1)S(=O)(=O)NS(=O)(=O)c1ccc(Cl)cc1Cl").rfind("%Failure%", 0), 0u);
+    // Unlike units: the senior ring (a heterocycle, more rings) or the longer chain is the
+    // parent; on alike units the one with more prefixes, then the lower locants, then the lower
+    // locant of the prefix cited first, then the prefix first in alphanumerical order.
+    const Case unlike[] = {
+        {"Cc1n[nH]c(C)c1S(=O)(=O)NS(=O)(=O)c1ccc(F)cc1",
+         "<i>N</i>-(4-fluorobenzene-1-sulfonyl)-3,5-dimethyl-1<i>H</i>-pyrazole-4-sulfonamide"},
+        {"CN(S(=O)(=O)c1ccc(F)cc1)S(=O)(=O)c1ccc2ccccc2c1",
+         "<i>N</i>-(4-fluorobenzene-1-sulfonyl)-<i>N</i>-methylnaphthalene-2-sulfonamide"},
+        {"CCCS(=O)(=O)NS(=O)(=O)CC", "<i>N</i>-(ethanesulfonyl)propane-1-sulfonamide"},
+        {"Fc1ccc(cc1)S(=O)(=O)NS(=O)(=O)c1ccc(Cl)cc1Cl",
+         "2,4-dichloro-<i>N</i>-(4-fluorobenzene-1-sulfonyl)benzene-1-sulfonamide"},
+        {"N#Cc1cc(S(=O)(=O)NS(=O)(=O)c2cc(Cl)cc(Cl)c2)ccc1C",
+         "3-cyano-<i>N</i>-(3,5-dichlorobenzene-1-sulfonyl)-4-methylbenzene-1-sulfonamide"},
+        {"Cc1cc(S(=O)(=O)NS(=O)(=O)c2ccc(F)c(Cl)c2)ccc1C#N",
+         "3-chloro-<i>N</i>-(4-cyano-3-methylbenzene-1-sulfonyl)-4-fluorobenzene-1-sulfonamide"},
+        {"Cc1ccc(C)c(S(=O)(=O)NS(=O)(=O)c2ccc(C)c(CC)c2)c1",
+         "<i>N</i>-(3-ethyl-4-methylbenzene-1-sulfonyl)-2,5-dimethylbenzene-1-sulfonamide"},
+        {"CN(S(=O)(=O)c1ccc(C)cc1)S(=O)(=O)c1ccc(CC)cc1",
+         "4-ethyl-<i>N</i>-methyl-<i>N</i>-(4-methylbenzene-1-sulfonyl)benzene-1-sulfonamide"},
+    };
+    ExpectNamesReadBack(unlike);
 }
 
 TEST_F(SNSulfurRoundSixTest, SulfateEsterGroupsWithHydroxyAzoAndSulfonylPrefixes)
