@@ -2271,6 +2271,39 @@ bool NameSulfonicAnhydride(const vrMolecule& mol, std::string& name)
 
 }  // namespace
 
+namespace {
+
+// A thioxo carbon outside rings with an amine nitrogen on it and otherwise carbons or amine
+// nitrogens: a carbothioamide or thiourea, whose acids outrank the sulfur acids. A thiourea on
+// a sulfonamide's nitrogen (one of `links`) is an acylurea's, which the sulfonamide names as its
+// N-prefix.
+bool HoldsCarbonThioamide(const vrMolecule& mol, const vrSet& links)
+{
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
+            continue;
+        int thione = 0, nitrogens = 0, others = 0;
+        bool onLink = false;
+        for (int k = 0; k < vrNatch(mol, c); ++k) {
+            const int x = vrAatch(mol, c, k);
+            const int e = ElementOf(mol, x), order = SNBondOrder(mol, vrBatch(mol, c, k));
+            if (e == 16 && order == 2 && HeavyNeighbourCount(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0) {
+                ++thione;
+            } else if (e == 7 && order == 1 && mol.GetAtom(x)->GetCharge() == 0 && vrValence(mol, x) == 3) {
+                ++nitrogens;
+                onLink = onLink || links.IsMem(x);
+            } else if (e != 1 && !(e == 6 && order == 1)) {
+                ++others;
+            }
+        }
+        if (thione == 1 && nitrogens >= 1 && others == 0 && !(onLink && nitrogens == 2))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool SNIsJuniorToSulfurAmide(const vrMolecule& mol, int atom) { return IsJuniorPrefixAtom(mol, atom); }
 
 bool SNNameSulfurAcidCopy(const vrMolecule& copy, std::string& name)
@@ -2308,8 +2341,15 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
              NameSulfonylYlideneAmide(mol, name) || SNNameSulfanone(mol, name) || SNNameSulfine(mol, name) ||
              NameSulfonohydrazideWithNPrimeGroups(mol, name) || NamePolyolHydrogenSulfates(mol, name) ||
              NameSulfoSulfamicAcid(mol, name));
-    // A free phosphonic or arsonic acid outranks sulfonamides, which are then its prefixes.
-    if (groups.empty() || (groups[0].amide && SNHasFreePhosphorusOrArsenicAcid(mol)))
+    // A free phosphonic or arsonic acid outranks sulfonamides, which are then its prefixes; so
+    // does a carbothioamide or thiourea, an amide of a carbon acid.
+    if (groups.empty() || (groups[0].amide && SNHasFreePhosphorusOrArsenicAcid(mol)) ||
+        ((groups[0].amide || groups[0].hydrazide) && [&] {
+            vrSet links;
+            for (const SulfurGroup& g : groups)
+                links.SetMem(g.link);
+            return HoldsCarbonThioamide(mol, links);
+        }()))
         return false;
     for (const SulfurGroup& g : groups)
         if (g.oxo != groups[0].oxo || g.amide != groups[0].amide || g.halogen != groups[0].halogen ||
@@ -2385,6 +2425,72 @@ bool SulfanylLinkInNitrogenGroup(const vrMolecule& mol, int s)
     return true;
 }
 
+// An atom of a group on the sulfonamide's nitrogen that ranks below the sulfonamide and that
+// the group's own name cites as a prefix: a sulfonyl or sulfinyl link between carbons and its
+// oxo atoms ("(methanesulfonyl)"), an aldehyde's oxygen ("formyl"), or an oxime's nitrogen
+// and oxygen on a carbon of carbons ("(hydroxyimino)").
+bool IsJuniorNitrogenGroupAtom(const vrMolecule& mol, int a)
+{
+    if (mol.GetAtom(a)->GetCharge() != 0 || vrIsAtomInRing(mol, a))
+        return false;
+    auto sulfonylLink = [&](int s) {
+        if (ElementOf(mol, s) != 16 || vrIsAtomInRing(mol, s) || mol.GetAtom(s)->GetCharge() != 0)
+            return false;
+        int carbons = 0, oxo = 0;
+        for (int k = 0; k < vrNatch(mol, s); ++k) {
+            const int x = vrAatch(mol, s, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, s, k));
+            if (ElementOf(mol, x) == 6 && order == 1)
+                ++carbons;
+            else if (ElementOf(mol, x) == 8 && order == 2 && vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0)
+                ++oxo;
+            else
+                return false;
+        }
+        return carbons == 2 && (oxo == 1 || oxo == 2) && vrValence(mol, s) == 2 + 2 * oxo;
+    };
+    // A carbon whose other atoms are carbons and hydrogens.
+    auto carbonOfCarbons = [&](int c, int except) {
+        if (ElementOf(mol, c) != 6 || mol.GetAtom(c)->GetCharge() != 0)
+            return false;
+        for (int k = 0; k < vrNatch(mol, c); ++k)
+            if (const int y = vrAatch(mol, c, k); y != except && ElementOf(mol, y) != 6 && ElementOf(mol, y) != 1)
+                return false;
+        return true;
+    };
+    const int e = ElementOf(mol, a);
+    if (e == 16)
+        return sulfonylLink(a);
+    if (e == 8 && vrNatch(mol, a) == 1) {
+        const int x = vrAatch(mol, a, 0);
+        const int order = SNBondOrder(mol, vrBatch(mol, a, 0));
+        if (order == 2 && sulfonylLink(x))
+            return true;
+        // The aldehyde's carbon: one carbon and its hydrogen.
+        if (order == 2 && ElementOf(mol, x) == 6 && !vrIsAtomInRing(mol, x) && HeavyNeighbourCount(mol, x) == 2 &&
+            carbonOfCarbons(x, a))
+            return true;
+        // The oxime's hydroxy oxygen.
+        if (order == 1 && ElementOf(mol, x) == 7 && HydrogenCount(mol, a) == 1)
+            return IsJuniorNitrogenGroupAtom(mol, x);
+        return false;
+    }
+    if (e == 7 && vrNatch(mol, a) == 2 && vrValence(mol, a) == 3) {
+        int carbon = -1, oxygen = -1;
+        for (int k = 0; k < 2; ++k) {
+            const int x = vrAatch(mol, a, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, a, k));
+            if (ElementOf(mol, x) == 6 && order == 2)
+                carbon = x;
+            else if (ElementOf(mol, x) == 8 && order == 1 && vrNatch(mol, x) == 1 && HydrogenCount(mol, x) == 1 &&
+                     mol.GetAtom(x)->GetCharge() == 0)
+                oxygen = x;
+        }
+        return carbon >= 0 && oxygen >= 0 && carbonOfCarbons(carbon, a);
+    }
+    return false;
+}
+
 // The groups on a substituted amide nitrogen, named apart as N-prefixes: hydrocarbon groups and
 // those holding only groups the sulfonamide outranks, each with the atom it starts from.
 void GroupsOnAmideNitrogen(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, vrSet& nGroups,
@@ -2408,7 +2514,7 @@ void GroupsOnAmideNitrogen(const vrMolecule& mol, const std::vector<SulfurGroup>
             for (int a = part.NextMem(-1); a >= 0 && !nitroso; a = part.NextMem(a))
                 if (const int e = ElementOf(mol, a); e != 1 && e != 6 && !IsHalogen(e) &&
                     !(vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a)) && !IsJuniorPrefixAtom(mol, a) &&
-                    !SulfanylLinkInNitrogenGroup(mol, a))
+                    !SulfanylLinkInNitrogenGroup(mol, a) && !IsJuniorNitrogenGroupAtom(mol, a))
                     ThrowSNUnsupported(kUnsupported);
             nGroups += part;
             nStarts.push_back(c);

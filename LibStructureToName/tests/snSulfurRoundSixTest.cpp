@@ -183,3 +183,37 @@ TEST_F(SNSulfurRoundSixTest, SulfonylHalidesBesideSeniorCarboxylicGroupsAreHalos
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SNSulfurRoundSixTest, JuniorGroupsInsideTheSulfonamideNitrogensGroup)
+{
+    // Sulfonyl and sulfinyl links, aldehydes and oximes rank below the sulfonamide: the group on
+    // its nitrogen cites them as prefixes.
+    const Case cases[] = {
+        {"CS(=O)(=O)c1ccc2nc(NS(=O)(=O)c3ccccc3)sc2c1",
+         "<i>N</i>-(6-(methanesulfonyl)-1,3-benzothiazol-2-yl)benzenesulfonamide"},
+        {"CS(=O)c1ccc(NS(=O)(=O)c2ccccc2)cc1", "<i>N</i>-(4-(methanesulfinyl)phenyl)benzenesulfonamide"},
+        {"O=Cc1ccc(NS(=O)(=O)c2ccccc2)cc1", "<i>N</i>-(4-formylphenyl)benzenesulfonamide"},
+        {"O=CCCN(C)S(=O)(=O)c1ccccc1", "<i>N</i>-methyl-<i>N</i>-(3-oxopropyl)benzenesulfonamide"},
+        {"ON=C1CCc2cc(NS(=O)(=O)c3ccccc3)ccc21",
+         "<i>N</i>-(1-(hydroxyimino)-2,3-dihydro-1<i>H</i>-inden-5-yl)benzenesulfonamide"},
+        {"CC(=NO)CCNS(=O)(=O)c1ccccc1", "<i>N</i>-(3-(hydroxyimino)butyl)benzenesulfonamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNSulfurRoundSixTest, CarbothioamidesOutrankSulfonamides)
+{
+    // The carbon acid's thioamide is the parent; the sulfonamide is its sulfamoyl or
+    // sulfonylamino prefix.
+    const Case cases[] = {
+        {"NC(=S)c1ccc(NS(=O)(=O)c2ccccc2)cc1", "4-((benzenesulfonyl)amino)benzene-1-carbothioamide"},
+        {"NC(=S)c1ccc(S(N)(=O)=O)cc1", "4-sulfamoylbenzene-1-carbothioamide"},
+        {"Cc1ccc(NS(=O)(=O)c2ccccc2Oc2ccc(C(N)=S)cn2)cc1",
+         "6-(2-((4-methylphenyl)sulfamoyl)phenoxy)pyridine-3-carbothioamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+}  // namespace
