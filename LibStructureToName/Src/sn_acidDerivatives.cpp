@@ -508,6 +508,12 @@ bool FindAcyls(const vrMolecule& mol, std::vector<Acyl>& acyls)
                     // sulfonamide it makes: an N-prefix ("N-(methanesulfonyl)benzamide").
                     if (y != c && SulfonylOfAcylPrefix(mol, y) && SNBondOrder(mol, vrBatch(mol, x, j)) == 1)
                         continue;
+                    // A sulfide sulfur between it and a carbon: its sulfanyl N-prefix
+                    // ("N-(phenylsulfanyl)acetamide").
+                    if (y != c && ElementOf(mol, y) == 16 && !vrIsAtomInRing(mol, y) && ChargeOf(mol, y) == 0 &&
+                        vrNatch(mol, y) == 2 && vrValence(mol, y) == 2 && SNBondOrder(mol, vrBatch(mol, x, j)) == 1 &&
+                        ElementOf(mol, vrOtherAtom(mol, y, x, nullptr)) == 6)
+                        continue;
                     // A sulfilimine, sulfoximine or phosphazene centre there: its ylidene N-prefix
                     // ("N-(dimethyl(oxo)-λ6-sulfanylidene)benzamide", "N-(triphenyl-λ5-
                     // phosphanylidene)acetamide"); an azo nitrogen its imino N-prefix

@@ -225,6 +225,17 @@ bool IsSulfonylimineCarbon(const vrMolecule& mol, int c, int n)
     return true;
 }
 
+// A sulfide sulfur outside rings between the amide nitrogen `link` and a carbon: its
+// "(phenylsulfanyl)" N-prefix.
+bool IsSulfanylOnAmideNitrogen(const vrMolecule& mol, int link, int y)
+{
+    if (ElementOf(mol, y) != 16 || vrIsAtomInRing(mol, y) || mol.GetAtom(y)->GetCharge() != 0 || vrNatch(mol, y) != 2 ||
+        vrValence(mol, y) != 2 || SNBondOrder(mol, SNFindBond(mol, link, y)) != 1)
+        return false;
+    const int c = vrOtherAtom(mol, y, link, nullptr);
+    return c >= 0 && ElementOf(mol, c) == 6 && SNBondOrder(mol, SNFindBond(mol, y, c)) == 1;
+}
+
 bool ReadSulfurGroup(const vrMolecule& mol, int s, SulfurGroup& group)
 {
     if (ElementOf(mol, s) != 16 || mol.GetAtom(s)->GetCharge() != 0 || vrIsAtomInRing(mol, s))
@@ -310,7 +321,7 @@ bool ReadSulfurGroup(const vrMolecule& mol, int s, SulfurGroup& group)
                     vrValence(mol, y) == 3 && HydrogenCount(mol, y) == 0 && !RingGroupHoldsSpiroAtom(mol, y, x);
                 if (y != s && ElementOf(mol, y) != 1 && (ElementOf(mol, y) != 6 || !single) &&
                     !(IsHalogen(ElementOf(mol, y)) && single && mol.GetAtom(y)->GetCharge() == 0) &&
-                    !IsNitrosoOnSulfonamide(mol, x, y) && !ringNitrogen)
+                    !IsNitrosoOnSulfonamide(mol, x, y) && !ringNitrogen && !IsSulfanylOnAmideNitrogen(mol, x, y))
                     return false;
             }
             link = x;
@@ -1853,6 +1864,16 @@ bool NameSulfonylYlideneAmide(const vrMolecule& mol, std::string& name)
 // group: named from the sulfonamide copy with those groups on its nitrogen, which chooses and
 // numbers the parent as the hydrazide would ("N'-cyclohexylidenebenzenesulfonohydrazide"). False
 // where the molecule is not of that form or the copy does not name it so.
+// A carbon outside rings with an oxo or thioxo group beside the nitrogen n: an acyl group's.
+bool IsAcylCarbonOn(const vrMolecule& mol, int c, int n)
+{
+    for (int k = 0; k < vrNatch(mol, c); ++k)
+        if (const int x = vrAatch(mol, c, k); x != n && (ElementOf(mol, x) == 8 || ElementOf(mol, x) == 16) &&
+            SNBondOrder(mol, vrBatch(mol, c, k)) == 2 && HeavyNeighbourCount(mol, x) == 1)
+            return true;
+    return false;
+}
+
 bool NameSulfonohydrazideWithNPrimeGroups(const vrMolecule& mol, std::string& name)
 {
     int inner = -1, outer = -1, found = 0;
@@ -1880,8 +1901,11 @@ bool NameSulfonohydrazideWithNPrimeGroups(const vrMolecule& mol, std::string& na
         if (far < 0 || ElementOf(mol, far) != 7 || vrIsAtomInRing(mol, far) || mol.GetAtom(far)->GetCharge() != 0 ||
             SNBondOrder(mol, SNFindBond(mol, n, far)) != 1 || HeavyNeighbourCount(mol, far) < 2)
             continue;
+        // An acyl carbon there makes the carbon acid's hydrazide, which outranks the sulfur
+        // acid's: its road names the sulfonyl group as an N'-prefix.
         for (int k = 0; k < vrNatch(mol, far); ++k)
-            if (const int y = vrAatch(mol, far, k); y != n && ElementOf(mol, y) != 1 && ElementOf(mol, y) != 6)
+            if (const int y = vrAatch(mol, far, k);
+                y != n && ElementOf(mol, y) != 1 && (ElementOf(mol, y) != 6 || IsAcylCarbonOn(mol, y, far)))
                 return false;
         inner = n;
         outer = far;
@@ -2511,8 +2535,9 @@ void GroupsOnAmideNitrogen(const vrMolecule& mol, const std::vector<SulfurGroup>
             if (part.IsMem(g.sulfur) || part.Intersects(nGroups))
                 ThrowSNUnsupported(kUnsupported);
             const bool nitroso = IsNitrosoOnSulfonamide(mol, g.link, c) || IsCyanoOnSulfonamide(mol, g.link, c);
+            const int sulfanyl = IsSulfanylOnAmideNitrogen(mol, g.link, c) ? c : -1;
             for (int a = part.NextMem(-1); a >= 0 && !nitroso; a = part.NextMem(a))
-                if (const int e = ElementOf(mol, a); e != 1 && e != 6 && !IsHalogen(e) &&
+                if (const int e = ElementOf(mol, a); a != sulfanyl && e != 1 && e != 6 && !IsHalogen(e) &&
                     !(vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a)) && !IsJuniorPrefixAtom(mol, a) &&
                     !SulfanylLinkInNitrogenGroup(mol, a) && !IsJuniorNitrogenGroupAtom(mol, a))
                     ThrowSNUnsupported(kUnsupported);

@@ -217,3 +217,31 @@ TEST_F(SNSulfurRoundSixTest, CarbothioamidesOutrankSulfonamides)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SNSulfurRoundSixTest, SulfanylGroupsOnAmideNitrogens)
+{
+    // A sulfide sulfur between the amide nitrogen and a carbon is the sulfanyl N-prefix of a
+    // sulfonamide or carboxamide, which outrank the sulfenamide.
+    const Case cases[] = {
+        {"c1ccccc1SNS(=O)(=O)c1ccccc1", "<i>N</i>-(phenylsulfanyl)benzenesulfonamide"},
+        {"c1ccccc1SNS(=O)(=O)C=Cc1ccccc1", "2-phenyl-<i>N</i>-(phenylsulfanyl)ethene-1-sulfonamide"},
+        {"CC(=O)NSc1ccccc1", "<i>N</i>-(phenylsulfanyl)acetamide"},
+        {"CCC(=O)NSC", "<i>N</i>-(methylsulfanyl)propanamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNSulfurRoundSixTest, SulfonylOnTheOuterNitrogenOfACarbohydrazide)
+{
+    // The carbon acid's hydrazide outranks the sulfonohydrazide: the sulfonyl group is its
+    // N'-prefix.
+    const Case cases[] = {
+        {"Cc1ccc(S(=O)(=O)NNC(=O)c2ccccn2)cc1", "<i>N</i>'-(4-methylbenzene-1-sulfonyl)pyridine-2-carbohydrazide"},
+        {"Cc1ccc(S(=O)(=O)NNC(=O)CC)cc1", "<i>N</i>'-(4-methylbenzene-1-sulfonyl)propanohydrazide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+}  // namespace
