@@ -2483,6 +2483,11 @@ bool IsJuniorNitrogenGroupAtom(const vrMolecule& mol, int a)
         return true;
     };
     const int e = ElementOf(mol, a);
+    // A ring carbon's thioxo or imino group: "sulfanylidene", "imino".
+    if ((e == 16 || e == 7) && vrNatch(mol, a) == 1 && HydrogenCount(mol, a) == (e == 7 ? 1 : 0) &&
+        SNBondOrder(mol, vrBatch(mol, a, 0)) == 2 && ElementOf(mol, vrAatch(mol, a, 0)) == 6 &&
+        vrIsAtomInRing(mol, vrAatch(mol, a, 0)))
+        return true;
     if (e == 16)
         return sulfonylLink(a);
     if (e == 8 && vrNatch(mol, a) == 1) {
@@ -2515,6 +2520,47 @@ bool IsJuniorNitrogenGroupAtom(const vrMolecule& mol, int a)
     return false;
 }
 
+// A hydrazone's nitrogen in the group on the sulfonamide's nitrogen: C=N-NH-C or C=N-N(ring)
+// outside rings, the imine carbon a carbon of carbons, the far nitrogen an amine's
+// ("((2-phenylhydrazinylidene)methyl)").
+bool IsHydrazoneNitrogenInGroup(const vrMolecule& mol, int a)
+{
+    auto plainNitrogen = [&](int n) {
+        return ElementOf(mol, n) == 7 && !vrIsAtomInRing(mol, n) && mol.GetAtom(n)->GetCharge() == 0 &&
+            vrValence(mol, n) == 3;
+    };
+    // The imine nitrogen n: a double bond to an open-chain carbon of carbons, a single one to
+    // the amine nitrogen `amine`.
+    auto imineOf = [&](int n, int amine) {
+        if (!plainNitrogen(n) || vrNatch(mol, n) != 2 || SNBondOrder(mol, SNFindBond(mol, n, amine)) != 1)
+            return false;
+        const int c = vrOtherAtom(mol, n, amine, nullptr);
+        if (c < 0 || ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || SNBondOrder(mol, SNFindBond(mol, n, c)) != 2)
+            return false;
+        for (int j = 0; j < vrNatch(mol, c); ++j)
+            if (const int y = vrAatch(mol, c, j); y != n && ElementOf(mol, y) != 6 && ElementOf(mol, y) != 1)
+                return false;
+        return true;
+    };
+    // The amine nitrogen n: single bonds to carbons, hydrogens or a ring's atoms besides the imine.
+    auto amineOf = [&](int n, int imine) {
+        if (ElementOf(mol, n) != 7 || mol.GetAtom(n)->GetCharge() != 0 || vrValence(mol, n) != 3)
+            return false;
+        for (int k = 0; k < vrNatch(mol, n); ++k)
+            if (const int y = vrAatch(mol, n, k); y != imine &&
+                ((ElementOf(mol, y) != 6 && ElementOf(mol, y) != 1) || SNBondOrder(mol, vrBatch(mol, n, k)) != 1))
+                return false;
+        return true;
+    };
+    if (ElementOf(mol, a) != 7 || mol.GetAtom(a)->GetCharge() != 0)
+        return false;
+    for (int k = 0; k < vrNatch(mol, a); ++k)
+        if (const int x = vrAatch(mol, a, k); ElementOf(mol, x) == 7 && SNBondOrder(mol, vrBatch(mol, a, k)) == 1 &&
+            ((imineOf(a, x) && amineOf(x, a)) || (imineOf(x, a) && amineOf(a, x))))
+            return true;
+    return false;
+}
+
 // The groups on a substituted amide nitrogen, named apart as N-prefixes: hydrocarbon groups and
 // those holding only groups the sulfonamide outranks, each with the atom it starts from.
 void GroupsOnAmideNitrogen(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, vrSet& nGroups,
@@ -2539,7 +2585,8 @@ void GroupsOnAmideNitrogen(const vrMolecule& mol, const std::vector<SulfurGroup>
             for (int a = part.NextMem(-1); a >= 0 && !nitroso; a = part.NextMem(a))
                 if (const int e = ElementOf(mol, a); a != sulfanyl && e != 1 && e != 6 && !IsHalogen(e) &&
                     !(vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a)) && !IsJuniorPrefixAtom(mol, a) &&
-                    !SulfanylLinkInNitrogenGroup(mol, a) && !IsJuniorNitrogenGroupAtom(mol, a))
+                    !SulfanylLinkInNitrogenGroup(mol, a) && !IsJuniorNitrogenGroupAtom(mol, a) &&
+                    !IsHydrazoneNitrogenInGroup(mol, a))
                     ThrowSNUnsupported(kUnsupported);
             nGroups += part;
             nStarts.push_back(c);

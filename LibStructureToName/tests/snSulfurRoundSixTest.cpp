@@ -199,6 +199,12 @@ TEST_F(SNSulfurRoundSixTest, JuniorGroupsInsideTheSulfonamideNitrogensGroup)
         {"ON=C1CCc2cc(NS(=O)(=O)c3ccccc3)ccc21",
          "<i>N</i>-(1-(hydroxyimino)-2,3-dihydro-1<i>H</i>-inden-5-yl)benzenesulfonamide"},
         {"CC(=NO)CCNS(=O)(=O)c1ccccc1", "<i>N</i>-(3-(hydroxyimino)butyl)benzenesulfonamide"},
+        // Hydrazones, and a ring's thioxo and imino groups, rank below it too.
+        {"c1ccccc1S(=O)(=O)Nc1ccc(C=NNc2ccccc2)cc1",
+         "<i>N</i>-(4-((2-phenylhydrazinylidene)methyl)phenyl)benzenesulfonamide"},
+        {"c1ccccc1S(=O)(=O)NC1CCC(=S)CC1", "<i>N</i>-(4-thioxocyclohexyl)benzenesulfonamide"},
+        {"Cc1cc(S(=O)(=O)NC2SC(=N)NC2=O)c(C)cc1Cl",
+         "4-chloro-<i>N</i>-(2-imino-4-oxothiazolidin-5-yl)-2,5-dimethylbenzene-1-sulfonamide"},
     };
     ExpectNamesReadBack(cases);
 }
