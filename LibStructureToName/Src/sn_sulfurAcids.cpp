@@ -2449,6 +2449,32 @@ bool SulfanylLinkInNitrogenGroup(const vrMolecule& mol, int s)
     return true;
 }
 
+// An open-chain carbon between a ring nitrogen and a sulfonamide's nitrogen with an oxo or
+// thioxo group: the urea or thiourea of a sulfonylurea, which the sulfonamide cites as its ring
+// nitrogen's acyl N-prefix.
+bool IsRingCarbamoylCarbonOnSulfonamide(const vrMolecule& mol, int c)
+{
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0 || vrNatch(mol, c) != 3)
+        return false;
+    int chalcogen = 0, ringN = 0, sulfonamideN = 0;
+    for (int k = 0; k < 3; ++k) {
+        const int x = vrAatch(mol, c, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+        if ((ElementOf(mol, x) == 8 || ElementOf(mol, x) == 16) && order == 2 && vrNatch(mol, x) == 1 &&
+            mol.GetAtom(x)->GetCharge() == 0) {
+            ++chalcogen;
+        } else if (ElementOf(mol, x) == 7 && order == 1 && vrIsAtomInRing(mol, x) && mol.GetAtom(x)->GetCharge() == 0 &&
+                   vrValence(mol, x) == 3 && IsParentHeteroatom(mol, x)) {
+            ++ringN;
+        } else if (ElementOf(mol, x) == 7 && order == 1 && !vrIsAtomInRing(mol, x)) {
+            for (int j = 0; j < vrNatch(mol, x); ++j)
+                if (vrSet oxo; IsSulfonylOnNitrogen(mol, vrAatch(mol, x, j), x, oxo))
+                    ++sulfonamideN;
+        }
+    }
+    return chalcogen == 1 && ringN == 1 && sulfonamideN == 1;
+}
+
 // An atom of a group on the sulfonamide's nitrogen that ranks below the sulfonamide and that
 // the group's own name cites as a prefix: a sulfonyl or sulfinyl link between carbons and its
 // oxo atoms ("(methanesulfonyl)"), an aldehyde's oxygen ("formyl"), or an oxime's nitrogen
@@ -2483,6 +2509,11 @@ bool IsJuniorNitrogenGroupAtom(const vrMolecule& mol, int a)
         return true;
     };
     const int e = ElementOf(mol, a);
+    // The oxo or thioxo atom of a ring nitrogen's carbonyl or carbothioyl group on the amide
+    // nitrogen, a sulfonylurea's ("piperidine-1-carbothioyl").
+    if ((e == 8 || e == 16) && vrNatch(mol, a) == 1 && SNBondOrder(mol, vrBatch(mol, a, 0)) == 2 &&
+        IsRingCarbamoylCarbonOnSulfonamide(mol, vrAatch(mol, a, 0)))
+        return true;
     // A ring carbon's thioxo or imino group: "sulfanylidene", "imino".
     if ((e == 16 || e == 7) && vrNatch(mol, a) == 1 && HydrogenCount(mol, a) == (e == 7 ? 1 : 0) &&
         SNBondOrder(mol, vrBatch(mol, a, 0)) == 2 && ElementOf(mol, vrAatch(mol, a, 0)) == 6 &&

@@ -251,3 +251,20 @@ TEST_F(SNSulfurRoundSixTest, SulfonylOnTheOuterNitrogenOfACarbohydrazide)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SNSulfurRoundSixTest, SulfonylureasOfRingNitrogens)
+{
+    // A sulfonyl group on the open nitrogen of a ring nitrogen's carboxamide or carbothioamide
+    // makes an acylurea: the sulfonamide is the parent, the ring's acyl group its N-prefix.
+    const Case cases[] = {
+        {"O=C(NS(=O)(=O)c1ccccc1)N1CCCCC1", "<i>N</i>-(piperidine-1-carbonyl)benzenesulfonamide"},
+        {"S=C(NS(=O)(=O)c1cccc2cccnc12)N1CCCCC1", "<i>N</i>-(piperidine-1-carbothioyl)quinoline-8-sulfonamide"},
+        {"S=C(NS(=O)(=O)c1ccccc1)N1CCN(C)CC1", "<i>N</i>-(4-methylpiperazine-1-carbothioyl)benzenesulfonamide"},
+        {"O=C(NS(=O)(=O)c1ccccc1)n1ccc2ccccc21", "<i>N</i>-(1<i>H</i>-indole-1-carbonyl)benzenesulfonamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+}  // namespace
