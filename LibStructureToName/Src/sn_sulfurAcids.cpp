@@ -2330,6 +2330,89 @@ bool HoldsCarbonThioamide(const vrMolecule& mol, const vrSet& links)
 
 bool SNIsJuniorToSulfurAmide(const vrMolecule& mol, int atom) { return IsJuniorPrefixAtom(mol, atom); }
 
+namespace {
+
+void GroupsOnAmideNitrogen(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, vrSet& nGroups,
+                           std::vector<int>& nStarts);
+
+// One sulfonic acid or sulfonamide on a ring carbon beside groups that the alcohol and cation
+// copies cannot name (a ring's oxime, which the alcohol copy's carbonyl compound would take as
+// its parent and whose hydroxyimino prefix the cation copy's road has no place for): the copy
+// with the sulfur the carbon of a carboxylic acid, which outranks them as the sulfur acid does
+// and numbers the ring as its suffix would; its "carboxylic acid" ending turns into the sulfur
+// suffix.
+bool NameSulfurAcidFromCarboxylicCopy(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name)
+{
+    if (groups.size() != 1)
+        return false;
+    const SulfurGroup& g = groups[0];
+    if (g.anion || g.esterCarbon >= 0 || g.halogen != 0 || g.hydrazide || g.oxo != 2)
+        return false;
+    bool onRing = false;
+    int oxo = -1;
+    for (int k = 0; k < vrNatch(mol, g.sulfur); ++k) {
+        const int x = vrAatch(mol, g.sulfur, k);
+        onRing = onRing || (ElementOf(mol, x) == 6 && vrIsAtomInRing(mol, x));
+        if (ElementOf(mol, x) == 8 && x != g.link)
+            oxo = x;
+    }
+    if (!onRing || oxo < 0 || mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
+        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+        return false;
+    vrSet nGroups;
+    std::vector<int> nStarts;
+    try {
+        GroupsOnAmideNitrogen(mol, groups, nGroups, nStarts);
+    } catch (const SNException&) {
+        return false;
+    }
+    vrSet taken = g.extra + nGroups;
+    taken.SetMem(g.sulfur);
+    if (!OnlyGroupsJuniorToSulfurAcid(mol, taken, !g.amide))
+        return false;
+    vrSet kept;
+    kept.FillRange(0, mol.GetNA() - 1);
+    kept -= nGroups;
+    kept.SetMem(oxo, false);
+    std::vector<int> molToCopy;
+    const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, kept, {{g.sulfur, 6}, {g.link, 8}}, &molToCopy);
+    std::string acidName;
+    try {
+        const bool guarded = SNStereoCopies::Guarded() != nullptr;
+        const SNStereoCopies free(nullptr);
+        if (guarded && !SNAlignCopyStereo(mol, *copy, molToCopy))
+            return false;
+        const SNRetainedNamesOff off;
+        acidName = SNNameCopy(*copy, true);
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return false;
+    }
+    // The benzene ring keeps its retained acid name in the copy: "benzoic acid" is its
+    // "benzene-1-" stem, or "benzene" where nothing else is cited on it.
+    std::string stem;
+    const std::string ending = "carboxylic acid", benzoic = "benzoic acid";
+    if (acidName.empty() || acidName[0] == '%' || acidName.find(' ') != acidName.size() - 5)
+        return false;
+    if (EndsWith(acidName, ending) && acidName.find("carboxy") == acidName.size() - ending.size())
+        stem = acidName.substr(0, acidName.size() - ending.size());
+    else if (EndsWith(acidName, benzoic) && acidName.find("carboxy") == std::string::npos &&
+             acidName.find("benzoic") == acidName.size() - benzoic.size())
+        stem = acidName.size() == benzoic.size() ? "benzene"
+                                                 : acidName.substr(0, acidName.size() - benzoic.size()) + "benzene-1-";
+    else
+        return false;
+    std::string classWord;
+    const std::string suffix = SulfurAcidSuffix(mol, groups, classWord);
+    name = stem + suffix + classWord;
+    if (!nStarts.empty())
+        name = NitrogenPrefixes(mol, g, nStarts, *copy, false, name);
+    return true;
+}
+
+}  // namespace
+
 bool SNNameSulfurAcidCopy(const vrMolecule& copy, std::string& name)
 {
     const SNStereoCopies guard(&copy);
@@ -2415,6 +2498,8 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
                     throw;
             }
         }
+        if (e.m_code != 1240 && NameSulfurAcidFromCarboxylicCopy(mol, groups, name))
+            return true;
         throw;
     }
 }

@@ -268,3 +268,23 @@ TEST_F(SNSulfurRoundSixTest, SulfonylureasOfRingNitrogens)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SNSulfurRoundSixTest, RingSulfurAcidsFromTheirCarboxylicAcidCopy)
+{
+    // Where neither the alcohol nor the cation copy names the groups beside a ring's sulfonic
+    // acid or sulfonamide (a ring's oxime, a thiol), the carboxylic acid in the sulfur's place
+    // does; a benzoic acid's name gives the benzene stem.
+    const Case cases[] = {
+        {"ON=C1CCc2cc(S(N)(=O)=O)ccc21", "1-(hydroxyimino)-2,3-dihydro-1<i>H</i>-indene-5-sulfonamide"},
+        {"ON=C1CCCc2cc(S(=O)(=O)NC)ccc21",
+         "5-(hydroxyimino)-<i>N</i>-methyl-5,6,7,8-tetrahydronaphthalene-2-sulfonamide"},
+        {"ON=C1CCc2ccccc2C1c1ccc(S(=O)(=O)Nc2ccccc2)cc1",
+         "4-(2-(hydroxyimino)-1,2,3,4-tetrahydronaphthalen-1-yl)-<i>N</i>-phenylbenzene-1-sulfonamide"},
+        {"OS(=O)(=O)c1ccc(S)cc1", "4-sulfanylbenzene-1-sulfonic acid"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+}  // namespace
