@@ -2330,10 +2330,42 @@ bool HoldsCarbonThioamide(const vrMolecule& mol, const vrSet& links)
 
 bool SNIsJuniorToSulfurAmide(const vrMolecule& mol, int atom) { return IsJuniorPrefixAtom(mol, atom); }
 
+// An uncharged sulfur with one or two oxo atoms and single bonds to two carbons: a sulfoxide or
+// sulfone.
+bool SNIsCarbonSulfinylOrSulfonyl(const vrMolecule& mol, int s)
+{
+    if (ElementOf(mol, s) != 16 || mol.GetAtom(s)->GetCharge() != 0 || vrIsAtomInRing(mol, s))
+        return false;
+    int carbons = 0, oxo = 0;
+    for (int k = 0; k < vrNatch(mol, s); ++k) {
+        const int x = vrAatch(mol, s, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, s, k));
+        if (ElementOf(mol, x) == 6 && order == 1)
+            ++carbons;
+        else if (ElementOf(mol, x) == 8 && order == 2 && mol.GetAtom(x)->GetCharge() == 0 && vrNatch(mol, x) == 1)
+            ++oxo;
+        else if (ElementOf(mol, x) != 1)
+            return false;
+    }
+    return carbons == 2 && (oxo == 1 || oxo == 2);
+}
+
 namespace {
 
 void GroupsOnAmideNitrogen(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, vrSet& nGroups,
                            std::vector<int>& nStarts);
+
+// `GroupsOnAmideNitrogen`, false where a group there has no N-prefix.
+bool AmideNitrogenGroupsNamed(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, vrSet& nGroups,
+                              std::vector<int>& nStarts)
+{
+    try {
+        GroupsOnAmideNitrogen(mol, groups, nGroups, nStarts);
+    } catch (const SNException&) {
+        return false;
+    }
+    return true;
+}
 
 // One sulfonic acid or sulfonamide on a ring carbon beside groups that the alcohol and cation
 // copies cannot name (a ring's oxime, which the alcohol copy's carbonyl compound would take as
@@ -2361,11 +2393,8 @@ bool NameSulfurAcidFromCarboxylicCopy(const vrMolecule& mol, const std::vector<S
         return false;
     vrSet nGroups;
     std::vector<int> nStarts;
-    try {
-        GroupsOnAmideNitrogen(mol, groups, nGroups, nStarts);
-    } catch (const SNException&) {
+    if (!AmideNitrogenGroupsNamed(mol, groups, nGroups, nStarts))
         return false;
-    }
     vrSet taken = g.extra + nGroups;
     taken.SetMem(g.sulfur);
     if (!OnlyGroupsJuniorToSulfurAcid(mol, taken, !g.amide))
@@ -2568,22 +2597,6 @@ bool IsJuniorNitrogenGroupAtom(const vrMolecule& mol, int a)
 {
     if (mol.GetAtom(a)->GetCharge() != 0 || vrIsAtomInRing(mol, a))
         return false;
-    auto sulfonylLink = [&](int s) {
-        if (ElementOf(mol, s) != 16 || vrIsAtomInRing(mol, s) || mol.GetAtom(s)->GetCharge() != 0)
-            return false;
-        int carbons = 0, oxo = 0;
-        for (int k = 0; k < vrNatch(mol, s); ++k) {
-            const int x = vrAatch(mol, s, k);
-            const int order = SNBondOrder(mol, vrBatch(mol, s, k));
-            if (ElementOf(mol, x) == 6 && order == 1)
-                ++carbons;
-            else if (ElementOf(mol, x) == 8 && order == 2 && vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0)
-                ++oxo;
-            else
-                return false;
-        }
-        return carbons == 2 && (oxo == 1 || oxo == 2) && vrValence(mol, s) == 2 + 2 * oxo;
-    };
     // A carbon whose other atoms are carbons and hydrogens.
     auto carbonOfCarbons = [&](int c, int except) {
         if (ElementOf(mol, c) != 6 || mol.GetAtom(c)->GetCharge() != 0)
@@ -2605,11 +2618,11 @@ bool IsJuniorNitrogenGroupAtom(const vrMolecule& mol, int a)
         vrIsAtomInRing(mol, vrAatch(mol, a, 0)))
         return true;
     if (e == 16)
-        return sulfonylLink(a);
+        return SNIsCarbonSulfinylOrSulfonyl(mol, a);
     if (e == 8 && vrNatch(mol, a) == 1) {
         const int x = vrAatch(mol, a, 0);
         const int order = SNBondOrder(mol, vrBatch(mol, a, 0));
-        if (order == 2 && sulfonylLink(x))
+        if (order == 2 && SNIsCarbonSulfinylOrSulfonyl(mol, x))
             return true;
         // The aldehyde's carbon: one carbon and its hydrogen.
         if (order == 2 && ElementOf(mol, x) == 6 && !vrIsAtomInRing(mol, x) && HeavyNeighbourCount(mol, x) == 2 &&
@@ -3096,11 +3109,8 @@ bool NameSulfurAcidFromCation(const vrMolecule& mol, const std::vector<SulfurGro
     // the cation copy ("N-ethyl-2-oxo-N,1,2-triphenylethane-1-sulfonamide").
     vrSet nGroups;
     std::vector<int> nStarts;
-    try {
-        GroupsOnAmideNitrogen(mol, groups, nGroups, nStarts);
-    } catch (const SNException&) {
+    if (!AmideNitrogenGroupsNamed(mol, groups, nGroups, nStarts))
         return false;
-    }
     taken += nGroups;
     const bool acid = !groups[0].amide && !groups[0].hydrazide && groups[0].halogen == 0;
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
