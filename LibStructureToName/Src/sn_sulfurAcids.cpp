@@ -1451,6 +1451,15 @@ std::vector<std::string> TopLevelParts(const std::string& name)
     return parts;
 }
 
+// Whether the text holds a hydro prefix ("dihydro", not the "hydro" of "hydroxy").
+bool HoldsHydroPrefix(const std::string& text)
+{
+    for (size_t at = text.find("hydro"); at != std::string::npos; at = text.find("hydro", at + 5))
+        if (at + 5 >= text.size() || text[at + 5] != 'x')
+            return true;
+    return false;
+}
+
 // A part that is a locant list ("3", "2,4", "4a", "2'").
 bool IsLocantPart(const std::string& part)
 {
@@ -1536,7 +1545,10 @@ int SeniorOfLikeSulfonylAcids(const vrMolecule& acidA, const vrMolecule& acidB, 
         if (last >= parts.size())
             return -1;
         for (size_t k = 0; k < last; ++k) {
-            if (parts[k].find("hydro") != std::string::npos || (!parts[k].empty() && parts[k].back() == 'H'))
+            // Hydro prefixes and indicated hydrogen of the parent itself, not those inside an
+            // enclosed compound prefix.
+            if (!parts[k].empty() && parts[k][0] != '(' && parts[k][0] != '[' &&
+                (HoldsHydroPrefix(parts[k]) || parts[k].back() == 'H'))
                 return -1;
             if (IsLocantPart(parts[k])) {
                 const auto locants = LocantsOf(parts[k]);
@@ -1564,6 +1576,9 @@ int SeniorOfLikeSulfonylAcids(const vrMolecule& acidA, const vrMolecule& acidB, 
         return words[0] < words[1] ? 0 : 1;
     return -1;
 }
+
+bool IsJuniorNitrogenGroupAtom(const vrMolecule& mol, int a);
+bool IsHydrazoneNitrogenInGroup(const vrMolecule& mol, int a);
 
 // Of two unlike sulfonyl halves on the nitrogen n, the index of the one whose sulfonamide is the
 // parent: the senior unit beside its sulfur (a ring before a chain, the senior ring system, the
@@ -1643,7 +1658,8 @@ bool NameDisulfonylAmine(const vrMolecule& mol, std::string& name)
                 return false;
             for (int a = thirdPart.NextMem(-1); a >= 0; a = thirdPart.NextMem(a))
                 if (const int e = ElementOf(mol, a); e != 1 && e != 6 && !IsHalogen(e) &&
-                    !(vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a)) && !IsJuniorPrefixAtom(mol, a))
+                    !(vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a)) && !IsJuniorPrefixAtom(mol, a) &&
+                    !IsJuniorNitrogenGroupAtom(mol, a) && !IsHydrazoneNitrogenInGroup(mol, a))
                     return false;
             SNNamedObject root(mol, &mol, nullptr);
             std::unique_ptr<SNParentSubstituent> built(

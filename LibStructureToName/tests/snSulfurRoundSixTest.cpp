@@ -151,6 +151,16 @@ TEST_F(SNSulfurRoundSixTest, UnlikeSulfonylHalvesOnOneNitrogen)
          "<i>N</i>-(3-ethyl-4-methylbenzene-1-sulfonyl)-2,5-dimethylbenzene-1-sulfonamide"},
         {"CN(S(=O)(=O)c1ccc(C)cc1)S(=O)(=O)c1ccc(CC)cc1",
          "4-ethyl-<i>N</i>-methyl-<i>N</i>-(4-methylbenzene-1-sulfonyl)benzene-1-sulfonamide"},
+        // "hydroxy" is no hydro prefix, nor is the "dihydro" inside a compound prefix.
+        {"Oc1ccc(S(=O)(=O)NS(=O)(=O)c2ccc(Cl)cc2)cc1",
+         "4-chloro-<i>N</i>-(4-hydroxybenzene-1-sulfonyl)benzene-1-sulfonamide"},
+        {"Cc1cc(S(=O)(=O)NS(=O)(=O)c2cc(F)c(Oc3cccc4c3C(=O)c3ccccc3C4=O)cc2F)c(C)cc1Cl",
+         "4-chloro-<i>N</i>-(4-((9,10-dioxo-9,10-dihydroanthracen-1-yl)oxy)-2,5-difluorobenzene-1-sulfonyl)-2,5-"
+         "dimethylbenzene-1-sulfonamide"},
+        // A ring's thioxo group in the third group on the nitrogen.
+        {"Cc1n[nH]c(C)c1S(=O)(=O)N(c1cc(N)[nH]c(=S)n1)S(=O)(=O)c1c(C)c(C)c(C)c(C)c1C",
+         "<i>N</i>-(6-amino-2-thioxo-1,2-dihydropyrimidin-4-yl)-3,5-dimethyl-<i>N</i>-(pentamethylbenzene-1-"
+         "sulfonyl)-1<i>H</i>-pyrazole-4-sulfonamide"},
     };
     ExpectNamesReadBack(unlike);
 }
