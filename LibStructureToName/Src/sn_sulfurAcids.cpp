@@ -2633,12 +2633,31 @@ bool IsJuniorNitrogenGroupAtom(const vrMolecule& mol, int a)
         SNBondOrder(mol, vrBatch(mol, a, 0)) == 2 && ElementOf(mol, vrAatch(mol, a, 0)) == 6 &&
         vrIsAtomInRing(mol, vrAatch(mol, a, 0)))
         return true;
+    // A sulfonyl group between a carbon and a ring nitrogen: the ring's acyl prefix
+    // ("4-(quinoline-8-sulfonyl)piperazine-1-carbothioyl").
+    auto onRingNitrogen = [&](int s) {
+        if (ElementOf(mol, s) != 16 || vrIsAtomInRing(mol, s) || mol.GetAtom(s)->GetCharge() != 0 ||
+            vrNatch(mol, s) != 4)
+            return false;
+        int carbons = 0, oxo = 0, ringN = 0;
+        for (int k = 0; k < 4; ++k) {
+            const int x = vrAatch(mol, s, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, s, k));
+            carbons += ElementOf(mol, x) == 6 && order == 1 ? 1 : 0;
+            oxo += ElementOf(mol, x) == 8 && order == 2 && vrNatch(mol, x) == 1 ? 1 : 0;
+            ringN += ElementOf(mol, x) == 7 && order == 1 && vrIsAtomInRing(mol, x) && IsParentHeteroatom(mol, x) &&
+                    mol.GetAtom(x)->GetCharge() == 0
+                ? 1
+                : 0;
+        }
+        return carbons == 1 && oxo == 2 && ringN == 1;
+    };
     if (e == 16)
-        return SNIsCarbonSulfinylOrSulfonyl(mol, a);
+        return SNIsCarbonSulfinylOrSulfonyl(mol, a) || onRingNitrogen(a);
     if (e == 8 && vrNatch(mol, a) == 1) {
         const int x = vrAatch(mol, a, 0);
         const int order = SNBondOrder(mol, vrBatch(mol, a, 0));
-        if (order == 2 && SNIsCarbonSulfinylOrSulfonyl(mol, x))
+        if (order == 2 && (SNIsCarbonSulfinylOrSulfonyl(mol, x) || onRingNitrogen(x)))
             return true;
         // The aldehyde's carbon: one carbon and its hydrogen.
         if (order == 2 && ElementOf(mol, x) == 6 && !vrIsAtomInRing(mol, x) && HeavyNeighbourCount(mol, x) == 2 &&

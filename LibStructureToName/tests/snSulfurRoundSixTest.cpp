@@ -273,6 +273,9 @@ TEST_F(SNSulfurRoundSixTest, SulfonylureasOfRingNitrogens)
         {"S=C(NS(=O)(=O)c1cccc2cccnc12)N1CCCCC1", "<i>N</i>-(piperidine-1-carbothioyl)quinoline-8-sulfonamide"},
         {"S=C(NS(=O)(=O)c1ccccc1)N1CCN(C)CC1", "<i>N</i>-(4-methylpiperazine-1-carbothioyl)benzenesulfonamide"},
         {"O=C(NS(=O)(=O)c1ccccc1)n1ccc2ccccc21", "<i>N</i>-(1<i>H</i>-indole-1-carbonyl)benzenesulfonamide"},
+        // A ring nitrogen's sulfonyl group in the ring's group is its prefix.
+        {"O=S(=O)(NC(=S)N1CCN(S(=O)(=O)c2cccc3cccnc23)CC1)c1cccc2cccnc12",
+         "<i>N</i>-(4-(quinoline-8-sulfonyl)piperazine-1-carbothioyl)quinoline-8-sulfonamide"},
     };
     ExpectNamesReadBack(cases);
 }
