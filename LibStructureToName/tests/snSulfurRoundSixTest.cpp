@@ -256,6 +256,10 @@ TEST_F(SNSulfurRoundSixTest, SulfonylOnTheOuterNitrogenOfACarbohydrazide)
     const Case cases[] = {
         {"Cc1ccc(S(=O)(=O)NNC(=O)c2ccccn2)cc1", "<i>N</i>'-(4-methylbenzene-1-sulfonyl)pyridine-2-carbohydrazide"},
         {"Cc1ccc(S(=O)(=O)NNC(=O)CC)cc1", "<i>N</i>'-(4-methylbenzene-1-sulfonyl)propanohydrazide"},
+        // A thiazole's ring sulfur beside the acyl carbon makes no thio acid.
+        {"Cc1ccc(S(=O)(=O)NNC(=O)c2nccs2)cc1", "<i>N</i>'-(4-methylbenzene-1-sulfonyl)thiazole-2-carbohydrazide"},
+        {"Cc1ccc(S(=O)(=O)NNC(=O)c2nc3ccc(Nc4c(Cl)cccc4Cl)cc3s2)cc1",
+         "6-((2,6-dichlorophenyl)amino)-<i>N</i>'-(4-methylbenzene-1-sulfonyl)-1,3-benzothiazole-2-carbohydrazide"},
     };
     ExpectNamesReadBack(cases);
 }
