@@ -411,6 +411,9 @@ bool SNNameSulfonylPrefixAcid(const vrMolecule& mol, int sulfur, std::string& na
 // Whether an atom of a group on a sulfur amide's nitrogen belongs to a group the amide outranks
 // and its prefix names inside its own word (an ether, a ketone, a hydroxy, amino or nitro group).
 bool SNIsJuniorToSulfurAmide(const vrMolecule& mol, int atom);
+// An uncharged sulfur outside rings with one or two oxo atoms and single bonds to two carbons:
+// a sulfoxide's or sulfone's, the sulfinyl or sulfonyl link of a prefix.
+bool SNIsCarbonSulfinylOrSulfonyl(const vrMolecule& mol, int s);
 
 // Whether the selenium atom belongs to a selenocyanato or isoselenocyanato group, which is a
 // prefix.

@@ -508,6 +508,12 @@ bool FindAcyls(const vrMolecule& mol, std::vector<Acyl>& acyls)
                     // sulfonamide it makes: an N-prefix ("N-(methanesulfonyl)benzamide").
                     if (y != c && SulfonylOfAcylPrefix(mol, y) && SNBondOrder(mol, vrBatch(mol, x, j)) == 1)
                         continue;
+                    // A sulfide sulfur between it and a carbon: its sulfanyl N-prefix
+                    // ("N-(phenylsulfanyl)acetamide").
+                    if (y != c && ElementOf(mol, y) == 16 && !vrIsAtomInRing(mol, y) && ChargeOf(mol, y) == 0 &&
+                        vrNatch(mol, y) == 2 && vrValence(mol, y) == 2 && SNBondOrder(mol, vrBatch(mol, x, j)) == 1 &&
+                        ElementOf(mol, vrOtherAtom(mol, y, x, nullptr)) == 6)
+                        continue;
                     // A sulfilimine, sulfoximine or phosphazene centre there: its ylidene N-prefix
                     // ("N-(dimethyl(oxo)-λ6-sulfanylidene)benzamide", "N-(triphenyl-λ5-
                     // phosphanylidene)acetamide"); an azo nitrogen its imino N-prefix
@@ -5642,11 +5648,12 @@ bool SNNameAmideByAssembly(const vrMolecule& prepared, std::string& name, int* a
                            bool hasStereo, molecularBaseType kind)
 {
     // A sulfur on a ring carbon of a double bond (a thiazole's own, a benzimidazol-2-yl sulfide)
-    // makes no thio acid, and the carboxamide stays senior. Sulfonamides and hydrazides keep the
-    // stricter test: on such rings the older roads name them, with their own prefix words
-    // ("2-methylpropan-2-yl", "(phenylmethyl)").
+    // makes no thio acid, and the carboxamide or carbohydrazide stays senior (the hydrazide of a
+    // thiazole-2-carboxylic acid with a sulfonyl group on its outer nitrogen has no other road).
+    // Sulfonamides keep the stricter test: on such rings the older roads name them, with their
+    // own prefix words ("2-methylpropan-2-yl", "(phenylmethyl)").
     return NameAmideByAssemblyOf(prepared, name, amideGroups, onParent, routed, hasStereo, kind,
-                                 kind == baseTypeCarboxylicAmide);
+                                 kind == baseTypeCarboxylicAmide || kind == baseTypeCarboxylicHydrazide);
 }
 
 namespace {

@@ -2250,6 +2250,11 @@ bool NameRingCarboxamide(const vrMolecule& mol, std::string& name)
     const vrSet amideSide = vrPath_AA(mol, amideN, stop);
     if (ringSide.Intersects(amideSide) || ringSide.Count() + amideSide.Count() + 2 != mol.GetNA())
         return false;
+    // A sulfonyl group on the open nitrogen makes a sulfonylurea, an acylurea: the sulfonamide
+    // is the parent, the ring's carbonyl or carbothioyl group its N-prefix.
+    for (int k = 0; k < vrNatch(mol, amideN); ++k)
+        if (vrSet oxo; IsSulfonylOnNitrogen(mol, vrAatch(mol, amideN, k), amideN, oxo))
+            return false;
     // The amide nitrogen's groups hold carbon, halogens and ring heteroatoms only, or groups
     // that rank below the amide.
     const bool thioamide = ElementOf(mol, oxo) == 16;

@@ -1414,7 +1414,7 @@ bool IsRingNitrogenOnSulfamoylNH(const vrMolecule& mol, int n, int y)
         mol.GetAtom(y)->GetCharge() == 0 && HydrogenCount(mol, y) == 0 && HeavyNeighbours(mol, y).Count() == 3;
 }
 
-bool HasCarboxylicAcidFamily(const vrMolecule& mol, bool freeOnly);
+bool HasCarboxylicAcidFamily(const vrMolecule& mol, bool freeOnly, int skip = -1);
 
 // A sulfamide's sulfur outside rings between the open-chain amine nitrogen `n` and a second one,
 // two oxo atoms besides, both nitrogens holding hydrogens or plain carbon groups only.
@@ -1769,10 +1769,10 @@ bool SulfinylOrSulfonylLink(const vrMolecule& mol, int s)
 
 // Whether a carboxylic acid (free when freeOnly) or, otherwise, also one of its esters, halides
 // or amides stands outside the parent: the groups that outrank sulfonic acids and sulfonamides.
-bool HasCarboxylicAcidFamily(const vrMolecule& mol, bool freeOnly)
+bool HasCarboxylicAcidFamily(const vrMolecule& mol, bool freeOnly, int skip)
 {
     for (int c = 0; c < mol.GetNA(); ++c) {
-        if (ElementOf(mol, c) != 6 || IsUreaCarbon(mol, c))
+        if (c == skip || ElementOf(mol, c) != 6 || IsUreaCarbon(mol, c))
             continue;
         const vrSet heavy = HeavyNeighbours(mol, c);
         bool oxo = false, other = false;
@@ -2943,7 +2943,21 @@ bool SNSulfonylGroupIsPrefix(const vrMolecule& mol, int sulfur)
     const int arm = SulfonylPrefixArm(mol, sulfur);
     if (arm < 0)
         return SulfonateEsterBesideSeniorEster(mol, sulfur) || SulfonylHalideBesideSeniorGroup(mol, sulfur) > 0;
-    if (HasCarboxylicAcidFamily(mol, ElementOf(mol, arm) == 8))
+    // A ring nitrogen's carbonyl on the sulfonamide's nitrogen is a sulfonylurea's urea, an
+    // acylurea's, which the sulfonamide cites as its N-prefix ("N-(piperidine-1-carbonyl)").
+    int ringUrea = -1;
+    for (int k = 0; ElementOf(mol, arm) == 7 && k < vrNatch(mol, arm); ++k)
+        if (const int c = vrAatch(mol, arm, k); ElementOf(mol, c) == 6 && !vrIsAtomInRing(mol, c) && [&] {
+                bool oxo = false, ringN = false;
+                for (int j = 0; j < vrNatch(mol, c); ++j) {
+                    const int y = vrAatch(mol, c, j);
+                    oxo = oxo || (ElementOf(mol, y) == 8 && Order(mol, c, y) == 2 && vrNatch(mol, y) == 1);
+                    ringN = ringN || (ElementOf(mol, y) == 7 && Order(mol, c, y) == 1 && IsParentHeteroatom(mol, y));
+                }
+                return oxo && ringN && HeavyNeighbours(mol, c).Count() == 3;
+            }())
+            ringUrea = c;
+    if (HasCarboxylicAcidFamily(mol, ElementOf(mol, arm) == 8, ringUrea))
         return true;
     auto ammonium = [&](int a) {
         return ElementOf(mol, a) == 7 && mol.GetAtom(a)->GetCharge() == 1 && vrValence(mol, a) == 4 &&

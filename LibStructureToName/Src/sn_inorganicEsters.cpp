@@ -595,26 +595,6 @@ bool IsNitrileNitrogen(const vrMolecule& mol, int n)
     return ElementOf(mol, other) == 6 && SNBondOrder(mol, SNFindBond(mol, c, other)) == 1;
 }
 
-// An uncharged sulfur with one or two oxo atoms and single bonds to two carbons: a sulfoxide or
-// sulfone.
-bool IsCarbonSulfinylOrSulfonyl(const vrMolecule& mol, int s)
-{
-    if (ElementOf(mol, s) != 16 || ChargeOf(mol, s) != 0 || vrIsAtomInRing(mol, s))
-        return false;
-    int carbons = 0, oxo = 0;
-    for (int k = 0; k < vrNatch(mol, s); ++k) {
-        const int x = vrAatch(mol, s, k);
-        const int order = SNBondOrder(mol, vrBatch(mol, s, k));
-        if (ElementOf(mol, x) == 6 && order == 1)
-            ++carbons;
-        else if (ElementOf(mol, x) == 8 && order == 2 && ChargeOf(mol, x) == 0 && vrNatch(mol, x) == 1)
-            ++oxo;
-        else if (ElementOf(mol, x) != 1)
-            return false;
-    }
-    return carbons == 2 && (oxo == 1 || oxo == 2);
-}
-
 // Ether links rank below every acid and ester and are prefixes of the group's name ("2-butoxyethyl").
 // onCentre: the group is the carbon group on the centre, a prefix of the acid word, where hydroxy
 // groups, azo units and amides are prefixes too ("(4-hydroxyphenyl)arsonic acid"); the acids
@@ -739,7 +719,7 @@ bool IsPlainGroup(const vrMolecule& mol, const vrSet& atoms, bool onCentre = fal
     // Sulfinyl and sulfonyl groups between two carbons, never principal groups: prefixes of the
     // group on the centre ("[4-(methanesulfonyl)phenyl]phosphonic acid").
     for (int a = atoms.NextMem(-1); onCentre && a >= 0; a = atoms.NextMem(a))
-        if (IsCarbonSulfinylOrSulfonyl(mol, a)) {
+        if (SNIsCarbonSulfinylOrSulfonyl(mol, a)) {
             sulfamoyl.SetMem(a);
             sulfamoyl += vrAlpha_AA(mol, a) & atoms;
             for (int k = 0; k < vrNatch(mol, a); ++k)

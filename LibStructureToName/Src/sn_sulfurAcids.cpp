@@ -225,6 +225,17 @@ bool IsSulfonylimineCarbon(const vrMolecule& mol, int c, int n)
     return true;
 }
 
+// A sulfide sulfur outside rings between the amide nitrogen `link` and a carbon: its
+// "(phenylsulfanyl)" N-prefix.
+bool IsSulfanylOnAmideNitrogen(const vrMolecule& mol, int link, int y)
+{
+    if (ElementOf(mol, y) != 16 || vrIsAtomInRing(mol, y) || mol.GetAtom(y)->GetCharge() != 0 || vrNatch(mol, y) != 2 ||
+        vrValence(mol, y) != 2 || SNBondOrder(mol, SNFindBond(mol, link, y)) != 1)
+        return false;
+    const int c = vrOtherAtom(mol, y, link, nullptr);
+    return c >= 0 && ElementOf(mol, c) == 6 && SNBondOrder(mol, SNFindBond(mol, y, c)) == 1;
+}
+
 bool ReadSulfurGroup(const vrMolecule& mol, int s, SulfurGroup& group)
 {
     if (ElementOf(mol, s) != 16 || mol.GetAtom(s)->GetCharge() != 0 || vrIsAtomInRing(mol, s))
@@ -310,7 +321,7 @@ bool ReadSulfurGroup(const vrMolecule& mol, int s, SulfurGroup& group)
                     vrValence(mol, y) == 3 && HydrogenCount(mol, y) == 0 && !RingGroupHoldsSpiroAtom(mol, y, x);
                 if (y != s && ElementOf(mol, y) != 1 && (ElementOf(mol, y) != 6 || !single) &&
                     !(IsHalogen(ElementOf(mol, y)) && single && mol.GetAtom(y)->GetCharge() == 0) &&
-                    !IsNitrosoOnSulfonamide(mol, x, y) && !ringNitrogen)
+                    !IsNitrosoOnSulfonamide(mol, x, y) && !ringNitrogen && !IsSulfanylOnAmideNitrogen(mol, x, y))
                     return false;
             }
             link = x;
@@ -1424,17 +1435,92 @@ bool CiteSulfonamideNPrefix(const vrMolecule& mol, int sulfur, const vrSet& kept
     return true;
 }
 
-// Two benzenesulfonyl halves on one nitrogen, each with one simple prefix ("4-chloro",
-// "4-fluoro"), given as their sulfonic acids: the half whose prefix has the lower locant is the
-// parent, else the one whose prefix comes first in alphanumerical order, which the parent's name
-// then cites first ("4-chloro-N-(4-fluorobenzene-1-sulfonyl)..."). 0 or 1, or -1 for halves of
-// another form. Where a half is chosen, `names` holds both acids' names, which the caller needs.
-int SeniorOfLikeBenzenesulfonyls(const vrMolecule& acidA, const vrMolecule& acidB, std::string (&names)[2])
+// The parts of a name between the hyphens outside its enclosing marks
+// ("3-cyano-4-(phenoxy)benzene-1-sulfonic acid": "3", "cyano", "4", "(phenoxy)benzene", "1", ...).
+std::vector<std::string> TopLevelParts(const std::string& name)
 {
-    const std::string parentWord = "benzene-1-sulfonic acid";
-    std::string prefixes[2];
-    char locants[2];
+    std::vector<std::string> parts(1);
+    int depth = 0;
+    for (const char c : name) {
+        depth += c == '(' || c == '[' || c == '{' ? 1 : c == ')' || c == ']' || c == '}' ? -1 : 0;
+        if (c == '-' && depth == 0)
+            parts.emplace_back();
+        else
+            parts.back() += c;
+    }
+    return parts;
+}
+
+// Whether the text holds a hydro prefix ("dihydro", not the "hydro" of "hydroxy").
+bool HoldsHydroPrefix(const std::string& text)
+{
+    for (size_t at = text.find("hydro"); at != std::string::npos; at = text.find("hydro", at + 5))
+        if (at + 5 >= text.size() || text[at + 5] != 'x')
+            return true;
+    return false;
+}
+
+// A part that is a locant list ("3", "2,4", "4a", "2'").
+bool IsLocantPart(const std::string& part)
+{
+    return !part.empty() && std::isdigit(static_cast<unsigned char>(part[0])) &&
+        std::all_of(part.begin(), part.end(), [](char c) {
+            return std::isdigit(static_cast<unsigned char>(c)) || c == ',' || c == '\'' || (c >= 'a' && c <= 'z');
+        });
+}
+
+// The locants of a list, each as its number and the letters and primes after it.
+std::vector<std::pair<int, std::string>> LocantsOf(const std::string& part)
+{
+    std::vector<std::pair<int, std::string>> locants;
+    size_t at = 0;
+    while (at < part.size()) {
+        const size_t end = std::min(part.find(',', at), part.size());
+        const std::string one = part.substr(at, end - at);
+        size_t digits = 0;
+        while (digits < one.size() && std::isdigit(static_cast<unsigned char>(one[digits])))
+            ++digits;
+        locants.emplace_back(digits > 0 && digits < 6 ? std::stoi(one.substr(0, digits)) : 0, one.substr(digits));
+        at = end + 1;
+    }
+    return locants;
+}
+
+// A prefix as alphanumerical order weighs it: a simple prefix without its multiplying prefix
+// ("dimethyl" sorts as "methyl"), a compound one in its enclosing marks at the first letter of
+// its whole name ("(2,5-dimethylphenoxy)" as "dimethylphenoxy").
+std::string AlphanumericalKey(std::string word)
+{
+    const std::string whole = word;
+    bool compound = false;
+    while (!word.empty() && (word[0] == '(' || word[0] == '[' || word[0] == '{')) {
+        word.erase(0, 1);
+        compound = true;
+    }
+    if (compound) {
+        const size_t letter = word.find_first_of("abcdefghijklmnopqrstuvwxyz");
+        return (letter == std::string::npos ? word : word.substr(letter)) + " " + whole;
+    }
+    for (const char* m : {"tetra", "penta", "hexa", "tri", "di"})
+        if (const size_t len = std::strlen(m);
+            word.rfind(m, 0) == 0 && word.size() > len && word[len] != '(' && word[len] != '[')
+            return word.substr(len) + " " + whole;
+    return word + " " + whole;
+}
+
+// Two sulfonyl halves on one nitrogen on alike units with as many prefixes, given as their
+// sulfonic acids of one parent word ("benzene-1-sulfonic acid"): the half whose prefixes have
+// the lower locants is the parent, then the one whose prefixes in the order they are cited have
+// the lower locants, then the one whose prefixes come first in alphanumerical order
+// ("4-chloro-N-(4-fluorobenzene-1-sulfonyl)..."). 0 or 1, or -1 for a tie, for acids of two
+// parent words or for hydro prefixes, whose locants count apart. Where a half is chosen, `names`
+// holds both acids' names, which the caller needs.
+int SeniorOfLikeSulfonylAcids(const vrMolecule& acidA, const vrMolecule& acidB, std::string (&names)[2])
+{
     const vrMolecule* acids[2] = {&acidA, &acidB};
+    std::vector<std::pair<int, std::string>> sorted[2], cited[2];
+    std::vector<std::string> words[2];
+    std::string parent[2];
     for (int i = 0; i < 2; ++i) {
         std::string acid;
         try {
@@ -1445,31 +1531,100 @@ int SeniorOfLikeBenzenesulfonyls(const vrMolecule& acidA, const vrMolecule& acid
                 throw;
             return -1;
         }
-        if (!EndsWith(acid, parentWord) || acid.size() < parentWord.size() + 3 || acid[0] < '2' || acid[0] > '4' ||
-            acid[1] != '-')
+        if (!EndsWith(acid, "sulfonic acid") || EndsWith(acid, "disulfonic acid"))
             return -1;
-        const std::string prefix = acid.substr(2, acid.size() - parentWord.size() - 2);
-        for (const char c : prefix)
-            if (c < 'a' || c > 'z')
+        const std::vector<std::string> parts = TopLevelParts(acid);
+        // The parent word: the last part that is no locant list, with the suffix's locant
+        // and what follows it; the prefixes stand before it.
+        size_t last = parts.size();
+        for (size_t k = parts.size(); k-- > 0;)
+            if (!IsLocantPart(parts[k]) && k + 2 < parts.size() && IsLocantPart(parts[k + 1])) {
+                last = k;
+                break;
+            }
+        if (last >= parts.size())
+            return -1;
+        for (size_t k = 0; k < last; ++k) {
+            // Hydro prefixes and indicated hydrogen of the parent itself, not those inside an
+            // enclosed compound prefix.
+            if (!parts[k].empty() && parts[k][0] != '(' && parts[k][0] != '[' &&
+                (HoldsHydroPrefix(parts[k]) || parts[k].back() == 'H'))
                 return -1;
-        // One group: no multiplying prefix.
-        for (const char* m : {"di", "tri", "tetra", "penta", "bis", "tris"})
-            if (prefix.rfind(m, 0) == 0)
-                return -1;
-        prefixes[i] = prefix;
-        locants[i] = acid[0];
+            if (IsLocantPart(parts[k])) {
+                const auto locants = LocantsOf(parts[k]);
+                cited[i].insert(cited[i].end(), locants.begin(), locants.end());
+            } else {
+                words[i].push_back(AlphanumericalKey(parts[k]));
+            }
+        }
+        // The last part holds the final prefix and the parent hydride's name: the parent's
+        // name is the same text at the end of both.
+        words[i].push_back(AlphanumericalKey(parts[last]));
+        for (size_t k = last + 1; k < parts.size(); ++k)
+            parent[i] += "-" + parts[k];
+        sorted[i] = cited[i];
+        std::sort(sorted[i].begin(), sorted[i].end());
         names[i] = std::move(acid);
     }
-    if (prefixes[0] == prefixes[1] && locants[0] == locants[1])
+    if (parent[0] != parent[1] || sorted[0].size() != sorted[1].size() || sorted[0].empty() || names[0] == names[1])
         return -1;
-    if (locants[0] != locants[1])
-        return locants[0] < locants[1] ? 0 : 1;
-    return prefixes[0] < prefixes[1] ? 0 : 1;
+    if (sorted[0] != sorted[1])
+        return sorted[0] < sorted[1] ? 0 : 1;
+    if (cited[0] != cited[1])
+        return cited[0] < cited[1] ? 0 : 1;
+    if (words[0] != words[1])
+        return words[0] < words[1] ? 0 : 1;
+    return -1;
+}
+
+bool IsJuniorNitrogenGroupAtom(const vrMolecule& mol, int a);
+bool IsHydrazoneNitrogenInGroup(const vrMolecule& mol, int a);
+
+// Of two unlike sulfonyl halves on the nitrogen n, the index of the one whose sulfonamide is the
+// parent: the senior unit beside its sulfur (a ring before a chain, the senior ring system, the
+// longer chain), then of alike units the one with more prefixes on it. -1 where they tie.
+int SeniorSulfonylHalf(const vrMolecule& mol, const std::vector<int>& sulfurs, int n)
+{
+    std::vector<SNGroupUnit> units;
+    std::vector<int> prefixes;
+    for (const int s : sulfurs) {
+        int c = -1;
+        for (int k = 0; k < vrNatch(mol, s); ++k)
+            if (const int x = vrAatch(mol, s, k); x != n && ElementOf(mol, x) == 6)
+                c = x;
+        if (c < 0)
+            return -1;
+        const vrSet unit = ParentUnitOf(mol, c);
+        int count = 0;
+        for (int a = unit.NextMem(-1); a >= 0; a = unit.NextMem(a))
+            for (int k = 0; k < vrNatch(mol, a); ++k)
+                if (const int x = vrAatch(mol, a, k); x != s && !unit.IsMem(x) && ElementOf(mol, x) != 1)
+                    ++count;
+        units.push_back({unit, vrIsAtomInRing(mol, c), 1});
+        prefixes.push_back(count);
+    }
+    if (const int senior = SNSeniorGroupUnit(mol, units); senior >= 0)
+        return senior;
+    // Alike units: the same ring kind (by elements, bonds and size) or chains of one length.
+    auto kind = [&](const vrSet& unit) {
+        std::vector<int> k;
+        for (int a = unit.NextMem(-1); a >= 0; a = unit.NextMem(a)) {
+            int ringBonds = 0;
+            for (int j = 0; j < vrNatch(mol, a); ++j)
+                ringBonds += unit.IsMem(vrAatch(mol, a, j)) ? 1 : 0;
+            k.push_back((ElementOf(mol, a) * 16 + ringBonds) * 16 + vrValence(mol, a));
+        }
+        std::sort(k.begin(), k.end());
+        return k;
+    };
+    if (units[0].ring != units[1].ring || kind(units[0].atoms) != kind(units[1].atoms) || prefixes[0] == prefixes[1])
+        return -1;
+    return prefixes[0] > prefixes[1] ? 0 : 1;
 }
 
 // Two alike sulfonyl groups on one NH: the sulfonamide of one carries the other as its
-// N-prefix ("N-(methanesulfonyl)methanesulfonamide"); unlike ones only where one half is the
-// senior (`SeniorOfLikeBenzenesulfonyls`), else they are left refused.
+// N-prefix ("N-(methanesulfonyl)methanesulfonamide"); of unlike ones the senior half's
+// (`SeniorSulfonylHalf`, else `SeniorOfLikeSulfonylAcids`), a tie left refused.
 bool NameDisulfonylAmine(const vrMolecule& mol, std::string& name)
 {
     for (int n = 0; n < mol.GetNA(); ++n) {
@@ -1503,7 +1658,8 @@ bool NameDisulfonylAmine(const vrMolecule& mol, std::string& name)
                 return false;
             for (int a = thirdPart.NextMem(-1); a >= 0; a = thirdPart.NextMem(a))
                 if (const int e = ElementOf(mol, a); e != 1 && e != 6 && !IsHalogen(e) &&
-                    !(vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a)) && !IsJuniorPrefixAtom(mol, a))
+                    !(vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a)) && !IsJuniorPrefixAtom(mol, a) &&
+                    !IsJuniorNitrogenGroupAtom(mol, a) && !IsHydrazoneNitrogenInGroup(mol, a))
                     return false;
             SNNamedObject root(mol, &mol, nullptr);
             std::unique_ptr<SNParentSubstituent> built(
@@ -1546,25 +1702,10 @@ bool NameDisulfonylAmine(const vrMolecule& mol, std::string& name)
         int parent = 0;
         std::string likeNames[2];  // both acids' names where the benzenesulfonyl rule chose
         if (!alike) {
-            auto onRing = [&](int s) {
-                for (int k = 0; k < vrNatch(mol, s); ++k)
-                    if (ElementOf(mol, vrAatch(mol, s, k)) == 6 && vrIsAtomInRing(mol, vrAatch(mol, s, k)))
-                        return true;
-                return false;
-            };
-            auto acyclic = [&](const vrSet& half) {
-                for (int a = half.NextMem(-1); a >= 0; a = half.NextMem(a))
-                    if (vrIsAtomInRing(mol, a))
-                        return false;
-                return true;
-            };
-            if (onRing(sulfurs[0]) && acyclic(halfB))
-                parent = 0;
-            else if (onRing(sulfurs[1]) && acyclic(halfA))
-                parent = 1;
-            else if (const int senior = SeniorOfLikeBenzenesulfonyls(*acidA, *acidB, likeNames); senior >= 0)
-                parent = senior;
-            else
+            parent = SeniorSulfonylHalf(mol, sulfurs, n);
+            if (parent < 0)
+                parent = SeniorOfLikeSulfonylAcids(*acidA, *acidB, likeNames);
+            if (parent < 0)
                 return false;
         }
         const vrSet& parentHalf = parent == 0 ? halfA : halfB;
@@ -1739,6 +1880,16 @@ bool NameSulfonylYlideneAmide(const vrMolecule& mol, std::string& name)
 // group: named from the sulfonamide copy with those groups on its nitrogen, which chooses and
 // numbers the parent as the hydrazide would ("N'-cyclohexylidenebenzenesulfonohydrazide"). False
 // where the molecule is not of that form or the copy does not name it so.
+// A carbon outside rings with an oxo or thioxo group beside the nitrogen n: an acyl group's.
+bool IsAcylCarbonOn(const vrMolecule& mol, int c, int n)
+{
+    for (int k = 0; k < vrNatch(mol, c); ++k)
+        if (const int x = vrAatch(mol, c, k); x != n && (ElementOf(mol, x) == 8 || ElementOf(mol, x) == 16) &&
+            SNBondOrder(mol, vrBatch(mol, c, k)) == 2 && HeavyNeighbourCount(mol, x) == 1)
+            return true;
+    return false;
+}
+
 bool NameSulfonohydrazideWithNPrimeGroups(const vrMolecule& mol, std::string& name)
 {
     int inner = -1, outer = -1, found = 0;
@@ -1766,8 +1917,11 @@ bool NameSulfonohydrazideWithNPrimeGroups(const vrMolecule& mol, std::string& na
         if (far < 0 || ElementOf(mol, far) != 7 || vrIsAtomInRing(mol, far) || mol.GetAtom(far)->GetCharge() != 0 ||
             SNBondOrder(mol, SNFindBond(mol, n, far)) != 1 || HeavyNeighbourCount(mol, far) < 2)
             continue;
+        // An acyl carbon there makes the carbon acid's hydrazide, which outranks the sulfur
+        // acid's: its road names the sulfonyl group as an N'-prefix.
         for (int k = 0; k < vrNatch(mol, far); ++k)
-            if (const int y = vrAatch(mol, far, k); y != n && ElementOf(mol, y) != 1 && ElementOf(mol, y) != 6)
+            if (const int y = vrAatch(mol, far, k);
+                y != n && ElementOf(mol, y) != 1 && (ElementOf(mol, y) != 6 || IsAcylCarbonOn(mol, y, far)))
                 return false;
         inner = n;
         outer = far;
@@ -2157,7 +2311,152 @@ bool NameSulfonicAnhydride(const vrMolecule& mol, std::string& name)
 
 }  // namespace
 
+namespace {
+
+// A thioxo carbon outside rings with an amine nitrogen on it and otherwise carbons or amine
+// nitrogens: a carbothioamide or thiourea, whose acids outrank the sulfur acids. A thiourea on
+// a sulfonamide's nitrogen (one of `links`) is an acylurea's, which the sulfonamide names as its
+// N-prefix.
+bool HoldsCarbonThioamide(const vrMolecule& mol, const vrSet& links)
+{
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
+            continue;
+        int thione = 0, nitrogens = 0, others = 0;
+        bool onLink = false;
+        for (int k = 0; k < vrNatch(mol, c); ++k) {
+            const int x = vrAatch(mol, c, k);
+            const int e = ElementOf(mol, x), order = SNBondOrder(mol, vrBatch(mol, c, k));
+            if (e == 16 && order == 2 && HeavyNeighbourCount(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0) {
+                ++thione;
+            } else if (e == 7 && order == 1 && mol.GetAtom(x)->GetCharge() == 0 && vrValence(mol, x) == 3) {
+                ++nitrogens;
+                onLink = onLink || links.IsMem(x);
+            } else if (e != 1 && !(e == 6 && order == 1)) {
+                ++others;
+            }
+        }
+        if (thione == 1 && nitrogens >= 1 && others == 0 && !(onLink && nitrogens == 2))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool SNIsJuniorToSulfurAmide(const vrMolecule& mol, int atom) { return IsJuniorPrefixAtom(mol, atom); }
+
+// An uncharged sulfur with one or two oxo atoms and single bonds to two carbons: a sulfoxide or
+// sulfone.
+bool SNIsCarbonSulfinylOrSulfonyl(const vrMolecule& mol, int s)
+{
+    if (ElementOf(mol, s) != 16 || mol.GetAtom(s)->GetCharge() != 0 || vrIsAtomInRing(mol, s))
+        return false;
+    int carbons = 0, oxo = 0;
+    for (int k = 0; k < vrNatch(mol, s); ++k) {
+        const int x = vrAatch(mol, s, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, s, k));
+        if (ElementOf(mol, x) == 6 && order == 1)
+            ++carbons;
+        else if (ElementOf(mol, x) == 8 && order == 2 && mol.GetAtom(x)->GetCharge() == 0 && vrNatch(mol, x) == 1)
+            ++oxo;
+        else if (ElementOf(mol, x) != 1)
+            return false;
+    }
+    return carbons == 2 && (oxo == 1 || oxo == 2);
+}
+
+namespace {
+
+void GroupsOnAmideNitrogen(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, vrSet& nGroups,
+                           std::vector<int>& nStarts);
+
+// `GroupsOnAmideNitrogen`, false where a group there has no N-prefix.
+bool AmideNitrogenGroupsNamed(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, vrSet& nGroups,
+                              std::vector<int>& nStarts)
+{
+    try {
+        GroupsOnAmideNitrogen(mol, groups, nGroups, nStarts);
+    } catch (const SNException&) {
+        return false;
+    }
+    return true;
+}
+
+// One sulfonic acid or sulfonamide on a ring carbon beside groups that the alcohol and cation
+// copies cannot name (a ring's oxime, which the alcohol copy's carbonyl compound would take as
+// its parent and whose hydroxyimino prefix the cation copy's road has no place for): the copy
+// with the sulfur the carbon of a carboxylic acid, which outranks them as the sulfur acid does
+// and numbers the ring as its suffix would; its "carboxylic acid" ending turns into the sulfur
+// suffix.
+bool NameSulfurAcidFromCarboxylicCopy(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name)
+{
+    if (groups.size() != 1)
+        return false;
+    const SulfurGroup& g = groups[0];
+    if (g.anion || g.esterCarbon >= 0 || g.halogen != 0 || g.hydrazide || g.oxo != 2)
+        return false;
+    bool onRing = false;
+    int oxo = -1;
+    for (int k = 0; k < vrNatch(mol, g.sulfur); ++k) {
+        const int x = vrAatch(mol, g.sulfur, k);
+        onRing = onRing || (ElementOf(mol, x) == 6 && vrIsAtomInRing(mol, x));
+        if (ElementOf(mol, x) == 8 && x != g.link)
+            oxo = x;
+    }
+    if (!onRing || oxo < 0 || mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
+        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+        return false;
+    vrSet nGroups;
+    std::vector<int> nStarts;
+    if (!AmideNitrogenGroupsNamed(mol, groups, nGroups, nStarts))
+        return false;
+    vrSet taken = g.extra + nGroups;
+    taken.SetMem(g.sulfur);
+    if (!OnlyGroupsJuniorToSulfurAcid(mol, taken, !g.amide))
+        return false;
+    vrSet kept;
+    kept.FillRange(0, mol.GetNA() - 1);
+    kept -= nGroups;
+    kept.SetMem(oxo, false);
+    std::vector<int> molToCopy;
+    const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, kept, {{g.sulfur, 6}, {g.link, 8}}, &molToCopy);
+    std::string acidName;
+    try {
+        const bool guarded = SNStereoCopies::Guarded() != nullptr;
+        const SNStereoCopies free(nullptr);
+        if (guarded && !SNAlignCopyStereo(mol, *copy, molToCopy))
+            return false;
+        const SNRetainedNamesOff off;
+        acidName = SNNameCopy(*copy, true);
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return false;
+    }
+    // The benzene ring keeps its retained acid name in the copy: "benzoic acid" is its
+    // "benzene-1-" stem, or "benzene" where nothing else is cited on it.
+    std::string stem;
+    const std::string ending = "carboxylic acid", benzoic = "benzoic acid";
+    if (acidName.empty() || acidName[0] == '%' || acidName.find(' ') != acidName.size() - 5)
+        return false;
+    if (EndsWith(acidName, ending) && acidName.find("carboxy") == acidName.size() - ending.size())
+        stem = acidName.substr(0, acidName.size() - ending.size());
+    else if (EndsWith(acidName, benzoic) && acidName.find("carboxy") == std::string::npos &&
+             acidName.find("benzoic") == acidName.size() - benzoic.size())
+        stem = acidName.size() == benzoic.size() ? "benzene"
+                                                 : acidName.substr(0, acidName.size() - benzoic.size()) + "benzene-1-";
+    else
+        return false;
+    std::string classWord;
+    const std::string suffix = SulfurAcidSuffix(mol, groups, classWord);
+    name = stem + suffix + classWord;
+    if (!nStarts.empty())
+        name = NitrogenPrefixes(mol, g, nStarts, *copy, false, name);
+    return true;
+}
+
+}  // namespace
 
 bool SNNameSulfurAcidCopy(const vrMolecule& copy, std::string& name)
 {
@@ -2194,8 +2493,15 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
              NameSulfonylYlideneAmide(mol, name) || SNNameSulfanone(mol, name) || SNNameSulfine(mol, name) ||
              NameSulfonohydrazideWithNPrimeGroups(mol, name) || NamePolyolHydrogenSulfates(mol, name) ||
              NameSulfoSulfamicAcid(mol, name));
-    // A free phosphonic or arsonic acid outranks sulfonamides, which are then its prefixes.
-    if (groups.empty() || (groups[0].amide && SNHasFreePhosphorusOrArsenicAcid(mol)))
+    // A free phosphonic or arsonic acid outranks sulfonamides, which are then its prefixes; so
+    // does a carbothioamide or thiourea, an amide of a carbon acid.
+    if (groups.empty() || (groups[0].amide && SNHasFreePhosphorusOrArsenicAcid(mol)) ||
+        ((groups[0].amide || groups[0].hydrazide) && [&] {
+            vrSet links;
+            for (const SulfurGroup& g : groups)
+                links.SetMem(g.link);
+            return HoldsCarbonThioamide(mol, links);
+        }()))
         return false;
     for (const SulfurGroup& g : groups)
         if (g.oxo != groups[0].oxo || g.amide != groups[0].amide || g.halogen != groups[0].halogen ||
@@ -2237,6 +2543,8 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
                     throw;
             }
         }
+        if (e.m_code != 1240 && NameSulfurAcidFromCarboxylicCopy(mol, groups, name))
+            return true;
         throw;
     }
 }
@@ -2271,6 +2579,152 @@ bool SulfanylLinkInNitrogenGroup(const vrMolecule& mol, int s)
     return true;
 }
 
+// An open-chain carbon between a ring nitrogen and a sulfonamide's nitrogen with an oxo or
+// thioxo group: the urea or thiourea of a sulfonylurea, which the sulfonamide cites as its ring
+// nitrogen's acyl N-prefix.
+bool IsRingCarbamoylCarbonOnSulfonamide(const vrMolecule& mol, int c)
+{
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0 || vrNatch(mol, c) != 3)
+        return false;
+    int chalcogen = 0, ringN = 0, sulfonamideN = 0;
+    for (int k = 0; k < 3; ++k) {
+        const int x = vrAatch(mol, c, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+        if ((ElementOf(mol, x) == 8 || ElementOf(mol, x) == 16) && order == 2 && vrNatch(mol, x) == 1 &&
+            mol.GetAtom(x)->GetCharge() == 0) {
+            ++chalcogen;
+        } else if (ElementOf(mol, x) == 7 && order == 1 && vrIsAtomInRing(mol, x) && mol.GetAtom(x)->GetCharge() == 0 &&
+                   vrValence(mol, x) == 3 && IsParentHeteroatom(mol, x)) {
+            ++ringN;
+        } else if (ElementOf(mol, x) == 7 && order == 1 && !vrIsAtomInRing(mol, x)) {
+            for (int j = 0; j < vrNatch(mol, x); ++j)
+                if (vrSet oxo; IsSulfonylOnNitrogen(mol, vrAatch(mol, x, j), x, oxo))
+                    ++sulfonamideN;
+        }
+    }
+    return chalcogen == 1 && ringN == 1 && sulfonamideN == 1;
+}
+
+// An atom of a group on the sulfonamide's nitrogen that ranks below the sulfonamide and that
+// the group's own name cites as a prefix: a sulfonyl or sulfinyl link between carbons and its
+// oxo atoms ("(methanesulfonyl)"), an aldehyde's oxygen ("formyl"), or an oxime's nitrogen
+// and oxygen on a carbon of carbons ("(hydroxyimino)").
+bool IsJuniorNitrogenGroupAtom(const vrMolecule& mol, int a)
+{
+    if (mol.GetAtom(a)->GetCharge() != 0 || vrIsAtomInRing(mol, a))
+        return false;
+    // A carbon whose other atoms are carbons and hydrogens.
+    auto carbonOfCarbons = [&](int c, int except) {
+        if (ElementOf(mol, c) != 6 || mol.GetAtom(c)->GetCharge() != 0)
+            return false;
+        for (int k = 0; k < vrNatch(mol, c); ++k)
+            if (const int y = vrAatch(mol, c, k); y != except && ElementOf(mol, y) != 6 && ElementOf(mol, y) != 1)
+                return false;
+        return true;
+    };
+    const int e = ElementOf(mol, a);
+    // The oxo or thioxo atom of a ring nitrogen's carbonyl or carbothioyl group on the amide
+    // nitrogen, a sulfonylurea's ("piperidine-1-carbothioyl").
+    if ((e == 8 || e == 16) && vrNatch(mol, a) == 1 && SNBondOrder(mol, vrBatch(mol, a, 0)) == 2 &&
+        IsRingCarbamoylCarbonOnSulfonamide(mol, vrAatch(mol, a, 0)))
+        return true;
+    // A ring carbon's thioxo or imino group: "sulfanylidene", "imino".
+    if ((e == 16 || e == 7) && vrNatch(mol, a) == 1 && HydrogenCount(mol, a) == (e == 7 ? 1 : 0) &&
+        SNBondOrder(mol, vrBatch(mol, a, 0)) == 2 && ElementOf(mol, vrAatch(mol, a, 0)) == 6 &&
+        vrIsAtomInRing(mol, vrAatch(mol, a, 0)))
+        return true;
+    // A sulfonyl group between a carbon and a ring nitrogen: the ring's acyl prefix
+    // ("4-(quinoline-8-sulfonyl)piperazine-1-carbothioyl").
+    auto onRingNitrogen = [&](int s) {
+        if (ElementOf(mol, s) != 16 || vrIsAtomInRing(mol, s) || mol.GetAtom(s)->GetCharge() != 0 ||
+            vrNatch(mol, s) != 4)
+            return false;
+        int carbons = 0, oxo = 0, ringN = 0;
+        for (int k = 0; k < 4; ++k) {
+            const int x = vrAatch(mol, s, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, s, k));
+            carbons += ElementOf(mol, x) == 6 && order == 1 ? 1 : 0;
+            oxo += ElementOf(mol, x) == 8 && order == 2 && vrNatch(mol, x) == 1 ? 1 : 0;
+            ringN += ElementOf(mol, x) == 7 && order == 1 && vrIsAtomInRing(mol, x) && IsParentHeteroatom(mol, x) &&
+                    mol.GetAtom(x)->GetCharge() == 0
+                ? 1
+                : 0;
+        }
+        return carbons == 1 && oxo == 2 && ringN == 1;
+    };
+    if (e == 16)
+        return SNIsCarbonSulfinylOrSulfonyl(mol, a) || onRingNitrogen(a);
+    if (e == 8 && vrNatch(mol, a) == 1) {
+        const int x = vrAatch(mol, a, 0);
+        const int order = SNBondOrder(mol, vrBatch(mol, a, 0));
+        if (order == 2 && (SNIsCarbonSulfinylOrSulfonyl(mol, x) || onRingNitrogen(x)))
+            return true;
+        // The aldehyde's carbon: one carbon and its hydrogen.
+        if (order == 2 && ElementOf(mol, x) == 6 && !vrIsAtomInRing(mol, x) && HeavyNeighbourCount(mol, x) == 2 &&
+            carbonOfCarbons(x, a))
+            return true;
+        // The oxime's hydroxy oxygen.
+        if (order == 1 && ElementOf(mol, x) == 7 && HydrogenCount(mol, a) == 1)
+            return IsJuniorNitrogenGroupAtom(mol, x);
+        return false;
+    }
+    if (e == 7 && vrNatch(mol, a) == 2 && vrValence(mol, a) == 3) {
+        int carbon = -1, oxygen = -1;
+        for (int k = 0; k < 2; ++k) {
+            const int x = vrAatch(mol, a, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, a, k));
+            if (ElementOf(mol, x) == 6 && order == 2)
+                carbon = x;
+            else if (ElementOf(mol, x) == 8 && order == 1 && vrNatch(mol, x) == 1 && HydrogenCount(mol, x) == 1 &&
+                     mol.GetAtom(x)->GetCharge() == 0)
+                oxygen = x;
+        }
+        return carbon >= 0 && oxygen >= 0 && carbonOfCarbons(carbon, a);
+    }
+    return false;
+}
+
+// A hydrazone's nitrogen in the group on the sulfonamide's nitrogen: C=N-NH-C or C=N-N(ring)
+// outside rings, the imine carbon a carbon of carbons, the far nitrogen an amine's
+// ("((2-phenylhydrazinylidene)methyl)").
+bool IsHydrazoneNitrogenInGroup(const vrMolecule& mol, int a)
+{
+    auto plainNitrogen = [&](int n) {
+        return ElementOf(mol, n) == 7 && !vrIsAtomInRing(mol, n) && mol.GetAtom(n)->GetCharge() == 0 &&
+            vrValence(mol, n) == 3;
+    };
+    // The imine nitrogen n: a double bond to an open-chain carbon of carbons, a single one to
+    // the amine nitrogen `amine`.
+    auto imineOf = [&](int n, int amine) {
+        if (!plainNitrogen(n) || vrNatch(mol, n) != 2 || SNBondOrder(mol, SNFindBond(mol, n, amine)) != 1)
+            return false;
+        const int c = vrOtherAtom(mol, n, amine, nullptr);
+        if (c < 0 || ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || SNBondOrder(mol, SNFindBond(mol, n, c)) != 2)
+            return false;
+        for (int j = 0; j < vrNatch(mol, c); ++j)
+            if (const int y = vrAatch(mol, c, j); y != n && ElementOf(mol, y) != 6 && ElementOf(mol, y) != 1)
+                return false;
+        return true;
+    };
+    // The amine nitrogen n: single bonds to carbons, hydrogens or a ring's atoms besides the imine.
+    auto amineOf = [&](int n, int imine) {
+        if (ElementOf(mol, n) != 7 || mol.GetAtom(n)->GetCharge() != 0 || vrValence(mol, n) != 3)
+            return false;
+        for (int k = 0; k < vrNatch(mol, n); ++k)
+            if (const int y = vrAatch(mol, n, k); y != imine &&
+                ((ElementOf(mol, y) != 6 && ElementOf(mol, y) != 1) || SNBondOrder(mol, vrBatch(mol, n, k)) != 1))
+                return false;
+        return true;
+    };
+    if (ElementOf(mol, a) != 7 || mol.GetAtom(a)->GetCharge() != 0)
+        return false;
+    for (int k = 0; k < vrNatch(mol, a); ++k)
+        if (const int x = vrAatch(mol, a, k); ElementOf(mol, x) == 7 && SNBondOrder(mol, vrBatch(mol, a, k)) == 1 &&
+            ((imineOf(a, x) && amineOf(x, a)) || (imineOf(x, a) && amineOf(a, x))))
+            return true;
+    return false;
+}
+
 // The groups on a substituted amide nitrogen, named apart as N-prefixes: hydrocarbon groups and
 // those holding only groups the sulfonamide outranks, each with the atom it starts from.
 void GroupsOnAmideNitrogen(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, vrSet& nGroups,
@@ -2291,10 +2745,12 @@ void GroupsOnAmideNitrogen(const vrMolecule& mol, const std::vector<SulfurGroup>
             if (part.IsMem(g.sulfur) || part.Intersects(nGroups))
                 ThrowSNUnsupported(kUnsupported);
             const bool nitroso = IsNitrosoOnSulfonamide(mol, g.link, c) || IsCyanoOnSulfonamide(mol, g.link, c);
+            const int sulfanyl = IsSulfanylOnAmideNitrogen(mol, g.link, c) ? c : -1;
             for (int a = part.NextMem(-1); a >= 0 && !nitroso; a = part.NextMem(a))
-                if (const int e = ElementOf(mol, a); e != 1 && e != 6 && !IsHalogen(e) &&
+                if (const int e = ElementOf(mol, a); a != sulfanyl && e != 1 && e != 6 && !IsHalogen(e) &&
                     !(vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a)) && !IsJuniorPrefixAtom(mol, a) &&
-                    !SulfanylLinkInNitrogenGroup(mol, a))
+                    !SulfanylLinkInNitrogenGroup(mol, a) && !IsJuniorNitrogenGroupAtom(mol, a) &&
+                    !IsHydrazoneNitrogenInGroup(mol, a))
                     ThrowSNUnsupported(kUnsupported);
             nGroups += part;
             nStarts.push_back(c);
@@ -2688,11 +3144,8 @@ bool NameSulfurAcidFromCation(const vrMolecule& mol, const std::vector<SulfurGro
     // the cation copy ("N-ethyl-2-oxo-N,1,2-triphenylethane-1-sulfonamide").
     vrSet nGroups;
     std::vector<int> nStarts;
-    try {
-        GroupsOnAmideNitrogen(mol, groups, nGroups, nStarts);
-    } catch (const SNException&) {
+    if (!AmideNitrogenGroupsNamed(mol, groups, nGroups, nStarts))
         return false;
-    }
     taken += nGroups;
     const bool acid = !groups[0].amide && !groups[0].hydrazide && groups[0].halogen == 0;
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||

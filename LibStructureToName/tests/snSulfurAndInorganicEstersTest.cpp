@@ -1141,7 +1141,6 @@ TEST_F(SNSulfurAndInorganicEstersTest, GroupsWithoutANameYetAreRefused)
     for (const char* smiles : {
              "CSSSSSC",  // a chain of five sulfurs
              "COP(=O)(OC)OC(=O)C",  // mixed anhydride
-             "OS(=O)(=O)c1ccc(S)cc1",  // thiol beside a sulfonic acid
              "CS(=O)(=O)OCCOS(=O)(=O)c1ccccc1",  // one alkyl group esterifying two unlike acids
          }) {
         const std::string name = Name(smiles);

@@ -132,8 +132,37 @@ TEST_F(SNSulfurRoundSixTest, UnlikeSulfonylHalvesOnOneNitrogen)
          "3-chloro-<i>N</i>-(4-methylbenzene-1-sulfonyl)benzene-1-sulfonamide"},
     };
     ExpectNamesReadBack(rings);
-    // More prefixes on a half need the rules before them: still refused.
-    EXPECT_EQ(Name("Fc1ccc(cc1)S(=O)(=O)NS(=O)(=O)c1ccc(Cl)cc1Cl").rfind("%Failure%", 0), 0u);
+    // Unlike units: the senior ring (a heterocycle, more rings) or the longer chain is the
+    // parent; on alike units the one with more prefixes, then the lower locants, then the lower
+    // locant of the prefix cited first, then the prefix first in alphanumerical order.
+    const Case unlike[] = {
+        {"Cc1n[nH]c(C)c1S(=O)(=O)NS(=O)(=O)c1ccc(F)cc1",
+         "<i>N</i>-(4-fluorobenzene-1-sulfonyl)-3,5-dimethyl-1<i>H</i>-pyrazole-4-sulfonamide"},
+        {"CN(S(=O)(=O)c1ccc(F)cc1)S(=O)(=O)c1ccc2ccccc2c1",
+         "<i>N</i>-(4-fluorobenzene-1-sulfonyl)-<i>N</i>-methylnaphthalene-2-sulfonamide"},
+        {"CCCS(=O)(=O)NS(=O)(=O)CC", "<i>N</i>-(ethanesulfonyl)propane-1-sulfonamide"},
+        {"Fc1ccc(cc1)S(=O)(=O)NS(=O)(=O)c1ccc(Cl)cc1Cl",
+         "2,4-dichloro-<i>N</i>-(4-fluorobenzene-1-sulfonyl)benzene-1-sulfonamide"},
+        {"N#Cc1cc(S(=O)(=O)NS(=O)(=O)c2cc(Cl)cc(Cl)c2)ccc1C",
+         "3-cyano-<i>N</i>-(3,5-dichlorobenzene-1-sulfonyl)-4-methylbenzene-1-sulfonamide"},
+        {"Cc1cc(S(=O)(=O)NS(=O)(=O)c2ccc(F)c(Cl)c2)ccc1C#N",
+         "3-chloro-<i>N</i>-(4-cyano-3-methylbenzene-1-sulfonyl)-4-fluorobenzene-1-sulfonamide"},
+        {"Cc1ccc(C)c(S(=O)(=O)NS(=O)(=O)c2ccc(C)c(CC)c2)c1",
+         "<i>N</i>-(3-ethyl-4-methylbenzene-1-sulfonyl)-2,5-dimethylbenzene-1-sulfonamide"},
+        {"CN(S(=O)(=O)c1ccc(C)cc1)S(=O)(=O)c1ccc(CC)cc1",
+         "4-ethyl-<i>N</i>-methyl-<i>N</i>-(4-methylbenzene-1-sulfonyl)benzene-1-sulfonamide"},
+        // "hydroxy" is no hydro prefix, nor is the "dihydro" inside a compound prefix.
+        {"Oc1ccc(S(=O)(=O)NS(=O)(=O)c2ccc(Cl)cc2)cc1",
+         "4-chloro-<i>N</i>-(4-hydroxybenzene-1-sulfonyl)benzene-1-sulfonamide"},
+        {"Cc1cc(S(=O)(=O)NS(=O)(=O)c2cc(F)c(Oc3cccc4c3C(=O)c3ccccc3C4=O)cc2F)c(C)cc1Cl",
+         "4-chloro-<i>N</i>-(4-((9,10-dioxo-9,10-dihydroanthracen-1-yl)oxy)-2,5-difluorobenzene-1-sulfonyl)-2,5-"
+         "dimethylbenzene-1-sulfonamide"},
+        // A ring's thioxo group in the third group on the nitrogen.
+        {"Cc1n[nH]c(C)c1S(=O)(=O)N(c1cc(N)[nH]c(=S)n1)S(=O)(=O)c1c(C)c(C)c(C)c(C)c1C",
+         "<i>N</i>-(6-amino-2-thioxo-1,2-dihydropyrimidin-4-yl)-3,5-dimethyl-<i>N</i>-(pentamethylbenzene-1-"
+         "sulfonyl)-1<i>H</i>-pyrazole-4-sulfonamide"},
+    };
+    ExpectNamesReadBack(unlike);
 }
 
 TEST_F(SNSulfurRoundSixTest, SulfateEsterGroupsWithHydroxyAzoAndSulfonylPrefixes)
@@ -161,6 +190,118 @@ TEST_F(SNSulfurRoundSixTest, SulfonylHalidesBesideSeniorCarboxylicGroupsAreHalos
     ExpectNamesReadBack(cases);
     // Alone, or beside a carboxamide it outranks, the sulfonyl halide is still the suffix.
     EXPECT_EQ(Name("ClS(=O)(=O)c1ccccc1"), "benzenesulfonyl chloride");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SNSulfurRoundSixTest, JuniorGroupsInsideTheSulfonamideNitrogensGroup)
+{
+    // Sulfonyl and sulfinyl links, aldehydes and oximes rank below the sulfonamide: the group on
+    // its nitrogen cites them as prefixes.
+    const Case cases[] = {
+        {"CS(=O)(=O)c1ccc2nc(NS(=O)(=O)c3ccccc3)sc2c1",
+         "<i>N</i>-(6-(methanesulfonyl)-1,3-benzothiazol-2-yl)benzenesulfonamide"},
+        {"CS(=O)c1ccc(NS(=O)(=O)c2ccccc2)cc1", "<i>N</i>-(4-(methanesulfinyl)phenyl)benzenesulfonamide"},
+        {"O=Cc1ccc(NS(=O)(=O)c2ccccc2)cc1", "<i>N</i>-(4-formylphenyl)benzenesulfonamide"},
+        {"O=CCCN(C)S(=O)(=O)c1ccccc1", "<i>N</i>-methyl-<i>N</i>-(3-oxopropyl)benzenesulfonamide"},
+        {"ON=C1CCc2cc(NS(=O)(=O)c3ccccc3)ccc21",
+         "<i>N</i>-(1-(hydroxyimino)-2,3-dihydro-1<i>H</i>-inden-5-yl)benzenesulfonamide"},
+        {"CC(=NO)CCNS(=O)(=O)c1ccccc1", "<i>N</i>-(3-(hydroxyimino)butyl)benzenesulfonamide"},
+        // Hydrazones, and a ring's thioxo and imino groups, rank below it too.
+        {"c1ccccc1S(=O)(=O)Nc1ccc(C=NNc2ccccc2)cc1",
+         "<i>N</i>-(4-((2-phenylhydrazinylidene)methyl)phenyl)benzenesulfonamide"},
+        {"c1ccccc1S(=O)(=O)NC1CCC(=S)CC1", "<i>N</i>-(4-thioxocyclohexyl)benzenesulfonamide"},
+        {"Cc1cc(S(=O)(=O)NC2SC(=N)NC2=O)c(C)cc1Cl",
+         "4-chloro-<i>N</i>-(2-imino-4-oxothiazolidin-5-yl)-2,5-dimethylbenzene-1-sulfonamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNSulfurRoundSixTest, CarbothioamidesOutrankSulfonamides)
+{
+    // The carbon acid's thioamide is the parent; the sulfonamide is its sulfamoyl or
+    // sulfonylamino prefix.
+    const Case cases[] = {
+        {"NC(=S)c1ccc(NS(=O)(=O)c2ccccc2)cc1", "4-((benzenesulfonyl)amino)benzene-1-carbothioamide"},
+        {"NC(=S)c1ccc(S(N)(=O)=O)cc1", "4-sulfamoylbenzene-1-carbothioamide"},
+        {"Cc1ccc(NS(=O)(=O)c2ccccc2Oc2ccc(C(N)=S)cn2)cc1",
+         "6-(2-((4-methylphenyl)sulfamoyl)phenoxy)pyridine-3-carbothioamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SNSulfurRoundSixTest, SulfanylGroupsOnAmideNitrogens)
+{
+    // A sulfide sulfur between the amide nitrogen and a carbon is the sulfanyl N-prefix of a
+    // sulfonamide or carboxamide, which outrank the sulfenamide.
+    const Case cases[] = {
+        {"c1ccccc1SNS(=O)(=O)c1ccccc1", "<i>N</i>-(phenylsulfanyl)benzenesulfonamide"},
+        {"c1ccccc1SNS(=O)(=O)C=Cc1ccccc1", "2-phenyl-<i>N</i>-(phenylsulfanyl)ethene-1-sulfonamide"},
+        {"CC(=O)NSc1ccccc1", "<i>N</i>-(phenylsulfanyl)acetamide"},
+        {"CCC(=O)NSC", "<i>N</i>-(methylsulfanyl)propanamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNSulfurRoundSixTest, SulfonylOnTheOuterNitrogenOfACarbohydrazide)
+{
+    // The carbon acid's hydrazide outranks the sulfonohydrazide: the sulfonyl group is its
+    // N'-prefix.
+    const Case cases[] = {
+        {"Cc1ccc(S(=O)(=O)NNC(=O)c2ccccn2)cc1", "<i>N</i>'-(4-methylbenzene-1-sulfonyl)pyridine-2-carbohydrazide"},
+        {"Cc1ccc(S(=O)(=O)NNC(=O)CC)cc1", "<i>N</i>'-(4-methylbenzene-1-sulfonyl)propanohydrazide"},
+        // A thiazole's ring sulfur beside the acyl carbon makes no thio acid.
+        {"Cc1ccc(S(=O)(=O)NNC(=O)c2nccs2)cc1", "<i>N</i>'-(4-methylbenzene-1-sulfonyl)thiazole-2-carbohydrazide"},
+        {"Cc1ccc(S(=O)(=O)NNC(=O)c2nc3ccc(Nc4c(Cl)cccc4Cl)cc3s2)cc1",
+         "6-((2,6-dichlorophenyl)amino)-<i>N</i>'-(4-methylbenzene-1-sulfonyl)-1,3-benzothiazole-2-carbohydrazide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SNSulfurRoundSixTest, SulfonylureasOfRingNitrogens)
+{
+    // A sulfonyl group on the open nitrogen of a ring nitrogen's carboxamide or carbothioamide
+    // makes an acylurea: the sulfonamide is the parent, the ring's acyl group its N-prefix.
+    const Case cases[] = {
+        {"O=C(NS(=O)(=O)c1ccccc1)N1CCCCC1", "<i>N</i>-(piperidine-1-carbonyl)benzenesulfonamide"},
+        {"S=C(NS(=O)(=O)c1cccc2cccnc12)N1CCCCC1", "<i>N</i>-(piperidine-1-carbothioyl)quinoline-8-sulfonamide"},
+        {"S=C(NS(=O)(=O)c1ccccc1)N1CCN(C)CC1", "<i>N</i>-(4-methylpiperazine-1-carbothioyl)benzenesulfonamide"},
+        {"O=C(NS(=O)(=O)c1ccccc1)n1ccc2ccccc21", "<i>N</i>-(1<i>H</i>-indole-1-carbonyl)benzenesulfonamide"},
+        // A ring nitrogen's sulfonyl group in the ring's group is its prefix.
+        {"O=S(=O)(NC(=S)N1CCN(S(=O)(=O)c2cccc3cccnc23)CC1)c1cccc2cccnc12",
+         "<i>N</i>-(4-(quinoline-8-sulfonyl)piperazine-1-carbothioyl)quinoline-8-sulfonamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SNSulfurRoundSixTest, RingSulfurAcidsFromTheirCarboxylicAcidCopy)
+{
+    // Where neither the alcohol nor the cation copy names the groups beside a ring's sulfonic
+    // acid or sulfonamide (a ring's oxime, a thiol), the carboxylic acid in the sulfur's place
+    // does; a benzoic acid's name gives the benzene stem.
+    const Case cases[] = {
+        {"ON=C1CCc2cc(S(N)(=O)=O)ccc21", "1-(hydroxyimino)-2,3-dihydro-1<i>H</i>-indene-5-sulfonamide"},
+        {"ON=C1CCCc2cc(S(=O)(=O)NC)ccc21",
+         "5-(hydroxyimino)-<i>N</i>-methyl-5,6,7,8-tetrahydronaphthalene-2-sulfonamide"},
+        {"ON=C1CCc2ccccc2C1c1ccc(S(=O)(=O)Nc2ccccc2)cc1",
+         "4-(2-(hydroxyimino)-1,2,3,4-tetrahydronaphthalen-1-yl)-<i>N</i>-phenylbenzene-1-sulfonamide"},
+        {"OS(=O)(=O)c1ccc(S)cc1", "4-sulfanylbenzene-1-sulfonic acid"},
+    };
+    ExpectNamesReadBack(cases);
 }
 
 }  // namespace
