@@ -1861,6 +1861,11 @@ bool SNNameAmidine(const vrMolecule& prepared, std::string& name)
         // The copy's amide has no C=N: a drawn configuration of it stands in front of the name,
         // before the descriptors the copy's prefixes cite in their own words.
         if (const int bond = SNFindBond(mol, carbon, imino); guarded && SNBondTakesDescriptor(mol, bond)) {
+            // An E or Z the copy cites in front, without a locant, would be read as the amidine's
+            // own C=N, which the copy does not have: another double bond's letter stands there.
+            const std::string front = amide.front() == '(' ? amide.substr(0, amide.find(")-") + 1) : "";
+            if (front.find("<i>E</i>") != std::string::npos || front.find("<i>Z</i>") != std::string::npos)
+                ThrowSNUnsupported(kUnsupportedThioAnalogue);
             const SNNamedObject root(mol, &mol, nullptr);
             const vrCIPBondType code = root.GetOrigCIP().GetBondStereo(bond, true);
             if (code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z) {

@@ -204,6 +204,16 @@ TEST_F(SNStereoKeptCopiesTest, AmidoximesKeepTheirGroupsCentresAndCiteTheCNInFro
     ExpectNamesReadBack(cases);
 }
 
+// The copy's letter for another double bond may not stand in front, where it reads as the
+// amidine's own C=N (drawn open here): "(E)-N'-hydroxy-4-(prop-1-en-1-yl)..." read back as
+// the E amidoxime with an open C=C.
+TEST_F(SNStereoKeptCopiesTest, AmidoximesLeaveNoOtherBondsLetterInFront)
+{
+    for (const char* smiles :
+         {"NC(=NO)c1ccc(/C=C/C)cc1", "NC(=NOC)c1ccc(/N=C/c2ccccc2)cc1", "NC(=NOCc1n[nH]c(=S)n1/N=C/c1ccccc1)c1ccccc1"})
+        EXPECT_EQ(Name(smiles), snkit::Refused("a thio acid, hydrazide or amidine in this arrangement")) << smiles;
+}
+
 TEST_F(SNStereoKeptCopiesTest, OneCIPCalculationServesAlikeMoleculesOfARun)
 {
     // A peptide of 40 atoms and more, asked for from separate copies: the first request makes
