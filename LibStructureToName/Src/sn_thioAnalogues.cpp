@@ -1964,23 +1964,54 @@ bool SNNameAmidineBesideStereo(const vrMolecule& prepared, std::string& name)
     if (!given && !met.embeds)
         return false;
     auto [marker, rest] = LeadingStereoMarker(named);
-    // A double bond the parent's marker cites would count the C=N, which the copy has not, among
-    // the bonds that call for locants.
-    if ((given || possible) &&
-        (marker.find("<i>E</i>") != std::string::npos || marker.find("<i>Z</i>") != std::string::npos))
-        return false;
+    // The marker's items: centres without locants first, then located ones in locant order.
+    std::vector<std::string> items;
+    for (size_t start = 0; !marker.empty() && start <= marker.size();) {
+        const size_t end = std::min(marker.find(',', start), marker.size());
+        items.push_back(marker.substr(start, end - start));
+        start = end + 1;
+    }
+    bool locatedBond = false;
+    for (const std::string& item : items) {
+        const bool bond = item.find("<i>E</i>") != std::string::npos || item.find("<i>Z</i>") != std::string::npos;
+        // A double bond the parent's marker cites bare: the copy, short of the C=N, counted one
+        // bond fewer among those that call for locants.
+        if (bond && item.compare(0, 3, "<i>") == 0 && (given || possible))
+            return false;
+        locatedBond = locatedBond || bond;
+    }
     if (given) {
         const std::string letter = "<i>" + std::string(code == vrCIPBondTypes::E ? "E" : "Z") + "</i>";
         // The C=N's letter needs no locant where no other double bond could take one outside the
         // words, which cite their own; it follows the parent's centres, located or not.
+        bool locate = locatedBond;
         for (int b = 0; b < prepared.GetNB(); ++b) {
             if (b == link || !SNBondTakesDescriptor(prepared, b))
                 continue;
             const vrCIPBondType other = cip.GetBondStereo(b, true);
-            if (other == vrCIPBondTypes::UnspecifiedCrossed || other == vrCIPBondTypes::UnspecifiedCorresponding)
-                return false;
+            locate = locate || other == vrCIPBondTypes::UnspecifiedCrossed ||
+                other == vrCIPBondTypes::UnspecifiedCorresponding;
         }
-        name = "(" + (marker.empty() ? std::string() : marker + ",") + letter + ")-" + rest;
+        if (!locate) {
+            name = "(" + (marker.empty() ? std::string() : marker + ",") + letter + ")-" + rest;
+        } else {
+            // Located, the letter stands at the carbon's locant: 1 for a chain's amidine, the
+            // lowest of the chain; a ring's carbo- suffix carbon has none of its own.
+            if (!EndsWith(rest, "imidamide") || EndsWith(rest, "carboximidamide") || EndsWith(rest, "diimidamide"))
+                return false;
+            std::string cited;
+            bool placed = false;
+            for (const std::string& item : items) {
+                if (!placed && item.compare(0, 3, "<i>") != 0) {
+                    cited += (cited.empty() ? "" : ",") + ("1" + letter);
+                    placed = true;
+                }
+                cited += (cited.empty() ? "" : ",") + item;
+            }
+            if (!placed)
+                cited += (cited.empty() ? "" : ",") + ("1" + letter);
+            name = "(" + cited + ")-" + rest;
+        }
     } else {
         name = named;
     }
