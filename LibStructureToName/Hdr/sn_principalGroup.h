@@ -617,6 +617,11 @@ bool SNNameAcyloxyAcid(const vrMolecule& prepared, std::string& name);
 bool SNNameThioAnalogue(const vrMolecule& prepared, std::string& name);
 // Amidines, R-C(=NH)-NR2, by the suffix "imidamide" on the parent of their amide.
 bool SNNameAmidine(const vrMolecule& prepared, std::string& name);
+// An amidine beside other stereo elements, which its amide copy keeps: their descriptors in the
+// copy's words, that of its own C=N in front ("(<i>Z</i>)-<i>N</i>'-hydroxy-4-((<i>E</i>)-prop-1-en-1-yl)
+// benzene-1-carboximidamide"). False where it holds none, or where the C=N's letter would call for
+// a locant.
+bool SNNameAmidineBesideStereo(const vrMolecule& prepared, std::string& name);
 // Hydrazides, R-C(=O)-NR-NH2, by the hydrazide ending of their amide.
 bool SNNameHydrazide(const vrMolecule& prepared, std::string& name);
 // The name of an amide copy (`kept`, the molecule without the hydrazides' outer nitrogens) whose

@@ -4626,10 +4626,36 @@ SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared, int& hasStereoOut)
             if (!flatStereo && !flatRoads && SNNameAcidDerivative(prepared, attempt.name, true))
                 return checked();
             if (flatRoads) {
-                const SNStereoCopies guard(&prepared);
-                if (roadsBeforeAcidDerivatives(prepared, attempt.name) &&
-                    SNNameCitesEveryDescriptor(prepared, attempt.name))
+                std::optional<SNException> refusal;
+                bool named = false;
+                try {
+                    const SNStereoCopies guard(&prepared);
+                    named = roadsBeforeAcidDerivatives(prepared, attempt.name) &&
+                        SNNameCitesEveryDescriptor(prepared, attempt.name);
+                } catch (const SNException& e) {
+                    if (e.m_code == 1240)
+                        throw;
+                    refusal = e;
+                }
+                if (named)
                     return checked();
+                // An amidine's amide copy has no C=N, whose letter the amidine cites itself.
+                try {
+                    bool amidine = false;
+                    {
+                        const SNPhosphorusPrefixesFor flatPhosphorusPrefixes(flat.get(), true);
+                        std::string flatAmidine;
+                        amidine = SNNameAmidine(*flat, flatAmidine) && flatAmidine == unused;
+                    }
+                    named = amidine && SNNameAmidineBesideStereo(prepared, attempt.name);
+                } catch (const SNException& e) {
+                    if (e.m_code == 1240)
+                        throw;
+                }
+                if (named)
+                    return checked();
+                if (refusal)
+                    throw *refusal;
                 ThrowSNUnsupported(kUnsupported);
             }
         }

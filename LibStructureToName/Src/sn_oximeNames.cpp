@@ -775,7 +775,7 @@ bool NameOximesOf(const vrMolecule& prepared, const std::vector<Oxime>& oximes, 
     }
     // As for every double bond, the locants are cited when the molecule has two or more double
     // bonds that take descriptors, given or not.
-    int elements = 0, oWordElements = 0;
+    int elements = 0, oWordElements = 0, wordElements = 0;
     std::map<int, char> descriptors;  // oxime carbon -> E or Z
     // Oxime carbons whose two sides are alike but for their centres' configuration (the oxime of
     // a meso ring ketone): the name reader ranks such a C=N only when its letter stands at its
@@ -797,8 +797,10 @@ bool NameOximesOf(const vrMolecule& prepared, const std::vector<Oxime>& oximes, 
             const vrBond* bond = prepared.GetBond(b);
             const int a1 = bond->GetAtom1(), a2 = bond->GetAtom2();
             // A bond to an ylidene group takes its parent atom's locant; one off the chain is its word's.
-            if (offChain && !onChain(a1) && !onChain(a2))
+            if (offChain && !onChain(a1) && !onChain(a2)) {
+                ++wordElements;
                 continue;
+            }
             others.push_back({onChain(a1) != onChain(a2) ? chainLocantOf(onChain(a1) ? a1 : a2)
                                                          : std::min(chainLocantOf(a1), chainLocantOf(a2)),
                               true, GetBondStereoString(code)});
@@ -815,12 +817,13 @@ bool NameOximesOf(const vrMolecule& prepared, const std::vector<Oxime>& oximes, 
     }
 
     const bool someOximes = principalCount != static_cast<int>(oximes.size());
-    // An oxime carbon without a locant (a carbaldehyde's) is cited bare where only the
-    // O-substituents' own double bonds, cited in their words, make two.
+    // An oxime carbon without a locant (a carbaldehyde's) is cited bare where only double bonds
+    // whose letters stand in their own words (an O-substituent's, a prefix's) make two.
     const bool unlocatedCarbon = std::any_of(locants.begin(), locants.end(), [&](const auto& l) {
         return descriptors.count(l.first) && (l.second.IsEmpty() || l.second.number <= 0);
     });
-    const bool cite = !descriptors.empty() && elements >= 2 && !(unlocatedCarbon && elements - oWordElements < 2);
+    const bool cite =
+        !descriptors.empty() && elements >= 2 && !(unlocatedCarbon && elements - oWordElements - wordElements < 2);
     const bool citeAtoms = atomElements >= 2;
     auto locantOf = [&](int carbon) {
         for (const auto& [c, locant] : locants)

@@ -1752,6 +1752,42 @@ bool NameAmidrazone(const vrMolecule& mol, std::string& name)
 
 }  // namespace
 
+namespace {
+
+// Set while an amidine beside other stereo elements is named (SNNameAmidineBesideStereo): the
+// amide copy, which has no C=N, keeps the molecule's other elements, and cites them in its words
+// where the molecule would. Naming runs on the main thread only.
+struct AmidineBesideStereo {
+    const vrMolecule* mol = nullptr;
+    bool embeds = false;
+    int carbon = -1;
+    int imino = -1;
+};
+thread_local AmidineBesideStereo g_amidineBesideStereo;
+
+// The amide copy's name (`molToCopy` maps the molecule's atoms to the copy's); beside other stereo
+// elements the copy must keep all of them but the amidine's C=N.
+std::string AmidineCopyName(const vrMolecule& mol, vrMolecule& copy, const std::vector<int>& molToCopy, int carbon,
+                            int imino, bool retainedNames)
+{
+    if (g_amidineBesideStereo.mol != &mol)
+        return SNNameCopy(copy, retainedNames);
+    g_amidineBesideStereo.carbon = carbon;
+    g_amidineBesideStereo.imino = imino;
+    vrSet within;
+    within.FillRange(0, mol.GetNA() - 1);
+    within.SetMem(imino, false);
+    const SNStereoCopies free(nullptr);
+    if (!SNAlignCopyStereo(mol, copy, molToCopy, &within))
+        ThrowSNUnsupported("stereo descriptors that a copy of the structure does not keep");
+    std::optional<SNAcylCopyEmbedsStereo> embeds;
+    if (g_amidineBesideStereo.embeds)
+        embeds.emplace(&copy);
+    return SNNameCopy(copy, retainedNames);
+}
+
+}  // namespace
+
 bool SNNameAmidine(const vrMolecule& prepared, std::string& name)
 {
     // An amidine is the amide with =NH for its oxygen and ranks just below the amides: the amide
@@ -1827,7 +1863,13 @@ bool SNNameAmidine(const vrMolecule& prepared, std::string& name)
         for (int k = 0; k < vrNatch(mol, carbon); ++k)
             onRingNitrogen = onRingNitrogen ||
                 (ElementOf(mol, vrAatch(mol, carbon, k)) == 7 && vrIsAtomInRing(mol, vrAatch(mol, carbon, k)));
-        amide = SNNameChangedCopy(mol, all, {{imino, 8}}, onRingNitrogen);
+        if (g_amidineBesideStereo.mol == &mol) {
+            std::vector<int> toCopy;
+            const auto copy = SNChangedCopy(mol, all, {{imino, 8}}, &toCopy);
+            amide = AmidineCopyName(mol, *copy, toCopy, carbon, imino, onRingNitrogen);
+        } else {
+            amide = SNNameChangedCopy(mol, all, {{imino, 8}}, onRingNitrogen);
+        }
     } else {
         int amino = -1;
         for (int k = 0; k < vrNatch(mol, carbon); ++k)
@@ -1844,15 +1886,20 @@ bool SNNameAmidine(const vrMolecule& prepared, std::string& name)
         copy->AddBond(vrMolecule::MakeBond(toCopy[static_cast<size_t>(amino)], g, vrBondCodes::Single));
         copy->Modified();
         // Under a stereo guard the copy keeps the molecule's descriptors beyond the amidine, as a
-        // changed copy does.
-        const bool guarded = SNStereoCopies::Guarded() != nullptr;
+        // changed copy does; beside other stereo elements the copy's own road places them.
+        const bool besideStereo = g_amidineBesideStereo.mol == &mol;
+        const bool guarded = !besideStereo && SNStereoCopies::Guarded() != nullptr;
         const SNStereoCopies free(nullptr);
-        vrSet beyond = all;
-        for (int a : {carbon, imino, amino, group})
-            beyond.SetMem(a, false);
-        if (guarded && !SNAlignCopyStereo(mol, *copy, toCopy, &beyond))
-            ThrowSNUnsupported("stereo descriptors that a copy of the structure does not keep");
-        amide = SNNameCopy(*copy, false);
+        if (besideStereo) {
+            amide = AmidineCopyName(mol, *copy, toCopy, carbon, imino, false);
+        } else {
+            vrSet beyond = all;
+            for (int a : {carbon, imino, amino, group})
+                beyond.SetMem(a, false);
+            if (guarded && !SNAlignCopyStereo(mol, *copy, toCopy, &beyond))
+                ThrowSNUnsupported("stereo descriptors that a copy of the structure does not keep");
+            amide = SNNameCopy(*copy, false);
+        }
         const std::string n = "<i>N</i>";
         const size_t at = amide.find(n);
         if (at == std::string::npos || amide.find(n, at + 1) != std::string::npos)
@@ -1871,6 +1918,14 @@ bool SNNameAmidine(const vrMolecule& prepared, std::string& name)
             if (code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z) {
                 if (amide.front() == '(')
                     ThrowSNUnsupported(kUnsupportedThioAnalogue);
+                // A bare letter is the C=N's only where no other double bond could take one;
+                // else the road beside other stereo elements gives each its locant.
+                for (int b = 0; b < mol.GetNB(); ++b) {
+                    const vrCIPBondType other = root.GetOrigCIP().GetBondStereo(b, true);
+                    if (b != bond && other != vrCIPBondTypes::None && other != vrCIPBondTypes::SmallRingCis &&
+                        SNBondTakesDescriptor(mol, b))
+                        ThrowSNUnsupported(kUnsupportedThioAnalogue);
+                }
                 amide = std::string("(<i>") + (code == vrCIPBondTypes::E ? "E" : "Z") + "</i>)-" + amide;
             }
         }
@@ -1881,6 +1936,124 @@ bool SNNameAmidine(const vrMolecule& prepared, std::string& name)
     }
     name = WithAmideSuffix(amide, "carboximidamide", "imidamide");
     return true;
+}
+
+namespace {
+
+// The stereo marker a name begins with, "(...)-" of descriptors and their locants only, and the
+// rest; an empty marker where it begins with none.
+std::pair<std::string, std::string> LeadingStereoMarker(const std::string& name)
+{
+    if (name.empty() || name[0] != '(')
+        return {{}, name};
+    const size_t close = name.find(")-");
+    if (close == std::string::npos)
+        return {{}, name};
+    const std::string inside = name.substr(1, close - 1);
+    size_t start = 0;
+    while (start <= inside.size()) {
+        size_t end = inside.find(',', start);
+        if (end == std::string::npos)
+            end = inside.size();
+        const std::string item = inside.substr(start, end - start);
+        const size_t open = item.find("<i>");
+        if (open == std::string::npos || item.size() != open + 8 || item.compare(open + 4, 4, "</i>") != 0 ||
+            std::string("RSrsEZ").find(item[open + 3]) == std::string::npos ||
+            !std::all_of(item.begin(), item.begin() + static_cast<std::ptrdiff_t>(open),
+                         [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '\''; }))
+            return {{}, name};
+        start = end + 1;
+    }
+    return {inside, name.substr(close + 2)};
+}
+
+}  // namespace
+
+bool SNNameAmidineBesideStereo(const vrMolecule& prepared, std::string& name)
+{
+    SNNamedObject root(prepared, &prepared, nullptr);
+    // The mode is put back as it was, also where the naming throws.
+    struct Mode {
+        explicit Mode(AmidineBesideStereo now) { g_amidineBesideStereo = now; }
+        ~Mode() { g_amidineBesideStereo = before; }
+        Mode(const Mode&) = delete;
+        Mode& operator=(const Mode&) = delete;
+        const AmidineBesideStereo before = g_amidineBesideStereo;
+    };
+    std::string named;
+    AmidineBesideStereo met;
+    {
+        const Mode mode({&prepared, SNEmbedsStereo(root), -1, -1});
+        if (!SNNameAmidine(prepared, named))
+            return false;
+        met = g_amidineBesideStereo;
+    }
+    if (met.carbon < 0)
+        return false;
+    vrStereoCIP& cip = root.GetOrigCIP();
+    const int link = SNFindBond(prepared, met.carbon, met.imino);
+    const vrCIPBondType code =
+        link >= 0 && SNBondTakesDescriptor(prepared, link) ? cip.GetBondStereo(link, true) : vrCIPBondTypes::None;
+    const bool given = code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z;
+    const bool possible =
+        code == vrCIPBondTypes::UnspecifiedCrossed || code == vrCIPBondTypes::UnspecifiedCorresponding;
+    // A lone element beside a C=N without configuration: the one marker in front, which the
+    // caller's last road places.
+    if (!given && !met.embeds)
+        return false;
+    auto [marker, rest] = LeadingStereoMarker(named);
+    // The marker's items: centres without locants first, then located ones in locant order.
+    std::vector<std::string> items;
+    for (size_t start = 0; !marker.empty() && start <= marker.size();) {
+        const size_t end = std::min(marker.find(',', start), marker.size());
+        items.push_back(marker.substr(start, end - start));
+        start = end + 1;
+    }
+    bool locatedBond = false;
+    for (const std::string& item : items) {
+        const bool bond = item.find("<i>E</i>") != std::string::npos || item.find("<i>Z</i>") != std::string::npos;
+        // A double bond the parent's marker cites bare: the copy, short of the C=N, counted one
+        // bond fewer among those that call for locants.
+        if (bond && item.compare(0, 3, "<i>") == 0 && (given || possible))
+            return false;
+        locatedBond = locatedBond || bond;
+    }
+    if (given) {
+        const std::string letter = "<i>" + std::string(code == vrCIPBondTypes::E ? "E" : "Z") + "</i>";
+        // The C=N's letter needs no locant where no other double bond could take one outside the
+        // words, which cite their own; it follows the parent's centres, located or not.
+        bool locate = locatedBond;
+        for (int b = 0; b < prepared.GetNB(); ++b) {
+            if (b == link || !SNBondTakesDescriptor(prepared, b))
+                continue;
+            const vrCIPBondType other = cip.GetBondStereo(b, true);
+            locate = locate || other == vrCIPBondTypes::UnspecifiedCrossed ||
+                other == vrCIPBondTypes::UnspecifiedCorresponding;
+        }
+        if (!locate) {
+            name = "(" + (marker.empty() ? std::string() : marker + ",") + letter + ")-" + rest;
+        } else {
+            // Located, the letter stands at the carbon's locant: 1 for a chain's amidine, the
+            // lowest of the chain; a ring's carbo- suffix carbon has none of its own.
+            if (!EndsWith(rest, "imidamide") || EndsWith(rest, "carboximidamide") || EndsWith(rest, "diimidamide"))
+                return false;
+            std::string cited;
+            bool placed = false;
+            for (const std::string& item : items) {
+                if (!placed && item.compare(0, 3, "<i>") != 0) {
+                    cited += (cited.empty() ? "" : ",") + ("1" + letter);
+                    placed = true;
+                }
+                cited += (cited.empty() ? "" : ",") + item;
+            }
+            if (!placed)
+                cited += (cited.empty() ? "" : ",") + ("1" + letter);
+            name = "(" + cited + ")-" + rest;
+        }
+    } else {
+        name = named;
+    }
+    return SNNameCitesEveryDescriptor(prepared, name) && !SNNameCitesTooManyDescriptors(prepared, name);
 }
 
 namespace {

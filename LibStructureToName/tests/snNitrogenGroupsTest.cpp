@@ -121,6 +121,38 @@ TEST_F(SNNitrogenGroupsTest, OximesBesideOtherGroupsAreRefused)
     EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << name;
 }
 
+TEST_F(SNNitrogenGroupsTest, AmidoximesAndAldoximesBesideOtherStereoElements)
+{
+    // The amide copy of an amidine has no C=N, nor does the carbonyl copy of an oxime: the
+    // prefixes cite their own descriptors, and the C=N's letter needs no locant in front, after
+    // the parent's centres.
+    const Case cases[] = {
+        {"N/C(=N/O)c1ccc(/C=C/C)cc1",
+         "(<i>E</i>)-<i>N</i>'-hydroxy-4-((<i>E</i>)-prop-1-en-1-yl)benzene-1-carboximidamide"},
+        {"NC(=NO)c1ccc(/C=C/C)cc1", "<i>N</i>'-hydroxy-4-((<i>E</i>)-prop-1-en-1-yl)benzene-1-carboximidamide"},
+        {"CC(C)/N=C(/N)c1ccc(/C=C/C)cc1",
+         "(<i>E</i>)-4-((<i>E</i>)-prop-1-en-1-yl)-<i>N</i>'-(propan-2-yl)benzene-1-carboximidamide"},
+        {"CC[C@@H](C)C/C(N)=N/O", "(<i>R</i>,<i>Z</i>)-<i>N</i>'-hydroxy-3-methylpentanimidamide"},
+        {"C[C@@H](O)[C@@H](C)C/C(N)=N/O",
+         "(3<i>S</i>,4<i>R</i>,<i>Z</i>)-<i>N</i>',4-dihydroxy-3-methylpentanimidamide"},
+        // Beside another double bond that could take a letter, a chain's C=N at its carbon's 1.
+        {"N/C(=N/O)CCC=CC", "(1<i>E</i>)-<i>N</i>'-hydroxyhex-4-enimidamide"},
+        {"N/C(=N/O)C/C=C/C=C/C", "(1<i>E</i>,3<i>E</i>,5<i>E</i>)-<i>N</i>'-hydroxyhepta-3,5-dienimidamide"},
+        {"C/C=C/c1ccc(/C=N/O)cc1", "(<i>E</i>)-4-((<i>E</i>)-prop-1-en-1-yl)benzaldehyde oxime"},
+        {"O/N=C/c1ccc(/C=C/c2ccccc2)cc1", "(<i>E</i>)-4-((<i>E</i>)-2-phenylethenyl)benzaldehyde oxime"},
+    };
+    Expect(cases);
+    ExpectReadBack({"N/C(=N/O)c1ccc(/C=C/C)cc1", "NC(=NO)c1ccc(/C=C/C)cc1", "C[C@@H](O)[C@@H](C)C/C(N)=N/O",
+                    "N/C(=N/O)CCC=CC", "N/C(=N/O)C/C=C/C=C/C", "C/C=C/c1ccc(/C=N/O)cc1"});
+    // A double bond drawn without its configuration beside them: the C=N's letter would need a
+    // locant that a carbaldehyde's or a ring carboximidamide's carbon does not have. A chain's
+    // double bond that the copy cites bare would need one too.
+    for (const char* smiles : {"N/C(=N/O)c1ccc(C=CC)cc1", "CC=Cc1ccc(/C=N/O)cc1", "N/C(=N/O)CC/C=C/C"}) {
+        const std::string name = Name(smiles);
+        EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << smiles << " " << name;
+    }
+}
+
 TEST_F(SNNitrogenGroupsTest, CarbamatesAreEstersOfCarbamicAcid)
 {
     // The ester's group, then the nitrogen's groups joined to "carbamate" as in the carbamoyl word.

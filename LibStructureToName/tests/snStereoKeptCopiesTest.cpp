@@ -204,14 +204,19 @@ TEST_F(SNStereoKeptCopiesTest, AmidoximesKeepTheirGroupsCentresAndCiteTheCNInFro
     ExpectNamesReadBack(cases);
 }
 
-// The copy's letter for another double bond may not stand in front, where it reads as the
-// amidine's own C=N (drawn open here): "(E)-N'-hydroxy-4-(prop-1-en-1-yl)..." read back as
-// the E amidoxime with an open C=C.
+// The copy's letter for another double bond stays in that bond's word: in front it would read
+// as the amidine's own C=N, drawn open here ("(E)-N'-hydroxy-4-(prop-1-en-1-yl)..." read back as
+// the E amidoxime with an open C=C).
 TEST_F(SNStereoKeptCopiesTest, AmidoximesLeaveNoOtherBondsLetterInFront)
 {
-    for (const char* smiles :
-         {"NC(=NO)c1ccc(/C=C/C)cc1", "NC(=NOC)c1ccc(/N=C/c2ccccc2)cc1", "NC(=NOCc1n[nH]c(=S)n1/N=C/c1ccccc1)c1ccccc1"})
-        EXPECT_EQ(Name(smiles), snkit::Refused("a thio acid, hydrazide or amidine in this arrangement")) << smiles;
+    const snkit::NameCase cases[] = {
+        {"NC(=NO)c1ccc(/C=C/C)cc1", "<i>N</i>'-hydroxy-4-((<i>E</i>)-prop-1-en-1-yl)benzene-1-carboximidamide"},
+        {"NC(=NOC)c1ccc(/N=C/c2ccccc2)cc1",
+         "<i>N</i>'-methoxy-4-((<i>E</i>)-(phenylmethylene)amino)benzene-1-carboximidamide"},
+        {"N/C(=N/O)c1ccc(/N=C/c2ccccc2)cc1",
+         "(<i>E</i>)-<i>N</i>'-hydroxy-4-((<i>E</i>)-(phenylmethylene)amino)benzene-1-carboximidamide"},
+    };
+    ExpectNamesReadBack(cases);
 }
 
 TEST_F(SNStereoKeptCopiesTest, OneCIPCalculationServesAlikeMoleculesOfARun)
