@@ -5624,11 +5624,11 @@ bool SNNameAmideByAssembly(const vrMolecule& prepared, std::string& name, int* a
                            bool hasStereo, molecularBaseType kind)
 {
     // A sulfur on a ring carbon of a double bond (a thiazole's own, a benzimidazol-2-yl sulfide)
-    // makes no thio acid, and the carboxamide stays senior. Sulfonamides and hydrazides keep the
-    // stricter test: on such rings the older roads name them, with their own prefix words
+    // makes no thio acid, and the carboxamide or carbohydrazide stays senior. Sulfonamides keep
+    // the stricter test: on such rings the older roads name them, with their own prefix words
     // ("2-methylpropan-2-yl", "(phenylmethyl)").
     return NameAmideByAssemblyOf(prepared, name, amideGroups, onParent, routed, hasStereo, kind,
-                                 kind == baseTypeCarboxylicAmide);
+                                 kind == baseTypeCarboxylicAmide || kind == baseTypeCarboxylicHydrazide);
 }
 
 namespace {

@@ -1207,6 +1207,8 @@ bool CarbamimidoylChainWord(SNNamedObjectSubstituent* self, const vrMolecule& mo
     return true;
 }
 
+int OpenChainAcylNitrogen(const vrMolecule& mol, int c);
+
 bool HasDoubleOxygen(const vrMolecule& mol, int c)
 {
     const vrSet heavy = HeavyNeighbours(mol, c);
@@ -1225,8 +1227,9 @@ bool HasDoubleOxygen(const vrMolecule& mol, int c)
 // its N-locants, is not read back yet.
 bool IsCarbamoylLikeBesideFiledCarboxamides(const vrMolecule& mol, int c)
 {
-    if (SNAmideGroupsFiled::Kind() != baseTypeCarboxylicAmide || ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) ||
-        mol.GetAtom(c)->GetCharge() != 0 || vrNatch(mol, c) != 3)
+    const int kind = SNAmideGroupsFiled::Kind();
+    if ((kind != baseTypeCarboxylicAmide && kind != baseTypeCarboxylicHydrazide) || ElementOf(mol, c) != 6 ||
+        vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0 || vrNatch(mol, c) != 3)
         return false;
     int singleNitrogens = 0, carbons = 0, doubled = 0, chalcogen = 0, ringNitrogen = -1;
     for (int k = 0; k < vrNatch(mol, c); ++k) {
@@ -1249,6 +1252,12 @@ bool IsCarbamoylLikeBesideFiledCarboxamides(const vrMolecule& mol, int c)
     }
     if (doubled != 1 || !(singleNitrogens == 2 || (singleNitrogens == 1 && carbons == 1 && chalcogen == 0)))
         return false;
+    // Beside hydrazides, an acyl group on its nitrogen makes a carboxamide, which outranks them.
+    for (int k = 0; kind == baseTypeCarboxylicHydrazide && k < vrNatch(mol, c); ++k)
+        if (const int x = vrAatch(mol, c, k); ElementOf(mol, x) == 7)
+            for (int j = 0; j < vrNatch(mol, x); ++j)
+                if (const int y = vrAatch(mol, x, j); y != c && OpenChainAcylNitrogen(mol, y) == x)
+                    return false;
     if (chalcogen == 8 && ringNitrogen >= 0) {
         const vrRingInfo* rings = vrGetRingInfo(mol);
         const int block = rings->GetAtomsRBlock(ringNitrogen);
@@ -3625,6 +3634,7 @@ bool SNIsRingNitrogenAmineWithGroup(const vrMolecule& mol, int n);
 bool SNIsDisubstitutedAminoOnRingNitrogen(const vrMolecule& mol, int n);
 bool SNIsAminoOnPhosphorusParent(const vrMolecule& mol, int n);
 bool SNIsAcylaminoOnRingNitrogenBesideEster(const vrMolecule& mol, int n);
+bool SNIsCarbamoylNitrogenOnRingNitrogen(const vrMolecule& mol, int n);
 bool SNIsUnsaturatedRingOximeNitrogen(const vrMolecule& mol, int n, bool alkoxy = false);
 bool SNIsRingNitrogenOfImino(const vrMolecule& mol, int x);
 bool SNIsHydroxyiminomethylAminoCarbon(const vrMolecule& mol, int c);
@@ -4632,7 +4642,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
             amine = amine || ringNAmine || SNIsRingNitrogenAmineWithGroup(mol, a) ||
                 SNIsDisubstitutedAminoOnRingNitrogen(mol, a) ||
                 (!thiolIsPrefix && SNIsAminoOnPhosphorusParent(mol, a)) ||
-                SNIsAcylaminoOnRingNitrogenBesideEster(mol, a) || [&] {
+                SNIsAcylaminoOnRingNitrogenBesideEster(mol, a) || SNIsCarbamoylNitrogenOnRingNitrogen(mol, a) || [&] {
                     // The NH of a urea on a ring nitrogen, the ring's carbamoylamino prefix.
                     for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
                         if (ElementOf(mol, x) == 6 &&
@@ -4837,6 +4847,15 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
             if (IsUreaCarbonOfPrefix(mol, a) || IsUreaCarbonOfPrefix(mol, a, 16) ||
                 (oneOxo && IsUreaCarbonOnImino(mol, a)) || (oneOxo && IsUreaCarbonOnRingAmine(mol, a)) ||
                 IsUreaCarbonOnRingAmine(mol, a, 16))
+                continue;
+            // Nor is a urea, carbamate or carbamic acid whose NH sits on a ring nitrogen a hydrazide:
+            // the ring is the N-yl group of its carbamoyl word ("((4H-1,2,4-triazol-4-yl)carbamoyl)amino").
+            if (carbonyls == 1 && oxygens + nitrogens <= 3 && halogens == 0 && sulfurs == 0 && [&] {
+                    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+                        if (ElementOf(mol, x) == 7 && SNIsCarbamoylNitrogenOnRingNitrogen(mol, x))
+                            return true;
+                    return false;
+                }())
                 continue;
             // A bare semicarbazide on an amino nitrogen beside a group senior to hydrazides:
             // "((hydrazinecarbonyl)amino)".
@@ -6893,6 +6912,42 @@ bool SNIsAcylaminoOnRingNitrogenBesideEster(const vrMolecule& mol, int n)
             ++carbons;
     }
     return heavy.Count() == 3 && ringNitrogens == 1 && acyls == 1 && carbons == 1;
+}
+
+// The NH of a urea, carbamate or carbamic acid on a ring nitrogen, ring>N-NH-C(=O)-N or -O: an amine whose
+// group is the ring's N-yl (the ring's N-amine), cited in the carbamoyl word of the prefix that
+// holds it ("((3,5-dimethyl-4H-1,2,4-triazol-4-yl)carbamoyl)amino"), no hydrazine of its own.
+bool SNIsCarbamoylNitrogenOnRingNitrogen(const vrMolecule& mol, int n)
+{
+    if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 ||
+        vrValence(mol, n) != 3 || HydrogenCount(mol, n) != 1)
+        return false;
+    const vrSet heavy = HeavyNeighbours(mol, n);
+    int ringNitrogens = 0, carbonyls = 0;
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        if (Order(mol, n, x) != 1 || mol.GetAtom(x)->GetCharge() != 0)
+            return false;
+        if (ElementOf(mol, x) == 7 && vrIsAtomInRing(mol, x) && IsParentHeteroatom(mol, x) &&
+            HydrogenCount(mol, x) == 0) {
+            ++ringNitrogens;
+            continue;
+        }
+        if (ElementOf(mol, x) != 6 || vrIsAtomInRing(mol, x) || HeavyNeighbours(mol, x).Count() != 3)
+            return false;
+        int oxo = 0, ends = 0;
+        const vrSet around = HeavyNeighbours(mol, x) - Set1(n);
+        for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y)) {
+            const int e = ElementOf(mol, y);
+            if (mol.GetAtom(y)->GetCharge() != 0)
+                return false;
+            if (e == 8 && Order(mol, x, y) == 2 && vrNatch(mol, y) == 1)
+                ++oxo;
+            else if (Order(mol, x, y) == 1 && (e == 7 || e == 8))
+                ++ends;
+        }
+        carbonyls += oxo == 1 && ends == 1 ? 1 : 0;
+    }
+    return heavy.Count() == 2 && ringNitrogens == 1 && carbonyls == 1;
 }
 
 // The nitrogen of an oxime C=N-OH outside rings whose carbon is a ring atom of a ring with other

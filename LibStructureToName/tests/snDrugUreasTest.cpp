@@ -310,6 +310,33 @@ TEST_F(SNDrugUreasTest, ABiuretIsTheUreaCitingMorePrefixesWithTheOtherAsItsCarba
               snkit::Refused("a urea, thiourea, guanidine or semicarbazide with these substituents"));
 }
 
+TEST_F(SNDrugUreasTest, AUreasNitrogenOnARingNitrogenAndAnAmidoximeBesideAHydrazideArePrefixes)
+{
+    // The NH of a urea, carbamate or carbamic acid on a ring nitrogen is an amine whose group is
+    // the ring's N-yl, no hydrazide: beside a senior group, the ring stands in the carbamoyl word.
+    // Beside a filed carbohydrazide an amidoxime is its prefix as beside a carboxamide, and an
+    // acyl group on an amidine's nitrogen keeps the carboxamide senior. A thieno[2,3-b]pyridine's
+    // sulfur on its C=N carbon makes no thio acid that would outrank the hydrazide.
+    const snkit::NameCase cases[] = {
+        {"Cc1nnc(C)n1NC(=O)NC(C)C(=O)O",
+         "2-(((3,5-dimethyl-4<i>H</i>-1,2,4-triazol-4-yl)carbamoyl)amino)propanoic acid"},
+        {"Cc1nnc(C)n1NC(=O)Oc1ccc(cc1)C(=O)O",
+         "4-(((3,5-dimethyl-4<i>H</i>-1,2,4-triazol-4-yl)carbamoyl)oxy)benzoic acid"},
+        {"C1CCN(C1)NC(=O)Nc1ccc(cc1)C(=O)O", "4-(((pyrrolidin-1-yl)carbamoyl)amino)benzoic acid"},
+        {"Cc1nnc(C)n1NC(=O)Nc1ccc(cc1)C(=O)NN",
+         "4-(((3,5-dimethyl-4<i>H</i>-1,2,4-triazol-4-yl)carbamoyl)amino)benzohydrazide"},
+        {"NC(=NO)c1ccc(cc1)C(=O)NN", "4-(amino(hydroxyimino)methyl)benzohydrazide"},
+        {"NC(=NO)c1ccc(cc1)C(=O)NN=Cc1ccccc1", "4-(amino(hydroxyimino)methyl)-<i>N</i>'-benzylidenebenzohydrazide"},
+        {"NC(=NO)CC(=O)NN=C1CCCC1", "3-amino-<i>N</i>'-cyclopentylidene-3-(hydroxyimino)propanohydrazide"},
+        {"CC(=O)NNc1ccc(NC(=N)NC(=O)c2ccccc2)cc1",
+         "<i>N</i>-(((4-(2-acetylhydrazinyl)phenyl)amino)(imino)methyl)benzamide"},
+        {"Cc1cc(C)c2c(-c3ncc(Cl)s3)c(NCC(=O)NN=C3C(=O)Nc4ccccc43)sc2n1",
+         "2-((3-(5-chlorothiazol-2-yl)-4,6-dimethylthieno[2,3-<i>b</i>]pyridin-2-yl)amino)-<i>N</i>'-(2-oxoindolin-3-"
+         "ylidene)ethanohydrazide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 TEST_F(SNDrugUreasTest, ARefusedGroupOnAUreaNitrogenIsNamedInTheRefusal)
 {
     // N=N links have no prefix on these parents; a triazene carboxamide with groups on its amide
