@@ -3254,6 +3254,32 @@ std::string GuanidineYlideneWordOn(const vrMolecule& mol, const SNNamedObject& r
     return word.empty() || word[0] == '%' || !snatoms::EndsWith(word, "methylene") ? std::string() : word;
 }
 
+// The word of a semicarbazide's centre c on the nitrogen n, cited from its carbonyl as a
+// hydrazinecarbonyl group: the groups of its hydrazine nitrogens before "hydrazine-1-carbonyl",
+// an ylidene group (a semicarbazone's carbonyl compound) on nitrogen 2 ("(2,2-dimethylhydrazine-
+// 1-carbonyl)", "(2-benzylidenehydrazine-1-carbonyl)"), an acyl group there its acyl prefix;
+// empty for any other centre or where a group would need another name.
+std::string HydrazineCarbonylWordOn(const vrMolecule& mol, int c, int n)
+{
+    int chalcogen = -1, n1 = -1, n2 = -1, n4 = -1;
+    if (!ReadSemicarbazideCentre(mol, c, chalcogen, n1, n2, n4) || n4 != n || ElementOf(mol, chalcogen) != 8 ||
+        !IsAcyclicUncharged(mol, n1) || vrValence(mol, n1) != 3 || vrValence(mol, n2) != 3 ||
+        SNBondOrder(mol, SNFindBond(mol, n1, n2)) != 1)
+        return {};
+    vrSet core;
+    for (const int a : {c, chalcogen, n1, n2, n4})
+        core.SetMem(a);
+    std::vector<Prefix> prefixes;
+    try {
+        prefixes = HydrazideNitrogenGroups(mol, core, {n2, n1}, {n1}, n1);
+    } catch (const SNException&) {
+        return {};
+    }
+    // The semicarbazide's nitrogen 2 is the carbonyl's hydrazine nitrogen 1.
+    return prefixes.empty() ? std::string("hydrazinecarbonyl")
+                            : HydrazidePrefixText(prefixes, {{n2, 1}, {n1, 2}}) + "hydrazine-1-carbonyl";
+}
+
 // A sulfonamide with a urea's or a guanidine's carbon on its NH: the sulfonamide, which
 // outranks them, with that centre as its N-carbamoyl or N-carbamimidoyl prefix
 // ("N-carbamimidoyl-3,4-dichlorobenzene-1-sulfonamide", "N-(phenylcarbamoyl)benzenesulfonamide").
@@ -3331,9 +3357,9 @@ bool NameSulfonylCarbonAmide(const vrMolecule& mol, std::string& name)
     else if (const char* bare = CarbamoylOrHydrazinecarbonyl(mol, centre, nitrogen);
              bare && std::string(bare) == "carbamoyl")
         word = bare;
-    else if (const std::string carbamoyl = SemicarbazideCarbamoylWord(mol, root, centre, nitrogen);
-             !carbamoyl.empty() && carbamoyl.find("thioyl") == std::string::npos)
-        word = "(" + carbamoyl + ")";
+    else if (const std::string carbamoyl = SemicarbazideCarbamoylWord(mol, root, centre, nitrogen); !carbamoyl.empty())
+        // A thiourea's centre as well, which the sulfonamide outranks too ("N-(methylcarbamothioyl)").
+        word = carbamoyl == "carbamothioyl" ? carbamoyl : "(" + carbamoyl + ")";
     else if (const std::string ringCarbamoyl = RingNitrogenCarbamoylWord(mol, root, centre, nitrogen);
              !ringCarbamoyl.empty())
         word = "(" + ringCarbamoyl + ")";
@@ -3341,6 +3367,8 @@ bool NameSulfonylCarbonAmide(const vrMolecule& mol, std::string& name)
         word = "(" + ylidene + ")";
     else if (const std::string chain = CarbamoylCarbamoylWord(mol, root, centre, nitrogen); !chain.empty())
         word = "(" + chain + ")";
+    else if (const std::string hydrazine = HydrazineCarbonylWordOn(mol, centre, nitrogen); !hydrazine.empty())
+        word = "(" + hydrazine + ")";
     if (word.empty())
         return false;
     vrSet stop;

@@ -337,6 +337,24 @@ TEST_F(SNDrugUreasTest, AUreasNitrogenOnARingNitrogenAndAnAmidoximeBesideAHydraz
     ExpectNamesReadBack(cases);
 }
 
+TEST_F(SNDrugUreasTest, ASemicarbazideOrThioureaOnASulfonamidesNitrogenIsItsNPrefix)
+{
+    // The sulfonamide outranks both: the semicarbazide is cited from its carbonyl as the
+    // hydrazinecarbonyl group with its hydrazine's groups, ylidene and acyl groups among them;
+    // the thiourea as the carbamothioyl group, bare without marks.
+    const snkit::NameCase cases[] = {
+        {"CN(C)NC(=O)NS(=O)(=O)c1ccccc1", "<i>N</i>-(2,2-dimethylhydrazine-1-carbonyl)benzenesulfonamide"},
+        {"NNC(=O)NS(=O)(=O)c1ccccc1", "<i>N</i>-(hydrazinecarbonyl)benzenesulfonamide"},
+        {"O=C(NN=Cc1ccccc1)NS(=O)(=O)c1cccs1", "<i>N</i>-(2-benzylidenehydrazine-1-carbonyl)thiophene-2-sulfonamide"},
+        {"CC(=O)NNC(=O)NS(=O)(=O)c1ccccc1", "<i>N</i>-(2-acetylhydrazine-1-carbonyl)benzenesulfonamide"},
+        {"CN(C)NC(=O)N(C)S(=O)(=O)c1ccccc1",
+         "<i>N</i>-(2,2-dimethylhydrazine-1-carbonyl)-<i>N</i>-methylbenzenesulfonamide"},
+        {"NC(=S)NS(=O)(=O)c1ccccc1", "<i>N</i>-carbamothioylbenzenesulfonamide"},
+        {"CNC(=S)NS(=O)(=O)c1ccccc1", "<i>N</i>-(methylcarbamothioyl)benzenesulfonamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 TEST_F(SNDrugUreasTest, ARefusedGroupOnAUreaNitrogenIsNamedInTheRefusal)
 {
     // N=N links have no prefix on these parents; a triazene carboxamide with groups on its amide
