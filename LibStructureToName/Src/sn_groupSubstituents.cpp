@@ -6661,10 +6661,11 @@ bool HasGroupSeniorToHydrazide(const vrMolecule& mol)
             return true;
     }
     // An onium cation without hydrogen on its nitrogen (a quaternary ammonium, an N-substituted
-    // pyridinium) outranks the hydrazide: "1-(2-hydrazinyl-2-oxoethyl)pyridin-1-ium".
+    // pyridinium) outranks the hydrazide: "1-(2-hydrazinyl-2-oxoethyl)pyridin-1-ium"; so does a
+    // protonated tertiary amine ("4-(2-hydrazinyl-2-oxoethyl)morpholin-4-ium").
     for (int a = 0; a < mol.GetNA(); ++a) {
         if (ElementOf(mol, a) != 7 || mol.GetAtom(a)->GetCharge() != 1 || vrValence(mol, a) != 4 ||
-            HydrogenCount(mol, a) != 0 || snatoms::IsChargedNitroAtom(mol, a))
+            HydrogenCount(mol, a) > 1 || snatoms::IsChargedNitroAtom(mol, a))
             continue;
         bool oxide = false;
         for (int k = 0; k < vrNatch(mol, a); ++k)

@@ -1148,7 +1148,7 @@ namespace {
 bool SNIsOniumCationOutsideHydrazide(const vrMolecule& mol, int a, int carbon)
 {
     if (ElementOf(mol, a) != 7 || mol.GetAtom(a)->GetCharge() != 1 || vrValence(mol, a) != 4 ||
-        vrNumImplicitHydrogens(mol, a) != 0)
+        vrNumImplicitHydrogens(mol, a) > 1)
         return false;
     for (int k = 0; k < vrNatch(mol, a); ++k)
         if (vrAatch(mol, a, k) == carbon || ElementOf(mol, vrAatch(mol, a, k)) == 1)

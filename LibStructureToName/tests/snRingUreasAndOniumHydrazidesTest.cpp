@@ -81,6 +81,17 @@ TEST_F(SNRingUreasAndOniumHydrazidesTest, HydrazidesBesideAnOniumCationAreItsPre
          "2-(2-ethylidenehydrazinyl)-<i>N</i>,<i>N</i>,<i>N</i>-trimethyl-2-oxoethan-1-aminium"},
     };
     ExpectNamesReadBack(cases);
+    // So does a protonated tertiary amine, with the hydrazide as an acyl hydrazinylidene or
+    // hydrazinecarbonyl prefix.
+    const snkit::NameCase protonated[] = {
+        {"O=C(C[NH+]1CCOCC1)NN=C1CCCC1", "4-(2-(2-cyclopentylidenehydrazinyl)-2-oxoethyl)morpholin-4-ium"},
+        {"O=C(NN)c1cccc([NH+]2CCOCC2)c1", "4-(3-(hydrazinecarbonyl)phenyl)morpholin-4-ium"},
+        {"O=C(NN=Cc1cccc([NH+]2CCOCC2)c1)c1cc(Br)ccc1F",
+         "4-(3-((2-(5-bromo-2-fluorobenzoyl)hydrazinylidene)methyl)phenyl)morpholin-4-ium"},
+        {"O=C(N/N=C\\c1cccc([NH+]2CCOCC2)c1)c1cc(Br)ccc1F",
+         "(<i>Z</i>)-4-(3-((2-(5-bromo-2-fluorobenzoyl)hydrazinylidene)methyl)phenyl)morpholin-4-ium"},
+    };
+    ExpectNamesReadBack(protonated);
 }
 
 // A urea on an imine nitrogen beside a senior cation or acid is the carbamoylimino prefix.
