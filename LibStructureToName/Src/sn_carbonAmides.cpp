@@ -230,6 +230,35 @@ bool SNRingNitrogenAcylCarbon(const vrMolecule& mol, int c);
 // whose chalcogen is that element or a junior one (its element number no lower) ranks with the
 // parent, which the caller chooses among the centres.
 bool IsUreaCentreOfChalcogen(const vrMolecule& mol, int c, int chalcogenAtLeast);
+
+// A hydrazone's C=N from the group carbon a to the open-chain nitrogen x, whose far nitrogen
+// holds carbon groups or hydrogen and no acyl or thioacyl group (a hydrazide's), or the azine's
+// second C=N: the group's ylidenehydrazinyl or hydrazinylidene prefix, which ranks below the
+// carbon amides ("2-(2-benzylidenehydrazinyl)phenyl").
+bool IsPlainHydrazoneBond(const vrMolecule& mol, int a, int x)
+{
+    if (ElementOf(mol, x) != 7 || !IsAcyclicUncharged(mol, x) || vrNatch(mol, x) != 2 ||
+        SNBondOrder(mol, SNFindBond(mol, a, x)) != 2)
+        return false;
+    const int far = vrOtherAtom(mol, x, a, nullptr);
+    if (far < 0 || ElementOf(mol, far) != 7 || mol.GetAtom(far)->GetCharge() != 0 ||
+        SNBondOrder(mol, SNFindBond(mol, x, far)) != 1)
+        return false;
+    for (int k = 0; k < vrNatch(mol, far); ++k) {
+        const int z = vrAatch(mol, far, k);
+        if (z == x || ElementOf(mol, z) == 1)
+            continue;
+        if (ElementOf(mol, z) != 6)
+            return false;
+        for (int j = 0; j < vrNatch(mol, z); ++j) {
+            const int e = ElementOf(mol, vrAatch(mol, z, j));
+            if ((e == 8 || e == 16) && SNBondOrder(mol, vrBatch(mol, z, j)) == 2)
+                return false;
+        }
+    }
+    return true;
+}
+
 bool IsJuniorGroup(const vrMolecule& mol, const vrSet& atoms, int hydrazoneNitrogen = -1, bool ringOxo = false,
                    int ureaChalcogen = 0)
 {
@@ -250,7 +279,7 @@ bool IsJuniorGroup(const vrMolecule& mol, const vrSet& atoms, int hydrazoneNitro
                 (mol.GetAtom(x)->GetCharge() == 0 || (oxidoPrefixes && SNIsRingNitrogenOxideAtom(mol, x))) &&
                 vrIsBondInRing(mol, vrBatch(mol, a, k)))
                 continue;
-            if (x == hydrazoneNitrogen || IsOxoOrCyanoBond(mol, a, x))
+            if (x == hydrazoneNitrogen || IsOxoOrCyanoBond(mol, a, x) || IsPlainHydrazoneBond(mol, a, x))
                 continue;
             if (ringOxo && vrIsAtomInRing(mol, a) && (ElementOf(mol, x) == 8 || ElementOf(mol, x) == 16) &&
                 vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0)
@@ -1467,7 +1496,8 @@ std::vector<Prefix> HydrazideNitrogenGroups(const vrMolecule& mol, const vrSet& 
                         ElementOf(mol, y) == 8 && IsAcylCarbon(mol, a) && SNRingNitrogenAcylCarbon(mol, a);
                     if (ElementOf(mol, y) != 6 && ElementOf(mol, y) != 1 && y != n && !IsParentHeteroatom(mol, y) &&
                         SNBondOrder(mol, vrBatch(mol, a, j)) != 1 && !IsOxoOrCyanoBond(mol, a, y) && !ringOxo &&
-                        !ringNitrogenAcyl && !IsHydroxyiminoOnHydrazoneGroup(mol, a, y) && !IsAldehydeBond(mol, a, y))
+                        !ringNitrogenAcyl && !IsHydroxyiminoOnHydrazoneGroup(mol, a, y) && !IsAldehydeBond(mol, a, y) &&
+                        !IsPlainHydrazoneBond(mol, a, y))
                         ThrowSNUnsupported(kUnsupportedCarbonAmide);
                 }
             }

@@ -355,6 +355,25 @@ TEST_F(SNDrugUreasTest, ASemicarbazideOrThioureaOnASulfonamidesNitrogenIsItsNPre
     ExpectNamesReadBack(cases);
 }
 
+TEST_F(SNDrugUreasTest, AHydrazoneInAGroupOnAUreaOrSemicarbazideIsItsPrefix)
+{
+    // A hydrazone ranks below the carbon amides: its ylidenehydrazinyl or hydrazinylidene prefix
+    // in the group; the oxygen semicarbazide stays the parent before the thio one. An acyl
+    // group on the hydrazone's far nitrogen makes a hydrazide, which does not rank below.
+    const snkit::NameCase cases[] = {
+        {"NC(=S)Nc1cc(Br)ccc1NN=Cc1ccccc1", "(2-(2-benzylidenehydrazinyl)-5-bromophenyl)thiourea"},
+        {"NC(=S)Nc1ccc(C=NNc2nc3ccccc3s2)cc1", "(4-((2-(1,3-benzothiazol-2-yl)hydrazinylidene)methyl)phenyl)thiourea"},
+        {"CNC(=S)NNC(=O)Nc1ccc(Br)cc1NN=Cc1ccccc1",
+         "4-(2-(2-benzylidenehydrazinyl)-4-bromophenyl)-1-(methylcarbamothioyl)semicarbazide"},
+        {"CNC(=S)NNC(=O)Nc1ccc(Br)cc1N1C(=O)CSC1=NN=Cc1ccc(C)cc1",
+         "4-(4-bromo-2-(2-(2-(4-methylbenzylidene)hydrazinylidene)-4-oxothiazolidin-3-yl)phenyl)-1-"
+         "(methylcarbamothioyl)semicarbazide"},
+    };
+    ExpectNamesReadBack(cases);
+    EXPECT_EQ(Name("NC(=S)Nc1ccc(C=NNC(=O)c2ccccc2)cc1"),
+              "<i>N</i>'-(4-(carbamothioylamino)benzylidene)benzohydrazide");
+}
+
 TEST_F(SNDrugUreasTest, ARefusedGroupOnAUreaNitrogenIsNamedInTheRefusal)
 {
     // N=N links have no prefix on these parents; a triazene carboxamide with groups on its amide
