@@ -2195,19 +2195,23 @@ int UreaNitrogenEnd(const vrMolecule& mol, int c, int n)
 }
 
 // Whether the urea carbon's two nitrogens are of the two kinds of UreaNitrogenEnd, in either order.
-bool IsUreaCarbonWithEnds(const vrMolecule& mol, int c, int one, int other)
+bool IsUreaCarbonWithEnds(const vrMolecule& mol, int c, int one, int other, int chalcogen = 8)
 {
     int n1 = -1, n2 = -1;
-    if (!OpenUreaNitrogens(mol, c, n1, n2))
+    if (!OpenUreaNitrogens(mol, c, n1, n2, chalcogen))
         return false;
     const int e1 = UreaNitrogenEnd(mol, c, n1), e2 = UreaNitrogenEnd(mol, c, n2);
     return (e1 == one && e2 == other) || (e1 == other && e2 == one);
 }
 
-// A urea carbon on an imine nitrogen of the parent, O=C(N)-N=C, its other nitrogen holding
-// hydrogen or carbon groups on single bonds: beside a senior group the carbamoyl group of an
-// imino prefix ("(carbamoylimino)", "((phenylcarbamoyl)imino)").
-bool IsUreaCarbonOnImino(const vrMolecule& mol, int c) { return IsUreaCarbonWithEnds(mol, c, 1, 2); }
+// A urea carbon on an imine nitrogen of the parent, O=C(N)-N=C (S=C with `chalcogen` 16), its
+// other nitrogen holding hydrogen or carbon groups on single bonds: beside a senior group the
+// carbamoyl or carbamothioyl group of an imino prefix ("(carbamoylimino)",
+// "((phenylcarbamothioyl)imino)").
+bool IsUreaCarbonOnImino(const vrMolecule& mol, int c, int chalcogen = 8)
+{
+    return IsUreaCarbonWithEnds(mol, c, 1, 2, chalcogen);
+}
 
 // A semicarbazide's carbon O=C(NH-NH2)-N on an open-chain amine nitrogen whose other groups are
 // carbons on single bonds (at least one), its hydrazine end bare.
@@ -4807,7 +4811,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
             // A thiourea beside a senior group is cited as carbamothioylamino.
             if (sulfurs > 0 && oxygens + nitrogens + halogens + sulfurs > 1 && !thioacetal &&
                 !IsUreaCarbonOfPrefix(mol, a, 16) && !IsOnCarbamoylPrefixNitrogen(mol, a, IsUreaCarbonOnAcylNitrogen) &&
-                !IsUreaCarbonOnRingAmine(mol, a, 16))
+                !IsUreaCarbonOnRingAmine(mol, a, 16) && !IsUreaCarbonOnImino(mol, a, 16))
                 ThrowSNUnsupported(SulfurCarbonRefusal(mol, a));
             const bool carboxy = carbonyls == 1 && oxygens == 2 && nitrogens == 0 && halogens == 0;
             if (carboxy) {
@@ -4846,7 +4850,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
             const bool oneOxo = carbonyls == 1 && oxygens == 1 && halogens == 0 && sulfurs == 0;
             if (IsUreaCarbonOfPrefix(mol, a) || IsUreaCarbonOfPrefix(mol, a, 16) ||
                 (oneOxo && IsUreaCarbonOnImino(mol, a)) || (oneOxo && IsUreaCarbonOnRingAmine(mol, a)) ||
-                IsUreaCarbonOnRingAmine(mol, a, 16))
+                IsUreaCarbonOnRingAmine(mol, a, 16) || IsUreaCarbonOnImino(mol, a, 16))
                 continue;
             // Nor is a urea, carbamate or carbamic acid whose NH sits on a ring nitrogen a hydrazide:
             // the ring is the N-yl group of its carbamoyl word ("((4H-1,2,4-triazol-4-yl)carbamoyl)amino").

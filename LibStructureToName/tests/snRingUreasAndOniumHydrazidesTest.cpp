@@ -102,6 +102,10 @@ TEST_F(SNRingUreasAndOniumHydrazidesTest, UreasOnAnImineNitrogenBesideASeniorGro
         {"[N+]2(=NOC(=NC(=O)Nc1cc(ccc1)C(F)(F)F)C2)C(Cc3ccccc3)C",
          "3-(1-phenylpropan-2-yl)-5-(((3-(trifluoromethyl)phenyl)carbamoyl)imino)-4,5-dihydro-1,2,3-oxadiazol-3-ium"},
         {"OC(=O)C(=NC(=O)Nc1ccccc1)C", "2-((phenylcarbamoyl)imino)propanoic acid"},
+        // A thiourea's carbamothioylimino likewise.
+        {"OC(=O)C(=NC(=S)Nc1ccccc1)C", "2-((phenylcarbamothioyl)imino)propanoic acid"},
+        {"Cc1sc(=NC(=S)Nc2ccccc2)[nH]c1C(=O)O",
+         "5-methyl-2-((phenylcarbamothioyl)imino)-2,3-dihydrothiazole-4-carboxylic acid"},
     };
     ExpectNamesReadBack(cases);
     // Without a senior group the urea is the parent.
