@@ -6830,10 +6830,34 @@ bool SNNamedObjectSubstituent::NameHydrazineCarbonyl(int at, int n1, std::string
 
 namespace {
 
+// The carbon c on the nitrogen n of an open-chain urea, carbamate or carbamic acid: its oxo
+// oxygen and one more nitrogen or oxygen on a single bond.
+bool IsCarbamoylCarbonOn(const vrMolecule& mol, int c, int n)
+{
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || HeavyNeighbours(mol, c).Count() != 3)
+        return false;
+    int oxo = 0, ends = 0;
+    const vrSet around = HeavyNeighbours(mol, c) - Set1(n);
+    for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y)) {
+        const int e = ElementOf(mol, y);
+        if (mol.GetAtom(y)->GetCharge() != 0)
+            return false;
+        if (e == 8 && Order(mol, c, y) == 2 && vrNatch(mol, y) == 1)
+            ++oxo;
+        else if (Order(mol, c, y) == 1 && (e == 7 || e == 8))
+            ++ends;
+    }
+    return oxo == 1 && ends == 1;
+}
+
+// The kind of carbon group SNIsGroupedAminoOnRingNitrogen asks for.
+enum class RingAminoGroup { Plain, Acyl, Carbamoyl };
+
 // A nitrogen outside rings on a ring nitrogen, with `hydrogens` hydrogens (1 or 0) and one or two
-// carbon groups of its own on single bonds, no acyl carbon; with `acyl`, its carbon an amide's
-// acyl carbon instead.
-bool SNIsGroupedAminoOnRingNitrogen(const vrMolecule& mol, int n, int hydrogens, bool acyl = false)
+// carbon groups of its own on single bonds, no acyl carbon; with `kind` Acyl, its carbon an
+// amide's acyl carbon instead, with Carbamoyl a urea's, carbamate's or carbamic acid's carbonyl.
+bool SNIsGroupedAminoOnRingNitrogen(const vrMolecule& mol, int n, int hydrogens,
+                                    RingAminoGroup kind = RingAminoGroup::Plain)
 {
     if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 ||
         vrValence(mol, n) != 3 || HydrogenCount(mol, n) != hydrogens)
@@ -6846,8 +6870,10 @@ bool SNIsGroupedAminoOnRingNitrogen(const vrMolecule& mol, int n, int hydrogens,
         if (ElementOf(mol, x) == 7 && vrIsAtomInRing(mol, x) && IsParentHeteroatom(mol, x))
             ++ringNitrogens;
         else if (ElementOf(mol, x) == 6 &&
-                 (acyl ? OpenChainAcylNitrogen(mol, x) == n
-                       : IsPlainHydrazineCarbon(mol, x, n, 1) && !HasDoubleOxygen(mol, x)))
+                 (kind == RingAminoGroup::Acyl ? OpenChainAcylNitrogen(mol, x) == n
+                      : kind == RingAminoGroup::Carbamoyl
+                      ? IsCarbamoylCarbonOn(mol, x, n)
+                      : IsPlainHydrazineCarbon(mol, x, n, 1) && !HasDoubleOxygen(mol, x)))
             ++carbons;
     }
     return heavy.Count() == 3 - hydrogens && ringNitrogens == 1 && carbons == 2 - hydrogens;
@@ -6897,7 +6923,7 @@ bool SNIsAcylaminoOnRingNitrogenBesideEster(const vrMolecule& mol, int n)
 {
     if (!SNEsterGroupsFiled::On())
         return false;
-    if (SNIsGroupedAminoOnRingNitrogen(mol, n, 1, true))
+    if (SNIsGroupedAminoOnRingNitrogen(mol, n, 1, RingAminoGroup::Acyl))
         return true;
     // So is the amide's nitrogen with a carbon group of its own: the ring's
     // acyl(alkyl)amino prefix ("4-(acetyl(methyl)amino)").
@@ -6919,40 +6945,12 @@ bool SNIsAcylaminoOnRingNitrogenBesideEster(const vrMolecule& mol, int n)
     return heavy.Count() == 3 && ringNitrogens == 1 && acyls == 1 && carbons == 1;
 }
 
-// The NH of a urea, carbamate or carbamic acid on a ring nitrogen, ring>N-NH-C(=O)-N or -O: an amine whose
-// group is the ring's N-yl (the ring's N-amine), cited in the carbamoyl word of the prefix that
-// holds it ("((3,5-dimethyl-4H-1,2,4-triazol-4-yl)carbamoyl)amino"), no hydrazine of its own.
+// The NH of a urea, carbamate or carbamic acid on a ring nitrogen, ring>N-NH-C(=O)-N or -O: an
+// amine whose group is the ring's N-yl (the ring's N-amine), cited in the carbamoyl word of the
+// prefix that holds it ("((3,5-dimethyl-4H-1,2,4-triazol-4-yl)carbamoyl)amino"), no hydrazine.
 bool SNIsCarbamoylNitrogenOnRingNitrogen(const vrMolecule& mol, int n)
 {
-    if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 ||
-        vrValence(mol, n) != 3 || HydrogenCount(mol, n) != 1)
-        return false;
-    const vrSet heavy = HeavyNeighbours(mol, n);
-    int ringNitrogens = 0, carbonyls = 0;
-    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
-        if (Order(mol, n, x) != 1 || mol.GetAtom(x)->GetCharge() != 0)
-            return false;
-        if (ElementOf(mol, x) == 7 && vrIsAtomInRing(mol, x) && IsParentHeteroatom(mol, x) &&
-            HydrogenCount(mol, x) == 0) {
-            ++ringNitrogens;
-            continue;
-        }
-        if (ElementOf(mol, x) != 6 || vrIsAtomInRing(mol, x) || HeavyNeighbours(mol, x).Count() != 3)
-            return false;
-        int oxo = 0, ends = 0;
-        const vrSet around = HeavyNeighbours(mol, x) - Set1(n);
-        for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y)) {
-            const int e = ElementOf(mol, y);
-            if (mol.GetAtom(y)->GetCharge() != 0)
-                return false;
-            if (e == 8 && Order(mol, x, y) == 2 && vrNatch(mol, y) == 1)
-                ++oxo;
-            else if (Order(mol, x, y) == 1 && (e == 7 || e == 8))
-                ++ends;
-        }
-        carbonyls += oxo == 1 && ends == 1 ? 1 : 0;
-    }
-    return heavy.Count() == 2 && ringNitrogens == 1 && carbonyls == 1;
+    return SNIsGroupedAminoOnRingNitrogen(mol, n, 1, RingAminoGroup::Carbamoyl);
 }
 
 // The nitrogen of an oxime C=N-OH outside rings whose carbon is a ring atom of a ring with other
