@@ -4798,6 +4798,23 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
             // acid: the ring's amido prefix ("2-(piperidine-1-carboxamido)benzoic acid").
             if ((freeAcid || seniorEster) && SNRingCarboxamidoCentre(mol, a, 1))
                 continue;
+            // A urea's or thiourea's carbonyl on a ring nitrogen whose open nitrogen holds a
+            // sulfonyl group: the ring's (sulfonyl)carbamoyl or carbamothioyl prefix beside a free
+            // acid or ester ("4-((benzenesulfonyl)carbamothioyl)piperazin-1-yl").
+            if ((freeAcid || seniorEster) && [&] {
+                    int ring = -1, open = -1;
+                    if (!SNRingCarboxamidoCentre(mol, a, -1, nullptr, &ring, &open) || !IsParentHeteroatom(mol, ring))
+                        return false;
+                    int sulfonyls = 0;
+                    const vrSet around = HeavyNeighbours(mol, open) - Set1(a);
+                    for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
+                        if (ElementOf(mol, y) == 16 && IsHeteroGroupOfCarbamoylPrefix(mol, open, y))
+                            ++sulfonyls;
+                        else
+                            return false;
+                    return sulfonyls == 1;
+                }())
+                continue;
             // So is a semicarbazone's centre on that NH: "(2-benzylidenehydrazine-1-carbothioamido)".
             if (freeAcid && (SNHydrazoneCarboxamidoCentre(mol, a, 1) || OnHydrazoneCarboxamidoCentre(mol, a)))
                 continue;
@@ -5215,6 +5232,17 @@ std::string CarbamothioylPrefixWord(SNNamedObjectSubstituent* self, const vrMole
     for (int x = around.NextMem(-1); x >= 0; x = around.NextMem(x)) {
         if (x == c)
             continue;
+        // A sulfonyl group there, named from its sulfonic acid as on a sulfonylurea's carbamoyl
+        // ("(benzenesulfonyl)carbamothioyl").
+        if (ElementOf(mol, x) == 16 && IsHeteroGroupOfCarbamoylPrefix(mol, n, x)) {
+            const std::string sulfonyl = SNSulfonylWordOnNitrogen(mol, x, n);
+            if (sulfonyl.empty())
+                return {};
+            auto& entry = groups[SNLettersOfCompoundPrefix(sulfonyl) + " " + sulfonyl];
+            entry.first = "(" + sulfonyl + ")";
+            ++entry.second;
+            continue;
+        }
         if (ElementOf(mol, x) != 6 || Order(mol, n, x) != 1)
             return {};
         std::unique_ptr<SNParentSubstituent> built(

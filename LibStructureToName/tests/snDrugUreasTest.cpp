@@ -374,6 +374,20 @@ TEST_F(SNDrugUreasTest, AHydrazoneInAGroupOnAUreaOrSemicarbazideIsItsPrefix)
               "<i>N</i>'-(4-(carbamothioylamino)benzylidene)benzohydrazide");
 }
 
+TEST_F(SNDrugUreasTest, ASulfonylUreaOnARingNitrogenBesideAnAcidIsTheRingsCarbamoylPrefix)
+{
+    // The sulfonyl group stands in the carbamoyl or carbamothioyl word as on an open-chain
+    // sulfonylurea's, named from its sulfonic acid.
+    const snkit::NameCase cases[] = {
+        {"OC(=O)CN1CCN(CC1)C(=O)NS(=O)(=O)c1ccccc1", "2-(4-((benzenesulfonyl)carbamoyl)piperazin-1-yl)ethanoic acid"},
+        {"OC(=O)CN1CCN(CC1)C(=S)NS(=O)(=O)c1ccccc1",
+         "2-(4-((benzenesulfonyl)carbamothioyl)piperazin-1-yl)ethanoic acid"},
+        {"C[C@@H]1CN(C(=S)NS(=O)(=O)c2cccc3cccnc23)CCN1CC(=O)O",
+         "(<i>R</i>)-2-(2-methyl-4-((quinoline-8-sulfonyl)carbamothioyl)piperazin-1-yl)ethanoic acid"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 TEST_F(SNDrugUreasTest, ARefusedGroupOnAUreaNitrogenIsNamedInTheRefusal)
 {
     // N=N links have no prefix on these parents; a triazene carboxamide with groups on its amide
