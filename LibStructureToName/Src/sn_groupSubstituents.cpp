@@ -6748,7 +6748,9 @@ int SNHydrazidePrefixPartner(const vrMolecule& mol, int n, bool seniorGroup)
             return -1;
         acyls += endAcyls;
     }
-    if (acyls == 0 || doubles > 1 || !seniorGroup)
+    // Or a carbamoyl group on each end, a hydrazine-1,2-dicarboxamide ("((2-(methylcarbamothioyl)
+    // hydrazine-1-carbonyl)amino)").
+    if ((acyls == 0 && carbamoyls != 2) || doubles > 1 || !seniorGroup)
         return -1;
     // Beside an amide only, the semicarbazide keeps its own name, the amide's acyl group its prefix.
     if (carbamoyls > 0 && !SNHasFreeCarboxylicAcid(mol) && SNCarboxylicEsterOxygens(mol).IsEmpty() && [&] {

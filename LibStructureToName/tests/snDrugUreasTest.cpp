@@ -388,6 +388,19 @@ TEST_F(SNDrugUreasTest, ASulfonylUreaOnARingNitrogenBesideAnAcidIsTheRingsCarbam
     ExpectNamesReadBack(cases);
 }
 
+TEST_F(SNDrugUreasTest, AHydrazineDicarboxamideBesideAnAcidIsItsHydrazineCarbonylAminoPrefix)
+{
+    // A carbamoyl or carbamothioyl group on each nitrogen of the hydrazine: the one on the
+    // acid's side is the hydrazine-1-carbonyl of an amino prefix, the other its 2-prefix.
+    const snkit::NameCase cases[] = {
+        {"CNC(=S)NNC(=O)NC(C)C(=O)O", "2-((2-(methylcarbamothioyl)hydrazine-1-carbonyl)amino)propanoic acid"},
+        {"CNC(=S)NNC(=O)N[C@H](C)C(=O)O",
+         "(<i>R</i>)-2-((2-(methylcarbamothioyl)hydrazine-1-carbonyl)amino)propanoic acid"},
+        {"NC(=O)NNC(=O)Nc1ccc(cc1)C(=O)O", "4-((2-carbamoylhydrazine-1-carbonyl)amino)benzoic acid"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 TEST_F(SNDrugUreasTest, ARefusedGroupOnAUreaNitrogenIsNamedInTheRefusal)
 {
     // N=N links have no prefix on these parents; a triazene carboxamide with groups on its amide
