@@ -401,6 +401,17 @@ TEST_F(SNDrugUreasTest, AHydrazineDicarboxamideBesideAnAcidIsItsHydrazineCarbony
     ExpectNamesReadBack(cases);
 }
 
+TEST_F(SNDrugUreasTest, AThioamideOutranksACarbohydrazideAsAnAmideDoes)
+{
+    // The thioamide's oxygen copy names the hydrazide as its prefix.
+    const snkit::NameCase cases[] = {
+        {"NC(=S)c1ccc(cc1)C(=O)NN", "4-(hydrazinecarbonyl)benzene-1-carbothioamide"},
+        {"NC(=S)c1ccc(cc1)CC(=O)NN=C1CCCC1", "4-(2-(2-cyclopentylidenehydrazinyl)-2-oxoethyl)benzene-1-carbothioamide"},
+        {"CC(=S)Nc1ccc(cc1)C(=O)NN", "<i>N</i>-(4-(hydrazinecarbonyl)phenyl)ethanethioamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 TEST_F(SNDrugUreasTest, ARefusedGroupOnAUreaNitrogenIsNamedInTheRefusal)
 {
     // N=N links have no prefix on these parents; a triazene carboxamide with groups on its amide
