@@ -3300,8 +3300,11 @@ std::string HydrazineCarbonylWordOn(const vrMolecule& mol, int c, int n)
     for (const int a : {c, chalcogen, n1, n2, n4})
         core.SetMem(a);
     std::vector<Prefix> prefixes;
+    // A second centre on nitrogen 1 is its carbamoyl or carbamothioyl word
+    // ("(2-(methylcarbamothioyl)hydrazine-1-carbonyl)").
+    bool carbamoylWords = false;
     try {
-        prefixes = HydrazideNitrogenGroups(mol, core, {n2, n1}, {n1}, n1);
+        prefixes = HydrazideNitrogenGroups(mol, core, {n2, n1}, {n1}, n1, &carbamoylWords);
     } catch (const SNException&) {
         return {};
     }

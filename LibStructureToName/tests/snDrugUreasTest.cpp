@@ -347,6 +347,8 @@ TEST_F(SNDrugUreasTest, ASemicarbazideOrThioureaOnASulfonamidesNitrogenIsItsNPre
         {"NNC(=O)NS(=O)(=O)c1ccccc1", "<i>N</i>-(hydrazinecarbonyl)benzenesulfonamide"},
         {"O=C(NN=Cc1ccccc1)NS(=O)(=O)c1cccs1", "<i>N</i>-(2-benzylidenehydrazine-1-carbonyl)thiophene-2-sulfonamide"},
         {"CC(=O)NNC(=O)NS(=O)(=O)c1ccccc1", "<i>N</i>-(2-acetylhydrazine-1-carbonyl)benzenesulfonamide"},
+        {"CNC(=S)NNC(=O)NS(=O)(=O)c1ccccc1",
+         "<i>N</i>-(2-(methylcarbamothioyl)hydrazine-1-carbonyl)benzenesulfonamide"},
         {"CN(C)NC(=O)N(C)S(=O)(=O)c1ccccc1",
          "<i>N</i>-(2,2-dimethylhydrazine-1-carbonyl)-<i>N</i>-methylbenzenesulfonamide"},
         {"NC(=S)NS(=O)(=O)c1ccccc1", "<i>N</i>-carbamothioylbenzenesulfonamide"},
