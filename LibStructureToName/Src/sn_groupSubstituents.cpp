@@ -1228,8 +1228,8 @@ bool HasDoubleOxygen(const vrMolecule& mol, int c)
 bool IsCarbamoylLikeBesideFiledCarboxamides(const vrMolecule& mol, int c)
 {
     const int kind = SNAmideGroupsFiled::Kind();
-    if ((kind != baseTypeCarboxylicAmide && kind != baseTypeCarboxylicHydrazide) || ElementOf(mol, c) != 6 ||
-        vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0 || vrNatch(mol, c) != 3)
+    if ((kind != baseTypeCarboxylicAmide && kind != baseTypeCarboxylicHydrazide && kind != baseTypeChalcogenAmide) ||
+        ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0 || vrNatch(mol, c) != 3)
         return false;
     int singleNitrogens = 0, carbons = 0, doubled = 0, chalcogen = 0, ringNitrogen = -1;
     for (int k = 0; k < vrNatch(mol, c); ++k) {
@@ -1251,6 +1251,9 @@ bool IsCarbamoylLikeBesideFiledCarboxamides(const vrMolecule& mol, int c)
             return false;
     }
     if (doubled != 1 || !(singleNitrogens == 2 || (singleNitrogens == 1 && carbons == 1 && chalcogen == 0)))
+        return false;
+    // Beside sulfonamides, only an amidine's carbon (the ureas there have roads of their own).
+    if (kind == baseTypeChalcogenAmide && !(singleNitrogens == 1 && carbons == 1))
         return false;
     // Beside hydrazides, an acyl group on its nitrogen makes a carboxamide, which outranks them.
     for (int k = 0; kind == baseTypeCarboxylicHydrazide && k < vrNatch(mol, c); ++k)

@@ -314,9 +314,10 @@ TEST_F(SNDrugUreasTest, AUreasNitrogenOnARingNitrogenAndAnAmidoximeBesideAHydraz
 {
     // The NH of a urea, carbamate or carbamic acid on a ring nitrogen is an amine whose group is
     // the ring's N-yl, no hydrazide: beside a senior group, the ring stands in the carbamoyl word.
-    // Beside a filed carbohydrazide an amidoxime is its prefix as beside a carboxamide, and an
-    // acyl group on an amidine's nitrogen keeps the carboxamide senior. A thieno[2,3-b]pyridine's
-    // sulfur on its C=N carbon makes no thio acid that would outrank the hydrazide.
+    // Beside a filed carbohydrazide or sulfonamide an amidoxime is its prefix as beside a
+    // carboxamide, and an acyl group on an amidine's nitrogen keeps the carboxamide senior. A
+    // thieno[2,3-b]pyridine's sulfur on its C=N carbon makes no thio acid that would outrank the
+    // hydrazide.
     const snkit::NameCase cases[] = {
         {"Cc1nnc(C)n1NC(=O)NC(C)C(=O)O",
          "2-(((3,5-dimethyl-4<i>H</i>-1,2,4-triazol-4-yl)carbamoyl)amino)propanoic acid"},
@@ -328,6 +329,9 @@ TEST_F(SNDrugUreasTest, AUreasNitrogenOnARingNitrogenAndAnAmidoximeBesideAHydraz
         {"NC(=NO)c1ccc(cc1)C(=O)NN", "4-(amino(hydroxyimino)methyl)benzohydrazide"},
         {"NC(=NO)c1ccc(cc1)C(=O)NN=Cc1ccccc1", "4-(amino(hydroxyimino)methyl)-<i>N</i>'-benzylidenebenzohydrazide"},
         {"NC(=NO)CC(=O)NN=C1CCCC1", "3-amino-<i>N</i>'-cyclopentylidene-3-(hydroxyimino)propanohydrazide"},
+        // So beside a sulfonamide.
+        {"NC(=NO)c1ccc(cc1)S(N)(=O)=O", "4-(amino(hydroxyimino)methyl)benzene-1-sulfonamide"},
+        {"CNS(=O)(=O)c1ccc(cc1)C(N)=NO", "4-(amino(hydroxyimino)methyl)-<i>N</i>-methylbenzene-1-sulfonamide"},
         {"CC(=O)NNc1ccc(NC(=N)NC(=O)c2ccccc2)cc1",
          "<i>N</i>-(((4-(2-acetylhydrazinyl)phenyl)amino)(imino)methyl)benzamide"},
         {"Cc1cc(C)c2c(-c3ncc(Cl)s3)c(NCC(=O)NN=C3C(=O)Nc4ccccc43)sc2n1",
