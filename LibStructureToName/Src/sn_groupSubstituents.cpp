@@ -6789,8 +6789,25 @@ bool SNIsHydrazidePrefixNitrogen(const SNNamedObjectSubstituent* sub, int atom)
         level = level->GetParent();
     }
     // The senior group asked last, as the unit's own tests are cheaper.
-    return atom >= 0 && SNHydrazidePrefixPartner(level->GetMolecule(), atom, true) >= 0 &&
-        HasGroupSeniorToHydrazide(level->GetMolecule());
+    if (atom < 0 || SNHydrazidePrefixPartner(level->GetMolecule(), atom, true) < 0)
+        return false;
+    if (HasGroupSeniorToHydrazide(level->GetMolecule()))
+        return true;
+    // Where the finder files carbohydrazides, a unit reached as a group is not the parent's own;
+    // but for two hydrazones with E or Z, whose descriptors the assembly cites apart, not yet.
+    const vrMolecule& whole = level->GetMolecule();
+    if (SNAmideGroupsFiled::Kind() != baseTypeCarboxylicHydrazide)
+        return false;
+    int hydrazones = 0;
+    const vrSet carbons = SNCarbohydrazideCarbons(whole);
+    for (int c = carbons.NextMem(-1); c >= 0; c = carbons.NextMem(c))
+        for (int k = 0; k < vrNatch(whole, c); ++k)
+            if (const int n = vrAatch(whole, c, k); ElementOf(whole, n) == 7)
+                for (int j = 0; j < vrNatch(whole, n); ++j)
+                    if (const int outer = vrAatch(whole, n, j); ElementOf(whole, outer) == 7)
+                        for (int i = 0; i < vrNatch(whole, outer); ++i)
+                            hydrazones += Order(whole, outer, vrAatch(whole, outer, i)) == 2 ? 1 : 0;
+    return hydrazones < 2 || !SNHasNitrogenDoubleBondDescriptor(whole);
 }
 
 }  // namespace

@@ -418,6 +418,23 @@ TEST_F(SNDrugUreasTest, AThioamideOutranksACarbohydrazideAsAnAmideDoes)
     ExpectNamesReadBack(cases);
 }
 
+TEST_F(SNDrugUreasTest, ASecondHydrazideIsAPrefixOfTheParentTheFinderChooses)
+{
+    // Each unit is a carbohydrazide; the senior parent holds the principal one (a ring before a
+    // chain, naphthalene before benzene, a heterocycle before a carbocycle), the other its
+    // acylhydrazinyl or hydrazinecarbonyl prefix. Two hydrazones with E or Z stay refused.
+    const snkit::NameCase cases[] = {
+        {"CC(=O)NNc1ccc(cc1)C(=O)NN", "4-(2-acetylhydrazinyl)benzohydrazide"},
+        {"O=C(NNc1ccc(cc1)C(=O)NN=Cc1ccccc1)c1ccccc1", "4-(2-benzoylhydrazinyl)-<i>N</i>'-benzylidenebenzohydrazide"},
+        {"O=C(NN=Cc1ccc(Cl)s1)c1ccc(NNC(=O)c2cccc3ccccc23)cc1",
+         "<i>N</i>'-(4-(2-((5-chlorothiophen-2-yl)methylene)hydrazine-1-carbonyl)phenyl)-1-naphthohydrazide"},
+        {"O=C(NN=C1CCCC1)COc1ccccc1NCC(=O)NN=C1CCCC1",
+         "<i>N</i>'-cyclopentylidene-2-((2-(2-(2-cyclopentylidenehydrazinyl)-2-oxoethoxy)phenyl)amino)ethanohydrazide"},
+    };
+    ExpectNamesReadBack(cases);
+    EXPECT_EQ(Name("O=C(COc1ccccc1NCC(=O)N/N=C/c1ccc(Cl)cc1)N/N=C\\c1ccc(Cl)cc1").rfind("%", 0), 0u);
+}
+
 TEST_F(SNDrugUreasTest, ARefusedGroupOnAUreaNitrogenIsNamedInTheRefusal)
 {
     // N=N links have no prefix on these parents; a triazene carboxamide with groups on its amide
