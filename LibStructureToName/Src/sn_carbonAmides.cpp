@@ -230,6 +230,35 @@ bool SNRingNitrogenAcylCarbon(const vrMolecule& mol, int c);
 // whose chalcogen is that element or a junior one (its element number no lower) ranks with the
 // parent, which the caller chooses among the centres.
 bool IsUreaCentreOfChalcogen(const vrMolecule& mol, int c, int chalcogenAtLeast);
+
+// A hydrazone's C=N from the group carbon a to the open-chain nitrogen x, whose far nitrogen
+// holds carbon groups or hydrogen and no acyl or thioacyl group (a hydrazide's), or the azine's
+// second C=N: the group's ylidenehydrazinyl or hydrazinylidene prefix, which ranks below the
+// carbon amides ("2-(2-benzylidenehydrazinyl)phenyl").
+bool IsPlainHydrazoneBond(const vrMolecule& mol, int a, int x)
+{
+    if (ElementOf(mol, x) != 7 || !IsAcyclicUncharged(mol, x) || vrNatch(mol, x) != 2 ||
+        SNBondOrder(mol, SNFindBond(mol, a, x)) != 2)
+        return false;
+    const int far = vrOtherAtom(mol, x, a, nullptr);
+    if (far < 0 || ElementOf(mol, far) != 7 || mol.GetAtom(far)->GetCharge() != 0 ||
+        SNBondOrder(mol, SNFindBond(mol, x, far)) != 1)
+        return false;
+    for (int k = 0; k < vrNatch(mol, far); ++k) {
+        const int z = vrAatch(mol, far, k);
+        if (z == x || ElementOf(mol, z) == 1)
+            continue;
+        if (ElementOf(mol, z) != 6)
+            return false;
+        for (int j = 0; j < vrNatch(mol, z); ++j) {
+            const int e = ElementOf(mol, vrAatch(mol, z, j));
+            if ((e == 8 || e == 16) && SNBondOrder(mol, vrBatch(mol, z, j)) == 2)
+                return false;
+        }
+    }
+    return true;
+}
+
 bool IsJuniorGroup(const vrMolecule& mol, const vrSet& atoms, int hydrazoneNitrogen = -1, bool ringOxo = false,
                    int ureaChalcogen = 0)
 {
@@ -250,7 +279,7 @@ bool IsJuniorGroup(const vrMolecule& mol, const vrSet& atoms, int hydrazoneNitro
                 (mol.GetAtom(x)->GetCharge() == 0 || (oxidoPrefixes && SNIsRingNitrogenOxideAtom(mol, x))) &&
                 vrIsBondInRing(mol, vrBatch(mol, a, k)))
                 continue;
-            if (x == hydrazoneNitrogen || IsOxoOrCyanoBond(mol, a, x))
+            if (x == hydrazoneNitrogen || IsOxoOrCyanoBond(mol, a, x) || IsPlainHydrazoneBond(mol, a, x))
                 continue;
             if (ringOxo && vrIsAtomInRing(mol, a) && (ElementOf(mol, x) == 8 || ElementOf(mol, x) == 16) &&
                 vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0)
@@ -1467,7 +1496,8 @@ std::vector<Prefix> HydrazideNitrogenGroups(const vrMolecule& mol, const vrSet& 
                         ElementOf(mol, y) == 8 && IsAcylCarbon(mol, a) && SNRingNitrogenAcylCarbon(mol, a);
                     if (ElementOf(mol, y) != 6 && ElementOf(mol, y) != 1 && y != n && !IsParentHeteroatom(mol, y) &&
                         SNBondOrder(mol, vrBatch(mol, a, j)) != 1 && !IsOxoOrCyanoBond(mol, a, y) && !ringOxo &&
-                        !ringNitrogenAcyl && !IsHydroxyiminoOnHydrazoneGroup(mol, a, y) && !IsAldehydeBond(mol, a, y))
+                        !ringNitrogenAcyl && !IsHydroxyiminoOnHydrazoneGroup(mol, a, y) && !IsAldehydeBond(mol, a, y) &&
+                        !IsPlainHydrazoneBond(mol, a, y))
                         ThrowSNUnsupported(kUnsupportedCarbonAmide);
                 }
             }
@@ -3259,6 +3289,35 @@ std::string GuanidineYlideneWordOn(const vrMolecule& mol, const SNNamedObject& r
     return word.empty() || word[0] == '%' || !snatoms::EndsWith(word, "methylene") ? std::string() : word;
 }
 
+// The word of a semicarbazide's centre c on the nitrogen n, cited from its carbonyl as a
+// hydrazinecarbonyl group: the groups of its hydrazine nitrogens before "hydrazine-1-carbonyl",
+// an ylidene group (a semicarbazone's carbonyl compound) on nitrogen 2 ("(2,2-dimethylhydrazine-
+// 1-carbonyl)", "(2-benzylidenehydrazine-1-carbonyl)"), an acyl group there its acyl prefix;
+// empty for any other centre or where a group would need another name.
+std::string HydrazineCarbonylWordOn(const vrMolecule& mol, int c, int n)
+{
+    int chalcogen = -1, n1 = -1, n2 = -1, n4 = -1;
+    if (!ReadSemicarbazideCentre(mol, c, chalcogen, n1, n2, n4) || n4 != n || ElementOf(mol, chalcogen) != 8 ||
+        !IsAcyclicUncharged(mol, n1) || vrValence(mol, n1) != 3 || vrValence(mol, n2) != 3 ||
+        SNBondOrder(mol, SNFindBond(mol, n1, n2)) != 1)
+        return {};
+    vrSet core;
+    for (const int a : {c, chalcogen, n1, n2, n4})
+        core.SetMem(a);
+    std::vector<Prefix> prefixes;
+    // A second centre on nitrogen 1 is its carbamoyl or carbamothioyl word
+    // ("(2-(methylcarbamothioyl)hydrazine-1-carbonyl)").
+    bool carbamoylWords = false;
+    try {
+        prefixes = HydrazideNitrogenGroups(mol, core, {n2, n1}, {n1}, n1, &carbamoylWords);
+    } catch (const SNException&) {
+        return {};
+    }
+    // The semicarbazide's nitrogen 2 is the carbonyl's hydrazine nitrogen 1.
+    return prefixes.empty() ? std::string("hydrazinecarbonyl")
+                            : HydrazidePrefixText(prefixes, {{n2, 1}, {n1, 2}}) + "hydrazine-1-carbonyl";
+}
+
 // A sulfonamide with a urea's or a guanidine's carbon on its NH: the sulfonamide, which
 // outranks them, with that centre as its N-carbamoyl or N-carbamimidoyl prefix
 // ("N-carbamimidoyl-3,4-dichlorobenzene-1-sulfonamide", "N-(phenylcarbamoyl)benzenesulfonamide").
@@ -3336,9 +3395,9 @@ bool NameSulfonylCarbonAmide(const vrMolecule& mol, std::string& name)
     else if (const char* bare = CarbamoylOrHydrazinecarbonyl(mol, centre, nitrogen);
              bare && std::string(bare) == "carbamoyl")
         word = bare;
-    else if (const std::string carbamoyl = SemicarbazideCarbamoylWord(mol, root, centre, nitrogen);
-             !carbamoyl.empty() && carbamoyl.find("thioyl") == std::string::npos)
-        word = "(" + carbamoyl + ")";
+    else if (const std::string carbamoyl = SemicarbazideCarbamoylWord(mol, root, centre, nitrogen); !carbamoyl.empty())
+        // A thiourea's centre as well, which the sulfonamide outranks too ("N-(methylcarbamothioyl)").
+        word = carbamoyl == "carbamothioyl" ? carbamoyl : "(" + carbamoyl + ")";
     else if (const std::string ringCarbamoyl = RingNitrogenCarbamoylWord(mol, root, centre, nitrogen);
              !ringCarbamoyl.empty())
         word = "(" + ringCarbamoyl + ")";
@@ -3346,6 +3405,8 @@ bool NameSulfonylCarbonAmide(const vrMolecule& mol, std::string& name)
         word = "(" + ylidene + ")";
     else if (const std::string chain = CarbamoylCarbamoylWord(mol, root, centre, nitrogen); !chain.empty())
         word = "(" + chain + ")";
+    else if (const std::string hydrazine = HydrazineCarbonylWordOn(mol, centre, nitrogen); !hydrazine.empty())
+        word = "(" + hydrazine + ")";
     if (word.empty())
         return false;
     vrSet stop;

@@ -1207,6 +1207,8 @@ bool CarbamimidoylChainWord(SNNamedObjectSubstituent* self, const vrMolecule& mo
     return true;
 }
 
+int OpenChainAcylNitrogen(const vrMolecule& mol, int c);
+
 bool HasDoubleOxygen(const vrMolecule& mol, int c)
 {
     const vrSet heavy = HeavyNeighbours(mol, c);
@@ -1225,8 +1227,9 @@ bool HasDoubleOxygen(const vrMolecule& mol, int c)
 // its N-locants, is not read back yet.
 bool IsCarbamoylLikeBesideFiledCarboxamides(const vrMolecule& mol, int c)
 {
-    if (SNAmideGroupsFiled::Kind() != baseTypeCarboxylicAmide || ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) ||
-        mol.GetAtom(c)->GetCharge() != 0 || vrNatch(mol, c) != 3)
+    const int kind = SNAmideGroupsFiled::Kind();
+    if ((kind != baseTypeCarboxylicAmide && kind != baseTypeCarboxylicHydrazide && kind != baseTypeChalcogenAmide) ||
+        ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0 || vrNatch(mol, c) != 3)
         return false;
     int singleNitrogens = 0, carbons = 0, doubled = 0, chalcogen = 0, ringNitrogen = -1;
     for (int k = 0; k < vrNatch(mol, c); ++k) {
@@ -1249,6 +1252,15 @@ bool IsCarbamoylLikeBesideFiledCarboxamides(const vrMolecule& mol, int c)
     }
     if (doubled != 1 || !(singleNitrogens == 2 || (singleNitrogens == 1 && carbons == 1 && chalcogen == 0)))
         return false;
+    // Beside sulfonamides, only an amidine's carbon (the ureas there have roads of their own).
+    if (kind == baseTypeChalcogenAmide && !(singleNitrogens == 1 && carbons == 1))
+        return false;
+    // Beside hydrazides, an acyl group on its nitrogen makes a carboxamide, which outranks them.
+    for (int k = 0; kind == baseTypeCarboxylicHydrazide && k < vrNatch(mol, c); ++k)
+        if (const int x = vrAatch(mol, c, k); ElementOf(mol, x) == 7)
+            for (int j = 0; j < vrNatch(mol, x); ++j)
+                if (const int y = vrAatch(mol, x, j); y != c && OpenChainAcylNitrogen(mol, y) == x)
+                    return false;
     if (chalcogen == 8 && ringNitrogen >= 0) {
         const vrRingInfo* rings = vrGetRingInfo(mol);
         const int block = rings->GetAtomsRBlock(ringNitrogen);
@@ -2244,19 +2256,23 @@ int UreaNitrogenEnd(const vrMolecule& mol, int c, int n)
 }
 
 // Whether the urea carbon's two nitrogens are of the two kinds of UreaNitrogenEnd, in either order.
-bool IsUreaCarbonWithEnds(const vrMolecule& mol, int c, int one, int other)
+bool IsUreaCarbonWithEnds(const vrMolecule& mol, int c, int one, int other, int chalcogen = 8)
 {
     int n1 = -1, n2 = -1;
-    if (!OpenUreaNitrogens(mol, c, n1, n2))
+    if (!OpenUreaNitrogens(mol, c, n1, n2, chalcogen))
         return false;
     const int e1 = UreaNitrogenEnd(mol, c, n1), e2 = UreaNitrogenEnd(mol, c, n2);
     return (e1 == one && e2 == other) || (e1 == other && e2 == one);
 }
 
-// A urea carbon on an imine nitrogen of the parent, O=C(N)-N=C, its other nitrogen holding
-// hydrogen or carbon groups on single bonds: beside a senior group the carbamoyl group of an
-// imino prefix ("(carbamoylimino)", "((phenylcarbamoyl)imino)").
-bool IsUreaCarbonOnImino(const vrMolecule& mol, int c) { return IsUreaCarbonWithEnds(mol, c, 1, 2); }
+// A urea carbon on an imine nitrogen of the parent, O=C(N)-N=C (S=C with `chalcogen` 16), its
+// other nitrogen holding hydrogen or carbon groups on single bonds: beside a senior group the
+// carbamoyl or carbamothioyl group of an imino prefix ("(carbamoylimino)",
+// "((phenylcarbamothioyl)imino)").
+bool IsUreaCarbonOnImino(const vrMolecule& mol, int c, int chalcogen = 8)
+{
+    return IsUreaCarbonWithEnds(mol, c, 1, 2, chalcogen);
+}
 
 // A semicarbazide's carbon O=C(NH-NH2)-N on an open-chain amine nitrogen whose other groups are
 // carbons on single bonds (at least one), its hydrazine end bare.
@@ -3724,6 +3740,7 @@ bool SNIsRingNitrogenAmineWithGroup(const vrMolecule& mol, int n);
 bool SNIsDisubstitutedAminoOnRingNitrogen(const vrMolecule& mol, int n);
 bool SNIsAminoOnPhosphorusParent(const vrMolecule& mol, int n);
 bool SNIsAcylaminoOnRingNitrogenBesideEster(const vrMolecule& mol, int n);
+bool SNIsCarbamoylNitrogenOnRingNitrogen(const vrMolecule& mol, int n);
 bool SNIsUnsaturatedRingOximeNitrogen(const vrMolecule& mol, int n, bool alkoxy = false);
 bool SNIsRingNitrogenOfImino(const vrMolecule& mol, int x);
 bool SNIsHydroxyiminomethylAminoCarbon(const vrMolecule& mol, int c);
@@ -4733,7 +4750,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
             amine = amine || ringNAmine || SNIsRingNitrogenAmineWithGroup(mol, a) ||
                 SNIsDisubstitutedAminoOnRingNitrogen(mol, a) ||
                 (!thiolIsPrefix && SNIsAminoOnPhosphorusParent(mol, a)) ||
-                SNIsAcylaminoOnRingNitrogenBesideEster(mol, a) || [&] {
+                SNIsAcylaminoOnRingNitrogenBesideEster(mol, a) || SNIsCarbamoylNitrogenOnRingNitrogen(mol, a) || [&] {
                     // The NH of a urea on a ring nitrogen, the ring's carbamoylamino prefix.
                     for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
                         if (ElementOf(mol, x) == 6 &&
@@ -4885,6 +4902,23 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
             // acid: the ring's amido prefix ("2-(piperidine-1-carboxamido)benzoic acid").
             if ((freeAcid || seniorEster) && SNRingCarboxamidoCentre(mol, a, 1))
                 continue;
+            // A urea's or thiourea's carbonyl on a ring nitrogen whose open nitrogen holds a
+            // sulfonyl group: the ring's (sulfonyl)carbamoyl or carbamothioyl prefix beside a free
+            // acid or ester ("4-((benzenesulfonyl)carbamothioyl)piperazin-1-yl").
+            if ((freeAcid || seniorEster) && [&] {
+                    int ring = -1, open = -1;
+                    if (!SNRingCarboxamidoCentre(mol, a, -1, nullptr, &ring, &open) || !IsParentHeteroatom(mol, ring))
+                        return false;
+                    int sulfonyls = 0;
+                    const vrSet around = HeavyNeighbours(mol, open) - Set1(a);
+                    for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
+                        if (ElementOf(mol, y) == 16 && IsHeteroGroupOfCarbamoylPrefix(mol, open, y))
+                            ++sulfonyls;
+                        else
+                            return false;
+                    return sulfonyls == 1;
+                }())
+                continue;
             // So is a semicarbazone's centre on that NH: "(2-benzylidenehydrazine-1-carbothioamido)".
             if (freeAcid && (SNHydrazoneCarboxamidoCentre(mol, a, 1) || OnHydrazoneCarboxamidoCentre(mol, a)))
                 continue;
@@ -4898,7 +4932,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
             // A thiourea beside a senior group is cited as carbamothioylamino.
             if (sulfurs > 0 && oxygens + nitrogens + halogens + sulfurs > 1 && !thioacetal &&
                 !IsUreaCarbonOfPrefix(mol, a, 16) && !IsOnCarbamoylPrefixNitrogen(mol, a, IsUreaCarbonOnAcylNitrogen) &&
-                !IsUreaCarbonOnRingAmine(mol, a, 16))
+                !IsUreaCarbonOnRingAmine(mol, a, 16) && !IsUreaCarbonOnImino(mol, a, 16))
                 ThrowSNUnsupported(SulfurCarbonRefusal(mol, a));
             const bool carboxy = carbonyls == 1 && oxygens == 2 && nitrogens == 0 && halogens == 0;
             if (carboxy) {
@@ -4937,7 +4971,16 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
             const bool oneOxo = carbonyls == 1 && oxygens == 1 && halogens == 0 && sulfurs == 0;
             if (IsUreaCarbonOfPrefix(mol, a) || IsUreaCarbonOfPrefix(mol, a, 16) ||
                 (oneOxo && IsUreaCarbonOnImino(mol, a)) || (oneOxo && IsUreaCarbonOnRingAmine(mol, a)) ||
-                IsUreaCarbonOnRingAmine(mol, a, 16))
+                IsUreaCarbonOnRingAmine(mol, a, 16) || IsUreaCarbonOnImino(mol, a, 16))
+                continue;
+            // Nor is a urea, carbamate or carbamic acid whose NH sits on a ring nitrogen a hydrazide:
+            // the ring is the N-yl group of its carbamoyl word ("((4H-1,2,4-triazol-4-yl)carbamoyl)amino").
+            if (carbonyls == 1 && oxygens + nitrogens <= 3 && halogens == 0 && sulfurs == 0 && [&] {
+                    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+                        if (ElementOf(mol, x) == 7 && SNIsCarbamoylNitrogenOnRingNitrogen(mol, x))
+                            return true;
+                    return false;
+                }())
                 continue;
             // A bare semicarbazide on an amino nitrogen beside a group senior to hydrazides:
             // "((hydrazinecarbonyl)amino)".
@@ -5293,6 +5336,17 @@ std::string CarbamothioylPrefixWord(SNNamedObjectSubstituent* self, const vrMole
     for (int x = around.NextMem(-1); x >= 0; x = around.NextMem(x)) {
         if (x == c)
             continue;
+        // A sulfonyl group there, named from its sulfonic acid as on a sulfonylurea's carbamoyl
+        // ("(benzenesulfonyl)carbamothioyl").
+        if (ElementOf(mol, x) == 16 && IsHeteroGroupOfCarbamoylPrefix(mol, n, x)) {
+            const std::string sulfonyl = SNSulfonylWordOnNitrogen(mol, x, n);
+            if (sulfonyl.empty())
+                return {};
+            auto& entry = groups[SNLettersOfCompoundPrefix(sulfonyl) + " " + sulfonyl];
+            entry.first = "(" + sulfonyl + ")";
+            ++entry.second;
+            continue;
+        }
         if (ElementOf(mol, x) != 6 || Order(mol, n, x) != 1)
             return {};
         std::unique_ptr<SNParentSubstituent> built(
@@ -6750,10 +6804,11 @@ bool HasGroupSeniorToHydrazide(const vrMolecule& mol)
             return true;
     }
     // An onium cation without hydrogen on its nitrogen (a quaternary ammonium, an N-substituted
-    // pyridinium) outranks the hydrazide: "1-(2-hydrazinyl-2-oxoethyl)pyridin-1-ium".
+    // pyridinium) outranks the hydrazide: "1-(2-hydrazinyl-2-oxoethyl)pyridin-1-ium"; so does a
+    // protonated tertiary amine ("4-(2-hydrazinyl-2-oxoethyl)morpholin-4-ium").
     for (int a = 0; a < mol.GetNA(); ++a) {
         if (ElementOf(mol, a) != 7 || mol.GetAtom(a)->GetCharge() != 1 || vrValence(mol, a) != 4 ||
-            HydrogenCount(mol, a) != 0 || snatoms::IsChargedNitroAtom(mol, a))
+            HydrogenCount(mol, a) > 1 || snatoms::IsChargedNitroAtom(mol, a))
             continue;
         bool oxide = false;
         for (int k = 0; k < vrNatch(mol, a); ++k)
@@ -6804,7 +6859,9 @@ int SNHydrazidePrefixPartner(const vrMolecule& mol, int n, bool seniorGroup)
             return -1;
         acyls += endAcyls;
     }
-    if (acyls == 0 || doubles > 1 || !seniorGroup)
+    // Or a carbamoyl group on each end, a hydrazine-1,2-dicarboxamide ("((2-(methylcarbamothioyl)
+    // hydrazine-1-carbonyl)amino)").
+    if ((acyls == 0 && carbamoyls != 2) || doubles > 1 || !seniorGroup)
         return -1;
     // Beside an amide only, the semicarbazide keeps its own name, the amide's acyl group its prefix.
     if (carbamoyls > 0 && !SNHasFreeCarboxylicAcid(mol) && SNCarboxylicEsterOxygens(mol).IsEmpty() && [&] {
@@ -6848,6 +6905,21 @@ bool SNIsHydrazidePrefixNitrogen(const SNNamedObjectSubstituent* sub, int atom)
         return false;
     if (HasGroupSeniorToHydrazide(mol))
         return true;
+    // Where the finder files carbohydrazides, a unit reached as a group is not the parent's own;
+    // but for two hydrazones with E or Z, whose descriptors the assembly cites apart, not yet.
+    if (SNAmideGroupsFiled::Kind() == baseTypeCarboxylicHydrazide) {
+        int hydrazones = 0;
+        const vrSet carbons = SNCarbohydrazideCarbons(mol);
+        for (int c = carbons.NextMem(-1); c >= 0; c = carbons.NextMem(c))
+            for (int k = 0; k < vrNatch(mol, c); ++k)
+                if (const int n = vrAatch(mol, c, k); ElementOf(mol, n) == 7)
+                    for (int j = 0; j < vrNatch(mol, n); ++j)
+                        if (const int outer = vrAatch(mol, n, j); ElementOf(mol, outer) == 7)
+                            for (int i = 0; i < vrNatch(mol, outer); ++i)
+                                hydrazones += Order(mol, outer, vrAatch(mol, outer, i)) == 2 ? 1 : 0;
+        if (hydrazones < 2 || !SNHasNitrogenDoubleBondDescriptor(mol))
+            return true;
+    }
     // Beside another hydrazide outside the group on the parent, which the parent took as its
     // principal group, the unit wholly in that group is its prefix
     // ("2-(1-(2-benzoylhydrazinylidene)ethyl)phenoxy").
@@ -6945,10 +7017,34 @@ bool SNNamedObjectSubstituent::NameHydrazineCarbonyl(int at, int n1, std::string
 
 namespace {
 
+// The carbon c on the nitrogen n of an open-chain urea, carbamate or carbamic acid: its oxo
+// oxygen and one more nitrogen or oxygen on a single bond.
+bool IsCarbamoylCarbonOn(const vrMolecule& mol, int c, int n)
+{
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || HeavyNeighbours(mol, c).Count() != 3)
+        return false;
+    int oxo = 0, ends = 0;
+    const vrSet around = HeavyNeighbours(mol, c) - Set1(n);
+    for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y)) {
+        const int e = ElementOf(mol, y);
+        if (mol.GetAtom(y)->GetCharge() != 0)
+            return false;
+        if (e == 8 && Order(mol, c, y) == 2 && vrNatch(mol, y) == 1)
+            ++oxo;
+        else if (Order(mol, c, y) == 1 && (e == 7 || e == 8))
+            ++ends;
+    }
+    return oxo == 1 && ends == 1;
+}
+
+// The kind of carbon group SNIsGroupedAminoOnRingNitrogen asks for.
+enum class RingAminoGroup { Plain, Acyl, Carbamoyl };
+
 // A nitrogen outside rings on a ring nitrogen, with `hydrogens` hydrogens (1 or 0) and one or two
-// carbon groups of its own on single bonds, no acyl carbon; with `acyl`, its carbon an amide's
-// acyl carbon instead.
-bool SNIsGroupedAminoOnRingNitrogen(const vrMolecule& mol, int n, int hydrogens, bool acyl = false)
+// carbon groups of its own on single bonds, no acyl carbon; with `kind` Acyl, its carbon an
+// amide's acyl carbon instead, with Carbamoyl a urea's, carbamate's or carbamic acid's carbonyl.
+bool SNIsGroupedAminoOnRingNitrogen(const vrMolecule& mol, int n, int hydrogens,
+                                    RingAminoGroup kind = RingAminoGroup::Plain)
 {
     if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 ||
         vrValence(mol, n) != 3 || HydrogenCount(mol, n) != hydrogens)
@@ -6961,8 +7057,10 @@ bool SNIsGroupedAminoOnRingNitrogen(const vrMolecule& mol, int n, int hydrogens,
         if (ElementOf(mol, x) == 7 && vrIsAtomInRing(mol, x) && IsParentHeteroatom(mol, x))
             ++ringNitrogens;
         else if (ElementOf(mol, x) == 6 &&
-                 (acyl ? OpenChainAcylNitrogen(mol, x) == n
-                       : IsPlainHydrazineCarbon(mol, x, n, 1) && !HasDoubleOxygen(mol, x)))
+                 (kind == RingAminoGroup::Acyl ? OpenChainAcylNitrogen(mol, x) == n
+                      : kind == RingAminoGroup::Carbamoyl
+                      ? IsCarbamoylCarbonOn(mol, x, n)
+                      : IsPlainHydrazineCarbon(mol, x, n, 1) && !HasDoubleOxygen(mol, x)))
             ++carbons;
     }
     return heavy.Count() == 3 - hydrogens && ringNitrogens == 1 && carbons == 2 - hydrogens;
@@ -7012,7 +7110,7 @@ bool SNIsAcylaminoOnRingNitrogenBesideEster(const vrMolecule& mol, int n)
 {
     if (!SNEsterGroupsFiled::On())
         return false;
-    if (SNIsGroupedAminoOnRingNitrogen(mol, n, 1, true))
+    if (SNIsGroupedAminoOnRingNitrogen(mol, n, 1, RingAminoGroup::Acyl))
         return true;
     // So is the amide's nitrogen with a carbon group of its own: the ring's
     // acyl(alkyl)amino prefix ("4-(acetyl(methyl)amino)").
@@ -7032,6 +7130,14 @@ bool SNIsAcylaminoOnRingNitrogenBesideEster(const vrMolecule& mol, int n)
             ++carbons;
     }
     return heavy.Count() == 3 && ringNitrogens == 1 && acyls == 1 && carbons == 1;
+}
+
+// The NH of a urea, carbamate or carbamic acid on a ring nitrogen, ring>N-NH-C(=O)-N or -O: an
+// amine whose group is the ring's N-yl (the ring's N-amine), cited in the carbamoyl word of the
+// prefix that holds it ("((3,5-dimethyl-4H-1,2,4-triazol-4-yl)carbamoyl)amino"), no hydrazine.
+bool SNIsCarbamoylNitrogenOnRingNitrogen(const vrMolecule& mol, int n)
+{
+    return SNIsGroupedAminoOnRingNitrogen(mol, n, 1, RingAminoGroup::Carbamoyl);
 }
 
 // The nitrogen of an oxime C=N-OH outside rings whose carbon is a ring atom of a ring with other

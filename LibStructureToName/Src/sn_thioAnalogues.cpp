@@ -1148,7 +1148,7 @@ namespace {
 bool SNIsOniumCationOutsideHydrazide(const vrMolecule& mol, int a, int carbon)
 {
     if (ElementOf(mol, a) != 7 || mol.GetAtom(a)->GetCharge() != 1 || vrValence(mol, a) != 4 ||
-        vrNumImplicitHydrogens(mol, a) != 0)
+        vrNumImplicitHydrogens(mol, a) > 1)
         return false;
     for (int k = 0; k < vrNatch(mol, a); ++k)
         if (vrAatch(mol, a, k) == carbon || ElementOf(mol, vrAatch(mol, a, k)) == 1)
@@ -2553,9 +2553,11 @@ bool SNNameThioAnalogue(const vrMolecule& prepared, std::string& name)
     if (group.kind == Kind::Amide && group.sulfurs.Count() == 1 && group.outerNitrogen < 0 &&
         ThioamideBesideAmideFromIminoCopy(mol, group, name))
         return true;
+    // A carbohydrazide ranks below the amides, the thioamide's oxygen copy naming it as its prefix.
+    const vrSet hydrazides = group.kind == Kind::Amide ? SNCarbohydrazideCarbons(mol) : vrSet();
     for (int a = 0; a < mol.GetNA(); ++a)
         if (a != group.carbon && AcidFamilyRank(mol, a) <= Rank(group.kind) &&
-            !(group.kind == Kind::Amide && IsCarbamoylOnAmideNitrogen(mol, a, group)))
+            !(group.kind == Kind::Amide && IsCarbamoylOnAmideNitrogen(mol, a, group)) && !hydrazides.IsMem(a))
             // An N-substituted imidic acid beside another acid is most often an amide drawn as
             // its tautomer (a peptide drawn so at every link).
             ThrowSNUnsupported(

@@ -310,6 +310,131 @@ TEST_F(SNDrugUreasTest, ABiuretIsTheUreaCitingMorePrefixesWithTheOtherAsItsCarba
               snkit::Refused("a urea, thiourea, guanidine or semicarbazide with these substituents"));
 }
 
+TEST_F(SNDrugUreasTest, AUreasNitrogenOnARingNitrogenAndAnAmidoximeBesideAHydrazideArePrefixes)
+{
+    // The NH of a urea, carbamate or carbamic acid on a ring nitrogen is an amine whose group is
+    // the ring's N-yl, no hydrazide: beside a senior group, the ring stands in the carbamoyl word.
+    // Beside a filed carbohydrazide or sulfonamide an amidoxime is its prefix as beside a
+    // carboxamide, and an acyl group on an amidine's nitrogen keeps the carboxamide senior. A
+    // thieno[2,3-b]pyridine's sulfur on its C=N carbon makes no thio acid that would outrank the
+    // hydrazide.
+    const snkit::NameCase cases[] = {
+        {"Cc1nnc(C)n1NC(=O)NC(C)C(=O)O",
+         "<i>N</i>-((3,5-dimethyl-4<i>H</i>-1,2,4-triazol-4-yl)carbamoyl)-<i>DL</i>-alanine"},
+        {"Cc1nnc(C)n1NC(=O)Oc1ccc(cc1)C(=O)O",
+         "4-(((3,5-dimethyl-4<i>H</i>-1,2,4-triazol-4-yl)carbamoyl)oxy)benzoic acid"},
+        {"C1CCN(C1)NC(=O)Nc1ccc(cc1)C(=O)O", "4-(((pyrrolidin-1-yl)carbamoyl)amino)benzoic acid"},
+        {"Cc1nnc(C)n1NC(=O)Nc1ccc(cc1)C(=O)NN",
+         "4-(((3,5-dimethyl-4<i>H</i>-1,2,4-triazol-4-yl)carbamoyl)amino)benzohydrazide"},
+        {"NC(=NO)c1ccc(cc1)C(=O)NN", "4-(amino(hydroxyimino)methyl)benzohydrazide"},
+        {"NC(=NO)c1ccc(cc1)C(=O)NN=Cc1ccccc1", "4-(amino(hydroxyimino)methyl)-<i>N</i>'-benzylidenebenzohydrazide"},
+        {"NC(=NO)CC(=O)NN=C1CCCC1", "3-amino-<i>N</i>'-cyclopentylidene-3-(hydroxyimino)propanohydrazide"},
+        // So beside a sulfonamide.
+        {"NC(=NO)c1ccc(cc1)S(N)(=O)=O", "4-(amino(hydroxyimino)methyl)benzene-1-sulfonamide"},
+        {"CNS(=O)(=O)c1ccc(cc1)C(N)=NO", "4-(amino(hydroxyimino)methyl)-<i>N</i>-methylbenzene-1-sulfonamide"},
+        {"CC(=O)NNc1ccc(NC(=N)NC(=O)c2ccccc2)cc1",
+         "<i>N</i>-(((4-(2-acetylhydrazinyl)phenyl)amino)(imino)methyl)benzamide"},
+        {"Cc1cc(C)c2c(-c3ncc(Cl)s3)c(NCC(=O)NN=C3C(=O)Nc4ccccc43)sc2n1",
+         "2-((3-(5-chlorothiazol-2-yl)-4,6-dimethylthieno[2,3-<i>b</i>]pyridin-2-yl)amino)-<i>N</i>'-(2-oxoindolin-3-"
+         "ylidene)ethanohydrazide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNDrugUreasTest, ASemicarbazideOrThioureaOnASulfonamidesNitrogenIsItsNPrefix)
+{
+    // The sulfonamide outranks both: the semicarbazide is cited from its carbonyl as the
+    // hydrazinecarbonyl group with its hydrazine's groups, ylidene and acyl groups among them;
+    // the thiourea as the carbamothioyl group, bare without marks.
+    const snkit::NameCase cases[] = {
+        {"CN(C)NC(=O)NS(=O)(=O)c1ccccc1", "<i>N</i>-(2,2-dimethylhydrazine-1-carbonyl)benzenesulfonamide"},
+        {"NNC(=O)NS(=O)(=O)c1ccccc1", "<i>N</i>-(hydrazinecarbonyl)benzenesulfonamide"},
+        {"O=C(NN=Cc1ccccc1)NS(=O)(=O)c1cccs1", "<i>N</i>-(2-benzylidenehydrazine-1-carbonyl)thiophene-2-sulfonamide"},
+        {"CC(=O)NNC(=O)NS(=O)(=O)c1ccccc1", "<i>N</i>-(2-acetylhydrazine-1-carbonyl)benzenesulfonamide"},
+        {"CNC(=S)NNC(=O)NS(=O)(=O)c1ccccc1",
+         "<i>N</i>-(2-(methylcarbamothioyl)hydrazine-1-carbonyl)benzenesulfonamide"},
+        {"CN(C)NC(=O)N(C)S(=O)(=O)c1ccccc1",
+         "<i>N</i>-(2,2-dimethylhydrazine-1-carbonyl)-<i>N</i>-methylbenzenesulfonamide"},
+        {"NC(=S)NS(=O)(=O)c1ccccc1", "<i>N</i>-carbamothioylbenzenesulfonamide"},
+        {"CNC(=S)NS(=O)(=O)c1ccccc1", "<i>N</i>-(methylcarbamothioyl)benzenesulfonamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNDrugUreasTest, AHydrazoneInAGroupOnAUreaOrSemicarbazideIsItsPrefix)
+{
+    // A hydrazone ranks below the carbon amides: its ylidenehydrazinyl or hydrazinylidene prefix
+    // in the group; the oxygen semicarbazide stays the parent before the thio one. An acyl
+    // group on the hydrazone's far nitrogen makes a hydrazide, which does not rank below.
+    const snkit::NameCase cases[] = {
+        {"NC(=S)Nc1cc(Br)ccc1NN=Cc1ccccc1", "(2-(2-benzylidenehydrazinyl)-5-bromophenyl)thiourea"},
+        {"NC(=S)Nc1ccc(C=NNc2nc3ccccc3s2)cc1", "(4-((2-(1,3-benzothiazol-2-yl)hydrazinylidene)methyl)phenyl)thiourea"},
+        {"CNC(=S)NNC(=O)Nc1ccc(Br)cc1NN=Cc1ccccc1",
+         "4-(2-(2-benzylidenehydrazinyl)-4-bromophenyl)-1-(methylcarbamothioyl)semicarbazide"},
+        {"CNC(=S)NNC(=O)Nc1ccc(Br)cc1N1C(=O)CSC1=NN=Cc1ccc(C)cc1",
+         "4-(4-bromo-2-(2-(2-(4-methylbenzylidene)hydrazinylidene)-4-oxothiazolidin-3-yl)phenyl)-1-"
+         "(methylcarbamothioyl)semicarbazide"},
+    };
+    ExpectNamesReadBack(cases);
+    EXPECT_EQ(Name("NC(=S)Nc1ccc(C=NNC(=O)c2ccccc2)cc1"),
+              "<i>N</i>'-(4-(carbamothioylamino)benzylidene)benzohydrazide");
+}
+
+TEST_F(SNDrugUreasTest, ASulfonylUreaOnARingNitrogenBesideAnAcidIsTheRingsCarbamoylPrefix)
+{
+    // The sulfonyl group stands in the carbamoyl or carbamothioyl word as on an open-chain
+    // sulfonylurea's, named from its sulfonic acid.
+    const snkit::NameCase cases[] = {
+        {"OC(=O)CN1CCN(CC1)C(=O)NS(=O)(=O)c1ccccc1", "2-(4-((benzenesulfonyl)carbamoyl)piperazin-1-yl)ethanoic acid"},
+        {"OC(=O)CN1CCN(CC1)C(=S)NS(=O)(=O)c1ccccc1",
+         "2-(4-((benzenesulfonyl)carbamothioyl)piperazin-1-yl)ethanoic acid"},
+        {"C[C@@H]1CN(C(=S)NS(=O)(=O)c2cccc3cccnc23)CCN1CC(=O)O",
+         "(<i>R</i>)-2-(2-methyl-4-((quinoline-8-sulfonyl)carbamothioyl)piperazin-1-yl)ethanoic acid"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNDrugUreasTest, AHydrazineDicarboxamideBesideAnAcidIsItsHydrazineCarbonylAminoPrefix)
+{
+    // A carbamoyl or carbamothioyl group on each nitrogen of the hydrazine: the one on the
+    // acid's side is the hydrazine-1-carbonyl of an amino prefix, the other its 2-prefix.
+    const snkit::NameCase cases[] = {
+        {"CNC(=S)NNC(=O)NC(C)C(=O)O", "2-((2-(methylcarbamothioyl)hydrazine-1-carbonyl)amino)propanoic acid"},
+        {"CNC(=S)NNC(=O)N[C@H](C)C(=O)O",
+         "(<i>R</i>)-2-((2-(methylcarbamothioyl)hydrazine-1-carbonyl)amino)propanoic acid"},
+        {"NC(=O)NNC(=O)Nc1ccc(cc1)C(=O)O", "4-((2-carbamoylhydrazine-1-carbonyl)amino)benzoic acid"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNDrugUreasTest, AThioamideOutranksACarbohydrazideAsAnAmideDoes)
+{
+    // The thioamide's oxygen copy names the hydrazide as its prefix.
+    const snkit::NameCase cases[] = {
+        {"NC(=S)c1ccc(cc1)C(=O)NN", "4-(hydrazinecarbonyl)benzene-1-carbothioamide"},
+        {"NC(=S)c1ccc(cc1)CC(=O)NN=C1CCCC1", "4-(2-(2-cyclopentylidenehydrazinyl)-2-oxoethyl)benzene-1-carbothioamide"},
+        {"CC(=S)Nc1ccc(cc1)C(=O)NN", "<i>N</i>-(4-(hydrazinecarbonyl)phenyl)ethanethioamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNDrugUreasTest, ASecondHydrazideIsAPrefixOfTheParentTheFinderChooses)
+{
+    // Each unit is a carbohydrazide; the senior parent holds the principal one (a ring before a
+    // chain, naphthalene before benzene, a heterocycle before a carbocycle), the other its
+    // acylhydrazinyl or hydrazinecarbonyl prefix. Two hydrazones with E or Z stay refused.
+    const snkit::NameCase cases[] = {
+        {"CC(=O)NNc1ccc(cc1)C(=O)NN", "4-(2-acetylhydrazinyl)benzohydrazide"},
+        {"O=C(NNc1ccc(cc1)C(=O)NN=Cc1ccccc1)c1ccccc1", "4-(2-benzoylhydrazinyl)-<i>N</i>'-benzylidenebenzohydrazide"},
+        {"O=C(NN=Cc1ccc(Cl)s1)c1ccc(NNC(=O)c2cccc3ccccc23)cc1",
+         "<i>N</i>'-(4-(2-((5-chlorothiophen-2-yl)methylene)hydrazine-1-carbonyl)phenyl)-1-naphthohydrazide"},
+        {"O=C(NN=C1CCCC1)COc1ccccc1NCC(=O)NN=C1CCCC1",
+         "<i>N</i>'-cyclopentylidene-2-((2-(2-(2-cyclopentylidenehydrazinyl)-2-oxoethoxy)phenyl)amino)ethanohydrazide"},
+    };
+    ExpectNamesReadBack(cases);
+    EXPECT_EQ(Name("O=C(COc1ccccc1NCC(=O)N/N=C/c1ccc(Cl)cc1)N/N=C\\c1ccc(Cl)cc1").rfind("%", 0), 0u);
+}
+
 TEST_F(SNDrugUreasTest, ARefusedGroupOnAUreaNitrogenIsNamedInTheRefusal)
 {
     // N=N links have no prefix on these parents; a triazene carboxamide with groups on its amide

@@ -59,15 +59,18 @@ TEST_F(SNHydrazidesAndSaltRatiosTest, AcylHydrazonesOnOneLinkAreNamedOnOneHydraz
          "(<i>Z</i>)-<i>N</i>'-((4-((<i>E</i>)-(2-acetylhydrazinylidene)methyl)phenyl)methylene)benzohydrazide"},
     };
     ExpectNamesReadBack(unlike);
-    // Rings the ring rules do not tell apart: the parent of more prefixes names the molecule, the
-    // other unit a prefix of its group (a methyl on the ring, a group on the amide nitrogen).
-    const snkit::NameCase morePrefixes[] = {
+    // Rings the ring rules do not tell apart: the hydrazide whose parent cites more prefixes is
+    // the parent, the other its acylhydrazinylidene prefix, in either atom order; so with a group
+    // on one amide nitrogen.
+    const snkit::NameCase moreprefixes[] = {
         {"O=C(NN=Cc1ccc(C=NNC(=O)c2ccc(C)cc2)cc1)c1ccccc1",
+         "<i>N</i>'-(4-((2-benzoylhydrazinylidene)methyl)benzylidene)-4-methylbenzohydrazide"},
+        {"O=C(NN=Cc1ccc(C=NNC(=O)c2ccccc2)cc1)c1ccc(C)cc1",
          "<i>N</i>'-(4-((2-benzoylhydrazinylidene)methyl)benzylidene)-4-methylbenzohydrazide"},
         {"O=C(NN=Cc1ccc(C=NN(C)C(=O)c2ccccc2)cc1)c1ccccc1",
          "<i>N</i>'-(4-((2-benzoylhydrazinylidene)methyl)benzylidene)-<i>N</i>-methylbenzohydrazide"},
     };
-    ExpectNamesReadBack(morePrefixes);
+    ExpectNamesReadBack(moreprefixes);
 }
 
 TEST_F(SNHydrazidesAndSaltRatiosTest, AlikeAcylHydrazonesCiteEachCNDescriptorInItsWord)

@@ -81,6 +81,17 @@ TEST_F(SNRingUreasAndOniumHydrazidesTest, HydrazidesBesideAnOniumCationAreItsPre
          "2-(2-ethylidenehydrazinyl)-<i>N</i>,<i>N</i>,<i>N</i>-trimethyl-2-oxoethan-1-aminium"},
     };
     ExpectNamesReadBack(cases);
+    // So does a protonated tertiary amine, with the hydrazide as an acyl hydrazinylidene or
+    // hydrazinecarbonyl prefix.
+    const snkit::NameCase protonated[] = {
+        {"O=C(C[NH+]1CCOCC1)NN=C1CCCC1", "4-(2-(2-cyclopentylidenehydrazinyl)-2-oxoethyl)morpholin-4-ium"},
+        {"O=C(NN)c1cccc([NH+]2CCOCC2)c1", "4-(3-(hydrazinecarbonyl)phenyl)morpholin-4-ium"},
+        {"O=C(NN=Cc1cccc([NH+]2CCOCC2)c1)c1cc(Br)ccc1F",
+         "4-(3-((2-(5-bromo-2-fluorobenzoyl)hydrazinylidene)methyl)phenyl)morpholin-4-ium"},
+        {"O=C(N/N=C\\c1cccc([NH+]2CCOCC2)c1)c1cc(Br)ccc1F",
+         "(<i>Z</i>)-4-(3-((2-(5-bromo-2-fluorobenzoyl)hydrazinylidene)methyl)phenyl)morpholin-4-ium"},
+    };
+    ExpectNamesReadBack(protonated);
 }
 
 // A urea on an imine nitrogen beside a senior cation or acid is the carbamoylimino prefix.
@@ -91,6 +102,10 @@ TEST_F(SNRingUreasAndOniumHydrazidesTest, UreasOnAnImineNitrogenBesideASeniorGro
         {"[N+]2(=NOC(=NC(=O)Nc1cc(ccc1)C(F)(F)F)C2)C(Cc3ccccc3)C",
          "3-(1-phenylpropan-2-yl)-5-(((3-(trifluoromethyl)phenyl)carbamoyl)imino)-4,5-dihydro-1,2,3-oxadiazol-3-ium"},
         {"OC(=O)C(=NC(=O)Nc1ccccc1)C", "2-((phenylcarbamoyl)imino)propanoic acid"},
+        // A thiourea's carbamothioylimino likewise.
+        {"OC(=O)C(=NC(=S)Nc1ccccc1)C", "2-((phenylcarbamothioyl)imino)propanoic acid"},
+        {"Cc1sc(=NC(=S)Nc2ccccc2)[nH]c1C(=O)O",
+         "5-methyl-2-((phenylcarbamothioyl)imino)-2,3-dihydrothiazole-4-carboxylic acid"},
     };
     ExpectNamesReadBack(cases);
     // Without a senior group the urea is the parent.
