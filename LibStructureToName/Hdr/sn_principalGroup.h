@@ -269,6 +269,8 @@ vrSet SNCarboxylicEsterOxygens(const vrMolecule& mol, int* groups = nullptr,
 // carbons or nitrogens: the ester of its N-hydroxy ring, whose group is the ring's 1-yl group
 // ("piperidin-1-yl acetate", "1H-benzotriazol-1-yl acetate").
 bool SNIsRingNitrogenEsterNitrogen(const vrMolecule& mol, int n);
+// An oxime's nitrogen as the alcohol atom of the ester oxygen `oxygen` ("(acyloxy)imino").
+bool SNIsOximeEsterNitrogen(const vrMolecule& mol, int n, int oxygen);
 // The oxygens of the O-acyl oximes among the carboxylic esters (the oxo and the one on the
 // oxime's nitrogen); with `groups`, how many such esters.
 vrSet SNOximeEsterOxygens(const vrMolecule& mol, int* groups = nullptr);

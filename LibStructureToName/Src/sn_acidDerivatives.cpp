@@ -292,16 +292,6 @@ bool OnAmideNitrogen(const vrMolecule& mol, int n, int oxygen)
     return false;
 }
 
-// An oxime's nitrogen as an ester's alcohol atom: open-chain, uncharged, its one other bond
-// double to a carbon ("(propan-2-ylideneamino) acetate").
-bool IsOximeEsterNitrogen(const vrMolecule& mol, int n, int oxygen)
-{
-    if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || ChargeOf(mol, n) != 0 || vrNatch(mol, n) != 2)
-        return false;
-    const int c = vrAatch(mol, n, vrAatch(mol, n, 0) == oxygen ? 1 : 0);
-    return ElementOf(mol, c) == 6 && SNBondOrder(mol, SNFindBond(mol, n, c)) == 2;
-}
-
 // An N-substituted hydroxylamine's nitrogen as an ester's alcohol atom: open-chain, uncharged, its
 // other bonds single bonds to carbons and hydrogen, no acyl carbon among them; the ester's group
 // is its amino group ("(phenylamino) acetate").
@@ -442,7 +432,7 @@ bool FindAcyls(const vrMolecule& mol, std::vector<Acyl>& acyls)
                     // ("N-(benzoyloxy)acetamide"): its alcohol is no organyl group.
                     if (OnAmideNitrogen(mol, beyond, x))
                         continue;
-                    if (!IsOximeEsterNitrogen(mol, beyond, x) && !SNIsRingNitrogenEsterNitrogen(mol, beyond) &&
+                    if (!SNIsOximeEsterNitrogen(mol, beyond, x) && !SNIsRingNitrogenEsterNitrogen(mol, beyond) &&
                         !IsAminoEsterNitrogen(mol, beyond, x)) {
                         // Acyl phosphates are anhydrides of a phosphorus acid, told apart elsewhere.
                         const int be = ElementOf(mol, beyond);
@@ -3617,7 +3607,7 @@ bool CarbonicEsterName(const vrMolecule& mol, std::string& name, int given = -1)
         const vrSet group = Reach(mol, b, barrier);
         // An oxime's nitrogen is the group's ylideneamino group ("cyclohexylideneamino ethyl carbonate"),
         // an N-hydroxy ring's nitrogen its ring's 1-yl group ("2,5-dioxopyrrolidin-1-yl").
-        if ((ElementOf(mol, b) != 6 && !IsOximeEsterNitrogen(mol, b, o) && !SNIsRingNitrogenEsterNitrogen(mol, b)) ||
+        if ((ElementOf(mol, b) != 6 && !SNIsOximeEsterNitrogen(mol, b, o) && !SNIsRingNitrogenEsterNitrogen(mol, b)) ||
             group.Intersects(covered))
             ThrowSNUnsupported(kUnsupported);
         covered += group;
@@ -4674,7 +4664,7 @@ vrSet SNOximeEsterOxygens(const vrMolecule& mol, int* groups)
             for (int j = 0; j < vrNatch(mol, c); ++j)
                 if (const int x = vrAatch(mol, c, j); ElementOf(mol, x) != 1 && ElementOf(mol, x) != 6 && x != o)
                     ++others;
-            const int oxo = IsOximeEsterNitrogen(mol, n, o) ? AcylOxo(mol, c, arms) : -1;
+            const int oxo = SNIsOximeEsterNitrogen(mol, n, o) ? AcylOxo(mol, c, arms) : -1;
             if (oxo >= 0 && arms == 1 && others == 1) {
                 oxygens.SetMem(o);
                 oxygens.SetMem(oxo);
@@ -7955,7 +7945,7 @@ bool NameRingCarboxylate(const vrMolecule& mol, std::string& name)
     const vrSet ringSide = Reach(mol, ringN, Only(centre));
     // The alcohol atom: a carbon, or an oxime's nitrogen ("(benzylideneamino) piperidine-1-carboxylate").
     const int carbon = vrAatch(mol, ether, 0) == centre ? vrAatch(mol, ether, 1) : vrAatch(mol, ether, 0);
-    if (ElementOf(mol, carbon) != 6 && !IsOximeEsterNitrogen(mol, carbon, ether))
+    if (ElementOf(mol, carbon) != 6 && !SNIsOximeEsterNitrogen(mol, carbon, ether))
         return false;
     const vrSet group = Reach(mol, carbon, Only(ether));
     if (group.Intersects(ringSide) || ringSide.Count() + group.Count() + 3 != mol.GetNA())
@@ -8293,7 +8283,7 @@ bool NameCarbamateOn(const vrMolecule& mol, int centre, int nitrogen, int ether,
     // An oxime's nitrogen there makes the ester's group its ylideneamino group, the carbamate
     // outranking the imine and the amidine ("(amino(phenyl)methylene)amino phenylcarbamate").
     const int carbon = vrAatch(mol, ether, 0) == centre ? vrAatch(mol, ether, 1) : vrAatch(mol, ether, 0);
-    const bool oxime = ElementOf(mol, carbon) == 7 && IsOximeEsterNitrogen(mol, carbon, ether);
+    const bool oxime = ElementOf(mol, carbon) == 7 && SNIsOximeEsterNitrogen(mol, carbon, ether);
     if ((ElementOf(mol, carbon) != 6 && !oxime) || SNBondOrder(mol, SNFindBond(mol, ether, carbon)) != 1)
         ThrowSNUnsupported(kUnsupported);
     vrSet stop;

@@ -1462,17 +1462,6 @@ bool IsSulfamideOnAminePrefix(const vrMolecule& mol, int n, int s)
     return IsSulfamideOnAmine(mol, n, s) && HasCarboxylicAcidFamily(mol, false);
 }
 
-// An oxime's nitrogen as the alcohol atom of the ester oxygen `o`: open-chain, uncharged, its
-// other bond double to a carbon; the ester is an (acyloxy)imino prefix beside a senior group.
-bool OximeNitrogenOfEster(const vrMolecule& mol, int n, int o)
-{
-    if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 ||
-        HeavyNeighbours(mol, n).Count() != 2)
-        return false;
-    const int c = vrOtherAtom(mol, n, o, nullptr);
-    return c >= 0 && ElementOf(mol, c) == 6 && Order(mol, n, c) == 2;
-}
-
 // A sulfenamide's sulfur on the amine nitrogen `n`: uncharged, divalent, outside rings, its other
 // arm a carbon on a single bond.
 bool SulfenylOnAmino(const vrMolecule& mol, int s, int n)
@@ -3286,6 +3275,16 @@ bool IsMorpholineNitrogen(const vrMolecule& mol, int n)
 
 }  // namespace
 
+// An oxime's nitrogen as an ester's alcohol atom: open-chain, uncharged, its one other bond
+// double to a carbon ("(propan-2-ylideneamino) acetate").
+bool SNIsOximeEsterNitrogen(const vrMolecule& mol, int n, int oxygen)
+{
+    if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 || vrNatch(mol, n) != 2)
+        return false;
+    const int c = vrAatch(mol, n, vrAatch(mol, n, 0) == oxygen ? 1 : 0);
+    return ElementOf(mol, c) == 6 && SNBondOrder(mol, SNFindBond(mol, n, c)) == 2;
+}
+
 bool SNIsRingNitrogenEsterNitrogen(const vrMolecule& mol, int n)
 {
     if (ElementOf(mol, n) != 7 || !vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 || vrNatch(mol, n) != 3 ||
@@ -4404,7 +4403,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
         if (!cation || HeavyNeighbours(mol, oxygen).Count() != 2 || vrValence(mol, oxygen) != 2)
             return false;
         const int far = vrOtherAtom(mol, oxygen, carboxy, nullptr);
-        if (far < 0 || (ElementOf(mol, far) != 6 && !OximeNitrogenOfEster(mol, far, oxygen)))
+        if (far < 0 || (ElementOf(mol, far) != 6 && !SNIsOximeEsterNitrogen(mol, far, oxygen)))
             return false;
         // A ring's double bond to its heteroatom makes a heteroaryl group ("(acetyloxy)pyridin-2-yl").
         for (int k = 0; k < vrNatch(mol, far); ++k)

@@ -2481,9 +2481,6 @@ bool CiteAmineNitrogenHydrogenLabels(const vrMolecule& mol, std::string& name)
     return TakeIfEveryLabelCited(mol, std::move(written), name);
 }
 
-// The labelled nitrogen of an amide or carbamate named by a road, the molecule's one nitrogen
-// and only label: its nuclide follows the class word ending the name ("butyl carbamate-15N",
-// "N-phenylacetamide-15N"), where the reader puts it on that nitrogen.
 // The nitrogens of the molecule's sulfonamide groups: an open-chain nitrogen single-bonded to a
 // sulfur with two oxo oxygens.
 vrSet SulfonamideNitrogens(const vrMolecule& mol)
@@ -2509,6 +2506,9 @@ vrSet SulfonamideNitrogens(const vrMolecule& mol)
     return found;
 }
 
+// The labelled nitrogen of an amide or carbamate named by a road, the molecule's one nitrogen
+// and only label: its nuclide follows the class word ending the name ("butyl carbamate-15N",
+// "N-phenylacetamide-15N"), where the reader puts it on that nitrogen.
 bool CiteLoneAmideNitrogenLabel(const vrMolecule& mol, std::string& name)
 {
     const vrSet labelled = GetNonStandardIsotopes(mol, 0);

@@ -3086,8 +3086,11 @@ bool NameDiacylOnParent(const vrMolecule& mol, const std::array<int, 2>& carbons
         const SNStereoCopies guard(SNStereoCopies::Guarded() ? copy.get() : nullptr);
         if (!NameHydrazide(*copy, hydrazide, &cited))
             return false;
-    } catch (const SNException&) {
-        // The hydrazide alone has no name here; the other roads refuse the molecule.
+    } catch (const SNException& e) {
+        // The hydrazide alone has no name here; the other roads refuse the molecule. A naming
+        // out of time is no refusal of this road.
+        if (e.m_code == 1240)
+            throw;
         return false;
     }
     if (hydrazide.empty() || hydrazide[0] == '%' || !snatoms::EndsWith(hydrazide, "hydrazide") ||
@@ -3407,8 +3410,10 @@ bool SNNameDiacylHydrazine(const vrMolecule& prepared, std::string& name)
                 for (size_t i = 0; i < 2; ++i)
                     if (!NameDiacylOnParent(mol, carbons, nitrogens, i, half(i), candidates[i]))
                         return false;
-            } catch (const SNException&) {
+            } catch (const SNException& e) {
                 // An acyl group that has no prefix name here: the other roads refuse the molecule.
+                if (e.m_code == 1240)
+                    throw;
                 return false;
             }
             if (candidates[0].parentWord != candidates[1].parentWord)
