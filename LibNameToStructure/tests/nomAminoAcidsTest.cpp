@@ -129,6 +129,34 @@ TEST_F(AminoAcidsTest, AGroupOnTheFirstResiduesNitrogenStaysOnIt)
     Check(std::begin(cases), std::end(cases));
 }
 
+TEST_F(AminoAcidsTest, AnNGroupAfterAResidueWordIsTheNextResiduesOwn)
+{
+    // Not the last amino acid's nitrogen: that would be another peptide.
+    const Case cases[] = {
+        {"glycyl-N-methylglycylglycine", "NCC(=O)N(C)CC(=O)NCC(=O)O"},
+        {"L-alanyl-N-methyl-L-alanyl-L-alanine", "C[C@H](N)C(=O)N(C)[C@@H](C)C(=O)N[C@@H](C)C(=O)O"},
+        {"N-acetylglycyl-N-methylglycylglycine", "CC(=O)NCC(=O)N(C)CC(=O)NCC(=O)O"},
+        {"methyl glycyl-N-methylglycylglycinate", "COC(=O)CNC(=O)CN(C)C(=O)CN"},
+        {"L-alanyl-N-methyl-O-methyl-L-tyrosyl-L-alanine",
+         "C[C@H](N)C(=O)N(C)[C@@H](Cc1ccc(OC)cc1)C(=O)N[C@@H](C)C(=O)O"},
+        // On the last amino acid, as before.
+        {"L-alanyl-N-methyl-L-alanine", "C[C@H](N)C(=O)N(C)[C@@H](C)C(=O)O"},
+        {"glycyl-N-methylglycinamide", "NCC(=O)N(C)CC(N)=O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+TEST_F(AminoAcidsTest, AResidueBeforeAFullySubstitutedNitrogenIsRefused)
+{
+    // The residue has no hydrogen of the nitrogen to replace; put on the alpha carbon it would be
+    // another compound.
+    for (const char* name :
+         {"L-alanyl-1-methyl-L-proline", "L-alanyl-1-acetyl-L-proline", "1-methyl-L-prolyl-1-methyl-L-proline",
+          "L-alanyl-N,N-dimethyl-L-alanine", "L-alanyl-1-methyl-L-prolyl-L-alanine", "glycyl-N,N-dimethylglycylglycine",
+          "glycyl-N-ethyl-N-methylglycine"})
+        EXPECT_EQ(Smiles(name).rfind("!Parse error: Could not chain peptides (", 0), 0U) << Smiles(name);
+}
+
 TEST_F(AminoAcidsTest, ResidueSymbolsJoinedByHyphensArePeptides)
 {
     const Case cases[] = {

@@ -202,6 +202,10 @@ TEST_F(IsotopeTest, LabelsOfAGroupWordInItsMarks)
         {"3-(cyano-13C-15N)propanoic acid", "OC(=O)CC[13C]#[15N]"},
         {"4-(carbamoyl-13C-15N)benzoic acid", "OC(=O)c1ccc([13C](=O)[15NH2])cc1"},
         {"N-(4-(cyano-13C-15N)phenyl)acetamide", "CC(=O)Nc1ccc([13C]#[15N])cc1"},
+        // A lone hydrogen's letter before another nuclide, with no count of its own.
+        {"4-(amino-d-15N)benzoic acid", "OC(=O)c1ccc(cc1)[15NH][2H]"},
+        {"4-(amino-d2-15N)benzoic acid", "OC(=O)c1ccc(cc1)[15N]([2H])[2H]"},
+        {"4-(methyl-d-13C)benzoic acid", "OC(=O)c1ccc(cc1)[13CH2][2H]"},
     };
     Check(std::begin(cases), std::end(cases));
 }

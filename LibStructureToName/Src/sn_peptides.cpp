@@ -310,6 +310,22 @@ std::string DicarboxylicResidueWord(const std::string& acid, int sideChain)
     return GreekLetter(sideChain == 0 ? 'a' : aspartic ? 'b' : 'g') + (aspartic ? "-aspartyl" : "-glutamyl");
 }
 
+// The amino acid of an amide or ester word ("alaninamide", "prolinate"): its acid's word.
+std::string AcidOfWord(const std::string& word)
+{
+    for (const char* ending : {"amide", "ate"}) {
+        const size_t n = std::strlen(ending);
+        if (word.size() <= n || word.compare(word.size() - n, n, ending) != 0)
+            continue;
+        const std::string stem = word.substr(0, word.size() - n);
+        if (AcylWords().count(stem + "e") > 0)
+            return stem + "e";
+        if (AcylWords().count(stem) > 0)
+            return stem;
+    }
+    return word;
+}
+
 // The word of the last residue: an amino acid of a retained name as its acid, amide or anion
 // ("alaninamide", "tryptophanamide", "glycinate").
 bool IsLastResidueWord(const std::string& word)
@@ -677,9 +693,7 @@ bool SNNamePeptide(const vrMolecule& mol, std::string& name, int& residues)
         auto lastWord = [&esterWords](const std::string& w) {
             if (esterWords.empty())
                 return IsLastResidueWord(w);
-            const std::string stem = w.size() > 3 ? w.substr(0, w.size() - 3) : std::string();
-            return w.size() > 3 && w.compare(w.size() - 3, 3, "ate") == 0 &&
-                (AcylWords().count(stem + "e") > 0 || AcylWords().count(stem) > 0);
+            return w.size() > 3 && w.compare(w.size() - 3, 3, "ate") == 0 && AcidOfWord(w) != w;
         };
         // A group other than an acyl one on the last residue's amino nitrogen, beside the peptide
         // bond, is read back on it ("<i>L</i>-alanyl-<i>N</i>-methyl-<i>L</i>-alanine").
@@ -1466,22 +1480,6 @@ bool NameAminoAcidCore(const vrMolecule& mol, const vrSet& core, bool anion, std
         return false;
     // Glycine alone has no configuration to state; the others state theirs.
     return marker.empty() == (word.rfind("glycin", 0) == 0);
-}
-
-// The amino acid of an amide or ester word ("alaninamide", "prolinate"): its acid's word.
-std::string AcidOfWord(const std::string& word)
-{
-    for (const char* ending : {"amide", "ate"}) {
-        const size_t n = std::strlen(ending);
-        if (word.size() <= n || word.compare(word.size() - n, n, ending) != 0)
-            continue;
-        const std::string stem = word.substr(0, word.size() - n);
-        if (AcylWords().count(stem + "e") > 0)
-            return stem + "e";
-        if (AcylWords().count(stem) > 0)
-            return stem;
-    }
-    return word;
 }
 
 // The locant of a group's heteroatom in the amino acid `acid` (its retained name): the element

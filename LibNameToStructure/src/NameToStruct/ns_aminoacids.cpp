@@ -5,6 +5,7 @@
 #include "nomLexicon.h"
 #include "nomToken.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -419,6 +420,33 @@ LigandNode* FixOneAminoAcid(Segment& list, LigandNode* t)
     return t->next;
 }
 
+// A residue word in front of groups on amino acid `c`'s nitrogen ("L-alanyl-N,N-dimethyl-L-alanine",
+// "L-alanyl-1-methyl-L-proline") is joined to that nitrogen later, so it needs a hydrogen left
+// there; without one the residue would be put on another atom, another compound.
+void CheckResidueBeforeNGroups(const LigandNode& c)
+{
+    int n = -1;
+    int taken = 0;
+    const LigandNode* g = c.prev;
+    while (g && g->IsRootLike() && g->HasAttachOut() && IsLocantToken(g->prev)) {
+        const LigandNode* l = g->prev;
+        int locants = 0;
+        for (; IsLocantToken(l); l = l->prev, ++locants) {
+            const int at = l->name == "n" || l->name == "1" ? AtomOf(c, l->name) : -1;
+            if (at < 0 || c.mol.GetAtom(at)->GetElement() != 7 || (n >= 0 && at != n))
+                return;
+            n = at;
+        }
+        taken += std::max(locants, static_cast<int>(g->multiplier));
+        if (l && IsAminoAcidLike(l) && l->HasAttachOut() && l->next->delimBefore != ' ') {
+            if (c.FreeValences(n, false, false) - taken < 1)
+                throw ChemNameExceptionVerbose("Could not chain peptides (" + l->name + "-" + c.name + ")", 1);
+            return;
+        }
+        g = l;
+    }
+}
+
 }  // namespace
 
 void Segment::FixAminoAcidTails()
@@ -457,11 +485,20 @@ void Segment::ChainPeptides()
             continue;
         const LigandNode* opening = run.back().second;
         const bool opensWord = !opening->prev || opening->delimBefore == ' ';
-        // After a residue word only side-chain groups; an N group only where the run opens the
+        const bool afterResidue = opening->prev && !opensWord && IsAminoAcidLike(opening->prev);
+        // After a residue word only this residue's groups; an N group only where the run opens the
         // word, and one only (two are refused below).
-        if ((opening->prev && !opensWord && !IsAminoAcidLike(opening->prev)) || nitrogens > 1 ||
-            (nitrogens == 1 && (!opensWord || run.size() < 2)))
+        if ((opening->prev && !opensWord && !afterResidue) || nitrogens > 1 ||
+            (nitrogens == 1 && !afterResidue && (!opensWord || run.size() < 2)))
             continue;
+        // An N group after a residue word ("glycyl-N-methylglycylglycine") is this residue's: the
+        // residue in front takes the nitrogen's other hydrogen, so one must be left for it.
+        if (nitrogens == 1 && afterResidue) {
+            const int n = AtomOf(*r, "n");
+            if (n < 0 || r->FreeValences(n, false, false) < 2)
+                throw ChemNameExceptionVerbose("Could not chain peptides (" + opening->prev->name + "-" + r->name + ")",
+                                               1);
+        }
         for (auto& [g, l] : run) {
             const std::string locant = l->name;
             MergeAmbig(g, false, true);
@@ -477,6 +514,8 @@ void Segment::ChainPeptides()
         LigandNode* p = c->prev;
         if (!IsAminoAcidLike(c) || !p)
             continue;
+        if (!IsAminoAcidLike(p))
+            CheckResidueBeforeNGroups(*c);
         const bool protecting = p->HasRootType() && p->subtype == kSubNprotect;
         if (!(IsAminoAcidLike(p) || protecting || p->name == "z"))
             continue;
@@ -531,7 +570,9 @@ void Segment::ChainPeptides()
             d = AtomOf(*c, "n3");
         if (d < 0)
             d = AtomOf(*c, "n");
-        if (d < 0)
+        // A fully substituted amino nitrogen ("L-alanyl-1-methyl-L-proline") has no hydrogen for
+        // the peptide bond.
+        if (d < 0 || c->FreeValences(d, false, false) < 1)
             throw ChemNameExceptionVerbose("Could not chain peptides (" + p->name + "-" + c->name + ")", 1);
         int d2 = -1;
         if (c->subtype == kSubDiacid && p->multiplier > 1) {

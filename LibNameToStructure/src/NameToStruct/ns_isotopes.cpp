@@ -218,7 +218,14 @@ void Segment::PrepIsotopes()
             n->name.resize(countAt);
             continue;
         }
-        if (wordLike && (n->name == "d" || n->name == "t") && n->prev && n->delimBefore != ' ') {
+        // A hydrogen letter right after a word with only labels after it ("amino-d-15N",
+        // "methyl-d-13C") is the word's: the mass number word after it is not read yet, so the
+        // look past it below would find no word to fit.
+        if (wordLike && (n->name == "d" || n->name == "t") && n->prev && n->delimBefore != ' ' &&
+            !IsIsotopeLocant(n->prev) && n->next && nomLabelsEndTheName(n)) {
+            n->type = kTypeIsotope;
+            n->subtype = n->name == "d" ? kSubDeutero : kSubTritio;
+        } else if (wordLike && (n->name == "d" || n->name == "t") && n->prev && n->delimBefore != ' ') {
             LigandNode* x = FindNextNonOrdinal(n, false);
             if (IsIsotopeMultiplier(x))
                 x = x->next;
