@@ -8,6 +8,7 @@
 #include "sn_elements.h"
 #include "sn_exception.h"
 #include "sn_fgSyntax.h"
+#include "sn_lambdaNames.h"
 #include "sn_namedObject.h"
 #include "sn_namedObjectSubstituent.h"
 #include "sn_numerals.h"
@@ -2725,6 +2726,90 @@ bool IsHydrazoneNitrogenInGroup(const vrMolecule& mol, int a)
     return false;
 }
 
+// An imine nitrogen in the group on the sulfonamide's nitrogen, cited by that group's own name:
+// C=N-C ("(pyridin-3-ylimino)", "(thiazolidin-2-ylidene)amino"), an azine's C=N-N=C
+// ("((4-oxothiazolidin-2-ylidene)hydrazinylidene)") or an oxime ether's C=N-O-C oxygen and
+// nitrogen ("((propan-2-ylidene)amino)oxy").
+bool IsImineNitrogenInGroup(const vrMolecule& mol, int a, bool viaOxygen = true)
+{
+    auto open = [&](int x) { return !vrIsAtomInRing(mol, x) && mol.GetAtom(x)->GetCharge() == 0; };
+    if (!open(a) || vrNatch(mol, a) != 2)
+        return false;
+    if (ElementOf(mol, a) == 8) {
+        if (!viaOxygen || HydrogenCount(mol, a) != 0)
+            return false;
+        int carbon = 0, imine = 0;
+        for (int k = 0; k < 2; ++k) {
+            const int x = vrAatch(mol, a, k);
+            carbon += ElementOf(mol, x) == 6 ? 1 : 0;
+            imine += ElementOf(mol, x) == 7 && IsImineNitrogenInGroup(mol, x, false) ? 1 : 0;
+        }
+        return carbon == 1 && imine == 1;
+    }
+    if (ElementOf(mol, a) != 7 || vrValence(mol, a) != 3)
+        return false;
+    int doubleCarbon = -1, other = -1;
+    for (int k = 0; k < 2; ++k) {
+        const int x = vrAatch(mol, a, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, a, k));
+        if (order == 2 && ElementOf(mol, x) == 6 && mol.GetAtom(x)->GetCharge() == 0)
+            doubleCarbon = x;
+        else if (order == 1)
+            other = x;
+    }
+    if (doubleCarbon < 0 || other < 0)
+        return false;
+    const int e = ElementOf(mol, other);
+    if (e == 6)
+        return true;
+    // The azine's other nitrogen: the same form, double-bonded to its own carbon.
+    if (e == 7 && open(other) && vrNatch(mol, other) == 2 && vrValence(mol, other) == 3) {
+        for (int k = 0; k < 2; ++k)
+            if (const int x = vrAatch(mol, other, k);
+                x != a && ElementOf(mol, x) == 6 && SNBondOrder(mol, vrBatch(mol, other, k)) == 2)
+                return true;
+        return false;
+    }
+    // The oxime ether's oxygen on a carbon; reached from that oxygen, the nitrogen is its imine.
+    if (e == 8)
+        return viaOxygen ? IsImineNitrogenInGroup(mol, other, true) : true;
+    return false;
+}
+
+// An azo nitrogen between carbons in the group on the sulfonamide's nitrogen ("(phenyldiazenyl)"),
+// or the oxo oxygen of a ring sulfur beyond its standard bonding number, cited with the ring's
+// lambda descriptor ("1,1-dioxo-1λ6-thiolan-3-yl").
+bool IsAzoOrRingSulfurOxoInGroup(const vrMolecule& mol, int a)
+{
+    if (mol.GetAtom(a)->GetCharge() != 0 || vrIsAtomInRing(mol, a))
+        return false;
+    if (ElementOf(mol, a) == 8) {
+        if (vrNatch(mol, a) != 1 || SNBondOrder(mol, vrBatch(mol, a, 0)) != 2)
+            return false;
+        const int s = vrAatch(mol, a, 0);
+        return ElementOf(mol, s) == 16 && vrIsAtomInRing(mol, s) && SNIsLambdaBondingAtom(mol, s);
+    }
+    // Each azo nitrogen: a double bond to the other, a single one to a carbon.
+    auto azo = [&](int n, int& partner) {
+        if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 ||
+            vrNatch(mol, n) != 2)
+            return false;
+        int carbon = 0;
+        partner = -1;
+        for (int k = 0; k < 2; ++k) {
+            const int x = vrAatch(mol, n, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, n, k));
+            if (ElementOf(mol, x) == 7 && order == 2)
+                partner = x;
+            else if (ElementOf(mol, x) == 6 && order == 1)
+                ++carbon;
+        }
+        return carbon == 1 && partner >= 0;
+    };
+    int partner = -1, back = -1;
+    return azo(a, partner) && azo(partner, back) && back == a;
+}
+
 // The groups on a substituted amide nitrogen, named apart as N-prefixes: hydrocarbon groups and
 // those holding only groups the sulfonamide outranks, each with the atom it starts from.
 void GroupsOnAmideNitrogen(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, vrSet& nGroups,
@@ -2750,7 +2835,8 @@ void GroupsOnAmideNitrogen(const vrMolecule& mol, const std::vector<SulfurGroup>
                 if (const int e = ElementOf(mol, a); a != sulfanyl && e != 1 && e != 6 && !IsHalogen(e) &&
                     !(vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a)) && !IsJuniorPrefixAtom(mol, a) &&
                     !SulfanylLinkInNitrogenGroup(mol, a) && !IsJuniorNitrogenGroupAtom(mol, a) &&
-                    !IsHydrazoneNitrogenInGroup(mol, a))
+                    !IsHydrazoneNitrogenInGroup(mol, a) && !IsImineNitrogenInGroup(mol, a) &&
+                    !IsAzoOrRingSulfurOxoInGroup(mol, a))
                     ThrowSNUnsupported(kUnsupported);
             nGroups += part;
             nStarts.push_back(c);

@@ -208,4 +208,37 @@ TEST_F(SNSulfurRoundEightTest, SulfonylSulfonamidesBesideJuniorGroupsReadPrefixe
     ExpectNamesReadBack(cases);
 }
 
+TEST_F(SNSulfurRoundEightTest, ImineAzoAndRingSulfoneGroupsOnTheSulfonamideNitrogenAreItsPrefixes)
+{
+    // The group on the amide nitrogen cites an imine between carbons, an azine, an oxime ether,
+    // an azo link and a ring sulfone inside its own word; each was refused before.
+    const Case cases[] = {
+        {"CCCS(=O)(=O)NC1(C)CSC(=Nc2cccnc2)N1",
+         "<i>N</i>-(4-methyl-2-((pyridin-3-yl)imino)thiazolidin-4-yl)propane-1-sulfonamide"},
+        {"CS(=O)(=O)Nc1ccc(N=C2NCCS2)cc1", "<i>N</i>-(4-((thiazolidin-2-ylidene)amino)phenyl)methanesulfonamide"},
+        {"CS(=O)(=O)Nc1ccccc1C=NN=C1NC(=O)CS1",
+         "<i>N</i>-(2-((2-(4-oxothiazolidin-2-ylidene)hydrazinylidene)methyl)phenyl)methanesulfonamide"},
+        {"CCCS(=O)(=O)NCCON=C(C)C", "<i>N</i>-(2-(((propan-2-ylidene)amino)oxy)ethyl)propane-1-sulfonamide"},
+        {"CS(=O)(=O)Nc1ccc(/N=N/c2ccccc2)cc1", "(<i>E</i>)-<i>N</i>-(4-(phenyldiazenyl)phenyl)methanesulfonamide"},
+        {"CS(=O)(=O)N[C@@H]1CCS(=O)(=O)C1",
+         "(<i>R</i>)-<i>N</i>-(1,1-dioxo-1<font face=\"Symbol\">l</font><sup>6</sup>-thiolan-3-yl)methanesulfonamide"},
+        {"CCCS(=O)(=O)N[C@H](C)c1ccc(N=C2NCCS2)cc1",
+         "(<i>R</i>)-<i>N</i>-(1-(4-((thiazolidin-2-ylidene)amino)phenyl)ethyl)propane-1-sulfonamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNSulfurRoundEightTest, SulfonylGroupsOnRingAmmoniumNitrogensAreTheCationsPrefixes)
+{
+    // As an acyl group is there: the cation is senior, its sulfonyl group a prefix.
+    const Case cases[] = {
+        {"O=S(=O)(c1ccc2ccccc2c1)[NH+]1CCOCC1", "4-(naphthalene-2-sulfonyl)morpholin-4-ium"},
+        {"CS(=O)(=O)[NH+]1CCCCC1", "1-(methanesulfonyl)piperidin-1-ium"},
+        {"CCCS(=O)(=O)[NH+]1CCN(C)CC1", "4-methyl-1-(propane-1-sulfonyl)piperazin-1-ium"},
+        {"CCCS(=O)(=O)[NH+]1CC[C@@H](C)C1", "(3<i>R</i>)-3-methyl-1-(propane-1-sulfonyl)pyrrolidin-1-ium"},
+        {"O=S(=O)(c1ccccc1)[NH+]1CCc2ccccc2C1", "2-(benzenesulfonyl)-1,2,3,4-tetrahydroisoquinolin-2-ium"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace
