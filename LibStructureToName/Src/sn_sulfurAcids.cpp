@@ -616,6 +616,8 @@ bool OnlyGroupsJuniorToSulfurAcid(const vrMolecule& mol, const vrSet& taken, boo
 // all junior to the ester: ring heteroatoms, ethers and acetals, hydroxy, oxo, amino, nitro and
 // nitrile groups, sulfides, halogens. An acid or acid derivative there would be the principal
 // group; other elements and peroxides are left refused.
+bool IsImineNitrogenInGroup(const vrMolecule& mol, int a, bool viaOxygen = true);
+
 bool EsterGroupHoldsJuniorGroupsOnly(const vrMolecule& mol, const vrSet& group, int link = -1)
 {
     // A C-nitroso group, C-N=O outside rings: a nitroso prefix.
@@ -641,6 +643,19 @@ bool EsterGroupHoldsJuniorGroupsOnly(const vrMolecule& mol, const vrSet& group, 
             (e == 8 && vrNatch(mol, a) == 1 && nitroso(vrAatch(mol, a, 0))))
             continue;
         if (e == 16 && vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a))
+            continue;
+        // A ring carbon's thioxo group ("2-sulfanylidene-2,3-dihydro-1,3-thiazol-5-yl") and an
+        // oxime ether's nitrogen and oxygen ("(((methylidene)amino)oxy)"): the group's prefixes.
+        if (e == 16 && vrNatch(mol, a) == 1 && mol.GetAtom(a)->GetCharge() == 0 &&
+            SNBondOrder(mol, vrBatch(mol, a, 0)) == 2 && ElementOf(mol, vrAatch(mol, a, 0)) == 6 &&
+            vrIsAtomInRing(mol, vrAatch(mol, a, 0)))
+            continue;
+        if (IsImineNitrogenInGroup(mol, a) && [&] {
+                for (int k = 0; k < vrNatch(mol, a); ++k)
+                    if (ElementOf(mol, vrAatch(mol, a, k)) == 8 || ElementOf(mol, a) == 8)
+                        return true;
+                return false;
+            }())
             continue;
         if (snatoms::IsTrialkylsilylAtom(mol, a, true))
             continue;
@@ -2730,7 +2745,7 @@ bool IsHydrazoneNitrogenInGroup(const vrMolecule& mol, int a)
 // C=N-C ("(pyridin-3-ylimino)", "(thiazolidin-2-ylidene)amino"), an azine's C=N-N=C
 // ("((4-oxothiazolidin-2-ylidene)hydrazinylidene)") or an oxime ether's C=N-O-C oxygen and
 // nitrogen ("((propan-2-ylidene)amino)oxy").
-bool IsImineNitrogenInGroup(const vrMolecule& mol, int a, bool viaOxygen = true)
+bool IsImineNitrogenInGroup(const vrMolecule& mol, int a, bool viaOxygen)
 {
     auto open = [&](int x) { return !vrIsAtomInRing(mol, x) && mol.GetAtom(x)->GetCharge() == 0; };
     if (!open(a) || vrNatch(mol, a) != 2)

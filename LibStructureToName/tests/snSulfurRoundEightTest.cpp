@@ -241,4 +241,17 @@ TEST_F(SNSulfurRoundEightTest, SulfonylGroupsOnRingAmmoniumNitrogensAreTheCation
     ExpectNamesReadBack(cases);
 }
 
+TEST_F(SNSulfurRoundEightTest, SulfonateEsterGroupsCiteRingThioxoGroupsAndOximeEthers)
+{
+    // Both rank below the ester and are prefixes of its group's name.
+    const Case cases[] = {
+        {"Cc1ccc(S(=O)(=O)Oc2sc(=S)n(C)c2N)cc1",
+         "4-amino-3-methyl-2-thioxo-2,3-dihydrothiazol-5-yl 4-methylbenzene-1-sulfonate"},
+        {"CS(=O)(=O)OC1CCC(=S)CC1", "4-thioxocyclohexyl methanesulfonate"},
+        {"CS(=O)(=O)OCCO/N=C\\c1ccccc1", "(<i>Z</i>)-2-((benzylideneamino)oxy)ethyl methanesulfonate"},
+        {"CC(C)=NOC[C@@H](C)OS(C)(=O)=O", "(<i>R</i>)-1-(((propan-2-ylidene)amino)oxy)propan-2-yl methanesulfonate"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace
