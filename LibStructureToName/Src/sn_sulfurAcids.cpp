@@ -618,7 +618,8 @@ bool OnlyGroupsJuniorToSulfurAcid(const vrMolecule& mol, const vrSet& taken, boo
 // group; other elements and peroxides are left refused.
 bool IsImineNitrogenInGroup(const vrMolecule& mol, int a, bool viaOxygen = true);
 
-bool EsterGroupHoldsJuniorGroupsOnly(const vrMolecule& mol, const vrSet& group, int link = -1)
+bool EsterGroupHoldsJuniorGroupsOnly(const vrMolecule& mol, const vrSet& group, int link = -1,
+                                     const vrSet* amideSulfurs = nullptr)
 {
     // A C-nitroso group, C-N=O outside rings: a nitroso prefix.
     auto nitroso = [&](int n) {
@@ -642,7 +643,8 @@ bool EsterGroupHoldsJuniorGroupsOnly(const vrMolecule& mol, const vrSet& group, 
         if (e == 1 || e == 6 || IsHalogen(e) || IsNitro(mol, a) || IsSulfideSulfur(mol, a) || nitroso(a) ||
             (e == 8 && vrNatch(mol, a) == 1 && nitroso(vrAatch(mol, a, 0))))
             continue;
-        if (e == 16 && vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a))
+        if (e == 16 &&
+            ((vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a)) || (amideSulfurs && amideSulfurs->IsMem(a))))
             continue;
         // A ring carbon's thioxo group ("2-sulfanylidene-2,3-dihydro-1,3-thiazol-5-yl") and an
         // oxime ether's nitrogen and oxygen ("(((methylidene)amino)oxy)"): the group's prefixes.
@@ -1087,7 +1089,8 @@ bool NamePolyolSulfonate(const vrMolecule& mol, const std::vector<SulfurGroup>& 
     return true;
 }
 
-bool NameSulfonateEsterOrSalt(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name)
+bool NameSulfonateEsterOrSalt(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name,
+                              const vrSet* amideSulfurs = nullptr)
 {
     if (mol.HasNonStoichiometryMoleculeProperty())
         ThrowSNUnsupported(kUnsupported);
@@ -1121,7 +1124,7 @@ bool NameSulfonateEsterOrSalt(const vrMolecule& mol, const std::vector<SulfurGro
             vrSet stop;
             stop.SetMem(link);
             const vrSet group = vrPath_AA(mol, g.esterCarbon, stop);
-            if (!EsterGroupHoldsJuniorGroupsOnly(mol, group, g.oximeEster ? link : -1))
+            if (!EsterGroupHoldsJuniorGroupsOnly(mol, group, g.oximeEster ? link : -1, amideSulfurs))
                 ThrowSNUnsupported(kUnsupported);
             acidAtoms -= group;
         }
@@ -2519,6 +2522,30 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
             return HoldsCarbonThioamide(mol, links);
         }()))
         return false;
+    // Sulfonamides inside the group of a sulfonate ester, which outranks them: prefixes of that
+    // group's name ("4-sulfamoylphenyl 4-methylbenzene-1-sulfonate").
+    if (std::vector<SulfurGroup> esters; [&] {
+            vrSet amideSulfurs;
+            for (const SulfurGroup& g : groups)
+                if (g.esterCarbon >= 0 && !g.oximeEster && !g.anion && g.oxo == 2)
+                    esters.push_back(g);
+                else if (g.amide && !g.hydrazide && g.halogen == 0)
+                    amideSulfurs.SetMem(g.sulfur);
+                else
+                    return false;
+            if (esters.empty() || amideSulfurs.IsEmpty())
+                return false;
+            vrSet inGroups;
+            for (const SulfurGroup& g : esters) {
+                vrSet stop;
+                stop.SetMem(g.link);
+                inGroups += vrPath_AA(mol, g.esterCarbon, stop);
+            }
+            if (!inGroups.Contains(amideSulfurs))
+                return false;
+            return NameSulfonateEsterOrSalt(mol, esters, name, &amideSulfurs);
+        }())
+        return true;
     for (const SulfurGroup& g : groups)
         if (g.oxo != groups[0].oxo || g.amide != groups[0].amide || g.halogen != groups[0].halogen ||
             g.hydrazide != groups[0].hydrazide)

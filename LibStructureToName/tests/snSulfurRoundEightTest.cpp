@@ -254,4 +254,17 @@ TEST_F(SNSulfurRoundEightTest, SulfonateEsterGroupsCiteRingThioxoGroupsAndOximeE
     ExpectNamesReadBack(cases);
 }
 
+TEST_F(SNSulfurRoundEightTest, SulfonamidesInsideASulfonateEstersGroupAreItsPrefixes)
+{
+    // The ester outranks the amide: a sulfamoyl or sulfonylamino prefix of the ester's group.
+    const Case cases[] = {
+        {"CS(=O)(=O)Oc1ccc(S(N)(=O)=O)cc1", "4-sulfamoylphenyl methanesulfonate"},
+        {"CS(=O)(=O)Oc1ccc(S(=O)(=O)Nc2ccccn2)cc1", "4-((pyridin-2-yl)sulfamoyl)phenyl methanesulfonate"},
+        {"Cc1ccc(S(=O)(=O)NCCOS(=O)(=O)C(F)(F)F)cc1",
+         "2-((4-methylbenzene-1-sulfonyl)amino)ethyl trifluoromethanesulfonate"},
+        {"CS(=O)(=O)Oc1cccc(NS(=O)(=O)c2ccccc2)c1", "3-((benzenesulfonyl)amino)phenyl methanesulfonate"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace
