@@ -2693,7 +2693,9 @@ bool IsJuniorNitrogenGroupAtom(const vrMolecule& mol, int a)
                 ? 1
                 : 0;
         }
-        return carbons == 1 && oxo == 2 && ringN == 1;
+        // Between a carbon and a ring nitrogen, or between two ring nitrogens
+        // ("1-(piperidine-1-sulfonyl)piperidin-4-yl").
+        return oxo == 2 && ((carbons == 1 && ringN == 1) || (carbons == 0 && ringN == 2));
     };
     if (e == 16)
         return SNIsCarbonSulfinylOrSulfonyl(mol, a) || onRingNitrogen(a);

@@ -211,7 +211,8 @@ TEST_F(SNSulfurRoundEightTest, SulfonylSulfonamidesBesideJuniorGroupsReadPrefixe
 TEST_F(SNSulfurRoundEightTest, ImineAzoAndRingSulfoneGroupsOnTheSulfonamideNitrogenAreItsPrefixes)
 {
     // The group on the amide nitrogen cites an imine between carbons, an azine, an oxime ether,
-    // an azo link and a ring sulfone inside its own word; each was refused before.
+    // an azo link, a ring sulfone and a sulfonyl group between ring nitrogens inside its own
+    // word; each was refused before.
     const Case cases[] = {
         {"CCCS(=O)(=O)NC1(C)CSC(=Nc2cccnc2)N1",
          "<i>N</i>-(4-methyl-2-((pyridin-3-yl)imino)thiazolidin-4-yl)propane-1-sulfonamide"},
@@ -220,6 +221,8 @@ TEST_F(SNSulfurRoundEightTest, ImineAzoAndRingSulfoneGroupsOnTheSulfonamideNitro
          "<i>N</i>-(2-((2-(4-oxothiazolidin-2-ylidene)hydrazinylidene)methyl)phenyl)methanesulfonamide"},
         {"CCCS(=O)(=O)NCCON=C(C)C", "<i>N</i>-(2-(((propan-2-ylidene)amino)oxy)ethyl)propane-1-sulfonamide"},
         {"CS(=O)(=O)Nc1ccc(/N=N/c2ccccc2)cc1", "(<i>E</i>)-<i>N</i>-(4-(phenyldiazenyl)phenyl)methanesulfonamide"},
+        {"CCCS(=O)(=O)Nc1nc(C2CCN(S(=O)(=O)N3CCCCC3)CC2)ns1",
+         "<i>N</i>-(3-(1-((piperidin-1-yl)sulfonyl)piperidin-4-yl)-1,2,4-thiadiazol-5-yl)propane-1-sulfonamide"},
         {"CS(=O)(=O)N[C@@H]1CCS(=O)(=O)C1",
          "(<i>R</i>)-<i>N</i>-(1,1-dioxo-1<font face=\"Symbol\">l</font><sup>6</sup>-thiolan-3-yl)methanesulfonamide"},
         {"CCCS(=O)(=O)N[C@H](C)c1ccc(N=C2NCCS2)cc1",
