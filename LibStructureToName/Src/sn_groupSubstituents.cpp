@@ -1755,7 +1755,10 @@ bool SulfinylOrSulfonylLink(const vrMolecule& mol, int s)
         if (ElementOf(mol, x) == 6 && Order(mol, s, x) == 1)
             ++carbons;
         else if (ElementOf(mol, x) == 7 && Order(mol, s, x) == 1 && vrIsAtomInRing(mol, x) &&
-                 mol.GetAtom(x)->GetCharge() == 0 && IsParentHeteroatom(mol, x))
+                 (mol.GetAtom(x)->GetCharge() == 0 || (mol.GetAtom(x)->GetCharge() == 1 && vrValence(mol, x) == 4)) &&
+                 IsParentHeteroatom(mol, x))
+            // A ring ammonium nitrogen takes the sulfonyl group as its cation's prefix
+            // ("4-(benzenesulfonyl)morpholin-4-ium"), as it takes an acyl group.
             ++ringNitrogens;
         else if (ElementOf(mol, x) == 8 && Order(mol, s, x) == 2 && HeavyNeighbours(mol, x).Count() == 1 &&
                  mol.GetAtom(x)->GetCharge() == 0)

@@ -8,6 +8,7 @@
 #include "sn_elements.h"
 #include "sn_exception.h"
 #include "sn_fgSyntax.h"
+#include "sn_lambdaNames.h"
 #include "sn_namedObject.h"
 #include "sn_namedObjectSubstituent.h"
 #include "sn_numerals.h"
@@ -615,7 +616,10 @@ bool OnlyGroupsJuniorToSulfurAcid(const vrMolecule& mol, const vrSet& taken, boo
 // all junior to the ester: ring heteroatoms, ethers and acetals, hydroxy, oxo, amino, nitro and
 // nitrile groups, sulfides, halogens. An acid or acid derivative there would be the principal
 // group; other elements and peroxides are left refused.
-bool EsterGroupHoldsJuniorGroupsOnly(const vrMolecule& mol, const vrSet& group, int link = -1)
+bool IsImineNitrogenInGroup(const vrMolecule& mol, int a, bool viaOxygen = true);
+
+bool EsterGroupHoldsJuniorGroupsOnly(const vrMolecule& mol, const vrSet& group, int link = -1,
+                                     const vrSet* amideSulfurs = nullptr)
 {
     // A C-nitroso group, C-N=O outside rings: a nitroso prefix.
     auto nitroso = [&](int n) {
@@ -639,7 +643,21 @@ bool EsterGroupHoldsJuniorGroupsOnly(const vrMolecule& mol, const vrSet& group, 
         if (e == 1 || e == 6 || IsHalogen(e) || IsNitro(mol, a) || IsSulfideSulfur(mol, a) || nitroso(a) ||
             (e == 8 && vrNatch(mol, a) == 1 && nitroso(vrAatch(mol, a, 0))))
             continue;
-        if (e == 16 && vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a))
+        if (e == 16 &&
+            ((vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a)) || (amideSulfurs && amideSulfurs->IsMem(a))))
+            continue;
+        // A ring carbon's thioxo group ("2-sulfanylidene-2,3-dihydro-1,3-thiazol-5-yl") and an
+        // oxime ether's nitrogen and oxygen ("(((methylidene)amino)oxy)"): the group's prefixes.
+        if (e == 16 && vrNatch(mol, a) == 1 && mol.GetAtom(a)->GetCharge() == 0 &&
+            SNBondOrder(mol, vrBatch(mol, a, 0)) == 2 && ElementOf(mol, vrAatch(mol, a, 0)) == 6 &&
+            vrIsAtomInRing(mol, vrAatch(mol, a, 0)))
+            continue;
+        if (IsImineNitrogenInGroup(mol, a) && [&] {
+                for (int k = 0; k < vrNatch(mol, a); ++k)
+                    if (ElementOf(mol, vrAatch(mol, a, k)) == 8 || ElementOf(mol, a) == 8)
+                        return true;
+                return false;
+            }())
             continue;
         if (snatoms::IsTrialkylsilylAtom(mol, a, true))
             continue;
@@ -1071,7 +1089,8 @@ bool NamePolyolSulfonate(const vrMolecule& mol, const std::vector<SulfurGroup>& 
     return true;
 }
 
-bool NameSulfonateEsterOrSalt(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name)
+bool NameSulfonateEsterOrSalt(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name,
+                              const vrSet* amideSulfurs = nullptr)
 {
     if (mol.HasNonStoichiometryMoleculeProperty())
         ThrowSNUnsupported(kUnsupported);
@@ -1105,7 +1124,7 @@ bool NameSulfonateEsterOrSalt(const vrMolecule& mol, const std::vector<SulfurGro
             vrSet stop;
             stop.SetMem(link);
             const vrSet group = vrPath_AA(mol, g.esterCarbon, stop);
-            if (!EsterGroupHoldsJuniorGroupsOnly(mol, group, g.oximeEster ? link : -1))
+            if (!EsterGroupHoldsJuniorGroupsOnly(mol, group, g.oximeEster ? link : -1, amideSulfurs))
                 ThrowSNUnsupported(kUnsupported);
             acidAtoms -= group;
         }
@@ -2503,6 +2522,30 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
             return HoldsCarbonThioamide(mol, links);
         }()))
         return false;
+    // Sulfonamides inside the group of a sulfonate ester, which outranks them: prefixes of that
+    // group's name ("4-sulfamoylphenyl 4-methylbenzene-1-sulfonate").
+    if (std::vector<SulfurGroup> esters; [&] {
+            vrSet amideSulfurs;
+            for (const SulfurGroup& g : groups)
+                if (g.esterCarbon >= 0 && !g.oximeEster && !g.anion && g.oxo == 2)
+                    esters.push_back(g);
+                else if (g.amide && !g.hydrazide && g.halogen == 0)
+                    amideSulfurs.SetMem(g.sulfur);
+                else
+                    return false;
+            if (esters.empty() || amideSulfurs.IsEmpty())
+                return false;
+            vrSet inGroups;
+            for (const SulfurGroup& g : esters) {
+                vrSet stop;
+                stop.SetMem(g.link);
+                inGroups += vrPath_AA(mol, g.esterCarbon, stop);
+            }
+            if (!inGroups.Contains(amideSulfurs))
+                return false;
+            return NameSulfonateEsterOrSalt(mol, esters, name, &amideSulfurs);
+        }())
+        return true;
     for (const SulfurGroup& g : groups)
         if (g.oxo != groups[0].oxo || g.amide != groups[0].amide || g.halogen != groups[0].halogen ||
             g.hydrazide != groups[0].hydrazide)
@@ -2650,7 +2693,9 @@ bool IsJuniorNitrogenGroupAtom(const vrMolecule& mol, int a)
                 ? 1
                 : 0;
         }
-        return carbons == 1 && oxo == 2 && ringN == 1;
+        // Between a carbon and a ring nitrogen, or between two ring nitrogens
+        // ("1-(piperidine-1-sulfonyl)piperidin-4-yl").
+        return oxo == 2 && ((carbons == 1 && ringN == 1) || (carbons == 0 && ringN == 2));
     };
     if (e == 16)
         return SNIsCarbonSulfinylOrSulfonyl(mol, a) || onRingNitrogen(a);
@@ -2725,6 +2770,90 @@ bool IsHydrazoneNitrogenInGroup(const vrMolecule& mol, int a)
     return false;
 }
 
+// An imine nitrogen in the group on the sulfonamide's nitrogen, cited by that group's own name:
+// C=N-C ("(pyridin-3-ylimino)", "(thiazolidin-2-ylidene)amino"), an azine's C=N-N=C
+// ("((4-oxothiazolidin-2-ylidene)hydrazinylidene)") or an oxime ether's C=N-O-C oxygen and
+// nitrogen ("((propan-2-ylidene)amino)oxy").
+bool IsImineNitrogenInGroup(const vrMolecule& mol, int a, bool viaOxygen)
+{
+    auto open = [&](int x) { return !vrIsAtomInRing(mol, x) && mol.GetAtom(x)->GetCharge() == 0; };
+    if (!open(a) || vrNatch(mol, a) != 2)
+        return false;
+    if (ElementOf(mol, a) == 8) {
+        if (!viaOxygen || HydrogenCount(mol, a) != 0)
+            return false;
+        int carbon = 0, imine = 0;
+        for (int k = 0; k < 2; ++k) {
+            const int x = vrAatch(mol, a, k);
+            carbon += ElementOf(mol, x) == 6 ? 1 : 0;
+            imine += ElementOf(mol, x) == 7 && IsImineNitrogenInGroup(mol, x, false) ? 1 : 0;
+        }
+        return carbon == 1 && imine == 1;
+    }
+    if (ElementOf(mol, a) != 7 || vrValence(mol, a) != 3)
+        return false;
+    int doubleCarbon = -1, other = -1;
+    for (int k = 0; k < 2; ++k) {
+        const int x = vrAatch(mol, a, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, a, k));
+        if (order == 2 && ElementOf(mol, x) == 6 && mol.GetAtom(x)->GetCharge() == 0)
+            doubleCarbon = x;
+        else if (order == 1)
+            other = x;
+    }
+    if (doubleCarbon < 0 || other < 0)
+        return false;
+    const int e = ElementOf(mol, other);
+    if (e == 6)
+        return true;
+    // The azine's other nitrogen: the same form, double-bonded to its own carbon.
+    if (e == 7 && open(other) && vrNatch(mol, other) == 2 && vrValence(mol, other) == 3) {
+        for (int k = 0; k < 2; ++k)
+            if (const int x = vrAatch(mol, other, k);
+                x != a && ElementOf(mol, x) == 6 && SNBondOrder(mol, vrBatch(mol, other, k)) == 2)
+                return true;
+        return false;
+    }
+    // The oxime ether's oxygen on a carbon; reached from that oxygen, the nitrogen is its imine.
+    if (e == 8)
+        return viaOxygen ? IsImineNitrogenInGroup(mol, other, true) : true;
+    return false;
+}
+
+// An azo nitrogen between carbons in the group on the sulfonamide's nitrogen ("(phenyldiazenyl)"),
+// or the oxo oxygen of a ring sulfur beyond its standard bonding number, cited with the ring's
+// lambda descriptor ("1,1-dioxo-1λ6-thiolan-3-yl").
+bool IsAzoOrRingSulfurOxoInGroup(const vrMolecule& mol, int a)
+{
+    if (mol.GetAtom(a)->GetCharge() != 0 || vrIsAtomInRing(mol, a))
+        return false;
+    if (ElementOf(mol, a) == 8) {
+        if (vrNatch(mol, a) != 1 || SNBondOrder(mol, vrBatch(mol, a, 0)) != 2)
+            return false;
+        const int s = vrAatch(mol, a, 0);
+        return ElementOf(mol, s) == 16 && vrIsAtomInRing(mol, s) && SNIsLambdaBondingAtom(mol, s);
+    }
+    // Each azo nitrogen: a double bond to the other, a single one to a carbon.
+    auto azo = [&](int n, int& partner) {
+        if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 ||
+            vrNatch(mol, n) != 2)
+            return false;
+        int carbon = 0;
+        partner = -1;
+        for (int k = 0; k < 2; ++k) {
+            const int x = vrAatch(mol, n, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, n, k));
+            if (ElementOf(mol, x) == 7 && order == 2)
+                partner = x;
+            else if (ElementOf(mol, x) == 6 && order == 1)
+                ++carbon;
+        }
+        return carbon == 1 && partner >= 0;
+    };
+    int partner = -1, back = -1;
+    return azo(a, partner) && azo(partner, back) && back == a;
+}
+
 // The groups on a substituted amide nitrogen, named apart as N-prefixes: hydrocarbon groups and
 // those holding only groups the sulfonamide outranks, each with the atom it starts from.
 void GroupsOnAmideNitrogen(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, vrSet& nGroups,
@@ -2750,7 +2879,8 @@ void GroupsOnAmideNitrogen(const vrMolecule& mol, const std::vector<SulfurGroup>
                 if (const int e = ElementOf(mol, a); a != sulfanyl && e != 1 && e != 6 && !IsHalogen(e) &&
                     !(vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a)) && !IsJuniorPrefixAtom(mol, a) &&
                     !SulfanylLinkInNitrogenGroup(mol, a) && !IsJuniorNitrogenGroupAtom(mol, a) &&
-                    !IsHydrazoneNitrogenInGroup(mol, a))
+                    !IsHydrazoneNitrogenInGroup(mol, a) && !IsImineNitrogenInGroup(mol, a) &&
+                    !IsAzoOrRingSulfurOxoInGroup(mol, a))
                     ThrowSNUnsupported(kUnsupported);
             nGroups += part;
             nStarts.push_back(c);

@@ -208,4 +208,66 @@ TEST_F(SNSulfurRoundEightTest, SulfonylSulfonamidesBesideJuniorGroupsReadPrefixe
     ExpectNamesReadBack(cases);
 }
 
+TEST_F(SNSulfurRoundEightTest, ImineAzoAndRingSulfoneGroupsOnTheSulfonamideNitrogenAreItsPrefixes)
+{
+    // The group on the amide nitrogen cites an imine between carbons, an azine, an oxime ether,
+    // an azo link, a ring sulfone and a sulfonyl group between ring nitrogens inside its own
+    // word; each was refused before.
+    const Case cases[] = {
+        {"CCCS(=O)(=O)NC1(C)CSC(=Nc2cccnc2)N1",
+         "<i>N</i>-(4-methyl-2-((pyridin-3-yl)imino)thiazolidin-4-yl)propane-1-sulfonamide"},
+        {"CS(=O)(=O)Nc1ccc(N=C2NCCS2)cc1", "<i>N</i>-(4-((thiazolidin-2-ylidene)amino)phenyl)methanesulfonamide"},
+        {"CS(=O)(=O)Nc1ccccc1C=NN=C1NC(=O)CS1",
+         "<i>N</i>-(2-((2-(4-oxothiazolidin-2-ylidene)hydrazinylidene)methyl)phenyl)methanesulfonamide"},
+        {"CCCS(=O)(=O)NCCON=C(C)C", "<i>N</i>-(2-(((propan-2-ylidene)amino)oxy)ethyl)propane-1-sulfonamide"},
+        {"CS(=O)(=O)Nc1ccc(/N=N/c2ccccc2)cc1", "(<i>E</i>)-<i>N</i>-(4-(phenyldiazenyl)phenyl)methanesulfonamide"},
+        {"CCCS(=O)(=O)Nc1nc(C2CCN(S(=O)(=O)N3CCCCC3)CC2)ns1",
+         "<i>N</i>-(3-(1-((piperidin-1-yl)sulfonyl)piperidin-4-yl)-1,2,4-thiadiazol-5-yl)propane-1-sulfonamide"},
+        {"CS(=O)(=O)N[C@@H]1CCS(=O)(=O)C1",
+         "(<i>R</i>)-<i>N</i>-(1,1-dioxo-1<font face=\"Symbol\">l</font><sup>6</sup>-thiolan-3-yl)methanesulfonamide"},
+        {"CCCS(=O)(=O)N[C@H](C)c1ccc(N=C2NCCS2)cc1",
+         "(<i>R</i>)-<i>N</i>-(1-(4-((thiazolidin-2-ylidene)amino)phenyl)ethyl)propane-1-sulfonamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNSulfurRoundEightTest, SulfonylGroupsOnRingAmmoniumNitrogensAreTheCationsPrefixes)
+{
+    // As an acyl group is there: the cation is senior, its sulfonyl group a prefix.
+    const Case cases[] = {
+        {"O=S(=O)(c1ccc2ccccc2c1)[NH+]1CCOCC1", "4-(naphthalene-2-sulfonyl)morpholin-4-ium"},
+        {"CS(=O)(=O)[NH+]1CCCCC1", "1-(methanesulfonyl)piperidin-1-ium"},
+        {"CCCS(=O)(=O)[NH+]1CCN(C)CC1", "4-methyl-1-(propane-1-sulfonyl)piperazin-1-ium"},
+        {"CCCS(=O)(=O)[NH+]1CC[C@@H](C)C1", "(3<i>R</i>)-3-methyl-1-(propane-1-sulfonyl)pyrrolidin-1-ium"},
+        {"O=S(=O)(c1ccccc1)[NH+]1CCc2ccccc2C1", "2-(benzenesulfonyl)-1,2,3,4-tetrahydroisoquinolin-2-ium"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNSulfurRoundEightTest, SulfonateEsterGroupsCiteRingThioxoGroupsAndOximeEthers)
+{
+    // Both rank below the ester and are prefixes of its group's name.
+    const Case cases[] = {
+        {"Cc1ccc(S(=O)(=O)Oc2sc(=S)n(C)c2N)cc1",
+         "4-amino-3-methyl-2-thioxo-2,3-dihydrothiazol-5-yl 4-methylbenzene-1-sulfonate"},
+        {"CS(=O)(=O)OC1CCC(=S)CC1", "4-thioxocyclohexyl methanesulfonate"},
+        {"CS(=O)(=O)OCCO/N=C\\c1ccccc1", "(<i>Z</i>)-2-((benzylideneamino)oxy)ethyl methanesulfonate"},
+        {"CC(C)=NOC[C@@H](C)OS(C)(=O)=O", "(<i>R</i>)-1-(((propan-2-ylidene)amino)oxy)propan-2-yl methanesulfonate"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNSulfurRoundEightTest, SulfonamidesInsideASulfonateEstersGroupAreItsPrefixes)
+{
+    // The ester outranks the amide: a sulfamoyl or sulfonylamino prefix of the ester's group.
+    const Case cases[] = {
+        {"CS(=O)(=O)Oc1ccc(S(N)(=O)=O)cc1", "4-sulfamoylphenyl methanesulfonate"},
+        {"CS(=O)(=O)Oc1ccc(S(=O)(=O)Nc2ccccn2)cc1", "4-((pyridin-2-yl)sulfamoyl)phenyl methanesulfonate"},
+        {"Cc1ccc(S(=O)(=O)NCCOS(=O)(=O)C(F)(F)F)cc1",
+         "2-((4-methylbenzene-1-sulfonyl)amino)ethyl trifluoromethanesulfonate"},
+        {"CS(=O)(=O)Oc1cccc(NS(=O)(=O)c2ccccc2)c1", "3-((benzenesulfonyl)amino)phenyl methanesulfonate"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace
