@@ -224,8 +224,7 @@ bool IsIminooxyOxygen(const vrMolecule& mol, int o)
         return false;
     const vrSet around = HeavyNeighbours(mol, nitrogen);
     const int ylidene = (around - Set1(o)).NextMem(-1);
-    return around.Count() == 2 && ElementOf(mol, ylidene) == 6 && Order(mol, nitrogen, ylidene) == 2 &&
-        !(vrIsAtomInRing(mol, ylidene) && InUnsaturatedRing(mol, ylidene));
+    return around.Count() == 2 && ElementOf(mol, ylidene) == 6 && Order(mol, nitrogen, ylidene) == 2;
 }
 
 bool IsIminooxyNitrogen(const vrMolecule& mol, int n)

@@ -25,8 +25,8 @@ TEST_F(SNSmallKindsLateRoundTest, SulfenamideIsSulfanylAmine)
     EXPECT_EQ(Name("CNSNC").rfind("%Failure%", 0), 0U) << Name("CNSNC");
 }
 
-// An oxime ether beside a senior group is an (ylideneamino)oxy prefix of its carbon's parent;
-// alone it keeps its functional class name.
+// An oxime ether beside a senior group is an (ylideneamino)oxy prefix of its carbon's parent,
+// the ylidene a ring's with multiple bonds too; alone it keeps its functional class name.
 TEST_F(SNSmallKindsLateRoundTest, OximeEtherBesideSeniorGroupIsIminooxyPrefix)
 {
     const Case cases[] = {
@@ -34,9 +34,17 @@ TEST_F(SNSmallKindsLateRoundTest, OximeEtherBesideSeniorGroupIsIminooxyPrefix)
         {"CC(C)=NOCCC(=O)O", "3-(((propan-2-ylidene)amino)oxy)propanoic acid"},
         {"OC(=O)c1ccc(ON=Cc2ccccc2)cc1", "4-((benzylideneamino)oxy)benzoic acid"},
         {"CC(C)=NOCC", "propan-2-one <i>O</i>-ethyl oxime"},
+        // The ylidene of a ring with multiple bonds, a fused one or a quinone's.
+        {"OC(=O)c1ccc(ON=C2c3ccccc3CCc3ccccc32)cc1",
+         "4-(((10,11-dihydro-5<i>H</i>-dibenzo[<i>a</i>,<i>d</i>][7]annulen-5-ylidene)amino)oxy)benzoic acid"},
+        {"ON=C1C=CC(=NOCC(=O)O)C=C1", "2-(((4-(hydroxyimino)cyclohexa-2,5-dien-1-ylidene)amino)oxy)ethanoic acid"},
+        {"OC(=O)CO/N=C1/CCc2ccccc21", "(<i>Z</i>)-2-(((2,3-dihydro-1<i>H</i>-inden-1-ylidene)amino)oxy)ethanoic acid"},
+        {"N#CCCON=C1C=CCCC1", "3-(((cyclohex-2-en-1-ylidene)amino)oxy)propanenitrile"},
     };
     Expect(cases);
-    ExpectReadBack({"CC(C)=NOCCC#N", "CC(C)=NOCCC(=O)O", "OC(=O)c1ccc(ON=Cc2ccccc2)cc1"});
+    ExpectReadBack({"CC(C)=NOCCC#N", "CC(C)=NOCCC(=O)O", "OC(=O)c1ccc(ON=Cc2ccccc2)cc1",
+                    "OC(=O)c1ccc(ON=C2c3ccccc3CCc3ccccc32)cc1", "ON=C1C=CC(=NOCC(=O)O)C=C1",
+                    "OC(=O)CO/N=C1/CCc2ccccc21"});
 }
 
 // Two alike acid units on the nitrogens of a urea are multiplied on its carbonyl; a urea whose
