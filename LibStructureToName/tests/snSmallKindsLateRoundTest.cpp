@@ -228,4 +228,19 @@ TEST_F(SNSmallKindsLateRoundTest, HypohaliteEsters)
     EXPECT_EQ(Name("Nc1ccc(OCl)cc1").rfind("%Failure%", 0), 0U);
 }
 
+// A xanthate whose oxygen leads to a senior acid or ester is its "((alkylsulfanyl)carbonothioyl)oxy"
+// prefix; alone it keeps its ester name, and on its sulfide's side it stays refused.
+TEST_F(SNSmallKindsLateRoundTest, XanthateOxygenBesideSeniorAcid)
+{
+    const Case cases[] = {
+        {"CSC(=S)Oc1ccccc1C(=O)O", "2-(((methylsulfanyl)carbonothioyl)oxy)benzoic acid"},
+        {"CCSC(=S)OCCC(=O)OCC", "ethyl 3-(((ethylsulfanyl)carbonothioyl)oxy)propanoate"},
+        {"CSC(=S)OC[C@H](C)C(=O)O", "(<i>S</i>)-2-methyl-3-(((methylsulfanyl)carbonothioyl)oxy)propanoic acid"},
+        {"CSC(=S)Oc1ccccc1", "<i>S</i>-methyl <i>O</i>-phenyl carbonodithioate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CSC(=S)Oc1ccccc1C(=O)O", "CCSC(=S)OCCC(=O)OCC", "CSC(=S)OC[C@H](C)C(=O)O"});
+    EXPECT_EQ(Name("COC(=S)Sc1ccccc1C(=O)O").rfind("%Failure%", 0), 0U);
+}
+
 }  // namespace
