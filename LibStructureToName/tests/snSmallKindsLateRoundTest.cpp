@@ -243,4 +243,18 @@ TEST_F(SNSmallKindsLateRoundTest, XanthateOxygenBesideSeniorAcid)
     EXPECT_EQ(Name("COC(=S)Sc1ccccc1C(=O)O").rfind("%Failure%", 0), 0U);
 }
 
+// Bare oximes beside O-substituted ones name the compound, the others its alkoxyimino prefixes;
+// unlike O-substituents alone stay refused.
+TEST_F(SNSmallKindsLateRoundTest, BareOximesBesideOximeEthers)
+{
+    const Case cases[] = {
+        {"ON=C1CCC(=NOC)CC1", "4-(methoxyimino)cyclohexan-1-one oxime"},
+        {"ON=C1C=CC(=NOc2cnsc2)C=C1", "4-(((isothiazol-4-yl)oxy)imino)cyclohexa-2,5-dien-1-one oxime"},
+        {"C/C(CC/C(C)=N/O)=N/Oc1ccccc1", "(2<i>E</i>,5<i>Z</i>)-5-(phenoxyimino)hexan-2-one oxime"},
+    };
+    Expect(cases);
+    ExpectReadBack({"ON=C1CCC(=NOC)CC1", "ON=C1C=CC(=NOc2cnsc2)C=C1", "C/C(CC/C(C)=N/O)=N/Oc1ccccc1"});
+    EXPECT_EQ(Name("CON=C1CCC(=NOCC)CC1").rfind("%Failure%", 0), 0U) << Name("CON=C1CCC(=NOCC)CC1");
+}
+
 }  // namespace
