@@ -224,8 +224,7 @@ bool IsIminooxyOxygen(const vrMolecule& mol, int o)
         return false;
     const vrSet around = HeavyNeighbours(mol, nitrogen);
     const int ylidene = (around - Set1(o)).NextMem(-1);
-    return around.Count() == 2 && ElementOf(mol, ylidene) == 6 && Order(mol, nitrogen, ylidene) == 2 &&
-        !(vrIsAtomInRing(mol, ylidene) && InUnsaturatedRing(mol, ylidene));
+    return around.Count() == 2 && ElementOf(mol, ylidene) == 6 && Order(mol, nitrogen, ylidene) == 2;
 }
 
 bool IsIminooxyNitrogen(const vrMolecule& mol, int n)
@@ -2667,6 +2666,36 @@ bool ReadThioEsterCentre(const vrMolecule& mol, int c, int doubled, int& sulfide
     return terminal;
 }
 
+// The ether oxygen of an open-chain xanthate R-O-C(=S)-S-R' whose sulfide holds a carbon and whose R
+// is no acyl group, or -1.
+int XanthateEtherOxygen(const vrMolecule& mol, int c)
+{
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || vrNatch(mol, c) != 3 || mol.GetAtom(c)->GetCharge() != 0)
+        return -1;
+    int thione = -1, sulfide = -1, ether = -1;
+    for (int k = 0; k < 3; ++k) {
+        const int x = vrAatch(mol, c, k);
+        if (mol.GetAtom(x)->GetCharge() != 0)
+            return -1;
+        if (ElementOf(mol, x) == 16 && Order(mol, c, x) == 2 && vrNatch(mol, x) == 1)
+            thione = x;
+        else if (ElementOf(mol, x) == 16 && Order(mol, c, x) == 1 && vrNatch(mol, x) == 2 && vrValence(mol, x) == 2 &&
+                 ElementOf(mol, vrOtherAtom(mol, x, c, nullptr)) == 6)
+            sulfide = x;
+        else if (ElementOf(mol, x) == 8 && Order(mol, c, x) == 1 && vrNatch(mol, x) == 2 && !vrIsAtomInRing(mol, x) &&
+                 ElementOf(mol, vrOtherAtom(mol, x, c, nullptr)) == 6)
+            ether = x;
+    }
+    if (thione < 0 || sulfide < 0 || ether < 0)
+        return -1;
+    // On an acyl carbon the oxygen is an anhydride's, no ether.
+    const int beyond = vrOtherAtom(mol, ether, c, nullptr);
+    for (int k = 0; k < vrNatch(mol, beyond); ++k)
+        if (const int y = vrAatch(mol, beyond, k); ElementOf(mol, y) != 6 && Order(mol, beyond, y) >= 2)
+            return -1;
+    return ether;
+}
+
 // The free carboxy groups among atoms, each carbon with its two oxygens.
 vrSet FreeCarboxyAtoms(const vrMolecule& mol, const vrSet& atoms)
 {
@@ -2704,6 +2733,12 @@ bool SNIsThioxoEsterBesideOxygenAcid(const vrMolecule& mol, int c)
     // carbon's side: the "(methylsulfanyl)carbonothioyl" group. On the sulfur's side it would be
     // a thioacyl group on a sulfanyl, whose acyl word ("ethanethioyl") is not written here.
     int sulfides = 0, carbons = 0;
+    if (const int ether = XanthateEtherOxygen(mol, c); ether >= 0) {
+        // A xanthate whose oxygen leads to the senior group: "((methylsulfanyl)carbonothioyl)oxy".
+        const int beyond = vrOtherAtom(mol, ether, c, nullptr);
+        const vrSet side = vrPath_AA(mol, beyond, Set1(ether));
+        return SNCarboxylicAcidOrEsterBesides(mol, c, &side);
+    }
     if (!ReadThioEsterCentre(mol, c, 16, sulfides, carbons) || sulfides < 1 || sulfides + carbons != 2)
         return false;
     if (carbons == 0)

@@ -590,6 +590,17 @@ bool NameOximesOf(const vrMolecule& prepared, const std::vector<Oxime>& oximes, 
     // first call, which holds every oxime.
     if (retry && HasOpenAcidDerivativeBesideOximes(prepared, oximeOxygens))
         return false;
+    // Bare oximes beside O-substituted ones: the bare ones name the compound, the others stay its
+    // alkoxyimino prefixes ("4-(methoxyimino)cyclohexan-1-one oxime"), where "O-methyl dioxime"
+    // would need the oxime's locant as a superscript.
+    if (retry && oximes.size() >= 2) {
+        std::vector<Oxime> bare;
+        for (const Oxime& oxime : oximes)
+            if (oxime.group < 0)
+                bare.push_back(oxime);
+        if (!bare.empty() && bare.size() != oximes.size())
+            return NameOximesOf(prepared, bare, allCarbons, false, name);
+    }
 
     // An imine beside the oximes would compete with them for the parent's class.
     for (int a = 0; a < prepared.GetNA(); ++a) {
@@ -737,7 +748,13 @@ bool NameOximesOf(const vrMolecule& prepared, const std::vector<Oxime>& oximes, 
         assembled.find(' ') == std::string::npos && EndsWith(assembled, "one") && EndsWith(systematic, "one)") &&
         !HasAcidDerivativeCarbon(prepared) && !HasHydrazoneUnit(prepared))
         multipliedParent = true;
-    if (assembled != systematic && !oxoPrefixes && !multipliedParent) {
+    // O-substituted oximes left in the copy, beside bare ones that name the compound: the copy's
+    // own name is an oxime's, its direct one cites them as alkoxyimino prefixes.
+    const bool etherOximesLeft = static_cast<size_t>(allCarbons.Count()) > oximes.size() &&
+        std::all_of(oximes.begin(), oximes.end(), [](const Oxime& oxime) { return oxime.group < 0; }) &&
+        EndsWith(assembled, "oxime") && systematic.find("oxime") == std::string::npos &&
+        !HasAcidDerivativeCarbon(prepared) && !HasHydrazoneUnit(prepared);
+    if (assembled != systematic && !oxoPrefixes && !multipliedParent && !etherOximesLeft) {
         if (HasAcidDerivativeCarbon(prepared) || HasHydrazoneUnit(prepared) ||
             !SNSulfonamideSulfurs(prepared).IsEmpty() || HasSulfurAcidGroup(prepared))
             return false;
@@ -834,7 +851,7 @@ bool NameOximesOf(const vrMolecule& prepared, const std::vector<Oxime>& oximes, 
             }
         ThrowSNUnsupported(kUnsupportedOxime);
     };
-    std::string parent = oxoPrefixes || multipliedParent ? systematic : SNNameCopy(*copy, true);
+    std::string parent = oxoPrefixes || multipliedParent || etherOximesLeft ? systematic : SNNameCopy(*copy, true);
     if (!oxoPrefixes && SNHasRetainedOximeKetoneStem(parent))
         parent = SNNameCopy(*copy, false);
     // Retained names number their own way: where locants are cited the systematic name is.
@@ -858,7 +875,7 @@ bool NameOximesOf(const vrMolecule& prepared, const std::vector<Oxime>& oximes, 
     }
     if ((cite || citeAtoms || someOximes) && multipliedParent)
         ThrowSNUnsupported(kUnsupportedOxime);
-    if ((cite || citeAtoms || someOximes) && !oxoPrefixes) {
+    if ((cite || citeAtoms || someOximes) && !oxoPrefixes && !etherOximesLeft) {
         parent = SNNameCopy(*copy, false);
         if (parent != systematic)
             ThrowSNUnsupported(kUnsupportedOxime);

@@ -116,8 +116,8 @@ TEST_F(SNNitrogenGroupsTest, OximesTakeTheirCarbonylCompoundsName)
 
 TEST_F(SNNitrogenGroupsTest, OximesBesideOtherGroupsAreRefused)
 {
-    // Oximes substituted unlike.
-    const std::string name = Name("CC(=NO)C(C)=NOC");
+    // Oximes with unlike O-substituents.
+    const std::string name = Name("CC(=NOCC)C(C)=NOC");
     EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << name;
 }
 

@@ -478,10 +478,11 @@ TEST_F(SNNitrogenRichGroupsTest, OSubstitutedOximesCiteTheirGroupsBeforeOxime)
          "(<i>E</i>)-2-methoxybenzaldehyde <i>O</i>-(1-azabicyclo[2.2.2]octan-3-yl) oxime"},
     };
     Expect(cases);
-    // A senior group in the O-substituent makes the oxime its prefix; oximes substituted unlike
-    // are refused.
+    // A senior group in the O-substituent makes the oxime its prefix; beside a bare oxime an
+    // O-substituted one is its alkoxyimino prefix; unlike O-substituents are refused.
     EXPECT_EQ(Name("CC(=NOCC(=O)O)C"), "2-(((propan-2-ylidene)amino)oxy)ethanoic acid");
-    EXPECT_EQ(Name("CC(=NO)C(C)=NOC"), Refused("an oxime in this arrangement"));
+    EXPECT_EQ(Name("CC(=NO)C(C)=NOC"), "3-(methoxyimino)butan-2-one oxime");
+    EXPECT_EQ(Name("CC(=NOCC)C(C)=NOC"), Refused("an oxime in this arrangement"));
 }
 
 TEST_F(SNNitrogenRichGroupsTest, OximesBesideSeniorGroupsOrOnPrefixes)

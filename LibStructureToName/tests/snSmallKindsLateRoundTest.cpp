@@ -25,8 +25,8 @@ TEST_F(SNSmallKindsLateRoundTest, SulfenamideIsSulfanylAmine)
     EXPECT_EQ(Name("CNSNC").rfind("%Failure%", 0), 0U) << Name("CNSNC");
 }
 
-// An oxime ether beside a senior group is an (ylideneamino)oxy prefix of its carbon's parent;
-// alone it keeps its functional class name.
+// An oxime ether beside a senior group is an (ylideneamino)oxy prefix of its carbon's parent,
+// the ylidene a ring's with multiple bonds too; alone it keeps its functional class name.
 TEST_F(SNSmallKindsLateRoundTest, OximeEtherBesideSeniorGroupIsIminooxyPrefix)
 {
     const Case cases[] = {
@@ -34,9 +34,17 @@ TEST_F(SNSmallKindsLateRoundTest, OximeEtherBesideSeniorGroupIsIminooxyPrefix)
         {"CC(C)=NOCCC(=O)O", "3-(((propan-2-ylidene)amino)oxy)propanoic acid"},
         {"OC(=O)c1ccc(ON=Cc2ccccc2)cc1", "4-((benzylideneamino)oxy)benzoic acid"},
         {"CC(C)=NOCC", "propan-2-one <i>O</i>-ethyl oxime"},
+        // The ylidene of a ring with multiple bonds, a fused one or a quinone's.
+        {"OC(=O)c1ccc(ON=C2c3ccccc3CCc3ccccc32)cc1",
+         "4-(((10,11-dihydro-5<i>H</i>-dibenzo[<i>a</i>,<i>d</i>][7]annulen-5-ylidene)amino)oxy)benzoic acid"},
+        {"ON=C1C=CC(=NOCC(=O)O)C=C1", "2-(((4-(hydroxyimino)cyclohexa-2,5-dien-1-ylidene)amino)oxy)ethanoic acid"},
+        {"OC(=O)CO/N=C1/CCc2ccccc21", "(<i>Z</i>)-2-(((2,3-dihydro-1<i>H</i>-inden-1-ylidene)amino)oxy)ethanoic acid"},
+        {"N#CCCON=C1C=CCCC1", "3-(((cyclohex-2-en-1-ylidene)amino)oxy)propanenitrile"},
     };
     Expect(cases);
-    ExpectReadBack({"CC(C)=NOCCC#N", "CC(C)=NOCCC(=O)O", "OC(=O)c1ccc(ON=Cc2ccccc2)cc1"});
+    ExpectReadBack({"CC(C)=NOCCC#N", "CC(C)=NOCCC(=O)O", "OC(=O)c1ccc(ON=Cc2ccccc2)cc1",
+                    "OC(=O)c1ccc(ON=C2c3ccccc3CCc3ccccc32)cc1", "ON=C1C=CC(=NOCC(=O)O)C=C1",
+                    "OC(=O)CO/N=C1/CCc2ccccc21"});
 }
 
 // Two alike acid units on the nitrogens of a urea are multiplied on its carbonyl; a urea whose
@@ -218,6 +226,35 @@ TEST_F(SNSmallKindsLateRoundTest, HypohaliteEsters)
     ExpectReadBack(
         {"c1ccccc1OCl", "ClOCCOCl", "CC(C)C1=CC(=C(C)C=C1OI)C2=C(C)C=C(OI)C(=C2)C(C)C", "OC(=O)c1ccc(OBr)cc1"});
     EXPECT_EQ(Name("Nc1ccc(OCl)cc1").rfind("%Failure%", 0), 0U);
+}
+
+// A xanthate whose oxygen leads to a senior acid or ester is its "((alkylsulfanyl)carbonothioyl)oxy"
+// prefix; alone it keeps its ester name, and on its sulfide's side it stays refused.
+TEST_F(SNSmallKindsLateRoundTest, XanthateOxygenBesideSeniorAcid)
+{
+    const Case cases[] = {
+        {"CSC(=S)Oc1ccccc1C(=O)O", "2-(((methylsulfanyl)carbonothioyl)oxy)benzoic acid"},
+        {"CCSC(=S)OCCC(=O)OCC", "ethyl 3-(((ethylsulfanyl)carbonothioyl)oxy)propanoate"},
+        {"CSC(=S)OC[C@H](C)C(=O)O", "(<i>S</i>)-2-methyl-3-(((methylsulfanyl)carbonothioyl)oxy)propanoic acid"},
+        {"CSC(=S)Oc1ccccc1", "<i>S</i>-methyl <i>O</i>-phenyl carbonodithioate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CSC(=S)Oc1ccccc1C(=O)O", "CCSC(=S)OCCC(=O)OCC", "CSC(=S)OC[C@H](C)C(=O)O"});
+    EXPECT_EQ(Name("COC(=S)Sc1ccccc1C(=O)O").rfind("%Failure%", 0), 0U);
+}
+
+// Bare oximes beside O-substituted ones name the compound, the others its alkoxyimino prefixes;
+// unlike O-substituents alone stay refused.
+TEST_F(SNSmallKindsLateRoundTest, BareOximesBesideOximeEthers)
+{
+    const Case cases[] = {
+        {"ON=C1CCC(=NOC)CC1", "4-(methoxyimino)cyclohexan-1-one oxime"},
+        {"ON=C1C=CC(=NOc2cnsc2)C=C1", "4-(((isothiazol-4-yl)oxy)imino)cyclohexa-2,5-dien-1-one oxime"},
+        {"C/C(CC/C(C)=N/O)=N/Oc1ccccc1", "(2<i>E</i>,5<i>Z</i>)-5-(phenoxyimino)hexan-2-one oxime"},
+    };
+    Expect(cases);
+    ExpectReadBack({"ON=C1CCC(=NOC)CC1", "ON=C1C=CC(=NOc2cnsc2)C=C1", "C/C(CC/C(C)=N/O)=N/Oc1ccccc1"});
+    EXPECT_EQ(Name("CON=C1CCC(=NOCC)CC1").rfind("%Failure%", 0), 0U) << Name("CON=C1CCC(=NOCC)CC1");
 }
 
 }  // namespace

@@ -327,12 +327,12 @@ TEST_F(SNOximeSymmetryNameTest, OximesAreNamedFromTheirCarbonylCompound)
         EXPECT_EQ(Name(c.smiles), c.name) << c.smiles;
     }
     // Two oximes, one O-substituted: the O mark cites its carbon's locant. The engine's oxime
-    // road, which comes first, writes no such name.
+    // road, which comes first, names the bare oxime and cites the other as a prefix.
     auto mixed = Smiles("CC(=NOC)C(C)=NO");
     SNNamedObject mixedRoot(*mixed, mixed.get(), nullptr);
     EXPECT_EQ(mixedRoot.GetStructureName(false, nullptr, nullptr, nullptr),
               "butane-2,3-dione <i>O</i><sup>2</sup>-methyl dioxime");
-    EXPECT_EQ(Name("CC(=NOC)C(C)=NO").rfind("%Failure%", 0), 0u);
+    EXPECT_EQ(Name("CC(=NOC)C(C)=NO"), "3-(methoxyimino)butan-2-one oxime");
 }
 
 }  // namespace
