@@ -448,13 +448,17 @@ bool HydrazoneCarboxamidoBesideAcid(const vrMolecule& mol, int c)
     return false;
 }
 
-// Whether the semicarbazide on the centre c keeps its nitrogens 1 and 2 bare (hydrogens only)
-// while the one group on its nitrogen 4 holds a free carboxylic acid, an ester, an amide or an
-// amidine, each of which outranks it: the semicarbazide is that group's
+// Whether the semicarbazide on the centre c keeps its nitrogens 1 and 2 bare (hydrogens only, or
+// one carbon group on nitrogen 1) while the one group on its nitrogen 4 holds a free carboxylic acid, an ester, an
+// amide or an amidine, each of which outranks it: the semicarbazide is that group's
 // ((hydrazinecarbonyl)amino) prefix.
 bool BareSemicarbazideBesideSeniorGroup(const vrMolecule& mol, int c, const vrSet& core, int n1, int n2, int n4)
 {
-    if (snatoms::HeavyNeighbourCount(mol, n1) != 1 || snatoms::HeavyNeighbourCount(mol, n2) != 2 ||
+    // Or one carbon group on nitrogen 1, which the prefix cites ("(2-phenylhydrazine-1-carbothioamido)").
+    const bool plainOnN1 = snatoms::HeavyNeighbourCount(mol, n1) == 2 &&
+        SNHydrazoneCarboxamidoCentre(mol, c, 1, nullptr, nullptr, true) &&
+        !IsAcylCarbon(mol, vrOtherAtom(mol, n1, n2, nullptr));
+    if ((snatoms::HeavyNeighbourCount(mol, n1) != 1 && !plainOnN1) || snatoms::HeavyNeighbourCount(mol, n2) != 2 ||
         snatoms::HeavyNeighbourCount(mol, n4) != 2)
         return false;
     const int group = vrOtherAtom(mol, n4, c, nullptr);
@@ -469,6 +473,21 @@ bool BareSemicarbazideBesideSeniorGroup(const vrMolecule& mol, int c, const vrSe
         if ((IsAcylCarbon(mol, a) && !SNRingNitrogenAcylCarbon(mol, a)) || SNIsAcyclicAmidineCarbon(mol, a))
             return true;
     return false;
+}
+
+bool ReadSemicarbazideCentre(const vrMolecule& mol, int c, int& chalcogen, int& n1, int& n2, int& n4);
+
+// Whether c is a semicarbazide's centre that BareSemicarbazideBesideSeniorGroup leaves to its
+// senior group.
+bool SemicarbazideBesideSeniorGroup(const vrMolecule& mol, int c)
+{
+    int chalcogen = -1, n1 = -1, n2 = -1, n4 = -1;
+    if (!ReadSemicarbazideCentre(mol, c, chalcogen, n1, n2, n4))
+        return false;
+    vrSet core;
+    for (const int a : {c, chalcogen, n1, n2, n4})
+        core.SetMem(a);
+    return BareSemicarbazideBesideSeniorGroup(mol, c, core, n1, n2, n4);
 }
 
 // An aldehyde's carbon outside rings (its oxo oxygen x, one carbon beside it): below the
@@ -1026,6 +1045,10 @@ bool NameSubstitutedOn(const vrMolecule& mol, int centre, std::string& name, siz
                         !CarbamoylOrHydrazinecarbonyl(mol, c, n) && !IsBareCarbamothioylOn(mol, c, n) &&
                         !IsBareCarbamimidoylOn(mol, c, n))
                         return false;
+                // So is a semicarbazide whose group outranks it, the general assembly citing it
+                // as a prefix ("2-(2-methylhydrazine-1-carboxamido)ethanamide").
+                if (SemicarbazideBesideSeniorGroup(mol, centre))
+                    return false;
                 ThrowSNUnsupported(NitrogenGroupRefusal(mol, n, b));
             }
             // A second thiourea centre with a bare amino group on a thiourea is its carbamothioyl
@@ -2046,7 +2069,7 @@ bool SNRingCarboxamidoCentre(const vrMolecule& mol, int c, int links, int* chalc
     return true;
 }
 
-bool SNHydrazoneCarboxamidoCentre(const vrMolecule& mol, int c, int links, int* n1, int* chalcogen)
+bool SNHydrazoneCarboxamidoCentre(const vrMolecule& mol, int c, int links, int* n1, int* chalcogen, bool plainGroup)
 {
     int x = -1, first = -1, second = -1, fourth = -1;
     if (!ReadSemicarbazideCentre(mol, c, x, first, second, fourth) || !IsAcyclicUncharged(mol, first) ||
@@ -2072,8 +2095,10 @@ bool SNHydrazoneCarboxamidoCentre(const vrMolecule& mol, int c, int links, int* 
     const int ylidene = vrOtherAtom(mol, first, second, nullptr);
     if (ylidene < 0 || ElementOf(mol, ylidene) != 6)
         return false;
-    const bool acyl = SNBondOrder(mol, SNFindBond(mol, first, ylidene)) == 1 && IsAcylCarbon(mol, ylidene);
-    if (SNBondOrder(mol, SNFindBond(mol, first, ylidene)) != 2 && !acyl)
+    const int order = SNBondOrder(mol, SNFindBond(mol, first, ylidene));
+    const bool acyl = order == 1 && IsAcylCarbon(mol, ylidene);
+    // With plainGroup, a carbon group on a single bond too ("2-phenylhydrazine-1-carbothioamido").
+    if (order != 2 && !acyl && !(plainGroup && order == 1 && mol.GetAtom(ylidene)->GetCharge() == 0))
         return false;
     vrSet core;
     for (const int a : {c, x, first, second, fourth})
@@ -3507,6 +3532,87 @@ bool NameDiacylThiosemicarbazide(const vrMolecule& mol, std::string& name)
     return false;
 }
 
+// A semicarbazide or thiosemicarbazide with an acyl group on nitrogen 4 and no acyl group on
+// nitrogen 1: the amide of that acyl group, which outranks the semicarbazide, with the rest as
+// its hydrazinecarbonyl or hydrazinecarbothioyl N-prefix, the semicarbazide's nitrogen 2 being
+// the hydrazine's 1 ("N-(2-phenylhydrazine-1-carbothioyl)acetamide", "N-(hydrazinecarbonyl)-
+// benzamide"). Nothing on either side may outrank the amide. False where the molecule is not of
+// that form.
+bool NameAcylSemicarbazide(const vrMolecule& mol, std::string& name)
+{
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
+        return false;
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        int chalcogen = -1, n1 = -1, n2 = -1, n4 = -1;
+        if (!ReadSemicarbazideCentre(mol, c, chalcogen, n1, n2, n4))
+            continue;
+        const int element = ElementOf(mol, chalcogen);
+        if ((element != 8 && element != 16) || !IsAcyclicUncharged(mol, n1) || vrIsAtomInRing(mol, n1) ||
+            vrNatch(mol, n4) != 2 || vrValence(mol, n1) != 3 || vrValence(mol, n2) != 3 || vrValence(mol, n4) != 3 ||
+            SNBondOrder(mol, SNFindBond(mol, n1, n2)) != 1)
+            continue;
+        const int acyl4 = vrOtherAtom(mol, n4, c, nullptr);
+        if (acyl4 < 0 || !IsAcylCarbon(mol, acyl4) || SNRingNitrogenAcylCarbon(mol, acyl4))
+            continue;
+        vrSet core;
+        for (const int a : {c, chalcogen, n1, n2, n4})
+            core.SetMem(a);
+        // Nothing senior to the amide on the acyl group, and on the hydrazine only groups that
+        // rank below it (an acyl group on nitrogen 1 makes a diacyl compound, a road of its own).
+        bool junior = true;
+        for (int k = 0; k < vrNatch(mol, acyl4) && junior; ++k) {
+            const int x = vrAatch(mol, acyl4, k);
+            if (ElementOf(mol, x) != 6)
+                continue;
+            vrSet barrier;
+            barrier.SetMem(acyl4);
+            const vrSet atoms = vrPath_AA(mol, x, barrier);
+            junior = !atoms.Intersects(core) && IsJuniorGroup(mol, atoms, -1, true);
+        }
+        for (const int n : {n1, n2})
+            for (int k = 0; k < vrNatch(mol, n) && junior; ++k) {
+                const int x = vrAatch(mol, n, k);
+                if (core.IsMem(x) || ElementOf(mol, x) == 1)
+                    continue;
+                vrSet barrier;
+                barrier.SetMem(n);
+                const vrSet atoms = vrPath_AA(mol, x, barrier);
+                junior = ElementOf(mol, x) == 6 && !atoms.IsMem(acyl4) && !IsAcylCarbon(mol, x) &&
+                    IsJuniorGroup(mol, atoms, n == n1 ? n1 : -1, true);
+            }
+        if (!junior)
+            return false;
+        std::vector<Prefix> prefixes;
+        try {
+            prefixes = HydrazideNitrogenGroups(mol, core, {n2, n1}, {n1});
+        } catch (const SNException&) {
+            return false;
+        }
+        const std::string carbonyl = element == 8 ? "carbonyl" : "carbothioyl";
+        const std::string word = prefixes.empty()
+            ? "(hydrazine" + carbonyl + ")"
+            : "(" + HydrazidePrefixText(prefixes, {{n2, 1}, {n1, 2}}) + "hydrazine-1-" + carbonyl + ")";
+        vrSet stop;
+        stop.SetMem(n4);
+        vrSet amideAtoms = vrPath_AA(mol, acyl4, stop);
+        if (amideAtoms.Intersects(core))
+            return false;
+        amideAtoms.SetMem(n4);
+        // The amide's prefixes are its acid's, the nitrogen standing in as the hydroxy oxygen.
+        const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, amideAtoms);
+        std::string amide;
+        try {
+            amide = SNNameCopy(*copy, true);
+        } catch (const SNException&) {
+            return false;
+        }
+        if (amide.empty() || amide[0] == '%' || !snatoms::EndsWith(amide, "amide"))
+            return false;
+        return CiteNPrefixWithCopysOwn(*SNChangedCopy(mol, amideAtoms, {{n4, 8}}), amide, word, name);
+    }
+    return false;
+}
+
 // Whether the acid pass finds a group that outranks every carbon amide (urea, guanidine,
 // semicarbazide) by the order of the group kinds: an acid of another element than carbon or its
 // anion, an anhydride or an acid halide, an ammonium cation, or an open-chain amidine. The
@@ -3679,7 +3785,8 @@ bool NameCarbamimidateOnThiourea(const vrMolecule& mol, std::string& name)
 bool NameCarbonAmideParent(const vrMolecule& prepared, std::string& name)
 {
     if (NameRingCarboxamide(prepared, name) || NameUnsubstituted(prepared, name) ||
-        NameSulfonylCarbonAmide(prepared, name) || NameDiacylThiosemicarbazide(prepared, name))
+        NameSulfonylCarbonAmide(prepared, name) || NameDiacylThiosemicarbazide(prepared, name) ||
+        NameAcylSemicarbazide(prepared, name))
         return true;
     // Where a semicarbazide centre cannot name the molecule, a carbonohydrazide one may
     // ("1,5-dicarbamoylcarbonohydrazide"); the first refusal stands where it cannot either.

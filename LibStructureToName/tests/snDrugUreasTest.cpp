@@ -435,6 +435,27 @@ TEST_F(SNDrugUreasTest, ASecondHydrazideIsAPrefixOfTheParentTheFinderChooses)
     EXPECT_EQ(Name("O=C(COc1ccccc1NCC(=O)N/N=C/c1ccc(Cl)cc1)N/N=C\\c1ccc(Cl)cc1").rfind("%", 0), 0u);
 }
 
+TEST_F(SNDrugUreasTest, ASemicarbazideBesideASeniorAmideOrAcidIsItsPrefix)
+{
+    // An acyl group on nitrogen 4 makes the amide the parent, the rest its hydrazinecarbonyl or
+    // hydrazinecarbothioyl N-prefix, the groups on the hydrazine numbered from the carbonyl; a
+    // senior group further out cites the semicarbazide from nitrogen 4, with a carbon group on
+    // nitrogen 1 too, whichever atom the drawing lists first.
+    const snkit::NameCase cases[] = {
+        {"CC(=O)NC(=S)NNc1ccccc1", "<i>N</i>-(2-phenylhydrazine-1-carbothioyl)acetamide"},
+        {"CC(=O)NC(=O)NN", "<i>N</i>-(hydrazinecarbonyl)acetamide"},
+        {"CCCC(=O)C(CC)C(=O)NC(=S)NNc1ccccc1", "2-ethyl-3-oxo-<i>N</i>-(2-phenylhydrazine-1-carbothioyl)hexanamide"},
+        {"C[C@H](Cl)C(=O)NC(=O)NNC", "(<i>S</i>)-2-chloro-<i>N</i>-(2-methylhydrazine-1-carbonyl)propanamide"},
+        {"NC(=O)CNC(=S)NNc1ccccc1", "2-(2-phenylhydrazine-1-carbothioamido)ethanamide"},
+        {"S=C(NNc1ccccc1)Nc1ccc(C(=O)O)cc1", "4-(2-phenylhydrazine-1-carbothioamido)benzoic acid"},
+        {"CNNC(=O)NCC(N)=O", "2-(2-methylhydrazine-1-carboxamido)ethanamide"},
+        {"NC(=O)CNC(=O)NNC", "2-(2-methylhydrazine-1-carboxamido)ethanamide"},
+    };
+    ExpectNamesReadBack(cases);
+    // Without a senior group the semicarbazide stays the parent.
+    EXPECT_EQ(Name("O=C(C)CNC(=S)NNc1ccccc1"), "4-(2-oxopropyl)-1-phenylthiosemicarbazide");
+}
+
 TEST_F(SNDrugUreasTest, ARefusedGroupOnAUreaNitrogenIsNamedInTheRefusal)
 {
     // N=N links have no prefix on these parents; a triazene carboxamide with groups on its amide
