@@ -220,6 +220,23 @@ bool IsOxoOrCyanoBond(const vrMolecule& mol, int a, int x)
 
 bool IsAcylCarbon(const vrMolecule& mol, int c);
 bool SNRingNitrogenAcylCarbon(const vrMolecule& mol, int c);
+bool IsPlainHydrazoneBond(const vrMolecule& mol, int a, int x);
+
+// An uncharged open-chain nitrogen of an amine or a hydrazine, on single bonds only but a plain
+// hydrazone's C=N: its groups' amino, hydrazinyl or ylidenehydrazinyl prefixes rank below an
+// ester (an acyl carbon beside it is judged by its own C=O).
+bool IsAmineOrHydrazoneNitrogen(const vrMolecule& mol, int a)
+{
+    if (ElementOf(mol, a) != 7 || !IsAcyclicUncharged(mol, a) || vrValence(mol, a) != 3)
+        return false;
+    for (int k = 0; k < vrNatch(mol, a); ++k) {
+        const int y = vrAatch(mol, a, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, a, k));
+        if (order != 1 && !(order == 2 && ElementOf(mol, y) == 6 && IsPlainHydrazoneBond(mol, y, a)))
+            return false;
+    }
+    return true;
+}
 
 // A group on the parent may hold only what ranks below the amide: no carbon doubly bonded to a
 // heteroatom (acids, esters, acyl groups, which would make the molecule an amide of another
@@ -3149,11 +3166,12 @@ bool NameSulfurSubstitutedIsothiourea(const vrMolecule& mol, std::string& name)
                     continue;
                 if (mol.GetAtom(a)->GetCharge() != 0 ||
                     (e != 1 && e != 6 && e != 9 && e != 17 && e != 35 && e != 53 &&
-                     !(vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a))))
+                     !(vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a)) && !IsAmineOrHydrazoneNitrogen(mol, a)))
                     ThrowSNUnsupported(kUnsupportedCarbonAmide);
                 for (int j = 0; e == 6 && j < vrNatch(mol, a); ++j)
                     if (const int y = vrAatch(mol, a, j); ElementOf(mol, y) != 6 && !IsParentHeteroatom(mol, y) &&
                         SNBondOrder(mol, vrBatch(mol, a, j)) != 1 && !IsOxoOrCyanoBond(mol, a, y) &&
+                        !IsPlainHydrazoneBond(mol, a, y) &&
                         !(vrIsAtomInRing(mol, a) && ElementOf(mol, y) == 8 && vrNatch(mol, y) == 1 &&
                           mol.GetAtom(y)->GetCharge() == 0))
                         ThrowSNUnsupported(kUnsupportedCarbonAmide);

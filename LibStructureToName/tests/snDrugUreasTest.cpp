@@ -456,6 +456,18 @@ TEST_F(SNDrugUreasTest, ASemicarbazideBesideASeniorAmideOrAcidIsItsPrefix)
     EXPECT_EQ(Name("O=C(C)CNC(=S)NNc1ccccc1"), "4-(2-oxopropyl)-1-phenylthiosemicarbazide");
 }
 
+TEST_F(SNDrugUreasTest, AnAmineOrHydrazoneInACarbamimidothioatesGroupIsItsPrefix)
+{
+    // Amines, hydrazines and hydrazones rank below the S-ester: their prefixes on its groups.
+    const snkit::NameCase cases[] = {
+        {"CSC(=N)Nc1ccc(NC)cc1", "methyl <i>N</i>-(4-(methylamino)phenyl)carbamimidothioate"},
+        {"CSC(=N)Nc1ccc(NN=Cc2ccccc2)cc1", "methyl <i>N</i>-(4-(2-benzylidenehydrazinyl)phenyl)carbamimidothioate"},
+        {"CSC(=N)N[C@H]1C[C@@H](NC)C[C@@H]1O",
+         "methyl <i>N</i>-((1<i>S</i>,2<i>S</i>,4<i>R</i>)-2-hydroxy-4-(methylamino)cyclopentyl)carbamimidothioate"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 TEST_F(SNDrugUreasTest, ARefusedGroupOnAUreaNitrogenIsNamedInTheRefusal)
 {
     // N=N links have no prefix on these parents; a triazene carboxamide with groups on its amide
