@@ -3483,6 +3483,30 @@ bool NameSulfonylCarbonAmide(const vrMolecule& mol, std::string& name)
     return CiteNPrefixWithCopysOwn(*SNChangedCopy(mol, kept, {{sulfur, 8}}), amide, word, name, true, more);
 }
 
+// The amide of the acyl group whose carbon acyl4 sits on a semicarbazide's nitrogen 4 (the
+// centre's atoms `core`), with the rest as the N-prefix `word`; false where it does not name so.
+bool NameAmideOfAcylOnSemicarbazide(const vrMolecule& mol, int acyl4, int n4, const vrSet& core,
+                                    const std::string& word, std::string& name)
+{
+    vrSet stop;
+    stop.SetMem(n4);
+    vrSet amideAtoms = vrPath_AA(mol, acyl4, stop);
+    if (amideAtoms.Intersects(core))
+        return false;
+    amideAtoms.SetMem(n4);
+    // The amide's prefixes are its acid's, the nitrogen standing in as the hydroxy oxygen.
+    const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, amideAtoms);
+    std::string amide;
+    try {
+        amide = SNNameCopy(*copy, true);
+    } catch (const SNException&) {
+        return false;
+    }
+    if (amide.empty() || amide[0] == '%' || !snatoms::EndsWith(amide, "amide"))
+        return false;
+    return CiteNPrefixWithCopysOwn(*SNChangedCopy(mol, amideAtoms, {{n4, 8}}), amide, word, name);
+}
+
 // A thiosemicarbazide with acyl groups on nitrogens 1 and 4: the amide of nitrogen 4's acyl
 // group, which outranks the hydrazide of nitrogen 1's, with the rest as its N-prefix
 // ("2,4-dichloro-N-(2-(phenoxyacetyl)hydrazine-1-carbothioyl)benzamide"). The amide's own
@@ -3529,23 +3553,7 @@ bool NameDiacylThiosemicarbazide(const vrMolecule& mol, std::string& name)
             acylWord = "(" + acylWord + ")";
         }
         const std::string word = "(2-" + acylWord + "hydrazine-1-carbothioyl)";
-        vrSet stop;
-        stop.SetMem(n4);
-        vrSet amideAtoms = vrPath_AA(mol, acyl4, stop);
-        if (amideAtoms.Intersects(core))
-            return false;
-        amideAtoms.SetMem(n4);
-        // The amide's prefixes are its acid's, the nitrogen standing in as the hydroxy oxygen.
-        const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, amideAtoms);
-        std::string amide;
-        try {
-            amide = SNNameCopy(*copy, true);
-        } catch (const SNException&) {
-            return false;
-        }
-        if (amide.empty() || amide[0] == '%' || !snatoms::EndsWith(amide, "amide"))
-            return false;
-        return CiteNPrefixWithCopysOwn(*SNChangedCopy(mol, amideAtoms, {{n4, 8}}), amide, word, name);
+        return NameAmideOfAcylOnSemicarbazide(mol, acyl4, n4, core, word, name);
     }
     return false;
 }
@@ -3610,23 +3618,7 @@ bool NameAcylSemicarbazide(const vrMolecule& mol, std::string& name)
         const std::string word = prefixes.empty()
             ? "(hydrazine" + carbonyl + ")"
             : "(" + HydrazidePrefixText(prefixes, {{n2, 1}, {n1, 2}}) + "hydrazine-1-" + carbonyl + ")";
-        vrSet stop;
-        stop.SetMem(n4);
-        vrSet amideAtoms = vrPath_AA(mol, acyl4, stop);
-        if (amideAtoms.Intersects(core))
-            return false;
-        amideAtoms.SetMem(n4);
-        // The amide's prefixes are its acid's, the nitrogen standing in as the hydroxy oxygen.
-        const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, amideAtoms);
-        std::string amide;
-        try {
-            amide = SNNameCopy(*copy, true);
-        } catch (const SNException&) {
-            return false;
-        }
-        if (amide.empty() || amide[0] == '%' || !snatoms::EndsWith(amide, "amide"))
-            return false;
-        return CiteNPrefixWithCopysOwn(*SNChangedCopy(mol, amideAtoms, {{n4, 8}}), amide, word, name);
+        return NameAmideOfAcylOnSemicarbazide(mol, acyl4, n4, core, word, name);
     }
     return false;
 }
