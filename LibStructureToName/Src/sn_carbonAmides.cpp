@@ -276,6 +276,34 @@ bool IsPlainHydrazoneBond(const vrMolecule& mol, int a, int x)
     return true;
 }
 
+// The C=N of an open-chain oxime or oxime ether on a carbon that holds no other heteroatom (a the
+// carbon, x the nitrogen), C=N-OH or C=N-O-C with no acyl carbon on the oxygen: its
+// hydroxyimino or alkoxyimino prefix ranks below the amides.
+bool IsOximeOrOximeEtherBond(const vrMolecule& mol, int a, int x)
+{
+    if (ElementOf(mol, a) != 6 || vrIsAtomInRing(mol, a) || ElementOf(mol, x) != 7 || !IsAcyclicUncharged(mol, x) ||
+        vrNatch(mol, x) != 2 || SNBondOrder(mol, SNFindBond(mol, a, x)) != 2)
+        return false;
+    for (int k = 0; k < vrNatch(mol, a); ++k)
+        if (const int e = ElementOf(mol, vrAatch(mol, a, k)); vrAatch(mol, a, k) != x && e != 6 && e != 1)
+            return false;
+    const int o = vrOtherAtom(mol, x, a, nullptr);
+    if (o < 0 || ElementOf(mol, o) != 8 || mol.GetAtom(o)->GetCharge() != 0 || vrIsAtomInRing(mol, o) ||
+        SNBondOrder(mol, SNFindBond(mol, x, o)) != 1)
+        return false;
+    if (vrNatch(mol, o) == 1)
+        return vrNumImplicitHydrogens(mol, o) == 1;
+    const int c = vrOtherAtom(mol, o, x, nullptr);
+    return vrNatch(mol, o) == 2 && c >= 0 && ElementOf(mol, c) == 6 && SNBondOrder(mol, SNFindBond(mol, o, c)) == 1 &&
+        !IsAcylCarbon(mol, c) && [&] {
+            for (int k = 0; k < vrNatch(mol, c); ++k)
+                if (SNBondOrder(mol, vrBatch(mol, c, k)) == 2 && ElementOf(mol, vrAatch(mol, c, k)) != 6 &&
+                    !vrIsBondInRing(mol, vrBatch(mol, c, k)))
+                    return false;
+            return true;
+        }();
+}
+
 bool IsJuniorGroup(const vrMolecule& mol, const vrSet& atoms, int hydrazoneNitrogen = -1, bool ringOxo = false,
                    int ureaChalcogen = 0)
 {
@@ -296,7 +324,8 @@ bool IsJuniorGroup(const vrMolecule& mol, const vrSet& atoms, int hydrazoneNitro
                 (mol.GetAtom(x)->GetCharge() == 0 || (oxidoPrefixes && SNIsRingNitrogenOxideAtom(mol, x))) &&
                 vrIsBondInRing(mol, vrBatch(mol, a, k)))
                 continue;
-            if (x == hydrazoneNitrogen || IsOxoOrCyanoBond(mol, a, x) || IsPlainHydrazoneBond(mol, a, x))
+            if (x == hydrazoneNitrogen || IsOxoOrCyanoBond(mol, a, x) || IsPlainHydrazoneBond(mol, a, x) ||
+                IsOximeOrOximeEtherBond(mol, a, x))
                 continue;
             if (ringOxo && vrIsAtomInRing(mol, a) && (ElementOf(mol, x) == 8 || ElementOf(mol, x) == 16) &&
                 vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0)

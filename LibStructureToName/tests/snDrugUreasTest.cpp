@@ -468,6 +468,19 @@ TEST_F(SNDrugUreasTest, AnAmineOrHydrazoneInACarbamimidothioatesGroupIsItsPrefix
     ExpectNamesReadBack(cases);
 }
 
+TEST_F(SNDrugUreasTest, AnOximeOrOximeEtherOnAUreasGroupIsItsPrefix)
+{
+    // Oximes rank below the amides: their hydroxyimino or ylideneaminooxy prefixes.
+    const snkit::NameCase cases[] = {
+        {"CC(C)=NOc1ccc(NC(=O)NC)cc1", "1-methyl-3-(4-(((propan-2-ylidene)amino)oxy)phenyl)urea"},
+        {"CC(=NOC)CNC(=O)NC", "1-(2-(methoxyimino)propyl)-3-methylurea"},
+        {"CC(C)=NOc1nc(C)c(NC(=S)N[C@H]2CCc3ccccc32)c(C)c1C#N",
+         "(<i>S</i>)-1-(5-cyano-2,4-dimethyl-6-(((propan-2-ylidene)amino)oxy)pyridin-3-yl)-3-(2,3-dihydro-1<i>H</i>-"
+         "inden-1-yl)thiourea"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 TEST_F(SNDrugUreasTest, ARefusedGroupOnAUreaNitrogenIsNamedInTheRefusal)
 {
     // N=N links have no prefix on these parents; a triazene carboxamide with groups on its amide
