@@ -916,7 +916,8 @@ std::string SNRingCarboxamidoWord(const vrMolecule& mol, int c);
 // 1-acyl analogue RC(=O)-NH(1)-, whose ylidene or acyl group holds nothing senior and whose nitrogen 4 has `links`
 // carbon groups (1 in a molecule for an NH link, 0 in the group that link begins): nitrogen 1 and the chalcogen (false
 // for any other carbon). Beside a senior acid it is the hydrazine-1-carboxamido prefix.
-bool SNHydrazoneCarboxamidoCentre(const vrMolecule& mol, int c, int links, int* n1 = nullptr, int* chalcogen = nullptr);
+bool SNHydrazoneCarboxamidoCentre(const vrMolecule& mol, int c, int links, int* n1 = nullptr, int* chalcogen = nullptr,
+                                  bool plainGroup = false);
 // Whether the carbon is the carbonyl of a carbamate N-C(=O)-O-R outside rings, R and the
 // nitrogen's other groups hydrocarbon groups, beside a free carboxylic acid, which outranks it:
 // the nitrogen is then an amino prefix holding an alkoxycarbonyl group

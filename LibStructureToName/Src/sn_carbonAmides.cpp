@@ -220,6 +220,23 @@ bool IsOxoOrCyanoBond(const vrMolecule& mol, int a, int x)
 
 bool IsAcylCarbon(const vrMolecule& mol, int c);
 bool SNRingNitrogenAcylCarbon(const vrMolecule& mol, int c);
+bool IsPlainHydrazoneBond(const vrMolecule& mol, int a, int x);
+
+// An uncharged open-chain nitrogen of an amine or a hydrazine, on single bonds only but a plain
+// hydrazone's C=N: its groups' amino, hydrazinyl or ylidenehydrazinyl prefixes rank below an
+// ester (an acyl carbon beside it is judged by its own C=O).
+bool IsAmineOrHydrazoneNitrogen(const vrMolecule& mol, int a)
+{
+    if (ElementOf(mol, a) != 7 || !IsAcyclicUncharged(mol, a) || vrValence(mol, a) != 3)
+        return false;
+    for (int k = 0; k < vrNatch(mol, a); ++k) {
+        const int y = vrAatch(mol, a, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, a, k));
+        if (order != 1 && !(order == 2 && ElementOf(mol, y) == 6 && IsPlainHydrazoneBond(mol, y, a)))
+            return false;
+    }
+    return true;
+}
 
 // A group on the parent may hold only what ranks below the amide: no carbon doubly bonded to a
 // heteroatom (acids, esters, acyl groups, which would make the molecule an amide of another
@@ -259,6 +276,34 @@ bool IsPlainHydrazoneBond(const vrMolecule& mol, int a, int x)
     return true;
 }
 
+// The C=N of an open-chain oxime or oxime ether on a carbon that holds no other heteroatom (a the
+// carbon, x the nitrogen), C=N-OH or C=N-O-C with no acyl carbon on the oxygen: its
+// hydroxyimino or alkoxyimino prefix ranks below the amides.
+bool IsOximeOrOximeEtherBond(const vrMolecule& mol, int a, int x)
+{
+    if (ElementOf(mol, a) != 6 || vrIsAtomInRing(mol, a) || ElementOf(mol, x) != 7 || !IsAcyclicUncharged(mol, x) ||
+        vrNatch(mol, x) != 2 || SNBondOrder(mol, SNFindBond(mol, a, x)) != 2)
+        return false;
+    for (int k = 0; k < vrNatch(mol, a); ++k)
+        if (const int e = ElementOf(mol, vrAatch(mol, a, k)); vrAatch(mol, a, k) != x && e != 6 && e != 1)
+            return false;
+    const int o = vrOtherAtom(mol, x, a, nullptr);
+    if (o < 0 || ElementOf(mol, o) != 8 || mol.GetAtom(o)->GetCharge() != 0 || vrIsAtomInRing(mol, o) ||
+        SNBondOrder(mol, SNFindBond(mol, x, o)) != 1)
+        return false;
+    if (vrNatch(mol, o) == 1)
+        return vrNumImplicitHydrogens(mol, o) == 1;
+    const int c = vrOtherAtom(mol, o, x, nullptr);
+    return vrNatch(mol, o) == 2 && c >= 0 && ElementOf(mol, c) == 6 && SNBondOrder(mol, SNFindBond(mol, o, c)) == 1 &&
+        !IsAcylCarbon(mol, c) && [&] {
+            for (int k = 0; k < vrNatch(mol, c); ++k)
+                if (SNBondOrder(mol, vrBatch(mol, c, k)) == 2 && ElementOf(mol, vrAatch(mol, c, k)) != 6 &&
+                    !vrIsBondInRing(mol, vrBatch(mol, c, k)))
+                    return false;
+            return true;
+        }();
+}
+
 bool IsJuniorGroup(const vrMolecule& mol, const vrSet& atoms, int hydrazoneNitrogen = -1, bool ringOxo = false,
                    int ureaChalcogen = 0)
 {
@@ -279,7 +324,8 @@ bool IsJuniorGroup(const vrMolecule& mol, const vrSet& atoms, int hydrazoneNitro
                 (mol.GetAtom(x)->GetCharge() == 0 || (oxidoPrefixes && SNIsRingNitrogenOxideAtom(mol, x))) &&
                 vrIsBondInRing(mol, vrBatch(mol, a, k)))
                 continue;
-            if (x == hydrazoneNitrogen || IsOxoOrCyanoBond(mol, a, x) || IsPlainHydrazoneBond(mol, a, x))
+            if (x == hydrazoneNitrogen || IsOxoOrCyanoBond(mol, a, x) || IsPlainHydrazoneBond(mol, a, x) ||
+                IsOximeOrOximeEtherBond(mol, a, x))
                 continue;
             if (ringOxo && vrIsAtomInRing(mol, a) && (ElementOf(mol, x) == 8 || ElementOf(mol, x) == 16) &&
                 vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0)
@@ -448,13 +494,17 @@ bool HydrazoneCarboxamidoBesideAcid(const vrMolecule& mol, int c)
     return false;
 }
 
-// Whether the semicarbazide on the centre c keeps its nitrogens 1 and 2 bare (hydrogens only)
-// while the one group on its nitrogen 4 holds a free carboxylic acid, an ester, an amide or an
-// amidine, each of which outranks it: the semicarbazide is that group's
+// Whether the semicarbazide on the centre c keeps its nitrogens 1 and 2 bare (hydrogens only, or
+// one carbon group on nitrogen 1) while the one group on its nitrogen 4 holds a free carboxylic acid, an ester, an
+// amide or an amidine, each of which outranks it: the semicarbazide is that group's
 // ((hydrazinecarbonyl)amino) prefix.
 bool BareSemicarbazideBesideSeniorGroup(const vrMolecule& mol, int c, const vrSet& core, int n1, int n2, int n4)
 {
-    if (snatoms::HeavyNeighbourCount(mol, n1) != 1 || snatoms::HeavyNeighbourCount(mol, n2) != 2 ||
+    // Or one carbon group on nitrogen 1, which the prefix cites ("(2-phenylhydrazine-1-carbothioamido)").
+    const bool plainOnN1 = snatoms::HeavyNeighbourCount(mol, n1) == 2 &&
+        SNHydrazoneCarboxamidoCentre(mol, c, 1, nullptr, nullptr, true) &&
+        !IsAcylCarbon(mol, vrOtherAtom(mol, n1, n2, nullptr));
+    if ((snatoms::HeavyNeighbourCount(mol, n1) != 1 && !plainOnN1) || snatoms::HeavyNeighbourCount(mol, n2) != 2 ||
         snatoms::HeavyNeighbourCount(mol, n4) != 2)
         return false;
     const int group = vrOtherAtom(mol, n4, c, nullptr);
@@ -469,6 +519,21 @@ bool BareSemicarbazideBesideSeniorGroup(const vrMolecule& mol, int c, const vrSe
         if ((IsAcylCarbon(mol, a) && !SNRingNitrogenAcylCarbon(mol, a)) || SNIsAcyclicAmidineCarbon(mol, a))
             return true;
     return false;
+}
+
+bool ReadSemicarbazideCentre(const vrMolecule& mol, int c, int& chalcogen, int& n1, int& n2, int& n4);
+
+// Whether c is a semicarbazide's centre that BareSemicarbazideBesideSeniorGroup leaves to its
+// senior group.
+bool SemicarbazideBesideSeniorGroup(const vrMolecule& mol, int c)
+{
+    int chalcogen = -1, n1 = -1, n2 = -1, n4 = -1;
+    if (!ReadSemicarbazideCentre(mol, c, chalcogen, n1, n2, n4))
+        return false;
+    vrSet core;
+    for (const int a : {c, chalcogen, n1, n2, n4})
+        core.SetMem(a);
+    return BareSemicarbazideBesideSeniorGroup(mol, c, core, n1, n2, n4);
 }
 
 // An aldehyde's carbon outside rings (its oxo oxygen x, one carbon beside it): below the
@@ -1026,6 +1091,10 @@ bool NameSubstitutedOn(const vrMolecule& mol, int centre, std::string& name, siz
                         !CarbamoylOrHydrazinecarbonyl(mol, c, n) && !IsBareCarbamothioylOn(mol, c, n) &&
                         !IsBareCarbamimidoylOn(mol, c, n))
                         return false;
+                // So is a semicarbazide whose group outranks it, the general assembly citing it
+                // as a prefix ("2-(2-methylhydrazine-1-carboxamido)ethanamide").
+                if (SemicarbazideBesideSeniorGroup(mol, centre))
+                    return false;
                 ThrowSNUnsupported(NitrogenGroupRefusal(mol, n, b));
             }
             // A second thiourea centre with a bare amino group on a thiourea is its carbamothioyl
@@ -2046,7 +2115,7 @@ bool SNRingCarboxamidoCentre(const vrMolecule& mol, int c, int links, int* chalc
     return true;
 }
 
-bool SNHydrazoneCarboxamidoCentre(const vrMolecule& mol, int c, int links, int* n1, int* chalcogen)
+bool SNHydrazoneCarboxamidoCentre(const vrMolecule& mol, int c, int links, int* n1, int* chalcogen, bool plainGroup)
 {
     int x = -1, first = -1, second = -1, fourth = -1;
     if (!ReadSemicarbazideCentre(mol, c, x, first, second, fourth) || !IsAcyclicUncharged(mol, first) ||
@@ -2072,8 +2141,10 @@ bool SNHydrazoneCarboxamidoCentre(const vrMolecule& mol, int c, int links, int* 
     const int ylidene = vrOtherAtom(mol, first, second, nullptr);
     if (ylidene < 0 || ElementOf(mol, ylidene) != 6)
         return false;
-    const bool acyl = SNBondOrder(mol, SNFindBond(mol, first, ylidene)) == 1 && IsAcylCarbon(mol, ylidene);
-    if (SNBondOrder(mol, SNFindBond(mol, first, ylidene)) != 2 && !acyl)
+    const int order = SNBondOrder(mol, SNFindBond(mol, first, ylidene));
+    const bool acyl = order == 1 && IsAcylCarbon(mol, ylidene);
+    // With plainGroup, a carbon group on a single bond too ("2-phenylhydrazine-1-carbothioamido").
+    if (order != 2 && !acyl && !(plainGroup && order == 1 && mol.GetAtom(ylidene)->GetCharge() == 0))
         return false;
     vrSet core;
     for (const int a : {c, x, first, second, fourth})
@@ -3124,11 +3195,12 @@ bool NameSulfurSubstitutedIsothiourea(const vrMolecule& mol, std::string& name)
                     continue;
                 if (mol.GetAtom(a)->GetCharge() != 0 ||
                     (e != 1 && e != 6 && e != 9 && e != 17 && e != 35 && e != 53 &&
-                     !(vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a))))
+                     !(vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a)) && !IsAmineOrHydrazoneNitrogen(mol, a)))
                     ThrowSNUnsupported(kUnsupportedCarbonAmide);
                 for (int j = 0; e == 6 && j < vrNatch(mol, a); ++j)
                     if (const int y = vrAatch(mol, a, j); ElementOf(mol, y) != 6 && !IsParentHeteroatom(mol, y) &&
                         SNBondOrder(mol, vrBatch(mol, a, j)) != 1 && !IsOxoOrCyanoBond(mol, a, y) &&
+                        !IsPlainHydrazoneBond(mol, a, y) &&
                         !(vrIsAtomInRing(mol, a) && ElementOf(mol, y) == 8 && vrNatch(mol, y) == 1 &&
                           mol.GetAtom(y)->GetCharge() == 0))
                         ThrowSNUnsupported(kUnsupportedCarbonAmide);
@@ -3440,6 +3512,30 @@ bool NameSulfonylCarbonAmide(const vrMolecule& mol, std::string& name)
     return CiteNPrefixWithCopysOwn(*SNChangedCopy(mol, kept, {{sulfur, 8}}), amide, word, name, true, more);
 }
 
+// The amide of the acyl group whose carbon acyl4 sits on a semicarbazide's nitrogen 4 (the
+// centre's atoms `core`), with the rest as the N-prefix `word`; false where it does not name so.
+bool NameAmideOfAcylOnSemicarbazide(const vrMolecule& mol, int acyl4, int n4, const vrSet& core,
+                                    const std::string& word, std::string& name)
+{
+    vrSet stop;
+    stop.SetMem(n4);
+    vrSet amideAtoms = vrPath_AA(mol, acyl4, stop);
+    if (amideAtoms.Intersects(core))
+        return false;
+    amideAtoms.SetMem(n4);
+    // The amide's prefixes are its acid's, the nitrogen standing in as the hydroxy oxygen.
+    const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, amideAtoms);
+    std::string amide;
+    try {
+        amide = SNNameCopy(*copy, true);
+    } catch (const SNException&) {
+        return false;
+    }
+    if (amide.empty() || amide[0] == '%' || !snatoms::EndsWith(amide, "amide"))
+        return false;
+    return CiteNPrefixWithCopysOwn(*SNChangedCopy(mol, amideAtoms, {{n4, 8}}), amide, word, name);
+}
+
 // A thiosemicarbazide with acyl groups on nitrogens 1 and 4: the amide of nitrogen 4's acyl
 // group, which outranks the hydrazide of nitrogen 1's, with the rest as its N-prefix
 // ("2,4-dichloro-N-(2-(phenoxyacetyl)hydrazine-1-carbothioyl)benzamide"). The amide's own
@@ -3486,23 +3582,72 @@ bool NameDiacylThiosemicarbazide(const vrMolecule& mol, std::string& name)
             acylWord = "(" + acylWord + ")";
         }
         const std::string word = "(2-" + acylWord + "hydrazine-1-carbothioyl)";
-        vrSet stop;
-        stop.SetMem(n4);
-        vrSet amideAtoms = vrPath_AA(mol, acyl4, stop);
-        if (amideAtoms.Intersects(core))
+        return NameAmideOfAcylOnSemicarbazide(mol, acyl4, n4, core, word, name);
+    }
+    return false;
+}
+
+// A semicarbazide or thiosemicarbazide with an acyl group on nitrogen 4 and no acyl group on
+// nitrogen 1: the amide of that acyl group, which outranks the semicarbazide, with the rest as
+// its hydrazinecarbonyl or hydrazinecarbothioyl N-prefix, the semicarbazide's nitrogen 2 being
+// the hydrazine's 1 ("N-(2-phenylhydrazine-1-carbothioyl)acetamide", "N-(hydrazinecarbonyl)-
+// benzamide"). Nothing on either side may outrank the amide. False where the molecule is not of
+// that form.
+bool NameAcylSemicarbazide(const vrMolecule& mol, std::string& name)
+{
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
+        return false;
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        int chalcogen = -1, n1 = -1, n2 = -1, n4 = -1;
+        if (!ReadSemicarbazideCentre(mol, c, chalcogen, n1, n2, n4))
+            continue;
+        const int element = ElementOf(mol, chalcogen);
+        if ((element != 8 && element != 16) || !IsAcyclicUncharged(mol, n1) || vrIsAtomInRing(mol, n1) ||
+            vrNatch(mol, n4) != 2 || vrValence(mol, n1) != 3 || vrValence(mol, n2) != 3 || vrValence(mol, n4) != 3 ||
+            SNBondOrder(mol, SNFindBond(mol, n1, n2)) != 1)
+            continue;
+        const int acyl4 = vrOtherAtom(mol, n4, c, nullptr);
+        if (acyl4 < 0 || !IsAcylCarbon(mol, acyl4) || SNRingNitrogenAcylCarbon(mol, acyl4))
+            continue;
+        vrSet core;
+        for (const int a : {c, chalcogen, n1, n2, n4})
+            core.SetMem(a);
+        // Nothing senior to the amide on the acyl group, and on the hydrazine only groups that
+        // rank below it (an acyl group on nitrogen 1 makes a diacyl compound, a road of its own).
+        bool junior = true;
+        for (int k = 0; k < vrNatch(mol, acyl4) && junior; ++k) {
+            const int x = vrAatch(mol, acyl4, k);
+            if (ElementOf(mol, x) != 6)
+                continue;
+            vrSet barrier;
+            barrier.SetMem(acyl4);
+            const vrSet atoms = vrPath_AA(mol, x, barrier);
+            junior = !atoms.Intersects(core) && IsJuniorGroup(mol, atoms, -1, true);
+        }
+        for (const int n : {n1, n2})
+            for (int k = 0; k < vrNatch(mol, n) && junior; ++k) {
+                const int x = vrAatch(mol, n, k);
+                if (core.IsMem(x) || ElementOf(mol, x) == 1)
+                    continue;
+                vrSet barrier;
+                barrier.SetMem(n);
+                const vrSet atoms = vrPath_AA(mol, x, barrier);
+                junior = ElementOf(mol, x) == 6 && !atoms.IsMem(acyl4) && !IsAcylCarbon(mol, x) &&
+                    IsJuniorGroup(mol, atoms, n == n1 ? n1 : -1, true);
+            }
+        if (!junior)
             return false;
-        amideAtoms.SetMem(n4);
-        // The amide's prefixes are its acid's, the nitrogen standing in as the hydroxy oxygen.
-        const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, amideAtoms);
-        std::string amide;
+        std::vector<Prefix> prefixes;
         try {
-            amide = SNNameCopy(*copy, true);
+            prefixes = HydrazideNitrogenGroups(mol, core, {n2, n1}, {n1});
         } catch (const SNException&) {
             return false;
         }
-        if (amide.empty() || amide[0] == '%' || !snatoms::EndsWith(amide, "amide"))
-            return false;
-        return CiteNPrefixWithCopysOwn(*SNChangedCopy(mol, amideAtoms, {{n4, 8}}), amide, word, name);
+        const std::string carbonyl = element == 8 ? "carbonyl" : "carbothioyl";
+        const std::string word = prefixes.empty()
+            ? "(hydrazine" + carbonyl + ")"
+            : "(" + HydrazidePrefixText(prefixes, {{n2, 1}, {n1, 2}}) + "hydrazine-1-" + carbonyl + ")";
+        return NameAmideOfAcylOnSemicarbazide(mol, acyl4, n4, core, word, name);
     }
     return false;
 }
@@ -3679,7 +3824,8 @@ bool NameCarbamimidateOnThiourea(const vrMolecule& mol, std::string& name)
 bool NameCarbonAmideParent(const vrMolecule& prepared, std::string& name)
 {
     if (NameRingCarboxamide(prepared, name) || NameUnsubstituted(prepared, name) ||
-        NameSulfonylCarbonAmide(prepared, name) || NameDiacylThiosemicarbazide(prepared, name))
+        NameSulfonylCarbonAmide(prepared, name) || NameDiacylThiosemicarbazide(prepared, name) ||
+        NameAcylSemicarbazide(prepared, name))
         return true;
     // Where a semicarbazide centre cannot name the molecule, a carbonohydrazide one may
     // ("1,5-dicarbamoylcarbonohydrazide"); the first refusal stands where it cannot either.

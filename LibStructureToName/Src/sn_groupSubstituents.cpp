@@ -5879,14 +5879,16 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         // A semicarbazone's centre: its ylidene group on nitrogen 2 of the hydrazine, the C=N's
         // descriptor in front ("(E)-2-benzylidenehydrazine-1-carbothioamido").
         if (int n1 = -1, chalcogen = -1;
-            acyl >= 0 && hydrogens == 1 && SNHydrazoneCarboxamidoCentre(mol, acyl, 0, &n1, &chalcogen)) {
-            int ylidene = -1, acyl1 = -1;
+            acyl >= 0 && hydrogens == 1 && SNHydrazoneCarboxamidoCentre(mol, acyl, 0, &n1, &chalcogen, true)) {
+            int ylidene = -1, acyl1 = -1, plain = -1;
             for (int k = 0; k < vrNatch(mol, n1); ++k) {
                 const int y = vrAatch(mol, n1, k);
                 if (Order(mol, n1, y) == 2)
                     ylidene = y;
                 else if (ElementOf(mol, y) == 6 && HasDoubleOxygen(mol, y))
                     acyl1 = y;
+                else if (ElementOf(mol, y) == 6)
+                    plain = y;
             }
             const std::string ending =
                 ElementOf(mol, chalcogen) == 16 ? "hydrazine-1-carbothioamido" : "hydrazine-1-carboxamido";
@@ -5903,6 +5905,9 @@ bool SNNamedObjectSubstituent::NameGroupForm()
             // An acyl group on nitrogen 1: its acyl word ("2-(pyridine-4-carbonyl)hydrazine-1-carbothioamido").
             if (ylidene < 0 && acyl1 >= 0)
                 return take("2-" + SNAcylWord(mol, acyl1, n1) + ending);
+            // A carbon group there: its substituent word ("2-phenylhydrazine-1-carbothioamido").
+            if (std::string groupWord; ylidene < 0 && plain >= 0 && LinkedGroupWord(this, mol, plain, n1, groupWord))
+                return take("2-" + groupWord + ending);
             if (ylidene < 0)
                 return false;
             std::string groupWord;

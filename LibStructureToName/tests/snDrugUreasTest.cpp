@@ -435,6 +435,52 @@ TEST_F(SNDrugUreasTest, ASecondHydrazideIsAPrefixOfTheParentTheFinderChooses)
     EXPECT_EQ(Name("O=C(COc1ccccc1NCC(=O)N/N=C/c1ccc(Cl)cc1)N/N=C\\c1ccc(Cl)cc1").rfind("%", 0), 0u);
 }
 
+TEST_F(SNDrugUreasTest, ASemicarbazideBesideASeniorAmideOrAcidIsItsPrefix)
+{
+    // An acyl group on nitrogen 4 makes the amide the parent, the rest its hydrazinecarbonyl or
+    // hydrazinecarbothioyl N-prefix, the groups on the hydrazine numbered from the carbonyl; a
+    // senior group further out cites the semicarbazide from nitrogen 4, with a carbon group on
+    // nitrogen 1 too, whichever atom the drawing lists first.
+    const snkit::NameCase cases[] = {
+        {"CC(=O)NC(=S)NNc1ccccc1", "<i>N</i>-(2-phenylhydrazine-1-carbothioyl)acetamide"},
+        {"CC(=O)NC(=O)NN", "<i>N</i>-(hydrazinecarbonyl)acetamide"},
+        {"CCCC(=O)C(CC)C(=O)NC(=S)NNc1ccccc1", "2-ethyl-3-oxo-<i>N</i>-(2-phenylhydrazine-1-carbothioyl)hexanamide"},
+        {"C[C@H](Cl)C(=O)NC(=O)NNC", "(<i>S</i>)-2-chloro-<i>N</i>-(2-methylhydrazine-1-carbonyl)propanamide"},
+        {"NC(=O)CNC(=S)NNc1ccccc1", "2-(2-phenylhydrazine-1-carbothioamido)ethanamide"},
+        {"S=C(NNc1ccccc1)Nc1ccc(C(=O)O)cc1", "4-(2-phenylhydrazine-1-carbothioamido)benzoic acid"},
+        {"CNNC(=O)NCC(N)=O", "2-(2-methylhydrazine-1-carboxamido)ethanamide"},
+        {"NC(=O)CNC(=O)NNC", "2-(2-methylhydrazine-1-carboxamido)ethanamide"},
+    };
+    ExpectNamesReadBack(cases);
+    // Without a senior group the semicarbazide stays the parent.
+    EXPECT_EQ(Name("O=C(C)CNC(=S)NNc1ccccc1"), "4-(2-oxopropyl)-1-phenylthiosemicarbazide");
+}
+
+TEST_F(SNDrugUreasTest, AnAmineOrHydrazoneInACarbamimidothioatesGroupIsItsPrefix)
+{
+    // Amines, hydrazines and hydrazones rank below the S-ester: their prefixes on its groups.
+    const snkit::NameCase cases[] = {
+        {"CSC(=N)Nc1ccc(NC)cc1", "methyl <i>N</i>-(4-(methylamino)phenyl)carbamimidothioate"},
+        {"CSC(=N)Nc1ccc(NN=Cc2ccccc2)cc1", "methyl <i>N</i>-(4-(2-benzylidenehydrazinyl)phenyl)carbamimidothioate"},
+        {"CSC(=N)N[C@H]1C[C@@H](NC)C[C@@H]1O",
+         "methyl <i>N</i>-((1<i>S</i>,2<i>S</i>,4<i>R</i>)-2-hydroxy-4-(methylamino)cyclopentyl)carbamimidothioate"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNDrugUreasTest, AnOximeOrOximeEtherOnAUreasGroupIsItsPrefix)
+{
+    // Oximes rank below the amides: their hydroxyimino or ylideneaminooxy prefixes.
+    const snkit::NameCase cases[] = {
+        {"CC(C)=NOc1ccc(NC(=O)NC)cc1", "1-methyl-3-(4-(((propan-2-ylidene)amino)oxy)phenyl)urea"},
+        {"CC(=NOC)CNC(=O)NC", "1-(2-(methoxyimino)propyl)-3-methylurea"},
+        {"CC(C)=NOc1nc(C)c(NC(=S)N[C@H]2CCc3ccccc32)c(C)c1C#N",
+         "(<i>S</i>)-1-(5-cyano-2,4-dimethyl-6-(((propan-2-ylidene)amino)oxy)pyridin-3-yl)-3-(2,3-dihydro-1<i>H</i>-"
+         "inden-1-yl)thiourea"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 TEST_F(SNDrugUreasTest, ARefusedGroupOnAUreaNitrogenIsNamedInTheRefusal)
 {
     // N=N links have no prefix on these parents; a triazene carboxamide with groups on its amide
