@@ -3186,7 +3186,10 @@ bool NameRingCarbamoylHydrazide(const vrMolecule& mol, std::string& name)
                      mol.GetAtom(y)->GetCharge() == 0 && vrValence(mol, y) == 3)
                 ring = y;
             else if (ElementOf(mol, y) == 7 && order == 1 && !vrIsAtomInRing(mol, y) &&
-                     mol.GetAtom(y)->GetCharge() == 0 && vrNatch(mol, y) == 2 && vrNumImplicitHydrogens(mol, y) == 1)
+                     mol.GetAtom(y)->GetCharge() == 0 &&
+                     ((vrNatch(mol, y) == 2 && vrNumImplicitHydrogens(mol, y) == 1) ||
+                      (vrNatch(mol, y) == 3 && vrNumImplicitHydrogens(mol, y) == 0 &&
+                       DiacylNitrogenGroup(mol, y, k) >= 0)))
                 open = y;
         }
         if (x < 0 || ring < 0 || open < 0)
@@ -3205,7 +3208,9 @@ bool NameRingCarbamoylHydrazide(const vrMolecule& mol, std::string& name)
     for (int k = 0; inner >= 0 && k < vrNatch(mol, inner); ++k)
         if (const int c = vrAatch(mol, inner, k); c != outer && DiacylHydrazineNitrogen(mol, c) == inner)
             acyl = c;
-    if (acyl < 0 || vrNatch(mol, inner) != 2)
+    // One carbon group on either nitrogen is cited as its N- or N'-prefix
+    // ("N'-phenyl-N'-(piperidine-1-carbonyl)acetohydrazide"); one on each is not weighed here.
+    if (acyl < 0 || vrNatch(mol, inner) + vrNatch(mol, outer) > 5)
         return false;
     const std::string word = SNRingNitrogenAcylWord(mol, ringN, centre, chalcogen,
                                                     ElementOf(mol, chalcogen) == 16 ? "-carbothioyl" : "-carbonyl");
