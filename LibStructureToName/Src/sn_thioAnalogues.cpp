@@ -1587,6 +1587,18 @@ bool NameNGroupedAmidine(const vrMolecule& mol, int carbon, int imino, int amino
     return true;
 }
 
+// In the amide copy of an amidine (its imino nitrogen the copy's oxo oxygen), moves the imino
+// nitrogen's group to the amino nitrogen, where the copy names it as an N-prefix.
+void MoveIminoGroupToAmino(vrMolecule& copy, const std::vector<int>& toCopy, int imino, int group, int amino)
+{
+    const int oxygen = toCopy[static_cast<size_t>(imino)];
+    const int g = toCopy[static_cast<size_t>(group)];
+    vrSet cut;
+    cut.SetMem(SNFindBond(copy, oxygen, g));
+    copy.DeleteAB(vrSet(), cut, 0, 1);
+    copy.AddBond(vrMolecule::MakeBond(toCopy[static_cast<size_t>(amino)], g, vrBondCodes::Single));
+}
+
 // Two amidines whose imino nitrogens each carry the one group of SubstitutedAmidineImino, as
 // multiplied units: named from the copy with each amidine an amide and its group moved to the
 // amino nitrogen, each unit's N locant then primed and its suffix given the "imid" infix
@@ -1617,14 +1629,8 @@ bool NameTwoNPrimedAmidines(const vrMolecule& mol, std::string& name)
     all.FillRange(0, mol.GetNA() - 1);
     std::vector<int> toCopy;
     auto copy = SNChangedCopy(mol, all, {{units[0][1], 8}, {units[1][1], 8}}, &toCopy);
-    for (const auto& [c, imino, group, amino] : units) {
-        const int oxygen = toCopy[static_cast<size_t>(imino)];
-        const int g = toCopy[static_cast<size_t>(group)];
-        vrSet cut;
-        cut.SetMem(SNFindBond(*copy, oxygen, g));
-        copy->DeleteAB(vrSet(), cut, 0, 1);
-        copy->AddBond(vrMolecule::MakeBond(toCopy[static_cast<size_t>(amino)], g, vrBondCodes::Single));
-    }
+    for (const auto& [c, imino, group, amino] : units)
+        MoveIminoGroupToAmino(*copy, toCopy, imino, group, amino);
     copy->Modified();
     std::string amide;
     try {
@@ -1949,12 +1955,7 @@ bool SNNameAmidine(const vrMolecule& prepared, std::string& name)
                 amino = vrAatch(mol, carbon, k);
         std::vector<int> toCopy;
         auto copy = SNChangedCopy(mol, all, {{imino, 8}}, &toCopy);
-        const int oxygen = toCopy[static_cast<size_t>(imino)];
-        const int g = toCopy[static_cast<size_t>(group)];
-        vrSet cut;
-        cut.SetMem(SNFindBond(*copy, oxygen, g));
-        copy->DeleteAB(vrSet(), cut, 0, 1);
-        copy->AddBond(vrMolecule::MakeBond(toCopy[static_cast<size_t>(amino)], g, vrBondCodes::Single));
+        MoveIminoGroupToAmino(*copy, toCopy, imino, group, amino);
         copy->Modified();
         // Under a stereo guard the copy keeps the molecule's descriptors beyond the amidine, as a
         // changed copy does; beside other stereo elements the copy's own road places them.
