@@ -5177,9 +5177,10 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
             if (freeAcid && carbonyls == 1 && oxygens == 2 && nitrogens == 1 && halogens == 0 && sulfurs == 0 &&
                 IsCarbamicAcidBesideCarbonAcid(mol, a))
                 continue;
-            // An imidic ester's carbon on a chain beside a free acid, which outranks it: its alkoxy
-            // and imino prefixes ("3-ethoxy-3-iminopropanoic acid").
-            if (freeAcid && carbonyls == 1 && oxygens == 1 && nitrogens == 1 && halogens == 0 && sulfurs == 0 &&
+            // An imidic ester's carbon on a chain beside a free acid or a cation, which outrank
+            // it: its alkoxy and imino prefixes ("3-ethoxy-3-iminopropanoic acid",
+            // "1-(3-imino-3-methoxypropyl)pyridin-1-ium").
+            if (cation && carbonyls == 1 && oxygens == 1 && nitrogens == 1 && halogens == 0 && sulfurs == 0 &&
                 IsImidicEsterCarbonOnChain(mol, a))
                 continue;
             // An amidoxime's or imidate's carbon whose oxime is a filed ester's alcohol part: its

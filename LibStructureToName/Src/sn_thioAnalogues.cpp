@@ -1587,6 +1587,81 @@ bool NameNGroupedAmidine(const vrMolecule& mol, int carbon, int imino, int amino
     return true;
 }
 
+// In the amide copy of an amidine (its imino nitrogen the copy's oxo oxygen), moves the imino
+// nitrogen's group to the amino nitrogen, where the copy names it as an N-prefix.
+void MoveIminoGroupToAmino(vrMolecule& copy, const std::vector<int>& toCopy, int imino, int group, int amino)
+{
+    const int oxygen = toCopy[static_cast<size_t>(imino)];
+    const int g = toCopy[static_cast<size_t>(group)];
+    vrSet cut;
+    cut.SetMem(SNFindBond(copy, oxygen, g));
+    copy.DeleteAB(vrSet(), cut, 0, 1);
+    copy.AddBond(vrMolecule::MakeBond(toCopy[static_cast<size_t>(amino)], g, vrBondCodes::Single));
+}
+
+// Two amidines whose imino nitrogens each carry the one group of SubstitutedAmidineImino, as
+// multiplied units: named from the copy with each amidine an amide and its group moved to the
+// amino nitrogen, each unit's N locant then primed and its suffix given the "imid" infix
+// ("4,4'-(...)bis(N'-hydroxybenzene-1-carboximidamide)"). False where the copy's name is not
+// of that form.
+bool NameTwoNPrimedAmidines(const vrMolecule& mol, std::string& name)
+{
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
+        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA() || SNStereoCopies::Guarded() != nullptr)
+        return false;
+    std::vector<std::array<int, 4>> units;  // carbon, imino, group, amino
+    for (int c = 0; c < mol.GetNA(); ++c)
+        if (const auto [x, y] = SubstitutedAmidineImino(mol, c); x >= 0)
+            units.push_back({c, x, y, AcyclicAmidineNitrogens(mol, c).second});
+    if (units.size() != 2)
+        return false;
+    // The amide copy has no C=N to carry a drawn configuration: stereo forms are left to the
+    // other roads.
+    if (SNNamedObject root(mol, &mol, nullptr); SNHasStereoDescriptors(root))
+        return false;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        if (a != units[0][0] && a != units[1][0] && AcidFamilyRank(mol, a) <= Rank(Kind::Amide))
+            return false;
+        if (mol.GetAtom(a)->GetCharge() != 0 || AmidineImino(mol, a) >= 0)
+            return false;
+    }
+    vrSet all;
+    all.FillRange(0, mol.GetNA() - 1);
+    std::vector<int> toCopy;
+    auto copy = SNChangedCopy(mol, all, {{units[0][1], 8}, {units[1][1], 8}}, &toCopy);
+    for (const auto& [c, imino, group, amino] : units)
+        MoveIminoGroupToAmino(*copy, toCopy, imino, group, amino);
+    copy->Modified();
+    std::string amide;
+    try {
+        amide = SNNameCopy(*copy, false);
+    } catch (const SNException& e) {
+        // The copy has no name here: the single amidine's road gives the refusal.
+        if (e.m_code == 1240)
+            throw;
+        return false;
+    }
+    // Alike units: "bis(N-...benzamide)" with one N locant inside.
+    const std::string n = "<i>N</i>";
+    const size_t open = EndsWith(amide, ")") ? OpeningOfLastMark(amide) : std::string::npos;
+    if (amide.empty() || amide[0] == '%' || open == std::string::npos || open < 3 ||
+        amide.compare(open - 3, 4, "bis(") != 0 || amide.compare(open + 1, n.size() + 1, n + "-") != 0 ||
+        Occurrences(amide, n) != 1)
+        return false;
+    std::string unit = amide.substr(open + 1, amide.size() - open - 2);
+    unit.insert(n.size(), "'");
+    if (EndsWith(unit, "benzamide"))
+        unit = unit.substr(0, unit.size() - std::string("benzamide").size()) + "benzene-1-carboximidamide";
+    else if (EndsWith(unit, "carboxamide"))
+        unit = unit.substr(0, unit.size() - std::string("carboxamide").size()) + "carboximidamide";
+    else if (EndsWith(unit, "anamide"))
+        unit = unit.substr(0, unit.size() - std::string("amide").size()) + "imidamide";
+    else
+        return false;
+    name = amide.substr(0, open + 1) + unit + ")";
+    return true;
+}
+
 // Two bare amidine groups, named from the diamide copy with the "imid" infix in each suffix
 // ("ethanediimidamide", "<i>N</i><sup>1</sup>,<i>N</i><sup>2</sup>-dipentylethanediimidamide"):
 // the copy numbers and cites the amino nitrogens' groups as the diamidine would. False where
@@ -1831,6 +1906,8 @@ bool SNNameAmidine(const vrMolecule& prepared, std::string& name)
         scan(RingNitrogenAmidineImino, group);
     if (found == 0)
         return NameAmidrazone(mol, name);
+    if (found == 2 && group >= 0 && NameTwoNPrimedAmidines(mol, name))
+        return true;
     if (found > 1 || mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
         vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
         ThrowSNUnsupported(kUnsupportedThioAnalogue);
@@ -1878,12 +1955,7 @@ bool SNNameAmidine(const vrMolecule& prepared, std::string& name)
                 amino = vrAatch(mol, carbon, k);
         std::vector<int> toCopy;
         auto copy = SNChangedCopy(mol, all, {{imino, 8}}, &toCopy);
-        const int oxygen = toCopy[static_cast<size_t>(imino)];
-        const int g = toCopy[static_cast<size_t>(group)];
-        vrSet cut;
-        cut.SetMem(SNFindBond(*copy, oxygen, g));
-        copy->DeleteAB(vrSet(), cut, 0, 1);
-        copy->AddBond(vrMolecule::MakeBond(toCopy[static_cast<size_t>(amino)], g, vrBondCodes::Single));
+        MoveIminoGroupToAmino(*copy, toCopy, imino, group, amino);
         copy->Modified();
         // Under a stereo guard the copy keeps the molecule's descriptors beyond the amidine, as a
         // changed copy does; beside other stereo elements the copy's own road places them.
@@ -3189,7 +3261,10 @@ bool NameRingCarbamoylHydrazide(const vrMolecule& mol, std::string& name)
                      mol.GetAtom(y)->GetCharge() == 0 && vrValence(mol, y) == 3)
                 ring = y;
             else if (ElementOf(mol, y) == 7 && order == 1 && !vrIsAtomInRing(mol, y) &&
-                     mol.GetAtom(y)->GetCharge() == 0 && vrNatch(mol, y) == 2 && vrNumImplicitHydrogens(mol, y) == 1)
+                     mol.GetAtom(y)->GetCharge() == 0 &&
+                     ((vrNatch(mol, y) == 2 && vrNumImplicitHydrogens(mol, y) == 1) ||
+                      (vrNatch(mol, y) == 3 && vrNumImplicitHydrogens(mol, y) == 0 &&
+                       DiacylNitrogenGroup(mol, y, k) >= 0)))
                 open = y;
         }
         if (x < 0 || ring < 0 || open < 0)
@@ -3208,7 +3283,9 @@ bool NameRingCarbamoylHydrazide(const vrMolecule& mol, std::string& name)
     for (int k = 0; inner >= 0 && k < vrNatch(mol, inner); ++k)
         if (const int c = vrAatch(mol, inner, k); c != outer && DiacylHydrazineNitrogen(mol, c) == inner)
             acyl = c;
-    if (acyl < 0 || vrNatch(mol, inner) != 2)
+    // One carbon group on either nitrogen is cited as its N- or N'-prefix
+    // ("N'-phenyl-N'-(piperidine-1-carbonyl)acetohydrazide"); one on each is not weighed here.
+    if (acyl < 0 || vrNatch(mol, inner) + vrNatch(mol, outer) > 5)
         return false;
     const std::string word = SNRingNitrogenAcylWord(mol, ringN, centre, chalcogen,
                                                     ElementOf(mol, chalcogen) == 16 ? "-carbothioyl" : "-carbonyl");

@@ -93,6 +93,18 @@ TEST_F(SNDrugHeteroCarbonsTest, AmidinesOnRingNitrogensAreTheRingsCarboximidamid
     EXPECT_EQ(Name("NC(=N)N1CCC(CC1)C(=O)O"), Refused("an amidine or guanidine carbon in this position"));
 }
 
+TEST_F(SNDrugHeteroCarbonsTest, TwoAlikeAmidoximesAreMultipliedUnits)
+{
+    // Each unit's N'-group is cited inside it; drawn stereo is left to the other roads.
+    const Case cases[] = {
+        {"NC(=NO)c1ccc(Cc2ccc(C(N)=NO)cc2)cc1", "4,4'-methylenebis(<i>N</i>'-hydroxybenzene-1-carboximidamide)"},
+        {"NC(=NO)c1ccc(OCCOc2ccc(C(N)=NO)cc2)cc1",
+         "4,4'-(ethane-1,2-diylbis(oxy))bis(<i>N</i>'-hydroxybenzene-1-carboximidamide)"},
+    };
+    ExpectNamesReadBack(cases);
+    EXPECT_EQ(Name("N/C(=N/O)c1ccc(Cc2ccc(/C(N)=N/O)cc2)cc1").rfind("%Failure%", 0), 0U);
+}
+
 TEST_F(SNDrugHeteroCarbonsTest, OximesOnRingsWithMultipleBondsBesideASeniorGroupAreHydroxyiminoPrefixes)
 {
     // The ring position is saturated as an oxo prefix's is; alone the oxime keeps its own name.

@@ -98,6 +98,10 @@ TEST_F(SNHydrazideNitrogenGroupsTest, RingNitrogensCarbamoylGroupOnTheOuterNitro
         {"S=C(N1CCOCC1)NNC(=O)c2nccnc2", "<i>N</i>'-(morpholine-4-carbothioyl)pyrazine-2-carbohydrazide"},
         {"O=C(N1CCOCC1)NNC(=O)c1ccccc1", "<i>N</i>'-(morpholine-4-carbonyl)benzohydrazide"},
         {"S=C(N1CCN(C)CC1)NNC(=O)C", "<i>N</i>'-(4-methylpiperazine-1-carbothioyl)acetohydrazide"},
+        // One carbon group on either nitrogen is an N- or N'-prefix beside it.
+        {"CC(=O)NN(C(=O)N1CCCCC1)c1ccccc1", "<i>N</i>'-phenyl-<i>N</i>'-(piperidine-1-carbonyl)acetohydrazide"},
+        {"CC(C)(C)N(NC(=O)N1CCN=C1c1ccccc1)C(=O)C",
+         "<i>N</i>-<i>tert</i>-butyl-<i>N</i>'-(2-phenyl-4,5-dihydro-1<i>H</i>-imidazole-1-carbonyl)acetohydrazide"},
         // Without the acyl group it is the hydrazide of the ring's carbamic acid, the outer
         // nitrogen's groups its N'-prefixes, a hydrazone's C=N descriptor in front.
         {"S=C(N1CCOCC1)NN", "morpholine-4-carbothiohydrazide"},
@@ -111,7 +115,10 @@ TEST_F(SNHydrazideNitrogenGroupsTest, RingNitrogensCarbamoylGroupOnTheOuterNitro
     };
     Expect(cases);
     ExpectReadBack({"S=C(N1CCOCC1)NNC(=O)c2nccnc2", "O=C(N1CCOCC1)NNC(=O)c1ccccc1", "S=C(N1CCOCC1)NNC",
-                    "S=C(N1CCOCC1)N/N=C/c1ccccc1", "S=C(N1CCN(C)CC1)NN=Cc1ccccc1"});
+                    "S=C(N1CCOCC1)N/N=C/c1ccccc1", "S=C(N1CCN(C)CC1)NN=Cc1ccccc1", "CC(=O)NN(C(=O)N1CCCCC1)c1ccccc1",
+                    "CC(C)(C)N(NC(=O)N1CCN=C1c1ccccc1)C(=O)C"});
+    // A group on each nitrogen is not weighed here: refused.
+    EXPECT_EQ(Name("CC(=O)N(C)N(C)C(=O)N1CCCCC1").rfind("%Failure%", 0), 0U);
     EXPECT_EQ(Name("S=C(N1CCOCC1)NN=Cc1ccc(O)cc1"), "<i>N</i>'-(4-hydroxybenzylidene)morpholine-4-carbothiohydrazide");
     // An ester on the ylidene's ring outranks the hydrazide, and its road has no word for the
     // rest: refused.

@@ -567,6 +567,9 @@ TEST_F(SNNitrogenRichGroupsTest, ImidicEstersAndCarbonimidicDihalidesByFunctiona
         // On a chain beside a senior acid its alkoxy and imino prefixes.
         {"CCOC(=N)CC(=O)O", "3-ethoxy-3-iminopropanoic acid"},
         {"CCOC(=NC)CCC(=O)O", "4-ethoxy-4-(methylimino)butanoic acid"},
+        // So beside a cation, which outranks esters.
+        {"COC(=N)CCC[n+]1ccccc1", "1-(4-imino-4-methoxybutyl)pyridin-1-ium"},
+        {"CCOC(=N)Cc1ccc[n+](C)c1", "3-(2-ethoxy-2-iminoethyl)-1-methylpyridin-1-ium"},
     };
     ExpectNamesReadBack(groups);
     // A group on the imine nitrogen of a carboximidate, a hydroxy group in the ester group and a
