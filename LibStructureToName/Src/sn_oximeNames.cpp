@@ -80,9 +80,23 @@ bool OximeLettersTellApart(const vrMolecule& copy, const std::vector<Oxime>& oxi
             .IsMem(toCopy[static_cast<size_t>(oximes[1].carbon)]);
 }
 
-// The atoms of an O-substituent from its first carbon: carbon, hydrogen, halogens and ring
-// heteroatoms only, so that it holds no group that would outrank the carbonyl compound or need
-// a name of its own. Empty where it holds others.
+// An open-chain oxygen, sulfur or nitrogen on single bonds to carbon (and hydrogen) alone: a
+// hydroxy, amino, ether or sulfide link, which the carbonyl compound outranks and prefixes name.
+bool IsJuniorLinkAtom(const vrMolecule& mol, int a)
+{
+    const int e = ElementOf(mol, a);
+    if ((e != 7 && e != 8 && e != 16) || vrIsAtomInRing(mol, a) || mol.GetAtom(a)->GetMassNumber() != 0 ||
+        vrSumOfBondOrdersToAtom(mol, a) != vrNatch(mol, a) || vrValence(mol, a) != (e == 7 ? 3 : 2))
+        return false;
+    for (int k = 0; k < vrNatch(mol, a); ++k)
+        if (const int x = vrAatch(mol, a, k); ElementOf(mol, x) != 6 && ElementOf(mol, x) != 1)
+            return false;
+    return true;
+}
+
+// The atoms of an O-substituent from its first carbon: carbon, hydrogen, halogens, ring
+// heteroatoms and the links above only, so that it holds no group that would outrank the
+// carbonyl compound or need a name of its own. Empty where it holds others.
 vrSet OSubstituentAtoms(const vrMolecule& mol, int oxygen, int first)
 {
     vrSet barrier;
@@ -91,7 +105,8 @@ vrSet OSubstituentAtoms(const vrMolecule& mol, int oxygen, int first)
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
         const int e = ElementOf(mol, a);
         if (ChargeOf(mol, a) != 0 ||
-            (e != 1 && e != 6 && e != 9 && e != 17 && e != 35 && e != 53 && !IsParentHeteroatom(mol, a)))
+            (e != 1 && e != 6 && e != 9 && e != 17 && e != 35 && e != 53 && !IsParentHeteroatom(mol, a) &&
+             !IsJuniorLinkAtom(mol, a)))
             return vrSet();
     }
     return atoms;
