@@ -96,8 +96,9 @@ bool IsJuniorLinkAtom(const vrMolecule& mol, int a)
 
 // The atoms of an O-substituent from its first carbon: carbon, hydrogen, halogens, ring
 // heteroatoms and the links above only, so that it holds no group that would outrank the
-// carbonyl compound or need a name of its own. Empty where it holds others.
-vrSet OSubstituentAtoms(const vrMolecule& mol, int oxygen, int first)
+// carbonyl compound or need a name of its own (without juniorLinks, not those links either).
+// Empty where it holds others.
+vrSet OSubstituentAtoms(const vrMolecule& mol, int oxygen, int first, bool juniorLinks = true)
 {
     vrSet barrier;
     barrier.SetMem(oxygen);
@@ -106,7 +107,7 @@ vrSet OSubstituentAtoms(const vrMolecule& mol, int oxygen, int first)
         const int e = ElementOf(mol, a);
         if (ChargeOf(mol, a) != 0 ||
             (e != 1 && e != 6 && e != 9 && e != 17 && e != 35 && e != 53 && !IsParentHeteroatom(mol, a) &&
-             !IsJuniorLinkAtom(mol, a)))
+             (!juniorLinks || !IsJuniorLinkAtom(mol, a))))
             return vrSet();
     }
     return atoms;
@@ -131,7 +132,7 @@ bool IsOAcylGroup(const vrMolecule& mol, int oxygen, int carbon)
     if (oxo < 0 || other < 0)
         return false;
     if (ElementOf(mol, other) == 6)
-        return !OSubstituentAtoms(mol, oxygen, other).IsEmpty();
+        return !OSubstituentAtoms(mol, oxygen, other, false).IsEmpty();
     if (ElementOf(mol, other) != 7 || vrIsAtomInRing(mol, other) || ChargeOf(mol, other) != 0 ||
         vrValence(mol, other) != 3)
         return false;
@@ -162,8 +163,18 @@ bool IsAmidoximeCarbon(const vrMolecule& mol, int carbon, int imino)
     return false;
 }
 
+// Whether an oxygen is doubly bonded to a carbon anywhere in the molecule.
+bool HasCarbonylOxygen(const vrMolecule& mol)
+{
+    for (int o = 0; o < mol.GetNA(); ++o)
+        if (ElementOf(mol, o) == 8 && vrNatch(mol, o) == 1 && ElementOf(mol, vrAatch(mol, o, 0)) == 6 &&
+            Order(mol, o, vrAatch(mol, o, 0)) == 2)
+            return true;
+    return false;
+}
+
 // C=N-OH or C=N-O-R with the nitrogen and oxygen outside rings, R a carbon group.
-std::vector<Oxime> FindOximes(const vrMolecule& mol)
+std::vector<Oxime> FindOximes(const vrMolecule& mol, bool juniorLinks)
 {
     std::vector<Oxime> found;
     for (int n = 0; n < mol.GetNA(); ++n) {
@@ -181,7 +192,7 @@ std::vector<Oxime> FindOximes(const vrMolecule& mol)
                 } else if (vrNatch(mol, x) == 2) {
                     const int y = vrAatch(mol, x, 0) == n ? vrAatch(mol, x, 1) : vrAatch(mol, x, 0);
                     if (ElementOf(mol, y) == 6 && Order(mol, x, y) == 1 &&
-                        (!OSubstituentAtoms(mol, x, y).IsEmpty() || IsOAcylGroup(mol, x, y))) {
+                        (!OSubstituentAtoms(mol, x, y, juniorLinks).IsEmpty() || IsOAcylGroup(mol, x, y))) {
                         oxygen = x;
                         group = y;
                     }
@@ -569,7 +580,13 @@ bool NameOximesOf(const vrMolecule& prepared, const std::vector<Oxime>& oximes, 
 
 bool SNNameOxime(const vrMolecule& prepared, std::string& name)
 {
-    const std::vector<Oxime> oximes = FindOximes(prepared);
+    // An O-substituent with hydroxy, amino, ether or sulfide links is taken only on a lone oxime
+    // with no other carbonyl group: beside those the oxime stays the prefix it was
+    // ("4-(((...)oxy)imino)cyclohexa-2,5-dien-1-one oxime").
+    std::vector<Oxime> oximes = FindOximes(prepared, false);
+    if (oximes.empty() && !HasCarbonylOxygen(prepared))
+        if (std::vector<Oxime> linked = FindOximes(prepared, true); linked.size() == 1)
+            oximes = std::move(linked);
     if (oximes.empty())
         return false;
     // A carbohydrazide outranks the oximes, which are its hydroxyimino prefixes: the hydrazide's
