@@ -488,6 +488,8 @@ TEST_F(SNNitrogenRichGroupsTest, OSubstitutedOximesCiteTheirGroupsBeforeOxime)
         {"CNc1ccc(ON=C(C)C)cc1", "propan-2-one <i>O</i>-(4-(methylamino)phenyl) oxime"},
     };
     ExpectNamesReadBack(juniorGroups);
+    // Beside a ketone such an oxime stays the (aryloxy)imino prefix of the other oxime.
+    EXPECT_EQ(Name("Nc1ccc(ON=C2C=CC(=NO)C=C2)cc1"), "4-((4-aminophenoxy)imino)cyclohexa-2,5-dien-1-one oxime");
     // A senior group in the O-substituent makes the oxime its prefix; oximes substituted unlike
     // are refused.
     EXPECT_EQ(Name("CC(=NOCC(=O)O)C"), "2-(((propan-2-ylidene)amino)oxy)ethanoic acid");
