@@ -66,6 +66,53 @@ bool IsPlainGroupWithPrefixesOnly(const vrMolecule& mol, const vrSet& atoms)
     return true;
 }
 
+// The group on a carbonimidic dihalide's nitrogen: as above, and besides what the acid halide
+// outranks and the group's own word cites as prefixes: ring heteroatoms, hydroxy and amino groups
+// and ring oxo groups. Open-chain acyl groups and doubly bound heteroatoms outside rings are left
+// to the later roads.
+bool IsDihalideNitrogenGroup(const vrMolecule& mol, const vrSet& atoms)
+{
+    vrSet rest;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+        const int e = ElementOf(mol, a);
+        if (mol.GetAtom(a)->GetCharge() != 0 || mol.GetAtom(a)->GetMassNumber() != 0) {
+            rest.SetMem(a);
+            continue;
+        }
+        if ((e == 7 || e == 8 || e == 16) && vrIsAtomInRing(mol, a))
+            continue;
+        if ((e == 7 || e == 8) && vrNatch(mol, a) == 1 && SNBondOrder(mol, vrBatch(mol, a, 0)) == 1 &&
+            ElementOf(mol, vrAatch(mol, a, 0)) == 6)
+            continue;
+        // An amine nitrogen between carbons ("anilino", "(methylamino)").
+        bool amine = e == 7 && vrValence(mol, a) == 3 && vrSumOfBondOrdersToAtom(mol, a) == vrNatch(mol, a);
+        for (int k = 0; k < vrNatch(mol, a) && amine; ++k)
+            amine = ElementOf(mol, vrAatch(mol, a, k)) == 6 || ElementOf(mol, vrAatch(mol, a, k)) == 1;
+        if (amine)
+            continue;
+        // A cyano group, which the acid halide outranks.
+        if (e == 7 && vrNatch(mol, a) == 1 && SNBondOrder(mol, vrBatch(mol, a, 0)) == 3 &&
+            ElementOf(mol, vrAatch(mol, a, 0)) == 6 && vrNatch(mol, vrAatch(mol, a, 0)) == 2)
+            continue;
+        if (e == 8 && vrNatch(mol, a) == 1 && SNBondOrder(mol, vrBatch(mol, a, 0)) == 2 &&
+            ElementOf(mol, vrAatch(mol, a, 0)) == 6) {
+            // Oxo on a ring carbon, or on an open-chain carbon between two carbons (a ketone);
+            // an open-chain carbon with any other heteroatom would be an acyl group.
+            const int c = vrAatch(mol, a, 0);
+            int carbons = 0, nitrogens = 0, others = 0;
+            for (int k = 0; k < vrNatch(mol, c); ++k)
+                if (const int x = vrAatch(mol, c, k); x != a)
+                    ++(ElementOf(mol, x) == 6 ? carbons : (ElementOf(mol, x) == 7 ? nitrogens : others));
+            // Besides, a carboxamide whose nitrogen is an amine one above: "acetamido", "carbamoyl".
+            if (vrIsAtomInRing(mol, c) || (others == 0 && carbons + nitrogens == 2 && nitrogens <= 1))
+                continue;
+            return false;
+        }
+        rest.SetMem(a);
+    }
+    return IsPlainGroupWithPrefixesOnly(mol, rest);
+}
+
 // The descriptor a group on a nitrogen cites in front of its word ("(<i>E</i>)-"): its one double
 // bond, which takes a descriptor given in the drawing, needs no locant. Empty where the group has
 // no stereo element; where it has others (centres, more double bonds) the group's word cites none
@@ -101,15 +148,16 @@ std::string CarbodiimideGroupDescriptor(const SNNamedObject& root, const vrMolec
 
 // (alphabetization, word) of the carbon group on nitrogen `n` through its k-th bond, a compound
 // prefix in marks ("(diphenylmethyl)"); throws where the group holds more than carbon, halogens
-// and prefix-only groups. With citeBondDescriptor a group whose word cites no descriptor cites
-// that of its one double bond.
+// and prefix-only groups (with acidHalide, what IsDihalideNitrogenGroup allows). With citeBondDescriptor a group whose
+// word cites no descriptor cites that of its one double bond.
 std::pair<std::string, std::string> NitrogenGroupWord(const SNNamedObject& root, const vrMolecule& mol, int n, int k,
                                                       const vrSet& core, const char* unsupported,
-                                                      bool citeBondDescriptor = false)
+                                                      bool citeBondDescriptor = false, bool acidHalide = false)
 {
     const int b = vrAatch(mol, n, k);
+    const vrSet atoms = vrPath_AA(mol, b, core);
     if (ElementOf(mol, b) != 6 || SNBondOrder(mol, vrBatch(mol, n, k)) != 1 ||
-        !IsPlainGroupWithPrefixesOnly(mol, vrPath_AA(mol, b, core)))
+        !(acidHalide ? IsDihalideNitrogenGroup(mol, atoms) : IsPlainGroupWithPrefixesOnly(mol, atoms)))
         ThrowSNUnsupported(unsupported);
     std::unique_ptr<SNParentSubstituent> group(
         SNParentHydride::BuildSubstituentFromAtom(const_cast<SNNamedObject*>(&root), b, core, vrBatch(mol, n, k)));
@@ -544,7 +592,8 @@ bool SNNameCarbonimidicDihalide(const vrMolecule& prepared, std::string& name)
     for (int k = 0; k < vrNatch(mol, imine); ++k)
         if (const int b = vrAatch(mol, imine, k); b != c && ElementOf(mol, b) != 1) {
             name = "<i>N</i>-" +
-                NitrogenGroupWord(root, mol, imine, k, core, "a carbonimidic dihalide in this arrangement").second +
+                NitrogenGroupWord(root, mol, imine, k, core, "a carbonimidic dihalide in this arrangement", false, true)
+                    .second +
                 "carbonimidic di" + GetHalogenFunctionalClassName(ElementOf(mol, others[0]));
             return true;
         }

@@ -80,10 +80,25 @@ bool OximeLettersTellApart(const vrMolecule& copy, const std::vector<Oxime>& oxi
             .IsMem(toCopy[static_cast<size_t>(oximes[1].carbon)]);
 }
 
-// The atoms of an O-substituent from its first carbon: carbon, hydrogen, halogens and ring
-// heteroatoms only, so that it holds no group that would outrank the carbonyl compound or need
-// a name of its own. Empty where it holds others.
-vrSet OSubstituentAtoms(const vrMolecule& mol, int oxygen, int first)
+// An open-chain oxygen, sulfur or nitrogen on single bonds to carbon (and hydrogen) alone: a
+// hydroxy, amino, ether or sulfide link, which the carbonyl compound outranks and prefixes name.
+bool IsJuniorLinkAtom(const vrMolecule& mol, int a)
+{
+    const int e = ElementOf(mol, a);
+    if ((e != 7 && e != 8 && e != 16) || vrIsAtomInRing(mol, a) || mol.GetAtom(a)->GetMassNumber() != 0 ||
+        vrSumOfBondOrdersToAtom(mol, a) != vrNatch(mol, a) || vrValence(mol, a) != (e == 7 ? 3 : 2))
+        return false;
+    for (int k = 0; k < vrNatch(mol, a); ++k)
+        if (const int x = vrAatch(mol, a, k); ElementOf(mol, x) != 6 && ElementOf(mol, x) != 1)
+            return false;
+    return true;
+}
+
+// The atoms of an O-substituent from its first carbon: carbon, hydrogen, halogens, ring
+// heteroatoms and the links above only, so that it holds no group that would outrank the
+// carbonyl compound or need a name of its own (without juniorLinks, not those links either).
+// Empty where it holds others.
+vrSet OSubstituentAtoms(const vrMolecule& mol, int oxygen, int first, bool juniorLinks = true)
 {
     vrSet barrier;
     barrier.SetMem(oxygen);
@@ -91,7 +106,8 @@ vrSet OSubstituentAtoms(const vrMolecule& mol, int oxygen, int first)
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
         const int e = ElementOf(mol, a);
         if (ChargeOf(mol, a) != 0 ||
-            (e != 1 && e != 6 && e != 9 && e != 17 && e != 35 && e != 53 && !IsParentHeteroatom(mol, a)))
+            (e != 1 && e != 6 && e != 9 && e != 17 && e != 35 && e != 53 && !IsParentHeteroatom(mol, a) &&
+             (!juniorLinks || !IsJuniorLinkAtom(mol, a))))
             return vrSet();
     }
     return atoms;
@@ -116,7 +132,7 @@ bool IsOAcylGroup(const vrMolecule& mol, int oxygen, int carbon)
     if (oxo < 0 || other < 0)
         return false;
     if (ElementOf(mol, other) == 6)
-        return !OSubstituentAtoms(mol, oxygen, other).IsEmpty();
+        return !OSubstituentAtoms(mol, oxygen, other, false).IsEmpty();
     if (ElementOf(mol, other) != 7 || vrIsAtomInRing(mol, other) || ChargeOf(mol, other) != 0 ||
         vrValence(mol, other) != 3)
         return false;
@@ -147,8 +163,18 @@ bool IsAmidoximeCarbon(const vrMolecule& mol, int carbon, int imino)
     return false;
 }
 
+// Whether an oxygen is doubly bonded to a carbon anywhere in the molecule.
+bool HasCarbonylOxygen(const vrMolecule& mol)
+{
+    for (int o = 0; o < mol.GetNA(); ++o)
+        if (ElementOf(mol, o) == 8 && vrNatch(mol, o) == 1 && ElementOf(mol, vrAatch(mol, o, 0)) == 6 &&
+            Order(mol, o, vrAatch(mol, o, 0)) == 2)
+            return true;
+    return false;
+}
+
 // C=N-OH or C=N-O-R with the nitrogen and oxygen outside rings, R a carbon group.
-std::vector<Oxime> FindOximes(const vrMolecule& mol)
+std::vector<Oxime> FindOximes(const vrMolecule& mol, bool juniorLinks)
 {
     std::vector<Oxime> found;
     for (int n = 0; n < mol.GetNA(); ++n) {
@@ -166,7 +192,7 @@ std::vector<Oxime> FindOximes(const vrMolecule& mol)
                 } else if (vrNatch(mol, x) == 2) {
                     const int y = vrAatch(mol, x, 0) == n ? vrAatch(mol, x, 1) : vrAatch(mol, x, 0);
                     if (ElementOf(mol, y) == 6 && Order(mol, x, y) == 1 &&
-                        (!OSubstituentAtoms(mol, x, y).IsEmpty() || IsOAcylGroup(mol, x, y))) {
+                        (!OSubstituentAtoms(mol, x, y, juniorLinks).IsEmpty() || IsOAcylGroup(mol, x, y))) {
                         oxygen = x;
                         group = y;
                     }
@@ -554,7 +580,13 @@ bool NameOximesOf(const vrMolecule& prepared, const std::vector<Oxime>& oximes, 
 
 bool SNNameOxime(const vrMolecule& prepared, std::string& name)
 {
-    const std::vector<Oxime> oximes = FindOximes(prepared);
+    // An O-substituent with hydroxy, amino, ether or sulfide links is taken only on a lone oxime
+    // with no other carbonyl group: beside those the oxime stays the prefix it was
+    // ("4-(((...)oxy)imino)cyclohexa-2,5-dien-1-one oxime").
+    std::vector<Oxime> oximes = FindOximes(prepared, false);
+    if (oximes.empty() && !HasCarbonylOxygen(prepared))
+        if (std::vector<Oxime> linked = FindOximes(prepared, true); linked.size() == 1)
+            oximes = std::move(linked);
     if (oximes.empty())
         return false;
     // A carbohydrazide outranks the oximes, which are its hydroxyimino prefixes: the hydrazide's

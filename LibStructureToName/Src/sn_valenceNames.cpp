@@ -22,6 +22,7 @@
 #include "vrAtom.h"
 #include "vrMolecule.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -329,6 +330,15 @@ bool NamePhosphorylRingNitrogens(const vrMolecule& mol, const PhosphorusArms& ar
     return true;
 }
 
+// Whether two amide nitrogens hold the same groups: their words are compared as sets, so the order
+// in which the atoms were drawn does not decide whether the letters can be cited.
+bool SameNitrogenGroups(std::vector<std::string> first, std::vector<std::string> second)
+{
+    std::sort(first.begin(), first.end());
+    std::sort(second.begin(), second.end());
+    return first == second;
+}
+
 // Several alike phosphorodiamidate groups on one group of carbons: the group with a free valence
 // per ester oxygen before the multiplied anion word, as the alike phosphinates are named
 // ("1,4-phenylene bis(N,N,N',N'-tetramethylphosphorodiamidate)"). False where the molecule is
@@ -355,7 +365,7 @@ bool NameAlikeDiamidates(const vrMolecule& mol, const std::vector<PhosphorusArms
         if (HeavyNeighbourCount(mol, letterOrder[0]) < HeavyNeighbourCount(mol, letterOrder[1]))
             std::swap(letterOrder[0], letterOrder[1]);
         std::vector<LetterPrefix> prefixes;
-        std::string own[2];
+        std::vector<std::string> own[2];
         for (size_t i = 0; i < 2; ++i) {
             const int n = letterOrder[i];
             for (int k = 0; k < vrNatch(mol, n); ++k) {
@@ -369,12 +379,12 @@ bool NameAlikeDiamidates(const vrMolecule& mol, const std::vector<PhosphorusArms
                 acid += group;
                 bool enclose = false;
                 const std::string groupWord = PhosphorusGroupName(root, mol, c, acid - group, n, enclose);
-                own[i] += groupWord + "|";
+                own[i].push_back(groupWord);
                 prefixes.push_back({i == 0 ? "<i>N</i>" : "<i>N</i>'", groupWord, enclose});
             }
         }
         if (HeavyNeighbourCount(mol, letterOrder[0]) == HeavyNeighbourCount(mol, letterOrder[1]) &&
-            HeavyNeighbourCount(mol, letterOrder[0]) > 1 && own[0] != own[1])
+            HeavyNeighbourCount(mol, letterOrder[0]) > 1 && !SameNitrogenGroups(own[0], own[1]))
             return false;
         const std::string mine = CiteLetterPrefixes(prefixes) + "phosphorodiamidate";
         if (!word.empty() && mine != word)
@@ -501,14 +511,14 @@ bool SNNamePhosphorusAmideOrThioAcid(const vrMolecule& prepared, std::string& na
     // Groups on two nitrogens alike, or on one: their letters follow the order of citation.
     if (amides == 2 && HeavyNeighbourCount(mol, letterOrder[0]) == HeavyNeighbourCount(mol, letterOrder[1]) &&
         HeavyNeighbourCount(mol, letterOrder[0]) > 1) {
-        std::string first, second;
+        std::vector<std::string> first, second;
         for (const auto& [start, from] : groups)
             if (from == letterOrder[0] || from == letterOrder[1]) {
                 bool enclose = false;
-                (from == letterOrder[0] ? first : second) +=
-                    PhosphorusGroupName(root, mol, start, acid, from, enclose) + "|";
+                (from == letterOrder[0] ? first : second)
+                    .push_back(PhosphorusGroupName(root, mol, start, acid, from, enclose));
             }
-        if (first != second)
+        if (!SameNitrogenGroups(first, second))
             return false;
     }
     // Without groups on nitrogen the carbon group needs no letter ("phenylphosphonic diamide"); the

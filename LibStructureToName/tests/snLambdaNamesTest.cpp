@@ -206,8 +206,21 @@ TEST_F(SNLambdaNamesTest, PhosphorodiamidicAcidEsters)
                     "NP(N)(=O)c1ccc(cc1)C(=O)O", "CN(C)P(=O)(Oc1ccc(OP(=O)(N(C)C)N(C)C)cc1)N(C)C",
                     "NP(=O)(N)OCCOP(N)(N)=O", "CN(C)P(=O)(Oc1ccc(N2C(=O)c3ccccc3S2(=O)=O)cc1)N(C)C",
                     "COP(=O)(OC)OC1CCS(=O)CC1", "CN(C)P(=O)(N(C)C)c1ccc(C(N)=O)cc1"});
+    // Two nitrogens with the same groups are alike whichever order the groups were drawn in.
+    const char* const drawnOrders[][2] = {
+        {"CCN(C)P(=O)(N(CC)C)Oc1ccccc1", "CCN(C)P(=O)(N(C)CC)Oc1ccccc1"},
+        {"CCN(C)P(=O)(N(CC)C)Oc1ccc(OP(=O)(N(CC)C)N(CC)C)cc1", "CN(CC)P(=O)(N(CC)C)Oc1ccc(OP(=O)(N(C)CC)N(C)CC)cc1"},
+    };
+    const char* const alikeNames[] = {
+        "phenyl <i>N</i>,<i>N</i>'-diethyl-<i>N</i>,<i>N</i>'-dimethylphosphorodiamidate",
+        "1,4-phenylene bis(<i>N</i>,<i>N</i>'-diethyl-<i>N</i>,<i>N</i>'-dimethylphosphorodiamidate)",
+    };
+    for (size_t i = 0; i < std::size(drawnOrders); ++i)
+        for (const char* smiles : drawnOrders[i])
+            EXPECT_EQ(Name(smiles), alikeNames[i]) << smiles;
+    ExpectReadBack({drawnOrders[0][1], drawnOrders[1][1]});
     // Unlike groups on two nitrogens, and two centres whose amide groups differ, stay refused.
-    for (const char* smiles : {"CCOP(=O)(NC)NCC", "CN(C)P(=O)(OCCOP(=O)(NC)NC)N(C)C"})
+    for (const char* smiles : {"CCOP(=O)(NC)NCC", "CN(C)P(=O)(OCCOP(=O)(NC)NC)N(C)C", "CCOP(=O)(N(C)CC)N(C)CCC"})
         EXPECT_EQ(Name(smiles),
                   snkit::Failure("Naming atoms in non-standard valence states is not yet supported; too complex"))
             << smiles;

@@ -3,7 +3,8 @@
 // sulfonylurea whose far nitrogen carries a ring nitrogen, and semicarbazones beside a senior
 // acid as its hydrazine-1-carboxamido prefix; a guanidine on a ring nitrogen beside a urea, the
 // ring's carboximidoyl prefix; carbodiimides, cyanamides and carbonimidic dihalides whose groups
-// hold ethers, nitro and isocyano groups, and a carbonimidic dihalide beside a senior acid or ester;
+// hold ethers, nitro and isocyano groups, carbonimidic dihalides whose groups hold what the acid
+// halide outranks, and a carbonimidic dihalide beside a senior acid or ester;
 // carbamimidoyl groups with a group on their imino nitrogen, and on a ring carboxamide's nitrogen;
 // an isothiourea S-ester with groups on its nitrogens beside a senior group, its substituted
 // carbamimidoylsulfanyl prefix.
@@ -106,9 +107,31 @@ TEST_F(SNNitrogenCarbonRoundEightTest, ImineCarbonGroupsWithPrefixOnlyGroupsAndB
         {"OC(=O)CCN=C(Cl)Cl", "3-((dichloromethylene)amino)propanoic acid"},
     };
     ExpectNamesReadBack(cases);
-    // A ketone ranks below the acid halide, which would have to cite it: still refused.
-    EXPECT_EQ(Name("CC(=O)c1ccc(N=C(Cl)Cl)cc1"),
-              snkit::Failure("This structure cannot be named yet: a carbonimidic dihalide in this arrangement"));
+}
+
+// What the acid halide outranks is cited in its nitrogen's group as prefixes: hydroxy, amino and
+// cyano groups, ketones and carboxamides, ring heteroatoms and ring oxo groups.
+TEST_F(SNNitrogenCarbonRoundEightTest, CarbonimidicDihalideGroupsCiteTheGroupsItOutranks)
+{
+    const Case cases[] = {
+        {"CC(=O)c1ccc(N=C(Cl)Cl)cc1", "<i>N</i>-(4-acetylphenyl)carbonimidic dichloride"},
+        {"Nc1ccc(O)c(-c2ccc(N=C(Cl)Cl)cc2)c1",
+         "<i>N</i>-(5'-amino-2'-hydroxy-[1,1'-biphenyl]-4-yl)carbonimidic dichloride"},
+        {"c1ccccc1Nc1ccc(N=C(Cl)Cl)cc1", "<i>N</i>-(4-(phenylamino)phenyl)carbonimidic dichloride"},
+        {"N#Cc1ccc(N=C(Cl)Cl)cc1", "<i>N</i>-(4-cyanophenyl)carbonimidic dichloride"},
+        {"O=C1CCC(N=C(Cl)Cl)CC1", "<i>N</i>-(4-oxocyclohexyl)carbonimidic dichloride"},
+        {"Cc1nc2ccc(-c3ccc(N=C(Cl)Cl)cc3)cc2s1",
+         "<i>N</i>-(4-(2-methyl-1,3-benzothiazol-6-yl)phenyl)carbonimidic dichloride"},
+        {"ClC(Cl)=NC1CCN(C)CC1", "<i>N</i>-(1-methylpiperidin-4-yl)carbonimidic dichloride"},
+        {"O=[N+]([O-])c1ccc(N=C(Cl)Cl)c(O)c1", "<i>N</i>-(2-hydroxy-4-nitrophenyl)carbonimidic dichloride"},
+    };
+    ExpectNamesReadBack(cases);
+    // An aldehyde, a hydrazide, a charged ring nitrogen and a ring sulfone are left to the later roads.
+    for (const char* smiles :
+         {"O=Cc1ccc(N=C(Cl)Cl)cc1", "NNC(=O)c1ccccc1N=C(Cl)Cl", "C[n+]1ccc(N=C(Cl)Cl)cc1", "ClC(Cl)=NC1CCS(=O)(=O)CC1"})
+        EXPECT_EQ(Name(smiles),
+                  snkit::Failure("This structure cannot be named yet: a carbonimidic dihalide in this arrangement"))
+            << smiles;
 }
 
 TEST_F(SNNitrogenCarbonRoundEightTest, CarbamimidoylGroupsOnTheImineAndOnARingCarboxamide)

@@ -478,6 +478,18 @@ TEST_F(SNNitrogenRichGroupsTest, OSubstitutedOximesCiteTheirGroupsBeforeOxime)
          "(<i>E</i>)-2-methoxybenzaldehyde <i>O</i>-(1-azabicyclo[2.2.2]octan-3-yl) oxime"},
     };
     Expect(cases);
+    // Hydroxy and amino groups, ethers and sulfides in the O-substituent are its prefixes.
+    const Case juniorGroups[] = {
+        {"Nc1ccccc1ON=C1c2ccccc2CCc2ccccc21",
+         "10,11-dihydro-5<i>H</i>-dibenzo[<i>a</i>,<i>d</i>][7]annulen-5-one <i>O</i>-(2-aminophenyl) oxime"},
+        {"Cn1c(ON=C(C)C)nnc1Sc1ccc(Cl)cc1",
+         "propan-2-one <i>O</i>-(5-((4-chlorophenyl)sulfanyl)-4-methyl-4<i>H</i>-1,2,4-triazol-3-yl) oxime"},
+        {"OCCON=C1CCCCC1", "cyclohexanone <i>O</i>-(2-hydroxyethyl) oxime"},
+        {"CNc1ccc(ON=C(C)C)cc1", "propan-2-one <i>O</i>-(4-(methylamino)phenyl) oxime"},
+    };
+    ExpectNamesReadBack(juniorGroups);
+    // Beside a ketone such an oxime stays the (aryloxy)imino prefix of the other oxime.
+    EXPECT_EQ(Name("Nc1ccc(ON=C2C=CC(=NO)C=C2)cc1"), "4-((4-aminophenoxy)imino)cyclohexa-2,5-dien-1-one oxime");
     // A senior group in the O-substituent makes the oxime its prefix; beside a bare oxime an
     // O-substituted one is its alkoxyimino prefix; unlike O-substituents are refused.
     EXPECT_EQ(Name("CC(=NOCC(=O)O)C"), "2-(((propan-2-ylidene)amino)oxy)ethanoic acid");
