@@ -3382,7 +3382,9 @@ std::string HydrazineCarbonylWordOn(const vrMolecule& mol, int c, int n)
     bool carbamoylWords = false;
     try {
         prefixes = HydrazideNitrogenGroups(mol, core, {n2, n1}, {n1}, n1, &carbamoylWords);
-    } catch (const SNException&) {
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
         return {};
     }
     // The semicarbazide's nitrogen 2 is the carbonyl's hydrazine nitrogen 1.
@@ -3528,7 +3530,9 @@ bool NameAmideOfAcylOnSemicarbazide(const vrMolecule& mol, int acyl4, int n4, co
     std::string amide;
     try {
         amide = SNNameCopy(*copy, true);
-    } catch (const SNException&) {
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
         return false;
     }
     if (amide.empty() || amide[0] == '%' || !snatoms::EndsWith(amide, "amide"))

@@ -2396,7 +2396,9 @@ bool AmideNitrogenGroupsNamed(const vrMolecule& mol, const std::vector<SulfurGro
 {
     try {
         GroupsOnAmideNitrogen(mol, groups, nGroups, nStarts);
-    } catch (const SNException&) {
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
         return false;
     }
     return true;
