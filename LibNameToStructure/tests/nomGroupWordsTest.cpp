@@ -36,6 +36,9 @@ TEST_F(GroupWordsTest, AlkoxyGroupsKeepTheirChainLocants)
         {"4-((neopentyloxy)carbonyl)benzoic acid", "CC(C)(C)COC(=O)c1ccc(C(=O)O)cc1"},
         {"(tert-pentyloxy)benzene", "CCC(C)(C)Oc1ccccc1"},
         {"(isopentyloxy)benzene", "CC(C)CCOc1ccccc1"},
+        // Rings larger than eight before "oxy" are one word as the smaller ones are.
+        {"(cyclododecyloxy)benzene", "C1CCCCCC(CCCCC1)Oc1ccccc1"},
+        {"1-(cycloicosyloxy)-4-nitrobenzene", "[O-][N+](=O)c1ccc(OC2CCCCCCCCCCCCCCCCCCC2)cc1"},
         {"2-benzhydryloxy-N,N-dimethylethan-1-amine", "CN(C)CCOC(c1ccccc1)c1ccccc1"},
     };
     Check(std::begin(cases), std::end(cases));
@@ -143,6 +146,10 @@ TEST_F(GroupWordsTest, CarbonylAfterAGroupLinksItToTheParent)
         // And beside the indicated hydrogen of other parents.
         {"1,4-dihydro-2H-benzo[d][1,3]oxazine-1-carbonyl chloride", "O=C(Cl)N1COCc2ccccc21"},
         {"3,4-dihydro-1H-benzo[d][1,2]thiazine-3-carbonyl chloride", "O=C(Cl)N1Cc2ccccc2CS1"},
+        // A hydro count without locants that saturates all but the indicated hydrogen's atom
+        // frees a ring nitrogen the stored form gives a double bond.
+        {"octahydro-1H-isoindole-2-carbonyl chloride", "O=C(Cl)N1CC2CCCCC2C1"},
+        {"2-(1,3-dioxooctahydro-1H-isoindole-2-carbonyl)prop-2-enenitrile", "C=C(C#N)C(=O)N1C(=O)C2CCCCC2C1=O"},
         // A ring carbon the hydro count saturates takes it too.
         {"decahydronaphthalene-4a-carbonyl chloride", "O=C(Cl)C12CCCCC1CCCC2"},
         {"octahydro-2,5-methanopentalene-2-carbonyl chloride", "O=C(Cl)C1(C2)CC3CC2CC3C1"},
@@ -166,7 +173,7 @@ TEST_F(GroupWordsTest, CarbonylAfterAGroupLinksItToTheParent)
     for (const char* name :
          {"dimethylcarbonylbenzene", "1-methylcarbonylnaphthalene", "4-(pyridine-2,3-carbonyl)phenol",
           "benzene-1,1-dicarbonyl dichloride", "benzene-1,4,5-dicarbonyl dichloride",
-          "2-(5,6,7,8-tetrahydroquinoline-1-carbonyl)benzoic acid"})
+          "2-(5,6,7,8-tetrahydroquinoline-1-carbonyl)benzoic acid", "4-(1H-isoindole-2-carbonyl)benzoic acid"})
         EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
 }
 

@@ -673,11 +673,20 @@ bool HydrogenNamedBefore(const LigandNode& p, const std::string& locant)
     return false;
 }
 
-// A hydro prefix of the parent's own word whose locants name the position
-// ("1,2,3,4-tetrahydroisoquinolin-2-yl"), or one without locants whose count saturates the whole
-// aromatic system, as the hydro step reads it ("octahydropyrrolo[1,2-a]pyrazin-2-yl").
-bool HydroPrefixNames(const LigandNode& p, const std::string& locant, bool byLocantOnly = false)
+// A hydro word without locants right before the parent's word (over its indicated hydrogen):
+// its count, the parent's atoms that could take a double bond, and how many of those take none
+// (the indicated hydrogens, ring oxygens and their heavier kin, fusion nitrogens). Count 0 where
+// there is no such word.
+struct UnlocantedHydro {
+    int count = 0;
+    int aromatic = 0;
+    int unsaturable = 0;
+    int indicatedWords = 0;
+};
+
+UnlocantedHydro UnlocantedHydroBefore(const LigandNode& p)
 {
+    UnlocantedHydro u;
     const LigandNode* h = p.prev;
     // The parent's indicated hydrogen ("4,5,6,7-tetrahydro-1H-...") may stand between them.
     int indicated = 0;
@@ -686,35 +695,69 @@ bool HydroPrefixNames(const LigandNode& p, const std::string& locant, bool byLoc
         ++indicated;
     }
     if (!h || p.delimBefore == ' ' || h->type != kTypeRoot || h->subtype != kSubHydroroot)
-        return false;
+        return u;
     int count = h->multiplier;
     if (h->prev && h->prev->type == kTypePrefix && h->delimBefore != ' ') {
         h = h->prev;
         count = h->value;
     }
-    if (!byLocantOnly && !(h->prev && h->prev->IsUnknownOrOrdinal()) && count >= 2) {
-        int aromatic = 0;
+    if (h->prev && h->prev->IsUnknownOrOrdinal())
+        return u;
+    u.count = count;
+    u.unsaturable = indicated;
+    u.indicatedWords = indicated;
+    for (int a = 0; a < p.NumAtoms(); ++a) {
+        if (p.NumAttachedBondsOfType(a, 6) == 0)
+            continue;
+        ++u.aromatic;
+        const int e = SuffixElementOf(p, a);
         // Ring oxygens and their heavier kin take no double bond: with the indicated hydrogens
         // they are left out of what the count saturates ("tetrahydro-2H-pyran-4-ylidene",
         // "octahydro-2H-chromen-4-ylidene").
-        int unsaturable = indicated;
-        for (int a = 0; a < p.NumAtoms(); ++a) {
-            if (p.NumAttachedBondsOfType(a, 6) == 0)
-                continue;
-            ++aromatic;
-            const int e = SuffixElementOf(p, a);
-            if ((e == 8 || e == 16 || e == 34 || e == 52) && p.mol.GetAtom(a)->GetCharge() == 0)
+        if ((e == 8 || e == 16 || e == 34 || e == 52) && p.mol.GetAtom(a)->GetCharge() == 0)
+            ++u.unsaturable;
+        // So does a nitrogen at a ring fusion, all its bonds in the ring system
+        // ("hexahydro-3H-oxazolo[3,4-a]pyrazin-7-yl").
+        else if (e == 7 && p.mol.GetAtom(a)->GetCharge() == 0 && p.Natch(a) == 3 && p.NumAttachedBondsOfType(a, 6) == 3)
+            ++u.unsaturable;
+    }
+    return u;
+}
+
+// Whether a hydro word without locants saturates every atom of the parent that can take a
+// double bond ("octahydro-1H-isoindole": all but the indicated hydrogen's atom, which an earlier
+// step may already have taken from the words onto the parent).
+bool HydroWordSaturatesAll(const LigandNode& p)
+{
+    const UnlocantedHydro u = UnlocantedHydroBefore(p);
+    if (u.count < 2)
+        return false;
+    int unsaturable = u.unsaturable;
+    if (u.indicatedWords == 0)
+        for (int a = 0; a < p.NumAtoms(); ++a)
+            if (p.indicatedHydrogens.IsMem(a) && p.NumAttachedBondsOfType(a, 6) > 0)
                 ++unsaturable;
-            // So does a nitrogen at a ring fusion, all its bonds in the ring system
-            // ("hexahydro-3H-oxazolo[3,4-a]pyrazin-7-yl").
-            else if (e == 7 && p.mol.GetAtom(a)->GetCharge() == 0 && p.Natch(a) == 3 &&
-                     p.NumAttachedBondsOfType(a, 6) == 3)
-                ++unsaturable;
-        }
+    return u.count == u.aromatic - unsaturable;
+}
+
+// A hydro prefix of the parent's own word whose locants name the position
+// ("1,2,3,4-tetrahydroisoquinolin-2-yl"), or one without locants whose count saturates the whole
+// aromatic system, as the hydro step reads it ("octahydropyrrolo[1,2-a]pyrazin-2-yl").
+bool HydroPrefixNames(const LigandNode& p, const std::string& locant, bool byLocantOnly = false)
+{
+    if (!byLocantOnly) {
         // Also without indicated hydrogen: "hexahydrofuro[3,2-b]furan-3a-yl", its oxygens left out.
-        if (std::abs(count - aromatic) <= 1 || count == aromatic - unsaturable)
+        const UnlocantedHydro u = UnlocantedHydroBefore(p);
+        if (u.count >= 2 && (std::abs(u.count - u.aromatic) <= 1 || u.count == u.aromatic - u.unsaturable))
             return true;
     }
+    const LigandNode* h = p.prev;
+    while (h && h->type == kTypeHydrolocant && h->delimBefore != ' ')
+        h = h->prev;
+    if (!h || p.delimBefore == ' ' || h->type != kTypeRoot || h->subtype != kSubHydroroot)
+        return false;
+    if (h->prev && h->prev->type == kTypePrefix && h->delimBefore != ' ')
+        h = h->prev;
     for (const LigandNode* l = h->prev; l && l->IsUnknownOrOrdinal(); l = l->prev) {
         if (l->name == locant)
             return true;
@@ -852,7 +895,7 @@ bool nomRingNitrogenTakesHydroHydrogen(LigandNode& p, int atom, const std::strin
     if (atom < 0 || p.FreeValences(atom, true, true) != 0 || p.indicatedHydrogens.IsMem(atom) ||
         !IsTrivalentRingElement(SuffixElementOf(p, atom)) || p.mol.GetAtom(atom)->GetCharge() != 0 ||
         p.Natch(atom) != 2 || p.NumAttachedBondsOfType(atom, 6) != 2 ||
-        !HydroPrefixNames(p, locant, !p.indicatedHydrogens.IsEmpty()))
+        !(HydroPrefixNames(p, locant, !p.indicatedHydrogens.IsEmpty()) || HydroWordSaturatesAll(p)))
         return false;
     p.indicatedHydrogens.SetMem(atom);
     return true;
