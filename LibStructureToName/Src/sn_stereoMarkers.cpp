@@ -36,6 +36,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <regex>
 #include <set>
 #include <string>
 #include <utility>
@@ -402,6 +403,48 @@ std::string WordWithEnclosedCentre(const vrMolecule& flat, const vrSet& words, i
     return word.substr(0, open + 1) + marker + word.substr(open + 1);
 }
 
+// An acid word of an inorganic acid, with its hydrogens, without locants or groups of its own:
+// "hydrogen phosphate", "dihydrogen diphosphate", "sulfate", "carbonate", "borate".
+bool IsInorganicAcidWord(const std::string& rest)
+{
+    static const std::regex word(
+        R"(^((mono|di|tri|tetra)?hydrogen )?(di|tri)?(phosph|sulf|bor|carbon|silic|nitr|arsen|selen)[a-z]*ate$)");
+    return std::regex_match(rest, word);
+}
+
+// The words in front of an ester's acid word with the marker before the one word that nests a
+// group of its own through oxygen, sulfur or a carbonyl ("methyl (Z)-2-((octadec-9-enoyl)oxy)propyl
+// hydrogen"), or before them all where no one word does.
+std::string MarkerBeforeNestingWord(const std::string& words, const std::string& marker)
+{
+    std::vector<size_t> starts{0};
+    int depth = 0;
+    for (size_t i = 0; i < words.size(); ++i) {
+        const char c = words[i];
+        if (c == '(' || c == '[' || c == '{')
+            ++depth;
+        else if (c == ')' || c == ']' || c == '}')
+            --depth;
+        else if (c == ' ' && depth == 0 && i + 1 < words.size())
+            starts.push_back(i + 1);
+    }
+    size_t nesting = std::string::npos;
+    for (size_t k = 0; k < starts.size(); ++k) {
+        const size_t stop = k + 1 < starts.size() ? starts[k + 1] : words.size();
+        const std::string word = words.substr(starts[k], stop - starts[k]);
+        if (word.find("oxy") == std::string::npos && word.find("carbonyl") == std::string::npos &&
+            word.find("sulfanyl") == std::string::npos)
+            continue;
+        if (nesting != std::string::npos)
+            return marker + words;
+        nesting = starts[k];
+    }
+    // Several descriptors stand before the first word, where the reader takes an unlocated list.
+    if (nesting == std::string::npos || marker.find(',') != std::string::npos)
+        return marker + words;
+    return words.substr(0, nesting) + marker + words.substr(nesting);
+}
+
 }  // namespace
 
 std::string SNLoneStereoMarker(const vrMolecule& mol)
@@ -457,6 +500,13 @@ std::string SNPlaceLoneStereoMarker(const vrMolecule& drawn, const vrMolecule& f
     const bool configured = rest.rfind("DL-", 0) == 0 || rest.rfind("D-", 0) == 0 || rest.rfind("L-", 0) == 0 ||
         rest.rfind("<i>D", 0) == 0 || rest.rfind("<i>L", 0) == 0;
     const bool anyAfter = (lone.atom >= 0 && atomPlace == 0) || (lone.bond >= 0 && bondPlace == 0);
+    // An inorganic acid's word ("hydrogen phosphate", "sulfate") holds no stereo element: one the
+    // words do not hold lies in a group nested in them ("2-((but-2-enoyl)oxy)ethyl"), so it is
+    // cited in front, not before the acid's word.
+    // (The acid's own phosphorus may be a centre: "... (R)-phosphonate".)
+    const bool acidCentre = lone.atom >= 0 && atomPlace == 0 && drawn.GetAtom(lone.atom)->GetElement() != 6;
+    if (anyAfter && !acidCentre && IsInorganicAcidWord(rest))
+        return MarkerBeforeNestingWord(wordsText, marker) + rest;
     if (atomPlace < 0 || bondPlace < 0 || (configured && anyAfter))
         return marker + name;
     std::string front[2], after[2];

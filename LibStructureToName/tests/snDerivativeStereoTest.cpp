@@ -116,6 +116,24 @@ TEST_F(SNDerivativeStereoTest, RoadsOfChangedCopiesKeepTheMoleculesDescriptors)
                     "O=C(c1ccccc1)[C@@H](F)S(=O)(=O)O"});
 }
 
+TEST_F(SNDerivativeStereoTest, ALoneElementInAnEsterGroupStandsBeforeItsWordNotTheInorganicAcids)
+{
+    // An inorganic acid's word holds no centre or double bond of its own but its phosphorus: the
+    // element of an acyloxy group nested in a group word is cited before that word.
+    const snkit::NameCase cases[] = {
+        {"C/C=C/C(=O)OCCOP(=O)(O)OC", "(<i>E</i>)-2-((but-2-enoyl)oxy)ethyl methyl hydrogen phosphate"},
+        {"CCCCCCCC/C=C\\CCCCCCCC(=O)OC(C)COP(=O)(O)OC",
+         "methyl (<i>Z</i>)-2-((octadec-9-enoyl)oxy)propyl hydrogen phosphate"},
+        {"C/C=C/C(=O)OCCOS(=O)(=O)O", "(<i>E</i>)-2-((but-2-enoyl)oxy)ethyl hydrogen sulfate"},
+        // The phosphorus of an H-phosphonate diester is the centre its word cites.
+        {"Cc1[nH]c2ccccc2c1O[P@@H](=O)Oc1ccccc1F",
+         "2-fluorophenyl 2-methyl-1<i>H</i>-indol-3-yl (<i>R</i>)-phosphonate"},
+    };
+    Expect(cases);
+    ExpectReadBack(
+        {"C/C=C/C(=O)OCCOP(=O)(O)OC", "CCCCCCCC/C=C\\CCCCCCCC(=O)OC(C)COP(=O)(O)OC", "C/C=C/C(=O)OCCOS(=O)(=O)O"});
+}
+
 TEST_F(SNDerivativeStereoTest, APrefixWordFromItsOwnCopyDoesNotCiteTheDescriptorAgain)
 {
     // Acyl and sulfonyl words are named from copies of their own, whose lone descriptor the
