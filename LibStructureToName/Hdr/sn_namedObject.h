@@ -924,6 +924,9 @@ std::string SNLoneStereoMarker(const vrMolecule& mol);
 // acetate"); for a salt, in front of the word of the component that holds it; else in front of
 // the whole name. The name unchanged where `drawn` has no lone marker.
 std::string SNPlaceLoneStereoMarker(const vrMolecule& drawn, const vrMolecule& flat, const std::string& name);
+// Of a molecule whose lone stereo elements are one centre and one double bond, a copy that keeps
+// the centre only (`keepCentre`) or the double bond only; null for any other molecule.
+std::unique_ptr<vrMolecule> SNLoneDoubleBondOnly(const vrMolecule& mol, bool keepCentre);
 // The atoms of the words in front of a name (the groups on an ester's oxygens, with the oxygens
 // they stand on), as atoms of `mol`.
 vrSet SNWordsInFrontAtoms(const vrMolecule& mol, const std::vector<SNParentHydride::SNSubstituentsByName>& outFront);

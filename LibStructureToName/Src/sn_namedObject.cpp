@@ -4861,8 +4861,33 @@ SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
         SNNamingAttempt attempt = AssembleAsDrawn(*flat, flatStereo);
         // After an ester's words, or in front of a salt component's word; not where an amino
         // acid's residue word states it.
-        if (!SNResidueStereoSource::CitedLoneElement(attempt.name))
-            attempt.name = SNPlaceLoneStereoMarker(prepared, *flat, attempt.name);
+        if (SNResidueStereoSource::CitedLoneElement(attempt.name))
+            return attempt;
+        // An amino acid's word states its own centre by D or L, never beside an R or S of that
+        // centre ("(S,E)-...-DL-valine"): the molecule named with its centre alone, and the double
+        // bond's marker placed on that name.
+        if (attempt.name.find("DL") != std::string::npos) {
+            const std::unique_ptr<vrMolecule> centreOnly = SNLoneDoubleBondOnly(prepared, true);
+            const std::unique_ptr<vrMolecule> bondOnly = SNLoneDoubleBondOnly(prepared, false);
+            if (centreOnly && bondOnly) {
+                try {
+                    SNNamingAttempt configured = SNAssembleName(*centreOnly);
+                    const std::string& n = configured.name;
+                    if (n.find("DL") == std::string::npos &&
+                        (n.find("<i>L</i>-") != std::string::npos || n.find("<i>D</i>-") != std::string::npos ||
+                         n.find("L-") != std::string::npos || n.find("D-") != std::string::npos) &&
+                        n.find("(<i>R</i>") == std::string::npos && n.find("(<i>S</i>") == std::string::npos &&
+                        n.find("(R") == std::string::npos && n.find("(S") == std::string::npos) {
+                        configured.name = SNPlaceLoneStereoMarker(*bondOnly, *flat, n);
+                        return configured;
+                    }
+                } catch (const SNException& again) {
+                    if (again.m_code == 1240)
+                        throw;
+                }
+            }
+        }
+        attempt.name = SNPlaceLoneStereoMarker(prepared, *flat, attempt.name);
         return attempt;
     }
 }

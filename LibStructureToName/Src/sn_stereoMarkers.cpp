@@ -453,6 +453,31 @@ std::string SNLoneStereoMarker(const vrMolecule& mol)
     return FindLoneStereoElements(mol, lone) ? LoneMarkerText(lone.atomText, lone.bondText) : std::string();
 }
 
+std::unique_ptr<vrMolecule> SNLoneDoubleBondOnly(const vrMolecule& mol, bool keepCentre)
+{
+    SNLoneStereoElements lone;
+    if (!FindLoneStereoElements(mol, lone) || lone.atom < 0 || lone.bond < 0)
+        return nullptr;
+    auto copy = std::make_unique<vrMolecule>(mol);
+    if (keepCentre) {
+        // The double bond gives its geometry up as a crossed one does.
+        vrBond* bond = copy->GetBond(lone.bond);
+        bond->GetFlags().SetStereoNG(0);
+        bond->SetGStereo(vrGStereo::Either);
+    } else {
+        // The centre goes, with the wedges that drew it.
+        for (int a = 0; a < copy->GetNA(); ++a)
+            copy->GetAtom(a)->GetFlags().SetStereoNG(0);
+        for (int b = 0; b < copy->GetNB(); ++b)
+            if (SNBondOrder(*copy, b) != 2) {
+                copy->GetBond(b)->GetFlags().SetStereoNG(0);
+                copy->GetBond(b)->SetGStereo(vrGStereo::NoStereo);
+            }
+    }
+    copy->Modified();
+    return copy;
+}
+
 std::string SNPlaceLoneStereoMarker(const vrMolecule& drawn, const vrMolecule& flat, const std::string& name)
 {
     SNNamedObject root(drawn, &drawn, nullptr);

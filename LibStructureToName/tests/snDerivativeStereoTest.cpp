@@ -134,6 +134,21 @@ TEST_F(SNDerivativeStereoTest, ALoneElementInAnEsterGroupStandsBeforeItsWordNotT
         {"C/C=C/C(=O)OCCOP(=O)(O)OC", "CCCCCCCC/C=C\\CCCCCCCC(=O)OC(C)COP(=O)(O)OC", "C/C=C/C(=O)OCCOS(=O)(=O)O"});
 }
 
+TEST_F(SNDerivativeStereoTest, AnAminoAcidWordStatesItsCentreBesideALoneDoubleBond)
+{
+    // D or L in the amino acid's word, the double bond's E or Z where its word stands; never an R
+    // or S in front beside "DL".
+    const snkit::NameCase cases[] = {
+        {"CC(C)[C@H](NC(=O)/C=C/c1ccccc1)C(=O)O", "(<i>E</i>)-<i>N</i>-(3-phenylprop-2-enoyl)-<i>L</i>-valine"},
+        {"C/C=C/C(=O)N[C@@H](C)C(=O)OC", "methyl (<i>E</i>)-<i>N</i>-(but-2-enoyl)-<i>L</i>-alaninate"},
+        {"C[C@@H](N)C(=O)OC/C=C/C", "(<i>E</i>)-but-2-en-1-yl <i>D</i>-alaninate"},
+        {"O=C(O)[C@@H]1CCCN1C(=O)/C=C/c1ccccc1", "(<i>E</i>)-1-(3-phenylprop-2-enoyl)-<i>L</i>-proline"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CC(C)[C@H](NC(=O)/C=C/c1ccccc1)C(=O)O", "C/C=C/C(=O)N[C@@H](C)C(=O)OC", "C[C@@H](N)C(=O)OC/C=C/C",
+                    "O=C(O)[C@@H]1CCCN1C(=O)/C=C/c1ccccc1"});
+}
+
 TEST_F(SNDerivativeStereoTest, APrefixWordFromItsOwnCopyDoesNotCiteTheDescriptorAgain)
 {
     // Acyl and sulfonyl words are named from copies of their own, whose lone descriptor the
