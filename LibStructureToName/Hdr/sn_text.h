@@ -61,6 +61,11 @@ std::string SNMultipliedWord(int count, const std::string& word, bool compound);
 // Whether a word is one enclosed unit, "(...)", and not a compound one that opens with marks
 // ("(4-chlorophenyl)methyl", "(2-hydroxyphenyl)(phenyl)methyl").
 bool WhollyEnclosed(const std::string& word);
+// Whether a name, its italic markup dropped, cites an R, S, r, s, E or Z descriptor (one that a
+// stand-in copy's other ranks could turn).
+bool SNNameCitesDescriptorLetter(const std::string& name);
+// Whether it cites an E or Z.
+bool SNNameCitesDoubleBondLetter(const std::string& name);
 
 // The ylidene group of a ketone's skeleton, named from the ketone with the same locants
 // ("cyclohexane-1,4-dione": "cyclohexane-1,4-diylidene"); empty unless the name ends in plain

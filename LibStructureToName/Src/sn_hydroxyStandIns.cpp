@@ -11,6 +11,7 @@
 #include "sn_principalGroup.h"
 #include "sn_seleniumStandIn.h"
 #include "sn_structutils.h"
+#include "sn_text.h"
 
 #include "qkStringUtils.h"
 #include "vrAtom.h"
@@ -164,16 +165,13 @@ std::string SNSilanolNameByAmineAnalogue(const vrMolecule& mol)
     std::string name = SNWholeNameOfStandIn(*copy);
     if (name.empty())
         return {};
-    static const std::regex italics("</?i>");
-    static const std::regex descriptor(R"([0-9(,][RSEZrs][,)])");
-    static const std::regex doubleBond(R"([0-9(,][EZ][,)])");
-    const std::string plain = std::regex_replace(name, italics, "");
+    const bool cites = SNNameCitesDescriptorLetter(name);
     // Chlorine ranks above nearly every arm the hydroxy ranked below.
-    if (!carbonHydroxy.empty() && std::regex_search(plain, descriptor))
+    if (!carbonHydroxy.empty() && cites)
         return {};
     // Beside other nitrogen or oxygen atoms, only the silicon centres' own descriptors are sure.
-    if (otherNitrogenOrOxygen && std::regex_search(plain, descriptor) &&
-        (!centresSure || std::regex_search(plain, doubleBond) || !WedgesOnlyAt(mol, silicons)))
+    if (otherNitrogenOrOxygen && cites &&
+        (!centresSure || SNNameCitesDoubleBondLetter(name) || !WedgesOnlyAt(mol, silicons)))
         return {};
     // The amines must be the suffix of a silane parent, and no other word may name a nitrogen.
     static const std::regex silanamine(R"(^(.*silan)(e?-[0-9,]+-|e|)(di|)amine$)");
@@ -275,10 +273,7 @@ std::string SNBorinicAcidNameByBoraneAnalogue(const vrMolecule& mol)
         return {};
     const int boron = vrAatch(mol, hydroxy, 0);
     const std::string name = SNWholeNameOfStandIn(*SNChangedCopy(mol, all, {{boron, 15}}));
-    static const std::regex italics("</?i>");
-    static const std::regex descriptor(R"([0-9(,][RSEZrs][,)])");
-    if (std::regex_search(std::regex_replace(name, italics, ""), descriptor) ||
-        !SplitParent(name, "phosphinous acid", "phosph", front))
+    if (SNNameCitesDescriptorLetter(name) || !SplitParent(name, "phosphinous acid", "phosph", front))
         return {};
     return front + "borinic acid";
 }

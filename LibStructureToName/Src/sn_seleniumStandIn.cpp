@@ -10,6 +10,7 @@
 #include "sn_principalGroup.h"
 #include "sn_structname.h"
 #include "sn_structutils.h"
+#include "sn_text.h"
 
 #include "qkStringUtils.h"
 #include "vrAtom.h"
@@ -170,13 +171,12 @@ std::string SNSeleniumNameBySulfurAnalogue(const vrMolecule& mol)
         return {};
     // A descriptor whose ranks the swap could move, and a sulfur locant ("S-methyl"), have no sure
     // twin.
-    static const std::regex descriptor(R"([0-9(,][RSEZrs][,)])");
     static const std::regex sulfurLocant(R"((^|[ (\[,-])S[-,'])");
     static const std::regex italics("</?i>");
     // A stereo descriptor group ("(S,E)-") holds no locant.
     static const std::regex descriptorGroup(R"(\((?:[0-9]+[a-z]?'*)?[RSEZrs](?:,(?:[0-9]+[a-z]?'*)?[RSEZrs])*\))");
     const std::string plain = std::regex_replace(name, italics, "");
-    if ((rankAtRisk && std::regex_search(plain, descriptor)) ||
+    if ((rankAtRisk && SNNameCitesDescriptorLetter(name)) ||
         std::regex_search(std::regex_replace(plain, descriptorGroup, ""), sulfurLocant))
         return {};
     // The sulfur amino acids' retained names hold their sulfur without a sulfur word: the copy's

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <regex>
 
 const ENCLOSING_MARK enclosing_marks[3] = {{"(", ")", 1}, {"[", "]", 2}, {"{", "}", 0}};
 const char nonalphanumerical[] = "{}[]().,;:-'";
@@ -315,4 +316,26 @@ std::string SNYlideneNameOfKetone(const std::string& ketone, int count)
         std::count(locants.begin(), locants.end(), ',') + 1 != count)
         return {};
     return ketone.substr(0, dash + 1) + multiplier + "ylidene";
+}
+
+namespace {
+
+std::string WithoutItalics(const std::string& name)
+{
+    static const std::regex italics("</?i>");
+    return std::regex_replace(name, italics, "");
+}
+
+}  // namespace
+
+bool SNNameCitesDescriptorLetter(const std::string& name)
+{
+    static const std::regex descriptor(R"([0-9(,][RSEZrs][,)])");
+    return std::regex_search(WithoutItalics(name), descriptor);
+}
+
+bool SNNameCitesDoubleBondLetter(const std::string& name)
+{
+    static const std::regex doubleBond(R"([0-9(,][EZ][,)])");
+    return std::regex_search(WithoutItalics(name), doubleBond);
 }
