@@ -796,8 +796,9 @@ struct MovedGroup {
     int inner, outer, group;
 };
 
-// Whether a name opens with a stereo marker that holds an E or Z ("(3<i>E</i>,5<i>R</i>)-").
-bool OpensWithDoubleBondMarker(const std::string& name)
+// Whether a name opens with a stereo marker that holds an E or Z ("(3<i>E</i>,5<i>R</i>)-"), or
+// with `anyDescriptor` any descriptor ("(1<i>S</i>,2<i>S</i>)-").
+bool OpensWithDoubleBondMarker(const std::string& name, bool anyDescriptor = false)
 {
     const size_t end = name.find(")-");
     if (name.empty() || name[0] != '(' || end == std::string::npos)
@@ -806,7 +807,7 @@ bool OpensWithDoubleBondMarker(const std::string& name)
     for (size_t at = 1; at < end;) {
         if (name.compare(at, 3, "<i>") == 0 && at + 8 <= end && name.compare(at + 4, 4, "</i>") == 0 &&
             std::strchr("RSrsEZ", name[at + 3]) && name[at + 3] != '\0') {
-            descriptor = descriptor || name[at + 3] == 'E' || name[at + 3] == 'Z';
+            descriptor = descriptor || anyDescriptor || name[at + 3] == 'E' || name[at + 3] == 'Z';
             at += 8;
         } else if (std::isdigit(static_cast<unsigned char>(name[at])) || name[at] == ',' || name[at] == '\'' ||
                    std::islower(static_cast<unsigned char>(name[at]))) {
@@ -998,8 +999,10 @@ std::string AmideCopyNameWithNPrimeGroups(const vrMolecule& mol, const vrSet& ke
     // Z (an unlocated E before "(3<i>E</i>)-" is read as that bond's); then the group's word
     // carries it ("(<i>Z</i>)-<i>N</i>'-((<i>Z</i>)-(1<i>H</i>-indol-3-yl)methylene)-
     // ...prop-2-enohydrazide", "(3<i>E</i>)-...-<i>N</i>'-((1<i>E</i>,2<i>S</i>)-...ylidene)...").
+    // Nor in front of the copy's own located marker ("(<i>Z</i>)-(1<i>S</i>,2<i>S</i>)-"): two
+    // markers in a row are no form a reader expects.
     const bool inWords = !frontMarker.empty() &&
-        (amide.rfind("(<i>", 0) == 0 || OpensWithDoubleBondMarker(amide) ||
+        (amide.rfind("(<i>", 0) == 0 || OpensWithDoubleBondMarker(amide, true) ||
          std::count_if(groupMarkers.begin(), groupMarkers.end(), [](const std::string& m) { return !m.empty(); }) > 1);
     if (inWords)
         frontMarker.clear();

@@ -165,9 +165,10 @@ TEST_F(SNStereoScreeningTest, AnYlideneGroupCitesItsCNWhereNoOtherWordDoes)
         {"CN(C)/C=N/C(=O)/C(C#N)=C1\\CCc2ccccc2N1",
          "(<i>E</i>)-2-cyano-<i>N</i>-((<i>E</i>)-(dimethylamino)methylene)-2-(1,2,3,4-tetrahydroquinolin-2-ylidene)"
          "ethanamide"},
-        // A hydrazone the hydrazide road names keeps its C=N where that road cites it.
+        // A hydrazone the hydrazide road names cites its C=N in the ylidene's word where the copy
+        // cites a marker in front: two markers in a row are no form a reader expects.
         {"O=C(N/N=C/c1c[nH]c2ccccc12)[C@H]1C[C@H]1c1ccccc1",
-         "(<i>E</i>)-(1<i>S</i>,2<i>R</i>)-<i>N</i>'-((1<i>H</i>-indol-3-yl)methylene)-2-phenylcyclopropane-1-"
+         "(1<i>S</i>,2<i>R</i>)-<i>N</i>'-((<i>E</i>)-(1<i>H</i>-indol-3-yl)methylene)-2-phenylcyclopropane-1-"
          "carbohydrazide"},
     };
     ExpectNamesReadBack(cases);
