@@ -1050,8 +1050,8 @@ std::string AmideCopyNameWithNPrimeGroups(const vrMolecule& mol, const vrSet& ke
     // primes ("N',N'''" for groups on the outer nitrogens of two hydrazides on one carbon, where
     // "N''" would be the second hydrazide's inner nitrogen).
     for (size_t at = amide.find(n); at != std::string::npos; at = amide.find(n, at + n.size())) {
-        const size_t primes = amide.find_first_not_of('\'', at + n.size()) - (at + n.size());
-        amide.insert(at + n.size(), primes + 1, '\'');
+        const size_t from = at + n.size(), end = amide.find_first_not_of('\'', from);
+        amide.insert(from, (end == std::string::npos ? amide.size() : end) - from + 1, '\'');
     }
     if (!frontMarker.empty()) {
         // The copy cites no marker of its own in front, or the two would need to be merged.
