@@ -2613,7 +2613,20 @@ bool SNNameSulfurAcidAt(const vrMolecule& copy, int sulfur, std::string& name)
         return SNNameSulfurAcidCopy(copy, name);
     if (!rival && SNRoadOrLeave(name, [&] { return SNNameSulfurAcidCopy(copy, name); }))
         return true;
-    const SNStereoCopies guard(&copy);
+    // A copy drawn without descriptors names its stand-ins without them: a centre the stand-in
+    // makes (the cation's nitrogen beside a sulfo group on one carbon) has none to keep.
+    bool descriptors = false;
+    {
+        const SNNamedObject root(copy, &copy, nullptr);
+        vrStereoCIP& cip = root.GetOrigCIP();
+        for (int a = 0; a < copy.GetNA() && !descriptors; ++a)
+            descriptors = vrIsRealCIPDescriptor(cip.GetAtomStereo(a, true));
+        for (int b = 0; b < copy.GetNB() && !descriptors; ++b) {
+            const vrCIPBondType code = cip.GetBondStereo(b, true);
+            descriptors = code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z;
+        }
+    }
+    const SNStereoCopies guard(descriptors ? &copy : nullptr);
     if (SNNameSulfonylPrefixAcid(copy, sulfur, name))
         return true;
     // On a ring, a carboxylic acid in its place takes the suffix as well where the cation copy

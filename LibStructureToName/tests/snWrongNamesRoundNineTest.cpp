@@ -55,6 +55,13 @@ TEST_F(SNWrongNamesRoundNineTest, SulfonylWordsKeepTheirOwnSulfurBesideAnotherSu
         {"O=C(O)c1ccc(S(=O)(=O)CCCCc2ccc(S(=O)(=O)O)cc2)cc1", "4-(4-(4-sulfophenyl)butane-1-sulfonyl)benzoic acid"},
         {"O=C(O)CCOS(=O)(=O)c1cccc(Oc2ccc(O)c(S(=O)(=O)O)c2)c1",
          "3-((3-(4-hydroxy-3-sulfophenoxy)benzene-1-sulfonyl)oxy)propanoic acid"},
+        // A centre the two sulfonyl groups make, which the acid with two sulfo groups lacks: the
+        // word has none to carry, the molecule's descriptor stands in front.
+        {"OS(=O)(=O)CC(C)CS(=O)(=O)NCC(=O)O", "2-((2-methyl-3-sulfopropane-1-sulfonyl)amino)ethanoic acid"},
+        {"OS(=O)(=O)C[C@H](C)CS(=O)(=O)NCC(=O)O",
+         "(<i>R</i>)-2-((2-methyl-3-sulfopropane-1-sulfonyl)amino)ethanoic acid"},
+        {"C[C@@H](c1ccc(S(=O)(=O)O)cc1)c1ccc(S(=O)(=O)NCC(=O)O)cc1",
+         "(<i>R</i>)-2-((4-(1-(4-sulfophenyl)ethyl)benzene-1-sulfonyl)amino)ethanoic acid"},
     };
     ExpectNamesReadBack(cases);
     // On a chain beside a nitro group neither stand-in names the acid: refused, where the word
