@@ -409,6 +409,9 @@ bool SNNameSulfurAcidCopy(const vrMolecule& copy, std::string& name);
 // rank above it (a carboxylic acid): the one sulfonic acid at `sulfur` is the suffix and every
 // other group a prefix ("4-carboxybenzene-1-sulfonic acid" for "4-carboxybenzene-1-sulfonyl").
 bool SNNameSulfonylPrefixAcid(const vrMolecule& mol, int sulfur, std::string& name);
+// The sulfur acid of a sulfonyl word's copy with the group at `sulfur` as its suffix: the copy's
+// own name where no other sulfur group could take the suffix, else the name of that one acid.
+bool SNNameSulfurAcidAt(const vrMolecule& copy, int sulfur, std::string& name);
 
 // Whether an atom of a group on a sulfur amide's nitrogen belongs to a group the amide outranks
 // and its prefix names inside its own word (an ether, a ketone, a hydroxy, amino or nitro group).

@@ -360,7 +360,10 @@ std::string AmideNitrogenSulfonylWord(const vrMolecule& mol, int s, int n, bool 
     vrSet side = vrPath_AA(mol, s, barrier);
     side.SetMem(n);
     std::string acid;
-    if (carryStereo || !SNNameSulfurAcid(*SNChangedCopy(mol, side, {{n, 8}}), acid) || !EndsWith(acid, "sulfonic acid"))
+    std::vector<int> toAcid;
+    const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, side, {{n, 8}}, &toAcid);
+    if (carryStereo || !SNNameSulfurAcidAt(*copy, toAcid[static_cast<size_t>(s)], acid) ||
+        !EndsWith(acid, "sulfonic acid"))
         ThrowSNUnsupported(kUnsupported);
     // Of markup, only a ring's indicated hydrogen ("1<i>H</i>-pyrazole-4-sulfonyl").
     std::string plain = acid;

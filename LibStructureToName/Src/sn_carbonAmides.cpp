@@ -1354,8 +1354,9 @@ std::string SulfonylWordOn(const vrMolecule& mol, int s, int n)
     vrSet acidAtoms = vrPath_AA(mol, s, barrier);
     acidAtoms.SetMem(n);
     std::string acid;
-    if (!SNNameSulfurAcidCopy(*SNChangedCopy(mol, acidAtoms, {{n, 8}}), acid) ||
-        !snatoms::EndsWith(acid, "sulfonic acid"))
+    std::vector<int> toAcid;
+    const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, acidAtoms, {{n, 8}}, &toAcid);
+    if (!SNNameSulfurAcidAt(*copy, toAcid[static_cast<size_t>(s)], acid) || !snatoms::EndsWith(acid, "sulfonic acid"))
         return {};
     return acid.substr(0, acid.size() - std::string("ic acid").size()) + "yl";
 }

@@ -1204,6 +1204,18 @@ std::string SNFunctionalNameSyntax::GetNLocant(const SNNamedObject& named, const
                 const auto found = primeOfSet.find(NLocantMembers(match->memberAtoms));
                 primes[atom] = found == primeOfSet.end() ? 0 : found->second;
             }
+        } else if (atoms.size() >= 2 && group && group->GetBaseType() == baseTypeCarboxylicHydrazide) {
+            // Each hydrazide group's nitrogens take two counts, the inner one's first: its outer
+            // nitrogen is N' beside a substituted inner one too ("N1,N'1-dimethyl", never "N''1",
+            // the inner nitrogen of a second group).
+            std::vector<const SNFunctionalGroupMatch*> seen;
+            for (const auto& [atom, match] : atoms) {
+                const size_t at = static_cast<size_t>(std::find(seen.begin(), seen.end(), match) - seen.begin());
+                if (at == seen.size())
+                    seen.push_back(match);
+                const bool outer = match->memberAtoms.Count() > 1 && SNFindBond(mol, atom, match->centralAtom) < 0;
+                primes[atom] = (k + static_cast<int>(at)) * step + (outer ? 1 : 0);
+            }
         } else if (atoms.size() >= 2) {
             int p = k * step;
             for (const auto& [atom, match] : atoms) {

@@ -5492,7 +5492,7 @@ std::pair<std::string, std::string> SulfonylOnHydrazineKey(SNNamedObjectSubstitu
     const std::unique_ptr<vrMolecule> copy =
         SNChangedCopy(mol, vrPath_AA(mol, s, barrier) + Set1(nitrogen), {{nitrogen, 8}}, &toAcid);
     std::string acid;
-    if (!SNNameSulfurAcidCopy(*copy, acid) || !snatoms::EndsWith(acid, "ic acid"))
+    if (!SNNameSulfurAcidAt(*copy, toAcid[static_cast<size_t>(s)], acid) || !snatoms::EndsWith(acid, "ic acid"))
         ThrowSNUnsupported(kUnsupportedGroupPrefix);
     SNCitePrefixCopyStereo(self, vrPath_AA(mol, s, barrier), *copy, toAcid);
     const std::string word = acid.substr(0, acid.size() - 7) + "yl";
@@ -5959,7 +5959,8 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                     SNChangedCopy(mol, vrPath_AA(mol, x, barrier) + Set1(at), {{at, 8}}, &toAcid);
                 // Where the acid's group holds a carboxylic acid, that would be the copy's
                 // principal group: the word keeps the sulfonyl suffix and cites it as carboxy.
-                if ((!SNNameSulfurAcidCopy(*copy, acid) || !snatoms::EndsWith(acid, "ic acid")) &&
+                if ((!SNNameSulfurAcidAt(*copy, toAcid[static_cast<size_t>(x)], acid) ||
+                     !snatoms::EndsWith(acid, "ic acid")) &&
                     !(SNHasFreeCarboxylicAcid(*copy) &&
                       SNNameSulfonylPrefixAcid(*copy, toAcid[static_cast<size_t>(x)], acid)))
                     ThrowSNUnsupported(kUnsupportedGroupPrefix);
@@ -6367,7 +6368,9 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         const std::unique_ptr<vrMolecule> copy = SNChangedCopy(m_parent->GetMolecule(), acidAtoms, {}, &toCopy);
         SNCitePrefixCopyStereo(*m_parent, acidAtoms, *copy, toCopy);
         std::string acid;
-        if (!SNNameSulfurAcidCopy(*copy, acid) || !snatoms::EndsWith(acid, "sulfonic acid") ||
+        const int sulfur =
+            toCopy[static_cast<size_t>(GetSubToMoleculeAtoms()[static_cast<size_t>(vrAatch(mol, at, 0))])];
+        if (!SNNameSulfurAcidAt(*copy, sulfur, acid) || !snatoms::EndsWith(acid, "sulfonic acid") ||
             snatoms::EndsWith(acid, "disulfonic acid") || acid.find("<i>") != std::string::npos)
             ThrowSNUnsupported(kUnsupportedGroupPrefix);
         name = "(" + acid.substr(0, acid.size() - 7) + "yl)oxy";
@@ -6585,8 +6588,8 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         }
         // Another free sulfur acid group of the copy may take the suffix in its name ("butane-2-
         // sulfonic acid" with a "(4-sulfophenyl)amino" prefix), whose acyl word would then sit on
-        // the wrong sulfur.
-        if (OtherFreeSulfurAcid(*copy, toCopy[static_cast<size_t>(sulfur)]))
+        // the wrong sulfur; that one acid is named on its own then, where no descriptor is restated.
+        if (OtherFreeSulfurAcid(*copy, toCopy[static_cast<size_t>(sulfur)]) && !restate.empty())
             ThrowSNUnsupported(kUnsupportedGroupPrefix);
         SNCitePrefixCopyStereo(*m_parent, ownAtoms, *copy, toCopy, restate.empty() ? -1 : sulfur);
         bool named = false;
@@ -6597,7 +6600,7 @@ bool SNNamedObjectSubstituent::NameGroupForm()
             const std::optional<SNLocatedStereoMarkers> located =
                 enclosed ? std::optional<SNLocatedStereoMarkers>(std::in_place, true) : std::nullopt;
             try {
-                named = SNNameSulfurAcidCopy(*copy, acid);
+                named = SNNameSulfurAcidAt(*copy, toCopy[static_cast<size_t>(sulfur)], acid);
             } catch (const SNException& e) {
                 if (e.m_code == 1240 || !restate.empty() || GetNonStandardIsotopes(*copy, 0).IsEmpty())
                     throw;

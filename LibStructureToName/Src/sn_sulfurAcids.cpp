@@ -2594,6 +2594,47 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
     }
 }
 
+bool SNNameSulfurAcidAt(const vrMolecule& copy, int sulfur, std::string& name)
+{
+    // Another free sulfonic acid of the copy could take the suffix and leave the word on the
+    // wrong sulfur ("(2-sulfophenyl)amino" beside the ring that bore the sulfonyl, or a
+    // "disulfonyl" word): the acid is then named with this sulfur's group alone as the suffix.
+    // Junior sulfur groups (amides, halides) are prefixes of the copy's own name, which is tried
+    // first; where that refuses, the same one-group roads name it.
+    bool others = false, rival = false;
+    for (int a = 0; a < copy.GetNA(); ++a)
+        if (SulfurGroup other; a != sulfur && ReadSulfurGroup(copy, a, other)) {
+            others = true;
+            rival = rival ||
+                (other.oxo == 2 && !other.amide && !other.hydrazide && other.halogen == 0 && !other.anion &&
+                 other.esterCarbon < 0);
+        }
+    if (!others)
+        return SNNameSulfurAcidCopy(copy, name);
+    if (!rival && SNRoadOrLeave(name, [&] { return SNNameSulfurAcidCopy(copy, name); }))
+        return true;
+    // A copy drawn without descriptors names its stand-ins without them: a centre the stand-in
+    // makes (the cation's nitrogen beside a sulfo group on one carbon) has none to keep.
+    bool descriptors = false;
+    {
+        const SNNamedObject root(copy, &copy, nullptr);
+        vrStereoCIP& cip = root.GetOrigCIP();
+        for (int a = 0; a < copy.GetNA() && !descriptors; ++a)
+            descriptors = vrIsRealCIPDescriptor(cip.GetAtomStereo(a, true));
+        for (int b = 0; b < copy.GetNB() && !descriptors; ++b) {
+            const vrCIPBondType code = cip.GetBondStereo(b, true);
+            descriptors = code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z;
+        }
+    }
+    const SNStereoCopies guard(descriptors ? &copy : nullptr);
+    if (SNNameSulfonylPrefixAcid(copy, sulfur, name))
+        return true;
+    // On a ring, a carboxylic acid in its place takes the suffix as well where the cation copy
+    // is refused (beside a nitro group).
+    SulfurGroup own;
+    return ReadSulfurGroup(copy, sulfur, own) && NameSulfurAcidFromCarboxylicCopy(copy, {own}, name);
+}
+
 bool SNNameSulfonylPrefixAcid(const vrMolecule& mol, int sulfur, std::string& name)
 {
     SulfurGroup group;

@@ -1048,8 +1048,14 @@ std::string AmideCopyNameWithNPrimeGroups(const vrMolecule& mol, const vrSet& ke
         }
         amide.replace(at, length, word);
     }
-    for (size_t at = amide.find(n); at != std::string::npos; at = amide.find(n, at + n.size() + 1))
-        amide.insert(at + n.size(), "'");
+    // The copy's p primes tell its amide groups apart; each hydrazide group has two nitrogens,
+    // the outer one after the inner, so the outer nitrogen of the copy's group p takes 2p + 1
+    // primes ("N',N'''" for groups on the outer nitrogens of two hydrazides on one carbon, where
+    // "N''" would be the second hydrazide's inner nitrogen).
+    for (size_t at = amide.find(n); at != std::string::npos; at = amide.find(n, at + n.size())) {
+        const size_t from = at + n.size(), end = amide.find_first_not_of('\'', from);
+        amide.insert(from, (end == std::string::npos ? amide.size() : end) - from + 1, '\'');
+    }
     if (!frontMarker.empty()) {
         // The copy cites no marker of its own in front, or the two would need to be merged.
         if (amide.rfind("(<i>", 0) == 0)
