@@ -88,6 +88,70 @@ ThioSyntaxWords ThioWordsFromSyntax(const vrMolecule& mol, int carbon, const vrS
     return words;
 }
 
+// An atom of a nitro group drawn charge-separated, C-[N+](=O)[O-]: its nitrogen or either
+// oxygen. The group is neutral and always a prefix ("nitro"), so the oxygen copy names it as any.
+bool IsNitroAtom(const vrMolecule& mol, int a)
+{
+    auto nitrogen = [&](int n) {
+        if (ElementOf(mol, n) != 7 || mol.GetAtom(n)->GetCharge() != 1 || vrNatch(mol, n) != 3 ||
+            vrIsAtomInRing(mol, n))
+            return false;
+        int oxide = 0, oxo = 0, carbon = 0;
+        for (int k = 0; k < vrNatch(mol, n); ++k) {
+            const int x = vrAatch(mol, n, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, n, k));
+            if (ElementOf(mol, x) == 8 && vrNatch(mol, x) == 1 && order == 1 && mol.GetAtom(x)->GetCharge() == -1)
+                ++oxide;
+            else if (ElementOf(mol, x) == 8 && vrNatch(mol, x) == 1 && order == 2 && mol.GetAtom(x)->GetCharge() == 0)
+                ++oxo;
+            else if (ElementOf(mol, x) == 6 && order == 1)
+                ++carbon;
+        }
+        return oxide == 1 && oxo == 1 && carbon == 1;
+    };
+    if (ElementOf(mol, a) == 8 && vrNatch(mol, a) == 1)
+        return nitrogen(vrAatch(mol, a, 0));
+    return nitrogen(a);
+}
+
+// The acyl carbon of an open-chain carbohydrazide, C(=O)-N(H or C)-N: whatever the outer nitrogen
+// carries (an aryl, a heteroaryl, a ring amidine's carbon), the hydrazide ranks below the amides,
+// so a thioamide outranks it and its oxygen copy names it as a prefix
+// ("2-(6-chloropyridazin-3-yl)hydrazine-1-carbonyl").
+bool IsOpenHydrazideCarbon(const vrMolecule& mol, int c)
+{
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
+        return false;
+    int oxo = 0, inner = -1, carbons = 0;
+    for (int k = 0; k < vrNatch(mol, c); ++k) {
+        const int x = vrAatch(mol, c, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+        if (ElementOf(mol, x) == 8 && order == 2 && vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0)
+            ++oxo;
+        else if (ElementOf(mol, x) == 7 && order == 1 && inner < 0 && !vrIsAtomInRing(mol, x) &&
+                 mol.GetAtom(x)->GetCharge() == 0 && vrValence(mol, x) == 3)
+            inner = x;
+        else if ((ElementOf(mol, x) == 6 && order == 1) || ElementOf(mol, x) == 1)
+            ++carbons;
+        else
+            return false;
+    }
+    if (oxo != 1 || inner < 0 || carbons > 1)
+        return false;
+    int outer = 0;
+    for (int k = 0; k < vrNatch(mol, inner); ++k) {
+        const int y = vrAatch(mol, inner, k);
+        if (y == c || ElementOf(mol, y) == 1)
+            continue;
+        if (ElementOf(mol, y) == 7 && SNBondOrder(mol, vrBatch(mol, inner, k)) == 1 &&
+            mol.GetAtom(y)->GetCharge() == 0 && !vrIsAtomInRing(mol, y))
+            ++outer;
+        else if (ElementOf(mol, y) != 6 || SNBondOrder(mol, vrBatch(mol, inner, k)) != 1)
+            return false;
+    }
+    return outer == 1;
+}
+
 // An uncharged atom bonded to nothing but the given carbon (hydrogens aside).
 bool IsTerminal(const vrMolecule& mol, int x)
 {
@@ -2212,6 +2276,36 @@ bool IsCarbamoylOnAmideNitrogen(const vrMolecule& mol, int c, const Group& group
     return oxo == 1 && nitrogens == 2 && others == 0 && onAmide;
 }
 
+// Whether `c` is an open-chain urea or thiourea carbon (an oxo or thioxo atom and two nitrogens)
+// or an amidine carbon (an imino nitrogen, an amino nitrogen and one carbon): the amides of
+// carbonic acid and the imidamides rank below a carbothioamide as below the carboxamide of its
+// oxygen copy, which cites them as its prefixes ("piperidine-1-carbothioamido",
+// "amino(hydroxyimino)methyl").
+bool IsUreaOrAmidineCarbon(const vrMolecule& mol, int c)
+{
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
+        return false;
+    int chalcogen = 0, imino = 0, amino = 0, carbons = 0;
+    for (int k = 0; k < vrNatch(mol, c); ++k) {
+        const int x = vrAatch(mol, c, k);
+        const int e = ElementOf(mol, x), order = SNBondOrder(mol, vrBatch(mol, c, k));
+        if (mol.GetAtom(x)->GetCharge() != 0)
+            return false;
+        if ((e == 8 || e == 16) && order == 2 && vrNatch(mol, x) == 1)
+            ++chalcogen;
+        else if (e == 7 && order == 2 && !vrIsAtomInRing(mol, x))
+            ++imino;
+        else if (e == 7 && order == 1)
+            ++amino;
+        else if (e == 6 && order == 1)
+            ++carbons;
+        else if (e != 1)
+            return false;
+    }
+    return (chalcogen == 1 && amino == 2 && imino == 0 && carbons == 0) ||
+        (imino == 1 && amino == 1 && carbons == 1 && chalcogen == 0);
+}
+
 // Whether a hyphen outside marks at `at` opens a locant: a digit or an italic element letter.
 bool OpensLocant(const std::string& name, size_t at)
 {
@@ -2613,7 +2707,7 @@ bool SNNameThioAnalogue(const vrMolecule& prepared, std::string& name)
         ThrowSNUnsupported(found > 1 ? "several thio acid, thioamide or imidic acid groups" : kUnsupportedThioAnalogue);
     // A ring N-oxide is named in the oxygen copy as the oxide term ("pyridine-4-carboxamide 1-oxide").
     for (int a = 0; a < mol.GetNA(); ++a)
-        if (mol.GetAtom(a)->GetCharge() != 0 && !SNIsRingNitrogenOxideAtom(mol, a))
+        if (mol.GetAtom(a)->GetCharge() != 0 && !SNIsRingNitrogenOxideAtom(mol, a) && !IsNitroAtom(mol, a))
             ThrowSNUnsupported(kUnsupportedThioAnalogue);
     if (group.kind == Kind::Amide && group.sulfurs.Count() == 1 && group.outerNitrogen < 0 &&
         SNCarboxylicAcidOrEsterBesides(mol, group.carbon)) {
@@ -2627,9 +2721,23 @@ bool SNNameThioAnalogue(const vrMolecule& prepared, std::string& name)
         return true;
     // A carbohydrazide ranks below the amides, the thioamide's oxygen copy naming it as its prefix.
     const vrSet hydrazides = group.kind == Kind::Amide ? SNCarbohydrazideCarbons(mol) : vrSet();
+    // A carbothioamide whose nitrogen holds carbons or hydrogen alone outranks the hydrazides,
+    // ureas and amidines as its copy's carboxamide does; a thiohydrazide's or thiohydroxamic
+    // acid's copy ranks otherwise and is left to their roads.
+    const bool plainThioamide =
+        group.kind == Kind::Amide && group.sulfurs.Count() == 1 && group.outerNitrogen < 0 && group.imino < 0 && [&] {
+            for (int n = group.atoms.NextMem(-1); n >= 0; n = group.atoms.NextMem(n))
+                if (ElementOf(mol, n) == 7)
+                    for (int k = 0; k < vrNatch(mol, n); ++k)
+                        if (const int y = vrAatch(mol, n, k);
+                            y != group.carbon && ElementOf(mol, y) != 6 && ElementOf(mol, y) != 1)
+                            return false;
+            return true;
+        }();
     for (int a = 0; a < mol.GetNA(); ++a)
         if (a != group.carbon && AcidFamilyRank(mol, a) <= Rank(group.kind) &&
-            !(group.kind == Kind::Amide && IsCarbamoylOnAmideNitrogen(mol, a, group)) && !hydrazides.IsMem(a))
+            !(group.kind == Kind::Amide && IsCarbamoylOnAmideNitrogen(mol, a, group)) && !hydrazides.IsMem(a) &&
+            !(plainThioamide && (IsOpenHydrazideCarbon(mol, a) || IsUreaOrAmidineCarbon(mol, a))))
             // An N-substituted imidic acid beside another acid is most often an amide drawn as
             // its tautomer (a peptide drawn so at every link).
             ThrowSNUnsupported(
