@@ -515,13 +515,49 @@ bool ThioamidePair(const vrMolecule& mol, const std::vector<Group>& groups, std:
     // N-substituted pairs (superscript N locants) are not written as thioamides here.
     if (oxygenName.find("<sup>") != std::string::npos)
         ThrowSNUnsupported(kUnsupportedThioAnalogue);
-    if (EndsWith(oxygenName, "dicarboxamide"))
+    if (EndsWith(oxygenName, "dicarboxamide")) {
         name = oxygenName.substr(0, oxygenName.size() - std::string("dicarboxamide").size()) + "bis(carbothioamide)";
-    else if (EndsWith(oxygenName, "diamide") && !EndsWith(oxygenName, "-diamide"))
+        return true;
+    }
+    if (EndsWith(oxygenName, "diamide") && !EndsWith(oxygenName, "-diamide")) {
         name = oxygenName.substr(0, oxygenName.size() - std::string("diamide").size()) + "bis(thioamide)";
-    else
-        ThrowSNUnsupported(kUnsupportedThioAnalogue);
-    return true;
+        return true;
+    }
+    // Alike units on a link, multiplied: each unit's suffix takes the infix, a benzamide unit the
+    // benzene name with its suffix locant ("4,4'-oxydi(benzene-1-carbothioamide)",
+    // "4,4'-oxybis(<i>N</i>-methylbenzene-1-carbothioamide)").
+    if (oxygenName.find('\'') != std::string::npos) {
+        std::string head, unit;
+        if (EndsWith(oxygenName, "dibenzamide")) {
+            head = oxygenName.substr(0, oxygenName.size() - std::string("benzamide").size());
+            unit = "benzamide";
+        } else if (EndsWith(oxygenName, ")")) {
+            for (const char* multiplier : {"di(", "bis("})
+                if (const size_t at = oxygenName.rfind(multiplier); at != std::string::npos && unit.empty()) {
+                    const size_t open = at + std::strlen(multiplier);
+                    head = oxygenName.substr(0, open - 1);
+                    unit = oxygenName.substr(open, oxygenName.size() - open - 1);
+                }
+            // The unit is one parenthesised name: no bracket opens or closes inside it.
+            if (unit.find_first_of("()") != std::string::npos)
+                unit.clear();
+        }
+        if (!unit.empty()) {
+            if (EndsWith(unit, "benzamide"))
+                unit = unit.substr(0, unit.size() - std::string("benzamide").size()) + "benzene-1-carboxamide";
+            name = head + "(" + Rewrite(mol, unit, groups[0]) + ")";
+            return true;
+        }
+    }
+    // One amide a carbamoyl prefix of the other's parent: that prefix takes the sulfur too
+    // ("4-(4-carbamothioylphenoxy)benzene-1-carbothioamide"). No other word begins so, so the
+    // prefixes keep their order.
+    if (const size_t at = oxygenName.find("carbamoyl");
+        at != std::string::npos && oxygenName.find("carbamo", at + 1) == std::string::npos) {
+        name = Rewrite(mol, oxygenName.substr(0, at) + "carbamothioyl" + oxygenName.substr(at + 9), groups[0]);
+        return true;
+    }
+    ThrowSNUnsupported(kUnsupportedThioAnalogue);
 }
 
 // The amidine centre on an acyclic carbon: a terminal =NH, an amino nitrogen that carries

@@ -1,6 +1,6 @@
 // Thioamides beside groups they outrank or that are always prefixes: a nitro group drawn
 // charge-separated, a carbohydrazide whose outer nitrogen carries any group, ureas, thioureas
-// and amidines.
+// and amidines; oximes, which rank below every thioamide and thiourea.
 
 #include "snTestKit.h"
 
@@ -40,11 +40,9 @@ TEST_F(SNThioamideNeighboursTest, ACarbohydrazideBesideAThioamideIsItsHydrazinec
         {"NC(=S)c1cc(F)cc(C(=O)NNC(=O)c2ccccc2)c1",
          "3-(2-benzoylhydrazine-1-carbonyl)-5-fluorobenzene-1-carbothioamide"},
         {"NC(=S)c1ccc(C(=O)NN(C)C)cc1", "4-(2,2-dimethylhydrazine-1-carbonyl)benzene-1-carbothioamide"},
-        {"NC(=S)c1ccc(C(=O)N(C)Nc2ccccc2)cc1",
-         "4-(1-methyl-2-phenylhydrazine-1-carbonyl)benzene-1-carbothioamide"},
+        {"NC(=S)c1ccc(C(=O)N(C)Nc2ccccc2)cc1", "4-(1-methyl-2-phenylhydrazine-1-carbonyl)benzene-1-carbothioamide"},
         // On a chain carbon the acyl group is the oxo and hydrazinyl prefixes of the chain.
-        {"NC(=S)c1ccc(CC(=O)NNc2ncccn2)cc1",
-         "4-(2-oxo-2-(2-(pyrimidin-2-yl)hydrazinyl)ethyl)benzene-1-carbothioamide"},
+        {"NC(=S)c1ccc(CC(=O)NNc2ncccn2)cc1", "4-(2-oxo-2-(2-(pyrimidin-2-yl)hydrazinyl)ethyl)benzene-1-carbothioamide"},
         {"CC(C(N)=S)CC(=O)NNc1ccccc1", "2-methyl-4-oxo-4-(2-phenylhydrazinyl)butanethioamide"},
     };
     ExpectNamesReadBack(cases);
@@ -61,6 +59,35 @@ TEST_F(SNThioamideNeighboursTest, AUreaThioureaOrAmidineBesideAThioamideIsItsPre
         {"NC(=S)c1ccc(C(=N)N)cc1", "4-carbamimidoylbenzene-1-carbothioamide"},
         {"CNC(=S)c1ccc(Cl)c(/C(N)=N/O)c1",
          "(<i>Z</i>)-3-(amino(hydroxyimino)methyl)-4-chloro-<i>N</i>-methylbenzene-1-carbothioamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNThioamideNeighboursTest, AnOximeBesideAThioamideOrThioureaIsItsHydroxyiminoPrefix)
+{
+    const snkit::NameCase cases[] = {
+        {"CC(=NO)c1ccc(C(N)=S)cc1", "4-(1-(hydroxyimino)ethyl)benzene-1-carbothioamide"},
+        {"CC(=NO)c1ccc(NC(=S)N2CCCCC2)cc1", "<i>N</i>-(4-(1-(hydroxyimino)ethyl)phenyl)piperidine-1-carbothioamide"},
+        {"CC(=NO)c1ccc(NC(=S)NC)cc1", "1-(4-(1-(hydroxyimino)ethyl)phenyl)-3-methylthiourea"},
+        {"CC(=NO)c1ccc(C(=S)NS(=O)(=O)c2ccccc2)cc1",
+         "<i>N</i>-(benzenesulfonyl)-4-(1-(hydroxyimino)ethyl)benzene-1-carbothioamide"},
+        {"ON=C(c1ccccc1)c1ccc(C2CCCN(C(=S)Nc3cc(F)ccc3F)C2)cc1",
+         "<i>N</i>-(2,5-difluorophenyl)-3-(4-((hydroxyimino)(phenyl)methyl)phenyl)piperidine-1-carbothioamide"},
+        {"CO/N=C(\\C)c1ccnc(C(N)=S)c1", "(<i>E</i>)-4-(1-(methoxyimino)ethyl)pyridine-2-carbothioamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNThioamideNeighboursTest, TwoThioamidesOnLinkedRingsAreMultipliedOrOneIsTheOthersPrefix)
+{
+    const snkit::NameCase cases[] = {
+        {"NC(=S)c1ccc(Oc2ccc(C(N)=S)cc2)cc1", "4,4'-oxydi(benzene-1-carbothioamide)"},
+        {"CNC(=S)c1ccc(Oc2ccc(C(=S)NC)cc2)cc1", "4,4'-oxybis(<i>N</i>-methylbenzene-1-carbothioamide)"},
+        {"NC(=S)C1CCC(CC2CCC(C(N)=S)CC2)CC1", "4,4'-methylenedi(cyclohexane-1-carbothioamide)"},
+        {"NC(=S)c1cc(F)cc(OCC(=O)c2cc(F)cc(C(N)=S)c2)c1",
+         "3-(2-(3-carbamothioyl-5-fluorophenoxy)ethanoyl)-5-fluorobenzene-1-carbothioamide"},
+        {"CNC(=S)c1ccc(Cl)c(SC2CCC(C(=S)NC)CC2)c1",
+         "4-chloro-<i>N</i>-methyl-3-((4-(methylcarbamothioyl)cyclohexyl)sulfanyl)benzene-1-carbothioamide"},
     };
     ExpectNamesReadBack(cases);
 }
