@@ -503,7 +503,7 @@ bool ThioamidePair(const vrMolecule& mol, const std::vector<Group>& groups, std:
         vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
         ThrowSNUnsupported(kUnsupportedThioAnalogue);
     for (int a = 0; a < mol.GetNA(); ++a)
-        if (mol.GetAtom(a)->GetCharge() != 0 ||
+        if ((mol.GetAtom(a)->GetCharge() != 0 && !IsNitroAtom(mol, a)) ||
             (a != groups[0].carbon && a != groups[1].carbon && AcidFamilyRank(mol, a) <= Rank(Kind::Amide)))
             ThrowSNUnsupported(kUnsupportedThioAnalogue);
     SNElementChanges oxygens;

@@ -84,6 +84,7 @@ TEST_F(SNThioamideNeighboursTest, TwoThioamidesOnLinkedRingsAreMultipliedOrOneIs
         {"NC(=S)c1ccc(Oc2ccc(C(N)=S)cc2)cc1", "4,4'-oxydi(benzene-1-carbothioamide)"},
         {"CNC(=S)c1ccc(Oc2ccc(C(=S)NC)cc2)cc1", "4,4'-oxybis(<i>N</i>-methylbenzene-1-carbothioamide)"},
         {"NC(=S)C1CCC(CC2CCC(C(N)=S)CC2)CC1", "4,4'-methylenedi(cyclohexane-1-carbothioamide)"},
+        {"NC(=S)c1ccc(Oc2ccc(C(N)=S)cc2[N+](=O)[O-])cc1", "4-(4-carbamothioylphenoxy)-3-nitrobenzene-1-carbothioamide"},
         {"NC(=S)c1cc(F)cc(OCC(=O)c2cc(F)cc(C(N)=S)c2)c1",
          "3-(2-(3-carbamothioyl-5-fluorophenoxy)ethanoyl)-5-fluorobenzene-1-carbothioamide"},
         {"CNC(=S)c1ccc(Cl)c(SC2CCC(C(=S)NC)CC2)c1",
