@@ -152,6 +152,33 @@ bool IsOpenHydrazideCarbon(const vrMolecule& mol, int c)
     return outer == 1;
 }
 
+// The oxygen copy's name without retained names (no retained parent may stand in for the
+// analogue's), except that an unsubstituted acetyl group keeps its retained prefix, as everywhere
+// else: the copy is named again with retained names and that name is taken where it differs
+// only by those words and the order they take among the prefixes, its locants the same
+// ("4-acetyl-2-bromobenzene-1-carbothioamide", not "2-bromo-4-ethanoyl...").
+std::string OxygenCopyName(const vrMolecule& mol, const vrSet& kept, const SNElementChanges& changes)
+{
+    const std::string plain = SNNameChangedCopy(mol, kept, changes, false);
+    if (plain.find("ethanoyl") == std::string::npos)
+        return plain;
+    std::string retained;
+    try {
+        retained = SNNameChangedCopy(mol, kept, changes, true);
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return plain;
+    }
+    std::string back = retained;
+    for (size_t at = back.find("acetyl"); at != std::string::npos; at = back.find("acetyl", at + 8))
+        back.replace(at, 6, "ethanoyl");
+    std::string before = plain;
+    std::sort(back.begin(), back.end());
+    std::sort(before.begin(), before.end());
+    return back == before && retained != plain ? retained : plain;
+}
+
 // An uncharged atom bonded to nothing but the given carbon (hydrogens aside).
 bool IsTerminal(const vrMolecule& mol, int x)
 {
@@ -511,7 +538,7 @@ bool ThioamidePair(const vrMolecule& mol, const std::vector<Group>& groups, std:
         oxygens.emplace_back(g.sulfurs.NextMem(-1), 8);
     vrSet all;
     all.FillRange(0, mol.GetNA() - 1);
-    const std::string oxygenName = SNNameChangedCopy(mol, all, oxygens, false);
+    const std::string oxygenName = OxygenCopyName(mol, all, oxygens);
     // N-substituted pairs (superscript N locants) are not written as thioamides here.
     if (oxygenName.find("<sup>") != std::string::npos)
         ThrowSNUnsupported(kUnsupportedThioAnalogue);
@@ -2805,7 +2832,7 @@ bool SNNameThioAnalogue(const vrMolecule& prepared, std::string& name)
                                    kUnsupportedThioAnalogue);
         return true;
     }
-    const std::string oxygenName = SNNameChangedCopy(mol, all, oxygens, false);
+    const std::string oxygenName = OxygenCopyName(mol, all, oxygens);
     // An amide on a ring nitrogen is named as a ketone ("1-(piperidin-1-yl)ethan-1-one"), its
     // analogue as the thione. The ending is the group's only where no other carbon carries a
     // double bond to a heteroatom.

@@ -40,6 +40,7 @@ TEST_F(SNThioamideNeighboursTest, ACarbohydrazideBesideAThioamideIsItsHydrazinec
         {"NC(=S)c1cc(F)cc(C(=O)NNC(=O)c2ccccc2)c1",
          "3-(2-benzoylhydrazine-1-carbonyl)-5-fluorobenzene-1-carbothioamide"},
         {"NC(=S)c1ccc(C(=O)NN(C)C)cc1", "4-(2,2-dimethylhydrazine-1-carbonyl)benzene-1-carbothioamide"},
+        {"NC(=S)c1ccc(C(=O)NNC(C)=O)cc1", "4-(2-acetylhydrazine-1-carbonyl)benzene-1-carbothioamide"},
         {"NC(=S)c1ccc(C(=O)N(C)Nc2ccccc2)cc1", "4-(1-methyl-2-phenylhydrazine-1-carbonyl)benzene-1-carbothioamide"},
         // On a chain carbon the acyl group is the oxo and hydrazinyl prefixes of the chain.
         {"NC(=S)c1ccc(CC(=O)NNc2ncccn2)cc1", "4-(2-oxo-2-(2-(pyrimidin-2-yl)hydrazinyl)ethyl)benzene-1-carbothioamide"},
@@ -89,6 +90,20 @@ TEST_F(SNThioamideNeighboursTest, TwoThioamidesOnLinkedRingsAreMultipliedOrOneIs
          "3-(2-(3-carbamothioyl-5-fluorophenoxy)ethanoyl)-5-fluorobenzene-1-carbothioamide"},
         {"CNC(=S)c1ccc(Cl)c(SC2CCC(C(=S)NC)CC2)c1",
          "4-chloro-<i>N</i>-methyl-3-((4-(methylcarbamothioyl)cyclohexyl)sulfanyl)benzene-1-carbothioamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNThioamideNeighboursTest, AnUnsubstitutedAcetylGroupKeepsItsRetainedPrefix)
+{
+    // The oxygen copy is named without retained parents; the acetyl prefix comes back, in its
+    // own alphanumerical place, and a substituted one stays ethanoyl as elsewhere.
+    const snkit::NameCase cases[] = {
+        {"CC(=O)c1ccc(C(N)=S)cc1", "4-acetylbenzene-1-carbothioamide"},
+        {"CC(=O)c1cc(Br)c(C(N)=S)cc1", "4-acetyl-2-bromobenzene-1-carbothioamide"},
+        {"CC(=O)c1ccc(C(=S)N)c(C(C)=O)c1", "2,4-diacetylbenzene-1-carbothioamide"},
+        {"CC(=O)c1ccc(Oc2ccc(C(N)=S)cc2)cc1C(N)=S", "2-acetyl-5-(4-carbamothioylphenoxy)benzene-1-carbothioamide"},
+        {"ClCC(=O)c1ccc(C(N)=S)cc1", "4-(2-chloroethanoyl)benzene-1-carbothioamide"},
     };
     ExpectNamesReadBack(cases);
 }
