@@ -236,6 +236,25 @@ bool HasAcidDerivativeCarbon(const vrMolecule& mol)
     return false;
 }
 
+// A thioamide, thiourea or thiosemicarbazide carbon, C(=S)-N: an amide analogue, which outranks
+// the oximes as the amides do.
+bool HasThioamideCarbon(const vrMolecule& mol)
+{
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        if (ElementOf(mol, c) != 6 || ChargeOf(mol, c) != 0)
+            continue;
+        bool thioxo = false, amino = false;
+        for (int k = 0; k < vrNatch(mol, c); ++k) {
+            const int x = vrAatch(mol, c, k);
+            thioxo = thioxo || (ElementOf(mol, x) == 16 && Order(mol, c, x) == 2 && vrNatch(mol, x) == 1);
+            amino = amino || (ElementOf(mol, x) == 7 && Order(mol, c, x) == 1);
+        }
+        if (thioxo && amino)
+            return true;
+    }
+    return false;
+}
+
 // A sulfur oxoacid group, S(=O)-OH or its anion: the acid outranks the oximes.
 bool HasSulfurAcidGroup(const vrMolecule& mol)
 {
@@ -788,7 +807,7 @@ bool NameOximesOf(const vrMolecule& prepared, const std::vector<Oxime>& oximes, 
         !HasAcidDerivativeCarbon(prepared) && !HasHydrazoneUnit(prepared);
     if (assembled != systematic && !oxoPrefixes && !multipliedParent && !etherOximesLeft) {
         if (HasAcidDerivativeCarbon(prepared) || HasHydrazoneUnit(prepared) ||
-            !SNSulfonamideSulfurs(prepared).IsEmpty() || HasSulfurAcidGroup(prepared))
+            !SNSulfonamideSulfurs(prepared).IsEmpty() || HasSulfurAcidGroup(prepared) || HasThioamideCarbon(prepared))
             return false;
         ThrowSNUnsupported(kUnsupportedOxime);
     }

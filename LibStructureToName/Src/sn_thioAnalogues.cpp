@@ -88,6 +88,97 @@ ThioSyntaxWords ThioWordsFromSyntax(const vrMolecule& mol, int carbon, const vrS
     return words;
 }
 
+// An atom of a nitro group drawn charge-separated, C-[N+](=O)[O-]: its nitrogen or either
+// oxygen. The group is neutral and always a prefix ("nitro"), so the oxygen copy names it as any.
+bool IsNitroAtom(const vrMolecule& mol, int a)
+{
+    auto nitrogen = [&](int n) {
+        if (ElementOf(mol, n) != 7 || mol.GetAtom(n)->GetCharge() != 1 || vrNatch(mol, n) != 3 ||
+            vrIsAtomInRing(mol, n))
+            return false;
+        int oxide = 0, oxo = 0, carbon = 0;
+        for (int k = 0; k < vrNatch(mol, n); ++k) {
+            const int x = vrAatch(mol, n, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, n, k));
+            if (ElementOf(mol, x) == 8 && vrNatch(mol, x) == 1 && order == 1 && mol.GetAtom(x)->GetCharge() == -1)
+                ++oxide;
+            else if (ElementOf(mol, x) == 8 && vrNatch(mol, x) == 1 && order == 2 && mol.GetAtom(x)->GetCharge() == 0)
+                ++oxo;
+            else if (ElementOf(mol, x) == 6 && order == 1)
+                ++carbon;
+        }
+        return oxide == 1 && oxo == 1 && carbon == 1;
+    };
+    if (ElementOf(mol, a) == 8 && vrNatch(mol, a) == 1)
+        return nitrogen(vrAatch(mol, a, 0));
+    return nitrogen(a);
+}
+
+// The acyl carbon of an open-chain carbohydrazide, C(=O)-N(H or C)-N: whatever the outer nitrogen
+// carries (an aryl, a heteroaryl, a ring amidine's carbon), the hydrazide ranks below the amides,
+// so a thioamide outranks it and its oxygen copy names it as a prefix
+// ("2-(6-chloropyridazin-3-yl)hydrazine-1-carbonyl").
+bool IsOpenHydrazideCarbon(const vrMolecule& mol, int c)
+{
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
+        return false;
+    int oxo = 0, inner = -1, carbons = 0;
+    for (int k = 0; k < vrNatch(mol, c); ++k) {
+        const int x = vrAatch(mol, c, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+        if (ElementOf(mol, x) == 8 && order == 2 && vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0)
+            ++oxo;
+        else if (ElementOf(mol, x) == 7 && order == 1 && inner < 0 && !vrIsAtomInRing(mol, x) &&
+                 mol.GetAtom(x)->GetCharge() == 0 && vrValence(mol, x) == 3)
+            inner = x;
+        else if ((ElementOf(mol, x) == 6 && order == 1) || ElementOf(mol, x) == 1)
+            ++carbons;
+        else
+            return false;
+    }
+    if (oxo != 1 || inner < 0 || carbons > 1)
+        return false;
+    int outer = 0;
+    for (int k = 0; k < vrNatch(mol, inner); ++k) {
+        const int y = vrAatch(mol, inner, k);
+        if (y == c || ElementOf(mol, y) == 1)
+            continue;
+        if (ElementOf(mol, y) == 7 && SNBondOrder(mol, vrBatch(mol, inner, k)) == 1 &&
+            mol.GetAtom(y)->GetCharge() == 0 && !vrIsAtomInRing(mol, y))
+            ++outer;
+        else if (ElementOf(mol, y) != 6 || SNBondOrder(mol, vrBatch(mol, inner, k)) != 1)
+            return false;
+    }
+    return outer == 1;
+}
+
+// The oxygen copy's name without retained names (no retained parent may stand in for the
+// analogue's), except that an unsubstituted acetyl group keeps its retained prefix, as everywhere
+// else: the copy is named again with retained names and that name is taken where it differs
+// only by those words and the order they take among the prefixes, its locants the same
+// ("4-acetyl-2-bromobenzene-1-carbothioamide", not "2-bromo-4-ethanoyl...").
+std::string OxygenCopyName(const vrMolecule& mol, const vrSet& kept, const SNElementChanges& changes)
+{
+    const std::string plain = SNNameChangedCopy(mol, kept, changes, false);
+    if (plain.find("ethanoyl") == std::string::npos)
+        return plain;
+    std::string retained;
+    try {
+        retained = SNNameChangedCopy(mol, kept, changes, true);
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return plain;
+    }
+    std::string back = retained;
+    for (size_t at = back.find("acetyl"); at != std::string::npos; at = back.find("acetyl", at + 8))
+        back.replace(at, 6, "ethanoyl");
+    std::string before = plain;
+    std::sort(back.begin(), back.end());
+    std::sort(before.begin(), before.end());
+    return back == before && retained != plain ? retained : plain;
+}
+
 // An uncharged atom bonded to nothing but the given carbon (hydrogens aside).
 bool IsTerminal(const vrMolecule& mol, int x)
 {
@@ -439,7 +530,7 @@ bool ThioamidePair(const vrMolecule& mol, const std::vector<Group>& groups, std:
         vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
         ThrowSNUnsupported(kUnsupportedThioAnalogue);
     for (int a = 0; a < mol.GetNA(); ++a)
-        if (mol.GetAtom(a)->GetCharge() != 0 ||
+        if ((mol.GetAtom(a)->GetCharge() != 0 && !IsNitroAtom(mol, a)) ||
             (a != groups[0].carbon && a != groups[1].carbon && AcidFamilyRank(mol, a) <= Rank(Kind::Amide)))
             ThrowSNUnsupported(kUnsupportedThioAnalogue);
     SNElementChanges oxygens;
@@ -447,17 +538,53 @@ bool ThioamidePair(const vrMolecule& mol, const std::vector<Group>& groups, std:
         oxygens.emplace_back(g.sulfurs.NextMem(-1), 8);
     vrSet all;
     all.FillRange(0, mol.GetNA() - 1);
-    const std::string oxygenName = SNNameChangedCopy(mol, all, oxygens, false);
+    const std::string oxygenName = OxygenCopyName(mol, all, oxygens);
     // N-substituted pairs (superscript N locants) are not written as thioamides here.
     if (oxygenName.find("<sup>") != std::string::npos)
         ThrowSNUnsupported(kUnsupportedThioAnalogue);
-    if (EndsWith(oxygenName, "dicarboxamide"))
+    if (EndsWith(oxygenName, "dicarboxamide")) {
         name = oxygenName.substr(0, oxygenName.size() - std::string("dicarboxamide").size()) + "bis(carbothioamide)";
-    else if (EndsWith(oxygenName, "diamide") && !EndsWith(oxygenName, "-diamide"))
+        return true;
+    }
+    if (EndsWith(oxygenName, "diamide") && !EndsWith(oxygenName, "-diamide")) {
         name = oxygenName.substr(0, oxygenName.size() - std::string("diamide").size()) + "bis(thioamide)";
-    else
-        ThrowSNUnsupported(kUnsupportedThioAnalogue);
-    return true;
+        return true;
+    }
+    // Alike units on a link, multiplied: each unit's suffix takes the infix, a benzamide unit the
+    // benzene name with its suffix locant ("4,4'-oxydi(benzene-1-carbothioamide)",
+    // "4,4'-oxybis(<i>N</i>-methylbenzene-1-carbothioamide)").
+    if (oxygenName.find('\'') != std::string::npos) {
+        std::string head, unit;
+        if (EndsWith(oxygenName, "dibenzamide")) {
+            head = oxygenName.substr(0, oxygenName.size() - std::string("benzamide").size());
+            unit = "benzamide";
+        } else if (EndsWith(oxygenName, ")")) {
+            for (const char* multiplier : {"di(", "bis("})
+                if (const size_t at = oxygenName.rfind(multiplier); at != std::string::npos && unit.empty()) {
+                    const size_t open = at + std::strlen(multiplier);
+                    head = oxygenName.substr(0, open - 1);
+                    unit = oxygenName.substr(open, oxygenName.size() - open - 1);
+                }
+            // The unit is one parenthesised name: no bracket opens or closes inside it.
+            if (unit.find_first_of("()") != std::string::npos)
+                unit.clear();
+        }
+        if (!unit.empty()) {
+            if (EndsWith(unit, "benzamide"))
+                unit = unit.substr(0, unit.size() - std::string("benzamide").size()) + "benzene-1-carboxamide";
+            name = head + "(" + Rewrite(mol, unit, groups[0]) + ")";
+            return true;
+        }
+    }
+    // One amide a carbamoyl prefix of the other's parent: that prefix takes the sulfur too
+    // ("4-(4-carbamothioylphenoxy)benzene-1-carbothioamide"). No other word begins so, so the
+    // prefixes keep their order.
+    if (const size_t at = oxygenName.find("carbamoyl");
+        at != std::string::npos && oxygenName.find("carbamo", at + 1) == std::string::npos) {
+        name = Rewrite(mol, oxygenName.substr(0, at) + "carbamothioyl" + oxygenName.substr(at + 9), groups[0]);
+        return true;
+    }
+    ThrowSNUnsupported(kUnsupportedThioAnalogue);
 }
 
 // The amidine centre on an acyclic carbon: a terminal =NH, an amino nitrogen that carries
@@ -2221,6 +2348,36 @@ bool IsCarbamoylOnAmideNitrogen(const vrMolecule& mol, int c, const Group& group
     return oxo == 1 && nitrogens == 2 && others == 0 && onAmide;
 }
 
+// Whether `c` is an open-chain urea or thiourea carbon (an oxo or thioxo atom and two nitrogens)
+// or an amidine carbon (an imino nitrogen, an amino nitrogen and one carbon): the amides of
+// carbonic acid and the imidamides rank below a carbothioamide as below the carboxamide of its
+// oxygen copy, which cites them as its prefixes ("piperidine-1-carbothioamido",
+// "amino(hydroxyimino)methyl").
+bool IsUreaOrAmidineCarbon(const vrMolecule& mol, int c)
+{
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
+        return false;
+    int chalcogen = 0, imino = 0, amino = 0, carbons = 0;
+    for (int k = 0; k < vrNatch(mol, c); ++k) {
+        const int x = vrAatch(mol, c, k);
+        const int e = ElementOf(mol, x), order = SNBondOrder(mol, vrBatch(mol, c, k));
+        if (mol.GetAtom(x)->GetCharge() != 0)
+            return false;
+        if ((e == 8 || e == 16) && order == 2 && vrNatch(mol, x) == 1)
+            ++chalcogen;
+        else if (e == 7 && order == 2 && !vrIsAtomInRing(mol, x))
+            ++imino;
+        else if (e == 7 && order == 1)
+            ++amino;
+        else if (e == 6 && order == 1)
+            ++carbons;
+        else if (e != 1)
+            return false;
+    }
+    return (chalcogen == 1 && amino == 2 && imino == 0 && carbons == 0) ||
+        (imino == 1 && amino == 1 && carbons == 1 && chalcogen == 0);
+}
+
 // Whether a hyphen outside marks at `at` opens a locant: a digit or an italic element letter.
 bool OpensLocant(const std::string& name, size_t at)
 {
@@ -2622,7 +2779,7 @@ bool SNNameThioAnalogue(const vrMolecule& prepared, std::string& name)
         ThrowSNUnsupported(found > 1 ? "several thio acid, thioamide or imidic acid groups" : kUnsupportedThioAnalogue);
     // A ring N-oxide is named in the oxygen copy as the oxide term ("pyridine-4-carboxamide 1-oxide").
     for (int a = 0; a < mol.GetNA(); ++a)
-        if (mol.GetAtom(a)->GetCharge() != 0 && !SNIsRingNitrogenOxideAtom(mol, a))
+        if (mol.GetAtom(a)->GetCharge() != 0 && !SNIsRingNitrogenOxideAtom(mol, a) && !IsNitroAtom(mol, a))
             ThrowSNUnsupported(kUnsupportedThioAnalogue);
     if (group.kind == Kind::Amide && group.sulfurs.Count() == 1 && group.outerNitrogen < 0 &&
         SNCarboxylicAcidOrEsterBesides(mol, group.carbon)) {
@@ -2636,9 +2793,23 @@ bool SNNameThioAnalogue(const vrMolecule& prepared, std::string& name)
         return true;
     // A carbohydrazide ranks below the amides, the thioamide's oxygen copy naming it as its prefix.
     const vrSet hydrazides = group.kind == Kind::Amide ? SNCarbohydrazideCarbons(mol) : vrSet();
+    // A carbothioamide whose nitrogen holds carbons or hydrogen alone outranks the hydrazides,
+    // ureas and amidines as its copy's carboxamide does; a thiohydrazide's or thiohydroxamic
+    // acid's copy ranks otherwise and is left to their roads.
+    const bool plainThioamide =
+        group.kind == Kind::Amide && group.sulfurs.Count() == 1 && group.outerNitrogen < 0 && group.imino < 0 && [&] {
+            for (int n = group.atoms.NextMem(-1); n >= 0; n = group.atoms.NextMem(n))
+                if (ElementOf(mol, n) == 7)
+                    for (int k = 0; k < vrNatch(mol, n); ++k)
+                        if (const int y = vrAatch(mol, n, k);
+                            y != group.carbon && ElementOf(mol, y) != 6 && ElementOf(mol, y) != 1)
+                            return false;
+            return true;
+        }();
     for (int a = 0; a < mol.GetNA(); ++a)
         if (a != group.carbon && AcidFamilyRank(mol, a) <= Rank(group.kind) &&
-            !(group.kind == Kind::Amide && IsCarbamoylOnAmideNitrogen(mol, a, group)) && !hydrazides.IsMem(a))
+            !(group.kind == Kind::Amide && IsCarbamoylOnAmideNitrogen(mol, a, group)) && !hydrazides.IsMem(a) &&
+            !(plainThioamide && (IsOpenHydrazideCarbon(mol, a) || IsUreaOrAmidineCarbon(mol, a))))
             // An N-substituted imidic acid beside another acid is most often an amide drawn as
             // its tautomer (a peptide drawn so at every link).
             ThrowSNUnsupported(
@@ -2670,7 +2841,7 @@ bool SNNameThioAnalogue(const vrMolecule& prepared, std::string& name)
                                    kUnsupportedThioAnalogue);
         return true;
     }
-    const std::string oxygenName = SNNameChangedCopy(mol, all, oxygens, false);
+    const std::string oxygenName = OxygenCopyName(mol, all, oxygens);
     // An amide on a ring nitrogen is named as a ketone ("1-(piperidin-1-yl)ethan-1-one"), its
     // analogue as the thione. The ending is the group's only where no other carbon carries a
     // double bond to a heteroatom.
