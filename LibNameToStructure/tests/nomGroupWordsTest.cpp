@@ -149,6 +149,11 @@ TEST_F(GroupWordsTest, CarbonylAfterAGroupLinksItToTheParent)
         // A hydro count without locants that saturates all but the indicated hydrogen's atom
         // frees a ring nitrogen the stored form gives a double bond.
         {"octahydro-1H-isoindole-2-carbonyl chloride", "O=C(Cl)N1CC2CCCCC2C1"},
+        // A bonding number before the parent is folded into it while the groups are examined
+        // (the reader crashed on the word it had freed).
+        {"5-oxo-10H-5lambda4-phenothiazine-10-carbonyl chloride", "O=C(Cl)N1c2ccccc2S(=O)c2ccccc21"},
+        {"3-(3-nitro-5-oxo-10H-5lambda4-phenothiazine-10-carbonyl)-1H-isochromen-1-one",
+         "O=C(c1cc2ccccc2c(=O)o1)N1c2ccccc2S(=O)c2cc([N+](=O)[O-])ccc21"},
         {"2-(1,3-dioxooctahydro-1H-isoindole-2-carbonyl)prop-2-enenitrile", "C=C(C#N)C(=O)N1C(=O)C2CCCCC2C1=O"},
         // A ring carbon the hydro count saturates takes it too.
         {"decahydronaphthalene-4a-carbonyl chloride", "O=C(Cl)C12CCCCC1CCCC2"},

@@ -1686,6 +1686,10 @@ bool Segment::ExamineSemiambigousGroup(LigandNode*& a, LigandNode*& p, bool& mov
     if (SemiRootFree(*a) < xCount * x->TotalAttachOut())
         return false;
     DoLambda(a, false);
+    // A bonding number before a ("5lambda4-") is folded into it, and x was one of its words:
+    // a is examined again with the word now before it.
+    if (a->prev != x)
+        return true;
     LigandNode* before = a->prev;
     while (before && before->type == kTypeHydrolocant)
         before = before->prev;
