@@ -1599,6 +1599,21 @@ int SeniorOfLikeSulfonylAcids(const vrMolecule& acidA, const vrMolecule& acidB, 
 bool IsJuniorNitrogenGroupAtom(const vrMolecule& mol, int a);
 bool IsHydrazoneNitrogenInGroup(const vrMolecule& mol, int a);
 
+// A unit's kind as alike units share it: its atoms by element, bonds within it and valence (the
+// same ring kind, or chains of one length).
+std::vector<int> UnitKind(const vrMolecule& mol, const vrSet& unit)
+{
+    std::vector<int> k;
+    for (int a = unit.NextMem(-1); a >= 0; a = unit.NextMem(a)) {
+        int ringBonds = 0;
+        for (int j = 0; j < vrNatch(mol, a); ++j)
+            ringBonds += unit.IsMem(vrAatch(mol, a, j)) ? 1 : 0;
+        k.push_back((ElementOf(mol, a) * 16 + ringBonds) * 16 + vrValence(mol, a));
+    }
+    std::sort(k.begin(), k.end());
+    return k;
+}
+
 // Of two unlike sulfonyl halves on the nitrogen n, the index of the one whose sulfonamide is the
 // parent: the senior unit beside its sulfur (a ring before a chain, the senior ring system, the
 // longer chain), then of alike units the one with more prefixes on it. -1 where they tie.
@@ -1624,19 +1639,8 @@ int SeniorSulfonylHalf(const vrMolecule& mol, const std::vector<int>& sulfurs, i
     }
     if (const int senior = SNSeniorGroupUnit(mol, units); senior >= 0)
         return senior;
-    // Alike units: the same ring kind (by elements, bonds and size) or chains of one length.
-    auto kind = [&](const vrSet& unit) {
-        std::vector<int> k;
-        for (int a = unit.NextMem(-1); a >= 0; a = unit.NextMem(a)) {
-            int ringBonds = 0;
-            for (int j = 0; j < vrNatch(mol, a); ++j)
-                ringBonds += unit.IsMem(vrAatch(mol, a, j)) ? 1 : 0;
-            k.push_back((ElementOf(mol, a) * 16 + ringBonds) * 16 + vrValence(mol, a));
-        }
-        std::sort(k.begin(), k.end());
-        return k;
-    };
-    if (units[0].ring != units[1].ring || kind(units[0].atoms) != kind(units[1].atoms) || prefixes[0] == prefixes[1])
+    if (units[0].ring != units[1].ring || UnitKind(mol, units[0].atoms) != UnitKind(mol, units[1].atoms) ||
+        prefixes[0] == prefixes[1])
         return -1;
     return prefixes[0] > prefixes[1] ? 0 : 1;
 }
@@ -2095,10 +2099,11 @@ bool NameNitrogenLinkedSulfonamides(const vrMolecule& mol, const std::vector<Sul
 }
 
 bool NameSulfurAcidFromCation(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name,
-                              bool anyGroups = false);
+                              bool anyGroups = false, const vrSet* prefixGroups = nullptr);
 bool OnlyUnchargedBesides(const vrMolecule& mol, const vrSet& taken);
 bool NameSulfonicAcidsOnUnlikeUnits(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name,
                                     bool anyGroups);
+bool NameSulfonamidesOnUnlikeUnits(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name);
 bool NameSulfonateIminiumInnerSalt(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name);
 
 }  // namespace
@@ -2388,14 +2393,14 @@ bool SNIsCarbonSulfinylOrSulfonyl(const vrMolecule& mol, int s)
 namespace {
 
 void GroupsOnAmideNitrogen(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, vrSet& nGroups,
-                           std::vector<int>& nStarts);
+                           std::vector<int>& nStarts, const vrSet* prefixGroups = nullptr);
 
 // `GroupsOnAmideNitrogen`, false where a group there has no N-prefix.
 bool AmideNitrogenGroupsNamed(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, vrSet& nGroups,
-                              std::vector<int>& nStarts)
+                              std::vector<int>& nStarts, const vrSet* prefixGroups = nullptr)
 {
     try {
-        GroupsOnAmideNitrogen(mol, groups, nGroups, nStarts);
+        GroupsOnAmideNitrogen(mol, groups, nGroups, nStarts, prefixGroups);
     } catch (const SNException& e) {
         if (e.m_code == 1240)
             throw;
@@ -2589,6 +2594,8 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
             }
         }
         if (e.m_code != 1240 && NameSulfurAcidFromCarboxylicCopy(mol, groups, name))
+            return true;
+        if (e.m_code != 1240 && NameSulfonamidesOnUnlikeUnits(mol, groups, name))
             return true;
         throw;
     }
@@ -2857,9 +2864,10 @@ bool IsAzoOrRingSulfurOxoInGroup(const vrMolecule& mol, int a)
 }
 
 // The groups on a substituted amide nitrogen, named apart as N-prefixes: hydrocarbon groups and
-// those holding only groups the sulfonamide outranks, each with the atom it starts from.
+// those holding only groups the sulfonamide outranks, each with the atom it starts from. The
+// atoms of `prefixGroups` are sulfonamides of junior units, which the N-prefixes cite too.
 void GroupsOnAmideNitrogen(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, vrSet& nGroups,
-                           std::vector<int>& nStarts)
+                           std::vector<int>& nStarts, const vrSet* prefixGroups)
 {
     for (const SulfurGroup& g : groups) {
         if (!g.substituted)
@@ -2879,6 +2887,7 @@ void GroupsOnAmideNitrogen(const vrMolecule& mol, const std::vector<SulfurGroup>
             const int sulfanyl = IsSulfanylOnAmideNitrogen(mol, g.link, c) ? c : -1;
             for (int a = part.NextMem(-1); a >= 0 && !nitroso; a = part.NextMem(a))
                 if (const int e = ElementOf(mol, a); a != sulfanyl && e != 1 && e != 6 && !IsHalogen(e) &&
+                    !(prefixGroups && prefixGroups->IsMem(a)) &&
                     !(vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a)) && !IsJuniorPrefixAtom(mol, a) &&
                     !SulfanylLinkInNitrogenGroup(mol, a) && !IsJuniorNitrogenGroupAtom(mol, a) &&
                     !IsHydrazoneNitrogenInGroup(mol, a) && !IsImineNitrogenInGroup(mol, a) &&
@@ -3174,6 +3183,96 @@ bool NameSulfonicAcidsOnUnlikeUnits(const vrMolecule& mol, const std::vector<Sul
     return true;
 }
 
+// Sulfonamides on unlike units, at least one of them substituted, which the copies of them all
+// cannot name: the senior unit's are the suffixes, the others its prefixes, also inside its
+// N-prefixes ("N-(3-(N-(1,2-oxazol-3-yl)sulfamoyl)pyridin-4-yl)...-6-sulfonamide"). The senior
+// unit holds the most of them, then a ring system before a chain, the senior ring system or the
+// longer chain (`SNSeniorGroupUnit`); of alike units, the one with more prefixes. A tie is left
+// unnamed.
+bool NameSulfonamidesOnUnlikeUnits(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name)
+{
+    if (groups.size() < 2 || !groups[0].amide || groups[0].hydrazide || groups[0].halogen != 0)
+        return false;
+    bool substituted = false;
+    for (const SulfurGroup& g : groups)
+        substituted = substituted || g.substituted;
+    if (!substituted)
+        return false;
+    auto carbonOf = [&](const SulfurGroup& g) {
+        for (int k = 0; k < vrNatch(mol, g.sulfur); ++k)
+            if (ElementOf(mol, vrAatch(mol, g.sulfur, k)) == 6)
+                return vrAatch(mol, g.sulfur, k);
+        return -1;
+    };
+    std::vector<vrSet> tried;
+    std::vector<SNGroupUnit> named;
+    std::vector<int> prefixes;
+    std::vector<std::string> names;
+    for (const SulfurGroup& g : groups) {
+        const int c = carbonOf(g);
+        if (c < 0)
+            return false;
+        const vrSet unit = ParentUnitOf(mol, c);
+        if (std::find(tried.begin(), tried.end(), unit) != tried.end())
+            continue;
+        tried.push_back(unit);
+        std::vector<SulfurGroup> subset;
+        vrSet others;
+        for (const SulfurGroup& h : groups)
+            if (unit.IsMem(carbonOf(h))) {
+                subset.push_back(h);
+            } else {
+                others.SetMem(h.sulfur);
+                others += h.extra;
+            }
+        if (subset.size() == groups.size())
+            return false;
+        std::string candidate;
+        if (!NameSulfurAcidFromCation(mol, subset, candidate, false, &others))
+            continue;
+        // The prefixes the unit and its amide nitrogens carry.
+        int count = 0;
+        vrSet own;
+        for (const SulfurGroup& h : subset)
+            own.SetMem(h.sulfur);
+        for (int a = unit.NextMem(-1); a >= 0; a = unit.NextMem(a))
+            for (int k = 0; k < vrNatch(mol, a); ++k)
+                if (const int x = vrAatch(mol, a, k); !own.IsMem(x) && !unit.IsMem(x) && ElementOf(mol, x) != 1)
+                    ++count;
+        for (const SulfurGroup& h : subset)
+            for (int k = 0; k < vrNatch(mol, h.link); ++k)
+                if (const int x = vrAatch(mol, h.link, k); x != h.sulfur && ElementOf(mol, x) != 1)
+                    ++count;
+        named.push_back({unit, vrIsAtomInRing(mol, c), static_cast<int>(subset.size())});
+        prefixes.push_back(count);
+        names.push_back(std::move(candidate));
+    }
+    int senior = SNSeniorGroupUnit(mol, named);
+    if (senior < 0 && named.size() >= 2) {
+        // Alike units with the most groups: the one with the most prefixes, where one has more.
+        int most = 0;
+        for (const SNGroupUnit& u : named)
+            most = std::max(most, u.groups);
+        std::vector<size_t> left;
+        for (size_t i = 0; i < named.size(); ++i)
+            if (named[i].groups == most)
+                left.push_back(i);
+        bool alike = left.size() >= 2;
+        for (size_t i : left)
+            alike = alike && named[i].ring == named[left[0]].ring &&
+                UnitKind(mol, named[i].atoms) == UnitKind(mol, named[left[0]].atoms);
+        if (alike) {
+            std::sort(left.begin(), left.end(), [&](size_t x, size_t y) { return prefixes[x] > prefixes[y]; });
+            if (prefixes[left[0]] > prefixes[left[1]])
+                senior = static_cast<int>(left[0]);
+        }
+    }
+    if (senior < 0)
+        return false;
+    name = names[static_cast<size_t>(senior)];
+    return true;
+}
+
 // No charge outside `taken` but those of nitro and other charge-separated groups.
 bool OnlyUnchargedBesides(const vrMolecule& mol, const vrSet& taken)
 {
@@ -3263,7 +3362,7 @@ std::string SuffixInPlaceOfAminium(const std::string& cationName, size_t groups,
 }
 
 bool NameSulfurAcidFromCation(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name,
-                              bool anyGroups)
+                              bool anyGroups, const vrSet* prefixGroups)
 {
     vrSet taken;
     for (const SulfurGroup& g : groups) {
@@ -3276,7 +3375,7 @@ bool NameSulfurAcidFromCation(const vrMolecule& mol, const std::vector<SulfurGro
     // the cation copy ("N-ethyl-2-oxo-N,1,2-triphenylethane-1-sulfonamide").
     vrSet nGroups;
     std::vector<int> nStarts;
-    if (!AmideNitrogenGroupsNamed(mol, groups, nGroups, nStarts))
+    if (!AmideNitrogenGroupsNamed(mol, groups, nGroups, nStarts, prefixGroups))
         return false;
     taken += nGroups;
     const bool acid = !groups[0].amide && !groups[0].hydrazide && groups[0].halogen == 0;

@@ -77,4 +77,26 @@ TEST_F(SNUnitSeniorityTest, WordsInFrontCiteTheirOwnLoneDescriptor)
     ExpectNamesReadBack(cases);
 }
 
+// Substituted sulfonamides on unlike units: the senior unit's are the suffixes, the others its
+// prefixes, inside its N-prefixes too. A heterocycle before a benzene ring, more rings, and of
+// alike units the one with more prefixes; a tie in all of these is left unnamed.
+TEST_F(SNUnitSeniorityTest, SulfonamidesOnUnlikeUnitsStandOnTheSeniorUnit)
+{
+    const snkit::NameCase cases[] = {
+        {"Cc1noc(C)c1S(=O)(=O)Nc1csc(NS(=O)(=O)c2ccc(F)c(F)c2)n1",
+         "<i>N</i>-(2-((3,4-difluorobenzene-1-sulfonyl)amino)thiazol-4-yl)-3,5-dimethylisoxazole-4-sulfonamide"},
+        {"O=c1[nH]c2ccc(S(=O)(=O)Nc3ccncc3S(=O)(=O)Nc3ccon3)cc2s1",
+         "<i>N</i>-(3-((isoxazol-3-yl)sulfamoyl)pyridin-4-yl)-2-oxo-2,3-dihydro-1,3-benzothiazole-6-sulfonamide"},
+        {"O=S(=O)(Nc1cccc(NS(=O)(=O)c2ccco2)c1)c1ccsc1",
+         "<i>N</i>-(3-((thiophene-3-sulfonyl)amino)phenyl)furan-2-sulfonamide"},
+        {"Cc1ccc(F)cc1S(=O)(=O)Nc1ccc2nc(NS(=O)(=O)c3c(C)c(C)c(C)c(C)c3C)sc2c1",
+         "<i>N</i>-(6-((5-fluoro-2-methylbenzene-1-sulfonyl)amino)-1,3-benzothiazol-2-yl)-2,3,4,5,6-"
+         "pentamethylbenzene-1-sulfonamide"},
+        {"C[C@@H](CNS(=O)(=O)c1ccccc1)NS(=O)(=O)c1cccnc1",
+         "(<i>S</i>)-<i>N</i>-(1-((benzenesulfonyl)amino)propan-2-yl)pyridine-3-sulfonamide"},
+    };
+    ExpectNamesReadBack(cases);
+    EXPECT_TRUE(Name("C[C@@H](NS(=O)(=O)c1ccc(F)cc1)N(C)S(=O)(=O)c1ccccc1").rfind("%Failure%", 0) == 0);
+}
+
 }  // namespace
