@@ -1481,10 +1481,12 @@ std::string RingNitrogenCarbamoylWord(const vrMolecule& mol, const SNNamedObject
 // The carbon groups on the numbered nitrogens of a hydrazide-type parent (semicarbazide,
 // carbonohydrazide), each with the nitrogen it sits on; a double bond only from the nitrogens
 // that may carry an ylidene group (a hydrazone's carbonyl compound), to a chain or ring carbon
-// ("cyclohexylidene", "2-oxoindolin-3-ylidene"). Throws where a group would need another name.
+// ("cyclohexylidene", "2-oxoindolin-3-ylidene"). The centres of `prefixCentres` are junior
+// semicarbazides in the groups, which their names cite. Throws where a group would need another
+// name.
 std::vector<Prefix> HydrazideNitrogenGroups(const vrMolecule& mol, const vrSet& core, const std::vector<int>& nitrogens,
                                             const std::vector<int>& ylideneNitrogens, int acylNitrogen = -1,
-                                            bool* carbamoylWords = nullptr)
+                                            bool* carbamoylWords = nullptr, const vrSet* prefixCentres = nullptr)
 {
     SNNamedObject root(mol, &mol, nullptr);
     std::vector<Prefix> prefixes;
@@ -1550,7 +1552,7 @@ std::vector<Prefix> HydrazideNitrogenGroups(const vrMolecule& mol, const vrSet& 
                     if (!partner)
                         ThrowSNUnsupported(kUnsupportedCarbonAmide);
                 }
-                if (ElementOf(mol, a) != 6)
+                if (ElementOf(mol, a) != 6 || (prefixCentres && prefixCentres->IsMem(a)))
                     continue;
                 for (int j = 0; j < vrNatch(mol, a); ++j) {
                     const int y = vrAatch(mol, a, j);
@@ -1699,7 +1701,7 @@ void NameTriazeneCarboxamide(const vrMolecule& mol, int c, int chalcogen, int n1
 
 // The semicarbazide on the centre c: 0 where c is no semicarbazide centre, -1 where this road
 // leaves the molecule to others, 1 with the name; throws where a group would need another name.
-int NameSemicarbazideOn(const vrMolecule& mol, int c, SemicarbazideCandidate& out)
+int NameSemicarbazideOn(const vrMolecule& mol, int c, SemicarbazideCandidate& out, const vrSet* prefixCentres = nullptr)
 {
     int chalcogen = -1, n1 = -1, n2 = -1, n4 = -1;
     if (!ReadSemicarbazideCentre(mol, c, chalcogen, n1, n2, n4))
@@ -1728,7 +1730,8 @@ int NameSemicarbazideOn(const vrMolecule& mol, int c, SemicarbazideCandidate& ou
         BareSemicarbazideBesideSeniorGroup(mol, c, core, n1, n2, n4))
         return -1;
     bool carbamoylWords = false;
-    const std::vector<Prefix> prefixes = HydrazideNitrogenGroups(mol, core, {n1, n2, n4}, {n1}, n1, &carbamoylWords);
+    const std::vector<Prefix> prefixes =
+        HydrazideNitrogenGroups(mol, core, {n1, n2, n4}, {n1}, n1, &carbamoylWords, prefixCentres);
     if (prefixes.empty())
         return -1;
     const std::map<int, int> locant{{n1, 1}, {n2, 2}, {n4, 4}};
@@ -1741,6 +1744,54 @@ int NameSemicarbazideOn(const vrMolecule& mol, int c, SemicarbazideCandidate& ou
         out.locants.push_back(locant.at(p.nitrogen));
     std::sort(out.locants.begin(), out.locants.end());
     return 1;
+}
+
+// Semicarbazides on several hydrazines, whose groups hold the others: each centre is tried with
+// the other hydrazines' centres as its prefixes, and BetterSemicarbazide chooses among the names
+// ("4-(2-((2-(methylcarbamothioyl)hydrazine-1-carbonyl)amino)-1,3-benzothiazol-6-yl)-...");
+// false where none names the molecule.
+bool SemicarbazideOnSeniorCentre(const vrMolecule& mol, SemicarbazideCandidate& best)
+{
+    vrSet centres;
+    int senior = 0;  // the most senior chalcogen of a centre, the lowest element
+    for (int c = 0; c < mol.GetNA(); ++c)
+        if (int chalcogen = -1, n1 = -1, n2 = -1, n4 = -1; ReadSemicarbazideCentre(mol, c, chalcogen, n1, n2, n4)) {
+            centres.SetMem(c);
+            senior = senior == 0 ? ElementOf(mol, chalcogen) : std::min(senior, ElementOf(mol, chalcogen));
+        }
+    if (centres.Count() < 2)
+        return false;
+    bool found = false;
+    int chosen = -1;
+    for (int c = centres.NextMem(-1); c >= 0; c = centres.NextMem(c)) {
+        vrSet others = centres;
+        others.SetMem(c, false);
+        SemicarbazideCandidate candidate;
+        try {
+            if (NameSemicarbazideOn(mol, c, candidate, &others) <= 0)
+                continue;
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
+            continue;
+        }
+        if (!found || BetterSemicarbazide(candidate, best)) {
+            best = candidate;
+            found = true;
+            chosen = c;
+        }
+    }
+    // A chalcogen analogue is no parent where an oxygen centre is left unnamed.
+    if (!found || best.chalcogen != senior)
+        return false;
+    // Alike units on a link have a multiplied name, not one unit's.
+    const vrSymmetry* symmetry = mol.GetSymmetry(0, 0);
+    if (!symmetry)
+        return false;
+    for (int c = centres.NextMem(-1); c >= 0; c = centres.NextMem(c))
+        if (c != chosen && symmetry->AtomsOrbitNumber(c) == symmetry->AtomsOrbitNumber(chosen))
+            return false;
+    return true;
 }
 
 // Semicarbazide and its chalcogen analogues with groups on their nitrogens: H2N(1)-NH(2)-C(3)(=X)-
@@ -1790,7 +1841,7 @@ bool NameSubstitutedSemicarbazide(const vrMolecule& mol, std::string& name)
             found = true;
         }
     }
-    if (!found)
+    if (!found && !SemicarbazideOnSeniorCentre(mol, best))
         std::rethrow_exception(refusal);
     name = best.name;
     return true;

@@ -24,6 +24,7 @@
 #include "vrFragInfo.h"
 #include "vrMolToSmiles.h"
 #include "vrMolecule.h"
+#include "vrSymmetry.h"
 
 #include <algorithm>
 #include <array>
@@ -3269,6 +3270,15 @@ bool NameSulfonamidesOnUnlikeUnits(const vrMolecule& mol, const std::vector<Sulf
     }
     if (senior < 0)
         return false;
+    // Alike units on a link have a multiplied name, not one unit's.
+    const vrSymmetry* symmetry = mol.GetSymmetry(0, 0);
+    if (!symmetry)
+        return false;
+    for (const SulfurGroup& g : groups)
+        for (const SulfurGroup& h : groups)
+            if (named[static_cast<size_t>(senior)].atoms.IsMem(carbonOf(g)) && g.sulfur != h.sulfur &&
+                symmetry->AtomsOrbitNumber(g.sulfur) == symmetry->AtomsOrbitNumber(h.sulfur))
+                return false;
     name = names[static_cast<size_t>(senior)];
     return true;
 }

@@ -96,7 +96,29 @@ TEST_F(SNUnitSeniorityTest, SulfonamidesOnUnlikeUnitsStandOnTheSeniorUnit)
          "(<i>S</i>)-<i>N</i>-(1-((benzenesulfonyl)amino)propan-2-yl)pyridine-3-sulfonamide"},
     };
     ExpectNamesReadBack(cases);
-    EXPECT_TRUE(Name("C[C@@H](NS(=O)(=O)c1ccc(F)cc1)N(C)S(=O)(=O)c1ccccc1").rfind("%Failure%", 0) == 0);
+    EXPECT_EQ(Name("C[C@@H](NS(=O)(=O)c1ccc(F)cc1)N(C)S(=O)(=O)c1ccccc1"),
+              snkit::Refused("a sulfonic, sulfinic or sulfuric acid group in this arrangement"));
+}
+
+// Semicarbazides on several hydrazines: each centre is tried with the others as prefixes inside
+// its groups, and the oxygen parent with the most prefixes, then the lowest locants, names the
+// molecule. A thio parent is none while an oxygen centre is left unnamed, and alike units on a
+// link, whose name is a multiplied one, are left to that road.
+TEST_F(SNUnitSeniorityTest, SemicarbazidesOnSeveralHydrazinesStandOnTheSeniorCentre)
+{
+    const snkit::NameCase cases[] = {
+        {"CNNC(=O)N[C@@H](C)NC(=O)NN", "(<i>S</i>)-4-(1-((hydrazinecarbonyl)amino)ethyl)-1-methylsemicarbazide"},
+        {"CCNNC(=S)Nc1nc2ccc(NC(=O)NNc3ccccc3)cc2s1",
+         "4-(2-(2-ethylhydrazine-1-carbothioamido)-1,3-benzothiazol-6-yl)-1-phenylsemicarbazide"},
+        {"CNNC(=O)Nc1ccc2nc(NC(=O)NN(C)C)sc2c1",
+         "1,1-dimethyl-4-(6-(2-methylhydrazine-1-carboxamido)-1,3-benzothiazol-2-yl)semicarbazide"},
+        {"N#CCCNNC(=S)Nc1ccnc(NC(=S)NNCCC#N)c1",
+         "1-(2-cyanoethyl)-4-(2-(2-(2-cyanoethyl)hydrazine-1-carbothioamido)pyridin-4-yl)thiosemicarbazide"},
+    };
+    ExpectNamesReadBack(cases);
+    for (const char* smiles : {"NNC(=O)Nc1ccc(NC(=O)NN)cc1", "CNC(=S)NNC(=O)Nc1ccc2nc(NC(=O)NNC(=S)NC)sc2c1"})
+        EXPECT_EQ(Name(smiles), snkit::Refused("a urea, thiourea, guanidine or semicarbazide with these substituents"))
+            << smiles;
 }
 
 }  // namespace
