@@ -2169,9 +2169,10 @@ bool SNRingCarboxamidoCentre(const vrMolecule& mol, int c, int links, int* chalc
 bool SNHydrazoneCarboxamidoCentre(const vrMolecule& mol, int c, int links, int* n1, int* chalcogen, bool plainGroup)
 {
     int x = -1, first = -1, second = -1, fourth = -1;
+    // With plainGroup, two carbon groups on nitrogen 1 too ("2,2-dimethylhydrazine-1-carboxamido").
     if (!ReadSemicarbazideCentre(mol, c, x, first, second, fourth) || !IsAcyclicUncharged(mol, first) ||
-        vrNatch(mol, first) != 2 || vrNatch(mol, second) != 2 || vrValence(mol, first) != 3 ||
-        vrValence(mol, second) != 3 || vrValence(mol, fourth) != 3 ||
+        (vrNatch(mol, first) != 2 && !(plainGroup && vrNatch(mol, first) == 3)) || vrNatch(mol, second) != 2 ||
+        vrValence(mol, first) != 3 || vrValence(mol, second) != 3 || vrValence(mol, fourth) != 3 ||
         SNBondOrder(mol, SNFindBond(mol, first, second)) != 1)
         return false;
     // The open nitrogen's other heavy groups: one carbon on a single bond in the molecule (the
@@ -2189,6 +2190,29 @@ bool SNHydrazoneCarboxamidoCentre(const vrMolecule& mol, int c, int links, int* 
         return false;
     // Nitrogen 1's ylidene group, or its acyl group (a hydrazide, which ranks below the acid too),
     // holding nothing that outranks the hydrazone.
+    if (vrNatch(mol, first) == 3) {
+        vrSet barrier;
+        barrier.SetMem(first);
+        vrSet groups;
+        for (int k = 0; k < vrNatch(mol, first); ++k)
+            if (const int y = vrAatch(mol, first, k); y != second) {
+                if (ElementOf(mol, y) != 6 || SNBondOrder(mol, vrBatch(mol, first, k)) != 1 ||
+                    mol.GetAtom(y)->GetCharge() != 0 || IsAcylCarbon(mol, y))
+                    return false;
+                groups += vrPath_AA(mol, y, barrier);
+            }
+        vrSet core;
+        for (const int a : {c, x, first, second, fourth})
+            core.SetMem(a);
+        if (groups.Intersects(core) || !IsJuniorGroup(mol, groups, first, true) || HasCarboxylicAcid(mol, groups) ||
+            HasCarboxyOrEster(mol, groups))
+            return false;
+        if (n1)
+            *n1 = first;
+        if (chalcogen)
+            *chalcogen = x;
+        return true;
+    }
     const int ylidene = vrOtherAtom(mol, first, second, nullptr);
     if (ylidene < 0 || ElementOf(mol, ylidene) != 6)
         return false;

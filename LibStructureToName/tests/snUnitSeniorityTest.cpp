@@ -121,4 +121,22 @@ TEST_F(SNUnitSeniorityTest, SemicarbazidesOnSeveralHydrazinesStandOnTheSeniorCen
             << smiles;
 }
 
+// A sulfonamide outranks a semicarbazide, which is its hydrazine-1-carboxamido prefix also with
+// two carbon groups on the far nitrogen, alike ones multiplied, unlike ones in alphabetical order
+// (no more "(2,2-dimethylhydrazinyl)(...amino)methanone", a ketone's name).
+TEST_F(SNUnitSeniorityTest, ASemicarbazideWithTwoGroupsOnItsHydrazineIsASulfonamidesPrefix)
+{
+    const snkit::NameCase cases[] = {
+        {"CN(C)NC(=O)Nc1cccc(S(N)(=O)=O)c1", "3-(2,2-dimethylhydrazine-1-carboxamido)benzene-1-sulfonamide"},
+        {"CCN(C)NC(=O)Nc1cccc(S(N)(=O)=O)c1", "3-(2-ethyl-2-methylhydrazine-1-carboxamido)benzene-1-sulfonamide"},
+        {"CN(C)NC(=S)Nc1cccc(S(N)(=O)=O)c1", "3-(2,2-dimethylhydrazine-1-carbothioamido)benzene-1-sulfonamide"},
+        {"CN(C)NC(=O)Nc1cccc(S(=O)(=O)N[C@H]2CCCO2)c1",
+         "(<i>R</i>)-3-(2,2-dimethylhydrazine-1-carboxamido)-<i>N</i>-(oxolan-2-yl)benzene-1-sulfonamide"},
+        {"CN(C)NC(=O)Nc1ccc(C(=O)O)cc1", "4-(2,2-dimethylhydrazine-1-carboxamido)benzoic acid"},
+    };
+    ExpectNamesReadBack(cases);
+    // Without a senior group the semicarbazide stays the parent.
+    EXPECT_EQ(Name("CN(C)NC(=O)Nc1ccccc1"), "1,1-dimethyl-4-phenylsemicarbazide");
+}
+
 }  // namespace
