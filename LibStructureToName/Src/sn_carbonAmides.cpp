@@ -1753,10 +1753,12 @@ int NameSemicarbazideOn(const vrMolecule& mol, int c, SemicarbazideCandidate& ou
 bool SemicarbazideOnSeniorCentre(const vrMolecule& mol, SemicarbazideCandidate& best)
 {
     vrSet centres;
+    std::map<int, int> chalcogenOf;
     int senior = 0;  // the most senior chalcogen of a centre, the lowest element
     for (int c = 0; c < mol.GetNA(); ++c)
         if (int chalcogen = -1, n1 = -1, n2 = -1, n4 = -1; ReadSemicarbazideCentre(mol, c, chalcogen, n1, n2, n4)) {
             centres.SetMem(c);
+            chalcogenOf[c] = ElementOf(mol, chalcogen);
             senior = senior == 0 ? ElementOf(mol, chalcogen) : std::min(senior, ElementOf(mol, chalcogen));
         }
     if (centres.Count() < 2)
@@ -1767,12 +1769,18 @@ bool SemicarbazideOnSeniorCentre(const vrMolecule& mol, SemicarbazideCandidate& 
         vrSet others = centres;
         others.SetMem(c, false);
         SemicarbazideCandidate candidate;
+        // A centre of the senior chalcogen left unnamed might be the senior parent: none is chosen.
         try {
-            if (NameSemicarbazideOn(mol, c, candidate, &others) <= 0)
+            if (NameSemicarbazideOn(mol, c, candidate, &others) <= 0) {
+                if (chalcogenOf[c] == senior)
+                    return false;
                 continue;
+            }
         } catch (const SNException& e) {
             if (e.m_code == 1240)
                 throw;
+            if (chalcogenOf[c] == senior)
+                return false;
             continue;
         }
         if (!found || BetterSemicarbazide(candidate, best)) {
@@ -1781,7 +1789,6 @@ bool SemicarbazideOnSeniorCentre(const vrMolecule& mol, SemicarbazideCandidate& 
             chosen = c;
         }
     }
-    // A chalcogen analogue is no parent where an oxygen centre is left unnamed.
     if (!found || best.chalcogen != senior)
         return false;
     // Alike units on a link have a multiplied name, not one unit's.

@@ -3138,6 +3138,51 @@ vrSet ParentUnitOf(const vrMolecule& mol, int c)
     return unit;
 }
 
+// The carbon a sulfur group sits on, -1 where there is none.
+int SulfurGroupCarbon(const vrMolecule& mol, const SulfurGroup& g)
+{
+    for (int k = 0; k < vrNatch(mol, g.sulfur); ++k)
+        if (ElementOf(mol, vrAatch(mol, g.sulfur, k)) == 6)
+            return vrAatch(mol, g.sulfur, k);
+    return -1;
+}
+
+// The sulfur groups split by the unit of their carbons (`ParentUnitOf`), in the order the groups
+// are met: each unit with its groups and the atoms of the others. False where a group sits on no
+// carbon or one unit holds them all.
+struct UnitOfSulfurGroups {
+    SNGroupUnit unit;
+    std::vector<SulfurGroup> groups;
+    vrSet others;
+};
+bool SulfurGroupsByUnit(const vrMolecule& mol, const std::vector<SulfurGroup>& groups,
+                        std::vector<UnitOfSulfurGroups>& units)
+{
+    for (const SulfurGroup& g : groups) {
+        const int c = SulfurGroupCarbon(mol, g);
+        if (c < 0)
+            return false;
+        const vrSet atoms = ParentUnitOf(mol, c);
+        if (std::any_of(units.begin(), units.end(), [&](const auto& u) { return u.unit.atoms == atoms; }))
+            continue;
+        UnitOfSulfurGroups u;
+        u.unit.atoms = atoms;
+        u.unit.ring = vrIsAtomInRing(mol, c);
+        for (const SulfurGroup& h : groups)
+            if (atoms.IsMem(SulfurGroupCarbon(mol, h))) {
+                u.groups.push_back(h);
+            } else {
+                u.others.SetMem(h.sulfur);
+                u.others += h.extra;
+            }
+        if (u.groups.size() == groups.size())
+            return false;
+        u.unit.groups = static_cast<int>(u.groups.size());
+        units.push_back(std::move(u));
+    }
+    return true;
+}
+
 // Sulfonic acids on unlike units, which the cation copy of them all cannot name: the senior unit
 // holding them is the parent (the most of them, a ring system before a chain, the senior ring
 // system or the longer chain), the sulfonic acids elsewhere its "sulfo" prefixes. A tie is left
@@ -3145,36 +3190,18 @@ vrSet ParentUnitOf(const vrMolecule& mol, int c)
 bool NameSulfonicAcidsOnUnlikeUnits(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name,
                                     bool anyGroups)
 {
-    if (groups.size() < 2 || groups[0].oxo != 2 || groups[0].amide || groups[0].hydrazide || groups[0].halogen != 0)
+    std::vector<UnitOfSulfurGroups> units;
+    if (groups.size() < 2 || groups[0].oxo != 2 || groups[0].amide || groups[0].hydrazide || groups[0].halogen != 0 ||
+        !SulfurGroupsByUnit(mol, groups, units))
         return false;
-    auto carbonOf = [&](const SulfurGroup& g) {
-        for (int k = 0; k < vrNatch(mol, g.sulfur); ++k)
-            if (ElementOf(mol, vrAatch(mol, g.sulfur, k)) == 6)
-                return vrAatch(mol, g.sulfur, k);
-        return -1;
-    };
     // The units whose acids alone name: the senior of them is the parent (`SNSeniorGroupUnit`).
-    std::vector<vrSet> tried;
     std::vector<SNGroupUnit> named;
     std::vector<std::string> names;
-    for (const SulfurGroup& g : groups) {
-        const int c = carbonOf(g);
-        if (c < 0)
-            return false;
-        const vrSet unit = ParentUnitOf(mol, c);
-        if (std::find(tried.begin(), tried.end(), unit) != tried.end())
-            continue;
-        tried.push_back(unit);
-        std::vector<SulfurGroup> subset;
-        for (const SulfurGroup& h : groups)
-            if (unit.IsMem(carbonOf(h)))
-                subset.push_back(h);
-        if (subset.size() == groups.size())
-            return false;
+    for (const UnitOfSulfurGroups& u : units) {
         std::string candidate;
-        if (!NameSulfurAcidFromCation(mol, subset, candidate, anyGroups))
+        if (!NameSulfurAcidFromCation(mol, u.groups, candidate, anyGroups))
             continue;
-        named.push_back({unit, vrIsAtomInRing(mol, c), static_cast<int>(subset.size())});
+        named.push_back(u.unit);
         names.push_back(std::move(candidate));
     }
     const int senior = SNSeniorGroupUnit(mol, named);
@@ -3192,77 +3219,52 @@ bool NameSulfonicAcidsOnUnlikeUnits(const vrMolecule& mol, const std::vector<Sul
 // unnamed.
 bool NameSulfonamidesOnUnlikeUnits(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name)
 {
-    if (groups.size() < 2 || !groups[0].amide || groups[0].hydrazide || groups[0].halogen != 0)
+    std::vector<UnitOfSulfurGroups> units;
+    if (groups.size() < 2 || !groups[0].amide || groups[0].hydrazide || groups[0].halogen != 0 ||
+        std::none_of(groups.begin(), groups.end(), [](const SulfurGroup& g) { return g.substituted; }) ||
+        !SulfurGroupsByUnit(mol, groups, units))
         return false;
-    bool substituted = false;
-    for (const SulfurGroup& g : groups)
-        substituted = substituted || g.substituted;
-    if (!substituted)
-        return false;
-    auto carbonOf = [&](const SulfurGroup& g) {
-        for (int k = 0; k < vrNatch(mol, g.sulfur); ++k)
-            if (ElementOf(mol, vrAatch(mol, g.sulfur, k)) == 6)
-                return vrAatch(mol, g.sulfur, k);
-        return -1;
-    };
-    std::vector<vrSet> tried;
     std::vector<SNGroupUnit> named;
     std::vector<int> prefixes;
     std::vector<std::string> names;
-    for (const SulfurGroup& g : groups) {
-        const int c = carbonOf(g);
-        if (c < 0)
-            return false;
-        const vrSet unit = ParentUnitOf(mol, c);
-        if (std::find(tried.begin(), tried.end(), unit) != tried.end())
-            continue;
-        tried.push_back(unit);
-        std::vector<SulfurGroup> subset;
-        vrSet others;
-        for (const SulfurGroup& h : groups)
-            if (unit.IsMem(carbonOf(h))) {
-                subset.push_back(h);
-            } else {
-                others.SetMem(h.sulfur);
-                others += h.extra;
-            }
-        if (subset.size() == groups.size())
-            return false;
+    for (const UnitOfSulfurGroups& u : units) {
         std::string candidate;
-        if (!NameSulfurAcidFromCation(mol, subset, candidate, false, &others))
+        if (!NameSulfurAcidFromCation(mol, u.groups, candidate, false, &u.others))
             continue;
         // The prefixes the unit and its amide nitrogens carry.
         int count = 0;
         vrSet own;
-        for (const SulfurGroup& h : subset)
+        for (const SulfurGroup& h : u.groups)
             own.SetMem(h.sulfur);
-        for (int a = unit.NextMem(-1); a >= 0; a = unit.NextMem(a))
+        const vrSet& atoms = u.unit.atoms;
+        for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
             for (int k = 0; k < vrNatch(mol, a); ++k)
-                if (const int x = vrAatch(mol, a, k); !own.IsMem(x) && !unit.IsMem(x) && ElementOf(mol, x) != 1)
+                if (const int x = vrAatch(mol, a, k); !own.IsMem(x) && !atoms.IsMem(x) && ElementOf(mol, x) != 1)
                     ++count;
-        for (const SulfurGroup& h : subset)
+        for (const SulfurGroup& h : u.groups)
             for (int k = 0; k < vrNatch(mol, h.link); ++k)
                 if (const int x = vrAatch(mol, h.link, k); x != h.sulfur && ElementOf(mol, x) != 1)
                     ++count;
-        named.push_back({unit, vrIsAtomInRing(mol, c), static_cast<int>(subset.size())});
+        named.push_back(u.unit);
         prefixes.push_back(count);
         names.push_back(std::move(candidate));
     }
     int senior = SNSeniorGroupUnit(mol, named);
     if (senior < 0 && named.size() >= 2) {
         // Alike units with the most groups: the one with the most prefixes, where one has more.
-        int most = 0;
-        for (const SNGroupUnit& u : named)
-            most = std::max(most, u.groups);
+        const int most = std::max_element(named.begin(), named.end(), [](const auto& x, const auto& y) {
+                             return x.groups < y.groups;
+                         })->groups;
         std::vector<size_t> left;
         for (size_t i = 0; i < named.size(); ++i)
-            if (named[i].groups == most)
+            if (named[i].groups == most &&
+                (left.empty() ||
+                 (named[i].ring == named[left[0]].ring &&
+                  UnitKind(mol, named[i].atoms) == UnitKind(mol, named[left[0]].atoms))))
                 left.push_back(i);
-        bool alike = left.size() >= 2;
-        for (size_t i : left)
-            alike = alike && named[i].ring == named[left[0]].ring &&
-                UnitKind(mol, named[i].atoms) == UnitKind(mol, named[left[0]].atoms);
-        if (alike) {
+        const size_t alikeCount = static_cast<size_t>(
+            std::count_if(named.begin(), named.end(), [&](const SNGroupUnit& u) { return u.groups == most; }));
+        if (left.size() >= 2 && left.size() == alikeCount) {
             std::sort(left.begin(), left.end(), [&](size_t x, size_t y) { return prefixes[x] > prefixes[y]; });
             if (prefixes[left[0]] > prefixes[left[1]])
                 senior = static_cast<int>(left[0]);
@@ -3276,7 +3278,7 @@ bool NameSulfonamidesOnUnlikeUnits(const vrMolecule& mol, const std::vector<Sulf
         return false;
     for (const SulfurGroup& g : groups)
         for (const SulfurGroup& h : groups)
-            if (named[static_cast<size_t>(senior)].atoms.IsMem(carbonOf(g)) && g.sulfur != h.sulfur &&
+            if (named[static_cast<size_t>(senior)].atoms.IsMem(SulfurGroupCarbon(mol, g)) && g.sulfur != h.sulfur &&
                 symmetry->AtomsOrbitNumber(g.sulfur) == symmetry->AtomsOrbitNumber(h.sulfur))
                 return false;
     name = names[static_cast<size_t>(senior)];
