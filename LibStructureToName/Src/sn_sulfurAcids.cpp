@@ -611,7 +611,8 @@ std::string MultipliedSuffixInPlace(const std::string& copyName, size_t groups, 
     return head + "(" + unitSuffix(unit, 1, suffix) + ")";
 }
 
-bool OnlyGroupsJuniorToSulfurAcid(const vrMolecule& mol, const vrSet& taken, bool acid, bool ester = false);
+bool OnlyGroupsJuniorToSulfurAcid(const vrMolecule& mol, const vrSet& taken, bool acid, bool ester = false,
+                                  bool halide = false);
 
 // Whether the alcohol part of a sulfonate ester holds only what its group names as prefixes,
 // all junior to the ester: ring heteroatoms, ethers and acetals, hydroxy, oxo, amino, nitro and
@@ -3295,7 +3296,7 @@ bool OnlyUnchargedBesides(const vrMolecule& mol, const vrSet& taken)
     return true;
 }
 
-bool OnlyGroupsJuniorToSulfurAcid(const vrMolecule& mol, const vrSet& taken, bool acid, bool ester)
+bool OnlyGroupsJuniorToSulfurAcid(const vrMolecule& mol, const vrSet& taken, bool acid, bool ester, bool halide)
 {
     for (int a = 0; a < mol.GetNA(); ++a) {
         if (taken.IsMem(a))
@@ -3306,7 +3307,7 @@ bool OnlyGroupsJuniorToSulfurAcid(const vrMolecule& mol, const vrSet& taken, boo
             return false;
         if (e != 6)
             continue;
-        int doubleChalcogens = 0, singleHetero = 0, singleChalcogens = 0, acidHydroxy = 0;
+        int doubleChalcogens = 0, singleHetero = 0, singleChalcogens = 0, singleHalogens = 0, acidHydroxy = 0;
         for (int k = 0; k < vrNatch(mol, a); ++k) {
             const int x = vrAatch(mol, a, k);
             const int ex = ElementOf(mol, x);
@@ -3317,6 +3318,7 @@ bool OnlyGroupsJuniorToSulfurAcid(const vrMolecule& mol, const vrSet& taken, boo
             else if (order == 1 && (chalcogen || ex == 7 || IsHalogen(ex)) && !IsParentHeteroatom(mol, x)) {
                 ++singleHetero;
                 singleChalcogens += chalcogen ? 1 : 0;
+                singleHalogens += IsHalogen(ex) ? 1 : 0;
                 if (chalcogen &&
                     (HydrogenCount(mol, x) > 0 || mol.GetAtom(x)->GetCharge() < 0 ||
                      (HeavyNeighbourCount(mol, x) == 2 && ElementOf(mol, x) == 8 && [&] {
@@ -3331,11 +3333,15 @@ bool OnlyGroupsJuniorToSulfurAcid(const vrMolecule& mol, const vrSet& taken, boo
         }
         if (doubleChalcogens > 0 && acidHydroxy > 0)
             return false;
-        // Esters, acid halides, amides and anhydrides of carbon acids outrank sulfonyl halides
-        // and sulfonamides; beside a sulfonate ester only the esters and anhydrides do (and
-        // carbamates, whose ester is left to other roads), the amides and halides are its
-        // prefixes ("4-carbamoylphenyl methanesulfonate").
-        if (!acid && doubleChalcogens > 0 && (ester ? singleChalcogens : singleHetero) > 0)
+        // Esters, acid halides, amides and anhydrides of carbon acids outrank sulfonamides; beside
+        // a sulfonyl halide the esters, anhydrides and acid halides do, the amides are its
+        // prefixes ("4-carbamoylbenzene-1-sulfonyl chloride"); beside a sulfonate ester only the
+        // esters and anhydrides do (and carbamates, whose ester is left to other roads), the
+        // amides and halides are its prefixes ("4-carbamoylphenyl methanesulfonate").
+        if (!acid && doubleChalcogens > 0 &&
+            (ester        ? singleChalcogens
+                 : halide ? singleChalcogens + singleHalogens
+                          : singleHetero) > 0)
             return false;
     }
     return true;
@@ -3393,7 +3399,8 @@ bool NameSulfurAcidFromCation(const vrMolecule& mol, const std::vector<SulfurGro
     const bool acid = !groups[0].amide && !groups[0].hydrazide && groups[0].halogen == 0;
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
         vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA() ||
-        !(anyGroups ? OnlyUnchargedBesides(mol, taken) : OnlyGroupsJuniorToSulfurAcid(mol, taken, acid)))
+        !(anyGroups ? OnlyUnchargedBesides(mol, taken)
+                    : OnlyGroupsJuniorToSulfurAcid(mol, taken, acid, false, groups[0].halogen != 0)))
         return false;
     vrSet kept;
     kept.FillRange(0, mol.GetNA() - 1);

@@ -139,4 +139,19 @@ TEST_F(SNUnitSeniorityTest, ASemicarbazideWithTwoGroupsOnItsHydrazineIsASulfonam
     EXPECT_EQ(Name("CN(C)NC(=O)Nc1ccccc1"), "1,1-dimethyl-4-phenylsemicarbazide");
 }
 
+// A sulfonyl or sulfinyl halide outranks carboxamides and ureas, its carbamoyl, amido and
+// carbamoylamino prefixes; a carboxylic ester or acid halide outranks it.
+TEST_F(SNUnitSeniorityTest, ASulfonylHalideOutranksTheAmidesBesideIt)
+{
+    const snkit::NameCase cases[] = {
+        {"NC(=O)c1ccc(S(=O)(=O)Cl)cc1", "4-carbamoylbenzene-1-sulfonyl chloride"},
+        {"CNC(=O)Nc1ccc(S(=O)(=O)Cl)cc1", "4-((methylcarbamoyl)amino)benzene-1-sulfonyl chloride"},
+        {"NC(=O)c1ccc(S(=O)(=O)F)cc1", "4-carbamoylbenzene-1-sulfonyl fluoride"},
+        {"CC(=O)N[C@@H](C)c1ccc(S(=O)(=O)Cl)cc1", "(<i>S</i>)-4-(1-acetamidoethyl)benzene-1-sulfonyl chloride"},
+        {"COC(=O)c1ccc(S(=O)(=O)Cl)cc1", "methyl 4-(chlorosulfonyl)benzoate"},
+        {"ClC(=O)c1ccc(S(=O)(=O)Cl)cc1", "4-(chlorosulfonyl)benzoyl chloride"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace
