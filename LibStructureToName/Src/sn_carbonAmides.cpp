@@ -1482,10 +1482,12 @@ std::string RingNitrogenCarbamoylWord(const vrMolecule& mol, const SNNamedObject
 // The carbon groups on the numbered nitrogens of a hydrazide-type parent (semicarbazide,
 // carbonohydrazide), each with the nitrogen it sits on; a double bond only from the nitrogens
 // that may carry an ylidene group (a hydrazone's carbonyl compound), to a chain or ring carbon
-// ("cyclohexylidene", "2-oxoindolin-3-ylidene"). Throws where a group would need another name.
+// ("cyclohexylidene", "2-oxoindolin-3-ylidene"). The centres of `prefixCentres` are junior
+// semicarbazides in the groups, which their names cite. Throws where a group would need another
+// name.
 std::vector<Prefix> HydrazideNitrogenGroups(const vrMolecule& mol, const vrSet& core, const std::vector<int>& nitrogens,
                                             const std::vector<int>& ylideneNitrogens, int acylNitrogen = -1,
-                                            bool* carbamoylWords = nullptr)
+                                            bool* carbamoylWords = nullptr, const vrSet* prefixCentres = nullptr)
 {
     SNNamedObject root(mol, &mol, nullptr);
     std::vector<Prefix> prefixes;
@@ -1551,7 +1553,7 @@ std::vector<Prefix> HydrazideNitrogenGroups(const vrMolecule& mol, const vrSet& 
                     if (!partner)
                         ThrowSNUnsupported(kUnsupportedCarbonAmide);
                 }
-                if (ElementOf(mol, a) != 6)
+                if (ElementOf(mol, a) != 6 || (prefixCentres && prefixCentres->IsMem(a)))
                     continue;
                 for (int j = 0; j < vrNatch(mol, a); ++j) {
                     const int y = vrAatch(mol, a, j);
@@ -1700,7 +1702,7 @@ void NameTriazeneCarboxamide(const vrMolecule& mol, int c, int chalcogen, int n1
 
 // The semicarbazide on the centre c: 0 where c is no semicarbazide centre, -1 where this road
 // leaves the molecule to others, 1 with the name; throws where a group would need another name.
-int NameSemicarbazideOn(const vrMolecule& mol, int c, SemicarbazideCandidate& out)
+int NameSemicarbazideOn(const vrMolecule& mol, int c, SemicarbazideCandidate& out, const vrSet* prefixCentres = nullptr)
 {
     int chalcogen = -1, n1 = -1, n2 = -1, n4 = -1;
     if (!ReadSemicarbazideCentre(mol, c, chalcogen, n1, n2, n4))
@@ -1729,7 +1731,8 @@ int NameSemicarbazideOn(const vrMolecule& mol, int c, SemicarbazideCandidate& ou
         BareSemicarbazideBesideSeniorGroup(mol, c, core, n1, n2, n4))
         return -1;
     bool carbamoylWords = false;
-    const std::vector<Prefix> prefixes = HydrazideNitrogenGroups(mol, core, {n1, n2, n4}, {n1}, n1, &carbamoylWords);
+    const std::vector<Prefix> prefixes =
+        HydrazideNitrogenGroups(mol, core, {n1, n2, n4}, {n1}, n1, &carbamoylWords, prefixCentres);
     if (prefixes.empty())
         return -1;
     const std::map<int, int> locant{{n1, 1}, {n2, 2}, {n4, 4}};
@@ -1742,6 +1745,61 @@ int NameSemicarbazideOn(const vrMolecule& mol, int c, SemicarbazideCandidate& ou
         out.locants.push_back(locant.at(p.nitrogen));
     std::sort(out.locants.begin(), out.locants.end());
     return 1;
+}
+
+// Semicarbazides on several hydrazines, whose groups hold the others: each centre is tried with
+// the other hydrazines' centres as its prefixes, and BetterSemicarbazide chooses among the names
+// ("4-(2-((2-(methylcarbamothioyl)hydrazine-1-carbonyl)amino)-1,3-benzothiazol-6-yl)-...");
+// false where none names the molecule.
+bool SemicarbazideOnSeniorCentre(const vrMolecule& mol, SemicarbazideCandidate& best)
+{
+    vrSet centres;
+    std::map<int, int> chalcogenOf;
+    int senior = 0;  // the most senior chalcogen of a centre, the lowest element
+    for (int c = 0; c < mol.GetNA(); ++c)
+        if (int chalcogen = -1, n1 = -1, n2 = -1, n4 = -1; ReadSemicarbazideCentre(mol, c, chalcogen, n1, n2, n4)) {
+            centres.SetMem(c);
+            chalcogenOf[c] = ElementOf(mol, chalcogen);
+            senior = senior == 0 ? ElementOf(mol, chalcogen) : std::min(senior, ElementOf(mol, chalcogen));
+        }
+    if (centres.Count() < 2)
+        return false;
+    bool found = false;
+    int chosen = -1;
+    for (int c = centres.NextMem(-1); c >= 0; c = centres.NextMem(c)) {
+        vrSet others = centres;
+        others.SetMem(c, false);
+        SemicarbazideCandidate candidate;
+        // A centre of the senior chalcogen left unnamed might be the senior parent: none is chosen.
+        try {
+            if (NameSemicarbazideOn(mol, c, candidate, &others) <= 0) {
+                if (chalcogenOf[c] == senior)
+                    return false;
+                continue;
+            }
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
+            if (chalcogenOf[c] == senior)
+                return false;
+            continue;
+        }
+        if (!found || BetterSemicarbazide(candidate, best)) {
+            best = candidate;
+            found = true;
+            chosen = c;
+        }
+    }
+    if (!found || best.chalcogen != senior)
+        return false;
+    // Alike units on a link have a multiplied name, not one unit's.
+    const vrSymmetry* symmetry = mol.GetSymmetry(0, 0);
+    if (!symmetry)
+        return false;
+    for (int c = centres.NextMem(-1); c >= 0; c = centres.NextMem(c))
+        if (c != chosen && symmetry->AtomsOrbitNumber(c) == symmetry->AtomsOrbitNumber(chosen))
+            return false;
+    return true;
 }
 
 // Semicarbazide and its chalcogen analogues with groups on their nitrogens: H2N(1)-NH(2)-C(3)(=X)-
@@ -1791,7 +1849,7 @@ bool NameSubstitutedSemicarbazide(const vrMolecule& mol, std::string& name)
             found = true;
         }
     }
-    if (!found)
+    if (!found && !SemicarbazideOnSeniorCentre(mol, best))
         std::rethrow_exception(refusal);
     name = best.name;
     return true;
@@ -2119,9 +2177,10 @@ bool SNRingCarboxamidoCentre(const vrMolecule& mol, int c, int links, int* chalc
 bool SNHydrazoneCarboxamidoCentre(const vrMolecule& mol, int c, int links, int* n1, int* chalcogen, bool plainGroup)
 {
     int x = -1, first = -1, second = -1, fourth = -1;
+    // With plainGroup, two carbon groups on nitrogen 1 too ("2,2-dimethylhydrazine-1-carboxamido").
     if (!ReadSemicarbazideCentre(mol, c, x, first, second, fourth) || !IsAcyclicUncharged(mol, first) ||
-        vrNatch(mol, first) != 2 || vrNatch(mol, second) != 2 || vrValence(mol, first) != 3 ||
-        vrValence(mol, second) != 3 || vrValence(mol, fourth) != 3 ||
+        (vrNatch(mol, first) != 2 && !(plainGroup && vrNatch(mol, first) == 3)) || vrNatch(mol, second) != 2 ||
+        vrValence(mol, first) != 3 || vrValence(mol, second) != 3 || vrValence(mol, fourth) != 3 ||
         SNBondOrder(mol, SNFindBond(mol, first, second)) != 1)
         return false;
     // The open nitrogen's other heavy groups: one carbon on a single bond in the molecule (the
@@ -2139,6 +2198,29 @@ bool SNHydrazoneCarboxamidoCentre(const vrMolecule& mol, int c, int links, int* 
         return false;
     // Nitrogen 1's ylidene group, or its acyl group (a hydrazide, which ranks below the acid too),
     // holding nothing that outranks the hydrazone.
+    if (vrNatch(mol, first) == 3) {
+        vrSet barrier;
+        barrier.SetMem(first);
+        vrSet groups;
+        for (int k = 0; k < vrNatch(mol, first); ++k)
+            if (const int y = vrAatch(mol, first, k); y != second) {
+                if (ElementOf(mol, y) != 6 || SNBondOrder(mol, vrBatch(mol, first, k)) != 1 ||
+                    mol.GetAtom(y)->GetCharge() != 0 || IsAcylCarbon(mol, y))
+                    return false;
+                groups += vrPath_AA(mol, y, barrier);
+            }
+        vrSet core;
+        for (const int a : {c, x, first, second, fourth})
+            core.SetMem(a);
+        if (groups.Intersects(core) || !IsJuniorGroup(mol, groups, first, true) || HasCarboxylicAcid(mol, groups) ||
+            HasCarboxyOrEster(mol, groups))
+            return false;
+        if (n1)
+            *n1 = first;
+        if (chalcogen)
+            *chalcogen = x;
+        return true;
+    }
     const int ylidene = vrOtherAtom(mol, first, second, nullptr);
     if (ylidene < 0 || ElementOf(mol, ylidene) != 6)
         return false;

@@ -5881,7 +5881,7 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         // descriptor in front ("(E)-2-benzylidenehydrazine-1-carbothioamido").
         if (int n1 = -1, chalcogen = -1;
             acyl >= 0 && hydrogens == 1 && SNHydrazoneCarboxamidoCentre(mol, acyl, 0, &n1, &chalcogen, true)) {
-            int ylidene = -1, acyl1 = -1, plain = -1;
+            int ylidene = -1, acyl1 = -1, plain = -1, plain2 = -1;
             for (int k = 0; k < vrNatch(mol, n1); ++k) {
                 const int y = vrAatch(mol, n1, k);
                 if (Order(mol, n1, y) == 2)
@@ -5889,7 +5889,7 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                 else if (ElementOf(mol, y) == 6 && HasDoubleOxygen(mol, y))
                     acyl1 = y;
                 else if (ElementOf(mol, y) == 6)
-                    plain = y;
+                    (plain < 0 ? plain : plain2) = y;
             }
             const std::string ending =
                 ElementOf(mol, chalcogen) == 16 ? "hydrazine-1-carbothioamido" : "hydrazine-1-carboxamido";
@@ -5906,6 +5906,19 @@ bool SNNamedObjectSubstituent::NameGroupForm()
             // An acyl group on nitrogen 1: its acyl word ("2-(pyridine-4-carbonyl)hydrazine-1-carbothioamido").
             if (ylidene < 0 && acyl1 >= 0)
                 return take("2-" + SNAcylWord(mol, acyl1, n1) + ending);
+            // Two carbon groups there: their words in alphabetical order, alike ones multiplied
+            // ("2,2-dimethylhydrazine-1-carboxamido", "2-ethyl-2-methylhydrazine-1-carboxamido").
+            if (std::string a, b, lettersA, lettersB; ylidene < 0 && acyl1 < 0 && plain2 >= 0) {
+                if (!LinkedGroupWord(this, mol, plain, n1, a, &lettersA) ||
+                    !LinkedGroupWord(this, mol, plain2, n1, b, &lettersB))
+                    return false;
+                if (a == b)
+                    return take("2,2-" + (a[0] == '(' ? GetKisMultiplicityPrefix(2) : GetMultiplicityPrefix(2, false)) +
+                                a + ending);
+                if (lettersB < lettersA)
+                    std::swap(a, b);
+                return take("2-" + a + "-2-" + b + ending);
+            }
             // A carbon group there: its substituent word ("2-phenylhydrazine-1-carbothioamido").
             if (std::string groupWord; ylidene < 0 && plain >= 0 && LinkedGroupWord(this, mol, plain, n1, groupWord))
                 return take("2-" + groupWord + ending);

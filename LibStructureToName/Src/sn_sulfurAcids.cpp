@@ -24,6 +24,7 @@
 #include "vrFragInfo.h"
 #include "vrMolToSmiles.h"
 #include "vrMolecule.h"
+#include "vrSymmetry.h"
 
 #include <algorithm>
 #include <array>
@@ -610,7 +611,8 @@ std::string MultipliedSuffixInPlace(const std::string& copyName, size_t groups, 
     return head + "(" + unitSuffix(unit, 1, suffix) + ")";
 }
 
-bool OnlyGroupsJuniorToSulfurAcid(const vrMolecule& mol, const vrSet& taken, bool acid, bool ester = false);
+bool OnlyGroupsJuniorToSulfurAcid(const vrMolecule& mol, const vrSet& taken, bool acid, bool ester = false,
+                                  bool halide = false);
 
 // Whether the alcohol part of a sulfonate ester holds only what its group names as prefixes,
 // all junior to the ester: ring heteroatoms, ethers and acetals, hydroxy, oxo, amino, nitro and
@@ -1599,6 +1601,21 @@ int SeniorOfLikeSulfonylAcids(const vrMolecule& acidA, const vrMolecule& acidB, 
 bool IsJuniorNitrogenGroupAtom(const vrMolecule& mol, int a);
 bool IsHydrazoneNitrogenInGroup(const vrMolecule& mol, int a);
 
+// A unit's kind as alike units share it: its atoms by element, bonds within it and valence (the
+// same ring kind, or chains of one length).
+std::vector<int> UnitKind(const vrMolecule& mol, const vrSet& unit)
+{
+    std::vector<int> k;
+    for (int a = unit.NextMem(-1); a >= 0; a = unit.NextMem(a)) {
+        int ringBonds = 0;
+        for (int j = 0; j < vrNatch(mol, a); ++j)
+            ringBonds += unit.IsMem(vrAatch(mol, a, j)) ? 1 : 0;
+        k.push_back((ElementOf(mol, a) * 16 + ringBonds) * 16 + vrValence(mol, a));
+    }
+    std::sort(k.begin(), k.end());
+    return k;
+}
+
 // Of two unlike sulfonyl halves on the nitrogen n, the index of the one whose sulfonamide is the
 // parent: the senior unit beside its sulfur (a ring before a chain, the senior ring system, the
 // longer chain), then of alike units the one with more prefixes on it. -1 where they tie.
@@ -1624,19 +1641,8 @@ int SeniorSulfonylHalf(const vrMolecule& mol, const std::vector<int>& sulfurs, i
     }
     if (const int senior = SNSeniorGroupUnit(mol, units); senior >= 0)
         return senior;
-    // Alike units: the same ring kind (by elements, bonds and size) or chains of one length.
-    auto kind = [&](const vrSet& unit) {
-        std::vector<int> k;
-        for (int a = unit.NextMem(-1); a >= 0; a = unit.NextMem(a)) {
-            int ringBonds = 0;
-            for (int j = 0; j < vrNatch(mol, a); ++j)
-                ringBonds += unit.IsMem(vrAatch(mol, a, j)) ? 1 : 0;
-            k.push_back((ElementOf(mol, a) * 16 + ringBonds) * 16 + vrValence(mol, a));
-        }
-        std::sort(k.begin(), k.end());
-        return k;
-    };
-    if (units[0].ring != units[1].ring || kind(units[0].atoms) != kind(units[1].atoms) || prefixes[0] == prefixes[1])
+    if (units[0].ring != units[1].ring || UnitKind(mol, units[0].atoms) != UnitKind(mol, units[1].atoms) ||
+        prefixes[0] == prefixes[1])
         return -1;
     return prefixes[0] > prefixes[1] ? 0 : 1;
 }
@@ -2095,10 +2101,11 @@ bool NameNitrogenLinkedSulfonamides(const vrMolecule& mol, const std::vector<Sul
 }
 
 bool NameSulfurAcidFromCation(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name,
-                              bool anyGroups = false);
+                              bool anyGroups = false, const vrSet* prefixGroups = nullptr);
 bool OnlyUnchargedBesides(const vrMolecule& mol, const vrSet& taken);
 bool NameSulfonicAcidsOnUnlikeUnits(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name,
                                     bool anyGroups);
+bool NameSulfonamidesOnUnlikeUnits(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name);
 bool NameSulfonateIminiumInnerSalt(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name);
 
 }  // namespace
@@ -2388,14 +2395,14 @@ bool SNIsCarbonSulfinylOrSulfonyl(const vrMolecule& mol, int s)
 namespace {
 
 void GroupsOnAmideNitrogen(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, vrSet& nGroups,
-                           std::vector<int>& nStarts);
+                           std::vector<int>& nStarts, const vrSet* prefixGroups = nullptr);
 
 // `GroupsOnAmideNitrogen`, false where a group there has no N-prefix.
 bool AmideNitrogenGroupsNamed(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, vrSet& nGroups,
-                              std::vector<int>& nStarts)
+                              std::vector<int>& nStarts, const vrSet* prefixGroups = nullptr)
 {
     try {
-        GroupsOnAmideNitrogen(mol, groups, nGroups, nStarts);
+        GroupsOnAmideNitrogen(mol, groups, nGroups, nStarts, prefixGroups);
     } catch (const SNException& e) {
         if (e.m_code == 1240)
             throw;
@@ -2589,6 +2596,8 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
             }
         }
         if (e.m_code != 1240 && NameSulfurAcidFromCarboxylicCopy(mol, groups, name))
+            return true;
+        if (e.m_code != 1240 && NameSulfonamidesOnUnlikeUnits(mol, groups, name))
             return true;
         throw;
     }
@@ -2898,9 +2907,10 @@ bool IsAzoOrRingSulfurOxoInGroup(const vrMolecule& mol, int a)
 }
 
 // The groups on a substituted amide nitrogen, named apart as N-prefixes: hydrocarbon groups and
-// those holding only groups the sulfonamide outranks, each with the atom it starts from.
+// those holding only groups the sulfonamide outranks, each with the atom it starts from. The
+// atoms of `prefixGroups` are sulfonamides of junior units, which the N-prefixes cite too.
 void GroupsOnAmideNitrogen(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, vrSet& nGroups,
-                           std::vector<int>& nStarts)
+                           std::vector<int>& nStarts, const vrSet* prefixGroups)
 {
     for (const SulfurGroup& g : groups) {
         if (!g.substituted)
@@ -2920,6 +2930,7 @@ void GroupsOnAmideNitrogen(const vrMolecule& mol, const std::vector<SulfurGroup>
             const int sulfanyl = IsSulfanylOnAmideNitrogen(mol, g.link, c) ? c : -1;
             for (int a = part.NextMem(-1); a >= 0 && !nitroso; a = part.NextMem(a))
                 if (const int e = ElementOf(mol, a); a != sulfanyl && e != 1 && e != 6 && !IsHalogen(e) &&
+                    !(prefixGroups && prefixGroups->IsMem(a)) &&
                     !(vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a)) && !IsJuniorPrefixAtom(mol, a) &&
                     !SulfanylLinkInNitrogenGroup(mol, a) && !IsJuniorNitrogenGroupAtom(mol, a) &&
                     !IsHydrazoneNitrogenInGroup(mol, a) && !IsImineNitrogenInGroup(mol, a) &&
@@ -3169,6 +3180,51 @@ vrSet ParentUnitOf(const vrMolecule& mol, int c)
     return unit;
 }
 
+// The carbon a sulfur group sits on, -1 where there is none.
+int SulfurGroupCarbon(const vrMolecule& mol, const SulfurGroup& g)
+{
+    for (int k = 0; k < vrNatch(mol, g.sulfur); ++k)
+        if (ElementOf(mol, vrAatch(mol, g.sulfur, k)) == 6)
+            return vrAatch(mol, g.sulfur, k);
+    return -1;
+}
+
+// The sulfur groups split by the unit of their carbons (`ParentUnitOf`), in the order the groups
+// are met: each unit with its groups and the atoms of the others. False where a group sits on no
+// carbon or one unit holds them all.
+struct UnitOfSulfurGroups {
+    SNGroupUnit unit;
+    std::vector<SulfurGroup> groups;
+    vrSet others;
+};
+bool SulfurGroupsByUnit(const vrMolecule& mol, const std::vector<SulfurGroup>& groups,
+                        std::vector<UnitOfSulfurGroups>& units)
+{
+    for (const SulfurGroup& g : groups) {
+        const int c = SulfurGroupCarbon(mol, g);
+        if (c < 0)
+            return false;
+        const vrSet atoms = ParentUnitOf(mol, c);
+        if (std::any_of(units.begin(), units.end(), [&](const auto& u) { return u.unit.atoms == atoms; }))
+            continue;
+        UnitOfSulfurGroups u;
+        u.unit.atoms = atoms;
+        u.unit.ring = vrIsAtomInRing(mol, c);
+        for (const SulfurGroup& h : groups)
+            if (atoms.IsMem(SulfurGroupCarbon(mol, h))) {
+                u.groups.push_back(h);
+            } else {
+                u.others.SetMem(h.sulfur);
+                u.others += h.extra;
+            }
+        if (u.groups.size() == groups.size())
+            return false;
+        u.unit.groups = static_cast<int>(u.groups.size());
+        units.push_back(std::move(u));
+    }
+    return true;
+}
+
 // Sulfonic acids on unlike units, which the cation copy of them all cannot name: the senior unit
 // holding them is the parent (the most of them, a ring system before a chain, the senior ring
 // system or the longer chain), the sulfonic acids elsewhere its "sulfo" prefixes. A tie is left
@@ -3176,41 +3232,97 @@ vrSet ParentUnitOf(const vrMolecule& mol, int c)
 bool NameSulfonicAcidsOnUnlikeUnits(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name,
                                     bool anyGroups)
 {
-    if (groups.size() < 2 || groups[0].oxo != 2 || groups[0].amide || groups[0].hydrazide || groups[0].halogen != 0)
+    std::vector<UnitOfSulfurGroups> units;
+    if (groups.size() < 2 || groups[0].oxo != 2 || groups[0].amide || groups[0].hydrazide || groups[0].halogen != 0 ||
+        !SulfurGroupsByUnit(mol, groups, units))
         return false;
-    auto carbonOf = [&](const SulfurGroup& g) {
-        for (int k = 0; k < vrNatch(mol, g.sulfur); ++k)
-            if (ElementOf(mol, vrAatch(mol, g.sulfur, k)) == 6)
-                return vrAatch(mol, g.sulfur, k);
-        return -1;
-    };
     // The units whose acids alone name: the senior of them is the parent (`SNSeniorGroupUnit`).
-    std::vector<vrSet> tried;
     std::vector<SNGroupUnit> named;
     std::vector<std::string> names;
-    for (const SulfurGroup& g : groups) {
-        const int c = carbonOf(g);
-        if (c < 0)
-            return false;
-        const vrSet unit = ParentUnitOf(mol, c);
-        if (std::find(tried.begin(), tried.end(), unit) != tried.end())
-            continue;
-        tried.push_back(unit);
-        std::vector<SulfurGroup> subset;
-        for (const SulfurGroup& h : groups)
-            if (unit.IsMem(carbonOf(h)))
-                subset.push_back(h);
-        if (subset.size() == groups.size())
-            return false;
+    for (const UnitOfSulfurGroups& u : units) {
         std::string candidate;
-        if (!NameSulfurAcidFromCation(mol, subset, candidate, anyGroups))
+        if (!NameSulfurAcidFromCation(mol, u.groups, candidate, anyGroups))
             continue;
-        named.push_back({unit, vrIsAtomInRing(mol, c), static_cast<int>(subset.size())});
+        named.push_back(u.unit);
         names.push_back(std::move(candidate));
     }
     const int senior = SNSeniorGroupUnit(mol, named);
     if (senior < 0)
         return false;
+    name = names[static_cast<size_t>(senior)];
+    return true;
+}
+
+// Sulfonamides on unlike units, at least one of them substituted, which the copies of them all
+// cannot name: the senior unit's are the suffixes, the others its prefixes, also inside its
+// N-prefixes ("N-(3-(N-(1,2-oxazol-3-yl)sulfamoyl)pyridin-4-yl)...-6-sulfonamide"). The senior
+// unit holds the most of them, then a ring system before a chain, the senior ring system or the
+// longer chain (`SNSeniorGroupUnit`); of alike units, the one with more prefixes. A tie is left
+// unnamed.
+bool NameSulfonamidesOnUnlikeUnits(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name)
+{
+    std::vector<UnitOfSulfurGroups> units;
+    if (groups.size() < 2 || !groups[0].amide || groups[0].hydrazide || groups[0].halogen != 0 ||
+        std::none_of(groups.begin(), groups.end(), [](const SulfurGroup& g) { return g.substituted; }) ||
+        !SulfurGroupsByUnit(mol, groups, units))
+        return false;
+    std::vector<SNGroupUnit> named;
+    std::vector<int> prefixes;
+    std::vector<std::string> names;
+    for (const UnitOfSulfurGroups& u : units) {
+        std::string candidate;
+        if (!NameSulfurAcidFromCation(mol, u.groups, candidate, false, &u.others))
+            continue;
+        // The prefixes the unit and its amide nitrogens carry.
+        int count = 0;
+        vrSet own;
+        for (const SulfurGroup& h : u.groups)
+            own.SetMem(h.sulfur);
+        const vrSet& atoms = u.unit.atoms;
+        for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+            for (int k = 0; k < vrNatch(mol, a); ++k)
+                if (const int x = vrAatch(mol, a, k); !own.IsMem(x) && !atoms.IsMem(x) && ElementOf(mol, x) != 1)
+                    ++count;
+        for (const SulfurGroup& h : u.groups)
+            for (int k = 0; k < vrNatch(mol, h.link); ++k)
+                if (const int x = vrAatch(mol, h.link, k); x != h.sulfur && ElementOf(mol, x) != 1)
+                    ++count;
+        named.push_back(u.unit);
+        prefixes.push_back(count);
+        names.push_back(std::move(candidate));
+    }
+    int senior = SNSeniorGroupUnit(mol, named);
+    if (senior < 0 && named.size() >= 2) {
+        // Alike units with the most groups: the one with the most prefixes, where one has more.
+        const int most = std::max_element(named.begin(), named.end(), [](const auto& x, const auto& y) {
+                             return x.groups < y.groups;
+                         })->groups;
+        std::vector<size_t> left;
+        for (size_t i = 0; i < named.size(); ++i)
+            if (named[i].groups == most &&
+                (left.empty() ||
+                 (named[i].ring == named[left[0]].ring &&
+                  UnitKind(mol, named[i].atoms) == UnitKind(mol, named[left[0]].atoms))))
+                left.push_back(i);
+        const size_t alikeCount = static_cast<size_t>(
+            std::count_if(named.begin(), named.end(), [&](const SNGroupUnit& u) { return u.groups == most; }));
+        if (left.size() >= 2 && left.size() == alikeCount) {
+            std::sort(left.begin(), left.end(), [&](size_t x, size_t y) { return prefixes[x] > prefixes[y]; });
+            if (prefixes[left[0]] > prefixes[left[1]])
+                senior = static_cast<int>(left[0]);
+        }
+    }
+    if (senior < 0)
+        return false;
+    // Alike units on a link have a multiplied name, not one unit's.
+    const vrSymmetry* symmetry = mol.GetSymmetry(0, 0);
+    if (!symmetry)
+        return false;
+    for (const SulfurGroup& g : groups)
+        for (const SulfurGroup& h : groups)
+            if (named[static_cast<size_t>(senior)].atoms.IsMem(SulfurGroupCarbon(mol, g)) && g.sulfur != h.sulfur &&
+                symmetry->AtomsOrbitNumber(g.sulfur) == symmetry->AtomsOrbitNumber(h.sulfur))
+                return false;
     name = names[static_cast<size_t>(senior)];
     return true;
 }
@@ -3225,7 +3337,7 @@ bool OnlyUnchargedBesides(const vrMolecule& mol, const vrSet& taken)
     return true;
 }
 
-bool OnlyGroupsJuniorToSulfurAcid(const vrMolecule& mol, const vrSet& taken, bool acid, bool ester)
+bool OnlyGroupsJuniorToSulfurAcid(const vrMolecule& mol, const vrSet& taken, bool acid, bool ester, bool halide)
 {
     for (int a = 0; a < mol.GetNA(); ++a) {
         if (taken.IsMem(a))
@@ -3236,7 +3348,7 @@ bool OnlyGroupsJuniorToSulfurAcid(const vrMolecule& mol, const vrSet& taken, boo
             return false;
         if (e != 6)
             continue;
-        int doubleChalcogens = 0, singleHetero = 0, singleChalcogens = 0, acidHydroxy = 0;
+        int doubleChalcogens = 0, singleHetero = 0, singleChalcogens = 0, singleHalogens = 0, acidHydroxy = 0;
         for (int k = 0; k < vrNatch(mol, a); ++k) {
             const int x = vrAatch(mol, a, k);
             const int ex = ElementOf(mol, x);
@@ -3247,6 +3359,7 @@ bool OnlyGroupsJuniorToSulfurAcid(const vrMolecule& mol, const vrSet& taken, boo
             else if (order == 1 && (chalcogen || ex == 7 || IsHalogen(ex)) && !IsParentHeteroatom(mol, x)) {
                 ++singleHetero;
                 singleChalcogens += chalcogen ? 1 : 0;
+                singleHalogens += IsHalogen(ex) ? 1 : 0;
                 if (chalcogen &&
                     (HydrogenCount(mol, x) > 0 || mol.GetAtom(x)->GetCharge() < 0 ||
                      (HeavyNeighbourCount(mol, x) == 2 && ElementOf(mol, x) == 8 && [&] {
@@ -3261,11 +3374,15 @@ bool OnlyGroupsJuniorToSulfurAcid(const vrMolecule& mol, const vrSet& taken, boo
         }
         if (doubleChalcogens > 0 && acidHydroxy > 0)
             return false;
-        // Esters, acid halides, amides and anhydrides of carbon acids outrank sulfonyl halides
-        // and sulfonamides; beside a sulfonate ester only the esters and anhydrides do (and
-        // carbamates, whose ester is left to other roads), the amides and halides are its
-        // prefixes ("4-carbamoylphenyl methanesulfonate").
-        if (!acid && doubleChalcogens > 0 && (ester ? singleChalcogens : singleHetero) > 0)
+        // Esters, acid halides, amides and anhydrides of carbon acids outrank sulfonamides; beside
+        // a sulfonyl halide the esters, anhydrides and acid halides do, the amides are its
+        // prefixes ("4-carbamoylbenzene-1-sulfonyl chloride"); beside a sulfonate ester only the
+        // esters and anhydrides do (and carbamates, whose ester is left to other roads), the
+        // amides and halides are its prefixes ("4-carbamoylphenyl methanesulfonate").
+        if (!acid && doubleChalcogens > 0 &&
+            (ester        ? singleChalcogens
+                 : halide ? singleChalcogens + singleHalogens
+                          : singleHetero) > 0)
             return false;
     }
     return true;
@@ -3304,7 +3421,7 @@ std::string SuffixInPlaceOfAminium(const std::string& cationName, size_t groups,
 }
 
 bool NameSulfurAcidFromCation(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name,
-                              bool anyGroups)
+                              bool anyGroups, const vrSet* prefixGroups)
 {
     vrSet taken;
     for (const SulfurGroup& g : groups) {
@@ -3317,13 +3434,14 @@ bool NameSulfurAcidFromCation(const vrMolecule& mol, const std::vector<SulfurGro
     // the cation copy ("N-ethyl-2-oxo-N,1,2-triphenylethane-1-sulfonamide").
     vrSet nGroups;
     std::vector<int> nStarts;
-    if (!AmideNitrogenGroupsNamed(mol, groups, nGroups, nStarts))
+    if (!AmideNitrogenGroupsNamed(mol, groups, nGroups, nStarts, prefixGroups))
         return false;
     taken += nGroups;
     const bool acid = !groups[0].amide && !groups[0].hydrazide && groups[0].halogen == 0;
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
         vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA() ||
-        !(anyGroups ? OnlyUnchargedBesides(mol, taken) : OnlyGroupsJuniorToSulfurAcid(mol, taken, acid)))
+        !(anyGroups ? OnlyUnchargedBesides(mol, taken)
+                    : OnlyGroupsJuniorToSulfurAcid(mol, taken, acid, false, groups[0].halogen != 0)))
         return false;
     vrSet kept;
     kept.FillRange(0, mol.GetNA() - 1);

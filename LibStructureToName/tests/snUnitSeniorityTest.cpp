@@ -77,4 +77,81 @@ TEST_F(SNUnitSeniorityTest, WordsInFrontCiteTheirOwnLoneDescriptor)
     ExpectNamesReadBack(cases);
 }
 
+// Substituted sulfonamides on unlike units: the senior unit's are the suffixes, the others its
+// prefixes, inside its N-prefixes too. A heterocycle before a benzene ring, more rings, and of
+// alike units the one with more prefixes; a tie in all of these is left unnamed.
+TEST_F(SNUnitSeniorityTest, SulfonamidesOnUnlikeUnitsStandOnTheSeniorUnit)
+{
+    const snkit::NameCase cases[] = {
+        {"Cc1noc(C)c1S(=O)(=O)Nc1csc(NS(=O)(=O)c2ccc(F)c(F)c2)n1",
+         "<i>N</i>-(2-((3,4-difluorobenzene-1-sulfonyl)amino)thiazol-4-yl)-3,5-dimethylisoxazole-4-sulfonamide"},
+        {"O=c1[nH]c2ccc(S(=O)(=O)Nc3ccncc3S(=O)(=O)Nc3ccon3)cc2s1",
+         "<i>N</i>-(3-((isoxazol-3-yl)sulfamoyl)pyridin-4-yl)-2-oxo-2,3-dihydro-1,3-benzothiazole-6-sulfonamide"},
+        {"O=S(=O)(Nc1cccc(NS(=O)(=O)c2ccco2)c1)c1ccsc1",
+         "<i>N</i>-(3-((thiophene-3-sulfonyl)amino)phenyl)furan-2-sulfonamide"},
+        {"Cc1ccc(F)cc1S(=O)(=O)Nc1ccc2nc(NS(=O)(=O)c3c(C)c(C)c(C)c(C)c3C)sc2c1",
+         "<i>N</i>-(6-((5-fluoro-2-methylbenzene-1-sulfonyl)amino)-1,3-benzothiazol-2-yl)-2,3,4,5,6-"
+         "pentamethylbenzene-1-sulfonamide"},
+        {"C[C@@H](CNS(=O)(=O)c1ccccc1)NS(=O)(=O)c1cccnc1",
+         "(<i>S</i>)-<i>N</i>-(1-((benzenesulfonyl)amino)propan-2-yl)pyridine-3-sulfonamide"},
+    };
+    ExpectNamesReadBack(cases);
+    EXPECT_EQ(Name("C[C@@H](NS(=O)(=O)c1ccc(F)cc1)N(C)S(=O)(=O)c1ccccc1"),
+              snkit::Refused("a sulfonic, sulfinic or sulfuric acid group in this arrangement"));
+}
+
+// Semicarbazides on several hydrazines: each centre is tried with the others as prefixes inside
+// its groups, and the oxygen parent with the most prefixes, then the lowest locants, names the
+// molecule. A thio parent is none while an oxygen centre is left unnamed, and alike units on a
+// link, whose name is a multiplied one, are left to that road.
+TEST_F(SNUnitSeniorityTest, SemicarbazidesOnSeveralHydrazinesStandOnTheSeniorCentre)
+{
+    const snkit::NameCase cases[] = {
+        {"CNNC(=O)N[C@@H](C)NC(=O)NN", "(<i>S</i>)-4-(1-((hydrazinecarbonyl)amino)ethyl)-1-methylsemicarbazide"},
+        {"CCNNC(=S)Nc1nc2ccc(NC(=O)NNc3ccccc3)cc2s1",
+         "4-(2-(2-ethylhydrazine-1-carbothioamido)-1,3-benzothiazol-6-yl)-1-phenylsemicarbazide"},
+        {"CNNC(=O)Nc1ccc2nc(NC(=O)NN(C)C)sc2c1",
+         "1,1-dimethyl-4-(6-(2-methylhydrazine-1-carboxamido)-1,3-benzothiazol-2-yl)semicarbazide"},
+        {"N#CCCNNC(=S)Nc1ccnc(NC(=S)NNCCC#N)c1",
+         "1-(2-cyanoethyl)-4-(2-(2-(2-cyanoethyl)hydrazine-1-carbothioamido)pyridin-4-yl)thiosemicarbazide"},
+    };
+    ExpectNamesReadBack(cases);
+    for (const char* smiles : {"NNC(=O)Nc1ccc(NC(=O)NN)cc1", "CNC(=S)NNC(=O)Nc1ccc2nc(NC(=O)NNC(=S)NC)sc2c1"})
+        EXPECT_EQ(Name(smiles), snkit::Refused("a urea, thiourea, guanidine or semicarbazide with these substituents"))
+            << smiles;
+}
+
+// A sulfonamide outranks a semicarbazide, which is its hydrazine-1-carboxamido prefix also with
+// two carbon groups on the far nitrogen, alike ones multiplied, unlike ones in alphabetical order
+// (no more "(2,2-dimethylhydrazinyl)(...amino)methanone", a ketone's name).
+TEST_F(SNUnitSeniorityTest, ASemicarbazideWithTwoGroupsOnItsHydrazineIsASulfonamidesPrefix)
+{
+    const snkit::NameCase cases[] = {
+        {"CN(C)NC(=O)Nc1cccc(S(N)(=O)=O)c1", "3-(2,2-dimethylhydrazine-1-carboxamido)benzene-1-sulfonamide"},
+        {"CCN(C)NC(=O)Nc1cccc(S(N)(=O)=O)c1", "3-(2-ethyl-2-methylhydrazine-1-carboxamido)benzene-1-sulfonamide"},
+        {"CN(C)NC(=S)Nc1cccc(S(N)(=O)=O)c1", "3-(2,2-dimethylhydrazine-1-carbothioamido)benzene-1-sulfonamide"},
+        {"CN(C)NC(=O)Nc1cccc(S(=O)(=O)N[C@H]2CCCO2)c1",
+         "(<i>R</i>)-3-(2,2-dimethylhydrazine-1-carboxamido)-<i>N</i>-(oxolan-2-yl)benzene-1-sulfonamide"},
+        {"CN(C)NC(=O)Nc1ccc(C(=O)O)cc1", "4-(2,2-dimethylhydrazine-1-carboxamido)benzoic acid"},
+    };
+    ExpectNamesReadBack(cases);
+    // Without a senior group the semicarbazide stays the parent.
+    EXPECT_EQ(Name("CN(C)NC(=O)Nc1ccccc1"), "1,1-dimethyl-4-phenylsemicarbazide");
+}
+
+// A sulfonyl or sulfinyl halide outranks carboxamides and ureas, its carbamoyl, amido and
+// carbamoylamino prefixes; a carboxylic ester or acid halide outranks it.
+TEST_F(SNUnitSeniorityTest, ASulfonylHalideOutranksTheAmidesBesideIt)
+{
+    const snkit::NameCase cases[] = {
+        {"NC(=O)c1ccc(S(=O)(=O)Cl)cc1", "4-carbamoylbenzene-1-sulfonyl chloride"},
+        {"CNC(=O)Nc1ccc(S(=O)(=O)Cl)cc1", "4-((methylcarbamoyl)amino)benzene-1-sulfonyl chloride"},
+        {"NC(=O)c1ccc(S(=O)(=O)F)cc1", "4-carbamoylbenzene-1-sulfonyl fluoride"},
+        {"CC(=O)N[C@@H](C)c1ccc(S(=O)(=O)Cl)cc1", "(<i>S</i>)-4-(1-acetamidoethyl)benzene-1-sulfonyl chloride"},
+        {"COC(=O)c1ccc(S(=O)(=O)Cl)cc1", "methyl 4-(chlorosulfonyl)benzoate"},
+        {"ClC(=O)c1ccc(S(=O)(=O)Cl)cc1", "4-(chlorosulfonyl)benzoyl chloride"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace
