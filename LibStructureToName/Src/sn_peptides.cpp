@@ -52,11 +52,10 @@ thread_local bool g_substitutedAminoAcidCopy = false;
 thread_local int g_residueCopyDepth = -1;
 thread_local int g_componentDepth = -1;
 
-// A residue word's own prefixes as the reader takes them back: one group, at one locant, and for
-// a residue after the first one on the side chain's oxygen or sulfur or tryptophan's ring nitrogen
-// (the amino nitrogen there is the peptide bond's), or on the last residue's amino nitrogen with
-// `lastNitrogen`.
-bool ReadableResidueHead(const std::string& head, bool first, bool lastNitrogen = false)
+// A residue word's own prefixes as the reader takes them back: one group, at one locant, on the
+// side chain's oxygen or sulfur, on tryptophan's ring nitrogen (proline's: "1-"), or with
+// `nitrogenGroup` on the residue's alpha amino nitrogen.
+bool ReadableResidueHead(const std::string& head, bool nitrogenGroup)
 {
     if (head.empty())
         return true;
@@ -71,7 +70,8 @@ bool ReadableResidueHead(const std::string& head, bool first, bool lastNitrogen 
     // residue only).
     if (head.rfind("<i>O</i>-", 0) == 0 || head.rfind("<i>S</i>-", 0) == 0 || head.rfind("1-", 0) == 0)
         return true;
-    return (first && head.rfind("<i>N</i>-", 0) == 0) || (lastNitrogen && head.rfind("<i>N</i>-", 0) == 0);
+    // Lysine's alpha nitrogen beside its side chain's.
+    return nitrogenGroup && (head.rfind("<i>N</i>-", 0) == 0 || head.rfind("<i>N</i><sup>2</sup>-", 0) == 0);
 }
 
 // A peptide bond: the acyl carbon and the amide nitrogen it is joined to, and the residue's alpha
@@ -638,7 +638,9 @@ bool SNNamePeptide(const vrMolecule& mol, std::string& name, int& residues)
                               head, marker, word) ||
             !sideChainPrefix(sideChain, word, marker))
             return false;
-        if (!ReadableResidueHead(head, i == 0 && text.empty()))
+        // The first residue's amino nitrogen holds at most one group; a later one's holds the
+        // peptide bond and its own group ("<i>L</i>-alanyl-<i>N</i>-methyl-<i>L</i>-alanyl").
+        if (!ReadableResidueHead(head, i > 0 || text.empty()))
             return false;
         heads = heads || !head.empty();
         // Beside an N-terminal group a side chain's group is cited in alphabetical order with it
@@ -695,18 +697,11 @@ bool SNNamePeptide(const vrMolecule& mol, std::string& name, int& residues)
                 return IsLastResidueWord(w);
             return w.size() > 3 && w.compare(w.size() - 3, 3, "ate") == 0 && AcidOfWord(w) != w;
         };
-        // A group other than an acyl one on the last residue's amino nitrogen, beside the peptide
-        // bond, is read back on it ("<i>L</i>-alanyl-<i>N</i>-methyl-<i>L</i>-alanine").
-        bool alkylated = true;
-        {
-            const PeptideBond& link = links[static_cast<size_t>(in[p])];
-            for (int k = 0; k < vrNatch(mol, link.nitrogen); ++k)
-                if (const int x = vrAatch(mol, link.nitrogen, k);
-                    x != link.carbon && ElementOf(mol, x) == 6 && HasOneOxo(mol, x))
-                    alkylated = false;
-        }
+        // A group on the last residue's amino nitrogen, beside the peptide bond, is read back on
+        // it ("<i>L</i>-alanyl-<i>N</i>-methyl-<i>L</i>-alanine", "<i>L</i>-alanyl-<i>N</i>-acetyl-<i>L</i>-alanine");
+        // before an ester's word a numbered nitrogen's group would be read on the side chain's.
         if (!SplitResidueName(acid, lastWord, head, marker, word) || !sideChainPrefix(sideChain, word, marker) ||
-            !ReadableResidueHead(head, order.size() == 1, alkylated))
+            !ReadableResidueHead(head, true) || (!esterWords.empty() && head.rfind("<i>N</i><sup>", 0) == 0))
             return false;
         heads = heads || !head.empty();
         // Beside a residue word with a Greek letter the reader places the groups' prefixes
@@ -961,8 +956,9 @@ std::string ResidueWordOf(const std::string& acid, bool heads)
         // Glycine alone has no configuration to state.
         if ((marker.empty() && word.acid != "glycine") || (!marker.empty() && word.acid == "glycine"))
             continue;
-        // Prefixes of the residue's own groups are cited in a peptide's residue words only.
-        if ((!head.empty() && (head.back() != '-' || !heads)) || CitesDescriptors(head))
+        // Prefixes of the residue's own groups are cited in a peptide's residue words only, set
+        // off by a hyphen before a marker and joined to glycine's word ("<i>N</i>-methylglycyl").
+        if ((!head.empty() && ((head.back() == '-') == marker.empty() || !heads)) || CitesDescriptors(head))
             continue;
         return head + marker + word.acyl;
     }
@@ -1554,8 +1550,9 @@ bool SNNameSubstitutedAminoAcid(const vrMolecule& mol, std::string& name)
         if ((ChargeOf(mol, a) != 0 && a != end) || mol.GetAtom(a)->GetMassNumber() != 0)
             return false;
     const bool anion = end >= 0 && ChargeOf(mol, end) != 0;
-    // Peptides are named residue by residue.
-    if (acidCarbon < 0 || SNArePeptidesFound(mol))
+    // Peptides are named residue by residue; the amino acid's own amide is its word's
+    // ("<i>N</i>-acetyl-<i>L</i>-alaninamide").
+    if (acidCarbon < 0 || !FindPeptideBonds(mol, false).empty())
         return false;
 
     // The amino acid's atoms, from its carboxy carbon; what a heteroatom carries away from them

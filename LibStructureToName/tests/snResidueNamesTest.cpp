@@ -275,9 +275,9 @@ TEST_F(SNResidueNamesTest, ResiduesWithoutReadableWordsStaySystematic)
     }
 }
 
-// An amino acid whose heteroatoms carry groups keeps its retained name, each group cited at its
-// heteroatom: N for the amino group, N2 and N6 on lysine, O and S on the side chain, 1 on
-// proline's ring nitrogen; a group the retained name holds stays in it (methionine).
+// An amino acid whose heteroatoms carry groups keeps its retained name, as its acid or amide, each
+// group cited at its heteroatom: N for the amino group, N2 and N6 on lysine, O and S on the side
+// chain, 1 on proline's ring nitrogen; a group the retained name holds stays in it (methionine).
 TEST_F(SNResidueNamesTest, SubstitutedAminoAcidsKeepTheirRetainedNames)
 {
     const WordCase cases[] = {
@@ -295,6 +295,11 @@ TEST_F(SNResidueNamesTest, SubstitutedAminoAcidsKeepTheirRetainedNames)
         {"CN[C@H](CC(=O)O)C(=O)O", "<i>N</i>-methyl-<i>D</i>-aspartic acid"},
         // Tryptophan's ring nitrogen is the indole's 1.
         {"Cn1cc(C[C@H](N)C(=O)O)c2ccccc21", "1-methyl-<i>L</i>-tryptophan"},
+        // The amino acid's own amide keeps its word.
+        {"CC(=O)N[C@@H](C)C(N)=O", "<i>N</i>-acetyl-<i>L</i>-alaninamide"},
+        {"CNCC(N)=O", "<i>N</i>-methylglycinamide"},
+        {"CC(C)(C)OC(=O)N[C@H](Cc1ccccc1)C(N)=O", "<i>N</i>-(<i>tert</i>-butoxycarbonyl)-<i>D</i>-phenylalaninamide"},
+        {"COC[C@H](N)C(N)=O", "<i>O</i>-methyl-<i>L</i>-serinamide"},
     };
     ExpectWordsReadBack(cases);
     // A group holding a group of its own that another road names from a copy, one with a centre
@@ -330,16 +335,23 @@ TEST_F(SNResidueNamesTest, PeptidesCiteTheGroupsOfTheirResidues)
         {"CC(=O)N[C@@H](COC)C(=O)N[C@@H](C)C(=O)O", "<i>N</i>-acetyl-<i>O</i>-methyl-<i>L</i>-seryl-<i>L</i>-alanine"},
         {"C[C@H](N)C(=O)N[C@@H](Cc1cn(C)c2ccccc12)C(=O)N[C@@H](C)C(=O)O",
          "<i>L</i>-alanyl-1-methyl-<i>L</i>-tryptophyl-<i>L</i>-alanine"},
-        // An alkyl group on the last residue's nitrogen, beside the peptide bond.
+        // A group on a later residue's amino nitrogen, beside the peptide bond: alkyl or acyl,
+        // on a middle or the last residue, lysine's alpha nitrogen by its number.
         {"C[C@H](N)C(=O)N(C)[C@@H](C)C(=O)O", "<i>L</i>-alanyl-<i>N</i>-methyl-<i>L</i>-alanine"},
+        {"C[C@H](N)C(=O)N(C)[C@@H](C)C(=O)N[C@@H](C)C(=O)O",
+         "<i>L</i>-alanyl-<i>N</i>-methyl-<i>L</i>-alanyl-<i>L</i>-alanine"},
+        {"C[C@H](N)C(=O)N(C(C)=O)[C@@H](C)C(=O)O", "<i>L</i>-alanyl-<i>N</i>-acetyl-<i>L</i>-alanine"},
+        {"CC(=O)NCC(=O)N(Cc1ccccc1)CC(=O)NCC(N)=O", "<i>N</i>-acetylglycyl-<i>N</i>-benzylglycylglycinamide"},
+        {"NCC(=O)N(C)[C@@H](CCCCN)C(=O)N[C@@H](C)C(=O)O",
+         "glycyl-<i>N</i><sup>2</sup>-methyl-<i>L</i>-lysyl-<i>L</i>-alanine"},
+        {"COC(=O)[C@H](C)NC(=O)CN(C)C(=O)[C@H](C)N", "methyl <i>L</i>-alanyl-<i>N</i>-methylglycyl-<i>L</i>-alaninate"},
     };
     ExpectWordsReadBack(cases);
-    // Not named so: a group on the amino nitrogen of a middle residue or an acyl group on the last
-    // one's (read back elsewhere), and a second group on the first residue's nitrogen beside a
-    // side chain's.
+    // Not named so: a second group on the first residue's nitrogen beside a side chain's, and
+    // before an ester's word a numbered nitrogen's group on the last residue (read back on the
+    // side chain's nitrogen).
     for (const char* smiles :
-         {"C[C@H](N)C(=O)N(C)[C@@H](C)C(=O)N[C@@H](C)C(=O)O", "C[C@H](N)C(=O)N(C(C)=O)[C@@H](C)C(=O)O",
-          "CC(=O)N(C)[C@@H](COC)C(=O)N[C@@H](C)C(=O)O"}) {
+         {"CC(=O)N(C)[C@@H](COC)C(=O)N[C@@H](C)C(=O)O", "COC(=O)[C@H](CCCCN)N(C(C)=O)C(=O)[C@H](C)NC(=O)CN"}) {
         const std::string name = Name(smiles);
         EXPECT_EQ(name.find("<i>O</i>-"), std::string::npos) << smiles << " as " << name;
         EXPECT_EQ(name.find("-<i>N</i>-"), std::string::npos) << smiles << " as " << name;
