@@ -1434,12 +1434,16 @@ int AlphaAminoAcidCarbon(const vrMolecule& mol, int& end)
 
 // The copy of the amino acid's atoms `core` named as a retained amino acid alone, its acid, amide
 // or ester ("<i>L</i>-tyrosine", "glycine", "<i>L</i>-alaninamide", "methyl <i>L</i>-alaninate"):
-// the ester's words, the marker and the word; false for any other name.
+// the ester's words, the marker and the word; false for any other name. `neutralOxygen`, a
+// carboxylate's oxygen, is named as the acid's.
 bool NameAminoAcidCore(const vrMolecule& mol, const vrSet& core, bool anion, std::string& esterWords,
-                       std::string& marker, std::string& word)
+                       std::string& marker, std::string& word, int neutralOxygen = -1)
 {
     std::vector<int> molToCopy;
-    const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, core, {}, &molToCopy);
+    SNElementChanges changes;
+    if (neutralOxygen >= 0)
+        changes.emplace_back(neutralOxygen, 8);
+    const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, core, changes, &molToCopy);
     if (!SNCopyKeepsStereo(mol, *copy, molToCopy, &core))
         return false;
     std::string acid;
@@ -1582,14 +1586,55 @@ bool SNNameSubstitutedAminoAcid(const vrMolecule& mol, std::string& name)
             stack.push_back(x);
         }
     }
-    if (groups.empty())
-        return false;
     const struct CopyGuard {
         CopyGuard() { g_substitutedAminoAcidCopy = true; }
         ~CopyGuard() { g_substitutedAminoAcidCopy = false; }
     } guard;
+    // A half ester of aspartic or glutamic acid names its ester group with the locant of its
+    // carboxy group and the other one's hydrogen ("4-methyl hydrogen <i>L</i>-aspartate"): the
+    // group on the alpha carboxy group's oxygen, or on the side chain's.
+    AminoAcidGroup ester;
     std::string esterWords, marker, acid;
-    if (!NameAminoAcidCore(mol, core, anion, esterWords, marker, acid))
+    bool named = !groups.empty() && NameAminoAcidCore(mol, core, anion, esterWords, marker, acid);
+    // As a salt's component its anion is named after the ester group ("sodium 4-methyl
+    // <i>L</i>-aspartate"); alone the anion's word would be read as the half ester's.
+    const bool esterAnion = !named && anion && SNDrawnNamingDepth() == g_componentDepth &&
+        NameAminoAcidCore(mol, core, false, esterWords, marker, acid, end) && esterWords.empty() &&
+        (acid == "aspartic acid" || acid == "glutamic acid");
+    named = named || esterAnion;
+    if (!named && !anion && ElementOf(mol, end) == 8 && HeavyNeighbourCount(mol, end) == 2)
+        for (int k = 0; k < vrNatch(mol, end); ++k) {
+            const int x = vrAatch(mol, end, k);
+            if (x == acidCarbon || ElementOf(mol, x) == 1)
+                continue;
+            const vrSet branch = ReachWithout(mol, x, vrMakeSet(vrBatch(mol, end, k)));
+            if (branch.IsMem(acidCarbon))
+                break;
+            named = NameAminoAcidCore(mol, core - branch, false, esterWords, marker, acid) && esterWords.empty() &&
+                (acid == "aspartic acid" || acid == "glutamic acid");
+            if (named) {
+                ester = {end, x, vrBatch(mol, end, k), branch};
+                core -= branch;
+            }
+        }
+    if (!named)
+        return false;
+    if (ester.site < 0 && (acid == "aspartic acid" || acid == "glutamic acid"))
+        for (size_t i = 0; i < groups.size(); ++i) {
+            const int site = groups[i].site;
+            if (ElementOf(mol, site) != 8 || HeavyNeighbourCount(mol, site) != 2)
+                continue;
+            int carbon = -1;
+            for (int k = 0; k < vrNatch(mol, site); ++k)
+                if (const int x = vrAatch(mol, site, k); x != groups[i].start && ElementOf(mol, x) != 1)
+                    carbon = x;
+            if (carbon < 0 || carbon == acidCarbon || !core.IsMem(carbon) || !IsAcidFunctionCarbon(mol, carbon))
+                continue;
+            ester = groups[i];
+            groups.erase(groups.begin() + static_cast<std::ptrdiff_t>(i));
+            break;
+        }
+    if (groups.empty() && ester.site < 0)
         return false;
     // A group the retained name holds stays in it (methionine is the S-methyl of homocysteine).
     for (size_t i = 0; i < groups.size();) {
@@ -1604,7 +1649,7 @@ bool SNNameSubstitutedAminoAcid(const vrMolecule& mol, std::string& name)
             ++i;
         }
     }
-    if (groups.empty())
+    if ((groups.empty() && ester.site < 0) || (esterAnion && ester.site < 0))
         return false;
 
     // A group attached through a phosphorus atom without an oxo group has no prefix of its own
@@ -1643,7 +1688,10 @@ bool SNNameSubstitutedAminoAcid(const vrMolecule& mol, std::string& name)
     {
         SNNamedObject root(mol, &mol, nullptr);
         vrStereoCIP& cip = root.GetOrigCIP();
-        for (const AminoAcidGroup& group : groups) {
+        std::vector<AminoAcidGroup> checked = groups;
+        if (ester.site >= 0)
+            checked.push_back(ester);
+        for (const AminoAcidGroup& group : checked) {
             for (int a = group.atoms.NextMem(-1); a >= 0; a = group.atoms.NextMem(a))
                 if (const vrCIPAtomType code = cip.GetAtomStereo(a, true);
                     code >= vrCIPAtomTypes::R && code <= vrCIPAtomTypes::s)
@@ -1686,6 +1734,33 @@ bool SNNameSubstitutedAminoAcid(const vrMolecule& mol, std::string& name)
                                   : GetMultiplicityPrefix(count, false) + (word.rfind("<i>", 0) == 0 ? "-" : "");
         prefixes += (prefixes.empty() ? "" : "-") + text + "-" + multiplier + word;
     }
-    name = esterWords + prefixes + (marker.empty() ? "" : "-") + marker + acid;
+    if (ester.site >= 0) {
+        // A plain group word: letters, or a <i>tert</i>- or <i>sec</i>- word; an acyl group
+        // there would make an anhydride.
+        std::string word;
+        for (int k = 0; k < vrNatch(mol, ester.start); ++k)
+            if (SNBondOrder(mol, vrBatch(mol, ester.start, k)) >= 2 &&
+                ElementOf(mol, vrAatch(mol, ester.start, k)) != 6 && !vrIsAtomDeloc(mol, ester.start))
+                return false;
+        if (ElementOf(mol, ester.start) != 6 || !GroupPrefixWord(mol, ester.start, ester.site, ester.bond, word))
+            return false;
+        if (word.front() == '(' && word.back() == ')')
+            word = word.substr(1, word.size() - 2);
+        std::string letters = word;
+        for (const char* italic : {"<i>tert</i>-", "<i>sec</i>-"})
+            if (letters.rfind(italic, 0) == 0)
+                letters.erase(0, std::strlen(italic));
+        if (letters.empty() || !std::all_of(letters.begin(), letters.end(), [](char c) {
+                return std::islower(static_cast<unsigned char>(c));
+            }))
+            return false;
+        const bool aspartic = acid == "aspartic acid";
+        esterWords = (ester.site == end ? "1"
+                          : aspartic    ? "4"
+                                        : "5") +
+            ("-" + word) + (esterAnion ? " " : " hydrogen ");
+        acid = aspartic ? "aspartate" : "glutamate";
+    }
+    name = esterWords + prefixes + (marker.empty() || prefixes.empty() ? "" : "-") + marker + acid;
     return true;
 }

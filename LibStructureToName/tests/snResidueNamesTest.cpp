@@ -302,6 +302,18 @@ TEST_F(SNResidueNamesTest, SubstitutedAminoAcidsKeepTheirRetainedNames)
         {"COC[C@H](N)C(N)=O", "<i>O</i>-methyl-<i>L</i>-serinamide"},
     };
     ExpectWordsReadBack(cases);
+    // Half esters of aspartic and glutamic acid: the ester group at its carboxy group's locant,
+    // the other carboxy group's hydrogen, or after a cation its anion; an ester word of more
+    // than letters keeps the systematic name.
+    const WordCase halfEsters[] = {
+        {"COC(=O)C[C@H](N)C(=O)O", "4-methyl hydrogen <i>L</i>-aspartate"},
+        {"CCOC(=O)[C@@H](N)CCC(=O)O", "1-ethyl hydrogen <i>L</i>-glutamate"},
+        {"CC(C)(C)OC(=O)CC[C@H](NC(=O)OCc1ccccc1)C(=O)O",
+         "5-<i>tert</i>-butyl hydrogen <i>N</i>-((benzyloxy)carbonyl)-<i>L</i>-glutamate"},
+        {"[Na+].COC(=O)C[C@@H](NC(C)=O)C(=O)[O-]", "sodium 4-methyl <i>N</i>-acetyl-<i>D</i>-aspartate"},
+        {"ClCCOC(=O)C[C@H](N)C(=O)O", "(<i>S</i>)-2-amino-4-(2-chloroethoxy)-4-oxobutanoic acid"},
+    };
+    ExpectWordsReadBack(halfEsters);
     // A group holding a group of its own that another road names from a copy, one with a centre
     // its prefix would not cite, and the ring nitrogens of histidine have no such name.
     for (const char* smiles :
