@@ -291,12 +291,12 @@ bool IsCarboxyCarbon(const vrMolecule& mol, int c)
     return false;
 }
 
-// A Greek letter as the names write it ('a' alpha, 'b' beta, 'g' gamma).
+// A Greek letter as the names write it ('a' alpha, 'b' beta, 'g' gamma, 'p' pi, 't' tau).
 std::string GreekLetter(char latin)
 {
     if (Options().symbolFontMarkup)
         return std::string("<font face=\"Symbol\">") + latin + "</font>";
-    return latin == 'a' ? "alpha" : latin == 'b' ? "beta" : "gamma";
+    return latin == 'a' ? "alpha" : latin == 'b' ? "beta" : latin == 'g' ? "gamma" : latin == 'p' ? "pi" : "tau";
 }
 
 // The residue word of aspartic or glutamic acid joined through its alpha carboxy group
@@ -1494,6 +1494,19 @@ std::string AminoAcidGroupLocant(const vrMolecule& mol, const vrSet& core, int a
     const int element = ElementOf(mol, site);
     if (acid == "proline")
         return element == 7 ? "1" : "";
+    // Histidine's nitrogens by their Greek letters: the alpha amino group's, and the ring's pros
+    // (beside the ring carbon of the side chain) and tele ones.
+    if (acid == "histidine" && element == 7) {
+        if (!vrIsAtomInRing(mol, site))
+            return "<i>N</i><sup>" + GreekLetter('a') + "</sup>";
+        bool pros = false;
+        for (int k = 0; k < vrNatch(mol, site); ++k)
+            if (const int x = vrAatch(mol, site, k); core.IsMem(x) && vrIsAtomInRing(mol, x))
+                for (int j = 0; j < vrNatch(mol, x); ++j)
+                    if (const int y = vrAatch(mol, x, j); core.IsMem(y) && !vrIsAtomInRing(mol, y))
+                        pros = true;
+        return "<i>N</i><sup>" + GreekLetter(pros ? 'p' : 't') + "</sup>";
+    }
     // Tryptophan's ring nitrogen is the indole's 1.
     if (vrIsAtomInRing(mol, site))
         return acid == "tryptophan" && element == 7 ? "1" : "";

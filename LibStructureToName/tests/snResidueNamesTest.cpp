@@ -15,7 +15,8 @@ class SNResidueNamesTest : public snkit::AssembledNames {
 protected:
     // The Greek letters of the two-carboxy residues, as the markup writes them.
     const std::string alpha = "<font face=\"Symbol\">a</font>", beta = "<font face=\"Symbol\">b</font>",
-                      gamma = "<font face=\"Symbol\">g</font>";
+                      gamma = "<font face=\"Symbol\">g</font>", pi = "<font face=\"Symbol\">p</font>",
+                      tau = "<font face=\"Symbol\">t</font>";
     struct WordCase {
         const char* smiles;
         std::string name;
@@ -295,6 +296,12 @@ TEST_F(SNResidueNamesTest, SubstitutedAminoAcidsKeepTheirRetainedNames)
         {"CN[C@H](CC(=O)O)C(=O)O", "<i>N</i>-methyl-<i>D</i>-aspartic acid"},
         // Tryptophan's ring nitrogen is the indole's 1.
         {"Cn1cc(C[C@H](N)C(=O)O)c2ccccc21", "1-methyl-<i>L</i>-tryptophan"},
+        // Histidine's nitrogens by their Greek letters: alpha, the ring's tele and pros ones.
+        {"CC(=O)N[C@@H](Cc1cnc[nH]1)C(=O)O", "<i>N</i><sup>" + alpha + "</sup>-acetyl-<i>L</i>-histidine"},
+        {"Cn1cnc(C[C@H](N)C(=O)O)c1", "<i>N</i><sup>" + tau + "</sup>-methyl-<i>L</i>-histidine"},
+        {"Cn1cncc1C[C@@H](N)C(=O)O", "<i>N</i><sup>" + pi + "</sup>-methyl-<i>D</i>-histidine"},
+        {"CC(=O)N[C@@H](Cc1cn(Cc2ccccc2)cn1)C(=O)OC",
+         "methyl <i>N</i><sup>" + alpha + "</sup>-acetyl-<i>N</i><sup>" + tau + "</sup>-benzyl-<i>L</i>-histidinate"},
         // The amino acid's own amide keeps its word.
         {"CC(=O)N[C@@H](C)C(N)=O", "<i>N</i>-acetyl-<i>L</i>-alaninamide"},
         {"CNCC(N)=O", "<i>N</i>-methylglycinamide"},
@@ -314,14 +321,17 @@ TEST_F(SNResidueNamesTest, SubstitutedAminoAcidsKeepTheirRetainedNames)
         {"ClCCOC(=O)C[C@H](N)C(=O)O", "(<i>S</i>)-2-amino-4-(2-chloroethoxy)-4-oxobutanoic acid"},
     };
     ExpectWordsReadBack(halfEsters);
-    // A group holding a group of its own that another road names from a copy, one with a centre
-    // its prefix would not cite, and the ring nitrogens of histidine have no such name.
-    for (const char* smiles :
-         {"NC(=O)CSC[C@H](N)C(=O)O", "C[C@@H](O)C(=O)N[C@@H](C)C(=O)O", "Cn1cnc(C[C@H](N)C(=O)O)c1"}) {
+    // A group holding a group of its own that another road names from a copy and one with a
+    // centre its prefix would not cite have no such name; nor has a histidine residue's ring
+    // group in a peptide.
+    for (const char* smiles : {"NC(=O)CSC[C@H](N)C(=O)O", "C[C@@H](O)C(=O)N[C@@H](C)C(=O)O"}) {
         const std::string name = Name(smiles);
         EXPECT_EQ(name.find("<i>L</i>-"), std::string::npos) << smiles << " as " << name;
         ExpectReadBack({smiles});
     }
+    const char* histidyl = "C[C@H](N)C(=O)N[C@@H](Cc1cn(C)cn1)C(=O)O";
+    EXPECT_EQ(Name(histidyl).find("histid"), std::string::npos) << Name(histidyl);
+    ExpectReadBack({histidyl});
 }
 
 // Peptides of such residues: the groups of a residue are cited in its word, those on the first
