@@ -52,8 +52,16 @@ thread_local bool g_substitutedAminoAcidCopy = false;
 thread_local int g_residueCopyDepth = -1;
 thread_local int g_componentDepth = -1;
 
+// A Greek letter as the names write it ('a' alpha, 'b' beta, 'g' gamma, 'p' pi, 't' tau).
+std::string GreekLetter(char latin)
+{
+    if (Options().symbolFontMarkup)
+        return std::string("<font face=\"Symbol\">") + latin + "</font>";
+    return latin == 'a' ? "alpha" : latin == 'b' ? "beta" : latin == 'g' ? "gamma" : latin == 'p' ? "pi" : "tau";
+}
+
 // A residue word's own prefixes as the reader takes them back: one group, at one locant, on the
-// side chain's oxygen or sulfur, on tryptophan's ring nitrogen (proline's: "1-"), or with
+// side chain's oxygen or sulfur, on tryptophan's ring nitrogen (proline's: "1-") or histidine's, or with
 // `nitrogenGroup` on the residue's alpha amino nitrogen.
 bool ReadableResidueHead(const std::string& head, bool nitrogenGroup)
 {
@@ -70,6 +78,10 @@ bool ReadableResidueHead(const std::string& head, bool nitrogenGroup)
     // residue only).
     if (head.rfind("<i>O</i>-", 0) == 0 || head.rfind("<i>S</i>-", 0) == 0 || head.rfind("1-", 0) == 0)
         return true;
+    // Histidine's ring nitrogens.
+    for (const char greek : {'p', 't'})
+        if (head.rfind("<i>N</i><sup>" + GreekLetter(greek) + "</sup>-", 0) == 0)
+            return true;
     // Lysine's alpha nitrogen beside its side chain's.
     return nitrogenGroup && (head.rfind("<i>N</i>-", 0) == 0 || head.rfind("<i>N</i><sup>2</sup>-", 0) == 0);
 }
@@ -289,14 +301,6 @@ bool IsCarboxyCarbon(const vrMolecule& mol, int c)
                     return true;
     }
     return false;
-}
-
-// A Greek letter as the names write it ('a' alpha, 'b' beta, 'g' gamma, 'p' pi, 't' tau).
-std::string GreekLetter(char latin)
-{
-    if (Options().symbolFontMarkup)
-        return std::string("<font face=\"Symbol\">") + latin + "</font>";
-    return latin == 'a' ? "alpha" : latin == 'b' ? "beta" : latin == 'g' ? "gamma" : latin == 'p' ? "pi" : "tau";
 }
 
 // The residue word of aspartic or glutamic acid joined through its alpha carboxy group

@@ -322,16 +322,12 @@ TEST_F(SNResidueNamesTest, SubstitutedAminoAcidsKeepTheirRetainedNames)
     };
     ExpectWordsReadBack(halfEsters);
     // A group holding a group of its own that another road names from a copy and one with a
-    // centre its prefix would not cite have no such name; nor has a histidine residue's ring
-    // group in a peptide.
+    // centre its prefix would not cite have no such name.
     for (const char* smiles : {"NC(=O)CSC[C@H](N)C(=O)O", "C[C@@H](O)C(=O)N[C@@H](C)C(=O)O"}) {
         const std::string name = Name(smiles);
         EXPECT_EQ(name.find("<i>L</i>-"), std::string::npos) << smiles << " as " << name;
         ExpectReadBack({smiles});
     }
-    const char* histidyl = "C[C@H](N)C(=O)N[C@@H](Cc1cn(C)cn1)C(=O)O";
-    EXPECT_EQ(Name(histidyl).find("histid"), std::string::npos) << Name(histidyl);
-    ExpectReadBack({histidyl});
 }
 
 // Peptides of such residues: the groups of a residue are cited in its word, those on the first
@@ -367,6 +363,11 @@ TEST_F(SNResidueNamesTest, PeptidesCiteTheGroupsOfTheirResidues)
         {"NCC(=O)N(C)[C@@H](CCCCN)C(=O)N[C@@H](C)C(=O)O",
          "glycyl-<i>N</i><sup>2</sup>-methyl-<i>L</i>-lysyl-<i>L</i>-alanine"},
         {"COC(=O)[C@H](C)NC(=O)CN(C)C(=O)[C@H](C)N", "methyl <i>L</i>-alanyl-<i>N</i>-methylglycyl-<i>L</i>-alaninate"},
+        // Histidine's ring nitrogens, as side-chain atoms.
+        {"C[C@H](N)C(=O)N[C@@H](Cc1cn(C)cn1)C(=O)O",
+         "<i>L</i>-alanyl-<i>N</i><sup>" + tau + "</sup>-methyl-<i>L</i>-histidine"},
+        {"CC(=O)N[C@@H](Cc1cncn1C)C(=O)NCC(=O)O",
+         "<i>N</i>-acetyl-<i>N</i><sup>" + pi + "</sup>-methyl-<i>L</i>-histidylglycine"},
     };
     ExpectWordsReadBack(cases);
     // Not named so: a second group on the first residue's nitrogen beside a side chain's, and
