@@ -1032,9 +1032,23 @@ std::string ResidueAcylWordWithin(const vrMolecule& mol, int carbon, int base, c
     int sideChain = 0;
     if (!BearsAmino(mol, alpha, base) && SideChainAlpha(mol, carbon, sideChain) < 0)
         return {};
+    // A peptide's residue word cites the group on its amino nitrogen ("<i>N</i>-acetyl-<i>L</i>-alanyl"):
+    // its atoms are no residue's.
+    vrSet nitrogenGroups;
+    if (heads)
+        for (int k = 0; k < vrNatch(mol, alpha); ++k) {
+            const int n = vrAatch(mol, alpha, k);
+            if (n == base || ElementOf(mol, n) != 7 || !piece.IsMem(n) || vrIsAtomInRing(mol, n))
+                continue;
+            for (int j = 0; j < vrNatch(mol, n); ++j)
+                if (const int x = vrAatch(mol, n, j); x != alpha && piece.IsMem(x))
+                    nitrogenGroups += ReachWithout(mol, x, cutBonds + vrMakeSet(vrBatch(mol, n, j)));
+        }
+    if (nitrogenGroups.IsMem(alpha) || nitrogenGroups.IsMem(carbon))
+        return {};
     int heavy = 0, carboxy = 0;
     for (int a = piece.NextMem(-1); a >= 0; a = piece.NextMem(a)) {
-        if (ElementOf(mol, a) == 1)
+        if (ElementOf(mol, a) == 1 || nitrogenGroups.IsMem(a))
             continue;
         if (++heavy > 16)
             return {};

@@ -359,6 +359,8 @@ TEST_F(SNResidueNamesTest, PeptidesCiteTheGroupsOfTheirResidues)
         {"C[C@H](N)C(=O)N(C)[C@@H](C)C(=O)N[C@@H](C)C(=O)O",
          "<i>L</i>-alanyl-<i>N</i>-methyl-<i>L</i>-alanyl-<i>L</i>-alanine"},
         {"C[C@H](N)C(=O)N(C(C)=O)[C@@H](C)C(=O)O", "<i>L</i>-alanyl-<i>N</i>-acetyl-<i>L</i>-alanine"},
+        {"COC(=O)[C@H](CO)NC(=O)[C@H](CCSC)N(C(=O)OCc1ccccc1)C(=O)[C@H](C)N",
+         "methyl <i>L</i>-alanyl-<i>N</i>-((benzyloxy)carbonyl)-<i>L</i>-methionyl-<i>L</i>-serinate"},
         {"CC(=O)NCC(=O)N(Cc1ccccc1)CC(=O)NCC(N)=O", "<i>N</i>-acetylglycyl-<i>N</i>-benzylglycylglycinamide"},
         {"NCC(=O)N(C)[C@@H](CCCCN)C(=O)N[C@@H](C)C(=O)O",
          "glycyl-<i>N</i><sup>2</sup>-methyl-<i>L</i>-lysyl-<i>L</i>-alanine"},
