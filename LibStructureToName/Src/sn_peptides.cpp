@@ -703,9 +703,11 @@ bool SNNamePeptide(const vrMolecule& mol, std::string& name, int& residues)
         };
         // A group on the last residue's amino nitrogen, beside the peptide bond, is read back on
         // it ("<i>L</i>-alanyl-<i>N</i>-methyl-<i>L</i>-alanine", "<i>L</i>-alanyl-<i>N</i>-acetyl-<i>L</i>-alanine");
-        // before an ester's word a numbered nitrogen's group would be read on the side chain's.
+        // before an ester's or anion's word a numbered nitrogen's group would be read on the side
+        // chain's.
         if (!SplitResidueName(acid, lastWord, head, marker, word) || !sideChainPrefix(sideChain, word, marker) ||
-            !ReadableResidueHead(head, true) || (!esterWords.empty() && head.rfind("<i>N</i><sup>", 0) == 0))
+            !ReadableResidueHead(head, true) ||
+            (head.rfind("<i>N</i><sup>", 0) == 0 && word.size() > 3 && word.compare(word.size() - 3, 3, "ate") == 0))
             return false;
         heads = heads || !head.empty();
         // Beside a residue word with a Greek letter the reader places the groups' prefixes
@@ -1580,10 +1582,25 @@ bool SNNameSubstitutedAminoAcid(const vrMolecule& mol, std::string& name)
         return false;
     int end = -1;
     const int acidCarbon = AlphaAminoAcidCarbon(mol, end);
-    // Uncharged but for the carboxylate's oxygen.
-    for (int a = 0; a < mol.GetNA(); ++a)
-        if ((ChargeOf(mol, a) != 0 && a != end) || mol.GetAtom(a)->GetMassNumber() != 0)
+    // Uncharged but for the carboxylate's oxygen; as a salt's component, an alpha ester's other
+    // carboxylate ("sodium 1-methyl <i>L</i>-glutamate").
+    const bool component = SNDrawnNamingDepth() == g_componentDepth;
+    int otherAnion = -1;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        if (mol.GetAtom(a)->GetMassNumber() != 0)
             return false;
+        if (ChargeOf(mol, a) == 0 || a == end)
+            continue;
+        if (!component || otherAnion >= 0 || end < 0 || ElementOf(mol, a) != 8 || ChargeOf(mol, a) != -1 ||
+            HeavyNeighbourCount(mol, a) != 1 || ElementOf(mol, end) != 8 || HeavyNeighbourCount(mol, end) != 2)
+            return false;
+        bool carboxylate = false;
+        for (int k = 0; k < vrNatch(mol, a); ++k)
+            carboxylate = carboxylate || IsAcidFunctionCarbon(mol, vrAatch(mol, a, k));
+        if (!carboxylate)
+            return false;
+        otherAnion = a;
+    }
     const bool anion = end >= 0 && ChargeOf(mol, end) != 0;
     // Peptides are named residue by residue; the amino acid's own amide is its word's
     // ("<i>N</i>-acetyl-<i>L</i>-alaninamide").
@@ -1629,10 +1646,13 @@ bool SNNameSubstitutedAminoAcid(const vrMolecule& mol, std::string& name)
     bool named = !groups.empty() && NameAminoAcidCore(mol, core, anion, esterWords, marker, acid);
     // As a salt's component its anion is named after the ester group ("sodium 4-methyl
     // <i>L</i>-aspartate"); alone the anion's word would be read as the half ester's.
-    const bool esterAnion = !named && anion && SNDrawnNamingDepth() == g_componentDepth &&
+    bool esterAnion = !named && anion && component &&
         NameAminoAcidCore(mol, core, false, esterWords, marker, acid, end) && esterWords.empty() &&
         (acid == "aspartic acid" || acid == "glutamic acid");
     named = named || esterAnion;
+    if (otherAnion >= 0 && named)
+        return false;
+    esterAnion = esterAnion || otherAnion >= 0;
     if (!named && !anion && ElementOf(mol, end) == 8 && HeavyNeighbourCount(mol, end) == 2)
         for (int k = 0; k < vrNatch(mol, end); ++k) {
             const int x = vrAatch(mol, end, k);
@@ -1641,8 +1661,8 @@ bool SNNameSubstitutedAminoAcid(const vrMolecule& mol, std::string& name)
             const vrSet branch = ReachWithout(mol, x, vrMakeSet(vrBatch(mol, end, k)));
             if (branch.IsMem(acidCarbon))
                 break;
-            named = NameAminoAcidCore(mol, core - branch, false, esterWords, marker, acid) && esterWords.empty() &&
-                (acid == "aspartic acid" || acid == "glutamic acid");
+            named = NameAminoAcidCore(mol, core - branch, false, esterWords, marker, acid, otherAnion) &&
+                esterWords.empty() && (acid == "aspartic acid" || acid == "glutamic acid");
             if (named) {
                 ester = {end, x, vrBatch(mol, end, k), branch};
                 core -= branch;

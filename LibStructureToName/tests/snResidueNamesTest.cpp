@@ -318,6 +318,7 @@ TEST_F(SNResidueNamesTest, SubstitutedAminoAcidsKeepTheirRetainedNames)
         {"CC(C)(C)OC(=O)CC[C@H](NC(=O)OCc1ccccc1)C(=O)O",
          "5-<i>tert</i>-butyl hydrogen <i>N</i>-((benzyloxy)carbonyl)-<i>L</i>-glutamate"},
         {"[Na+].COC(=O)C[C@@H](NC(C)=O)C(=O)[O-]", "sodium 4-methyl <i>N</i>-acetyl-<i>D</i>-aspartate"},
+        {"[Na+].CCOC(=O)[C@@H](N)CCC(=O)[O-]", "sodium 1-ethyl <i>L</i>-glutamate"},
         {"ClCCOC(=O)C[C@H](N)C(=O)O", "(<i>S</i>)-2-amino-4-(2-chloroethoxy)-4-oxobutanoic acid"},
     };
     ExpectWordsReadBack(halfEsters);
@@ -373,13 +374,15 @@ TEST_F(SNResidueNamesTest, PeptidesCiteTheGroupsOfTheirResidues)
     };
     ExpectWordsReadBack(cases);
     // Not named so: a second group on the first residue's nitrogen beside a side chain's, and
-    // before an ester's word a numbered nitrogen's group on the last residue (read back on the
-    // side chain's nitrogen).
+    // before an ester's or anion's word a numbered nitrogen's group on the last residue (read
+    // back on the side chain's nitrogen).
     for (const char* smiles :
-         {"CC(=O)N(C)[C@@H](COC)C(=O)N[C@@H](C)C(=O)O", "COC(=O)[C@H](CCCCN)N(C(C)=O)C(=O)[C@H](C)NC(=O)CN"}) {
+         {"CC(=O)N(C)[C@@H](COC)C(=O)N[C@@H](C)C(=O)O", "COC(=O)[C@H](CCCCN)N(C(C)=O)C(=O)[C@H](C)NC(=O)CN",
+          "[Na+].CCN([C@@H](CC(N)=O)C(=O)[O-])C(=O)[C@@H](N)C"}) {
         const std::string name = Name(smiles);
         EXPECT_EQ(name.find("<i>O</i>-"), std::string::npos) << smiles << " as " << name;
         EXPECT_EQ(name.find("-<i>N</i>-"), std::string::npos) << smiles << " as " << name;
+        EXPECT_EQ(name.find("-<i>N</i><sup>"), std::string::npos) << smiles << " as " << name;
         ExpectReadBack({smiles});
     }
 }
