@@ -82,8 +82,10 @@ bool ReadableResidueHead(const std::string& head, bool nitrogenGroup)
     for (const char greek : {'p', 't'})
         if (head.rfind("<i>N</i><sup>" + GreekLetter(greek) + "</sup>-", 0) == 0)
             return true;
-    // Lysine's alpha nitrogen beside its side chain's.
-    return nitrogenGroup && (head.rfind("<i>N</i>-", 0) == 0 || head.rfind("<i>N</i><sup>2</sup>-", 0) == 0);
+    // Lysine's alpha nitrogen beside its side chain's, histidine's beside its ring's.
+    return nitrogenGroup &&
+        (head.rfind("<i>N</i>-", 0) == 0 || head.rfind("<i>N</i><sup>2</sup>-", 0) == 0 ||
+         head.rfind("<i>N</i><sup>" + GreekLetter('a') + "</sup>-", 0) == 0);
 }
 
 // A peptide bond: the acyl carbon and the amide nitrogen it is joined to, and the residue's alpha

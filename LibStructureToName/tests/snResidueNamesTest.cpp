@@ -371,6 +371,8 @@ TEST_F(SNResidueNamesTest, PeptidesCiteTheGroupsOfTheirResidues)
          "<i>L</i>-alanyl-<i>N</i><sup>" + tau + "</sup>-methyl-<i>L</i>-histidine"},
         {"CC(=O)N[C@@H](Cc1cncn1C)C(=O)NCC(=O)O",
          "<i>N</i>-acetyl-<i>N</i><sup>" + pi + "</sup>-methyl-<i>L</i>-histidylglycine"},
+        {"C[C@H](N)C(=O)N(C)[C@@H](Cc1cnc[nH]1)C(=O)NCC(=O)O",
+         "<i>L</i>-alanyl-<i>N</i><sup>" + alpha + "</sup>-methyl-<i>L</i>-histidylglycine"},
     };
     ExpectWordsReadBack(cases);
     // Not named so: a second group on the first residue's nitrogen beside a side chain's, and
