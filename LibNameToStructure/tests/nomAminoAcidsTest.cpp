@@ -129,6 +129,23 @@ TEST_F(AminoAcidsTest, AGroupOnTheFirstResiduesNitrogenStaysOnIt)
     Check(std::begin(cases), std::end(cases));
 }
 
+// Histidine's nitrogens by their Greek letters, written out or in UTF-8: the alpha amino group,
+// the ring's tele nitrogen (away from the side chain's carbon) and its pros one; in a peptide
+// the ring's are the residue's own, as a side chain's oxygen is.
+TEST_F(AminoAcidsTest, HistidinesNitrogensByTheirGreekLetters)
+{
+    const Case cases[] = {
+        {"Ntau-methyl-L-histidine", "Cn1cnc(C[C@H](N)C(=O)O)c1"},
+        {"Npi-methyl-L-histidine", "Cn1cncc1C[C@H](N)C(=O)O"},
+        {"N\xcf\x84-benzyl-D-histidine", "N[C@H](Cc1cn(Cc2ccccc2)cn1)C(=O)O"},
+        {"N\xce\xb1-acetyl-N\xcf\x80-methyl-L-histidine", "CC(=O)N[C@@H](Cc1cncn1C)C(=O)O"},
+        {"methyl Ntau-methyl-L-histidinate", "COC(=O)[C@@H](N)Cc1cn(C)cn1"},
+        {"L-alanyl-Ntau-methyl-L-histidine", "C[C@H](N)C(=O)N[C@@H](Cc1cn(C)cn1)C(=O)O"},
+        {"N-acetyl-Npi-methyl-L-histidylglycine", "CC(=O)N[C@@H](Cc1cncn1C)C(=O)NCC(=O)O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 TEST_F(AminoAcidsTest, AnNGroupAfterAResidueWordIsTheNextResiduesOwn)
 {
     // Not the last amino acid's nitrogen: that would be another peptide.

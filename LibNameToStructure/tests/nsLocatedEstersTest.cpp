@@ -45,6 +45,25 @@ TEST_F(LocatedEstersTest, EachLocatedGroupWordTakesTheAcidGroupAtItsLocant)
     CheckChoices(std::begin(cases), std::end(cases));
 }
 
+// One located word before the anion of a half ester, its hydrogen word naming the acid group
+// left: the word takes the acid group at its locant, the other stays acid (or the anion after a
+// cation).
+TEST_F(LocatedEstersTest, OneLocatedWordOfAHalfEsterTakesTheAcidGroupAtItsLocant)
+{
+    const ChoiceCase cases[] = {
+        {"4-methyl hydrogen 2-methylbutanedioate", "COC(=O)CC(C)C(=O)O", false},
+        {"1-methyl hydrogen 2-methylbutanedioate", "COC(=O)C(C)CC(=O)O", false},
+        {"4-methyl hydrogen L-aspartate", "COC(=O)C[C@H](N)C(=O)O", false},
+        {"1-methyl hydrogen L-aspartate", "COC(=O)[C@@H](N)CC(=O)O", false},
+        {"5-benzyl hydrogen N-(tert-butoxycarbonyl)-L-glutamate", "CC(C)(C)OC(=O)N[C@@H](CCC(=O)OCc1ccccc1)C(=O)O",
+         false},
+        {"1-ethyl hydrogen N-acetyl-D-glutamate", "CCOC(=O)[C@@H](CCC(=O)O)NC(C)=O", false},
+        {"sodium 4-methyl L-aspartate", "COC(=O)C[C@H](N)C(=O)[O-].[Na+]", false},
+    };
+    CheckChoices(std::begin(cases), std::end(cases));
+    ExpectRefusedNaming("3-methyl hydrogen 2-methylbutanedioate", "Ester locant \"3\" names no acid group");
+}
+
 TEST_F(LocatedEstersTest, ALocantThatNamesNoAcidGroupIsRefused)
 {
     ExpectRefusedNaming("3-ethyl 1-methyl butanedioate", "Ester locant \"3\" names no acid group");

@@ -52,11 +52,18 @@ thread_local bool g_substitutedAminoAcidCopy = false;
 thread_local int g_residueCopyDepth = -1;
 thread_local int g_componentDepth = -1;
 
-// A residue word's own prefixes as the reader takes them back: one group, at one locant, and for
-// a residue after the first one on the side chain's oxygen or sulfur or tryptophan's ring nitrogen
-// (the amino nitrogen there is the peptide bond's), or on the last residue's amino nitrogen with
-// `lastNitrogen`.
-bool ReadableResidueHead(const std::string& head, bool first, bool lastNitrogen = false)
+// A Greek letter as the names write it ('a' alpha, 'b' beta, 'g' gamma, 'p' pi, 't' tau).
+std::string GreekLetter(char latin)
+{
+    if (Options().symbolFontMarkup)
+        return std::string("<font face=\"Symbol\">") + latin + "</font>";
+    return latin == 'a' ? "alpha" : latin == 'b' ? "beta" : latin == 'g' ? "gamma" : latin == 'p' ? "pi" : "tau";
+}
+
+// A residue word's own prefixes as the reader takes them back: one group, at one locant, on the
+// side chain's oxygen or sulfur, on tryptophan's ring nitrogen (proline's: "1-") or histidine's, or with
+// `nitrogenGroup` on the residue's alpha amino nitrogen.
+bool ReadableResidueHead(const std::string& head, bool nitrogenGroup)
 {
     if (head.empty())
         return true;
@@ -71,7 +78,14 @@ bool ReadableResidueHead(const std::string& head, bool first, bool lastNitrogen 
     // residue only).
     if (head.rfind("<i>O</i>-", 0) == 0 || head.rfind("<i>S</i>-", 0) == 0 || head.rfind("1-", 0) == 0)
         return true;
-    return (first && head.rfind("<i>N</i>-", 0) == 0) || (lastNitrogen && head.rfind("<i>N</i>-", 0) == 0);
+    // Histidine's ring nitrogens.
+    for (const char greek : {'p', 't'})
+        if (head.rfind("<i>N</i><sup>" + GreekLetter(greek) + "</sup>-", 0) == 0)
+            return true;
+    // Lysine's alpha nitrogen beside its side chain's, histidine's beside its ring's.
+    return nitrogenGroup &&
+        (head.rfind("<i>N</i>-", 0) == 0 || head.rfind("<i>N</i><sup>2</sup>-", 0) == 0 ||
+         head.rfind("<i>N</i><sup>" + GreekLetter('a') + "</sup>-", 0) == 0);
 }
 
 // A peptide bond: the acyl carbon and the amide nitrogen it is joined to, and the residue's alpha
@@ -289,14 +303,6 @@ bool IsCarboxyCarbon(const vrMolecule& mol, int c)
                     return true;
     }
     return false;
-}
-
-// A Greek letter as the names write it ('a' alpha, 'b' beta, 'g' gamma).
-std::string GreekLetter(char latin)
-{
-    if (Options().symbolFontMarkup)
-        return std::string("<font face=\"Symbol\">") + latin + "</font>";
-    return latin == 'a' ? "alpha" : latin == 'b' ? "beta" : "gamma";
 }
 
 // The residue word of aspartic or glutamic acid joined through its alpha carboxy group
@@ -638,7 +644,9 @@ bool SNNamePeptide(const vrMolecule& mol, std::string& name, int& residues)
                               head, marker, word) ||
             !sideChainPrefix(sideChain, word, marker))
             return false;
-        if (!ReadableResidueHead(head, i == 0 && text.empty()))
+        // The first residue's amino nitrogen holds at most one group; a later one's holds the
+        // peptide bond and its own group ("<i>L</i>-alanyl-<i>N</i>-methyl-<i>L</i>-alanyl").
+        if (!ReadableResidueHead(head, i > 0 || text.empty()))
             return false;
         heads = heads || !head.empty();
         // Beside an N-terminal group a side chain's group is cited in alphabetical order with it
@@ -695,18 +703,13 @@ bool SNNamePeptide(const vrMolecule& mol, std::string& name, int& residues)
                 return IsLastResidueWord(w);
             return w.size() > 3 && w.compare(w.size() - 3, 3, "ate") == 0 && AcidOfWord(w) != w;
         };
-        // A group other than an acyl one on the last residue's amino nitrogen, beside the peptide
-        // bond, is read back on it ("<i>L</i>-alanyl-<i>N</i>-methyl-<i>L</i>-alanine").
-        bool alkylated = true;
-        {
-            const PeptideBond& link = links[static_cast<size_t>(in[p])];
-            for (int k = 0; k < vrNatch(mol, link.nitrogen); ++k)
-                if (const int x = vrAatch(mol, link.nitrogen, k);
-                    x != link.carbon && ElementOf(mol, x) == 6 && HasOneOxo(mol, x))
-                    alkylated = false;
-        }
+        // A group on the last residue's amino nitrogen, beside the peptide bond, is read back on
+        // it ("<i>L</i>-alanyl-<i>N</i>-methyl-<i>L</i>-alanine", "<i>L</i>-alanyl-<i>N</i>-acetyl-<i>L</i>-alanine");
+        // before an ester's or anion's word a numbered nitrogen's group would be read on the side
+        // chain's.
         if (!SplitResidueName(acid, lastWord, head, marker, word) || !sideChainPrefix(sideChain, word, marker) ||
-            !ReadableResidueHead(head, order.size() == 1, alkylated))
+            !ReadableResidueHead(head, true) ||
+            (head.rfind("<i>N</i><sup>", 0) == 0 && word.size() > 3 && word.compare(word.size() - 3, 3, "ate") == 0))
             return false;
         heads = heads || !head.empty();
         // Beside a residue word with a Greek letter the reader places the groups' prefixes
@@ -961,8 +964,9 @@ std::string ResidueWordOf(const std::string& acid, bool heads)
         // Glycine alone has no configuration to state.
         if ((marker.empty() && word.acid != "glycine") || (!marker.empty() && word.acid == "glycine"))
             continue;
-        // Prefixes of the residue's own groups are cited in a peptide's residue words only.
-        if ((!head.empty() && (head.back() != '-' || !heads)) || CitesDescriptors(head))
+        // Prefixes of the residue's own groups are cited in a peptide's residue words only, set
+        // off by a hyphen before a marker and joined to glycine's word ("<i>N</i>-methylglycyl").
+        if ((!head.empty() && ((head.back() == '-') == marker.empty() || !heads)) || CitesDescriptors(head))
             continue;
         return head + marker + word.acyl;
     }
@@ -1032,9 +1036,23 @@ std::string ResidueAcylWordWithin(const vrMolecule& mol, int carbon, int base, c
     int sideChain = 0;
     if (!BearsAmino(mol, alpha, base) && SideChainAlpha(mol, carbon, sideChain) < 0)
         return {};
+    // A peptide's residue word cites the group on its amino nitrogen ("<i>N</i>-acetyl-<i>L</i>-alanyl"):
+    // its atoms are no residue's.
+    vrSet nitrogenGroups;
+    if (heads)
+        for (int k = 0; k < vrNatch(mol, alpha); ++k) {
+            const int n = vrAatch(mol, alpha, k);
+            if (n == base || ElementOf(mol, n) != 7 || !piece.IsMem(n) || vrIsAtomInRing(mol, n))
+                continue;
+            for (int j = 0; j < vrNatch(mol, n); ++j)
+                if (const int x = vrAatch(mol, n, j); x != alpha && piece.IsMem(x))
+                    nitrogenGroups += ReachWithout(mol, x, cutBonds + vrMakeSet(vrBatch(mol, n, j)));
+        }
+    if (nitrogenGroups.IsMem(alpha) || nitrogenGroups.IsMem(carbon))
+        return {};
     int heavy = 0, carboxy = 0;
     for (int a = piece.NextMem(-1); a >= 0; a = piece.NextMem(a)) {
-        if (ElementOf(mol, a) == 1)
+        if (ElementOf(mol, a) == 1 || nitrogenGroups.IsMem(a))
             continue;
         if (++heavy > 16)
             return {};
@@ -1438,12 +1456,16 @@ int AlphaAminoAcidCarbon(const vrMolecule& mol, int& end)
 
 // The copy of the amino acid's atoms `core` named as a retained amino acid alone, its acid, amide
 // or ester ("<i>L</i>-tyrosine", "glycine", "<i>L</i>-alaninamide", "methyl <i>L</i>-alaninate"):
-// the ester's words, the marker and the word; false for any other name.
+// the ester's words, the marker and the word; false for any other name. `neutralOxygen`, a
+// carboxylate's oxygen, is named as the acid's.
 bool NameAminoAcidCore(const vrMolecule& mol, const vrSet& core, bool anion, std::string& esterWords,
-                       std::string& marker, std::string& word)
+                       std::string& marker, std::string& word, int neutralOxygen = -1)
 {
     std::vector<int> molToCopy;
-    const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, core, {}, &molToCopy);
+    SNElementChanges changes;
+    if (neutralOxygen >= 0)
+        changes.emplace_back(neutralOxygen, 8);
+    const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, core, changes, &molToCopy);
     if (!SNCopyKeepsStereo(mol, *copy, molToCopy, &core))
         return false;
     std::string acid;
@@ -1494,6 +1516,19 @@ std::string AminoAcidGroupLocant(const vrMolecule& mol, const vrSet& core, int a
     const int element = ElementOf(mol, site);
     if (acid == "proline")
         return element == 7 ? "1" : "";
+    // Histidine's nitrogens by their Greek letters: the alpha amino group's, and the ring's pros
+    // (beside the ring carbon of the side chain) and tele ones.
+    if (acid == "histidine" && element == 7) {
+        if (!vrIsAtomInRing(mol, site))
+            return "<i>N</i><sup>" + GreekLetter('a') + "</sup>";
+        bool pros = false;
+        for (int k = 0; k < vrNatch(mol, site); ++k)
+            if (const int x = vrAatch(mol, site, k); core.IsMem(x) && vrIsAtomInRing(mol, x))
+                for (int j = 0; j < vrNatch(mol, x); ++j)
+                    if (const int y = vrAatch(mol, x, j); core.IsMem(y) && !vrIsAtomInRing(mol, y))
+                        pros = true;
+        return "<i>N</i><sup>" + GreekLetter(pros ? 'p' : 't') + "</sup>";
+    }
     // Tryptophan's ring nitrogen is the indole's 1.
     if (vrIsAtomInRing(mol, site))
         return acid == "tryptophan" && element == 7 ? "1" : "";
@@ -1549,13 +1584,29 @@ bool SNNameSubstitutedAminoAcid(const vrMolecule& mol, std::string& name)
         return false;
     int end = -1;
     const int acidCarbon = AlphaAminoAcidCarbon(mol, end);
-    // Uncharged but for the carboxylate's oxygen.
-    for (int a = 0; a < mol.GetNA(); ++a)
-        if ((ChargeOf(mol, a) != 0 && a != end) || mol.GetAtom(a)->GetMassNumber() != 0)
+    // Uncharged but for the carboxylate's oxygen; as a salt's component, an alpha ester's other
+    // carboxylate ("sodium 1-methyl <i>L</i>-glutamate").
+    const bool component = SNDrawnNamingDepth() == g_componentDepth;
+    int otherAnion = -1;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        if (mol.GetAtom(a)->GetMassNumber() != 0)
             return false;
+        if (ChargeOf(mol, a) == 0 || a == end)
+            continue;
+        if (!component || otherAnion >= 0 || end < 0 || ElementOf(mol, a) != 8 || ChargeOf(mol, a) != -1 ||
+            HeavyNeighbourCount(mol, a) != 1 || ElementOf(mol, end) != 8 || HeavyNeighbourCount(mol, end) != 2)
+            return false;
+        bool carboxylate = false;
+        for (int k = 0; k < vrNatch(mol, a); ++k)
+            carboxylate = carboxylate || IsAcidFunctionCarbon(mol, vrAatch(mol, a, k));
+        if (!carboxylate)
+            return false;
+        otherAnion = a;
+    }
     const bool anion = end >= 0 && ChargeOf(mol, end) != 0;
-    // Peptides are named residue by residue.
-    if (acidCarbon < 0 || SNArePeptidesFound(mol))
+    // Peptides are named residue by residue; the amino acid's own amide is its word's
+    // ("<i>N</i>-acetyl-<i>L</i>-alaninamide").
+    if (acidCarbon < 0 || !FindPeptideBonds(mol, false).empty())
         return false;
 
     // The amino acid's atoms, from its carboxy carbon; what a heteroatom carries away from them
@@ -1585,14 +1636,58 @@ bool SNNameSubstitutedAminoAcid(const vrMolecule& mol, std::string& name)
             stack.push_back(x);
         }
     }
-    if (groups.empty())
-        return false;
     const struct CopyGuard {
         CopyGuard() { g_substitutedAminoAcidCopy = true; }
         ~CopyGuard() { g_substitutedAminoAcidCopy = false; }
     } guard;
+    // A half ester of aspartic or glutamic acid names its ester group with the locant of its
+    // carboxy group and the other one's hydrogen ("4-methyl hydrogen <i>L</i>-aspartate"): the
+    // group on the alpha carboxy group's oxygen, or on the side chain's.
+    AminoAcidGroup ester;
     std::string esterWords, marker, acid;
-    if (!NameAminoAcidCore(mol, core, anion, esterWords, marker, acid))
+    bool named = !groups.empty() && NameAminoAcidCore(mol, core, anion, esterWords, marker, acid);
+    // As a salt's component its anion is named after the ester group ("sodium 4-methyl
+    // <i>L</i>-aspartate"); alone the anion's word would be read as the half ester's.
+    bool esterAnion = !named && anion && component &&
+        NameAminoAcidCore(mol, core, false, esterWords, marker, acid, end) && esterWords.empty() &&
+        (acid == "aspartic acid" || acid == "glutamic acid");
+    named = named || esterAnion;
+    if (otherAnion >= 0 && named)
+        return false;
+    esterAnion = esterAnion || otherAnion >= 0;
+    if (!named && !anion && ElementOf(mol, end) == 8 && HeavyNeighbourCount(mol, end) == 2)
+        for (int k = 0; k < vrNatch(mol, end); ++k) {
+            const int x = vrAatch(mol, end, k);
+            if (x == acidCarbon || ElementOf(mol, x) == 1)
+                continue;
+            const vrSet branch = ReachWithout(mol, x, vrMakeSet(vrBatch(mol, end, k)));
+            if (branch.IsMem(acidCarbon))
+                break;
+            named = NameAminoAcidCore(mol, core - branch, false, esterWords, marker, acid, otherAnion) &&
+                esterWords.empty() && (acid == "aspartic acid" || acid == "glutamic acid");
+            if (named) {
+                ester = {end, x, vrBatch(mol, end, k), branch};
+                core -= branch;
+            }
+        }
+    if (!named)
+        return false;
+    if (ester.site < 0 && (acid == "aspartic acid" || acid == "glutamic acid"))
+        for (size_t i = 0; i < groups.size(); ++i) {
+            const int site = groups[i].site;
+            if (ElementOf(mol, site) != 8 || HeavyNeighbourCount(mol, site) != 2)
+                continue;
+            int carbon = -1;
+            for (int k = 0; k < vrNatch(mol, site); ++k)
+                if (const int x = vrAatch(mol, site, k); x != groups[i].start && ElementOf(mol, x) != 1)
+                    carbon = x;
+            if (carbon < 0 || carbon == acidCarbon || !core.IsMem(carbon) || !IsAcidFunctionCarbon(mol, carbon))
+                continue;
+            ester = groups[i];
+            groups.erase(groups.begin() + static_cast<std::ptrdiff_t>(i));
+            break;
+        }
+    if (groups.empty() && ester.site < 0)
         return false;
     // A group the retained name holds stays in it (methionine is the S-methyl of homocysteine).
     for (size_t i = 0; i < groups.size();) {
@@ -1607,7 +1702,7 @@ bool SNNameSubstitutedAminoAcid(const vrMolecule& mol, std::string& name)
             ++i;
         }
     }
-    if (groups.empty())
+    if ((groups.empty() && ester.site < 0) || (esterAnion && ester.site < 0))
         return false;
 
     // A group attached through a phosphorus atom without an oxo group has no prefix of its own
@@ -1646,7 +1741,10 @@ bool SNNameSubstitutedAminoAcid(const vrMolecule& mol, std::string& name)
     {
         SNNamedObject root(mol, &mol, nullptr);
         vrStereoCIP& cip = root.GetOrigCIP();
-        for (const AminoAcidGroup& group : groups) {
+        std::vector<AminoAcidGroup> checked = groups;
+        if (ester.site >= 0)
+            checked.push_back(ester);
+        for (const AminoAcidGroup& group : checked) {
             for (int a = group.atoms.NextMem(-1); a >= 0; a = group.atoms.NextMem(a))
                 if (const vrCIPAtomType code = cip.GetAtomStereo(a, true);
                     code >= vrCIPAtomTypes::R && code <= vrCIPAtomTypes::s)
@@ -1689,6 +1787,33 @@ bool SNNameSubstitutedAminoAcid(const vrMolecule& mol, std::string& name)
                                   : GetMultiplicityPrefix(count, false) + (word.rfind("<i>", 0) == 0 ? "-" : "");
         prefixes += (prefixes.empty() ? "" : "-") + text + "-" + multiplier + word;
     }
-    name = esterWords + prefixes + (marker.empty() ? "" : "-") + marker + acid;
+    if (ester.site >= 0) {
+        // A plain group word: letters, or a <i>tert</i>- or <i>sec</i>- word; an acyl group
+        // there would make an anhydride.
+        std::string word;
+        for (int k = 0; k < vrNatch(mol, ester.start); ++k)
+            if (SNBondOrder(mol, vrBatch(mol, ester.start, k)) >= 2 &&
+                ElementOf(mol, vrAatch(mol, ester.start, k)) != 6 && !vrIsAtomDeloc(mol, ester.start))
+                return false;
+        if (ElementOf(mol, ester.start) != 6 || !GroupPrefixWord(mol, ester.start, ester.site, ester.bond, word))
+            return false;
+        if (word.front() == '(' && word.back() == ')')
+            word = word.substr(1, word.size() - 2);
+        std::string letters = word;
+        for (const char* italic : {"<i>tert</i>-", "<i>sec</i>-"})
+            if (letters.rfind(italic, 0) == 0)
+                letters.erase(0, std::strlen(italic));
+        if (letters.empty() || !std::all_of(letters.begin(), letters.end(), [](char c) {
+                return std::islower(static_cast<unsigned char>(c));
+            }))
+            return false;
+        const bool aspartic = acid == "aspartic acid";
+        esterWords = (ester.site == end ? "1"
+                          : aspartic    ? "4"
+                                        : "5") +
+            ("-" + word) + (esterAnion ? " " : " hydrogen ");
+        acid = aspartic ? "aspartate" : "glutamate";
+    }
+    name = esterWords + prefixes + (marker.empty() || prefixes.empty() ? "" : "-") + marker + acid;
     return true;
 }

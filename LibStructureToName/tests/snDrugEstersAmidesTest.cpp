@@ -200,8 +200,9 @@ TEST_F(SNDrugEstersAmidesTest, AnEsterOfAnNHydroxyRingIsNamedByTheRingsOneYlGrou
 TEST_F(SNDrugEstersAmidesTest, AThioureaInAnAcylPrefixIsItsAcidsCarbamothioylaminoPrefix)
 {
     const snkit::NameCase cases[] = {
+        // Of a dipeptide the thiourea is the first residue's N-prefix, as of an alanine residue.
         {"Brc1c(cc(cc1)NC(=S)NCC(=O)NCC(=O)OC)C",
-         "methyl 2-((2-(((4-bromo-3-methylphenyl)carbamothioyl)amino)ethanoyl)amino)ethanoate"},
+         "methyl <i>N</i>-((4-bromo-3-methylphenyl)carbamothioyl)glycylglycinate"},
     };
     ExpectNamesReadBack(cases);
 }

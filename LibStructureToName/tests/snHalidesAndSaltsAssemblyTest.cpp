@@ -119,7 +119,9 @@ TEST_F(SNHalidesAndSaltsAssemblyTest, HalfEsterSaltsCiteTheEsterAsThePrefixOfThe
         {"CC[C@H](C)OC(=O)CC(=O)[O-].[Na+]", "sodium (<i>S</i>)-3-<i>sec</i>-butoxy-3-oxopropanoate"},
         // Amides beside them are prefixes of the anion too.
         {"CCOC(=O)c1cc(C(N)=O)cc(c1)C(=O)[O-].[Na+]", "sodium 3-carbamoyl-5-(ethoxycarbonyl)benzoate"},
-        {"CCOC(=O)CC(NC(C)=O)C(=O)[O-].[Na+]", "sodium 2-acetamido-4-ethoxy-4-oxobutanoate"},
+        {"CCOC(=O)CCCC(NC(C)=O)C(=O)[O-].[Na+]", "sodium 2-acetamido-6-ethoxy-6-oxohexanoate"},
+        // Of aspartic acid the retained name, its ester group located.
+        {"CCOC(=O)CC(NC(C)=O)C(=O)[O-].[Na+]", "sodium 4-ethyl <i>N</i>-acetyl-<i>DL</i>-aspartate"},
     };
     Expect(cases);
     // Counter-ions that do not balance the anions are refused by the salt steps; an acid group

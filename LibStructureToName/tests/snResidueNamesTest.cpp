@@ -15,7 +15,8 @@ class SNResidueNamesTest : public snkit::AssembledNames {
 protected:
     // The Greek letters of the two-carboxy residues, as the markup writes them.
     const std::string alpha = "<font face=\"Symbol\">a</font>", beta = "<font face=\"Symbol\">b</font>",
-                      gamma = "<font face=\"Symbol\">g</font>";
+                      gamma = "<font face=\"Symbol\">g</font>", pi = "<font face=\"Symbol\">p</font>",
+                      tau = "<font face=\"Symbol\">t</font>";
     struct WordCase {
         const char* smiles;
         std::string name;
@@ -275,9 +276,9 @@ TEST_F(SNResidueNamesTest, ResiduesWithoutReadableWordsStaySystematic)
     }
 }
 
-// An amino acid whose heteroatoms carry groups keeps its retained name, each group cited at its
-// heteroatom: N for the amino group, N2 and N6 on lysine, O and S on the side chain, 1 on
-// proline's ring nitrogen; a group the retained name holds stays in it (methionine).
+// An amino acid whose heteroatoms carry groups keeps its retained name, as its acid or amide, each
+// group cited at its heteroatom: N for the amino group, N2 and N6 on lysine, O and S on the side
+// chain, 1 on proline's ring nitrogen; a group the retained name holds stays in it (methionine).
 TEST_F(SNResidueNamesTest, SubstitutedAminoAcidsKeepTheirRetainedNames)
 {
     const WordCase cases[] = {
@@ -295,12 +296,35 @@ TEST_F(SNResidueNamesTest, SubstitutedAminoAcidsKeepTheirRetainedNames)
         {"CN[C@H](CC(=O)O)C(=O)O", "<i>N</i>-methyl-<i>D</i>-aspartic acid"},
         // Tryptophan's ring nitrogen is the indole's 1.
         {"Cn1cc(C[C@H](N)C(=O)O)c2ccccc21", "1-methyl-<i>L</i>-tryptophan"},
+        // Histidine's nitrogens by their Greek letters: alpha, the ring's tele and pros ones.
+        {"CC(=O)N[C@@H](Cc1cnc[nH]1)C(=O)O", "<i>N</i><sup>" + alpha + "</sup>-acetyl-<i>L</i>-histidine"},
+        {"Cn1cnc(C[C@H](N)C(=O)O)c1", "<i>N</i><sup>" + tau + "</sup>-methyl-<i>L</i>-histidine"},
+        {"Cn1cncc1C[C@@H](N)C(=O)O", "<i>N</i><sup>" + pi + "</sup>-methyl-<i>D</i>-histidine"},
+        {"CC(=O)N[C@@H](Cc1cn(Cc2ccccc2)cn1)C(=O)OC",
+         "methyl <i>N</i><sup>" + alpha + "</sup>-acetyl-<i>N</i><sup>" + tau + "</sup>-benzyl-<i>L</i>-histidinate"},
+        // The amino acid's own amide keeps its word.
+        {"CC(=O)N[C@@H](C)C(N)=O", "<i>N</i>-acetyl-<i>L</i>-alaninamide"},
+        {"CNCC(N)=O", "<i>N</i>-methylglycinamide"},
+        {"CC(C)(C)OC(=O)N[C@H](Cc1ccccc1)C(N)=O", "<i>N</i>-(<i>tert</i>-butoxycarbonyl)-<i>D</i>-phenylalaninamide"},
+        {"COC[C@H](N)C(N)=O", "<i>O</i>-methyl-<i>L</i>-serinamide"},
     };
     ExpectWordsReadBack(cases);
-    // A group holding a group of its own that another road names from a copy, one with a centre
-    // its prefix would not cite, and the ring nitrogens of histidine have no such name.
-    for (const char* smiles :
-         {"NC(=O)CSC[C@H](N)C(=O)O", "C[C@@H](O)C(=O)N[C@@H](C)C(=O)O", "Cn1cnc(C[C@H](N)C(=O)O)c1"}) {
+    // Half esters of aspartic and glutamic acid: the ester group at its carboxy group's locant,
+    // the other carboxy group's hydrogen, or after a cation its anion; an ester word of more
+    // than letters keeps the systematic name.
+    const WordCase halfEsters[] = {
+        {"COC(=O)C[C@H](N)C(=O)O", "4-methyl hydrogen <i>L</i>-aspartate"},
+        {"CCOC(=O)[C@@H](N)CCC(=O)O", "1-ethyl hydrogen <i>L</i>-glutamate"},
+        {"CC(C)(C)OC(=O)CC[C@H](NC(=O)OCc1ccccc1)C(=O)O",
+         "5-<i>tert</i>-butyl hydrogen <i>N</i>-((benzyloxy)carbonyl)-<i>L</i>-glutamate"},
+        {"[Na+].COC(=O)C[C@@H](NC(C)=O)C(=O)[O-]", "sodium 4-methyl <i>N</i>-acetyl-<i>D</i>-aspartate"},
+        {"[Na+].CCOC(=O)[C@@H](N)CCC(=O)[O-]", "sodium 1-ethyl <i>L</i>-glutamate"},
+        {"ClCCOC(=O)C[C@H](N)C(=O)O", "(<i>S</i>)-2-amino-4-(2-chloroethoxy)-4-oxobutanoic acid"},
+    };
+    ExpectWordsReadBack(halfEsters);
+    // A group holding a group of its own that another road names from a copy and one with a
+    // centre its prefix would not cite have no such name.
+    for (const char* smiles : {"NC(=O)CSC[C@H](N)C(=O)O", "C[C@@H](O)C(=O)N[C@@H](C)C(=O)O"}) {
         const std::string name = Name(smiles);
         EXPECT_EQ(name.find("<i>L</i>-"), std::string::npos) << smiles << " as " << name;
         ExpectReadBack({smiles});
@@ -330,19 +354,37 @@ TEST_F(SNResidueNamesTest, PeptidesCiteTheGroupsOfTheirResidues)
         {"CC(=O)N[C@@H](COC)C(=O)N[C@@H](C)C(=O)O", "<i>N</i>-acetyl-<i>O</i>-methyl-<i>L</i>-seryl-<i>L</i>-alanine"},
         {"C[C@H](N)C(=O)N[C@@H](Cc1cn(C)c2ccccc12)C(=O)N[C@@H](C)C(=O)O",
          "<i>L</i>-alanyl-1-methyl-<i>L</i>-tryptophyl-<i>L</i>-alanine"},
-        // An alkyl group on the last residue's nitrogen, beside the peptide bond.
+        // A group on a later residue's amino nitrogen, beside the peptide bond: alkyl or acyl,
+        // on a middle or the last residue, lysine's alpha nitrogen by its number.
         {"C[C@H](N)C(=O)N(C)[C@@H](C)C(=O)O", "<i>L</i>-alanyl-<i>N</i>-methyl-<i>L</i>-alanine"},
+        {"C[C@H](N)C(=O)N(C)[C@@H](C)C(=O)N[C@@H](C)C(=O)O",
+         "<i>L</i>-alanyl-<i>N</i>-methyl-<i>L</i>-alanyl-<i>L</i>-alanine"},
+        {"C[C@H](N)C(=O)N(C(C)=O)[C@@H](C)C(=O)O", "<i>L</i>-alanyl-<i>N</i>-acetyl-<i>L</i>-alanine"},
+        {"COC(=O)[C@H](CO)NC(=O)[C@H](CCSC)N(C(=O)OCc1ccccc1)C(=O)[C@H](C)N",
+         "methyl <i>L</i>-alanyl-<i>N</i>-((benzyloxy)carbonyl)-<i>L</i>-methionyl-<i>L</i>-serinate"},
+        {"CC(=O)NCC(=O)N(Cc1ccccc1)CC(=O)NCC(N)=O", "<i>N</i>-acetylglycyl-<i>N</i>-benzylglycylglycinamide"},
+        {"NCC(=O)N(C)[C@@H](CCCCN)C(=O)N[C@@H](C)C(=O)O",
+         "glycyl-<i>N</i><sup>2</sup>-methyl-<i>L</i>-lysyl-<i>L</i>-alanine"},
+        {"COC(=O)[C@H](C)NC(=O)CN(C)C(=O)[C@H](C)N", "methyl <i>L</i>-alanyl-<i>N</i>-methylglycyl-<i>L</i>-alaninate"},
+        // Histidine's ring nitrogens, as side-chain atoms.
+        {"C[C@H](N)C(=O)N[C@@H](Cc1cn(C)cn1)C(=O)O",
+         "<i>L</i>-alanyl-<i>N</i><sup>" + tau + "</sup>-methyl-<i>L</i>-histidine"},
+        {"CC(=O)N[C@@H](Cc1cncn1C)C(=O)NCC(=O)O",
+         "<i>N</i>-acetyl-<i>N</i><sup>" + pi + "</sup>-methyl-<i>L</i>-histidylglycine"},
+        {"C[C@H](N)C(=O)N(C)[C@@H](Cc1cnc[nH]1)C(=O)NCC(=O)O",
+         "<i>L</i>-alanyl-<i>N</i><sup>" + alpha + "</sup>-methyl-<i>L</i>-histidylglycine"},
     };
     ExpectWordsReadBack(cases);
-    // Not named so: a group on the amino nitrogen of a middle residue or an acyl group on the last
-    // one's (read back elsewhere), and a second group on the first residue's nitrogen beside a
-    // side chain's.
+    // Not named so: a second group on the first residue's nitrogen beside a side chain's, and
+    // before an ester's or anion's word a numbered nitrogen's group on the last residue (read
+    // back on the side chain's nitrogen).
     for (const char* smiles :
-         {"C[C@H](N)C(=O)N(C)[C@@H](C)C(=O)N[C@@H](C)C(=O)O", "C[C@H](N)C(=O)N(C(C)=O)[C@@H](C)C(=O)O",
-          "CC(=O)N(C)[C@@H](COC)C(=O)N[C@@H](C)C(=O)O"}) {
+         {"CC(=O)N(C)[C@@H](COC)C(=O)N[C@@H](C)C(=O)O", "COC(=O)[C@H](CCCCN)N(C(C)=O)C(=O)[C@H](C)NC(=O)CN",
+          "[Na+].CCN([C@@H](CC(N)=O)C(=O)[O-])C(=O)[C@@H](N)C"}) {
         const std::string name = Name(smiles);
         EXPECT_EQ(name.find("<i>O</i>-"), std::string::npos) << smiles << " as " << name;
         EXPECT_EQ(name.find("-<i>N</i>-"), std::string::npos) << smiles << " as " << name;
+        EXPECT_EQ(name.find("-<i>N</i><sup>"), std::string::npos) << smiles << " as " << name;
         ExpectReadBack({smiles});
     }
 }

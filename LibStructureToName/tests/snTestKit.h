@@ -148,13 +148,15 @@ protected:
     }
     // The name as a user copies it: every mark dropped (italics, superscripts, subscripts), a
     // Symbol-font letter as the Greek letter it shows (l the lambda of a bonding number, a, b, g
-    // the letters of residue words).
+    // the letters of residue words, p and t histidine's ring nitrogens').
     static std::string WithoutMarks(std::string name)
     {
         for (const auto& [latin, greek] : {std::pair<const char*, const char*>{"l", "\xce\xbb"},
                                            {"a", "\xce\xb1"},
                                            {"b", "\xce\xb2"},
-                                           {"g", "\xce\xb3"}})
+                                           {"g", "\xce\xb3"},
+                                           {"p", "\xcf\x80"},
+                                           {"t", "\xcf\x84"}})
             for (const std::string letter = std::string("<font face=\"Symbol\">") + latin + "</font>";
                  name.find(letter) != std::string::npos;)
                 name.replace(name.find(letter), letter.size(), greek);

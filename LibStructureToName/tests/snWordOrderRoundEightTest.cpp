@@ -13,8 +13,11 @@ TEST_F(SNWordOrderRoundEightTest, AnItalicDescriptorOfASimplePrefixIsIgnoredInAl
     // "tert-butoxy" stands under b-u: after benzyl and benzyloxycarbonylamino, before chloro; the
     // lowest locant goes to the prefix cited first.
     const snkit::NameCase cases[] = {
+        {"OC(=O)C(NC(=O)OCc1ccccc1)CCCC(=O)OC(C)(C)C",
+         "2-(((benzyloxy)carbonyl)amino)-6-<i>tert</i>-butoxy-6-oxohexanoic acid"},
+        // Aspartic acid's half ester keeps the retained name.
         {"OC(=O)C(NC(=O)OCc1ccccc1)CC(=O)OC(C)(C)C",
-         "2-(((benzyloxy)carbonyl)amino)-4-<i>tert</i>-butoxy-4-oxobutanoic acid"},
+         "4-<i>tert</i>-butyl hydrogen <i>N</i>-((benzyloxy)carbonyl)-<i>DL</i>-aspartate"},
         {"OC(=O)C(NC(=O)OCc1ccccc1)C(C)OC(C)(C)C", "2-(((benzyloxy)carbonyl)amino)-3-<i>tert</i>-butoxybutanoic acid"},
         {"OC(=O)C(N)CCOC(C)(C)C", "<i>O</i>-(<i>tert</i>-butyl)-<i>DL</i>-homoserine"},
         {"OC(=O)C(NC(=O)C)CCOC(C)(C)C", "<i>N</i>-acetyl-<i>O</i>-(<i>tert</i>-butyl)-<i>DL</i>-homoserine"},

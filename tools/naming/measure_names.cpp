@@ -66,13 +66,16 @@ namespace {
 std::string WithoutMarkup(std::string name)
 {
     // A Symbol-font letter is the Greek letter the program shows: l the lambda of a bonding
-    // number, a, b, g, d, e the letters of locants and residue words.
+    // number, a, b, g, d, e the letters of locants and residue words, p and t histidine's ring
+    // nitrogens'.
     for (const auto& [latin, greek] : {std::pair<const char*, const char*>{"l", "\xce\xbb"},
                                        {"a", "\xce\xb1"},
                                        {"b", "\xce\xb2"},
                                        {"g", "\xce\xb3"},
                                        {"d", "\xce\xb4"},
-                                       {"e", "\xce\xb5"}})
+                                       {"e", "\xce\xb5"},
+                                       {"p", "\xcf\x80"},
+                                       {"t", "\xcf\x84"}})
         for (const std::string letter = std::string("<font face=\"Symbol\">") + latin + "</font>";
              name.find(letter) != std::string::npos;)
             name.replace(name.find(letter), letter.size(), greek);

@@ -460,8 +460,8 @@ void Segment::FixAminoAcidTails()
 
 void Segment::ChainPeptides()
 {
-    // Groups on a residue's side-chain oxygen or sulfur or on its ring nitrogen 1 (tryptophan's),
-    // written in front of the residue word ("L-tyrosyl-O-methyl-L-seryl-..."), are that
+    // Groups on a residue's side-chain oxygen or sulfur or on its ring nitrogen 1 (tryptophan's)
+    // or N-tau or N-pi (histidine's), written in front of the residue word ("L-tyrosyl-O-methyl-L-seryl-..."), are that
     // residue's: the parent's would be an ester, or its carbon 1. So
     // is one group with the locant N among them where they open the word in front of the first
     // residue ("O-benzyl-N-(tert-butoxycarbonyl)-L-seryl-...").
@@ -474,7 +474,12 @@ void Segment::ChainPeptides()
              g && g->IsRootLike() && g->HasAttachOut() && g->multiplier == 1 && IsLocantToken(g->prev);
              g = g->prev->prev) {
             const std::string& locant = g->prev->name;
-            const int element = locant == "n" || locant == "1" ? 7 : locant == "o" ? 8 : locant == "s" ? 16 : 0;
+            // Histidine's ring nitrogens are side-chain atoms too ("Ntau-methyl-L-histidyl").
+            const bool ringNitrogen = locant == "ntau" || locant == "npi";
+            const int element = locant == "n" || locant == "1" || ringNitrogen ? 7
+                : locant == "o"                                                ? 8
+                : locant == "s"                                                ? 16
+                                                                               : 0;
             const int at = element != 0 ? AtomOf(*r, locant) : -1;
             if (at < 0 || r->mol.GetAtom(at)->GetElement() != element)
                 break;

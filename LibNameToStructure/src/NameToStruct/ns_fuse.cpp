@@ -47,10 +47,10 @@ bool DropsFinalE(const Lexicon& lexicon, const std::string& text)
     return lexicon.IsKey(text.substr(0, n - 1));
 }
 
-const char* const kAcceptedWords[] = {"tau",         "ntau",   "nim",      "cis",     "trans",     "cis+trans",
-                                      "cisandtrans", "allcis", "alltrans", "ortho",   "meta",      "para",
-                                      "syn",         "anti",   "endo",     "exo",     "meso",      "myo",
-                                      "rel",         "rac",    "racemic",  "atactic", "isotactic", "syndiotactic"};
+const char* const kAcceptedWords[] = {
+    "tau",      "ntau",  "npi",  "nim",     "cis",     "trans",     "cis+trans",   "cisandtrans", "allcis",
+    "alltrans", "ortho", "meta", "para",    "syn",     "anti",      "endo",        "exo",         "meso",
+    "myo",      "rel",   "rac",  "racemic", "atactic", "isotactic", "syndiotactic"};
 
 bool HoldsGreekWithin(const std::string& word, const char* greek, size_t maxLength)
 {

@@ -71,12 +71,13 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
 // nitrogens, one in each ring. Without such a pair the word stays unknown, since the name would
 // not say which isomer it is.
 // The Greek letters of locants, residue words and bonding numbers, in UTF-8 ("L-\u03b3-glutamyl",
-// "\u03b2-alanine", "1\u03bb6-thiolane"), are their words; read before the typo passes, which take a lone byte of them
-// for a sign.
+// "\u03b2-alanine", "1\u03bb6-thiolane", histidine's "N\u03c4"), are their words; read before the typo passes, which
+// take a lone byte of them for a sign.
 void ReadGreekLettersAsWords(std::string& working)
 {
     static const char* const kLetters[][2] = {{"\xce\xb1", "alpha"}, {"\xce\xb2", "beta"},    {"\xce\xb3", "gamma"},
-                                              {"\xce\xb4", "delta"}, {"\xce\xb5", "epsilon"}, {"\xce\xbb", "lambda"}};
+                                              {"\xce\xb4", "delta"}, {"\xce\xb5", "epsilon"}, {"\xce\xbb", "lambda"},
+                                              {"\xcf\x80", "pi"},    {"\xcf\x84", "tau"}};
     for (const auto& letter : kLetters)
         ReplaceAll(working, letter[0], letter[1]);
 }

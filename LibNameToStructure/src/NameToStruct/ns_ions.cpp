@@ -1078,8 +1078,11 @@ bool Segment::MergeEsterGroupWords(LigandNode* n, bool choiceBeforeSites)
         // counted word may stand alone ("1,4-dimethyl terephthalate"): its numbers still choose.
         if (words.size() == 1 && words.front().locants.size() >= 2 && total > sites)
             throw ChemNameException(("Too many ester groups for \"" + n->name + "\"").c_str(), 0);
-        if ((words.size() < 2 && words.front().locants.size() < 2) || static_cast<size_t>(located) != words.size() ||
-            total > sites)
+        // One located word of a half ester ("4-methyl hydrogen succinate", its hydrogen word
+        // already taken away) takes the acid group at its locant; the others stay acids.
+        const bool halfEster = words.size() == 1 && words.front().locants.size() == 1 && total < sites;
+        if ((words.size() < 2 && words.front().locants.size() < 2 && !halfEster) ||
+            static_cast<size_t>(located) != words.size() || total > sites)
             return false;
         std::vector<bool> taken(n->attachOut.size(), false);
         BondOrderMap ordered;

@@ -866,9 +866,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // An ester of an N-hydroxy ring.
         {"nhydroxyringester.smi", "N1(C(CC(CC1(C)C)NC(=O)C)(C)C)OC(=O)C",
          "4-acetamido-2,2,6,6-tetramethylpiperidin-1-yl acetate"},
-        // A thiourea in an acylamino prefix beside a senior ester.
+        // A thiourea on a dipeptide's first residue is its N-prefix.
         {"thioureaacylamino.smi", "Brc1c(cc(cc1)NC(=S)NCC(=O)NCC(=O)OC)C",
-         "methyl 2-((2-(((4-bromo-3-methylphenyl)carbamothioyl)amino)ethanoyl)amino)ethanoate"},
+         "methyl N-((4-bromo-3-methylphenyl)carbamothioyl)glycylglycinate"},
         // A carbamate of an amidoxime, its C=N as laid out.
         {"amidoximecarbamate.smi", "Clc1ccc(cc1)C(=NOC(=O)Nc2c(noc2C)-c3ccccc3)N",
          "(Z)-(amino(4-chlorophenyl)methylene)amino (5-methyl-3-phenylisoxazol-4-yl)carbamate"},
@@ -1636,8 +1636,11 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
 
         // An italic descriptor is no part of the order; mixed anhydrides' acid words in order;
         // unlike ester groups on a diacid's unlike groups cite their locants.
-        {"tertbutoxyorder.smi", "OC(=O)C(NC(=O)OCc1ccccc1)CC(=O)OC(C)(C)C",
-         "2-(((benzyloxy)carbonyl)amino)-4-tert-butoxy-4-oxobutanoic acid"},
+        {"tertbutoxyorder.smi", "OC(=O)C(NC(=O)OCc1ccccc1)CCCC(=O)OC(C)(C)C",
+         "2-(((benzyloxy)carbonyl)amino)-6-tert-butoxy-6-oxohexanoic acid"},
+        // Aspartic acid's half ester keeps its retained name.
+        {"aspartatehalfester.smi", "OC(=O)C(NC(=O)OCc1ccccc1)CC(=O)OC(C)(C)C",
+         "4-tert-butyl hydrogen N-((benzyloxy)carbonyl)-DL-aspartate"},
         {"mixedanhydride.smi", "CC(=O)OC(=O)C(C)Cl", "acetic 2-chloropropanoic anhydride"},
         {"locateddiester.smi", "COC(=O)CC(NC(=O)OCc1ccccc1)C(=O)OC(C)(C)C",
          "1-tert-butyl 4-methyl 2-(((benzyloxy)carbonyl)amino)butanedioate"},
