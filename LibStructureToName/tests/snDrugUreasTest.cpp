@@ -483,16 +483,52 @@ TEST_F(SNDrugUreasTest, AnOximeOrOximeEtherOnAUreasGroupIsItsPrefix)
 
 TEST_F(SNDrugUreasTest, ARefusedGroupOnAUreaNitrogenIsNamedInTheRefusal)
 {
-    // N=N links have no prefix on these parents; a triazene carboxamide with groups on its amide
+    // N=N links to an acyl group have no name on these parents; a triazene carboxamide with groups on its amide
     // nitrogen, and a sulfilimine sulfur in a mancude ring, have no name here.
     const std::pair<const char*, const char*> cases[] = {
-        {"NC(=O)N=NC", "an azo (N=N) group on a urea, thiourea or guanidine nitrogen"},
+        {"CC(=O)N=NC(=O)Nc1ccccc1", "an azo (N=N) group on a urea, thiourea or guanidine nitrogen"},
         {"CN(c1ccccc1)C(=S)N=NN", "an azo (N=N) group on a urea, thiourea or guanidine nitrogen"},
         {"CNC(=O)NN=NC1CCCCC1", "a triazene on a urea, thiourea or guanidine nitrogen"},
         {"O=C(Nc1ccccc1)N=S1C=CC=C1", "a sulfilimine (N=S) on a urea, thiourea or guanidine nitrogen"},
     };
     for (const auto& [smiles, refusal] : cases)
         EXPECT_EQ(Name(smiles), snkit::Refused(refusal)) << smiles;
+}
+
+TEST_F(SNDrugUreasTest, AUreaOnAnAzoNitrogenIsTheCarboxamideOfDiazene)
+{
+    // Numbered from the nitrogen on the carbonyl; a second centre on the far nitrogen is its
+    // carbamoyl prefix, whichever centre the atom order lists first.
+    const snkit::NameCase cases[] = {
+        {"NC(=O)N=NC", "2-methyldiazene-1-carboxamide"},
+        {"NC(=S)N=Nc1ccccc1", "2-phenyldiazene-1-carbothioamide"},
+        {"NC(=O)N=NC(=O)N", "diazene-1,2-dicarboxamide"},
+        {"CNC(=O)N=NC(=O)Nc1ccccc1", "<i>N</i>-methyl-2-(phenylcarbamoyl)diazene-1-carboxamide"},
+        {"c1ccccc1NC(=O)N=NC(=O)NC", "<i>N</i>-methyl-2-(phenylcarbamoyl)diazene-1-carboxamide"},
+        {"O=C(N=NC(=O)N[C@H]1CCC[C@@H](Br)C1)Nc1ccccc1",
+         "<i>N</i>-((1<i>S</i>,3<i>R</i>)-3-bromocyclohexyl)-2-(phenylcarbamoyl)diazene-1-carboxamide"},
+        {"c1ccccc1/N=N/C(=O)NC", "(<i>E</i>)-<i>N</i>-methyl-2-phenyldiazene-1-carboxamide"},
+    };
+    ExpectNamesReadBack(cases);
+    // The reader takes an N locant after a numbered one on the diazene's nitrogen, and an ester
+    // on the far nitrogen outranks the amide: both stay refused here.
+    for (const char* smiles : {"CNC(=O)N=NC(C)(C)C", "CCOC(=O)N=NC(=O)Nc1ccccc1"})
+        EXPECT_NE(Name(smiles).find("%Failure%"), std::string::npos) << smiles;
+}
+
+TEST_F(SNDrugUreasTest, AUreaOnAnIsothioureasNitrogenIsTheSEstersCarbamoylPrefix)
+{
+    // The S-ester outranks the urea, an amide, on either of its nitrogens, as it does a thiourea.
+    const snkit::NameCase cases[] = {
+        {"NC(=O)NC(=N)SC", "methyl <i>N</i>-carbamoylcarbamimidothioate"},
+        {"NC(=O)N=C(N)SC", "methyl <i>N</i>'-carbamoylcarbamimidothioate"},
+        {"NC(=O)NC(=Nc1ccccc1)SC1CC2CCC1C2",
+         "bicyclo[2.2.1]heptan-2-yl <i>N</i>-carbamoyl-<i>N</i>'-phenylcarbamimidothioate"},
+        {"CNC(=O)NC(=N)SCc1ccccc1", "benzyl <i>N</i>-(methylcarbamoyl)carbamimidothioate"},
+        {"CC[C@@H](C)S/C(=N\\C(N)=O)Nc1ccc(OC)cc1",
+         "(<i>R</i>)-<i>sec</i>-butyl (<i>Z</i>)-<i>N</i>'-carbamoyl-<i>N</i>-(4-methoxyphenyl)carbamimidothioate"},
+    };
+    ExpectNamesReadBack(cases);
 }
 
 }  // namespace
