@@ -3260,6 +3260,10 @@ bool NameSulfurSubstitutedIsothiourea(const vrMolecule& mol, std::string& name)
                 amide = IsAcylCarbon(mol, a);
             if (at == sulfur && (amide || HasCarboxyOrEster(mol, groupAtoms)))
                 return false;
+            // So does a carboxylic acid or ester in a nitrogen's group: the isothiourea is its
+            // ((alkylsulfanyl)(imino)methyl)amino prefix.
+            if (at != sulfur && (HasCarboxylicAcid(mol, groupAtoms) || HasCarboxyOrEster(mol, groupAtoms)))
+                return false;
             // Carbon groups with halogens, ring heteroatoms and nitro groups only; they may also
             // hold hydroxy, ether and sulfide links, which the S-ester outranks
             // ("2-(2-phenoxyethyl)isothiourea"), and ketones and oxo groups of rings, its oxo

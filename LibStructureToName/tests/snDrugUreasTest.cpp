@@ -531,4 +531,34 @@ TEST_F(SNDrugUreasTest, AUreaOnAnIsothioureasNitrogenIsTheSEstersCarbamoylPrefix
     ExpectNamesReadBack(cases);
 }
 
+TEST_F(SNDrugUreasTest, AnIsothioureaBesideACarboxylicAcidOrEsterIsItsPrefix)
+{
+    // The acid or its ester outranks the S-ester, on whichever nitrogen's group it stands; the
+    // isothiourea carbon is cited by its sulfanyl, imino and amino prefixes.
+    const snkit::NameCase cases[] = {
+        {"CC(NC(=N)SC)C(=O)O", "2-((imino(methylsulfanyl)methyl)amino)propanoic acid"},
+        {"CC(NC(=Nc1ccccc1)SCc1cccnc1)C(=O)O",
+         "2-(((phenylimino)(((pyridin-3-yl)methyl)sulfanyl)methyl)amino)propanoic acid"},
+        {"CSC(=NC)Nc1ccc(C(=O)O)cc1", "4-(((methylimino)(methylsulfanyl)methyl)amino)benzoic acid"},
+        {"CSC(=Nc1ccccc1)NCC(=O)OCC", "ethyl 2-(((methylsulfanyl)(phenylimino)methyl)amino)ethanoate"},
+        {"CSC(=N)N[C@@H](C)C(=O)OC", "methyl (<i>S</i>)-2-((imino(methylsulfanyl)methyl)amino)propanoate"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNDrugUreasTest, AUreaOnARingNitrogenBesideASulfonamideIsTheRingsCarbamoylPrefix)
+{
+    // The sulfonamide is the parent, as beside an open-chain urea; the ring's carbamoyl or
+    // carbamothioyl prefix, or its carboxamido one where the urea's open nitrogen is the link.
+    const snkit::NameCase cases[] = {
+        {"O=C(N)N1CCC(NS(=O)(=O)c2ccccc2)CC1", "<i>N</i>-(1-carbamoylpiperidin-4-yl)benzenesulfonamide"},
+        {"S=C(Nc1ccccc1)N1CCC(S(=O)(=O)N)CC1", "1-(phenylcarbamothioyl)piperidine-4-sulfonamide"},
+        {"C[C@@H](Cl)CNC(=S)N1CCC(NS(=O)(=O)c2cccc3cccnc23)CC1",
+         "(<i>R</i>)-<i>N</i>-(1-((2-chloropropyl)carbamothioyl)piperidin-4-yl)quinoline-8-sulfonamide"},
+        {"CC1(C)COCN1C(=S)Nc1ccc(S(=O)(=O)NC)cc1",
+         "4-(4,4-dimethyloxazolidine-3-carbothioamido)-<i>N</i>-methylbenzene-1-sulfonamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace
