@@ -561,4 +561,18 @@ TEST_F(SNDrugUreasTest, AUreaOnARingNitrogenBesideASulfonamideIsTheRingsCarbamoy
     ExpectNamesReadBack(cases);
 }
 
+TEST_F(SNDrugUreasTest, AnIsocyanateOrIsothiocyanateBesideAnAmidineIsItsPrefix)
+{
+    // The cumulated carbon is a prefix only: the amidine stays the parent, named as an amidine
+    // rather than an amine with an imino prefix.
+    const snkit::NameCase cases[] = {
+        {"N=C(C)NS(=O)(=O)c1ccc(N=C=O)cc1", "<i>N</i>-(4-isocyanatobenzene-1-sulfonyl)ethanimidamide"},
+        {"NC(=N)c1ccc(N=C=S)cc1", "4-isothiocyanatobenzene-1-carboximidamide"},
+        {"N=C(N)CC[C@H](N=C=S)c1ccccc1", "(<i>S</i>)-4-isothiocyanato-4-phenylbutanimidamide"},
+        {"N=C(CO[C@@H]1CC=CCC1)NS(=O)(=O)c1ccc(N=C=O)cc1",
+         "(<i>S</i>)-2-((cyclohex-3-en-1-yl)oxy)-<i>N</i>-(4-isocyanatobenzene-1-sulfonyl)ethanimidamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace
