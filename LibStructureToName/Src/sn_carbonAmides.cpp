@@ -3113,7 +3113,48 @@ std::string CarbamimidothioateEsterName(const std::vector<Prefix>& prefixes, con
 // The acylamino word of an open-chain NH x on the parent's nitrogen n with one acyl group whose
 // other groups rank below the amides, as the assembly names it ("acetamido", "benzamido",
 // "(4-chlorobenzoyl)amino"); empty where x is no such nitrogen.
-std::string AcylaminoWordOn(const vrMolecule& mol, const SNNamedObject& root, int x, int n, const vrSet& core)
+// Whether the atoms rank below an ester: as IsJuniorGroup asks, or besides that holding amide,
+// urea and hydrazide carbons (C=O or C=S on a nitrogen, no oxygen on a single bond) and the C=N
+// of hydrazones, acyl ones among them.
+bool IsBelowEsterGroup(const vrMolecule& mol, const vrSet& atoms)
+{
+    if (IsJuniorGroup(mol, atoms, -1, true))
+        return true;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+        if (mol.GetAtom(a)->GetCharge() != 0 && !snatoms::IsChargedNitroAtom(mol, a))
+            return false;
+        if (ElementOf(mol, a) != 6)
+            continue;
+        int nitrogens = 0, singleChalcogens = 0, doubleChalcogens = 0, others = 0;
+        for (int k = 0; k < vrNatch(mol, a); ++k) {
+            const int x = vrAatch(mol, a, k);
+            const int e = ElementOf(mol, x);
+            const int order = SNBondOrder(mol, vrBatch(mol, a, k));
+            if (e == 6 || e == 1)
+                continue;
+            if (e == 7 && order == 1)
+                ++nitrogens;
+            else if ((e == 8 || e == 16) && order == 1)
+                ++singleChalcogens;
+            else if ((e == 8 || e == 16) && order == 2 && vrNatch(mol, x) == 1)
+                ++doubleChalcogens;
+            else if (order > 1 && !(e == 7 && vrIsBondInRing(mol, vrBatch(mol, a, k))) &&
+                     !IsOxoOrCyanoBond(mol, a, x) && !IsPlainHydrazoneBond(mol, a, x) && !(e == 7 && order == 2 && [&] {
+                         for (int j = 0; j < vrNatch(mol, x); ++j)
+                             if (vrAatch(mol, x, j) != a && ElementOf(mol, vrAatch(mol, x, j)) == 7)
+                                 return true;
+                         return false;
+                     }()))
+                ++others;
+        }
+        if (others > 0 || (doubleChalcogens > 0 && (nitrogens == 0 || singleChalcogens > 0)))
+            return false;
+    }
+    return true;
+}
+
+std::string AcylaminoWordOn(const vrMolecule& mol, const SNNamedObject& root, int x, int n, const vrSet& core,
+                            bool amidesBelow)
 {
     if (ElementOf(mol, x) != 7 || !IsAcyclicUncharged(mol, x) || vrValence(mol, x) != 3 || vrNatch(mol, x) != 2 ||
         SNBondOrder(mol, SNFindBond(mol, x, n)) != 1)
@@ -3124,8 +3165,9 @@ std::string AcylaminoWordOn(const vrMolecule& mol, const SNNamedObject& root, in
     vrSet barrier;
     barrier.SetMem(acyl);
     for (int k = 0; k < vrNatch(mol, acyl); ++k)
-        if (const int y = vrAatch(mol, acyl, k);
-            ElementOf(mol, y) == 6 && !IsJuniorGroup(mol, vrPath_AA(mol, y, barrier), -1, true))
+        if (const int y = vrAatch(mol, acyl, k); ElementOf(mol, y) == 6 &&
+            !(amidesBelow ? IsBelowEsterGroup(mol, vrPath_AA(mol, y, barrier))
+                          : IsJuniorGroup(mol, vrPath_AA(mol, y, barrier), -1, true)))
             return {};
     std::unique_ptr<SNParentSubstituent> group(
         SNParentHydride::BuildSubstituentFromAtom(&root, x, core, SNFindBond(mol, x, n)));
@@ -3200,7 +3242,8 @@ bool NameSulfurSubstitutedIsothiourea(const vrMolecule& mol, std::string& name)
             // A hydrazide's NH on the amino nitrogen, which the S-ester outranks: its acylamino
             // prefix ("methyl N-(benzoylamino)carbamimidothioate").
             if (at == amino) {
-                if (const std::string word = AcylaminoWordOn(mol, root, b, at, core); !word.empty()) {
+                // Amides and hydrazides in the acyl group rank below the S-ester too.
+                if (const std::string word = AcylaminoWordOn(mol, root, b, at, core, true); !word.empty()) {
                     prefixes.push_back({SNLettersOfCompoundPrefix(word), word, at});
                     // A ring's carboxamido word is enclosed as the assembly encloses it
                     // ("(cyclohexanecarboxamido)"), a chain's is not ("acetamido").

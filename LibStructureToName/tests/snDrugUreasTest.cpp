@@ -575,4 +575,19 @@ TEST_F(SNDrugUreasTest, AnIsocyanateOrIsothiocyanateBesideAnAmidineIsItsPrefix)
     ExpectNamesReadBack(cases);
 }
 
+TEST_F(SNDrugUreasTest, AmidesAndHydrazidesInACarbamimidothioatesAcylaminoGroupAreItsPrefixes)
+{
+    // The S-ester outranks amides and hydrazides wherever they stand in the acyl group on its
+    // amino nitrogen; an ester there outranks it and stays refused.
+    const snkit::NameCase cases[] = {
+        {"CSC(=N)NNC(=O)c1ccccc1NC(C)=O", "methyl <i>N</i>-((2-acetamidobenzoyl)amino)carbamimidothioate"},
+        {"CSC(=N)NNC(=O)c1ccccc1C(N)=O", "methyl <i>N</i>-((2-carbamoylbenzoyl)amino)carbamimidothioate"},
+        {"CS/C(=N\\S(=O)(=O)c1ccccc1)NNC(=O)c1cccc(/C=N\\NC(=O)c2ccc(Br)s2)c1",
+         "methyl (<i>Z</i>)-<i>N</i>'-(benzenesulfonyl)-<i>N</i>-(((<i>Z</i>)-3-((2-(5-bromothiophene-2-carbonyl)"
+         "hydrazinylidene)methyl)benzoyl)amino)carbamimidothioate"},
+    };
+    ExpectNamesReadBack(cases);
+    EXPECT_NE(Name("CSC(=N)NNC(=O)c1ccccc1C(=O)OC").find("%Failure%"), std::string::npos);
+}
+
 }  // namespace
