@@ -847,6 +847,37 @@ bool IsCarbodiimideCarbon(const vrMolecule& mol, int c)
     return true;
 }
 
+// The carbon of an amidoxime, -C(=N-OH)NH2 on one carbon, outside rings, its amino nitrogen bare
+// or holding carbon groups only.
+bool IsAmidoximeCarbon(const vrMolecule& mol, int c)
+{
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
+        return false;
+    const vrSet heavy = HeavyNeighbours(mol, c);
+    if (heavy.Count() != 3)
+        return false;
+    int oxime = 0, amino = 0, carbons = 0;
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        const int order = Order(mol, c, x);
+        if (ElementOf(mol, x) == 6 && order == 1) {
+            ++carbons;
+        } else if (ElementOf(mol, x) == 7 && order == 2 && !vrIsAtomInRing(mol, x) &&
+                   mol.GetAtom(x)->GetCharge() == 0) {
+            const vrSet around = HeavyNeighbours(mol, x) - Set1(c);
+            const int o = around.Count() == 1 ? around.NextMem(-1) : -1;
+            if (o < 0 || ElementOf(mol, o) != 8 || HeavyNeighbours(mol, o).Count() != 1 || HydrogenCount(mol, o) != 1 ||
+                mol.GetAtom(o)->GetCharge() != 0)
+                return false;
+            ++oxime;
+        } else if (IsCarbonGroupNitrogenOn(mol, c, x, 1)) {
+            ++amino;
+        } else {
+            return false;
+        }
+    }
+    return oxime == 1 && amino == 1 && carbons == 1;
+}
+
 // The carbon of a carbamimidoyl group, -C(=NH)NH2 on one carbon, outside rings.
 bool IsCarbamimidoylCarbon(const vrMolecule& mol, int c)
 {
@@ -4927,6 +4958,9 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                     IsCarbamimidoylChainCarbon(mol, a))) {
             // An amidine beside the acid, ester or amide that outranks it, and a guanidine, a
             // biguanide or an isothiourea there (carbamimidoylamino, carbamimidoylsulfanyl).
+            continue;
+        } else if (element == 6 && (freeAcid || seniorEster) && IsAmidoximeCarbon(mol, a)) {
+            // So is an amidoxime beside a carboxylic acid or ester ("4-(N'-hydroxycarbamimidoyl)").
             continue;
         } else if (element == 6 && thiolIsPrefix && IsOnSubstitutedCarbamimidoylSulfanyl(mol, a)) {
             continue;

@@ -590,4 +590,16 @@ TEST_F(SNDrugUreasTest, AmidesAndHydrazidesInACarbamimidothioatesAcylaminoGroupA
     EXPECT_NE(Name("CSC(=N)NNC(=O)c1ccccc1C(=O)OC").find("%Failure%"), std::string::npos);
 }
 
+TEST_F(SNDrugUreasTest, AnAmidoximeBesideACarboxylicAcidOrEsterIsItsPrefix)
+{
+    // As beside a carbohydrazide: its amino and hydroxyimino prefixes on one carbon.
+    const snkit::NameCase cases[] = {
+        {"NC(=NO)c1ccc(C(=O)O)cc1", "4-(amino(hydroxyimino)methyl)benzoic acid"},
+        {"NC(=NO)c1ccc(Oc2ccccc2C(=O)O)cc1", "2-(4-(amino(hydroxyimino)methyl)phenoxy)benzoic acid"},
+        {"NC(=NO)CCNc1ccccc1C(=O)O", "2-((3-amino-3-(hydroxyimino)propyl)amino)benzoic acid"},
+        {"N/C(=N/O)c1ccc(cc1)C(=O)OCC", "ethyl (<i>E</i>)-4-(amino(hydroxyimino)methyl)benzoate"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace
