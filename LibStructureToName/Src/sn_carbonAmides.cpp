@@ -3490,16 +3490,17 @@ std::string GuanidineYlideneWordOn(const vrMolecule& mol, const SNNamedObject& r
 }
 
 // The word of a semicarbazide's centre c on the nitrogen n, cited from its carbonyl as a
-// hydrazinecarbonyl group: the groups of its hydrazine nitrogens before "hydrazine-1-carbonyl",
+// hydrazinecarbonyl or hydrazinecarbothioyl group: the groups of its hydrazine nitrogens before
+// "hydrazine-1-carbonyl",
 // an ylidene group (a semicarbazone's carbonyl compound) on nitrogen 2 ("(2,2-dimethylhydrazine-
 // 1-carbonyl)", "(2-benzylidenehydrazine-1-carbonyl)"), an acyl group there its acyl prefix;
 // empty for any other centre or where a group would need another name.
 std::string HydrazineCarbonylWordOn(const vrMolecule& mol, int c, int n)
 {
     int chalcogen = -1, n1 = -1, n2 = -1, n4 = -1;
-    if (!ReadSemicarbazideCentre(mol, c, chalcogen, n1, n2, n4) || n4 != n || ElementOf(mol, chalcogen) != 8 ||
-        !IsAcyclicUncharged(mol, n1) || vrValence(mol, n1) != 3 || vrValence(mol, n2) != 3 ||
-        SNBondOrder(mol, SNFindBond(mol, n1, n2)) != 1)
+    if (!ReadSemicarbazideCentre(mol, c, chalcogen, n1, n2, n4) || n4 != n ||
+        (ElementOf(mol, chalcogen) != 8 && ElementOf(mol, chalcogen) != 16) || !IsAcyclicUncharged(mol, n1) ||
+        vrValence(mol, n1) != 3 || vrValence(mol, n2) != 3 || SNBondOrder(mol, SNFindBond(mol, n1, n2)) != 1)
         return {};
     vrSet core;
     for (const int a : {c, chalcogen, n1, n2, n4})
@@ -3516,8 +3517,9 @@ std::string HydrazineCarbonylWordOn(const vrMolecule& mol, int c, int n)
         return {};
     }
     // The semicarbazide's nitrogen 2 is the carbonyl's hydrazine nitrogen 1.
-    return prefixes.empty() ? std::string("hydrazinecarbonyl")
-                            : HydrazidePrefixText(prefixes, {{n2, 1}, {n1, 2}}) + "hydrazine-1-carbonyl";
+    const std::string carbonyl = ElementOf(mol, chalcogen) == 8 ? "carbonyl" : "carbothioyl";
+    return prefixes.empty() ? "hydrazine" + carbonyl
+                            : HydrazidePrefixText(prefixes, {{n2, 1}, {n1, 2}}) + "hydrazine-1-" + carbonyl;
 }
 
 // A sulfonamide with a urea's or a guanidine's carbon on its NH: the sulfonamide, which

@@ -357,6 +357,10 @@ TEST_F(SNDrugUreasTest, ASemicarbazideOrThioureaOnASulfonamidesNitrogenIsItsNPre
          "<i>N</i>-(2,2-dimethylhydrazine-1-carbonyl)-<i>N</i>-methylbenzenesulfonamide"},
         {"NC(=S)NS(=O)(=O)c1ccccc1", "<i>N</i>-carbamothioylbenzenesulfonamide"},
         {"CNC(=S)NS(=O)(=O)c1ccccc1", "<i>N</i>-(methylcarbamothioyl)benzenesulfonamide"},
+        // So is a thiosemicarbazide, as its hydrazinecarbothioyl group.
+        {"c1ccccc1S(=O)(=O)NC(=S)NNCCC#N", "<i>N</i>-(2-(2-cyanoethyl)hydrazine-1-carbothioyl)benzenesulfonamide"},
+        {"c1ccccc1S(=O)(=O)NC(=S)NNC(=O)C", "<i>N</i>-(2-acetylhydrazine-1-carbothioyl)benzenesulfonamide"},
+        {"NNC(=S)NS(=O)(=O)c1ccccc1", "<i>N</i>-(hydrazinecarbothioyl)benzenesulfonamide"},
     };
     ExpectNamesReadBack(cases);
 }
