@@ -514,10 +514,17 @@ TEST_F(SNDrugUreasTest, AUreaOnAnAzoNitrogenIsTheCarboxamideOfDiazene)
         {"c1ccccc1/N=N/C(=O)NC", "(<i>E</i>)-<i>N</i>-methyl-2-phenyldiazene-1-carboxamide"},
     };
     ExpectNamesReadBack(cases);
-    // The reader takes an N locant after a numbered one on the diazene's nitrogen, and an ester
-    // on the far nitrogen outranks the amide: both stay refused here.
-    for (const char* smiles : {"CNC(=O)N=NC(C)(C)C", "CCOC(=O)N=NC(=O)Nc1ccccc1"})
-        EXPECT_NE(Name(smiles).find("%Failure%"), std::string::npos) << smiles;
+    // The reader takes an N locant after a numbered one on the diazene's nitrogen: refused here.
+    EXPECT_NE(Name("CNC(=O)N=NC(C)(C)C").find("%Failure%"), std::string::npos);
+    // An ester on the far nitrogen outranks the amide: the diazene's carboxylate, the amide its
+    // carbamoyl prefix.
+    const snkit::NameCase esters[] = {
+        {"CCOC(=O)N=NC(=O)Nc1ccccc1", "ethyl 2-(phenylcarbamoyl)diazene-1-carboxylate"},
+        {"O=C(N)N=NC(=O)OCC", "ethyl 2-carbamoyldiazene-1-carboxylate"},
+        {"CCOC(=O)/N=N/C(=O)NC", "ethyl (<i>E</i>)-2-(methylcarbamoyl)diazene-1-carboxylate"},
+        {"N(=NC(=O)OCC)c1ccccc1", "ethyl 2-phenyldiazene-1-carboxylate"},
+    };
+    ExpectNamesReadBack(esters);
 }
 
 TEST_F(SNDrugUreasTest, AUreaOnAnIsothioureasNitrogenIsTheSEstersCarbamoylPrefix)
