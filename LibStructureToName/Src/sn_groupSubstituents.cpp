@@ -2242,18 +2242,13 @@ bool IsIsothioureaEsterCarbon(const vrMolecule& mol, int c)
         return false;
     int imino = 0, amino = 0, sulfide = 0;
     for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
-        const int order = Order(mol, c, x);
-        if (vrIsAtomInRing(mol, x) || mol.GetAtom(x)->GetCharge() != 0)
-            return false;
-        if (ElementOf(mol, x) == 7 && vrValence(mol, x) == 3 && order <= 2) {
-            // Carbon groups only on the nitrogens, on single bonds.
-            const vrSet around = HeavyNeighbours(mol, x);
-            for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
-                if (y != c && (ElementOf(mol, y) != 6 || Order(mol, x, y) != 1))
-                    return false;
-            ++(order == 2 ? imino : amino);
-        } else if (ElementOf(mol, x) == 16 && order == 1 && vrValence(mol, x) == 2 &&
-                   HeavyNeighbours(mol, x).Count() == 2 && ElementOf(mol, vrOtherAtom(mol, x, c, nullptr)) == 6)
+        if (IsCarbonGroupNitrogenOn(mol, c, x, 2))
+            ++imino;
+        else if (IsCarbonGroupNitrogenOn(mol, c, x, 1))
+            ++amino;
+        else if (ElementOf(mol, x) == 16 && Order(mol, c, x) == 1 && !vrIsAtomInRing(mol, x) &&
+                 mol.GetAtom(x)->GetCharge() == 0 && vrValence(mol, x) == 2 && HeavyNeighbours(mol, x).Count() == 2 &&
+                 ElementOf(mol, vrOtherAtom(mol, x, c, nullptr)) == 6)
             ++sulfide;
         else
             return false;
