@@ -1166,9 +1166,12 @@ bool NameSubstitutedOn(const vrMolecule& mol, int centre, std::string& name, siz
                 return false;
             // An isothiourea's S-ester on a thiourea's nitrogen outranks it: the thiourea is its
             // carbamothioyl prefix ("methyl N-(phenylcarbamothioyl)carbamimidothioate").
-            // So does its O-ester ("methyl N-(phenylcarbamothioyl)carbamimidate").
-            if (chalcogen >= 0 && ElementOf(mol, chalcogen) == 16 &&
-                (IsCarbamimidothioateCarbonOn(mol, b, n) || IsCarbamimidothioateCarbonOn(mol, b, n, 8)))
+            // So does its O-ester ("methyl N-(phenylcarbamothioyl)carbamimidate"), and the S-ester
+            // a urea's carbamoyl prefix ("methyl N-carbamoyl-N'-phenylcarbamimidothioate").
+            if (chalcogen >= 0 &&
+                (IsCarbamimidothioateCarbonOn(mol, b, n) ||
+                 (ElementOf(mol, chalcogen) == 16 && IsCarbamimidothioateCarbonOn(mol, b, n, 8)) ||
+                 (ElementOf(mol, chalcogen) == 8 && IsIsothioureaEsterCarbonOn(mol, b, n))))
                 return false;
             // A lactam's oxo group is its ring's prefix ("3-(2-oxopyrrolidin-1-yl)propyl"). A ring
             // nitrogen oxide is its ring's oxido prefix once the assembly files it so: the ring
@@ -1700,6 +1703,79 @@ void NameTriazeneCarboxamide(const vrMolecule& mol, int c, int chalcogen, int n1
         (element == 8 ? "carboxamide" : "carbothioamide");
 }
 
+// A urea or thiourea whose nitrogen holds an N=N: the carboxamide or carbothioamide of diazene,
+// numbered from the nitrogen on the carbonyl, the far nitrogen's group at 2 and the amide
+// nitrogen's groups at N ("N-methyl-2-phenyldiazene-1-carboxamide"). A second carbonyl centre on
+// the far nitrogen is its carbamoyl word ("N-phenyl-2-(phenylcarbamoyl)diazene-1-carboxamide"):
+// with groups on both amide nitrogens the dicarboxamide's N1 and N2 locants would be read on the
+// diazene. Throws where a group would need another name: an ester or acyl group on the diazene
+// outranks the amide or is another class.
+int NameDiazeneCarboxamideOn(const vrMolecule& mol, int c, int chalcogen, int n1, int n2, int n4,
+                             SemicarbazideCandidate& out)
+{
+    const int element = ElementOf(mol, chalcogen);
+    if ((element != 8 && element != 16) || !IsAcyclicUncharged(mol, n1) || !IsAcyclicUncharged(mol, n2) ||
+        vrValence(mol, n1) != 3 || vrValence(mol, n2) != 3 || vrValence(mol, n4) != 3 || vrNatch(mol, n2) != 2)
+        ThrowSNUnsupported(kAzoOnAmideNitrogen);
+    vrSet core;
+    for (const int a : {c, chalcogen, n1, n2, n4})
+        core.SetMem(a);
+    bool carbamoylWords = false;
+    for (const int n : {n1, n4})
+        for (int k = 0; k < vrNatch(mol, n); ++k) {
+            const int b = vrAatch(mol, n, k);
+            if (core.IsMem(b) || ElementOf(mol, b) == 1)
+                continue;
+            vrSet barrier;
+            barrier.SetMem(n);
+            if (vrPath_AA(mol, b, barrier).Intersects(core))
+                ThrowSNUnsupported(kAzoOnAmideNitrogen);
+            const bool carbamoyl = n == n1 && CarbamoylOrHydrazinecarbonyl(mol, b, n) != nullptr;
+            if (!carbamoyl && (ElementOf(mol, b) != 6 || IsAcylCarbon(mol, b)) &&
+                !(n == n1 && !SemicarbazideCarbamoylWord(mol, SNNamedObject(mol, &mol, nullptr), b, n).empty()))
+                ThrowSNUnsupported(kAzoOnAmideNitrogen);
+        }
+    const std::vector<Prefix> prefixes = HydrazideNitrogenGroups(mol, core, {n1, n4}, {}, -1, &carbamoylWords);
+    // Each prefix with its locants, the amide nitrogen's N before the diazene's 2.
+    std::map<std::pair<std::string, std::string>, std::vector<int>> cited;
+    for (const Prefix& p : prefixes)
+        cited[{p.alphabetization, p.word}].push_back(p.nitrogen == n4 ? 1 : 2);
+    // The bare carbamoyl on the far nitrogen of a bare carboxamide makes the dicarboxamide.
+    if (element == 8 && prefixes.size() == 1 && prefixes[0].word == "carbamoyl" && prefixes[0].nitrogen == n1) {
+        out = SemicarbazideCandidate();
+        out.name = SNParentYlideneBondMarker(mol, {{n2, 1}}) + "diazene-1,2-dicarboxamide";
+        return 1;
+    }
+    // The reader takes an N locant after a numbered one on the diazene's own nitrogen: the amide
+    // nitrogen's prefixes must come first in alphabetical order.
+    bool numbered = false;
+    for (const auto& [key, locants] : cited) {
+        const bool onAmide = std::find(locants.begin(), locants.end(), 1) != locants.end();
+        if (onAmide && (numbered || locants.size() > 1))
+            ThrowSNUnsupported(kAzoOnAmideNitrogen);
+        numbered = numbered || !onAmide;
+    }
+    std::string text;
+    for (auto& entry : cited) {
+        std::map<std::pair<std::string, std::string>, std::vector<int>> one{entry};
+        std::string part = SNCiteNumberedPrefixes(one);
+        if (part.rfind('1', 0) == 0)
+            part = "<i>N</i>" + part.substr(1);
+        text += (text.empty() ? "" : "-") + part;
+    }
+    out = SemicarbazideCandidate();
+    out.name = SNParentYlideneBondMarker(mol, {{n2, 1}}) + text + "diazene-1-" +
+        (element == 8 ? "carboxamide" : "carbothioamide");
+    if (SNStereoCopies::Guarded() == &mol && !SNNameCitesEveryDescriptor(mol, out.name))
+        ThrowSNUnsupported(kAzoOnAmideNitrogen);
+    out.carbamoylWords = carbamoylWords;
+    out.chalcogen = element;
+    for (const Prefix& p : prefixes)
+        out.locants.push_back(p.nitrogen == n4 ? 1 : 2);
+    std::sort(out.locants.begin(), out.locants.end());
+    return 1;
+}
+
 // The semicarbazide on the centre c: 0 where c is no semicarbazide centre, -1 where this road
 // leaves the molecule to others, 1 with the name; throws where a group would need another name.
 int NameSemicarbazideOn(const vrMolecule& mol, int c, SemicarbazideCandidate& out, const vrSet* prefixCentres = nullptr)
@@ -1712,7 +1788,7 @@ int NameSemicarbazideOn(const vrMolecule& mol, int c, SemicarbazideCandidate& ou
         return 0;
     // A double bond between nitrogens 1 and 2 is a diazene, not a semicarbazide.
     if (SNBondOrder(mol, SNFindBond(mol, n1, n2)) == 2)
-        ThrowSNUnsupported(kAzoOnAmideNitrogen);
+        return NameDiazeneCarboxamideOn(mol, c, chalcogen, n1, n2, n4, out);
     // An N=N on nitrogen 1 makes a triazene, the carboxamide's parent.
     if (const int n3 = TriazeneEndOn(mol, n1, n2); n3 >= 0 && vrNatch(mol, n1) == 2) {
         out = SemicarbazideCandidate();
@@ -3120,7 +3196,48 @@ std::string CarbamimidothioateEsterName(const std::vector<Prefix>& prefixes, con
 // The acylamino word of an open-chain NH x on the parent's nitrogen n with one acyl group whose
 // other groups rank below the amides, as the assembly names it ("acetamido", "benzamido",
 // "(4-chlorobenzoyl)amino"); empty where x is no such nitrogen.
-std::string AcylaminoWordOn(const vrMolecule& mol, const SNNamedObject& root, int x, int n, const vrSet& core)
+// Whether the atoms rank below an ester: as IsJuniorGroup asks, or besides that holding amide,
+// urea and hydrazide carbons (C=O or C=S on a nitrogen, no oxygen on a single bond) and the C=N
+// of hydrazones, acyl ones among them.
+bool IsBelowEsterGroup(const vrMolecule& mol, const vrSet& atoms)
+{
+    if (IsJuniorGroup(mol, atoms, -1, true))
+        return true;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+        if (mol.GetAtom(a)->GetCharge() != 0 && !snatoms::IsChargedNitroAtom(mol, a))
+            return false;
+        if (ElementOf(mol, a) != 6)
+            continue;
+        int nitrogens = 0, singleChalcogens = 0, doubleChalcogens = 0, others = 0;
+        for (int k = 0; k < vrNatch(mol, a); ++k) {
+            const int x = vrAatch(mol, a, k);
+            const int e = ElementOf(mol, x);
+            const int order = SNBondOrder(mol, vrBatch(mol, a, k));
+            if (e == 6 || e == 1)
+                continue;
+            if (e == 7 && order == 1)
+                ++nitrogens;
+            else if ((e == 8 || e == 16) && order == 1)
+                ++singleChalcogens;
+            else if ((e == 8 || e == 16) && order == 2 && vrNatch(mol, x) == 1)
+                ++doubleChalcogens;
+            else if (order > 1 && !(e == 7 && vrIsBondInRing(mol, vrBatch(mol, a, k))) &&
+                     !IsOxoOrCyanoBond(mol, a, x) && !IsPlainHydrazoneBond(mol, a, x) && !(e == 7 && order == 2 && [&] {
+                         for (int j = 0; j < vrNatch(mol, x); ++j)
+                             if (vrAatch(mol, x, j) != a && ElementOf(mol, vrAatch(mol, x, j)) == 7)
+                                 return true;
+                         return false;
+                     }()))
+                ++others;
+        }
+        if (others > 0 || (doubleChalcogens > 0 && (nitrogens == 0 || singleChalcogens > 0)))
+            return false;
+    }
+    return true;
+}
+
+std::string AcylaminoWordOn(const vrMolecule& mol, const SNNamedObject& root, int x, int n, const vrSet& core,
+                            bool amidesBelow)
 {
     if (ElementOf(mol, x) != 7 || !IsAcyclicUncharged(mol, x) || vrValence(mol, x) != 3 || vrNatch(mol, x) != 2 ||
         SNBondOrder(mol, SNFindBond(mol, x, n)) != 1)
@@ -3131,8 +3248,9 @@ std::string AcylaminoWordOn(const vrMolecule& mol, const SNNamedObject& root, in
     vrSet barrier;
     barrier.SetMem(acyl);
     for (int k = 0; k < vrNatch(mol, acyl); ++k)
-        if (const int y = vrAatch(mol, acyl, k);
-            ElementOf(mol, y) == 6 && !IsJuniorGroup(mol, vrPath_AA(mol, y, barrier), -1, true))
+        if (const int y = vrAatch(mol, acyl, k); ElementOf(mol, y) == 6 &&
+            !(amidesBelow ? IsBelowEsterGroup(mol, vrPath_AA(mol, y, barrier))
+                          : IsJuniorGroup(mol, vrPath_AA(mol, y, barrier), -1, true)))
             return {};
     std::unique_ptr<SNParentSubstituent> group(
         SNParentHydride::BuildSubstituentFromAtom(&root, x, core, SNFindBond(mol, x, n)));
@@ -3207,7 +3325,8 @@ bool NameSulfurSubstitutedIsothiourea(const vrMolecule& mol, std::string& name)
             // A hydrazide's NH on the amino nitrogen, which the S-ester outranks: its acylamino
             // prefix ("methyl N-(benzoylamino)carbamimidothioate").
             if (at == amino) {
-                if (const std::string word = AcylaminoWordOn(mol, root, b, at, core); !word.empty()) {
+                // Amides and hydrazides in the acyl group rank below the S-ester too.
+                if (const std::string word = AcylaminoWordOn(mol, root, b, at, core, true); !word.empty()) {
                     prefixes.push_back({SNLettersOfCompoundPrefix(word), word, at});
                     // A ring's carboxamido word is enclosed as the assembly encloses it
                     // ("(cyclohexanecarboxamido)"), a chain's is not ("acetamido").
@@ -3241,11 +3360,16 @@ bool NameSulfurSubstitutedIsothiourea(const vrMolecule& mol, std::string& name)
                     continue;
                 }
             }
+            if (const char* bare = at != sulfur ? CarbamoylOrHydrazinecarbonyl(mol, b, at) : nullptr;
+                bare && std::string(bare) == "carbamoyl") {
+                prefixes.push_back({"carbamoyl", "carbamoyl", at});
+                continue;
+            }
             if (at != sulfur) {
-                if (const std::string word = SemicarbazideCarbamoylWord(mol, root, b, at);
-                    !word.empty() && word.find("carbamothioyl") != std::string::npos) {
+                if (const std::string word = SemicarbazideCarbamoylWord(mol, root, b, at); !word.empty() &&
+                    (word.find("carbamothioyl") != std::string::npos || word.find("carbamoyl") != std::string::npos)) {
                     prefixes.push_back({SNLettersOfCompoundPrefix(word), word, at});
-                    if (word != "carbamothioyl")
+                    if (word != "carbamothioyl" && word != "carbamoyl")
                         compound.insert(word);
                     continue;
                 }
@@ -3261,6 +3385,10 @@ bool NameSulfurSubstitutedIsothiourea(const vrMolecule& mol, std::string& name)
             for (int a = groupAtoms.NextMem(-1); a >= 0 && !amide; a = groupAtoms.NextMem(a))
                 amide = IsAcylCarbon(mol, a);
             if (at == sulfur && (amide || HasCarboxyOrEster(mol, groupAtoms)))
+                return false;
+            // So does a carboxylic acid or ester in a nitrogen's group: the isothiourea is its
+            // ((alkylsulfanyl)(imino)methyl)amino prefix.
+            if (at != sulfur && (HasCarboxylicAcid(mol, groupAtoms) || HasCarboxyOrEster(mol, groupAtoms)))
                 return false;
             // Carbon groups with halogens, ring heteroatoms and nitro groups only; they may also
             // hold hydroxy, ether and sulfide links, which the S-ester outranks
@@ -3445,16 +3573,17 @@ std::string GuanidineYlideneWordOn(const vrMolecule& mol, const SNNamedObject& r
 }
 
 // The word of a semicarbazide's centre c on the nitrogen n, cited from its carbonyl as a
-// hydrazinecarbonyl group: the groups of its hydrazine nitrogens before "hydrazine-1-carbonyl",
+// hydrazinecarbonyl or hydrazinecarbothioyl group: the groups of its hydrazine nitrogens before
+// "hydrazine-1-carbonyl",
 // an ylidene group (a semicarbazone's carbonyl compound) on nitrogen 2 ("(2,2-dimethylhydrazine-
 // 1-carbonyl)", "(2-benzylidenehydrazine-1-carbonyl)"), an acyl group there its acyl prefix;
 // empty for any other centre or where a group would need another name.
 std::string HydrazineCarbonylWordOn(const vrMolecule& mol, int c, int n)
 {
     int chalcogen = -1, n1 = -1, n2 = -1, n4 = -1;
-    if (!ReadSemicarbazideCentre(mol, c, chalcogen, n1, n2, n4) || n4 != n || ElementOf(mol, chalcogen) != 8 ||
-        !IsAcyclicUncharged(mol, n1) || vrValence(mol, n1) != 3 || vrValence(mol, n2) != 3 ||
-        SNBondOrder(mol, SNFindBond(mol, n1, n2)) != 1)
+    if (!ReadSemicarbazideCentre(mol, c, chalcogen, n1, n2, n4) || n4 != n ||
+        (ElementOf(mol, chalcogen) != 8 && ElementOf(mol, chalcogen) != 16) || !IsAcyclicUncharged(mol, n1) ||
+        vrValence(mol, n1) != 3 || vrValence(mol, n2) != 3 || SNBondOrder(mol, SNFindBond(mol, n1, n2)) != 1)
         return {};
     vrSet core;
     for (const int a : {c, chalcogen, n1, n2, n4})
@@ -3471,8 +3600,9 @@ std::string HydrazineCarbonylWordOn(const vrMolecule& mol, int c, int n)
         return {};
     }
     // The semicarbazide's nitrogen 2 is the carbonyl's hydrazine nitrogen 1.
-    return prefixes.empty() ? std::string("hydrazinecarbonyl")
-                            : HydrazidePrefixText(prefixes, {{n2, 1}, {n1, 2}}) + "hydrazine-1-carbonyl";
+    const std::string carbonyl = ElementOf(mol, chalcogen) == 8 ? "carbonyl" : "carbothioyl";
+    return prefixes.empty() ? "hydrazine" + carbonyl
+                            : HydrazidePrefixText(prefixes, {{n2, 1}, {n1, 2}}) + "hydrazine-1-" + carbonyl;
 }
 
 // A sulfonamide with a urea's or a guanidine's carbon on its NH: the sulfonamide, which

@@ -847,6 +847,37 @@ bool IsCarbodiimideCarbon(const vrMolecule& mol, int c)
     return true;
 }
 
+// The carbon of an amidoxime, -C(=N-OH)NH2 on one carbon, outside rings, its amino nitrogen bare
+// or holding carbon groups only.
+bool IsAmidoximeCarbon(const vrMolecule& mol, int c)
+{
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
+        return false;
+    const vrSet heavy = HeavyNeighbours(mol, c);
+    if (heavy.Count() != 3)
+        return false;
+    int oxime = 0, amino = 0, carbons = 0;
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        const int order = Order(mol, c, x);
+        if (ElementOf(mol, x) == 6 && order == 1) {
+            ++carbons;
+        } else if (ElementOf(mol, x) == 7 && order == 2 && !vrIsAtomInRing(mol, x) &&
+                   mol.GetAtom(x)->GetCharge() == 0) {
+            const vrSet around = HeavyNeighbours(mol, x) - Set1(c);
+            const int o = around.Count() == 1 ? around.NextMem(-1) : -1;
+            if (o < 0 || ElementOf(mol, o) != 8 || HeavyNeighbours(mol, o).Count() != 1 || HydrogenCount(mol, o) != 1 ||
+                mol.GetAtom(o)->GetCharge() != 0)
+                return false;
+            ++oxime;
+        } else if (IsCarbonGroupNitrogenOn(mol, c, x, 1)) {
+            ++amino;
+        } else {
+            return false;
+        }
+    }
+    return oxime == 1 && amino == 1 && carbons == 1;
+}
+
 // The carbon of a carbamimidoyl group, -C(=NH)NH2 on one carbon, outside rings.
 bool IsCarbamimidoylCarbon(const vrMolecule& mol, int c)
 {
@@ -2155,6 +2186,74 @@ bool IsUreaCarbonOfPrefix(const vrMolecule& mol, int c, int chalcogen = 8, int f
             return false;
     }
     return oxo == 1 && nitrogens == 2 && sulfonylNitrogens == 1;
+}
+
+// A urea's or thiourea's carbon on a ring nitrogen of the parent, its other nitrogen open-chain
+// with carbon groups only, in a molecule holding a sulfonamide on a carbon, which the finder makes
+// the parent: the ring's carbamoyl or carbamothioyl prefix ("1-(phenylcarbamothioyl)piperidin-4-
+// yl"); false for any other carbon.
+bool IsRingUreaCarbonBesideSulfonamide(const vrMolecule& mol, int c)
+{
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
+        return false;
+    const vrSet heavy = HeavyNeighbours(mol, c);
+    if (heavy.Count() != 3)
+        return false;
+    int chalcogen = 0, ring = 0, open = 0;
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        const int e = ElementOf(mol, x);
+        if ((e == 8 || e == 16) && Order(mol, c, x) == 2 && vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0)
+            ++chalcogen;
+        else if (e == 7 && Order(mol, c, x) == 1 && vrIsAtomInRing(mol, x) && IsParentHeteroatom(mol, x) &&
+                 mol.GetAtom(x)->GetCharge() == 0 && vrValence(mol, x) == 3 && vrNatch(mol, x) == 3)
+            ++ring;
+        else if (IsCarbonGroupNitrogenOn(mol, c, x, 1))
+            ++open;
+        else
+            return false;
+    }
+    if (chalcogen != 1 || ring != 1 || open != 1)
+        return false;
+    for (int s = 0; s < mol.GetNA(); ++s) {
+        if (ElementOf(mol, s) != 16 || vrValence(mol, s) != 6 || mol.GetAtom(s)->GetCharge() != 0)
+            continue;
+        int oxo = 0, nitrogen = 0, carbon = 0;
+        for (int k = 0; k < vrNatch(mol, s); ++k) {
+            const int x = vrAatch(mol, s, k);
+            oxo += ElementOf(mol, x) == 8 && Order(mol, s, x) == 2 ? 1 : 0;
+            nitrogen += ElementOf(mol, x) == 7 && Order(mol, s, x) == 1 ? 1 : 0;
+            carbon += ElementOf(mol, x) == 6 ? 1 : 0;
+        }
+        if (oxo == 2 && nitrogen == 1 && carbon == 1)
+            return true;
+    }
+    return false;
+}
+
+// The carbon of an open-chain isothiourea's S-ester, RN=C(NR2)-S-R: uncharged, one nitrogen on a
+// double bond and one on a single bond, both open-chain and uncharged with carbon groups only,
+// and a sulfide sulfur to a carbon; false for any other atom.
+bool IsIsothioureaEsterCarbon(const vrMolecule& mol, int c)
+{
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
+        return false;
+    const vrSet heavy = HeavyNeighbours(mol, c);
+    if (heavy.Count() != 3)
+        return false;
+    int imino = 0, amino = 0, sulfide = 0;
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        if (IsCarbonGroupNitrogenOn(mol, c, x, 2))
+            ++imino;
+        else if (IsCarbonGroupNitrogenOn(mol, c, x, 1))
+            ++amino;
+        else if (ElementOf(mol, x) == 16 && Order(mol, c, x) == 1 && !vrIsAtomInRing(mol, x) &&
+                 mol.GetAtom(x)->GetCharge() == 0 && vrValence(mol, x) == 2 && HeavyNeighbours(mol, x).Count() == 2 &&
+                 ElementOf(mol, vrOtherAtom(mol, x, c, nullptr)) == 6)
+            ++sulfide;
+        else
+            return false;
+    }
+    return imino == 1 && amino == 1 && sulfide == 1;
 }
 
 // The two nitrogens of an open-chain uncharged carbon O=C(N)N, each on a single bond, outside
@@ -4855,6 +4954,9 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
             // An amidine beside the acid, ester or amide that outranks it, and a guanidine, a
             // biguanide or an isothiourea there (carbamimidoylamino, carbamimidoylsulfanyl).
             continue;
+        } else if (element == 6 && (freeAcid || seniorEster) && IsAmidoximeCarbon(mol, a)) {
+            // So is an amidoxime beside a carboxylic acid or ester ("4-(N'-hydroxycarbamimidoyl)").
+            continue;
         } else if (element == 6 && thiolIsPrefix && IsOnSubstitutedCarbamimidoylSulfanyl(mol, a)) {
             continue;
         } else if (element == 6 && IsAminomethylideneAminoCarbon(mol, a)) {
@@ -4966,7 +5068,15 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
             // The cyanide of sulfurocyanidic acid, NC-S(=O)(=O)-O: the acid's own word names it.
             if (sulfurs == 1 && IsSulfurocyanidicCarbon(mol, a))
                 continue;
-            // A thiourea beside a senior group is cited as carbamothioylamino.
+            // An isothiourea's S-ester beside a free carboxylic acid or ester, which outranks it, is
+            // cited by its sulfanyl and imino or amino prefixes ("((methylsulfanyl)(phenylimino)
+            // methyl)amino").
+            if ((freeAcid || seniorEster) && sulfurs == 1 && IsIsothioureaEsterCarbon(mol, a))
+                continue;
+            // A thiourea beside a senior group is cited as carbamothioylamino, on a ring nitrogen
+            // beside a sulfonamide as the ring's carbamothioyl prefix.
+            if (sulfurs == 1 && IsRingUreaCarbonBesideSulfonamide(mol, a))
+                continue;
             if (sulfurs > 0 && oxygens + nitrogens + halogens + sulfurs > 1 && !thioacetal &&
                 !IsUreaCarbonOfPrefix(mol, a, 16) && !IsOnCarbamoylPrefixNitrogen(mol, a, IsUreaCarbonOnAcylNitrogen) &&
                 !IsUreaCarbonOnRingAmine(mol, a, 16) && !IsUreaCarbonOnImino(mol, a, 16))
@@ -5008,7 +5118,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
             const bool oneOxo = carbonyls == 1 && oxygens == 1 && halogens == 0 && sulfurs == 0;
             if (IsUreaCarbonOfPrefix(mol, a) || IsUreaCarbonOfPrefix(mol, a, 16) ||
                 (oneOxo && IsUreaCarbonOnImino(mol, a)) || (oneOxo && IsUreaCarbonOnRingAmine(mol, a)) ||
-                IsUreaCarbonOnRingAmine(mol, a, 16) || IsUreaCarbonOnImino(mol, a, 16))
+                (oneOxo && IsRingUreaCarbonBesideSulfonamide(mol, a)) || IsUreaCarbonOnRingAmine(mol, a, 16) ||
+                IsUreaCarbonOnImino(mol, a, 16))
                 continue;
             // Nor is a urea, carbamate or carbamic acid whose NH sits on a ring nitrogen a hydrazide:
             // the ring is the N-yl group of its carbamoyl word ("((4H-1,2,4-triazol-4-yl)carbamoyl)amino").

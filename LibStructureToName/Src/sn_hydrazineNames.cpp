@@ -2319,9 +2319,10 @@ bool SNNameHydrazineCarboxylate(const vrMolecule& prepared, std::string& name)
     // A thio ester is written for one ester group only.
     if (!thio.empty() && esters.size() != 1)
         return false;
-    // Diazene carries an ester on each nitrogen and nothing else; a diester of hydrazine may carry
-    // carbon groups on its nitrogens by single bonds.
-    if ((pairOrder == 2 || esters.size() == 2) && (esters.size() != 2 || (pairOrder == 2 && !others.empty())))
+    // Diazene carries an ester on each nitrogen and nothing else, or one ester and a group on
+    // its other nitrogen; a diester of hydrazine may carry carbon groups on its nitrogens by
+    // single bonds.
+    if (esters.size() == 2 && pairOrder == 2 && !others.empty())
         return false;
     vrSet core;
     core.SetMem(ends[0]);
@@ -2432,6 +2433,11 @@ bool SNNameHydrazineCarboxylate(const vrMolecule& prepared, std::string& name)
     const std::string letter =
         thio == "S-thio" || thio == "O-thio" ? "<i>" + thio.substr(0, 1) + "</i>-" : std::string();
     const std::string ending = thio.empty() ? "carboxylate" : thio == "dithio" ? "carbodithioate" : "carbothioate";
-    name = letter + esterWord + " " + ylideneMarker + SNCiteNumberedPrefixes(cited) + "hydrazine-1-" + ending;
+    // On diazene the N=N's own configuration stands in front ("ethyl (E)-2-phenyldiazene-1-").
+    const std::string pairMarker = pairOrder == 2 ? SNParentYlideneBondMarker(mol, {{one, 1}}) : std::string();
+    name = letter + esterWord + " " + pairMarker + ylideneMarker + SNCiteNumberedPrefixes(cited) +
+        (pairOrder == 2 ? "diazene-1-" : "hydrazine-1-") + ending;
+    if (pairOrder == 2 && SNStereoCopies::Guarded() == &mol && !SNNameCitesEveryDescriptor(mol, name))
+        return false;
     return true;
 }

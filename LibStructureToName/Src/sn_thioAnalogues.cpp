@@ -309,6 +309,17 @@ int AcidFamilyRank(const vrMolecule& mol, int c)
     }
     if (multiple == 0)
         return other;
+    // The cumulated carbon of an isocyanate or isothiocyanate, -N=C=X, is a prefix only.
+    if (vrNatch(mol, c) == 2 && multiple == 2 && !triple) {
+        int nitrogen = 0, chalcogen = 0;
+        for (int k = 0; k < 2; ++k) {
+            const int x = vrAatch(mol, c, k);
+            nitrogen += ElementOf(mol, x) == 7 && vrNatch(mol, x) == 2 ? 1 : 0;
+            chalcogen += (ElementOf(mol, x) == 8 || ElementOf(mol, x) == 16) && vrNatch(mol, x) == 1 ? 1 : 0;
+        }
+        if (nitrogen == 1 && chalcogen == 1)
+            return other;
+    }
     // An acid, ester, amide or halide counts as the most senior: the rank of a derivative
     // against an analogue acid or amide is left to the roads that name it.
     if (hetero > 1)

@@ -357,6 +357,10 @@ TEST_F(SNDrugUreasTest, ASemicarbazideOrThioureaOnASulfonamidesNitrogenIsItsNPre
          "<i>N</i>-(2,2-dimethylhydrazine-1-carbonyl)-<i>N</i>-methylbenzenesulfonamide"},
         {"NC(=S)NS(=O)(=O)c1ccccc1", "<i>N</i>-carbamothioylbenzenesulfonamide"},
         {"CNC(=S)NS(=O)(=O)c1ccccc1", "<i>N</i>-(methylcarbamothioyl)benzenesulfonamide"},
+        // So is a thiosemicarbazide, as its hydrazinecarbothioyl group.
+        {"c1ccccc1S(=O)(=O)NC(=S)NNCCC#N", "<i>N</i>-(2-(2-cyanoethyl)hydrazine-1-carbothioyl)benzenesulfonamide"},
+        {"c1ccccc1S(=O)(=O)NC(=S)NNC(=O)C", "<i>N</i>-(2-acetylhydrazine-1-carbothioyl)benzenesulfonamide"},
+        {"NNC(=S)NS(=O)(=O)c1ccccc1", "<i>N</i>-(hydrazinecarbothioyl)benzenesulfonamide"},
     };
     ExpectNamesReadBack(cases);
 }
@@ -483,16 +487,130 @@ TEST_F(SNDrugUreasTest, AnOximeOrOximeEtherOnAUreasGroupIsItsPrefix)
 
 TEST_F(SNDrugUreasTest, ARefusedGroupOnAUreaNitrogenIsNamedInTheRefusal)
 {
-    // N=N links have no prefix on these parents; a triazene carboxamide with groups on its amide
+    // N=N links to an acyl group have no name on these parents; a triazene carboxamide with groups on its amide
     // nitrogen, and a sulfilimine sulfur in a mancude ring, have no name here.
     const std::pair<const char*, const char*> cases[] = {
-        {"NC(=O)N=NC", "an azo (N=N) group on a urea, thiourea or guanidine nitrogen"},
+        {"CC(=O)N=NC(=O)Nc1ccccc1", "an azo (N=N) group on a urea, thiourea or guanidine nitrogen"},
         {"CN(c1ccccc1)C(=S)N=NN", "an azo (N=N) group on a urea, thiourea or guanidine nitrogen"},
         {"CNC(=O)NN=NC1CCCCC1", "a triazene on a urea, thiourea or guanidine nitrogen"},
         {"O=C(Nc1ccccc1)N=S1C=CC=C1", "a sulfilimine (N=S) on a urea, thiourea or guanidine nitrogen"},
     };
     for (const auto& [smiles, refusal] : cases)
         EXPECT_EQ(Name(smiles), snkit::Refused(refusal)) << smiles;
+}
+
+TEST_F(SNDrugUreasTest, AUreaOnAnAzoNitrogenIsTheCarboxamideOfDiazene)
+{
+    // Numbered from the nitrogen on the carbonyl; a second centre on the far nitrogen is its
+    // carbamoyl prefix, whichever centre the atom order lists first.
+    const snkit::NameCase cases[] = {
+        {"NC(=O)N=NC", "2-methyldiazene-1-carboxamide"},
+        {"NC(=S)N=Nc1ccccc1", "2-phenyldiazene-1-carbothioamide"},
+        {"NC(=O)N=NC(=O)N", "diazene-1,2-dicarboxamide"},
+        {"CNC(=O)N=NC(=O)Nc1ccccc1", "<i>N</i>-methyl-2-(phenylcarbamoyl)diazene-1-carboxamide"},
+        {"c1ccccc1NC(=O)N=NC(=O)NC", "<i>N</i>-methyl-2-(phenylcarbamoyl)diazene-1-carboxamide"},
+        {"O=C(N=NC(=O)N[C@H]1CCC[C@@H](Br)C1)Nc1ccccc1",
+         "<i>N</i>-((1<i>S</i>,3<i>R</i>)-3-bromocyclohexyl)-2-(phenylcarbamoyl)diazene-1-carboxamide"},
+        {"c1ccccc1/N=N/C(=O)NC", "(<i>E</i>)-<i>N</i>-methyl-2-phenyldiazene-1-carboxamide"},
+    };
+    ExpectNamesReadBack(cases);
+    // The reader takes an N locant after a numbered one on the diazene's nitrogen: refused here.
+    EXPECT_NE(Name("CNC(=O)N=NC(C)(C)C").find("%Failure%"), std::string::npos);
+    // An ester on the far nitrogen outranks the amide: the diazene's carboxylate, the amide its
+    // carbamoyl prefix.
+    const snkit::NameCase esters[] = {
+        {"CCOC(=O)N=NC(=O)Nc1ccccc1", "ethyl 2-(phenylcarbamoyl)diazene-1-carboxylate"},
+        {"O=C(N)N=NC(=O)OCC", "ethyl 2-carbamoyldiazene-1-carboxylate"},
+        {"CCOC(=O)/N=N/C(=O)NC", "ethyl (<i>E</i>)-2-(methylcarbamoyl)diazene-1-carboxylate"},
+        {"N(=NC(=O)OCC)c1ccccc1", "ethyl 2-phenyldiazene-1-carboxylate"},
+    };
+    ExpectNamesReadBack(esters);
+}
+
+TEST_F(SNDrugUreasTest, AUreaOnAnIsothioureasNitrogenIsTheSEstersCarbamoylPrefix)
+{
+    // The S-ester outranks the urea, an amide, on either of its nitrogens, as it does a thiourea.
+    const snkit::NameCase cases[] = {
+        {"NC(=O)NC(=N)SC", "methyl <i>N</i>-carbamoylcarbamimidothioate"},
+        {"NC(=O)N=C(N)SC", "methyl <i>N</i>'-carbamoylcarbamimidothioate"},
+        {"NC(=O)NC(=Nc1ccccc1)SC1CC2CCC1C2",
+         "bicyclo[2.2.1]heptan-2-yl <i>N</i>-carbamoyl-<i>N</i>'-phenylcarbamimidothioate"},
+        {"CNC(=O)NC(=N)SCc1ccccc1", "benzyl <i>N</i>-(methylcarbamoyl)carbamimidothioate"},
+        {"CC[C@@H](C)S/C(=N\\C(N)=O)Nc1ccc(OC)cc1",
+         "(<i>R</i>)-<i>sec</i>-butyl (<i>Z</i>)-<i>N</i>'-carbamoyl-<i>N</i>-(4-methoxyphenyl)carbamimidothioate"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNDrugUreasTest, AnIsothioureaBesideACarboxylicAcidOrEsterIsItsPrefix)
+{
+    // The acid or its ester outranks the S-ester, on whichever nitrogen's group it stands; the
+    // isothiourea carbon is cited by its sulfanyl, imino and amino prefixes.
+    const snkit::NameCase cases[] = {
+        {"CC(NC(=N)SC)C(=O)O", "2-((imino(methylsulfanyl)methyl)amino)propanoic acid"},
+        {"CC(NC(=Nc1ccccc1)SCc1cccnc1)C(=O)O",
+         "2-(((phenylimino)(((pyridin-3-yl)methyl)sulfanyl)methyl)amino)propanoic acid"},
+        {"CSC(=NC)Nc1ccc(C(=O)O)cc1", "4-(((methylimino)(methylsulfanyl)methyl)amino)benzoic acid"},
+        {"CSC(=Nc1ccccc1)NCC(=O)OCC", "ethyl 2-(((methylsulfanyl)(phenylimino)methyl)amino)ethanoate"},
+        {"CSC(=N)N[C@@H](C)C(=O)OC", "methyl (<i>S</i>)-2-((imino(methylsulfanyl)methyl)amino)propanoate"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNDrugUreasTest, AUreaOnARingNitrogenBesideASulfonamideIsTheRingsCarbamoylPrefix)
+{
+    // The sulfonamide is the parent, as beside an open-chain urea; the ring's carbamoyl or
+    // carbamothioyl prefix, or its carboxamido one where the urea's open nitrogen is the link.
+    const snkit::NameCase cases[] = {
+        {"O=C(N)N1CCC(NS(=O)(=O)c2ccccc2)CC1", "<i>N</i>-(1-carbamoylpiperidin-4-yl)benzenesulfonamide"},
+        {"S=C(Nc1ccccc1)N1CCC(S(=O)(=O)N)CC1", "1-(phenylcarbamothioyl)piperidine-4-sulfonamide"},
+        {"C[C@@H](Cl)CNC(=S)N1CCC(NS(=O)(=O)c2cccc3cccnc23)CC1",
+         "(<i>R</i>)-<i>N</i>-(1-((2-chloropropyl)carbamothioyl)piperidin-4-yl)quinoline-8-sulfonamide"},
+        {"CC1(C)COCN1C(=S)Nc1ccc(S(=O)(=O)NC)cc1",
+         "4-(4,4-dimethyloxazolidine-3-carbothioamido)-<i>N</i>-methylbenzene-1-sulfonamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNDrugUreasTest, AnIsocyanateOrIsothiocyanateBesideAnAmidineIsItsPrefix)
+{
+    // The cumulated carbon is a prefix only: the amidine stays the parent, named as an amidine
+    // rather than an amine with an imino prefix.
+    const snkit::NameCase cases[] = {
+        {"N=C(C)NS(=O)(=O)c1ccc(N=C=O)cc1", "<i>N</i>-(4-isocyanatobenzene-1-sulfonyl)ethanimidamide"},
+        {"NC(=N)c1ccc(N=C=S)cc1", "4-isothiocyanatobenzene-1-carboximidamide"},
+        {"N=C(N)CC[C@H](N=C=S)c1ccccc1", "(<i>S</i>)-4-isothiocyanato-4-phenylbutanimidamide"},
+        {"N=C(CO[C@@H]1CC=CCC1)NS(=O)(=O)c1ccc(N=C=O)cc1",
+         "(<i>S</i>)-2-((cyclohex-3-en-1-yl)oxy)-<i>N</i>-(4-isocyanatobenzene-1-sulfonyl)ethanimidamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNDrugUreasTest, AmidesAndHydrazidesInACarbamimidothioatesAcylaminoGroupAreItsPrefixes)
+{
+    // The S-ester outranks amides and hydrazides wherever they stand in the acyl group on its
+    // amino nitrogen; an ester there outranks it and stays refused.
+    const snkit::NameCase cases[] = {
+        {"CSC(=N)NNC(=O)c1ccccc1NC(C)=O", "methyl <i>N</i>-((2-acetamidobenzoyl)amino)carbamimidothioate"},
+        {"CSC(=N)NNC(=O)c1ccccc1C(N)=O", "methyl <i>N</i>-((2-carbamoylbenzoyl)amino)carbamimidothioate"},
+        {"CS/C(=N\\S(=O)(=O)c1ccccc1)NNC(=O)c1cccc(/C=N\\NC(=O)c2ccc(Br)s2)c1",
+         "methyl (<i>Z</i>)-<i>N</i>'-(benzenesulfonyl)-<i>N</i>-(((<i>Z</i>)-3-((2-(5-bromothiophene-2-carbonyl)"
+         "hydrazinylidene)methyl)benzoyl)amino)carbamimidothioate"},
+    };
+    ExpectNamesReadBack(cases);
+    EXPECT_NE(Name("CSC(=N)NNC(=O)c1ccccc1C(=O)OC").find("%Failure%"), std::string::npos);
+}
+
+TEST_F(SNDrugUreasTest, AnAmidoximeBesideACarboxylicAcidOrEsterIsItsPrefix)
+{
+    // As beside a carbohydrazide: its amino and hydroxyimino prefixes on one carbon.
+    const snkit::NameCase cases[] = {
+        {"NC(=NO)c1ccc(C(=O)O)cc1", "4-(amino(hydroxyimino)methyl)benzoic acid"},
+        {"NC(=NO)c1ccc(Oc2ccccc2C(=O)O)cc1", "2-(4-(amino(hydroxyimino)methyl)phenoxy)benzoic acid"},
+        {"NC(=NO)CCNc1ccccc1C(=O)O", "2-((3-amino-3-(hydroxyimino)propyl)amino)benzoic acid"},
+        {"N/C(=N/O)c1ccc(cc1)C(=O)OCC", "ethyl (<i>E</i>)-4-(amino(hydroxyimino)methyl)benzoate"},
+    };
+    ExpectNamesReadBack(cases);
 }
 
 }  // namespace

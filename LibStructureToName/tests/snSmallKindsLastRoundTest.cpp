@@ -14,14 +14,16 @@ class SNSmallKindsLastRoundTest : public snkit::AssembledNames { };
 // hydrogens, so it is refused, while the hydrazine forms keep their names.
 TEST_F(SNSmallKindsLastRoundTest, DiazeneCarboxamideIsNoSemicarbazide)
 {
-    for (const char* smiles : {"NC(=O)N=NC1=CC=CC=C1", "NC(=S)N=NC1=CC=CC=C1", "CNC(=O)N=NC"})
-        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0U) << smiles << " as " << Name(smiles);
+    // The N=N makes the diazene's carboxamide; "N,2-dimethyl" would be read on the diazene.
+    EXPECT_EQ(Name("CNC(=O)N=NC").rfind("%Failure%", 0), 0U) << Name("CNC(=O)N=NC");
     const Case cases[] = {
         {"NC(=O)NNC1=CC=CC=C1", "1-phenylsemicarbazide"},
         {"NC(=O)NN=CC1=CC=CC=C1", "1-benzylidenesemicarbazide"},
+        {"NC(=O)N=NC1=CC=CC=C1", "2-phenyldiazene-1-carboxamide"},
+        {"NC(=S)N=NC1=CC=CC=C1", "2-phenyldiazene-1-carbothioamide"},
     };
     Expect(cases);
-    ExpectReadBack({"NC(=O)NNC1=CC=CC=C1", "NC(=O)NN=CC1=CC=CC=C1"});
+    ExpectReadBack({"NC(=O)NNC1=CC=CC=C1", "NC(=O)NN=CC1=CC=CC=C1", "NC(=O)N=NC1=CC=CC=C1", "NC(=S)N=NC1=CC=CC=C1"});
 }
 
 }  // namespace
