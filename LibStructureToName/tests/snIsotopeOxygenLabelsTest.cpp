@@ -124,7 +124,7 @@ TEST_F(SNIsotopeOxygenLabelsTest, AnAminesNitrogenHydrogensTakeItsLocant)
 
 // A road's amide or carbamate whose one nitrogen holds the only label: the nuclide follows the
 // class word. So does the label of the parent's one amide group beside other nitrogens, which
-// the reader leaves alone; a label on a prefix's amide nitrogen stays refused.
+// the reader leaves alone; a label on a prefix's amide nitrogen follows that prefix's amino word.
 TEST_F(SNIsotopeOxygenLabelsTest, ARoadsAmideCitesItsOneNitrogensLabel)
 {
     const snkit::NameCase cases[] = {
@@ -139,8 +139,9 @@ TEST_F(SNIsotopeOxygenLabelsTest, ARoadsAmideCitesItsOneNitrogensLabel)
     };
     Expect(cases);
     ExpectTableNamesRead(cases);
-    EXPECT_EQ(Name("CC(=O)NCC(=O)[15NH]C(C)C(=O)N(C)C"),
-              "%Failure%: \"This structure cannot be named yet: an isotope label in this position\" in GetName()");
+    EXPECT_EQ(WithoutMarks(Name("CC(=O)NCC(=O)[15NH]C(C)C(=O)N(C)C")),
+              "2-((2-acetamidoethanoyl)amino-15N)-N,N-dimethylpropanamide");
+    ExpectReadBack({"CC(=O)NCC(=O)[15NH]C(C)C(=O)N(C)C"});
 }
 
 }  // namespace
