@@ -3728,7 +3728,8 @@ static bool SNIsSulfonylImineCarbon(const vrMolecule& mol, int nitrogen, int c)
 // An ether oxygen between the sulfonamide's nitrogen and a carbon: an alkoxy N-group
 // ("N-((4-methoxybenzyl)oxy)").
 // The oxygen of an acyloxy group on an imino nitrogen (an oxime ester, "(acetyloxy)imino"): a
-// carbonyl carbon bonded to carbon or hydrogen only besides the two oxygens.
+// carbonyl carbon bonded to carbon or hydrogen only besides the two oxygens, or to a ring's
+// nitrogen, the acyl group of that ring's acid ("((piperidine-1-carbonyl)oxy)imino").
 static bool SNIsAcyloxyOnNitrogen(const vrMolecule& mol, int nitrogen, int o)
 {
     if (ElementOf(mol, o) != 8 || Order(mol, nitrogen, o) != 1 || mol.GetAtom(o)->GetCharge() != 0 ||
@@ -3740,7 +3741,10 @@ static bool SNIsAcyloxyOnNitrogen(const vrMolecule& mol, int nitrogen, int o)
     int others = 0;
     const vrSet around = HeavyNeighbours(mol, acyl);
     for (int x = around.NextMem(-1); x >= 0; x = around.NextMem(x))
-        others += x != o && !(ElementOf(mol, x) == 8 && Order(mol, acyl, x) == 2) && ElementOf(mol, x) != 6 ? 1 : 0;
+        others += x != o && !(ElementOf(mol, x) == 8 && Order(mol, acyl, x) == 2) && ElementOf(mol, x) != 6 &&
+                !(ElementOf(mol, x) == 7 && around.Count() == 3 && IsRingNitrogenCarbonylOn(mol, acyl, o))
+            ? 1
+            : 0;
     return others == 0;
 }
 

@@ -25,12 +25,40 @@ TEST_F(SNPrefixWordsRoundElevenTest, RingNitrogenCarbonylOnASulfamoylGroup)
 {
     const snkit::NameCase cases[] = {
         {"OC(=O)c1ccc(S(=O)(=O)NC(=O)N2CCOCC2)cc1", "4-((morpholine-4-carbonyl)sulfamoyl)benzoic acid"},
-        {"OC(=O)COc1ccc(S(=O)(=O)NC(=O)n2ccnc2)cc1",
-         "2-(4-((1H-imidazole-1-carbonyl)sulfamoyl)phenoxy)ethanoic acid"},
+        {"OC(=O)COc1ccc(S(=O)(=O)NC(=O)n2ccnc2)cc1", "2-(4-((1H-imidazole-1-carbonyl)sulfamoyl)phenoxy)ethanoic acid"},
         {"OC(=O)COc1ccc(S(=O)(=O)NC(=O)n2c(=S)[nH]c3ccccc32)cc1",
          "2-(4-((2-thioxo-2,3-dihydro-1H-benzimidazole-1-carbonyl)sulfamoyl)phenoxy)ethanoic acid"},
         // An open-chain far nitrogen keeps its carbamoyl word.
         {"OC(=O)c1ccc(S(=O)(=O)NC(=O)NC2CCCCC2)cc1", "4-((cyclohexylcarbamoyl)sulfamoyl)benzoic acid"},
+    };
+    ExpectPlainNamesReadBack(cases);
+}
+
+// An oxime's ester of a ring nitrogen's carboxylic acid beside a senior acid: its acyloxy word
+// on the imino prefix.
+TEST_F(SNPrefixWordsRoundElevenTest, RingNitrogenCarbonyloxyOnAnImino)
+{
+    const snkit::NameCase cases[] = {
+        {"OC(=O)CCc1ccccc1C=NOC(=O)N1CCCCC1", "3-(2-((((piperidine-1-carbonyl)oxy)imino)methyl)phenyl)propanoic acid"},
+        {"OC(=O)c1ccc(cc1)C(C)=NOC(=O)N1CCOCC1", "4-(1-(((morpholine-4-carbonyl)oxy)imino)ethyl)benzoic acid"},
+        {"OC(=O)CCc1ccccc1/C=N\\OC(=O)n1ccnc1",
+         "(Z)-3-(2-((((1H-imidazole-1-carbonyl)oxy)imino)methyl)phenyl)propanoic acid"},
+    };
+    ExpectPlainNamesReadBack(cases);
+}
+
+// A thiocarbamate ester with descriptors is named from its oxygen copy with the copy's own
+// descriptors, turned where the oxygen ranks a centre the other way than the sulfur.
+TEST_F(SNPrefixWordsRoundElevenTest, ThiocarbamateEstersWithDescriptors)
+{
+    const snkit::NameCase cases[] = {
+        {"CN(C)C(=S)S[C@@H](CO)[C@H](C)Nc1ccccc1",
+         "(2R,3S)-1-hydroxy-3-(phenylamino)butan-2-yl dimethylcarbamodithioate"},
+        {"CN(C)C(=S)S[C@H](CO)[C@H](C)Nc1ccccc1",
+         "(2S,3S)-1-hydroxy-3-(phenylamino)butan-2-yl dimethylcarbamodithioate"},
+        {"CN(C)C(=O)S[C@@H](CO)C(C)Nc1ccccc1", "S-((2R)-1-hydroxy-3-(phenylamino)butan-2-yl) dimethylcarbamothioate"},
+        {"CN(C)C(=S)O[C@@H](CO)[C@H](C)Nc1ccccc1",
+         "O-((2R,3S)-1-hydroxy-3-(phenylamino)butan-2-yl) dimethylcarbamothioate"},
     };
     ExpectPlainNamesReadBack(cases);
 }
@@ -56,9 +84,12 @@ TEST_F(SNPrefixWordsRoundElevenTest, RingSulfurOxidesBesideBareRingSulfurs)
 {
     const snkit::NameCase cases[] = {
         {"O=S1(=O)CCSC1c1ccc(C2CS(=O)(=O)CCS2)cc1",
-         "3-(4-(1,1-dioxo-1\xce\xbb" "6,3-dithiolan-2-yl)phenyl)-1,1-dioxo-1\xce\xbb" "6,4-dithiane"},
+         "3-(4-(1,1-dioxo-1\xce\xbb"
+         "6,3-dithiolan-2-yl)phenyl)-1,1-dioxo-1\xce\xbb"
+         "6,4-dithiane"},
         {"N#Cc1cc2cc(Oc3cc(Cl)cc4c3NS(=O)S4)ccc2nc1Sc1cc(Cl)cc2c1NS(=O)S2",
-         "6-((6-chloro-2-oxo-3H-2\xce\xbb" "4-benzo[d][1,2,3]dithiazol-4-yl)oxy)-2-((6-chloro-2-oxo-3H-2\xce\xbb"
+         "6-((6-chloro-2-oxo-3H-2\xce\xbb"
+         "4-benzo[d][1,2,3]dithiazol-4-yl)oxy)-2-((6-chloro-2-oxo-3H-2\xce\xbb"
          "4-benzo[d][1,2,3]dithiazol-4-yl)sulfanyl)quinoline-3-carbonitrile"},
     };
     ExpectPlainNamesReadBack(cases);
@@ -73,8 +104,7 @@ TEST_F(SNPrefixWordsRoundElevenTest, LabelsInGroupsOnThePrincipalNitrogen)
     const snkit::NameCase cases[] = {
         {"[2H]N([2H])Cc1nc(C)c(Nc2ccc(C)cn2)s1",
          "N-(2-((amino-d2)methyl)-4-methylthiazol-5-yl)-5-methylpyridin-2-amine"},
-        {"CC(C)C[C@H]([15NH]CC1COCCO1)C(=O)NC",
-         "(2S)-2-(((1,4-dioxan-2-yl)methyl)amino-15N)-N,4-dimethylpentanamide"},
+        {"CC(C)C[C@H]([15NH]CC1COCCO1)C(=O)NC", "(2S)-2-(((1,4-dioxan-2-yl)methyl)amino-15N)-N,4-dimethylpentanamide"},
         {"CC(C)C[C@H]([15NH]C)C(=O)NCC(C)O", "(S)-N-(2-hydroxypropyl)-4-methyl-2-(methylamino-15N)pentanamide"},
     };
     ExpectPlainNamesReadBack(cases);
