@@ -63,6 +63,22 @@ TEST_F(SNPrefixWordsRoundElevenTest, ThiocarbamateEstersWithDescriptors)
     ExpectPlainNamesReadBack(cases);
 }
 
+// A ring nitrogen's carboxamide or carboximidoyl group beside centres elsewhere: the ring's
+// locant comes from a copy that keeps the ring's descriptors only; a substituted carbamoyl
+// group on its amide nitrogen stands in marks.
+TEST_F(SNPrefixWordsRoundElevenTest, RingNitrogenUreasBesideCentres)
+{
+    const snkit::NameCase cases[] = {
+        {"CCCCCCCN[C@@H]1C[C@H]1NC(=S)NC(=N)N1CCOCC1",
+         "1-((1R,2R)-2-(heptylamino)cyclopropyl)-3-(morpholine-4-carboximidoyl)thiourea"},
+        {"C[C@H](O)CNC(=O)N1CC[C@@H](C)C1", "(R)-N-((S)-2-hydroxypropyl)-3-methylpyrrolidine-1-carboxamide"},
+        {"CC1CCC(NC(=O)NC(=O)N2CCCC2)CC1", "N-((4-methylcyclohexyl)carbamoyl)pyrrolidine-1-carboxamide"},
+        {"OC[C@H](Cc1ccccc1)NC(=O)NC(=O)N1CCCCC1",
+         "(S)-N-((1-hydroxy-3-phenylpropan-2-yl)carbamoyl)piperidine-1-carboxamide"},
+    };
+    ExpectPlainNamesReadBack(cases);
+}
+
 // An aminium nitrogen beside an amine or amide nitrogen on one carbon: the cation is the
 // suffix, the other nitrogen its prefix; a nitro group on an amine nitrogen is a prefix of it.
 TEST_F(SNPrefixWordsRoundElevenTest, AminalCarbonBesideItsCation)
