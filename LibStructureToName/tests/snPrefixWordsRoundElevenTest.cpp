@@ -79,6 +79,21 @@ TEST_F(SNPrefixWordsRoundElevenTest, RingNitrogenUreasBesideCentres)
     ExpectPlainNamesReadBack(cases);
 }
 
+// A lambda descriptor inside the marks of a multiplied group stands for each unit: the count
+// of descriptors the name cites takes the multiplier in.
+TEST_F(SNPrefixWordsRoundElevenTest, LambdaDescriptorsOfMultipliedGroups)
+{
+    const snkit::NameCase cases[] = {
+        {"O=C(CC(=O)N1C(=O)CC2CS(=O)(=O)CC21)N1C(=O)CC2CS(=O)(=O)CC21",
+         "1,3-bis(2,5,5-trioxohexahydro-1H-5\xce\xbb"
+         "6-thieno[3,4-b]pyrrol-1-yl)propane-1,3-dione"},
+        {"C=C(CC(=O)N1CCN(C2=NS(=O)(=O)c3ccccc32)CC1)C(=O)N1CCN(C2=NS(=O)(=O)c3ccccc32)CC1",
+         "1,4-bis(4-(1,1-dioxo-1\xce\xbb"
+         "6-benzo[d]isothiazol-3-yl)piperazin-1-yl)-2-methylenebutane-1,4-dione"},
+    };
+    ExpectPlainNamesReadBack(cases);
+}
+
 // An aminium nitrogen beside an amine or amide nitrogen on one carbon: the cation is the
 // suffix, the other nitrogen its prefix; a nitro group on an amine nitrogen is a prefix of it.
 TEST_F(SNPrefixWordsRoundElevenTest, AminalCarbonBesideItsCation)
