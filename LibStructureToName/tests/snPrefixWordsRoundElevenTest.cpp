@@ -94,6 +94,22 @@ TEST_F(SNPrefixWordsRoundElevenTest, LambdaDescriptorsOfMultipliedGroups)
     ExpectPlainNamesReadBack(cases);
 }
 
+// A peroxy acid beside a lactone or lactam ring: the ring's oxo group is a prefix, its ring
+// oxygen no ester the acid's suffix would share.
+TEST_F(SNPrefixWordsRoundElevenTest, PeroxyAcidsBesideRingLactones)
+{
+    const snkit::NameCase cases[] = {
+        {"CC(Oc1ccc2ccc(=O)oc2c1)C(=O)OO", "2-((2-oxo-2H-chromen-7-yl)oxy)propaneperoxoic acid"},
+        {"OOC(=O)CC1CCC(=O)O1", "2-(5-oxooxolan-2-yl)ethaneperoxoic acid"},
+        // A benzoic acid with prefixes gives its ring's carboperoxoic acid, numbered alike.
+        {"OOC(=O)c1ccc(C2COC(=O)C2)cc1", "4-(5-oxooxolan-3-yl)benzene-1-carboperoxoic acid"},
+        {"OOC(=O)c1cccc(Cl)c1", "3-chlorobenzene-1-carboperoxoic acid"},
+    };
+    ExpectPlainNamesReadBack(cases);
+    // An open-chain ester beside it still would share the suffix.
+    EXPECT_EQ(Name("OOC(=O)CCC(=O)OC"), snkit::Refused("a peroxy acid or peroxy ester"));
+}
+
 // An aminium nitrogen beside an amine or amide nitrogen on one carbon: the cation is the
 // suffix, the other nitrogen its prefix; a nitro group on an amine nitrogen is a prefix of it.
 TEST_F(SNPrefixWordsRoundElevenTest, AminalCarbonBesideItsCation)
