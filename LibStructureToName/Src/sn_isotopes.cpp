@@ -1716,8 +1716,13 @@ bool IsotopeLabelsCitedAt(SNNamedObject& root, bool& insidePrefixWords)
     if (!onGroup.IsEmpty()) {
         // Only other elements than hydrogen on the group's atoms: the reader takes a hydrogen
         // label after the name for one on the parent ("ethanamine-d2").
+        // So are the labelled hydrogens of an amine's nitrogen ("pyridin-2-amine-N,N-d2").
         const auto* principal = dynamic_cast<const SNFunctionalGroup*>(parent.GetPrincipalGroup());
-        if (!principal || !(onGroup - principal->GetMemberAtoms()).IsEmpty())
+        const bool amine = principal && principal->GetBaseType() == baseTypeAmine;
+        if (!principal ||
+            !(onGroup - principal->GetMemberAtoms() -
+              (amine ? IsotopeHydrogensOn(mol, principal->GetMemberAtoms()) : vrSet()))
+                 .IsEmpty())
             return false;
         // A label on an acid's oxygen stands before its word ("acetic-18O acid"), where the
         // reader takes it onto the first atom of its element: written only where that is an
@@ -1746,6 +1751,11 @@ bool IsotopeLabelsCitedAt(SNNamedObject& root, bool& insidePrefixWords)
         const std::string full = root.GetStructureName(false, nullptr, nullptr, nullptr);
         const size_t at = full.rfind(base);
         if (text.empty() || at == std::string::npos || full.compare(at + base.size(), text.size(), text) != 0)
+            return false;
+        // An amine nitrogen's hydrogen labels stand only with their N locants ("-N1,N1-d2"):
+        // unlocated, the reader puts them on the parent.
+        if (amine && !(onGroup & IsotopeHydrogensOn(mol, principal->GetMemberAtoms())).IsEmpty() &&
+            text.find("<i>N</i>") == std::string::npos)
             return false;
         // The parent's own labels are judged below: the reader takes two descriptors in a row
         // apart ("2,3-dimethylbutan-2-ol-3-13C-18O").
