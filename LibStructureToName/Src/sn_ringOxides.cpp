@@ -231,7 +231,8 @@ bool SNNameRingSulfurOxide(const vrMolecule& prepared, std::string& name)
     if ((sulfurs.size() > 1 && (!alike || static_cast<int>(sulfurs.size()) != systemSulfurs)) ||
         mol.HasNonStoichiometryMoleculeProperty()) {
         // Where every oxidised sulfur may take oxo prefixes with its bonding number, the general
-        // assembly numbers each ring with its prefixes ("1,4-bis(1,1-dioxo-1lambda6,3-dithiolan-2-yl)benzene").
+        // assembly numbers each ring with its prefixes, the higher bonding number first
+        // ("1,1,4-trioxo-1lambda6,4lambda4-dithiane").
         if (!mol.HasNonStoichiometryMoleculeProperty() &&
             std::all_of(sulfurs.begin(), sulfurs.end(), [&](int s) { return SNIsLambdaBondingAtom(mol, s); }))
             return false;
