@@ -779,8 +779,17 @@ bool AcidCopyHasPrefixes(const vrMolecule& acid)
 bool SplitAcidPrefixes(const vrMolecule& acid, const std::string& givenWord,
                        std::vector<std::pair<std::string, std::string>>& entries, std::string& parentWord)
 {
+    // A labelled acid's word cites the labels of its prefixes in them ("2-(methylamino-15N)"),
+    // and so are its prefixes read.
+    const bool labelled = !GetNonStandardIsotopes(acid, 0).IsEmpty();
     auto prefixOf = [&] {
         SNNamedObject plain(acid, &acid, nullptr);
+        std::optional<SNIsotopeDescriptorsCited> descriptors;
+        std::optional<SNSubstituentIsotopesCited> labels;
+        if (labelled) {
+            descriptors.emplace(plain);
+            labels.emplace();
+        }
         plain.GetStructureName(false, nullptr, nullptr, nullptr);
         return plain.GetCitedPrefixes();
     };

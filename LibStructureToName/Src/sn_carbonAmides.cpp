@@ -2030,10 +2030,11 @@ bool SNRingNitrogenLocant(const vrMolecule& mol, const vrSet& ringSide, int cent
     vrSet nitrosoAtoms = ringSide;
     nitrosoAtoms.SetMem(centre);
     nitrosoAtoms.SetMem(oxo);
-    // A thioxo sulfur stands as the nitroso oxygen, the copy being numbered alike.
+    // A thioxo sulfur stands as the nitroso oxygen, the copy being numbered alike. Only its
+    // locant is read: the copy keeps the descriptors of the ring alone.
     const std::string nitroso = ElementOf(mol, oxo) == 8
-        ? SNNameChangedCopy(mol, nitrosoAtoms, {{centre, 7}})
-        : SNNameChangedCopy(mol, nitrosoAtoms, {{centre, 7}, {oxo, 8}});
+        ? SNNameChangedCopy(mol, nitrosoAtoms, {{centre, 7}}, true, &ringSide)
+        : SNNameChangedCopy(mol, nitrosoAtoms, {{centre, 7}, {oxo, 8}}, true, &ringSide);
     // A ring name led by locants follows the prefix after a hyphen ("1-nitroso-2,5-dihydro-1H-pyrrole").
     const std::string word = std::isdigit(static_cast<unsigned char>(bareName[0])) ? "-nitroso-" : "-nitroso";
     const size_t at = nitroso.find(word);
@@ -2596,7 +2597,17 @@ bool NameRingCarboxamide(const vrMolecule& mol, std::string& name)
             continue;
         }
         if (x == carbamoyl) {
-            const bool enclose = carbamoylWord != "carbamoyl" && carbamoylWord[0] != '(';
+            // Enclosed unless the word stands in marks as a whole: "((4-methylcyclohexyl)carbamoyl)".
+            const bool whole = carbamoylWord[0] == '(' && [&] {
+                int depth = 0;
+                for (size_t i = 0; i < carbamoylWord.size(); ++i) {
+                    depth += carbamoylWord[i] == '(' ? 1 : carbamoylWord[i] == ')' ? -1 : 0;
+                    if (depth == 0)
+                        return i + 1 == carbamoylWord.size();
+                }
+                return false;
+            }();
+            const bool enclose = carbamoylWord != "carbamoyl" && !whole;
             ++counts[{SNLettersOfCompoundPrefix(carbamoylWord), enclose ? "(" + carbamoylWord + ")" : carbamoylWord}];
             continue;
         }

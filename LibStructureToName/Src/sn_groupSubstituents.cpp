@@ -3279,6 +3279,27 @@ vrSet SNWithoutOxoPrefixAtoms(const vrMolecule& mol, const vrSet& atoms)
 
 }  // namespace
 
+namespace {
+std::pair<std::string, std::string> SNAcylWordKey(SNNamedObjectSubstituent& self, const vrMolecule& mol, int carbon,
+                                                  int nitrogen);
+
+// A carbonyl on `n` whose other nitrogen is an uncharged ring nitrogen: the acyl group of that
+// ring's carboxylic acid ("piperidine-1-carbonyl").
+bool IsRingNitrogenCarbonylOn(const vrMolecule& mol, int c, int n)
+{
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || !HasDoubleOxygen(mol, c) || Order(mol, c, n) != 1)
+        return false;
+    const vrSet heavy = HeavyNeighbours(mol, c);
+    if (heavy.Count() != 3)
+        return false;
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+        if (x != n && ElementOf(mol, x) == 7)
+            return Order(mol, c, x) == 1 && vrIsAtomInRing(mol, x) && mol.GetAtom(x)->GetCharge() == 0 &&
+                HeavyNeighbours(mol, x).Count() == 3 && vrValence(mol, x) == 3;
+    return false;
+}
+}  // namespace
+
 // The carbamoyl word of a urea's carbonyl met from one of its nitrogens: the groups on the
 // other nitrogen in alphabetical order before it ("methylcarbamoyl", "ethyl(methyl)carbamoyl").
 std::string SNNamedObjectSubstituent::CarbamoylName(int carbon, int from)
@@ -3315,7 +3336,12 @@ std::string SNNamedObjectSubstituent::CarbamoylName(int carbon, int from)
             continue;
         }
         // A urea's carbonyl on a sulfamoyl nitrogen, the sulfonylurea junior to the amide or
-        // acid beside it: its carbamoyl group, "(cyclohexylcarbamoyl)sulfamoyl".
+        // acid beside it: its carbamoyl group, "(cyclohexylcarbamoyl)sulfamoyl"; on a ring's
+        // nitrogen, that ring's acyl group, "(piperidine-1-carbonyl)sulfamoyl".
+        if (ElementOf(mol, carbon) == 16 && IsRingNitrogenCarbonylOn(mol, x, n)) {
+            ++groups[SNAcylWordKey(*this, mol, x, n)];
+            continue;
+        }
         if (ElementOf(mol, carbon) == 16 && IsCarbamoylOnNitrogen(mol, x, n)) {
             const std::string carbamoyl = CarbamoylName(x, n);
             ++groups[{SNLettersOfCompoundPrefix(carbamoyl) + " " + carbamoyl,
@@ -3801,7 +3827,8 @@ static bool SNIsSulfonylImineCarbon(const vrMolecule& mol, int nitrogen, int c)
 // An ether oxygen between the sulfonamide's nitrogen and a carbon: an alkoxy N-group
 // ("N-((4-methoxybenzyl)oxy)").
 // The oxygen of an acyloxy group on an imino nitrogen (an oxime ester, "(acetyloxy)imino"): a
-// carbonyl carbon bonded to carbon or hydrogen only besides the two oxygens.
+// carbonyl carbon bonded to carbon or hydrogen only besides the two oxygens, or to a ring's
+// nitrogen, the acyl group of that ring's acid ("((piperidine-1-carbonyl)oxy)imino").
 static bool SNIsAcyloxyOnNitrogen(const vrMolecule& mol, int nitrogen, int o)
 {
     if (ElementOf(mol, o) != 8 || Order(mol, nitrogen, o) != 1 || mol.GetAtom(o)->GetCharge() != 0 ||
@@ -3813,7 +3840,10 @@ static bool SNIsAcyloxyOnNitrogen(const vrMolecule& mol, int nitrogen, int o)
     int others = 0;
     const vrSet around = HeavyNeighbours(mol, acyl);
     for (int x = around.NextMem(-1); x >= 0; x = around.NextMem(x))
-        others += x != o && !(ElementOf(mol, x) == 8 && Order(mol, acyl, x) == 2) && ElementOf(mol, x) != 6 ? 1 : 0;
+        others += x != o && !(ElementOf(mol, x) == 8 && Order(mol, acyl, x) == 2) && ElementOf(mol, x) != 6 &&
+                !(ElementOf(mol, x) == 7 && around.Count() == 3 && IsRingNitrogenCarbonylOn(mol, acyl, o))
+            ? 1
+            : 0;
     return others == 0;
 }
 
@@ -6120,6 +6150,12 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                 ++groups[{"nitroso", "nitroso"}];
                 continue;
             }
+            // The nitro group of an N-nitroamine: "(nitroamino)", "methyl(nitro)amino".
+            if (ElementOf(mol, x) == 7 && Order(mol, at, x) == 1 &&
+                IsNitroNitrogen(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(x)])) {
+                ++groups[{"nitro", "nitro"}];
+                continue;
+            }
             // The alkoxy group of an alkoxyamino prefix is named as any group ("(methoxyamino)").
             const bool alkoxy = ElementOf(mol, x) == 8 &&
                 SNAlkoxyaminoPrefixOxygen(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) ==
@@ -7382,13 +7418,24 @@ bool SNIsAminalCarbon(const vrMolecule& mol, int c)
     if (ElementOf(mol, c) != 6 || mol.GetAtom(c)->GetCharge() != 0)
         return false;
     const vrSet heavy = HeavyNeighbours(mol, c);
-    int nitrogens = 0;
+    int nitrogens = 0, aminium = 0;
     for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
         if (ElementOf(mol, x) != 7)
             continue;
-        if (Order(mol, c, x) != 1 || vrIsAtomInRing(mol, x) || mol.GetAtom(x)->GetCharge() != 0 ||
-            vrValence(mol, x) != 3)
+        // One of them may be an aminium nitrogen, the cation's suffix or its azaniumyl prefix
+        // ("1-acetamido-N,N-dimethylcyclohexan-1-aminium").
+        const bool cation = mol.GetAtom(x)->GetCharge() == 1 && vrValence(mol, x) == 4 && aminium++ == 0;
+        if (Order(mol, c, x) != 1 || vrIsAtomInRing(mol, x) ||
+            (!cation && (mol.GetAtom(x)->GetCharge() != 0 || vrValence(mol, x) != 3)))
             return false;
+        if (cation) {
+            const vrSet around = HeavyNeighbours(mol, x);
+            for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
+                if (ElementOf(mol, y) != 6 || Order(mol, x, y) != 1 || HasDoubleOxygen(mol, y))
+                    return false;
+            ++nitrogens;
+            continue;
+        }
         int acyl = 0, ylidene = 0;
         const vrSet around = HeavyNeighbours(mol, x);
         for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y)) {

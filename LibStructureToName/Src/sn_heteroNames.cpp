@@ -158,9 +158,31 @@ void SNCheckLambdaCited(const vrMolecule& mol, const std::string& name)
     if (atoms == 0)
         return;
     const std::string lambda = GetLambdaPrefix();
-    int cited = 0;
-    for (size_t at = name.find(lambda); at != std::string::npos; at = name.find(lambda, at + lambda.size()))
-        ++cited;
+    // A descriptor inside the marks of a multiplied group stands for each of its units
+    // ("1,3-bis(2,5,5-trioxohexahydro-1H-5lambda6-thieno[3,4-b]pyrrol-1-yl)").
+    static const std::pair<const char*, int> kMultipliers[] = {
+        {"hexakis", 6}, {"pentakis", 5}, {"tetrakis", 4}, {"tris", 3}, {"bis", 2}, {"tetra", 4}, {"tri", 3}, {"di", 2}};
+    std::vector<int> factors;
+    int product = 1, cited = 0;
+    for (size_t i = 0; i < name.size(); ++i) {
+        if (name.compare(i, lambda.size(), lambda) == 0) {
+            cited += product;
+            i += lambda.size() - 1;
+        } else if (name[i] == '(' || name[i] == '[' || name[i] == '{') {
+            int factor = 1;
+            for (const auto& [word, count] : kMultipliers)
+                if (const size_t n = std::char_traits<char>::length(word);
+                    i >= n && name.compare(i - n, n, word) == 0) {
+                    factor = count;
+                    break;
+                }
+            factors.push_back(factor);
+            product *= factor;
+        } else if ((name[i] == ')' || name[i] == ']' || name[i] == '}') && !factors.empty()) {
+            product /= factors.back();
+            factors.pop_back();
+        }
+    }
     if (cited != atoms)
         ThrowSNException(1036);
 }

@@ -1464,49 +1464,58 @@ bool IsotopeWordLabelUnread(const std::string& name)
 // the whole name of that acid, cites each label of the group once.
 bool IsotopeSubstituentLabelsCited(const SNNamedObject& named, vrSet& cited, vrSet& byWords)
 {
+    // The parent's substituents, then, where the parent holds no label of its own, those on its
+    // principal group's atoms (an amine's N-groups: "N-(2-((amino-d2)methyl)thiazol-5-yl)pyridin-2-amine").
+    std::vector<const SNParentSubstituent*> substituents;
     for (const auto& [atom, list] : named.GetParentBaseChain().GetSubstituents())
-        for (const SNParentSubstituent* substituent : list) {
-            const auto* object = dynamic_cast<const SNNamedObjectSubstituent*>(substituent);
-            if (!object || substituent->IsIsotopicHydrogen())
-                continue;
-            auto& sub = const_cast<SNNamedObjectSubstituent&>(*object);
-            const vrSet own = IsotopeSubstituentOwnLabels(sub);
-            if (own.IsEmpty() && sub.GetLabelledAtoms().IsEmpty())
-                continue;
-            // A compound prefix over a ring block ("4-chlorobenzyl") holds its substituents' atoms.
-            if (sub.IsSubstitutedBenzyl())
+        substituents.insert(substituents.end(), list.begin(), list.end());
+    if (const SNPrincipalGroup* group = named.GetParentBaseChain().GetPrincipalGroup();
+        group && group->HasSubstituents() && IsotopeLabelsOnParent(named).IsEmpty())
+        for (const SNParentSubstituent* substituent : group->GetSubstituents())
+            if (std::find(substituents.begin(), substituents.end(), substituent) == substituents.end())
+                substituents.push_back(substituent);
+    for (const SNParentSubstituent* substituent : substituents) {
+        const auto* object = dynamic_cast<const SNNamedObjectSubstituent*>(substituent);
+        if (!object || substituent->IsIsotopicHydrogen())
+            continue;
+        auto& sub = const_cast<SNNamedObjectSubstituent&>(*object);
+        const vrSet own = IsotopeSubstituentOwnLabels(sub);
+        if (own.IsEmpty() && sub.GetLabelledAtoms().IsEmpty())
+            continue;
+        // A compound prefix over a ring block ("4-chlorobenzyl") holds its substituents' atoms.
+        if (sub.IsSubstitutedBenzyl())
+            return false;
+        vrSet inner;
+        if (sub.GetMolecule().GetNA() > 1 && !IsotopeSubstituentLabelsCited(sub, inner, byWords))
+            return false;
+        const std::string full = sub.GetStructureName(false, nullptr, nullptr, nullptr);
+        // Labels a prefix inside the word's name cited are judged by that prefix.
+        const vrSet notedInside = SNSubstituentIsotopesCited::NotedInsidePrefixWords();
+        vrSet rest;
+        for (int a = sub.GetLabelledAtoms().NextMem(-1); a >= 0; a = sub.GetLabelledAtoms().NextMem(a))
+            if (const int outer = SNOutermostNumber(sub, a, false); outer >= 0 && !own.IsMem(a) &&
+                !inner.IsMem(outer) && !byWords.IsMem(outer) && !notedInside.IsMem(outer))
+                rest.SetMem(outer);
+        if (!rest.IsEmpty() && SNRoadNameCitesEveryLabel(sub.GetMolecule(), full) && !IsotopeWordLabelUnread(full))
+            byWords += rest;
+        if (!own.IsEmpty()) {
+            const std::string text = SNSubstituentIsotopeDescriptor(sub);
+            const size_t at = text.empty() ? std::string::npos : full.find(text);
+            // After a divalent prefix ("methylene-d") the name reader takes no descriptor.
+            if (at == std::string::npos || (at >= 3 && full.compare(at - 3, 3, "ene") == 0))
                 return false;
-            vrSet inner;
-            if (sub.GetMolecule().GetNA() > 1 && !IsotopeSubstituentLabelsCited(sub, inner, byWords))
+            if (!IsotopeSubstituentCitationSound(sub, own, text))
                 return false;
-            const std::string full = sub.GetStructureName(false, nullptr, nullptr, nullptr);
-            // Labels a prefix inside the word's name cited are judged by that prefix.
-            const vrSet notedInside = SNSubstituentIsotopesCited::NotedInsidePrefixWords();
-            vrSet rest;
-            for (int a = sub.GetLabelledAtoms().NextMem(-1); a >= 0; a = sub.GetLabelledAtoms().NextMem(a))
-                if (const int outer = SNOutermostNumber(sub, a, false); outer >= 0 && !own.IsMem(a) &&
-                    !inner.IsMem(outer) && !byWords.IsMem(outer) && !notedInside.IsMem(outer))
-                    rest.SetMem(outer);
-            if (!rest.IsEmpty() && SNRoadNameCitesEveryLabel(sub.GetMolecule(), full) && !IsotopeWordLabelUnread(full))
-                byWords += rest;
-            if (!own.IsEmpty()) {
-                const std::string text = SNSubstituentIsotopeDescriptor(sub);
-                const size_t at = text.empty() ? std::string::npos : full.find(text);
-                // After a divalent prefix ("methylene-d") the name reader takes no descriptor.
-                if (at == std::string::npos || (at >= 3 && full.compare(at - 3, 3, "ene") == 0))
-                    return false;
-                if (!IsotopeSubstituentCitationSound(sub, own, text))
-                    return false;
-                for (int a = own.NextMem(-1); a >= 0; a = own.NextMem(a))
-                    if (const int outer = SNOutermostNumber(sub, a, false); outer >= 0) {
-                        // One label cited twice: by the prefix and by a prefix inside it.
-                        if (inner.IsMem(outer))
-                            return false;
-                        cited.SetMem(outer);
-                    }
-            }
-            cited += inner;
+            for (int a = own.NextMem(-1); a >= 0; a = own.NextMem(a))
+                if (const int outer = SNOutermostNumber(sub, a, false); outer >= 0) {
+                    // One label cited twice: by the prefix and by a prefix inside it.
+                    if (inner.IsMem(outer))
+                        return false;
+                    cited.SetMem(outer);
+                }
         }
+        cited += inner;
+    }
     return true;
 }
 
@@ -1707,8 +1716,13 @@ bool IsotopeLabelsCitedAt(SNNamedObject& root, bool& insidePrefixWords)
     if (!onGroup.IsEmpty()) {
         // Only other elements than hydrogen on the group's atoms: the reader takes a hydrogen
         // label after the name for one on the parent ("ethanamine-d2").
+        // So are the labelled hydrogens of an amine's nitrogen ("pyridin-2-amine-N,N-d2").
         const auto* principal = dynamic_cast<const SNFunctionalGroup*>(parent.GetPrincipalGroup());
-        if (!principal || !(onGroup - principal->GetMemberAtoms()).IsEmpty())
+        const bool amine = principal && principal->GetBaseType() == baseTypeAmine;
+        if (!principal ||
+            !(onGroup - principal->GetMemberAtoms() -
+              (amine ? IsotopeHydrogensOn(mol, principal->GetMemberAtoms()) : vrSet()))
+                 .IsEmpty())
             return false;
         // A label on an acid's oxygen stands before its word ("acetic-18O acid"), where the
         // reader takes it onto the first atom of its element: written only where that is an
@@ -1737,6 +1751,11 @@ bool IsotopeLabelsCitedAt(SNNamedObject& root, bool& insidePrefixWords)
         const std::string full = root.GetStructureName(false, nullptr, nullptr, nullptr);
         const size_t at = full.rfind(base);
         if (text.empty() || at == std::string::npos || full.compare(at + base.size(), text.size(), text) != 0)
+            return false;
+        // An amine nitrogen's hydrogen labels stand only with their N locants ("-N1,N1-d2"):
+        // unlocated, the reader puts them on the parent.
+        if (amine && !(onGroup & IsotopeHydrogensOn(mol, principal->GetMemberAtoms())).IsEmpty() &&
+            text.find("<i>N</i>") == std::string::npos)
             return false;
         // The parent's own labels are judged below: the reader takes two descriptors in a row
         // apart ("2,3-dimethylbutan-2-ol-3-13C-18O").

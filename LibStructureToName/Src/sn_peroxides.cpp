@@ -96,6 +96,11 @@ std::string PeroxyAcidStem(const std::string& acid, int count)
     // Benzoic acid keeps its name where retained names are off; its peroxy acid has none.
     if (acid == "benzoic acid" && count == 1)
         return "benzenecarboperoxo";
+    // With prefixes its ring takes the locant of the acid group ("4-chlorobenzene-1-carboperoxoic acid").
+    const std::string benzoic = "benzoic acid";
+    if (count == 1 && EndsWith(acid, benzoic) && acid.find(' ') == acid.size() - 5 &&
+        acid.find("carboxy") == std::string::npos)
+        return acid.substr(0, acid.size() - benzoic.size()) + "benzene-1-carboperoxo";
     const std::string chain = "noic acid";
     if (count == 1 && EndsWith(acid, chain) && !EndsWith(acid, "dioic acid") &&
         acid.find("carboxy") == std::string::npos)
@@ -420,7 +425,8 @@ bool PeroxyEsterOfCarbonName(const vrMolecule& mol, std::string& name)
             ThrowSNUnsupported("a peroxy acid or peroxy ester");
         cut.SetMem(chain.far);
     }
-    // Another acid or ester group of carbon would share the acid's suffix.
+    // Another acid or ester group of carbon would share the acid's suffix; a lactone's ring
+    // oxygen is its ring's, the oxo group a prefix ("2-((2-oxo-2H-chromen-7-yl)oxy)").
     for (int c = 0; c < mol.GetNA(); ++c) {
         if (ElementOf(mol, c) != 6)
             continue;
@@ -431,6 +437,8 @@ bool PeroxyEsterOfCarbonName(const vrMolecule& mol, std::string& name)
                 continue;
             if (SNBondOrder(mol, vrBatch(mol, c, k)) == 2)
                 ++oxo;
+            else if (vrIsBondInRing(mol, vrBatch(mol, c, k)))
+                continue;
             else if (!cut.IsMem(vrAatch(mol, x, 0)) && (vrNatch(mol, x) < 2 || !cut.IsMem(vrAatch(mol, x, 1))))
                 ++singleOxygens;
         }

@@ -229,8 +229,15 @@ bool SNNameRingSulfurOxide(const vrMolecule& prepared, std::string& name)
     const int systemSulfurs = ElementInRingSystems(mol, sulfurs, 16);
     const bool rivalSulfurs = sulfurs.size() == 1 && systemSulfurs != 1;
     if ((sulfurs.size() > 1 && (!alike || static_cast<int>(sulfurs.size()) != systemSulfurs)) ||
-        mol.HasNonStoichiometryMoleculeProperty())
+        mol.HasNonStoichiometryMoleculeProperty()) {
+        // Where every oxidised sulfur may take oxo prefixes with its bonding number, the general
+        // assembly numbers each ring with its prefixes, the higher bonding number first
+        // ("1,1,4-trioxo-1lambda6,4lambda4-dithiane").
+        if (!mol.HasNonStoichiometryMoleculeProperty() &&
+            std::all_of(sulfurs.begin(), sulfurs.end(), [&](int s) { return SNIsLambdaBondingAtom(mol, s); }))
+            return false;
         ThrowSNUnsupported(kUnsupported);
+    }
     for (const int sulfur : sulfurs) {
         if (mol.GetAtom(sulfur)->GetCharge() != 0 || vrNatch(mol, sulfur) != 2 + perSulfur)
             ThrowSNUnsupported(kUnsupported);

@@ -22,6 +22,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -836,8 +837,21 @@ bool SNNameThiocarbamate(const vrMolecule& prepared, std::string& name)
     vrSet all;
     all.FillRange(0, mol.GetNA() - 1);
     std::string carbamate;
-    const std::unique_ptr<vrMolecule> oxygenCopy = SNChangedCopy(mol, all, oxygens);
-    if (!SNNameCarbamate(*oxygenCopy, carbamate)) {
+    std::vector<int> toCopy;
+    const std::unique_ptr<vrMolecule> oxygenCopy = SNChangedCopy(mol, all, oxygens, &toCopy);
+    bool carbamateNamed = false;
+    {
+        // With descriptors the oxygen copy is named with its own, turned where the oxygen ranks
+        // a centre the other way than the sulfur did; the molecule's check compares the name.
+        std::optional<SNStereoCopies> free;
+        if (SNStereoCopies::Guarded() == &mol) {
+            free.emplace(nullptr);
+            if (!SNAlignCopyStereo(mol, *oxygenCopy, toCopy))
+                free.reset();
+        }
+        carbamateNamed = SNNameCarbamate(*oxygenCopy, carbamate);
+    }
+    if (!carbamateNamed) {
         if (NameThiocarbamatePrefixFromCopy(mol, centre, oxygens, name) ||
             NameRingThiocarbamateEster(mol, centre, name))
             return true;

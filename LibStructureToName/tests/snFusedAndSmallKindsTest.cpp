@@ -71,8 +71,15 @@ TEST_F(SNFusedAndSmallKindsTest, EveryRingSulfurAlikeOxidizedCitesEachOxide)
     };
     Expect(cases);
     ExpectReadBack({"O=S1(=O)CS(=O)(=O)CS(=O)(=O)C1", "O=S1C2=CC=CC=C2S(=O)C2=CC=CC=C12"});
-    // Sulfurs oxidized unlike would leave the numbering open.
-    EXPECT_EQ(Name("O=S1CCS(=O)(=O)CC1").rfind("%Failure%", 0), 0U);
+    // Sulfurs oxidized unlike would leave the oxide term's numbering open: they take oxo
+    // prefixes with their bonding numbers, the higher one first, however the ring is drawn.
+    for (const char* smiles : {"O=S1CCS(=O)(=O)CC1", "O=S1(=O)CCS(=O)CC1", "C1CS(=O)CCS1(=O)=O"})
+        EXPECT_EQ(WithoutMarks(Name(smiles)),
+                  "1,1,4-trioxo-1\xce\xbb"
+                  "6,4\xce\xbb"
+                  "4-dithiane")
+            << smiles;
+    ExpectReadBack({"O=S1CCS(=O)(=O)CC1", "CC1CS(=O)(=O)CCS1=O"});
 }
 
 TEST_F(SNFusedAndSmallKindsTest, KetonesInPairsOnABridgedFusedParentAreItsSuffix)

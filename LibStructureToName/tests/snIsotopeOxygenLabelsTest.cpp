@@ -108,8 +108,8 @@ TEST_F(SNIsotopeOxygenLabelsTest, TwoNuclidesOnTheParentEachWithLocants)
 }
 
 // Labelled hydrogens on an amine's one nitrogen take its locant after the suffix; they were
-// counted as no atom of the name ("Diff: -1"). Beside a second nitrogen, which the locant could
-// name as well, they stay refused with the isotope text.
+// counted as no atom of the name ("Diff: -1"). Beside a second nitrogen of the suffix they take
+// that nitrogen's N locant; without one the reader would put them on the parent.
 TEST_F(SNIsotopeOxygenLabelsTest, AnAminesNitrogenHydrogensTakeItsLocant)
 {
     const snkit::NameCase cases[] = {
@@ -119,12 +119,15 @@ TEST_F(SNIsotopeOxygenLabelsTest, AnAminesNitrogenHydrogensTakeItsLocant)
     };
     Expect(cases);
     ExpectTableNamesRead(cases);
-    EXPECT_NE(Name("[2H]N([2H])CCCCN").find("an isotope label in this position"), std::string::npos);
+    EXPECT_EQ(WithoutMarks(Name("[2H]N([2H])CCCCN")), "butane-1,4-diamine-N1,N1-d2");
+    EXPECT_EQ(WithoutMarks(Name("[2H]N(C)CCN")), "N1-methylethane-1,2-diamine-N1-d");
+    ExpectReadBack({"[2H]N([2H])CCCCN", "[2H]N(C)CCN", "[2H]N([2H])c1ccc(NC)cc1"});
+    EXPECT_NE(Name("[2H]N([2H])c1ccccn1").find("an isotope label in this position"), std::string::npos);
 }
 
 // A road's amide or carbamate whose one nitrogen holds the only label: the nuclide follows the
 // class word. So does the label of the parent's one amide group beside other nitrogens, which
-// the reader leaves alone; a label on a prefix's amide nitrogen stays refused.
+// the reader leaves alone; a label on a prefix's amide nitrogen follows that prefix's amino word.
 TEST_F(SNIsotopeOxygenLabelsTest, ARoadsAmideCitesItsOneNitrogensLabel)
 {
     const snkit::NameCase cases[] = {
@@ -139,8 +142,9 @@ TEST_F(SNIsotopeOxygenLabelsTest, ARoadsAmideCitesItsOneNitrogensLabel)
     };
     Expect(cases);
     ExpectTableNamesRead(cases);
-    EXPECT_EQ(Name("CC(=O)NCC(=O)[15NH]C(C)C(=O)N(C)C"),
-              "%Failure%: \"This structure cannot be named yet: an isotope label in this position\" in GetName()");
+    EXPECT_EQ(WithoutMarks(Name("CC(=O)NCC(=O)[15NH]C(C)C(=O)N(C)C")),
+              "2-((2-acetamidoethanoyl)amino-15N)-N,N-dimethylpropanamide");
+    ExpectReadBack({"CC(=O)NCC(=O)[15NH]C(C)C(=O)N(C)C"});
 }
 
 }  // namespace

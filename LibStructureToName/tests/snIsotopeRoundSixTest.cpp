@@ -124,11 +124,13 @@ TEST_F(SNIsotopeRoundSixTest, AmidesCiteTheLabelsOfTheirPrefixWords)
         {"[2H][C@@](C)(NC(C)=O)c1ccccc1", "(<i>S</i>)-<i>N</i>-(1-phenylethyl-1-<i>d</i>)acetamide"},
         // Labels on the parent are cited after its suffix, as before.
         {"[2H]C([2H])([2H])C(=O)NC1CCCCC1", "<i>N</i>-cyclohexylacetamide-2,2,2-<i>d</i><sub>3</sub>"},
+        // A label in a group on the amide's nitrogen is cited by that group's word.
+        {"O=C(NCC[18OH])c1ccccc1", "<i>N</i>-(2-(hydroxy-<sup>18</sup><i>O</i>)ethyl)benzamide"},
     };
     ExpectLabelledNamesReadBack(cases);
     // The amide named but for its label: the refusal says the label stopped it (a deuterium on
     // the amide nitrogen was refused as "an amide nitrogen bonded to hydrogen").
-    for (const char* smiles : {"O=C(NCC[18OH])c1ccccc1", "[2H]N(C)C(=O)CSc1ccccc1C#N"})
+    for (const char* smiles : {"[2H]N(C)C(=O)CSc1ccccc1C#N"})
         EXPECT_EQ(Name(smiles), snkit::Refused("an isotope label in this position")) << smiles;
 }
 

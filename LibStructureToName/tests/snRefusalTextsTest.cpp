@@ -38,17 +38,21 @@ TEST_F(SNRefusalTextsTest, EachRefusalNamesWhatStoppedIt)
         EXPECT_EQ(Name(smiles), refusal) << smiles;
 }
 
-// A nitro group on a ring nitrogen is a prefix as on carbon; on a chain amine it is refused.
+// A nitro group on a ring nitrogen is a prefix as on carbon; on a chain amine beside a senior
+// group it is a prefix of the amino prefix.
 TEST_F(SNRefusalTextsTest, NitroGroupsOnRingNitrogens)
 {
     const snkit::NameCase cases[] = {
         {"[O-][N+](=O)N1C(=O)CCC1=O", "1-nitropyrrolidine-2,5-dione"},
         {"C1CN(CCN1[N+]([O-])=O)[N+]([O-])=O", "1,4-dinitropiperazine"},
+        {"OC(=O)CN(C)[N+]([O-])=O", "2-(methyl(nitro)amino)ethanoic acid"},
+        {"OC(=O)c1ccccc1N[N+](=O)[O-]", "2-(nitroamino)benzoic acid"},
+        // The nitroguanidine's amino nitrogen on an acyl group's amide.
+        {"CCCCCCCC(=O)NC(=N)N[N+](=O)[O-]", "<i>N</i>-(imino(nitroamino)methyl)octanamide"},
     };
     Expect(cases);
-    ExpectReadBack({"[O-][N+](=O)N1C(=O)CCC1=O", "C1CN(CCN1[N+]([O-])=O)[N+]([O-])=O"});
-    // On an amine nitrogen beside a senior group the nitro group has no prefix road yet.
-    EXPECT_EQ(Name("OC(=O)CN(C)[N+]([O-])=O"), NotYet("a characteristic group that has no prefix name here"));
+    ExpectReadBack({"[O-][N+](=O)N1C(=O)CCC1=O", "C1CN(CCN1[N+]([O-])=O)[N+]([O-])=O", "OC(=O)CN(C)[N+]([O-])=O",
+                    "OC(=O)c1ccccc1N[N+](=O)[O-]", "CCCCCCCC(=O)NC(=N)N[N+](=O)[O-]"});
 }
 
 }  // namespace

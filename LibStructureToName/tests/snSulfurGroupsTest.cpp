@@ -164,16 +164,17 @@ TEST_F(SNSulfurGroupsTest, SulfurAcidsOutrankCarbonylGroupsBesideThem)
     ExpectReadBack({"O=Cc1ccc(cc1)S(=O)(=O)O", "OS(=O)(=O)CC(=O)c1ccccc1", "CCOC(=O)C(CCCCS(O)(=O)=O)C(=O)OCC",
                     "OS(=O)(=O)c1ccc(NC(=O)c2ccccc2)cc1", "Oc1ccc(cc1I)S(O)(=O)=O", "CC(=O)c1ccc(S(N)(=O)=O)cc1",
                     "NS(=O)(=O)c1ccc(cc1)S(O)(=O)=O", "CNS(=O)(=O)c1ccc(cc1)S(O)(=O)=O"});
-    // The senior group beside it keeps the name it had; a peroxy acid and a carboxylate are not
-    // written by this road.
+    // The senior group beside it keeps the name it had; a carboxylate is not written by this
+    // road, and a peroxy acid is the peroxide road's ("4-sulfobenzene-1-carboperoxoic acid").
     const Case senior[] = {
         {"OS(=O)(=O)c1ccc(C(=O)O)cc1", "4-sulfobenzoic acid"},
         {"CCOC(=O)c1ccc(S(N)(=O)=O)cc1", "ethyl 4-sulfamoylbenzoate"},
         {"NC(=O)c1ccc(S(N)(=O)=O)cc1", "4-sulfamoylbenzamide"},
     };
     Expect(senior);
-    for (const char* smiles : {"OS(=O)(=O)c1ccc(C(=O)OO)cc1", "OS(=O)(=O)c1ccc(C(=O)[O-])cc1"})
-        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+    EXPECT_EQ(Name("OS(=O)(=O)c1ccc(C(=O)[O-])cc1").rfind("%Failure%", 0), 0u);
+    EXPECT_EQ(Name("OS(=O)(=O)c1ccc(C(=O)OO)cc1"), "4-sulfobenzene-1-carboperoxoic acid");
+    ExpectReadBack({"OS(=O)(=O)c1ccc(C(=O)OO)cc1"});
     // The sulfonyl chloride beside the senior ester is its halosulfonyl prefix.
     EXPECT_EQ(Name("CCOC(=O)c1ccc(S(Cl)(=O)=O)cc1"), "ethyl 4-(chlorosulfonyl)benzoate");
 }
