@@ -3365,6 +3365,12 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
         vrSet plain = phosphorus || sulfurFullEster ? WithoutChainSulfides(mol, group) : group;
         if (innerCation >= 0)
             plain.SetMem(innerCation, false);
+        // A phosphorus acid with every acid oxygen esterified outranks sulfonamides, which are
+        // prefixes of its ester groups ("4-((benzenesulfonyl)amino)phenyl diethyl phosphate").
+        for (int a = group.NextMem(-1); phosphorus && centre.hydroxy + centre.anionic == 0 && a >= 0;
+             a = group.NextMem(a))
+            if (IsCarbonSulfonamideAtom(mol, a))
+                plain.SetMem(a, false);
         if (group.Intersects(covered))
             ThrowSNUnsupported(kUnsupported);
         if (!IsPlainGroup(mol, plain, false, nitriles, ElementOf(mol, centre.atom) == 16, phosphorus,
