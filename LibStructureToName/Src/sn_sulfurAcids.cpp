@@ -3887,9 +3887,31 @@ bool SNMoleculeHasGroupSeniorToThiol(const vrMolecule& mol)
                    (HydrogenCount(mol, a) == 1 || mol.GetAtom(a)->GetCharge() == -1)))) ||
                 (e == 16 && order == 2) || (e == 7 && order == 3))
                 return true;
+            // An amidine's imino nitrogen (an amidoxime's among them) beside an amino nitrogen: an
+            // amide of an imidic acid. Hydrazones and azo links (formazans) are no amidines.
+            auto onlySingleTo = [&](int n, int except, bool oxygen) {
+                for (int j = 0; j < vrNatch(mol, n); ++j) {
+                    const int y = vrAatch(mol, n, j), ey = ElementOf(mol, y);
+                    if (y != except &&
+                        ((ey != 6 && ey != 1 && !(oxygen && ey == 8)) || SNBondOrder(mol, vrBatch(mol, n, j)) != 1))
+                        return false;
+                }
+                return true;
+            };
+            if (e == 7 && order == 2 && !vrIsAtomInRing(mol, x) && mol.GetAtom(x)->GetCharge() == 0 &&
+                mol.GetAtom(a)->GetCharge() == 0 && onlySingleTo(a, x, true) && [&] {
+                    for (int j = 0; j < vrNatch(mol, x); ++j)
+                        if (const int y = vrAatch(mol, x, j); y != a && ElementOf(mol, y) == 7 &&
+                            SNBondOrder(mol, vrBatch(mol, x, j)) == 1 && !IsParentHeteroatom(mol, y) &&
+                            mol.GetAtom(y)->GetCharge() == 0 && vrValence(mol, y) == 3 && onlySingleTo(y, x, false))
+                            return true;
+                    return false;
+                }())
+                return true;
         }
     }
-    return false;
+    // Phosphorus and arsenic acids and their esters outrank thiols as the carbon acids do.
+    return SNHasFreePhosphorusOrArsenicAcid(mol) || HoldsPhosphorusEster(mol);
 }
 
 namespace {

@@ -322,7 +322,7 @@ TEST_F(SNDrugSulfurTest, PolyanhydridesAndImidateAnionsBesideSulfonatesAreRefuse
 }
 
 // A sulfine is the ylidene group on the oxo sulfane, its groups' sulfonyl and ether links its
-// prefixes; beside a group with a suffix it stays refused.
+// prefixes; beside a group that outranks it, it is that group's prefix.
 TEST_F(SNDrugSulfurTest, SulfinesAreYlideneSulfanones)
 {
     const snkit::NameCase cases[] = {
@@ -333,7 +333,6 @@ TEST_F(SNDrugSulfurTest, SulfinesAreYlideneSulfanones)
         {"O=S=C1CCCCC1", "cyclohexylidene-<font face=\"Symbol\">l</font><sup>4</sup>-sulfanone"},
     };
     ExpectNamesReadBack(cases);
-    EXPECT_EQ(Name("O=S=C(C(=O)O)c1ccccc1").rfind("%Failure%", 0), 0u);
 }
 
 // A sulfilimine or sulfoximine sulfur on the nitrogen of an amino prefix: its groups before the

@@ -1,6 +1,7 @@
 // Sulfonamides of the drug-like sets whose nitrogen's group or neighbours stopped the naming:
 // stereo centres in that group beside a ring carbonyl, aminal and hemiketal carbons, thiols and
-// ring N-hydroxy groups there, and the phosphorus and thio esters that outrank the sulfonamide.
+// ring N-hydroxy groups there, and the phosphorus and thio esters that outrank the sulfonamide;
+// sulfines beside the groups that outrank them; thiols beside amidines and phosphorus acids.
 
 #include "snTestKit.h"
 
@@ -63,7 +64,8 @@ TEST_F(SNSulfonamideNitrogenGroupsTest, EstersBesideTheSulfonamideAreNamed)
     // its group.
     const Case cases[] = {
         {"CN(C)P(=O)(Oc1ccc2nc(NS(=O)(=O)c3ccc(Br)cc3)cn2c1)N(C)C",
-         "2-((4-bromobenzene-1-sulfonyl)amino)imidazo[1,2-<i>a</i>]pyridin-6-yl <i>N</i>,<i>N</i>,<i>N</i>',<i>N</i>'-tetramethylphosphorodiamidate"},
+         "2-((4-bromobenzene-1-sulfonyl)amino)imidazo[1,2-<i>a</i>]pyridin-6-yl "
+         "<i>N</i>,<i>N</i>,<i>N</i>',<i>N</i>'-tetramethylphosphorodiamidate"},
         {"CN(C)P(=O)(Oc1ccc(NS(=O)(=O)c2ccccc2)cc1)N(C)C",
          "4-((benzenesulfonyl)amino)phenyl <i>N</i>,<i>N</i>,<i>N</i>',<i>N</i>'-tetramethylphosphorodiamidate"},
         {"CCOP(=O)(OCC)Oc1ccc(NS(=O)(=O)c2ccccc2)cc1", "4-((benzenesulfonyl)amino)phenyl diethyl phosphate"},
@@ -71,6 +73,42 @@ TEST_F(SNSulfonamideNitrogenGroupsTest, EstersBesideTheSulfonamideAreNamed)
          "5-((3,5-dimethyl-1<i>H</i>-pyrazole-4-sulfonyl)amino)-1,3,4-oxadiazol-2-yl benzenecarbodithioate"},
         {"CC(=O)SCCNS(=O)(=O)c1ccccc1", "<i>S</i>-(2-((benzenesulfonyl)amino)ethyl) ethanethioate"},
         {"CSC(=O)c1ccccc1S(=O)(=O)Nc1ccccc1", "<i>S</i>-methyl 2-(phenylsulfamoyl)benzene-1-carbothioate"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNSulfonamideNitrogenGroupsTest, SulfinesBesideSeniorGroupsAreOxoSulfanylidenePrefixes)
+{
+    // A thiocarbonyl S-oxide on a carbon of the parent, beside an acid, its derivative, a nitrile
+    // or an aldehyde: its oxo group before the bonding number, a compound prefix.
+    const Case cases[] = {
+        {"O=S=C(C(=O)O)c1ccccc1",
+         "2-(oxo-<font face=\"Symbol\">l</font><sup>4</sup>-sulfanylidene)-2-phenylethanoic acid"},
+        {"CC(=S=O)c1ccc(C(=O)O)cc1",
+         "4-(1-(oxo-<font face=\"Symbol\">l</font><sup>4</sup>-sulfanylidene)ethyl)benzoic acid"},
+        {"O=S=C1CCC(C(=O)OC)CC1",
+         "methyl 4-(oxo-<font face=\"Symbol\">l</font><sup>4</sup>-sulfanylidene)cyclohexane-1-carboxylate"},
+        {"N#Cc1ccc(C=S=O)cc1", "4-((oxo-<font face=\"Symbol\">l</font><sup>4</sup>-sulfanylidene)methyl)benzonitrile"},
+        {"O=S=C(c1ccccc1)c1ccc(S(N)(=O)=O)cc1",
+         "4-((oxo-<font face=\"Symbol\">l</font><sup>4</sup>-sulfanylidene)(phenyl)methyl)benzene-1-sulfonamide"},
+    };
+    ExpectNamesReadBack(cases);
+    // Beside a ketone, a heterone's kin, or an alcohol, which it outranks, the prefix is not
+    // taken.
+    for (const char* smiles : {"CC(=O)CCC(C)=S=O", "CC(=S=O)c1ccc(O)cc1"})
+        EXPECT_EQ(Name(smiles).find("sulfanylidene"), std::string::npos) << smiles;
+}
+
+TEST_F(SNSulfonamideNitrogenGroupsTest, ThiolsBesideAmidinesAndPhosphorusAcidsAreSulfanylPrefixes)
+{
+    // Amidines (amidoximes among them) and phosphorus acids and their esters outrank thiols.
+    const Case cases[] = {
+        {"NC(=NOc1cccc(SCCS)n1)c1ccncc1",
+         "<i>N</i>'-((6-((2-sulfanylethyl)sulfanyl)pyridin-2-yl)oxy)pyridine-4-carboximidamide"},
+        {"NC(=NO)c1ccc(CS)cc1", "<i>N</i>'-hydroxy-4-(sulfanylmethyl)benzene-1-carboximidamide"},
+        {"OP(=O)(O)CCS", "(2-sulfanylethyl)phosphonic acid"},
+        {"CCOP(=O)(OCC)CCS", "diethyl (2-sulfanylethyl)phosphonate"},
+        {"CCOP(=O)(OCC)OCCS", "diethyl 2-sulfanylethyl phosphate"},
     };
     ExpectNamesReadBack(cases);
 }
