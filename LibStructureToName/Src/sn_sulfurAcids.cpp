@@ -2388,31 +2388,36 @@ bool HoldsPhosphorusEster(const vrMolecule& mol)
     return false;
 }
 
-// A thio ester of a carbon acid: a carbon with a doubly bonded chalcogen and a singly bonded one
-// on a carbon, one of them sulfur ("benzenecarbodithioate", "ethanethioate"). Its ester
-// outranks a sulfonamide as an oxygen ester's does.
-bool HoldsCarbonThioEster(const vrMolecule& mol)
+// A carbon with a doubly bonded chalcogen and a singly bonded one, one of them sulfur, outside
+// rings: with `ester` a thio ester, its single chalcogen on a carbon ("benzenecarbodithioate",
+// "ethanethioate"), which outranks a sulfonamide as an oxygen ester does; without, a free thio
+// acid on a carbon (C(=S)OH, C(=O)SH, C(=S)SH), which outranks the sulfur acids and their amides.
+bool HoldsCarbonThioGroup(const vrMolecule& mol, bool ester)
 {
     for (int c = 0; c < mol.GetNA(); ++c) {
         if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0 ||
             vrNatch(mol, c) != 3)
             continue;
-        int doubled = 0, ester = 0, sulfurs = 0, others = 0;
+        int doubled = 0, single = 0, sulfurs = 0, carbons = 0, others = 0;
         for (int k = 0; k < 3; ++k) {
             const int x = vrAatch(mol, c, k);
             const int e = ElementOf(mol, x), order = SNBondOrder(mol, vrBatch(mol, c, k));
-            if ((e == 8 || e == 16) && order == 2 && vrNatch(mol, x) == 1) {
+            const bool chalcogen = (e == 8 || e == 16) && mol.GetAtom(x)->GetCharge() == 0;
+            if (chalcogen && order == 2 && vrNatch(mol, x) == 1) {
                 ++doubled;
                 sulfurs += e == 16 ? 1 : 0;
-            } else if ((e == 8 || e == 16) && order == 1 && HeavyNeighbourCount(mol, x) == 2 &&
-                       mol.GetAtom(x)->GetCharge() == 0) {
-                ++ester;
+            } else if (chalcogen && order == 1 &&
+                       (ester ? HeavyNeighbourCount(mol, x) == 2
+                              : HeavyNeighbourCount(mol, x) == 1 && HydrogenCount(mol, x) == 1)) {
+                ++single;
                 sulfurs += e == 16 ? 1 : 0;
-            } else if (e != 6 || order != 1) {
+            } else if (e == 6 && order == 1) {
+                ++carbons;
+            } else {
                 ++others;
             }
         }
-        if (doubled == 1 && ester == 1 && others == 0 && sulfurs > 0)
+        if (doubled == 1 && single == 1 && others == 0 && sulfurs > 0 && (ester || carbons == 1))
             return true;
     }
     return false;
@@ -2577,7 +2582,7 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
     // does a carbothioamide or thiourea, an amide of a carbon acid.
     // Esters outrank amides: beside a phosphorus ester the ester's road names the molecule, the
     // sulfonamide a prefix of its group; where that road cannot, this one goes on.
-    if (!groups.empty() && groups[0].amide && (HoldsPhosphorusEster(mol) || HoldsCarbonThioEster(mol))) {
+    if (!groups.empty() && groups[0].amide && (HoldsPhosphorusEster(mol) || HoldsCarbonThioGroup(mol, true))) {
         try {
             if (SNNamePhosphorusAmideOrThioAcid(mol, name) || SNNameInorganicEster(mol, name) ||
                 SNNameThioAnalogue(mol, name))
@@ -2588,7 +2593,7 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
         }
     }
     if (groups.empty() || (groups[0].amide && SNHasFreePhosphorusOrArsenicAcid(mol)) ||
-        ((groups[0].amide || groups[0].hydrazide) && [&] {
+        HoldsCarbonThioGroup(mol, false) || ((groups[0].amide || groups[0].hydrazide) && [&] {
             vrSet links;
             for (const SulfurGroup& g : groups)
                 links.SetMem(g.link);

@@ -1,7 +1,8 @@
 // Sulfonamides of the drug-like sets whose nitrogen's group or neighbours stopped the naming:
 // stereo centres in that group beside a ring carbonyl, aminal and hemiketal carbons, thiols and
 // ring N-hydroxy groups there, and the phosphorus and thio esters that outrank the sulfonamide;
-// sulfines beside the groups that outrank them; thiols beside amidines and phosphorus acids.
+// sulfines beside the groups that outrank them; thiols beside amidines and phosphorus acids; free
+// carbon thio acids beside sulfonic acids and sulfonamides.
 
 #include "snTestKit.h"
 
@@ -109,6 +110,16 @@ TEST_F(SNSulfonamideNitrogenGroupsTest, ThiolsBesideAmidinesAndPhosphorusAcidsAr
         {"OP(=O)(O)CCS", "(2-sulfanylethyl)phosphonic acid"},
         {"CCOP(=O)(OCC)CCS", "diethyl (2-sulfanylethyl)phosphonate"},
         {"CCOP(=O)(OCC)OCCS", "diethyl 2-sulfanylethyl phosphate"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNSulfonamideNitrogenGroupsTest, FreeCarbonThioAcidsOutrankSulfurAcidsAndTheirAmides)
+{
+    const Case cases[] = {
+        {"CNS(=O)(=O)c1ccc(CC(=S)S)cc1", "2-(4-(methylsulfamoyl)phenyl)ethanedithioic acid"},
+        {"O=S(=O)(Nc1ccccc1)c1ccc(CC(O)=S)cc1", "2-(4-(phenylsulfamoyl)phenyl)ethanethioic <i>O</i>-acid"},
+        {"SC(=O)CCS(=O)(=O)O", "3-sulfopropanethioic <i>S</i>-acid"},
     };
     ExpectNamesReadBack(cases);
 }
