@@ -998,7 +998,12 @@ bool NameThiophosphateOrTriamideWords(const vrMolecule& mol, int centre, int cha
         perLink = carbons.size();
         for (int carbon : carbons) {
             const vrSet group = vrPath_AA(mol, carbon, acid);
-            if (group.Intersects(covered) || !IsPlainGroup(mol, WithoutChainSulfides(mol, group), false, true))
+            // The ester outranks sulfonamides in its groups, which are their prefixes.
+            vrSet plain = WithoutChainSulfides(mol, group);
+            for (int a = group.NextMem(-1); thioEster && a >= 0; a = group.NextMem(a))
+                if (IsCarbonSulfonamideAtom(mol, a))
+                    plain.SetMem(a, false);
+            if (group.Intersects(covered) || !IsPlainGroup(mol, plain, false, true))
                 ThrowSNUnsupported(kUnsupported);
             covered += group;
             bool compound = false;

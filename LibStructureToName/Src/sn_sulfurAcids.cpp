@@ -2374,6 +2374,9 @@ bool HoldsPhosphorusEster(const vrMolecule& mol)
             const int x = vrAatch(mol, p, k);
             const int order = SNBondOrder(mol, vrBatch(mol, p, k));
             const int charge = mol.GetAtom(x)->GetCharge();
+            // A thioxo group makes it a thiophosphate ester ("O,O-dimethyl O-phenyl phosphorothioate").
+            if (ElementOf(mol, x) == 16 && vrNatch(mol, x) == 1 && order == 2 && charge == 0)
+                ++oxo;
             if (ElementOf(mol, x) != 8)
                 continue;
             if (vrNatch(mol, x) == 1 && (order == 2 || (charge < 0 && mol.GetAtom(p)->GetCharge() > 0)))

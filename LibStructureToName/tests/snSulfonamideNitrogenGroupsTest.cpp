@@ -69,6 +69,8 @@ TEST_F(SNSulfonamideNitrogenGroupsTest, EstersBesideTheSulfonamideAreNamed)
          "<i>N</i>,<i>N</i>,<i>N</i>',<i>N</i>'-tetramethylphosphorodiamidate"},
         {"CN(C)P(=O)(Oc1ccc(NS(=O)(=O)c2ccccc2)cc1)N(C)C",
          "4-((benzenesulfonyl)amino)phenyl <i>N</i>,<i>N</i>,<i>N</i>',<i>N</i>'-tetramethylphosphorodiamidate"},
+        {"COP(=S)(OC)Oc1ccc(NS(=O)(=O)c2ccccc2)cc1",
+         "<i>O</i>-(4-((benzenesulfonyl)amino)phenyl) <i>O</i>,<i>O</i>-dimethyl phosphorothioate"},
         {"CCOP(=O)(OCC)Oc1ccc(NS(=O)(=O)c2ccccc2)cc1", "4-((benzenesulfonyl)amino)phenyl diethyl phosphate"},
         {"Cc1n[nH]c(C)c1S(=O)(=O)Nc1nnc(SC(=S)c2ccccc2)o1",
          "5-((3,5-dimethyl-1<i>H</i>-pyrazole-4-sulfonyl)amino)-1,3,4-oxadiazol-2-yl benzenecarbodithioate"},
