@@ -4218,6 +4218,56 @@ std::string UnnamedNitrogenWord(const vrMolecule& mol, int n)
     return "a nitrogen that is neither amino, imino nor cyano";
 }
 
+// The sulfur of a sulfine on a carbon, C=S=O outside rings: the carbon's "(oxo-λ4-sulfanylidene)"
+// prefix beside a senior group. -1 where s is none.
+int SulfineOxygen(const vrMolecule& mol, int s)
+{
+    if (ElementOf(mol, s) != 16 || vrIsAtomInRing(mol, s) || mol.GetAtom(s)->GetCharge() != 0 || vrNatch(mol, s) != 2 ||
+        vrValence(mol, s) != 4 || mol.GetAtom(s)->GetMassNumber() != 0)
+        return -1;
+    int o = -1, c = -1;
+    for (int k = 0; k < 2; ++k) {
+        const int x = vrAatch(mol, s, k);
+        if (SNBondOrder(mol, vrBatch(mol, s, k)) != 2 || mol.GetAtom(x)->GetCharge() != 0)
+            return -1;
+        if (ElementOf(mol, x) == 8 && vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetMassNumber() == 0)
+            o = x;
+        else if (ElementOf(mol, x) == 6)
+            c = x;
+    }
+    return c >= 0 ? o : -1;
+}
+
+// A group that outranks ketones and so a sulfine, its heterone kin: a carbon acid or its
+// derivative (a doubly bonded chalcogen beside an open-chain heteroatom), a nitrile, an
+// aldehyde, or a sulfonic or sulfinic acid or amide. Beside a ketone which parent is senior is
+// left open: the sulfine stays unnamed there.
+bool HoldsGroupSeniorToSulfine(const vrMolecule& mol)
+{
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        const int e = ElementOf(mol, a);
+        if ((e != 6 && e != 16) || vrIsAtomInRing(mol, a) || mol.GetAtom(a)->GetCharge() != 0)
+            continue;
+        int oxo = 0, hetero = 0, nitrile = 0, heavy = 0;
+        for (int k = 0; k < vrNatch(mol, a); ++k) {
+            const int x = vrAatch(mol, a, k);
+            const int ex = ElementOf(mol, x), order = SNBondOrder(mol, vrBatch(mol, a, k));
+            heavy += ex != 1 ? 1 : 0;
+            if ((ex == 8 || (e == 6 && ex == 16)) && order == 2 && vrNatch(mol, x) == 1)
+                ++oxo;
+            else if (ex == 7 && order == 3)
+                ++nitrile;
+            else if (order == 1 && ex != 6 && ex != 1 && !vrIsAtomInRing(mol, x))
+                ++hetero;
+        }
+        if (e == 6 && (nitrile == 1 || (oxo == 1 && (hetero > 0 || heavy == 2))))
+            return true;
+        if (e == 16 && oxo >= 1 && hetero > 0)
+            return true;
+    }
+    return false;
+}
+
 // The sulfur of a sulfilimine or sulfoximine on the nitrogen n of an amino prefix, C-N=S(R)(R')
 // and C-N=S(=O)(R)(R') with carbon groups on the open-chain sulfur: its
 // "(...-λ4-sulfanylidene)amino" prefix. -1 where n holds no such sulfur.
@@ -4757,6 +4807,9 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                             (heavy.Count() == 2 && vrValence(mol, a) == 2 &&
                              ElementOf(mol, vrOtherAtom(mol, a, x, nullptr)) == 6)) &&
                         vrIsAtomInRing(mol, x) && vrValence(mol, x) == 4 && vrNatch(mol, x) == 3;
+                // The oxo group of a sulfine: "(oxo-λ4-sulfanylidene)".
+                if (ex == 16 && heavy.Count() == 1 && SulfineOxygen(mol, x) == a)
+                    return true;
                 // The oxo group of a sulfoximine on an amino prefix: "oxo-λ6-sulfanylidene".
                 if (ex == 16 && heavy.Count() == 1 && Order(mol, a, x) == 2 && [&] {
                         for (int k = 0; k < vrNatch(mol, x); ++k)
@@ -5379,6 +5432,10 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                     return false;
                 }())
                 continue;
+            // A sulfine's sulfur is the carbon's "(oxo-λ4-sulfanylidene)" prefix beside a group
+            // that outranks it.
+            if (SulfineOxygen(mol, a) >= 0 && HoldsGroupSeniorToSulfine(mol))
+                continue;
             if (first < 0 || heavy.Count() != 1 || charge != 0 || ElementOf(mol, first) != 6 ||
                 Order(mol, a, first) != 2 || HydrogenCount(mol, a) != 0 || HydrogenCount(mol, first) != 0)
                 ThrowSNUnsupported(UnnamedSulfurWord(mol, a) + " in this position");
@@ -5763,6 +5820,15 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                                                  GetSubToMoleculeAtoms()[static_cast<size_t>(at)]))) {
         // A compound prefix, enclosed where it is cited: "3-(hydroxyimino)".
         name = "hydroxyimino";
+        m_baseChain = std::make_unique<SNParentHydride>(this);
+        m_baseChain->SetHasSubstituentsMark();
+    } else if (element == 16 && n == 2 && order == 2 &&
+               SulfineOxygen(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) >= 0) {
+        // A sulfine's sulfur on the parent's carbon: its oxo group before the bonding number, a
+        // compound prefix ("4-(1-(oxo-λ4-sulfanylidene)ethyl)benzoic acid").
+        std::string lambda;
+        GetLambda(4, lambda);
+        name = "oxo-" + lambda + "-sulfanylidene";
         m_baseChain = std::make_unique<SNParentHydride>(this);
         m_baseChain->SetHasSubstituentsMark();
     } else if (element == 7 && order == 2 && n == 2 && mol.GetAtom(at)->GetCharge() == 0 && hydrogens == 0 &&

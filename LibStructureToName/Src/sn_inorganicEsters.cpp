@@ -695,6 +695,19 @@ bool IsRingSulfurOxo(const vrMolecule& mol, int o)
     return ElementOf(mol, s) == 16 && vrIsAtomInRing(mol, s) && SNIsLambdaBondingAtom(mol, s);
 }
 
+// A thiol's sulfur on a carbon: a sulfanyl prefix of the group where its hydroxy groups are
+// prefixes too ("(2-sulfanylethyl)phosphonic acid").
+bool IsThiolSulfur(const vrMolecule& mol, int s)
+{
+    if (ElementOf(mol, s) != 16 || ChargeOf(mol, s) != 0 || HydrogenCount(mol, s) != 1 ||
+        HeavyNeighbourCount(mol, s) != 1 || mol.GetAtom(s)->GetMassNumber() != 0)
+        return false;
+    for (int k = 0; k < vrNatch(mol, s); ++k)
+        if (const int x = vrAatch(mol, s, k); ElementOf(mol, x) != 1)
+            return ElementOf(mol, x) == 6 && SNBondOrder(mol, vrBatch(mol, s, k)) == 1;
+    return false;
+}
+
 // juniorDerivatives: the group belongs to an acid that keeps an acid hydrogen or an anionic
 // oxygen, which outranks carboxylic esters and amides (sulfonamides among them); they are
 // prefixes of the group's name ("2,3-bis(hexadecanoyloxy)propyl", "2-acetamidoethyl").
@@ -732,14 +745,17 @@ bool IsPlainGroup(const vrMolecule& mol, const vrSet& atoms, bool onCentre = fal
             IsRingSulfurOxo(mol, a) || IsEtherOxygen(mol, a) || sulfamoyl.IsMem(a) || links.IsMem(a) ||
             (nitriles && IsNitrileNitrogen(mol, a)) ||
             (sulfurEster && (IsHydroxyOxygen(mol, a) || IsAzoNitrogen(mol, a))) ||
-            (hydroxy && IsHydroxyOxygen(mol, a)) || ((hydroxy || onCentre) && IsHydrazoneNitrogen(mol, a)) ||
+            (hydroxy && (IsHydroxyOxygen(mol, a) || IsThiolSulfur(mol, a))) ||
+            ((hydroxy || onCentre) && IsHydrazoneNitrogen(mol, a)) ||
             (juniorDerivatives &&
              (IsCarboxylicEsterOxygen(mol, a) || IsAmideOxygen(mol, a) || IsCarbonSulfonamideAtom(mol, a) ||
               IsCarbamatePrefixAtom(mol, a) || IsCarbamoyloxyOxygen(mol, a))) ||
             (juniorAmides &&
              (IsAmideOxygen(mol, a) || IsCarbonSulfonamideAtom(mol, a) || IsCarbamatePrefixAtom(mol, a) ||
               IsCarbamoyloxyOxygen(mol, a) || IsHydrazideAtom(mol, a))) ||
-            (onCentre && (IsHydroxyOxygen(mol, a) || IsAzoNitrogen(mol, a) || IsAmideOxygen(mol, a, true))))
+            (onCentre &&
+             (IsHydroxyOxygen(mol, a) || IsThiolSulfur(mol, a) || IsAzoNitrogen(mol, a) ||
+              IsAmideOxygen(mol, a, true))))
             continue;
         if (ChargeOf(mol, a) != 0 ||
             !(e == 1 || e == 6 || IsHalogen(e) || (vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a))))
@@ -982,7 +998,12 @@ bool NameThiophosphateOrTriamideWords(const vrMolecule& mol, int centre, int cha
         perLink = carbons.size();
         for (int carbon : carbons) {
             const vrSet group = vrPath_AA(mol, carbon, acid);
-            if (group.Intersects(covered) || !IsPlainGroup(mol, WithoutChainSulfides(mol, group), false, true))
+            // The ester outranks sulfonamides in its groups, which are their prefixes.
+            vrSet plain = WithoutChainSulfides(mol, group);
+            for (int a = group.NextMem(-1); thioEster && a >= 0; a = group.NextMem(a))
+                if (IsCarbonSulfonamideAtom(mol, a))
+                    plain.SetMem(a, false);
+            if (group.Intersects(covered) || !IsPlainGroup(mol, plain, false, true))
                 ThrowSNUnsupported(kUnsupported);
             covered += group;
             bool compound = false;
@@ -3365,6 +3386,12 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
         vrSet plain = phosphorus || sulfurFullEster ? WithoutChainSulfides(mol, group) : group;
         if (innerCation >= 0)
             plain.SetMem(innerCation, false);
+        // A phosphorus acid with every acid oxygen esterified outranks sulfonamides, which are
+        // prefixes of its ester groups ("4-((benzenesulfonyl)amino)phenyl diethyl phosphate").
+        for (int a = group.NextMem(-1); phosphorus && centre.hydroxy + centre.anionic == 0 && a >= 0;
+             a = group.NextMem(a))
+            if (IsCarbonSulfonamideAtom(mol, a))
+                plain.SetMem(a, false);
         if (group.Intersects(covered))
             ThrowSNUnsupported(kUnsupported);
         if (!IsPlainGroup(mol, plain, false, nitriles, ElementOf(mol, centre.atom) == 16, phosphorus,

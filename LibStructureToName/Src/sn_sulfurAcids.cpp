@@ -2368,6 +2368,71 @@ bool HoldsCarbonThioamide(const vrMolecule& mol, const vrSet& links)
     return false;
 }
 
+// A phosphorus acid's ester on a carbon: an open-chain phosphorus with an oxo group (or its
+// charge-separated form) and an oxygen between it and a carbon. Esters outrank amides, so beside
+// a sulfonamide the ester is named, the sulfonamide its group's prefix.
+bool HoldsPhosphorusEster(const vrMolecule& mol)
+{
+    for (int p = 0; p < mol.GetNA(); ++p) {
+        if (ElementOf(mol, p) != 15 || vrIsAtomInRing(mol, p) || vrNatch(mol, p) != 4)
+            continue;
+        int oxo = 0, ester = 0;
+        for (int k = 0; k < 4; ++k) {
+            const int x = vrAatch(mol, p, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, p, k));
+            const int charge = mol.GetAtom(x)->GetCharge();
+            // A thioxo group makes it a thiophosphate ester ("O,O-dimethyl O-phenyl phosphorothioate").
+            if (ElementOf(mol, x) == 16 && vrNatch(mol, x) == 1 && order == 2 && charge == 0)
+                ++oxo;
+            if (ElementOf(mol, x) != 8)
+                continue;
+            if (vrNatch(mol, x) == 1 && (order == 2 || (charge < 0 && mol.GetAtom(p)->GetCharge() > 0)))
+                ++oxo;
+            else if (order == 1 && charge == 0 && HeavyNeighbourCount(mol, x) == 2)
+                for (int j = 0; j < vrNatch(mol, x); ++j)
+                    ester += ElementOf(mol, vrAatch(mol, x, j)) == 6 ? 1 : 0;
+        }
+        if (oxo == 1 && ester > 0)
+            return true;
+    }
+    return false;
+}
+
+// A carbon with a doubly bonded chalcogen and a singly bonded one, one of them sulfur, outside
+// rings: with `ester` a thio ester, its single chalcogen on a carbon ("benzenecarbodithioate",
+// "ethanethioate"), which outranks a sulfonamide as an oxygen ester does; without, a free thio
+// acid on a carbon (C(=S)OH, C(=O)SH, C(=S)SH), which outranks the sulfur acids and their amides.
+bool HoldsCarbonThioGroup(const vrMolecule& mol, bool ester)
+{
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0 ||
+            vrNatch(mol, c) != 3)
+            continue;
+        int doubled = 0, single = 0, sulfurs = 0, carbons = 0, others = 0;
+        for (int k = 0; k < 3; ++k) {
+            const int x = vrAatch(mol, c, k);
+            const int e = ElementOf(mol, x), order = SNBondOrder(mol, vrBatch(mol, c, k));
+            const bool chalcogen = (e == 8 || e == 16) && mol.GetAtom(x)->GetCharge() == 0;
+            if (chalcogen && order == 2 && vrNatch(mol, x) == 1) {
+                ++doubled;
+                sulfurs += e == 16 ? 1 : 0;
+            } else if (chalcogen && order == 1 &&
+                       (ester ? HeavyNeighbourCount(mol, x) == 2
+                              : HeavyNeighbourCount(mol, x) == 1 && HydrogenCount(mol, x) == 1)) {
+                ++single;
+                sulfurs += e == 16 ? 1 : 0;
+            } else if (e == 6 && order == 1) {
+                ++carbons;
+            } else {
+                ++others;
+            }
+        }
+        if (doubled == 1 && single == 1 && others == 0 && sulfurs > 0 && (ester || carbons == 1))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool SNIsJuniorToSulfurAmide(const vrMolecule& mol, int atom) { return IsJuniorPrefixAtom(mol, atom); }
@@ -2453,7 +2518,9 @@ bool NameSulfurAcidFromCarboxylicCopy(const vrMolecule& mol, const std::vector<S
     try {
         const bool guarded = SNStereoCopies::Guarded() != nullptr;
         const SNStereoCopies free(nullptr);
-        if (guarded && !SNAlignCopyStereo(mol, *copy, molToCopy))
+        // The groups on the amide nitrogen are named from the molecule with their own
+        // descriptors: the copy need keep only those of its atoms.
+        if (guarded && !SNAlignCopyStereo(mol, *copy, molToCopy, nStarts.empty() ? nullptr : &kept))
             return false;
         const SNRetainedNamesOff off;
         acidName = SNNameCopy(*copy, true);
@@ -2523,8 +2590,20 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
              NameSulfoSulfamicAcid(mol, name));
     // A free phosphonic or arsonic acid outranks sulfonamides, which are then its prefixes; so
     // does a carbothioamide or thiourea, an amide of a carbon acid.
+    // Esters outrank amides: beside a phosphorus ester the ester's road names the molecule, the
+    // sulfonamide a prefix of its group; where that road cannot, this one goes on.
+    if (!groups.empty() && groups[0].amide && (HoldsPhosphorusEster(mol) || HoldsCarbonThioGroup(mol, true))) {
+        try {
+            if (SNNamePhosphorusAmideOrThioAcid(mol, name) || SNNameInorganicEster(mol, name) ||
+                SNNameThioAnalogue(mol, name))
+                return true;
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
+        }
+    }
     if (groups.empty() || (groups[0].amide && SNHasFreePhosphorusOrArsenicAcid(mol)) ||
-        ((groups[0].amide || groups[0].hydrazide) && [&] {
+        HoldsCarbonThioGroup(mol, false) || ((groups[0].amide || groups[0].hydrazide) && [&] {
             vrSet links;
             for (const SulfurGroup& g : groups)
                 links.SetMem(g.link);
@@ -2906,6 +2985,77 @@ bool IsAzoOrRingSulfurOxoInGroup(const vrMolecule& mol, int a)
     return azo(a, partner) && azo(partner, back) && back == a;
 }
 
+// An amine nitrogen or a hydroxy or ether oxygen in the group on the sulfonamide's nitrogen
+// whose carbon also carries the amide nitrogen or another such atom (an aminal or hemiketal
+// carbon: "1-(pentylamino)cyclohexyl"); their prefixes rank below the sulfonamide as they do on
+// plain carbons. A carbon with a double bond to a heteroatom (an amide's, an imine's) is not one.
+bool IsSingleBondedHeteroatomInGroup(const vrMolecule& mol, int a, int link)
+{
+    auto plainHeteroatom = [&](int x) {
+        const int e = ElementOf(mol, x);
+        if ((e != 7 && e != 8) || mol.GetAtom(x)->GetCharge() != 0 || vrIsAtomInRing(mol, x))
+            return false;
+        if (e == 7 && vrValence(mol, x) != 3)
+            return false;
+        for (int k = 0; k < vrNatch(mol, x); ++k)
+            if (ElementOf(mol, vrAatch(mol, x, k)) != 1 &&
+                (ElementOf(mol, vrAatch(mol, x, k)) != 6 || SNBondOrder(mol, vrBatch(mol, x, k)) != 1))
+                return false;
+        return true;
+    };
+    if (!plainHeteroatom(a))
+        return false;
+    int heavy = 0;
+    for (int k = 0; k < vrNatch(mol, a); ++k) {
+        const int c = vrAatch(mol, a, k);
+        if (ElementOf(mol, c) == 1)
+            continue;
+        ++heavy;
+        for (int j = 0; j < vrNatch(mol, c); ++j) {
+            const int y = vrAatch(mol, c, j);
+            const int e = ElementOf(mol, y);
+            if (y == a || e == 6 || e == 1 || IsHalogen(e) || IsParentHeteroatom(mol, y))
+                continue;
+            if (SNBondOrder(mol, vrBatch(mol, c, j)) != 1 || (y != link && !plainHeteroatom(y)))
+                return false;
+        }
+    }
+    return heavy >= 1;
+}
+
+// A thiol's sulfur on a carbon with no doubly bonded heteroatom, or a hydroxy group on a ring's
+// amine nitrogen, in the group on the sulfonamide's nitrogen: its "sulfanyl" or "hydroxy"
+// prefix ("2-sulfanylethyl", "1-hydroxy-1,6-dihydropyridin-3-yl").
+bool IsThiolOrRingNHydroxyInGroup(const vrMolecule& mol, int a)
+{
+    const int e = ElementOf(mol, a);
+    if ((e != 8 && e != 16) || mol.GetAtom(a)->GetCharge() != 0 || vrIsAtomInRing(mol, a) ||
+        HeavyNeighbourCount(mol, a) != 1 || HydrogenCount(mol, a) != 1)
+        return false;
+    int x = -1;
+    for (int k = 0; k < vrNatch(mol, a); ++k)
+        if (ElementOf(mol, vrAatch(mol, a, k)) != 1) {
+            x = vrAatch(mol, a, k);
+            if (SNBondOrder(mol, vrBatch(mol, a, k)) != 1)
+                return false;
+        }
+    if (x < 0 || mol.GetAtom(x)->GetCharge() != 0)
+        return false;
+    if (e == 8)
+        return ElementOf(mol, x) == 7 && vrIsAtomInRing(mol, x) && vrValence(mol, x) == 3 && vrNatch(mol, x) == 3 &&
+            IsParentHeteroatom(mol, x);
+    if (ElementOf(mol, x) != 6)
+        return false;
+    for (int k = 0; k < vrNatch(mol, x); ++k) {
+        const int y = vrAatch(mol, x, k);
+        const int ey = ElementOf(mol, y);
+        if (y != a && ey != 6 && ey != 1 && !(vrIsAtomInRing(mol, y) && IsParentHeteroatom(mol, y)) &&
+            SNBondOrder(mol, vrBatch(mol, x, k)) != 1)
+            return false;
+    }
+    return true;
+}
+
 // The groups on a substituted amide nitrogen, named apart as N-prefixes: hydrocarbon groups and
 // those holding only groups the sulfonamide outranks, each with the atom it starts from. The
 // atoms of `prefixGroups` are sulfonamides of junior units, which the N-prefixes cite too.
@@ -2934,7 +3084,8 @@ void GroupsOnAmideNitrogen(const vrMolecule& mol, const std::vector<SulfurGroup>
                     !(vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a)) && !IsJuniorPrefixAtom(mol, a) &&
                     !SulfanylLinkInNitrogenGroup(mol, a) && !IsJuniorNitrogenGroupAtom(mol, a) &&
                     !IsHydrazoneNitrogenInGroup(mol, a) && !IsImineNitrogenInGroup(mol, a) &&
-                    !IsAzoOrRingSulfurOxoInGroup(mol, a))
+                    !IsAzoOrRingSulfurOxoInGroup(mol, a) && !IsSingleBondedHeteroatomInGroup(mol, a, g.link) &&
+                    !IsThiolOrRingNHydroxyInGroup(mol, a))
                     ThrowSNUnsupported(kUnsupported);
             nGroups += part;
             nStarts.push_back(c);
@@ -3903,9 +4054,31 @@ bool SNMoleculeHasGroupSeniorToThiol(const vrMolecule& mol)
                    (HydrogenCount(mol, a) == 1 || mol.GetAtom(a)->GetCharge() == -1)))) ||
                 (e == 16 && order == 2) || (e == 7 && order == 3))
                 return true;
+            // An amidine's imino nitrogen (an amidoxime's among them) beside an amino nitrogen: an
+            // amide of an imidic acid. Hydrazones and azo links (formazans) are no amidines.
+            auto onlySingleTo = [&](int n, int except, bool oxygen) {
+                for (int j = 0; j < vrNatch(mol, n); ++j) {
+                    const int y = vrAatch(mol, n, j), ey = ElementOf(mol, y);
+                    if (y != except &&
+                        ((ey != 6 && ey != 1 && !(oxygen && ey == 8)) || SNBondOrder(mol, vrBatch(mol, n, j)) != 1))
+                        return false;
+                }
+                return true;
+            };
+            if (e == 7 && order == 2 && !vrIsAtomInRing(mol, x) && mol.GetAtom(x)->GetCharge() == 0 &&
+                mol.GetAtom(a)->GetCharge() == 0 && onlySingleTo(a, x, true) && [&] {
+                    for (int j = 0; j < vrNatch(mol, x); ++j)
+                        if (const int y = vrAatch(mol, x, j); y != a && ElementOf(mol, y) == 7 &&
+                            SNBondOrder(mol, vrBatch(mol, x, j)) == 1 && !IsParentHeteroatom(mol, y) &&
+                            mol.GetAtom(y)->GetCharge() == 0 && vrValence(mol, y) == 3 && onlySingleTo(y, x, false))
+                            return true;
+                    return false;
+                }())
+                return true;
         }
     }
-    return false;
+    // Phosphorus and arsenic acids and their esters outrank thiols as the carbon acids do.
+    return SNHasFreePhosphorusOrArsenicAcid(mol) || HoldsPhosphorusEster(mol);
 }
 
 namespace {
