@@ -172,6 +172,10 @@ TEST_F(GroupWordsTest, CarbonylAfterAGroupLinksItToTheParent)
         // The carbonyl of a metal and the phosgene word are untouched.
         {"nickel tetracarbonyl", "[C-]#[O+].[C-]#[O+].[C-]#[O+].[C-]#[O+].[Ni]"},
         {"carbonyl chloride", "O=C(Cl)Cl"},
+        // "carbonothioyl" links the group before it as "carbonyl" does; its halides stay whole words.
+        {"(methylsulfanyl)carbonothioyl acetate", "CC(=O)OC(=S)SC"},
+        {"(phenylsulfanyl)carbonothioyl benzoate", "O=C(OC(=S)Sc1ccccc1)c1ccccc1"},
+        {"carbonothioyl dichloride", "S=C(Cl)Cl"},
     };
     Check(std::begin(cases), std::end(cases));
     // Where the carbonyl cannot be linked it fails rather than ending as a C=O radical on the ring.

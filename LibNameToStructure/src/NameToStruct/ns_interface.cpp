@@ -247,16 +247,31 @@ void JoinPhraseWords(std::string& working, Lexicon& lexicon, int& keptAnionHydro
             working.replace(p, counted.size(), whole);
         }
     }
-    // "carbon dioxide", "nitric oxide", "carbonyl chloride", "sulfuric diamide", "carbonic
+    // "carbon dioxide", "nitric oxide", "carbonyl chloride", "carbonothioyl dichloride", "sulfuric diamide", "carbonic
     // dihydrazide": one word where the lexicon has the joined form; the first word alone reads as
     // something else (an acid stem, a metal ligand).
-    for (const std::string head : {"carbon ",          "carbonyl ",       "nitric ",
-                                   "nitrous ",         "nitrogen ",       "sulfuric ",
-                                   "sulfurous ",       "phosphoric ",     "phosphorothioic ",
-                                   "carbonic ",        "carbonothioic ",  "imidodicarbonimidic ",
-                                   "phosphonic ",      "phosphoramidic ", "phosphoramidothioic ",
-                                   "phosphonothioic ", "phosphinic ",     "arsonic ",
-                                   "phosphonous ",     "phosphinous ",    "arsonous "}) {
+    for (const std::string head : {"carbon ",
+                                   "carbonyl ",
+                                   "carbonothioyl ",
+                                   "nitric ",
+                                   "nitrous ",
+                                   "nitrogen ",
+                                   "sulfuric ",
+                                   "sulfurous ",
+                                   "phosphoric ",
+                                   "phosphorothioic ",
+                                   "carbonic ",
+                                   "carbonothioic ",
+                                   "imidodicarbonimidic ",
+                                   "phosphonic ",
+                                   "phosphoramidic ",
+                                   "phosphoramidothioic ",
+                                   "phosphonothioic ",
+                                   "phosphinic ",
+                                   "arsonic ",
+                                   "phosphonous ",
+                                   "phosphinous ",
+                                   "arsonous "}) {
         for (size_t p = working.find(head); p != std::string::npos; p = working.find(head, p + 1)) {
             // The acid words take their groups as prefixes ("N,N'-diethylsulfuric diamide").
             const bool prefixed =
