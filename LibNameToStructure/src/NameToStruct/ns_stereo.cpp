@@ -1699,22 +1699,26 @@ void LigandNode::PurgeHeldStereo()
     auto cip = Perceive(*this, false);
     const std::vector<StereoObj> given = heldStereo;
     // Resolved atoms that no longer fit are found again from their locants.
-    for (const StereoObj& d : heldStereo) {
+    const auto fits = [&](const StereoObj& d) {
         if (d.atom1 < 0 || d.kind > StereoObj::kXi)
-            continue;
-        bool fits = true;
+            return true;
         if (d.kind == StereoObj::kR || d.kind == StereoObj::kS || d.kind == StereoObj::kXi)
-            fits = cip->GetAtomStereo(d.atom1, true) != vrCIPAtomTypes::None;
-        else if (d.kind == StereoObj::kE || d.kind == StereoObj::kZ) {
+            return cip->GetAtomStereo(d.atom1, true) != vrCIPAtomTypes::None;
+        if (d.kind == StereoObj::kE || d.kind == StereoObj::kZ) {
             const int b = FirstDoubleBondAt(*this, d.atom1);
-            fits = b >= 0 && cip->GetBondStereo(b, true) != vrCIPBondTypes::None;
+            return b >= 0 && cip->GetBondStereo(b, true) != vrCIPBondTypes::None;
         }
-        if (!fits) {
-            for (StereoObj& e : heldStereo)
+        return true;
+    };
+    // A descriptor written without a locant keeps the atom its own word resolved while that
+    // atom fits: it has no locant to be found again from, and in the whole name it would go to
+    // the highest-ranked open centre. (A pseudo-asymmetric r or s fits none before the centres
+    // that rank it are set: "methyl (2s,3R)-3-chloro-2-((S)-1-chloroethyl)butanoate" gave the
+    // group's S to C3.)
+    if (!std::all_of(heldStereo.begin(), heldStereo.end(), fits))
+        for (StereoObj& e : heldStereo)
+            if (!e.locant.empty() || !fits(e))
                 e.atom1 = -1;
-            break;
-        }
-    }
     int atoms = NumAtoms();
     for (const StereoObj& d : std::vector<StereoObj>(heldStereo)) {
         ApplyStereoObj(d, this, *cip, true, true);
