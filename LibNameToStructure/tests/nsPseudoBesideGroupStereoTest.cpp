@@ -1,7 +1,7 @@
-// A prefix's bare R or S read in a name whose parent holds a pseudo-asymmetric r or s: the r or s
-// fits no centre until the centres that rank it are set, and that made every held descriptor
-// lose the atom its word had resolved. The prefix's descriptor, written without a locant, then
-// went to the parent's highest-ranked open centre, a name of another stereoisomer.
+// Pseudo-asymmetric centres in names. A prefix's bare R or S read in a name whose parent holds a pseudo-asymmetric r or
+// s: the r or s fits no centre until the centres that rank it are set, and that made every held descriptor lose the
+// atom its word had resolved. The prefix's descriptor, written without a locant, then went to the parent's
+// highest-ranked open centre, a name of another stereoisomer.
 #include "NameToStruct.h"
 #include "nomNameTestKit.h"
 
@@ -18,8 +18,7 @@ class PseudoBesideGroupStereoTest : public nomkit::NameTest<NameToStruct> { };
 TEST_F(PseudoBesideGroupStereoTest, PrefixDescriptorKeepsItsCentre)
 {
     const Case cases[] = {
-        {"methyl (2s,3R)-3,4-dichloro-2-((S)-1,2-dichloroethyl)butanoate",
-         "COC(=O)[C@@H]([C@H](Cl)CCl)[C@@H](Cl)CCl"},
+        {"methyl (2s,3R)-3,4-dichloro-2-((S)-1,2-dichloroethyl)butanoate", "COC(=O)[C@@H]([C@H](Cl)CCl)[C@@H](Cl)CCl"},
         {"methyl (2s,3R)-2-((S)-sec-butyl)-2,3-dimethylpentanoate", "CC[C@@H](C)[C@@](C)(C(=O)OC)[C@@H](C)CC"},
         {"methyl (2r,3R)-3-chloro-2-((S)-1-chloroethyl)butanoate", "COC(=O)[C@H]([C@@H](Cl)C)[C@H](Cl)C"},
         {"(2s,3R)-3-chloro-2-((S)-1-chloroethyl)butanoyl chloride", "C[C@@H](Cl)[C@H]([C@@H](Cl)C)C(Cl)=O"},
@@ -29,6 +28,19 @@ TEST_F(PseudoBesideGroupStereoTest, PrefixDescriptorKeepsItsCentre)
         {"methyl (2s,3R)-3-chloro-2-((1S)-1-chloroethyl)butanoate", "COC(=O)[C@@H]([C@@H](Cl)C)[C@H](Cl)C"},
         {"(2s,3R)-3-chloro-2-((S)-1-chloroethyl)butanamide", "C[C@@H](Cl)[C@H]([C@@H](Cl)C)C(N)=O"},
         {"(2s,3R)-3-chloro-2-((S)-1-chloroethyl)butanoic acid", "C[C@@H](Cl)[C@H]([C@@H](Cl)C)C(O)=O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+// A cyclobutane centre between two alike centres of opposite configuration is pseudo-asymmetric:
+// its r or s was refused as contradicting the configuration the name fixes.
+TEST_F(PseudoBesideGroupStereoTest, CyclobutaneCentreBetweenMirrorImageCentres)
+{
+    const Case cases[] = {
+        {"(1s,2R,4S)-2,4-difluorocyclobutan-1-amine", "N[C@@H]1[C@H](F)C[C@@H]1F"},
+        {"(1r,2R,4S)-2,4-difluorocyclobutan-1-amine", "N[C@H]1[C@H](F)C[C@@H]1F"},
+        {"(1R,2r,3S)-1,3-difluoro-2-methylcyclobutane", "C[C@H]1[C@H](F)C[C@@H]1F"},
+        {"(2R,4R)-2,4-difluorocyclobutan-1-amine", "NC1[C@H](F)C[C@H]1F"},
     };
     Check(std::begin(cases), std::end(cases));
 }
