@@ -41,6 +41,13 @@ TEST_F(PseudoBesideGroupStereoTest, CyclobutaneCentreBetweenMirrorImageCentres)
         {"(1r,2R,4S)-2,4-difluorocyclobutan-1-amine", "N[C@H]1[C@H](F)C[C@@H]1F"},
         {"(1R,2r,3S)-1,3-difluoro-2-methylcyclobutane", "C[C@H]1[C@H](F)C[C@@H]1F"},
         {"(2R,4R)-2,4-difluorocyclobutan-1-amine", "NC1[C@H](F)C[C@H]1F"},
+        // Two such centres, each ranked by the other's configuration.
+        {"(1R,2s,3S,4r)-2-chloro-4-fluorocyclobutane-1,3-dithiol", "S[C@H]1[C@@H](Cl)[C@@H](S)[C@H]1F"},
+        {"(1R,2s,3S,4s)-2-chloro-4-fluorocyclobutane-1,3-dithiol", "S[C@H]1[C@@H](Cl)[C@@H](S)[C@@H]1F"},
+        {"(1R,2r,3S,4r)-2-chloro-4-fluorocyclobutane-1,3-dithiol", "S[C@H]1[C@H](Cl)[C@@H](S)[C@H]1F"},
+        // An r or s on both cyclohexane rings around a real centre.
+        {"(1R,4s)-4-((S)-1-((1s,4R)-4-(formyloxy)cyclohexyl)ethyl)cyclohexane-1-carboxylic acid",
+         "C[C@H]([C@@H]1CC[C@H](OC=O)CC1)[C@@H]1CC[C@H](C(=O)O)CC1"},
     };
     Check(std::begin(cases), std::end(cases));
 }

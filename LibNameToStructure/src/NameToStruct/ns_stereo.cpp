@@ -1445,16 +1445,20 @@ void NomReapplyTurnedDescriptors(LigandNode* r, const std::vector<StereoObj>& gi
     const std::vector<StereoObj> held = r->heldStereo;
     const std::vector<int> read = NomAtomCodes(*r);
     bool settled = false;
+    // Compared against the whole rule sequence: asked alone, an r or s that ranks another
+    // (two pseudo-asymmetric centres of one cyclobutane) stands as an R or S, and the centres
+    // were set to the isomer whose descriptors the name does not give.
+    const auto ranked = [&]() { return std::make_unique<CIP>(r->mol, CIP::kUnspecifiedToo, true, !onToken, true); };
     for (int round = 0; round < 3 && !settled; ++round) {
         const std::vector<int> before = NomAtomCodes(*r);
-        auto cip = Perceive(*r, !onToken);
+        auto cip = ranked();
         for (const StereoObj& d : given) {
             if (!givenAgain(d))
                 continue;
             const std::vector<int> one = NomAtomCodes(*r);
             ApplyStereoObj(d, r, *cip, onToken, false);
             if (NomAtomCodes(*r) != one)
-                cip = Perceive(*r, !onToken);
+                cip = ranked();
         }
         settled = NomAtomCodes(*r) == before;
     }
