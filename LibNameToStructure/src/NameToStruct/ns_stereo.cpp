@@ -1445,16 +1445,20 @@ void NomReapplyTurnedDescriptors(LigandNode* r, const std::vector<StereoObj>& gi
     const std::vector<StereoObj> held = r->heldStereo;
     const std::vector<int> read = NomAtomCodes(*r);
     bool settled = false;
+    // Compared against the whole rule sequence: asked alone, an r or s that ranks another
+    // (two pseudo-asymmetric centres of one cyclobutane) stands as an R or S, and the centres
+    // were set to the isomer whose descriptors the name does not give.
+    const auto ranked = [&]() { return std::make_unique<CIP>(r->mol, CIP::kUnspecifiedToo, true, !onToken, true); };
     for (int round = 0; round < 3 && !settled; ++round) {
         const std::vector<int> before = NomAtomCodes(*r);
-        auto cip = Perceive(*r, !onToken);
+        auto cip = ranked();
         for (const StereoObj& d : given) {
             if (!givenAgain(d))
                 continue;
             const std::vector<int> one = NomAtomCodes(*r);
             ApplyStereoObj(d, r, *cip, onToken, false);
             if (NomAtomCodes(*r) != one)
-                cip = Perceive(*r, !onToken);
+                cip = ranked();
         }
         settled = NomAtomCodes(*r) == before;
     }
@@ -1699,22 +1703,26 @@ void LigandNode::PurgeHeldStereo()
     auto cip = Perceive(*this, false);
     const std::vector<StereoObj> given = heldStereo;
     // Resolved atoms that no longer fit are found again from their locants.
-    for (const StereoObj& d : heldStereo) {
+    const auto fits = [&](const StereoObj& d) {
         if (d.atom1 < 0 || d.kind > StereoObj::kXi)
-            continue;
-        bool fits = true;
+            return true;
         if (d.kind == StereoObj::kR || d.kind == StereoObj::kS || d.kind == StereoObj::kXi)
-            fits = cip->GetAtomStereo(d.atom1, true) != vrCIPAtomTypes::None;
-        else if (d.kind == StereoObj::kE || d.kind == StereoObj::kZ) {
+            return cip->GetAtomStereo(d.atom1, true) != vrCIPAtomTypes::None;
+        if (d.kind == StereoObj::kE || d.kind == StereoObj::kZ) {
             const int b = FirstDoubleBondAt(*this, d.atom1);
-            fits = b >= 0 && cip->GetBondStereo(b, true) != vrCIPBondTypes::None;
+            return b >= 0 && cip->GetBondStereo(b, true) != vrCIPBondTypes::None;
         }
-        if (!fits) {
-            for (StereoObj& e : heldStereo)
+        return true;
+    };
+    // A descriptor written without a locant keeps the atom its own word resolved while that
+    // atom fits: it has no locant to be found again from, and in the whole name it would go to
+    // the highest-ranked open centre. (A pseudo-asymmetric r or s fits none before the centres
+    // that rank it are set: "methyl (2s,3R)-3-chloro-2-((S)-1-chloroethyl)butanoate" gave the
+    // group's S to C3.)
+    if (!std::all_of(heldStereo.begin(), heldStereo.end(), fits))
+        for (StereoObj& e : heldStereo)
+            if (!e.locant.empty() || !fits(e))
                 e.atom1 = -1;
-            break;
-        }
-    }
     int atoms = NumAtoms();
     for (const StereoObj& d : std::vector<StereoObj>(heldStereo)) {
         ApplyStereoObj(d, this, *cip, true, true);

@@ -375,6 +375,13 @@ TEST(vrStereoCIP, LaterRulesOnSmallExamples)
         SmilesCase{"OC(=O)[C@H](O)[C@@H](O)[C@@H](O)C(=O)O", "atoms { 3:R 7:R } bonds { }"},
         // (2Z,5E)-Hepta-2,5-dien-4-ol.
         SmilesCase{"C/C=C\\[C@H](O)/C=C/C", "atoms { 3:R } bonds { 1:Z 5:E }"},
+        // 2,4-Difluorocyclobutan-1-amine and 1,3-difluoro-2-methylcyclobutane: a ring centre
+        // between two alike centres that meet again at one ring atom, pseudo-asymmetric when
+        // they are mirror images and no centre when they have the same configuration.
+        SmilesCase{"N[C@@H]1[C@H](F)C[C@@H]1F", "atoms { 1:s 2:R 5:S } bonds { }"},
+        SmilesCase{"N[C@H]1[C@H](F)C[C@@H]1F", "atoms { 1:r 2:R 5:S } bonds { }"},
+        SmilesCase{"C[C@H]1[C@H](F)C[C@@H]1F", "atoms { 1:r 2:R 5:S } bonds { }"},
+        SmilesCase{"N[C@@H]1[C@H](F)C[C@H]1F", "atoms { 2:R 5:R } bonds { }"},
         // cis-3-Hydroxycyclobutane-1-carboxylic acid.
         SmilesCase{"O[C@H]1C[C@@H](C(=O)O)C1", "atoms { 1:s 3:s } bonds { }"},
         // 9-Oxa-1-azabicyclo[6.1.0]nonane.

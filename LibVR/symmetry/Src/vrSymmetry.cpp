@@ -326,6 +326,8 @@ public:
     void RemoveDbStereoFromRipples(int bond);
     void IdentifyNonStereoDb(const std::vector<int>& partners);
     bool Unmask_sp3(int centre);
+    // The centre's one pair of alike substituents are specified centres of opposite configuration.
+    bool MirrorImageTwins(const TetCenter& tc);
     bool HasTwinTerminalSubstituents(int centre);
     void IdentifyNonStereoAtoms();
     int BondRipple(int atom, int neighbour) const;
@@ -1631,10 +1633,45 @@ void vrSymm_Imp::IdentifyNonStereoDb(const std::vector<int>& partners)
     }
 }
 
+bool vrSymm_Imp::MirrorImageTwins(const TetCenter& tc)
+{
+    if (tc.m_axial || tc.m_degeneracy != 1)
+        return false;
+    int twins[2] = {-1, -1};
+    for (int i = 0; i < 4; ++i)
+        for (int j = i + 1; j < 4; ++j)
+            if (tc.m_sequence[i] >= 0 && tc.m_sequence[j] >= 0 &&
+                ClassOf(tc.m_sequence[i]) == ClassOf(tc.m_sequence[j])) {
+                twins[0] = tc.m_sequence[i];
+                twins[1] = tc.m_sequence[j];
+            }
+    if (twins[0] < 0 || !m_specifiedCentres.IsMem(twins[0]) || !m_specifiedCentres.IsMem(twins[1]) ||
+        m_stereo->IsNonSp3Tetrahedral(twins[0]) || m_stereo->IsNonSp3Tetrahedral(twins[1]))
+        return false;
+    const TetCenter a(*this, twins[0], true);
+    const TetCenter b(*this, twins[1], true);
+    if (a.m_degeneracy != 0 || b.m_degeneracy != 0 || a.m_count != b.m_count)
+        return false;
+    // Sequenced against one partition, two centres of one class list their substituents' classes
+    // alike when they have the same configuration and apart when they are mirror images.
+    for (int k = 0; k < 4; ++k) {
+        const int ca = a.m_sequence[k] < 0 ? -1 : ClassOf(a.m_sequence[k]);
+        const int cb = b.m_sequence[k] < 0 ? -1 : ClassOf(b.m_sequence[k]);
+        if (ca != cb)
+            return true;
+    }
+    return false;
+}
+
 bool vrSymm_Imp::Unmask_sp3(int centre)
 {
     const TetCenter tc(*this, centre, true);
     const int threshold = UnmaskThreshold(centre);
+    // Two alike substituents that are centres of opposite configuration (the C2 and C4 of a
+    // 2,4-disubstituted cyclobutyl) make the centre pseudo-asymmetric, though no refinement
+    // tells them apart: each is the other's mirror image.
+    if (threshold == 2 && tc.m_degeneracy == 1 && MirrorImageTwins(tc))
+        return false;
     if (threshold != 4)
         return tc.m_degeneracy + 1 >= threshold;
     // A spiro atom: not stereogenic when either ring is symmetric about it, its two
