@@ -317,6 +317,30 @@ bool ThiocarbonateGroupAtomIsPrefix(const vrMolecule& mol, int a)
          (vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a)));
 }
 
+// Whether a dixanthogen half's O-group holding other groups (an aminopyridine, a ring imine, a
+// silyl or nitro group) ranks below the ester: the half alone as its S-methyl xanthate, the other
+// half's sulfur the methyl, is named as that O-ester, so the group's groups are its prefixes.
+bool XanthateHalfGroupIsPrefix(const vrMolecule& mol, const std::array<int, 3>& centre, int otherSulfur,
+                               const vrSet& group)
+{
+    vrSet kept = group;
+    kept.SetMem(otherSulfur);
+    for (const int a : centre)
+        kept.SetMem(a);
+    for (int k = 0; k < vrNatch(mol, centre[0]); ++k)
+        kept.SetMem(vrAatch(mol, centre[0], k));
+    std::string copyName;
+    try {
+        copyName = SNNameChangedCopy(mol, kept, {{otherSulfur, 6}}, true);
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return false;
+    }
+    return EndsWith(copyName, " carbonodithioate") && ThiocarbamateWordCount(copyName, "carbonodithioate") == 1 &&
+        ThiocarbamateWordCount(copyName, "<i>S</i>-methyl ") == 1 && ThiocarbamateWordCount(copyName, "<i>O</i>-") == 1;
+}
+
 // Two xanthates joined by their sulfurs, ROC(=S)S-SC(=S)OR' (the dixanthogens): the ester of
 // one with the other's (alkoxycarbonothioyl)sulfanyl group on its sulfur ("O-ethyl
 // S-((ethoxycarbonothioyl)sulfanyl) carbonodithioate"). Of two unlike halves either may be the
@@ -343,9 +367,11 @@ bool NameXanthateDisulfide(const vrMolecule& mol, std::string& name)
         const vrSet group = vrPath_AA(mol, carbon, stop);
         if (group.IsMem(centres[1 - i][0]))
             return false;
-        for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a))
-            if (!ThiocarbonateGroupAtomIsPrefix(mol, a))
-                return false;
+        bool plain = true;
+        for (int a = group.NextMem(-1); plain && a >= 0; a = group.NextMem(a))
+            plain = ThiocarbonateGroupAtomIsPrefix(mol, a);
+        if (!plain && !XanthateHalfGroupIsPrefix(mol, centres[i], centres[1 - i][2], group))
+            return false;
         vrSet core;
         core.SetMem(c);
         std::unique_ptr<SNParentSubstituent> byCarbon(

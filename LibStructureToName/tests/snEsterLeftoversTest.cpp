@@ -75,6 +75,27 @@ TEST_F(SNEsterLeftoversTest, HydroperoxyPrefixesBesideSeniorGroups)
               snkit::Failure("This structure cannot be named yet: a peroxide with these groups"));
 }
 
+TEST_F(SNEsterLeftoversTest, SeveralHydroperoxidesAreHydroperoxyPrefixes)
+{
+    const Case cases[] = {
+        // Alone on their parent, and beside a senior group, multiplied where they share a level.
+        {"OOC1CCCCC1OO", "1,2-dihydroperoxycyclohexane"},
+        {"OOCC(OO)COO", "1,2,3-trihydroperoxypropane"},
+        {"OOc1ccc(OO)cc1C(=O)O", "2,5-dihydroperoxybenzoic acid"},
+        {"Cc1ncc(OO)c2cc(OO)c(=O)oc12", "3,5-dihydroperoxy-8-methyl-2<i>H</i>-pyrano[2,3-<i>c</i>]pyridin-2-one"},
+        // Each level its own prefix; the other stand-ins keep their order to it.
+        {"N#CC1=C(N)Oc2n[nH]c(OO)c2C1c1ccc(OO)cc1",
+         "6-amino-3-hydroperoxy-4-(4-hydroperoxyphenyl)-2,4-dihydropyrano[2,3-<i>c</i>]pyrazole-5-carbonitrile"},
+        // An ethyl prefix between chloro and hydroperoxy: fluoro stands in.
+        {"OOC1CC(CC)C(OO)CC1", "2-ethyl-1,4-dihydroperoxycyclohexane"},
+        {"OO[C@H]1CCCC[C@H]1OO", "(1<i>R</i>,2<i>S</i>)-1,2-dihydroperoxycyclohexane"},
+        {"OO[C@@H]1CCCC[C@H]1OO", "(1<i>R</i>,2<i>R</i>)-1,2-dihydroperoxycyclohexane"},
+    };
+    ExpectNamesReadBack(cases);
+    // A hydroperoxide beside a dialkyl peroxide is not of this form.
+    EXPECT_EQ(Name("COOCCOO").rfind("%Failure%", 0), 0U);
+}
+
 TEST_F(SNEsterLeftoversTest, AlikeAcylGroupsHoldingAnAcidAreMultipliedUnits)
 {
     const Case cases[] = {
