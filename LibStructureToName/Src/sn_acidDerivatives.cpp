@@ -1051,13 +1051,30 @@ bool AlikeStereoAnhydrideName(const vrMolecule& mol, const std::vector<Acyl>& ac
         if (words[i].empty())
             return false;
     }
+    // Halves of two acids are a mixed anhydride, each acid's word citing its own descriptors,
+    // in the order of the words drawn flat ("(<i>S</i>)-2-methoxypropanoic (<i>S</i>)-2-
+    // methylbutanoic anhydride"); the reader gives each word its descriptors.
+    if (words[0] != words[1] && StripStereoDescriptorsOfPrefix(words[0]) != StripStereoDescriptorsOfPrefix(words[1])) {
+        std::array<std::string, 2> keys;
+        for (size_t i = 0; i < 2; ++i) {
+            std::string unmarked = words[i];
+            if (const size_t end = unmarked.find(")-");
+                unmarked[0] == '(' && end != std::string::npos && unmarked.find("<i>") < end)
+                unmarked = unmarked.substr(end + 2);
+            keys[i] = SNLettersOfCompoundPrefix(unmarked) + '\x01' + unmarked;
+        }
+        if (keys[0] == keys[1])
+            return false;
+        if (keys[1] < keys[0])
+            std::swap(words[0], words[1]);
+        name = words[0] + " " + words[1] + " anhydride";
+        return SNNameCitesEveryDescriptor(mol, name);
+    }
     // The reader gives a centre's descriptor to one half only; double bonds it gives to both.
     for (const char* centre : {"<i>R</i>", "<i>S</i>", "<i>r</i>", "<i>s</i>"})
         if (words[0].find(centre) != std::string::npos || words[1].find(centre) != std::string::npos)
             ThrowSNUnsupported("an anhydride of one acid with stereocentres in its halves");
     if (words[0] != words[1]) {
-        if (StripStereoDescriptorsOfPrefix(words[0]) != StripStereoDescriptorsOfPrefix(words[1]))
-            return false;
         // Halves that differ by their double bonds' descriptors alone make a mixed anhydride,
         // its two acid words in alphanumerical order ("(<i>E</i>)-but-2-enoic (<i>Z</i>)-but-2-enoic
         // anhydride"); each word cites its descriptors in its front marker.

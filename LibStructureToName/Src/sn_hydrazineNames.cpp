@@ -388,6 +388,9 @@ bool IsCarboxylateGroupBelowEster(const vrMolecule& mol, const vrSet& atoms)
 {
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
         const int e = ElementOf(mol, a);
+        // A nitro group is a nitro prefix ("2,4-dinitrophenyl").
+        if (snatoms::IsChargedNitroAtom(mol, a))
+            continue;
         if (mol.GetAtom(a)->GetCharge() != 0 || mol.GetAtom(a)->GetMassNumber() != 0 ||
             mol.GetAtom(a)->GetRadical() != 0)
             return false;

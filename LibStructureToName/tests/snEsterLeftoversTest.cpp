@@ -96,6 +96,20 @@ TEST_F(SNEsterLeftoversTest, SeveralHydroperoxidesAreHydroperoxyPrefixes)
     EXPECT_EQ(Name("COOCCOO").rfind("%Failure%", 0), 0U);
 }
 
+TEST_F(SNEsterLeftoversTest, NitroGroupsOfCarbazatesAndXanthatesBesideAmmonium)
+{
+    const Case cases[] = {
+        // A nitro group in either group of a carbazate is its nitro prefix.
+        {"CC(=O)NNC(=O)Oc1ccc([N+](=O)[O-])cc1", "4-nitrophenyl 2-acetylhydrazine-1-carboxylate"},
+        {"CCCCC(CC)COC(=O)NN=Cc1ccc([N+](=O)[O-])cc1", "2-ethylhexyl 2-(4-nitrobenzylidene)hydrazine-1-carboxylate"},
+        // An ammonium cation outranks the xanthate, its ((methylsulfanyl)carbonothioyl)oxy prefix.
+        {"CSC(=S)Oc1cnc([NH+]2CCOCC2)o1", "4-(5-(((methylsulfanyl)carbonothioyl)oxy)oxazol-2-yl)morpholin-4-ium"},
+        {"CSC(=S)OCC[N+](C)(C)C",
+         "<i>N</i>,<i>N</i>,<i>N</i>-trimethyl-2-(((methylsulfanyl)carbonothioyl)oxy)ethan-1-aminium"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 TEST_F(SNEsterLeftoversTest, AlikeAcylGroupsHoldingAnAcidAreMultipliedUnits)
 {
     const Case cases[] = {
