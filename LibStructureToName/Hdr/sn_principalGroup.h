@@ -603,6 +603,11 @@ bool SNNameSulfine(const vrMolecule& prepared, std::string& name);
 // false when the molecule holds no O-O bond. Throws 9999 for other groups on the oxygens.
 bool SNNamePeroxide(const vrMolecule& prepared, std::string& name);
 
+// Hydroperoxides beside an oxime or oxime ether, which outranks them: their hydroperoxy prefixes
+// on the oxime's name, through a halogen standing in for each ("2-hydroperoxycyclohexan-1-one
+// O-methyl oxime"); false where the molecule is of another kind or no stand-in gives the name.
+bool SNNameHydroperoxidesBesideOxime(const vrMolecule& prepared, std::string& name);
+
 // The name of a whole molecule whose principal groups are thiols on carbon
 // ("4-methylbenzene-1-thiol"); false when it holds none or a senior group stands beside them.
 // Throws 9999 when groups other than amines, ethers, sulfides, nitro and halogens stand beside.

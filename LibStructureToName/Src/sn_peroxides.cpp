@@ -635,7 +635,7 @@ namespace {
 // 2-one"): a halogen absent from the molecule on each near oxygen's carbon in the groups' place,
 // its one multiplied prefix replaced where every prefix keeps its alphanumerical place. False
 // where the molecule holds another O-O link or the stand-ins do not give such a name.
-bool SeveralHydroperoxidesName(const vrMolecule& mol, std::string& name)
+bool SeveralHydroperoxidesName(const vrMolecule& mol, std::string& name, int fewest = 2)
 {
     vrSet nears, fars;
     int count = 0;
@@ -653,7 +653,7 @@ bool SeveralHydroperoxidesName(const vrMolecule& mol, std::string& name)
         fars.SetMem(far);
         ++count;
     }
-    if (count < 2 || count > 4)
+    if (count < fewest || count > 4)
         return false;
     std::vector<SNHalogenStandIn> standIns = SNAbsentHalogenStandIns(mol);
     bool chlorine = false;
@@ -731,6 +731,27 @@ bool SeveralHydroperoxidesName(const vrMolecule& mol, std::string& name)
 }
 
 }  // namespace
+
+bool SNNameHydroperoxidesBesideOxime(const vrMolecule& prepared, std::string& name)
+{
+    const vrMolecule& mol = prepared;
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
+        return false;
+    // An oxime's C=N-O: a nitrogen on a double bond to carbon and a single bond to oxygen.
+    bool oxime = false;
+    for (int n = 0; n < mol.GetNA() && !oxime; ++n) {
+        if (ElementOf(mol, n) != 7 || ChargeOf(mol, n) != 0 || vrNatch(mol, n) != 2)
+            continue;
+        bool toCarbon = false, toOxygen = false;
+        for (int k = 0; k < 2; ++k) {
+            const int x = vrAatch(mol, n, k), order = SNBondOrder(mol, vrBatch(mol, n, k));
+            toCarbon = toCarbon || (ElementOf(mol, x) == 6 && order == 2);
+            toOxygen = toOxygen || (ElementOf(mol, x) == 8 && order == 1 && ChargeOf(mol, x) == 0);
+        }
+        oxime = toCarbon && toOxygen;
+    }
+    return oxime && SeveralHydroperoxidesName(mol, name, 1);
+}
 
 bool SNNamePeroxide(const vrMolecule& prepared, std::string& name)
 {

@@ -92,6 +92,14 @@ TEST_F(SNEsterLeftoversTest, SeveralHydroperoxidesAreHydroperoxyPrefixes)
         {"OO[C@@H]1CCCC[C@H]1OO", "(1<i>R</i>,2<i>R</i>)-1,2-dihydroperoxycyclohexane"},
     };
     ExpectNamesReadBack(cases);
+    // Beside an oxime, which outranks them, and whose carbonyl copy would not cite them itself.
+    const Case besideOximes[] = {
+        {"CON=C1CCCCC1OO", "2-hydroperoxycyclohexan-1-one <i>O</i>-methyl oxime"},
+        {"Cc1cc(Cl)ccc1CON=C1CCCCC1OO", "2-hydroperoxycyclohexan-1-one <i>O</i>-(4-chloro-2-methylbenzyl) oxime"},
+        {"C/C(=N\\OC)C(C)OO", "(<i>E</i>)-3-hydroperoxybutan-2-one <i>O</i>-methyl oxime"},
+        {"OOc1ccc(C=NO)cc1", "4-hydroperoxybenzaldehyde oxime"},
+    };
+    ExpectNamesReadBack(besideOximes);
     // A hydroperoxide beside a dialkyl peroxide is not of this form.
     EXPECT_EQ(Name("COOCCOO").rfind("%Failure%", 0), 0U);
 }
