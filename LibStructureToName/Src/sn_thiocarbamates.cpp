@@ -491,6 +491,30 @@ bool NameThiocarbonateDiester(const vrMolecule& mol, std::string& name)
         }
         return carbonatePrincipal == 1;
     };
+    // The O-ester of the dithio acid has no oxygen copy the engine names ("hydrogen carbonate"):
+    // its thionoester with a methyl for the acid's sulfur ("O-... ethanethioate") shows the group's
+    // groups below the ester, and so below the acid.
+    int thionoesterPrincipal = -1;
+    auto thionoesterIsPrincipal = [&] {
+        if (acid < 0)
+            return false;
+        if (thionoesterPrincipal < 0) {
+            vrSet all;
+            all.FillRange(0, mol.GetNA() - 1);
+            std::string copyName;
+            try {
+                copyName = SNNameChangedCopy(mol, all, {{acid, 6}}, true);
+            } catch (const SNException& e) {
+                if (e.m_code == 1240)
+                    throw;
+            }
+            thionoesterPrincipal = EndsWith(copyName, ") ethanethioate") && copyName.rfind("<i>O</i>-(", 0) == 0 &&
+                    ThiocarbamateWordCount(copyName, "thioate") == 1
+                ? 1
+                : 0;
+        }
+        return thionoesterPrincipal == 1;
+    };
     // (letters, word) of each group, with its element letter, and the word as named.
     std::vector<std::pair<std::string, std::string>> groups;
     std::vector<std::string> bare;
@@ -505,7 +529,7 @@ bool NameThiocarbonateDiester(const vrMolecule& mol, std::string& name)
         if (group.Intersects(covered))
             return false;
         for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a))
-            if (!ThiocarbonateGroupAtomIsPrefix(mol, a) && !carbonateIsPrincipal())
+            if (!ThiocarbonateGroupAtomIsPrefix(mol, a) && !thionoesterIsPrincipal() && !carbonateIsPrincipal())
                 return false;
         covered += group;
         std::unique_ptr<SNParentSubstituent> built(

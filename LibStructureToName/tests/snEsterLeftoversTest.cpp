@@ -118,6 +118,18 @@ TEST_F(SNEsterLeftoversTest, NitroGroupsOfCarbazatesAndXanthatesBesideAmmonium)
     ExpectNamesReadBack(cases);
 }
 
+TEST_F(SNEsterLeftoversTest, XanthicAcidEstersWhoseGroupsHoldRingAminesAndAmides)
+{
+    // The groups rank below the acid where the thionoester in its place is named as the ester.
+    const Case cases[] = {
+        {"Nc1nc(C(OC(=S)S)c2ccccc2F)cs1",
+         "<i>O</i>-((2-aminothiazol-4-yl)(2-fluorophenyl)methyl) <i>S</i>-hydrogen carbonodithioate"},
+        {"Nc1ccc(OC(=S)S)cn1", "<i>O</i>-(6-aminopyridin-3-yl) <i>S</i>-hydrogen carbonodithioate"},
+        {"SC(=S)OCCNC(C)=O", "<i>O</i>-(2-acetamidoethyl) <i>S</i>-hydrogen carbonodithioate"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 TEST_F(SNEsterLeftoversTest, AlikeAcylGroupsHoldingAnAcidAreMultipliedUnits)
 {
     const Case cases[] = {
