@@ -8288,14 +8288,7 @@ bool EsterGroupOfAcetateCopy(const vrMolecule& mol, int centre, int nitrogen, co
     for (int k = 0; k < vrNatch(mol, centre); ++k)
         kept.SetMem(vrAatch(mol, centre, k));
     kept.SetMem(centre);
-    std::string copyName;
-    try {
-        copyName = SNNameChangedCopy(mol, kept, {{nitrogen, 6}}, true);
-    } catch (const SNException& e) {
-        if (e.m_code == 1240)
-            throw;
-        return false;
-    }
+    const std::string copyName = SNNameChangedCopyOrEmpty(mol, kept, {{nitrogen, 6}}, true);
     const std::string ending = " acetate";
     return EndsWith(copyName, ending) && copyName.find("acetate") == copyName.size() - ending.size() + 1;
 }

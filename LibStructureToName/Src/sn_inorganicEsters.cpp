@@ -774,15 +774,8 @@ bool PhosphorusGroupBelowCentre(const vrMolecule& mol, int centre, const vrSet& 
     kept.SetMem(centre);
     kept.SetMem(oxo);
     kept.SetMem(link >= 0 ? link : hydroxy);
-    std::string copyName;
-    try {
-        // Without retained names a diacid cannot hide under one ("malonic acid").
-        copyName = SNNameChangedCopy(mol, kept, {{centre, 6}}, link >= 0);
-    } catch (const SNException& e) {
-        if (e.m_code == 1240)
-            throw;
-        return false;
-    }
+    // Without retained names a diacid cannot hide under one ("malonic acid").
+    const std::string copyName = SNNameChangedCopyOrEmpty(mol, kept, {{centre, 6}}, link >= 0);
     if (link >= 0)
         return snatoms::EndsWith(copyName, " formate") && copyName.find("format") == copyName.size() - 7;
     // One acid group: the group's own would make the copy a diacid ("propanedioic acid").

@@ -669,14 +669,7 @@ bool SeveralHydroperoxidesName(const vrMolecule& mol, std::string& name, int few
         SNElementChanges changes;
         for (int o = nears.NextMem(-1); o >= 0; o = nears.NextMem(o))
             changes.emplace_back(o, standIn.element);
-        std::string named;
-        try {
-            named = SNNameChangedCopy(mol, kept, changes, true);
-        } catch (const SNException& e) {
-            if (e.m_code == 1240)
-                throw;
-            return false;
-        }
+        std::string named = SNNameChangedCopyOrEmpty(mol, kept, changes, true);
         if (named.empty() || named[0] == '%' || named.find("peroxy") != std::string::npos)
             return false;
         // Each place the stand-in is cited, with its multiplier: (start, length, groups).

@@ -329,14 +329,7 @@ bool XanthateHalfGroupIsPrefix(const vrMolecule& mol, const std::array<int, 3>& 
         kept.SetMem(a);
     for (int k = 0; k < vrNatch(mol, centre[0]); ++k)
         kept.SetMem(vrAatch(mol, centre[0], k));
-    std::string copyName;
-    try {
-        copyName = SNNameChangedCopy(mol, kept, {{otherSulfur, 6}}, true);
-    } catch (const SNException& e) {
-        if (e.m_code == 1240)
-            throw;
-        return false;
-    }
+    const std::string copyName = SNNameChangedCopyOrEmpty(mol, kept, {{otherSulfur, 6}}, true);
     return EndsWith(copyName, " carbonodithioate") && ThiocarbamateWordCount(copyName, "carbonodithioate") == 1 &&
         ThiocarbamateWordCount(copyName, "<i>S</i>-methyl ") == 1 && ThiocarbamateWordCount(copyName, "<i>O</i>-") == 1;
 }
@@ -501,13 +494,7 @@ bool NameThiocarbonateDiester(const vrMolecule& mol, std::string& name)
         if (thionoesterPrincipal < 0) {
             vrSet all;
             all.FillRange(0, mol.GetNA() - 1);
-            std::string copyName;
-            try {
-                copyName = SNNameChangedCopy(mol, all, {{acid, 6}}, true);
-            } catch (const SNException& e) {
-                if (e.m_code == 1240)
-                    throw;
-            }
+            const std::string copyName = SNNameChangedCopyOrEmpty(mol, all, {{acid, 6}}, true);
             thionoesterPrincipal = EndsWith(copyName, ") ethanethioate") && copyName.rfind("<i>O</i>-(", 0) == 0 &&
                     ThiocarbamateWordCount(copyName, "thioate") == 1
                 ? 1
