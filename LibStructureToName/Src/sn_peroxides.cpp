@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <memory>
 #include <string>
 #include <utility>
@@ -689,7 +690,22 @@ bool SeveralHydroperoxidesName(const vrMolecule& mol, std::string& name, int few
                     break;
                 }
             places.push_back({start, at + word.size() - start, static_cast<size_t>(groups)});
-            cited += groups;
+            // A lone stand-in leading a compound prefix stands once in each of its multiplied
+            // groups ("1,4-bis(chloromethyl)benzene").
+            int enclosing = 1;
+            size_t open = start;
+            while (open > 0 &&
+                   (std::isdigit(static_cast<unsigned char>(named[open - 1])) || named[open - 1] == ',' ||
+                    named[open - 1] == '-' || named[open - 1] == '\''))
+                --open;
+            if (groups == 1 && open > 0 && named[open - 1] == '(')
+                for (int n = 4; n >= 2; --n)
+                    if (const std::string m = GetKisMultiplicityPrefix(n);
+                        open - 1 >= m.size() && named.compare(open - 1 - m.size(), m.size(), m) == 0) {
+                        enclosing = n;
+                        break;
+                    }
+            cited += groups * enclosing;
         }
         if (cited != count)
             return false;

@@ -86,6 +86,9 @@ TEST_F(SNEsterLeftoversTest, SeveralHydroperoxidesAreHydroperoxyPrefixes)
         // Each level its own prefix; the other stand-ins keep their order to it.
         {"N#CC1=C(N)Oc2n[nH]c(OO)c2C1c1ccc(OO)cc1",
          "6-amino-3-hydroperoxy-4-(4-hydroperoxyphenyl)-2,4-dihydropyrano[2,3-<i>c</i>]pyrazole-5-carbonitrile"},
+        // A stand-in leading a multiplied compound prefix counts once in each group.
+        {"OOCc1ccc(COO)cc1", "1,4-bis(hydroperoxymethyl)benzene"},
+        {"OOCC(COO)(COO)COO", "1,3-dihydroperoxy-2,2-bis(hydroperoxymethyl)propane"},
         // An ethyl prefix between chloro and hydroperoxy: fluoro stands in.
         {"OOC1CC(CC)C(OO)CC1", "2-ethyl-1,4-dihydroperoxycyclohexane"},
         {"OO[C@H]1CCCC[C@H]1OO", "(1<i>R</i>,2<i>S</i>)-1,2-dihydroperoxycyclohexane"},
@@ -104,12 +107,15 @@ TEST_F(SNEsterLeftoversTest, SeveralHydroperoxidesAreHydroperoxyPrefixes)
     EXPECT_EQ(Name("COOCCOO").rfind("%Failure%", 0), 0U);
 }
 
-TEST_F(SNEsterLeftoversTest, NitroGroupsOfCarbazatesAndXanthatesBesideAmmonium)
+TEST_F(SNEsterLeftoversTest, NitroAndOximeGroupsOfCarbazatesAndXanthatesBesideAmmonium)
 {
     const Case cases[] = {
         // A nitro group in either group of a carbazate is its nitro prefix.
         {"CC(=O)NNC(=O)Oc1ccc([N+](=O)[O-])cc1", "4-nitrophenyl 2-acetylhydrazine-1-carboxylate"},
         {"CCCCC(CC)COC(=O)NN=Cc1ccc([N+](=O)[O-])cc1", "2-ethylhexyl 2-(4-nitrobenzylidene)hydrazine-1-carboxylate"},
+        // So is an oxime its hydroxyimino prefix.
+        {"COC(=O)NNC(=O)CC(C)=NO", "methyl 2-(3-(hydroxyimino)butanoyl)hydrazine-1-carboxylate"},
+        {"CC(=NO)c1ccc(OC(=O)NNC(C)=O)cc1", "4-(1-(hydroxyimino)ethyl)phenyl 2-acetylhydrazine-1-carboxylate"},
         // An ammonium cation outranks the xanthate, its ((methylsulfanyl)carbonothioyl)oxy prefix.
         {"CSC(=S)Oc1cnc([NH+]2CCOCC2)o1", "4-(5-(((methylsulfanyl)carbonothioyl)oxy)oxazol-2-yl)morpholin-4-ium"},
         {"CSC(=S)OCC[N+](C)(C)C",
