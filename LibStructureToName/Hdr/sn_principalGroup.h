@@ -46,7 +46,7 @@ std::string SNNameChangedCopy(const vrMolecule& mol, const vrSet& kept, const SN
 std::string SNNameCopy(const vrMolecule& copy, bool retainedNames);
 // SNNameChangedCopy, with the empty text where the copy is refused; the time-out passes on.
 std::string SNNameChangedCopyOrEmpty(const vrMolecule& mol, const vrSet& kept, const SNElementChanges& changes,
-                                     bool retainedNames);
+                                     bool retainedNames = true);
 
 // While one lives (the outermost naming run holds one), what SNKeptCopyAnswer computes about a
 // copy is kept for the run: the tie-breaks between candidate parents name the same groups' acid
