@@ -44,6 +44,9 @@ void SNForgetGainedBondGeometries(const SNNamedObject& owner, const vrSet& chang
 std::string SNNameChangedCopy(const vrMolecule& mol, const vrSet& kept, const SNElementChanges& changes = {},
                               bool retainedNames = true, const vrSet* within = nullptr);
 std::string SNNameCopy(const vrMolecule& copy, bool retainedNames);
+// SNNameChangedCopy, with the empty text where the copy is refused; the time-out passes on.
+std::string SNNameChangedCopyOrEmpty(const vrMolecule& mol, const vrSet& kept, const SNElementChanges& changes,
+                                     bool retainedNames = true);
 
 // While one lives (the outermost naming run holds one), what SNKeptCopyAnswer computes about a
 // copy is kept for the run: the tie-breaks between candidate parents name the same groups' acid
@@ -605,6 +608,11 @@ bool SNNameSulfine(const vrMolecule& prepared, std::string& name);
 // peroxyanhydride");
 // false when the molecule holds no O-O bond. Throws 9999 for other groups on the oxygens.
 bool SNNamePeroxide(const vrMolecule& prepared, std::string& name);
+
+// Hydroperoxides beside an oxime or oxime ether, which outranks them: their hydroperoxy prefixes
+// on the oxime's name, through a halogen standing in for each ("2-hydroperoxycyclohexan-1-one
+// O-methyl oxime"); false where the molecule is of another kind or no stand-in gives the name.
+bool SNNameHydroperoxidesBesideOxime(const vrMolecule& prepared, std::string& name);
 
 // The name of a whole molecule whose principal groups are thiols on carbon
 // ("4-methylbenzene-1-thiol"); false when it holds none or a senior group stands beside them.

@@ -1063,13 +1063,30 @@ bool AlikeStereoAnhydrideName(const vrMolecule& mol, const std::vector<Acyl>& ac
         if (words[i].empty())
             return false;
     }
+    // Halves of two acids are a mixed anhydride, each acid's word citing its own descriptors,
+    // in the order of the words drawn flat ("(<i>S</i>)-2-methoxypropanoic (<i>S</i>)-2-
+    // methylbutanoic anhydride"); the reader gives each word its descriptors.
+    if (words[0] != words[1] && StripStereoDescriptorsOfPrefix(words[0]) != StripStereoDescriptorsOfPrefix(words[1])) {
+        std::array<std::string, 2> keys;
+        for (size_t i = 0; i < 2; ++i) {
+            std::string unmarked = words[i];
+            if (const size_t end = unmarked.find(")-");
+                unmarked[0] == '(' && end != std::string::npos && unmarked.find("<i>") < end)
+                unmarked = unmarked.substr(end + 2);
+            keys[i] = SNLettersOfCompoundPrefix(unmarked) + '\x01' + unmarked;
+        }
+        if (keys[0] == keys[1])
+            return false;
+        if (keys[1] < keys[0])
+            std::swap(words[0], words[1]);
+        name = words[0] + " " + words[1] + " anhydride";
+        return SNNameCitesEveryDescriptor(mol, name);
+    }
     // The reader gives a centre's descriptor to one half only; double bonds it gives to both.
     for (const char* centre : {"<i>R</i>", "<i>S</i>", "<i>r</i>", "<i>s</i>"})
         if (words[0].find(centre) != std::string::npos || words[1].find(centre) != std::string::npos)
             ThrowSNUnsupported("an anhydride of one acid with stereocentres in its halves");
     if (words[0] != words[1]) {
-        if (StripStereoDescriptorsOfPrefix(words[0]) != StripStereoDescriptorsOfPrefix(words[1]))
-            return false;
         // Halves that differ by their double bonds' descriptors alone make a mixed anhydride,
         // its two acid words in alphanumerical order ("(<i>E</i>)-but-2-enoic (<i>Z</i>)-but-2-enoic
         // anhydride"); each word cites its descriptors in its front marker.
@@ -8273,6 +8290,21 @@ int CarbamateHoldingTheOthers(const vrMolecule& mol, const std::vector<std::arra
     return tie ? -1 : best;
 }
 
+// Whether a carbamate's ester group, holding groups the walk below does not know (sulfonamides,
+// sulfonyl groups, silyl groups), ranks below the ester all the same: the group's acetate, the
+// carbamate's nitrogen its methyl, is named as that ester ("4-sulfamoylphenyl acetate"), so
+// every group there is a prefix of the ester group's word.
+bool EsterGroupOfAcetateCopy(const vrMolecule& mol, int centre, int nitrogen, const vrSet& group)
+{
+    vrSet kept = group;
+    for (int k = 0; k < vrNatch(mol, centre); ++k)
+        kept.SetMem(vrAatch(mol, centre, k));
+    kept.SetMem(centre);
+    const std::string copyName = SNNameChangedCopyOrEmpty(mol, kept, {{nitrogen, 6}}, true);
+    const std::string ending = " acetate";
+    return EndsWith(copyName, ending) && copyName.find("acetate") == copyName.size() - ending.size() + 1;
+}
+
 // The one carbamate at `centre` (its nitrogen and ether oxygen) as the molecule's name: the
 // ester group's word and the carbamate word with the nitrogen's groups; `prefixCentres` are the
 // other carbamates, which those groups hold as (alkoxycarbonyl)amino prefixes. False where a
@@ -8366,58 +8398,66 @@ bool NameCarbamateOn(const vrMolecule& mol, int centre, int nitrogen, int ether,
         return vrIsAtomInRing(mol, n) && IsNitrogenOxide(mol, n, &oxygen) && ElementOf(mol, oxygen) == 8 &&
             (a == n || a == oxygen);
     };
-    for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a)) {
-        const int e = ElementOf(mol, a);
-        const bool ringHetero = e == 16 && vrIsAtomInRing(mol, a);
-        // An open-chain sulfide between carbons is a sulfanyl prefix ("2-(phenylsulfanyl)ethyl").
-        const bool sulfide = e == 16 && !ringHetero && vrNatch(mol, a) == 2 && vrValence(mol, a) == 2 &&
-            ElementOf(mol, vrAatch(mol, a, 0)) == 6 && ElementOf(mol, vrAatch(mol, a, 1)) == 6;
-        if ((e != 6 && e != 7 && e != 8 && !IsHalogen(e) && !ringHetero && !sulfide) ||
-            (ChargeOf(mol, a) != 0 && !ringOxide(a)))
-            ThrowSNUnsupported(kUnsupported);
-        for (int k = 0; k < vrNatch(mol, a); ++k) {
-            const int x = vrAatch(mol, a, k), order = SNBondOrder(mol, vrBatch(mol, a, k));
-            const int ex = ElementOf(mol, x);
-            if (ringOxide(a) && ringOxide(x))
-                continue;
-            const bool nitrile = order == 3 && ((e == 7 && ex == 6) || (e == 6 && ex == 7));
-            if (oxime && order == 2 && (a == carbon || x == carbon))
-                continue;
-            // Another carbamate there is the group's (alkoxycarbonyl)amino or (carbamoyl)oxy prefix
-            // ("2-((propoxycarbonyl)amino)ethyl phenylcarbamate").
-            if (prefixCentres.IsMem(a) || prefixCentres.IsMem(x))
-                continue;
-            if (ringBond(a, x) ||
-                (order == 2 && ((e == 8 && ex == 6 && oxoCarbon(x, a)) || (e == 6 && ex == 8 && oxoCarbon(a, x)))))
-                continue;
-            // A ring sulfur's oxo oxygens are prefixes of the ring's group ("1,1-dioxo-1lambda6-thiolan-3-yl").
-            // So are a ring carbon's, lactone and lactam carbons included ("2-oxo-1,3-oxazolidin-3-yl").
-            auto ringSulfurOxo = [&](int s, int o) {
-                return (ElementOf(mol, s) == 16 || ElementOf(mol, s) == 6) && vrIsAtomInRing(mol, s) &&
-                    ElementOf(mol, o) == 8 && vrNatch(mol, o) == 1 && order == 2;
-            };
-            if (ringSulfurOxo(a, x) || ringSulfurOxo(x, a))
-                continue;
-            // Heteroatoms sit between carbons on single bonds, or end a nitrile. An imino group on
-            // a ring carbon is an imino prefix of the ring's group ("2-(methylimino)thiazolidin-3-yl").
-            auto ringImine = [&](int c, int n) {
-                return ElementOf(mol, c) == 6 && vrIsAtomInRing(mol, c) && ElementOf(mol, n) == 7 &&
-                    !vrIsAtomInRing(mol, n) && order == 2 && vrValence(mol, n) == 3 && ChargeOf(mol, n) == 0 && [&] {
-                        for (int j = 0; j < vrNatch(mol, n); ++j)
-                            if (vrAatch(mol, n, j) != c &&
-                                (ElementOf(mol, vrAatch(mol, n, j)) != 6 || SNBondOrder(mol, vrBatch(mol, n, j)) != 1))
-                                return false;
-                        return true;
-                    }();
-            };
-            if (ringImine(a, x) || ringImine(x, a))
-                continue;
-            if ((e == 7 || e == 8) && x != ether && ex != 6)
-                ThrowSNUnsupported(kCarbamateEsterGroupHeteroatom);
-            if ((e != 6 || ex != 6) && order != 1 && !nitrile)
-                ThrowSNUnsupported(kUnsupported);
+    // Why the ester group's atoms are no prefixes its own name cites, or null where they are.
+    auto groupRefusal = [&]() -> const char* {
+        for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a)) {
+            const int e = ElementOf(mol, a);
+            const bool ringHetero = e == 16 && vrIsAtomInRing(mol, a);
+            // An open-chain sulfide between carbons is a sulfanyl prefix ("2-(phenylsulfanyl)ethyl").
+            const bool sulfide = e == 16 && !ringHetero && vrNatch(mol, a) == 2 && vrValence(mol, a) == 2 &&
+                ElementOf(mol, vrAatch(mol, a, 0)) == 6 && ElementOf(mol, vrAatch(mol, a, 1)) == 6;
+            if ((e != 6 && e != 7 && e != 8 && !IsHalogen(e) && !ringHetero && !sulfide) ||
+                (ChargeOf(mol, a) != 0 && !ringOxide(a)))
+                return kUnsupported;
+            for (int k = 0; k < vrNatch(mol, a); ++k) {
+                const int x = vrAatch(mol, a, k), order = SNBondOrder(mol, vrBatch(mol, a, k));
+                const int ex = ElementOf(mol, x);
+                if (ringOxide(a) && ringOxide(x))
+                    continue;
+                const bool nitrile = order == 3 && ((e == 7 && ex == 6) || (e == 6 && ex == 7));
+                if (oxime && order == 2 && (a == carbon || x == carbon))
+                    continue;
+                // Another carbamate there is the group's (alkoxycarbonyl)amino or (carbamoyl)oxy prefix
+                // ("2-((propoxycarbonyl)amino)ethyl phenylcarbamate").
+                if (prefixCentres.IsMem(a) || prefixCentres.IsMem(x))
+                    continue;
+                if (ringBond(a, x) ||
+                    (order == 2 && ((e == 8 && ex == 6 && oxoCarbon(x, a)) || (e == 6 && ex == 8 && oxoCarbon(a, x)))))
+                    continue;
+                // A ring sulfur's oxo oxygens are prefixes of the ring's group ("1,1-dioxo-1lambda6-thiolan-3-yl").
+                // So are a ring carbon's, lactone and lactam carbons included ("2-oxo-1,3-oxazolidin-3-yl").
+                auto ringSulfurOxo = [&](int s, int o) {
+                    return (ElementOf(mol, s) == 16 || ElementOf(mol, s) == 6) && vrIsAtomInRing(mol, s) &&
+                        ElementOf(mol, o) == 8 && vrNatch(mol, o) == 1 && order == 2;
+                };
+                if (ringSulfurOxo(a, x) || ringSulfurOxo(x, a))
+                    continue;
+                // Heteroatoms sit between carbons on single bonds, or end a nitrile. An imino group on
+                // a ring carbon is an imino prefix of the ring's group ("2-(methylimino)thiazolidin-3-yl").
+                auto ringImine = [&](int c, int n) {
+                    return ElementOf(mol, c) == 6 && vrIsAtomInRing(mol, c) && ElementOf(mol, n) == 7 &&
+                        !vrIsAtomInRing(mol, n) && order == 2 && vrValence(mol, n) == 3 && ChargeOf(mol, n) == 0 &&
+                        [&] {
+                            for (int j = 0; j < vrNatch(mol, n); ++j)
+                                if (vrAatch(mol, n, j) != c &&
+                                    (ElementOf(mol, vrAatch(mol, n, j)) != 6 ||
+                                     SNBondOrder(mol, vrBatch(mol, n, j)) != 1))
+                                    return false;
+                            return true;
+                        }();
+                };
+                if (ringImine(a, x) || ringImine(x, a))
+                    continue;
+                if ((e == 7 || e == 8) && x != ether && ex != 6)
+                    return kCarbamateEsterGroupHeteroatom;
+                if ((e != 6 || ex != 6) && order != 1 && !nitrile)
+                    return kUnsupported;
+            }
         }
-    }
+        return nullptr;
+    };
+    if (const char* refusal = groupRefusal(); refusal && !EsterGroupOfAcetateCopy(mol, centre, nitrogen, group))
+        ThrowSNUnsupported(refusal);
     if (group.IsMem(centre) || group.IsMem(nitrogen))
         ThrowSNUnsupported(kUnsupported);
 

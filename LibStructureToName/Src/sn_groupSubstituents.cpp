@@ -2836,6 +2836,11 @@ bool SNIsThioxoEsterBesideOxygenAcid(const vrMolecule& mol, int c)
         // A xanthate whose oxygen leads to the senior group: "((methylsulfanyl)carbonothioyl)oxy".
         const int beyond = vrOtherAtom(mol, ether, c, nullptr);
         const vrSet side = vrPath_AA(mol, beyond, Set1(ether));
+        // So does an ammonium cation there, which outranks the acids and their esters.
+        for (int a = side.NextMem(-1); a >= 0; a = side.NextMem(a))
+            if (ElementOf(mol, a) == 7 && mol.GetAtom(a)->GetCharge() == 1 && !snatoms::IsChargedNitroAtom(mol, a) &&
+                vrValence(mol, a) == 4)
+                return true;
         return SNCarboxylicAcidOrEsterBesides(mol, c, &side);
     }
     if (!ReadThioEsterCentre(mol, c, 16, sulfides, carbons) || sulfides < 1 || sulfides + carbons != 2)

@@ -384,10 +384,35 @@ bool IsAmineBelowEster(const vrMolecule& mol, int n)
     return true;
 }
 
+// The nitrogen or hydroxy oxygen of an oxime C=N-OH on a carbon of the group: its hydroxyimino
+// prefix, junior to the ester.
+bool IsHydroxyiminoAtom(const vrMolecule& mol, const vrSet& atoms, int a)
+{
+    int n = a;
+    if (ElementOf(mol, a) == 8) {
+        if (vrNatch(mol, a) != 1 || snatoms::HydrogenCount(mol, a) != 1 || SNBondOrder(mol, vrBatch(mol, a, 0)) != 1)
+            return false;
+        n = vrAatch(mol, a, 0);
+    }
+    if (ElementOf(mol, n) != 7 || vrNatch(mol, n) != 2 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0)
+        return false;
+    bool carbon = false, hydroxy = false;
+    for (int k = 0; k < 2; ++k) {
+        const int x = vrAatch(mol, n, k), order = SNBondOrder(mol, vrBatch(mol, n, k));
+        carbon = carbon || (ElementOf(mol, x) == 6 && order == 2 && atoms.IsMem(x));
+        hydroxy = hydroxy ||
+            (ElementOf(mol, x) == 8 && order == 1 && vrNatch(mol, x) == 1 && snatoms::HydrogenCount(mol, x) == 1);
+    }
+    return carbon && hydroxy;
+}
+
 bool IsCarboxylateGroupBelowEster(const vrMolecule& mol, const vrSet& atoms)
 {
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
         const int e = ElementOf(mol, a);
+        // A nitro group is a nitro prefix ("2,4-dinitrophenyl").
+        if (snatoms::IsChargedNitroAtom(mol, a) || IsHydroxyiminoAtom(mol, atoms, a))
+            continue;
         if (mol.GetAtom(a)->GetCharge() != 0 || mol.GetAtom(a)->GetMassNumber() != 0 ||
             mol.GetAtom(a)->GetRadical() != 0)
             return false;
@@ -428,6 +453,7 @@ bool IsCarboxylateGroupBelowEster(const vrMolecule& mol, const vrSet& atoms)
             if (atoms.IsMem(x) && ElementOf(mol, a) == 6 && ElementOf(mol, x) != 6 && ElementOf(mol, x) != 1 &&
                 SNBondOrder(mol, vrBatch(mol, a, k)) != 1 && !vrIsBondInRing(mol, vrBatch(mol, a, k)) &&
                 !IsCarbazateAmideCarbon(mol, atoms, a) && !IsOxoBelowEster(mol, atoms, x) &&
+                !IsHydroxyiminoAtom(mol, atoms, x) &&
                 !(ElementOf(mol, x) == 7 && vrNatch(mol, x) == 1 && SNBondOrder(mol, vrBatch(mol, a, k)) == 3))
                 return false;
         }

@@ -764,6 +764,43 @@ bool IsPlainGroup(const vrMolecule& mol, const vrSet& atoms, bool onCentre = fal
     return true;
 }
 
+// Whether a group of a phosphorus acid or ester that IsPlainGroup turned down (a hydrazide, a
+// thiol, a ring amide) ranks below the acid all the same, as it does below the carboxylic acid
+// or ester in the centre's place, which rank above the phosphorus ones: an ester group's formate
+// (the centre a carbon with its oxo oxygen and `link`) is named "... formate", a carbon group's
+// carboxylic acid (the centre a carbon with its oxo and one hydroxy oxygen) "... acid", so the
+// group's groups are prefixes of its word.
+bool PhosphorusGroupBelowCentre(const vrMolecule& mol, int centre, const vrSet& group, int link)
+{
+    if (ElementOf(mol, centre) != 15 || ChargeOf(mol, centre) != 0)
+        return false;
+    int oxo = -1, hydroxy = -1;
+    for (int k = 0; k < vrNatch(mol, centre); ++k) {
+        const int y = vrAatch(mol, centre, k);
+        if (ElementOf(mol, y) != 8 || ChargeOf(mol, y) != 0 || group.IsMem(y) || y == link)
+            continue;
+        if (SNBondOrder(mol, vrBatch(mol, centre, k)) == 2 && vrNatch(mol, y) == 1)
+            oxo = y;
+        else if (SNBondOrder(mol, vrBatch(mol, centre, k)) == 1 && (hydroxy < 0 || vrNatch(mol, y) == 1))
+            hydroxy = y;
+    }
+    if (oxo < 0 || (link < 0 && hydroxy < 0))
+        return false;
+    vrSet kept = group;
+    kept.SetMem(centre);
+    kept.SetMem(oxo);
+    kept.SetMem(link >= 0 ? link : hydroxy);
+    // Without retained names a diacid cannot hide under one ("malonic acid").
+    const std::string copyName = SNNameChangedCopyOrEmpty(mol, kept, {{centre, 6}}, link >= 0);
+    if (link >= 0)
+        return snatoms::EndsWith(copyName, " formate") && copyName.find("format") == copyName.size() - 7;
+    // One acid group: the group's own would make the copy a diacid ("propanedioic acid").
+    for (const char* more : {"carboxy", "dioic", "trioic", "dicarboxylic", "tricarboxylic"})
+        if (copyName.find(more) != std::string::npos)
+            return false;
+    return snatoms::EndsWith(copyName, " acid") && copyName.find("acid") == copyName.size() - 4;
+}
+
 // Refuses a group of the acid that IsPlainGroup turned down, saying whether a charge (other than
 // a nitro group's) or a group of another kind stopped it.
 [[noreturn]] void RefuseGroup(const vrMolecule& mol, const vrSet& group)
@@ -3399,7 +3436,8 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
             // A sulfamate's group of other kinds is the general road's, which says what stops it.
             if (!phosphorus && centre.nitrogen >= 0)
                 return false;
-            RefuseGroup(mol, plain);
+            if (!PhosphorusGroupBelowCentre(mol, centre.atom, group, o))
+                RefuseGroup(mol, plain);
         }
         covered += group;
         bool substituted = false;
@@ -3428,7 +3466,8 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
         const vrSet group = vrPath_AA(mol, start, barrier);
         if (group.Intersects(covered))
             ThrowSNUnsupported(kUnsupported);
-        if (!IsPlainGroup(mol, group, onCentre, nitriles, false, !onCentre, juniorDerivatives))
+        if (!IsPlainGroup(mol, group, onCentre, nitriles, false, !onCentre, juniorDerivatives) &&
+            !PhosphorusGroupBelowCentre(mol, centre.atom, group, -1))
             RefuseGroup(mol, group);
         covered += group;
     };

@@ -383,6 +383,18 @@ std::string SNNameChangedCopy(const vrMolecule& mol, const vrSet& kept, const SN
     return SNNameCopy(*copy, retainedNames);
 }
 
+std::string SNNameChangedCopyOrEmpty(const vrMolecule& mol, const vrSet& kept, const SNElementChanges& changes,
+                                     bool retainedNames)
+{
+    try {
+        return SNNameChangedCopy(mol, kept, changes, retainedNames);
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+    }
+    return {};
+}
+
 namespace {
 
 bool IsAtomDescriptor(vrCIPAtomType code) { return code >= vrCIPAtomTypes::R && code <= vrCIPAtomTypes::s; }

@@ -4554,6 +4554,14 @@ SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared, int& hasStereoOut)
                 (!hasStereo || SNNameCitesEveryDescriptor(prepared, attempt.name)))
                 return checked();
         }
+        // Hydroperoxides beside an oxime are its prefixes, which the oxime's carbonyl copy does
+        // not cite itself.
+        {
+            const SNStereoCopies guard(&prepared);
+            if (SNNameHydroperoxidesBesideOxime(prepared, attempt.name) &&
+                (!hasStereo || SNNameCitesEveryDescriptor(prepared, attempt.name)))
+                return checked();
+        }
         // Oximes carry their own C=N descriptors over to the name of the carbonyl compound.
         if (SNNameOxime(prepared, attempt.name))
             return checked();

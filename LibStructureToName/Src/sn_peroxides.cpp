@@ -17,6 +17,8 @@
 #include "vrMolecule.h"
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <memory>
 #include <string>
 #include <utility>
@@ -184,7 +186,10 @@ std::string HydroperoxyPrefixName(const vrMolecule& mol, int nearOxygen, int far
 // Whether `replacement` in place of the `length` letters at `at` leaves every prefix of the
 // enclosing word in the same alphanumerical place, at the stand-in's own level and at each level
 // of marks around it (a substituent's numbering and the parent's both follow that order).
-bool PeroxyPrefixOrderHolds(const std::string& name, size_t at, size_t length, const std::string& replacement)
+// With `skipReplaced`, pieces already led by the replacement's letters (other places of the same
+// stand-in, replaced first) keep their order to it as the stand-in's did.
+bool PeroxyPrefixOrderHolds(const std::string& name, size_t at, size_t length, const std::string& replacement,
+                            bool skipReplaced = false)
 {
     const size_t begin = name.rfind(' ', at) == std::string::npos ? 0 : name.rfind(' ', at) + 1;
     const size_t end = std::min(name.find(' ', at), name.size());
@@ -236,6 +241,8 @@ bool PeroxyPrefixOrderHolds(const std::string& name, size_t at, size_t length, c
         const std::string before = PeroxyPieceKey(held), after = PeroxyPieceKey(replaced);
         for (const std::string& piece : others) {
             const std::string key = PeroxyPieceKey(piece);
+            if (skipReplaced && key.rfind(PeroxyPieceKey(replacement), 0) == 0)
+                continue;
             if (key == before || key == after || (key < before) != (key < after))
                 return false;
         }
@@ -630,13 +637,146 @@ bool PeroxyPhosphorusAcidName(const vrMolecule& mol, int p, int o, int outer, st
 
 }  // namespace
 
+namespace {
+
+// Several hydroperoxides, each C-O-O-H: the hydroperoxy prefixes of the rest's name, multiplied
+// where they stand on one parent ("1,2-dihydroperoxycyclohexane", "3,5-dihydroperoxy-2H-pyran-
+// 2-one"): a halogen absent from the molecule on each near oxygen's carbon in the groups' place,
+// its one multiplied prefix replaced where every prefix keeps its alphanumerical place. False
+// where the molecule holds another O-O link or the stand-ins do not give such a name.
+bool SeveralHydroperoxidesName(const vrMolecule& mol, std::string& name, int fewest = 2)
+{
+    vrSet nears, fars;
+    int count = 0;
+    for (int b = 0; b < mol.GetNB(); ++b) {
+        int near = mol.GetBond(b)->GetAtom1(), far = mol.GetBond(b)->GetAtom2();
+        if (ElementOf(mol, near) != 8 || ElementOf(mol, far) != 8)
+            continue;
+        if (vrNatch(mol, near) == 1)
+            std::swap(near, far);
+        if (SNBondOrder(mol, b) != 1 || vrIsBondInRing(mol, b) || ChargeOf(mol, near) != 0 || ChargeOf(mol, far) != 0 ||
+            vrNatch(mol, far) != 1 || HydrogenCount(mol, far) != 1 || vrNatch(mol, near) != 2 ||
+            ElementOf(mol, vrOtherAtom(mol, near, far, nullptr)) != 6)
+            return false;
+        nears.SetMem(near);
+        fars.SetMem(far);
+        ++count;
+    }
+    if (count < fewest || count > 4)
+        return false;
+    std::vector<SNHalogenStandIn> standIns = SNAbsentHalogenStandIns(mol);
+    bool chlorine = false;
+    for (int a = 0; a < mol.GetNA() && !chlorine; ++a)
+        chlorine = ElementOf(mol, a) == 17;
+    if (!chlorine)
+        standIns.insert(standIns.begin(), SNHalogenStandIn{17, "chloro", "chlor"});
+    for (const SNHalogenStandIn& standIn : standIns) {
+        vrSet kept;
+        for (int a = 0; a < mol.GetNA(); ++a)
+            if (!fars.IsMem(a))
+                kept.SetMem(a);
+        SNElementChanges changes;
+        for (int o = nears.NextMem(-1); o >= 0; o = nears.NextMem(o))
+            changes.emplace_back(o, standIn.element);
+        std::string named = SNNameChangedCopyOrEmpty(mol, kept, changes, true);
+        if (named.empty() || named[0] == '%' || named.find("peroxy") != std::string::npos)
+            return false;
+        // Each place the stand-in is cited, with its multiplier: (start, length, groups).
+        std::vector<std::array<size_t, 3>> places;
+        int cited = 0;
+        const std::string word = standIn.word, stem = standIn.stem;
+        for (size_t at = named.find(stem); at != std::string::npos; at = named.find(stem, at + 1)) {
+            if (named.compare(at, word.size(), word) != 0)
+                return false;
+            size_t start = at;
+            int groups = 1;
+            for (int n = 4; n >= 2; --n)
+                if (const std::string m = GetMultiplicityPrefix(n, false);
+                    at >= m.size() && named.compare(at - m.size(), m.size(), m) == 0) {
+                    start = at - m.size();
+                    groups = n;
+                    break;
+                }
+            places.push_back({start, at + word.size() - start, static_cast<size_t>(groups)});
+            // A lone stand-in leading a compound prefix stands once in each of its multiplied
+            // groups ("1,4-bis(chloromethyl)benzene").
+            int enclosing = 1;
+            size_t open = start;
+            while (open > 0 &&
+                   (std::isdigit(static_cast<unsigned char>(named[open - 1])) || named[open - 1] == ',' ||
+                    named[open - 1] == '-' || named[open - 1] == '\''))
+                --open;
+            if (groups == 1 && open > 0 && named[open - 1] == '(')
+                for (int n = 4; n >= 2; --n)
+                    if (const std::string m = GetKisMultiplicityPrefix(n);
+                        open - 1 >= m.size() && named.compare(open - 1 - m.size(), m.size(), m) == 0) {
+                        enclosing = n;
+                        break;
+                    }
+            cited += groups * enclosing;
+        }
+        if (cited != count)
+            return false;
+        // The name with every place replaced, and where each replacement stands in it.
+        auto replacementOf = [](size_t groups) {
+            return (groups > 1 ? GetMultiplicityPrefix(static_cast<int>(groups), false) : std::string()) +
+                "hydroperoxy";
+        };
+        std::string replaced = named;
+        std::vector<size_t> starts(places.size());
+        for (size_t i = places.size(); i-- > 0;)
+            replaced.replace(places[i][0], places[i][1], replacementOf(places[i][2]));
+        for (size_t i = 0, shift = 0; i < places.size(); ++i) {
+            starts[i] = places[i][0] + shift;
+            shift += replacementOf(places[i][2]).size() - places[i][1];
+        }
+        // Each place is checked among the others as replaced, which sort as they will stand.
+        bool holds = true;
+        for (size_t i = 0; i < places.size() && holds; ++i) {
+            const std::string replacement = replacementOf(places[i][2]);
+            std::string partial = replaced;
+            partial.replace(starts[i], replacement.size(), named.substr(places[i][0], places[i][1]));
+            holds = PeroxyPrefixOrderHolds(partial, starts[i], places[i][1], replacement, true);
+        }
+        if (!holds)
+            continue;
+        named = std::move(replaced);
+        name = std::move(named);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool SNNameHydroperoxidesBesideOxime(const vrMolecule& prepared, std::string& name)
+{
+    const vrMolecule& mol = prepared;
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
+        return false;
+    // An oxime's C=N-O: a nitrogen on a double bond to carbon and a single bond to oxygen.
+    bool oxime = false;
+    for (int n = 0; n < mol.GetNA() && !oxime; ++n) {
+        if (ElementOf(mol, n) != 7 || ChargeOf(mol, n) != 0 || vrNatch(mol, n) != 2)
+            continue;
+        bool toCarbon = false, toOxygen = false;
+        for (int k = 0; k < 2; ++k) {
+            const int x = vrAatch(mol, n, k), order = SNBondOrder(mol, vrBatch(mol, n, k));
+            toCarbon = toCarbon || (ElementOf(mol, x) == 6 && order == 2);
+            toOxygen = toOxygen || (ElementOf(mol, x) == 8 && order == 1 && ChargeOf(mol, x) == 0);
+        }
+        oxime = toCarbon && toOxygen;
+    }
+    return oxime && SeveralHydroperoxidesName(mol, name, 1);
+}
+
 bool SNNamePeroxide(const vrMolecule& prepared, std::string& name)
 {
     const vrMolecule& mol = prepared;
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1 ||
         mol.GetNA() < 3)
         return false;
-    if (PeroxyEsterOfCarbonName(mol, name))
+    if (PeroxyEsterOfCarbonName(mol, name) || SeveralHydroperoxidesName(mol, name))
         return true;
     // The one O-O bond, outside rings, between uncharged oxygens.
     int first = -1, second = -1;

@@ -2277,19 +2277,6 @@ bool SNNameAmidineBesideStereo(const vrMolecule& prepared, std::string& name)
 
 namespace {
 
-// The name of the copy, empty where the copy is refused; running out of time (1240) passes on.
-std::string CopyNameOrEmpty(const vrMolecule& mol, const vrSet& kept, const SNElementChanges& changes,
-                            bool retainedNames = true)
-{
-    try {
-        return SNNameChangedCopy(mol, kept, changes, retainedNames);
-    } catch (const SNException& e) {
-        if (e.m_code == 1240)
-            throw;
-        return {};
-    }
-}
-
 // A thioamide on a ring beside a carboxylic acid or ester, which outranks every amide: its
 // carbamothioyl or carbothioyl prefix. The oxygen copy cites the amide as "carbamoyl"
 // ("2-carbamoylbenzoic acid", "(methylcarbamoyl)") or, on a ring nitrogen, as the ring's
@@ -2324,7 +2311,7 @@ bool ThioamidePrefixFromCopy(const vrMolecule& mol, const Group& group, std::str
     }
     vrSet all;
     all.FillRange(0, mol.GetNA() - 1);
-    const std::string copyName = CopyNameOrEmpty(mol, all, {{group.sulfurs.NextMem(-1), 8}});
+    const std::string copyName = SNNameChangedCopyOrEmpty(mol, all, {{group.sulfurs.NextMem(-1), 8}});
     const std::string oxygenWord = ringNitrogen ? "carbonyl" : "carbamoyl";
     const size_t at = copyName.find(oxygenWord);
     if (copyName.empty() || copyName[0] == '%' || at == std::string::npos ||
@@ -2526,7 +2513,7 @@ std::string ThioacylWord(const vrMolecule& mol, const Group& group)
     stop.SetMem(nitrogen);
     vrSet kept = vrPath_AA(mol, group.carbon, stop);
     kept.SetMem(nitrogen);
-    const std::string amide = CopyNameOrEmpty(mol, kept, {}, false);
+    const std::string amide = SNNameChangedCopyOrEmpty(mol, kept, {}, false);
     for (const char* ending : {"carbothioamide", "thioamide"})
         if (EndsWith(amide, ending) && amide.find_first_of("%<( ") == std::string::npos)
             return amide.substr(0, amide.size() - std::strlen("amide")) + "yl";
@@ -2637,7 +2624,7 @@ bool ThioamideBesideAmideFromIminoCopy(const vrMolecule& mol, const Group& group
         return false;
     vrSet all;
     all.FillRange(0, mol.GetNA() - 1);
-    const std::string copyName = CopyNameOrEmpty(mol, all, {{group.sulfurs.NextMem(-1), 7}});
+    const std::string copyName = SNNameChangedCopyOrEmpty(mol, all, {{group.sulfurs.NextMem(-1), 7}});
     if (copyName.empty() || copyName[0] == '%' || !EndsWith(copyName, "amide") ||
         copyName.find(' ') != std::string::npos || Occurrences(copyName, "imi") != 1)
         return false;

@@ -318,6 +318,23 @@ bool ThiocarbonateGroupAtomIsPrefix(const vrMolecule& mol, int a)
          (vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a)));
 }
 
+// Whether a dixanthogen half's O-group holding other groups (an aminopyridine, a ring imine, a
+// silyl or nitro group) ranks below the ester: the half alone as its S-methyl xanthate, the other
+// half's sulfur the methyl, is named as that O-ester, so the group's groups are its prefixes.
+bool XanthateHalfGroupIsPrefix(const vrMolecule& mol, const std::array<int, 3>& centre, int otherSulfur,
+                               const vrSet& group)
+{
+    vrSet kept = group;
+    kept.SetMem(otherSulfur);
+    for (const int a : centre)
+        kept.SetMem(a);
+    for (int k = 0; k < vrNatch(mol, centre[0]); ++k)
+        kept.SetMem(vrAatch(mol, centre[0], k));
+    const std::string copyName = SNNameChangedCopyOrEmpty(mol, kept, {{otherSulfur, 6}}, true);
+    return EndsWith(copyName, " carbonodithioate") && ThiocarbamateWordCount(copyName, "carbonodithioate") == 1 &&
+        ThiocarbamateWordCount(copyName, "<i>S</i>-methyl ") == 1 && ThiocarbamateWordCount(copyName, "<i>O</i>-") == 1;
+}
+
 // Two xanthates joined by their sulfurs, ROC(=S)S-SC(=S)OR' (the dixanthogens): the ester of
 // one with the other's (alkoxycarbonothioyl)sulfanyl group on its sulfur ("O-ethyl
 // S-((ethoxycarbonothioyl)sulfanyl) carbonodithioate"). Of two unlike halves either may be the
@@ -344,9 +361,11 @@ bool NameXanthateDisulfide(const vrMolecule& mol, std::string& name)
         const vrSet group = vrPath_AA(mol, carbon, stop);
         if (group.IsMem(centres[1 - i][0]))
             return false;
-        for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a))
-            if (!ThiocarbonateGroupAtomIsPrefix(mol, a))
-                return false;
+        bool plain = true;
+        for (int a = group.NextMem(-1); plain && a >= 0; a = group.NextMem(a))
+            plain = ThiocarbonateGroupAtomIsPrefix(mol, a);
+        if (!plain && !XanthateHalfGroupIsPrefix(mol, centres[i], centres[1 - i][2], group))
+            return false;
         vrSet core;
         core.SetMem(c);
         std::unique_ptr<SNParentSubstituent> byCarbon(
@@ -466,6 +485,24 @@ bool NameThiocarbonateDiester(const vrMolecule& mol, std::string& name)
         }
         return carbonatePrincipal == 1;
     };
+    // The O-ester of the dithio acid has no oxygen copy the engine names ("hydrogen carbonate"):
+    // its thionoester with a methyl for the acid's sulfur ("O-... ethanethioate") shows the group's
+    // groups below the ester, and so below the acid.
+    int thionoesterPrincipal = -1;
+    auto thionoesterIsPrincipal = [&] {
+        if (acid < 0)
+            return false;
+        if (thionoesterPrincipal < 0) {
+            vrSet all;
+            all.FillRange(0, mol.GetNA() - 1);
+            const std::string copyName = SNNameChangedCopyOrEmpty(mol, all, {{acid, 6}}, true);
+            thionoesterPrincipal = EndsWith(copyName, ") ethanethioate") && copyName.rfind("<i>O</i>-(", 0) == 0 &&
+                    ThiocarbamateWordCount(copyName, "thioate") == 1
+                ? 1
+                : 0;
+        }
+        return thionoesterPrincipal == 1;
+    };
     // (letters, word) of each group, with its element letter, and the word as named.
     std::vector<std::pair<std::string, std::string>> groups;
     std::vector<std::string> bare;
@@ -480,7 +517,7 @@ bool NameThiocarbonateDiester(const vrMolecule& mol, std::string& name)
         if (group.Intersects(covered))
             return false;
         for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a))
-            if (!ThiocarbonateGroupAtomIsPrefix(mol, a) && !carbonateIsPrincipal())
+            if (!ThiocarbonateGroupAtomIsPrefix(mol, a) && !thionoesterIsPrincipal() && !carbonateIsPrincipal())
                 return false;
         covered += group;
         std::unique_ptr<SNParentSubstituent> built(

@@ -133,8 +133,23 @@ TEST_F(SNAnhydrideStereoTest, AlikeDoubleBondsInBothHalvesAreCitedOnce)
         {"C/C=C/C(=O)OC(=O)/C=C/C", "(<i>E</i>)-but-2-enoic anhydride"},
         {"C/C=C/C=C/C(=O)OC(=O)/C=C/C=C/C", "(2<i>E</i>,4<i>E</i>)-hexa-2,4-dienoic anhydride"},
         {"C/C=C(\\C)C(=O)OC(=O)/C(C)=C/C", "(<i>E</i>)-2-methylbut-2-enoic anhydride"},
-        // One half with its descriptor, the other without a stereo element: the lone marker.
-        {"C/C=C/C(=O)OC(C)=O", "(<i>E</i>)-acetic but-2-enoic anhydride"},
+        // One half with its descriptor, the other without a stereo element: the descriptor
+        // stands before its own acid's word.
+        {"C/C=C/C(=O)OC(C)=O", "acetic (<i>E</i>)-but-2-enoic anhydride"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNAnhydrideStereoTest, HalvesOfTwoAcidsEachCiteTheirOwnDescriptors)
+{
+    // The acids in the order of their words drawn flat, each word with its front marker.
+    const snkit::NameCase cases[] = {
+        {"CC[C@@H](C)C(=O)OC(=O)[C@H](C)OC", "(<i>S</i>)-2-methoxypropanoic (<i>R</i>)-2-methylbutanoic anhydride"},
+        {"CC[C@@H](C)C(=O)OC(=O)C", "acetic (<i>R</i>)-2-methylbutanoic anhydride"},
+        {"C/C=C/C(=O)OC(=O)[C@H](C)CC", "(<i>E</i>)-but-2-enoic (<i>R</i>)-2-methylbutanoic anhydride"},
+        {"CC[C@@H](C)C(=O)OC(=O)[C@H](CC(C)C)NC[C@H](O)CO",
+         "(<i>S</i>)-2-(((<i>S</i>)-2,3-dihydroxypropyl)amino)-4-methylpentanoic (<i>R</i>)-2-methylbutanoic "
+         "anhydride"},
     };
     ExpectNamesReadBack(cases);
 }

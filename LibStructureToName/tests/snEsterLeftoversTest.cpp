@@ -75,6 +75,67 @@ TEST_F(SNEsterLeftoversTest, HydroperoxyPrefixesBesideSeniorGroups)
               snkit::Failure("This structure cannot be named yet: a peroxide with these groups"));
 }
 
+TEST_F(SNEsterLeftoversTest, SeveralHydroperoxidesAreHydroperoxyPrefixes)
+{
+    const Case cases[] = {
+        // Alone on their parent, and beside a senior group, multiplied where they share a level.
+        {"OOC1CCCCC1OO", "1,2-dihydroperoxycyclohexane"},
+        {"OOCC(OO)COO", "1,2,3-trihydroperoxypropane"},
+        {"OOc1ccc(OO)cc1C(=O)O", "2,5-dihydroperoxybenzoic acid"},
+        {"Cc1ncc(OO)c2cc(OO)c(=O)oc12", "3,5-dihydroperoxy-8-methyl-2<i>H</i>-pyrano[2,3-<i>c</i>]pyridin-2-one"},
+        // Each level its own prefix; the other stand-ins keep their order to it.
+        {"N#CC1=C(N)Oc2n[nH]c(OO)c2C1c1ccc(OO)cc1",
+         "6-amino-3-hydroperoxy-4-(4-hydroperoxyphenyl)-2,4-dihydropyrano[2,3-<i>c</i>]pyrazole-5-carbonitrile"},
+        // A stand-in leading a multiplied compound prefix counts once in each group.
+        {"OOCc1ccc(COO)cc1", "1,4-bis(hydroperoxymethyl)benzene"},
+        {"OOCC(COO)(COO)COO", "1,3-dihydroperoxy-2,2-bis(hydroperoxymethyl)propane"},
+        // An ethyl prefix between chloro and hydroperoxy: fluoro stands in.
+        {"OOC1CC(CC)C(OO)CC1", "2-ethyl-1,4-dihydroperoxycyclohexane"},
+        {"OO[C@H]1CCCC[C@H]1OO", "(1<i>R</i>,2<i>S</i>)-1,2-dihydroperoxycyclohexane"},
+        {"OO[C@@H]1CCCC[C@H]1OO", "(1<i>R</i>,2<i>R</i>)-1,2-dihydroperoxycyclohexane"},
+    };
+    ExpectNamesReadBack(cases);
+    // Beside an oxime, which outranks them, and whose carbonyl copy would not cite them itself.
+    const Case besideOximes[] = {
+        {"CON=C1CCCCC1OO", "2-hydroperoxycyclohexan-1-one <i>O</i>-methyl oxime"},
+        {"Cc1cc(Cl)ccc1CON=C1CCCCC1OO", "2-hydroperoxycyclohexan-1-one <i>O</i>-(4-chloro-2-methylbenzyl) oxime"},
+        {"C/C(=N\\OC)C(C)OO", "(<i>E</i>)-3-hydroperoxybutan-2-one <i>O</i>-methyl oxime"},
+        {"OOc1ccc(C=NO)cc1", "4-hydroperoxybenzaldehyde oxime"},
+    };
+    ExpectNamesReadBack(besideOximes);
+    // A hydroperoxide beside a dialkyl peroxide is not of this form.
+    EXPECT_EQ(Name("COOCCOO").rfind("%Failure%", 0), 0U);
+}
+
+TEST_F(SNEsterLeftoversTest, NitroAndOximeGroupsOfCarbazatesAndXanthatesBesideAmmonium)
+{
+    const Case cases[] = {
+        // A nitro group in either group of a carbazate is its nitro prefix.
+        {"CC(=O)NNC(=O)Oc1ccc([N+](=O)[O-])cc1", "4-nitrophenyl 2-acetylhydrazine-1-carboxylate"},
+        {"CCCCC(CC)COC(=O)NN=Cc1ccc([N+](=O)[O-])cc1", "2-ethylhexyl 2-(4-nitrobenzylidene)hydrazine-1-carboxylate"},
+        // So is an oxime its hydroxyimino prefix.
+        {"COC(=O)NNC(=O)CC(C)=NO", "methyl 2-(3-(hydroxyimino)butanoyl)hydrazine-1-carboxylate"},
+        {"CC(=NO)c1ccc(OC(=O)NNC(C)=O)cc1", "4-(1-(hydroxyimino)ethyl)phenyl 2-acetylhydrazine-1-carboxylate"},
+        // An ammonium cation outranks the xanthate, its ((methylsulfanyl)carbonothioyl)oxy prefix.
+        {"CSC(=S)Oc1cnc([NH+]2CCOCC2)o1", "4-(5-(((methylsulfanyl)carbonothioyl)oxy)oxazol-2-yl)morpholin-4-ium"},
+        {"CSC(=S)OCC[N+](C)(C)C",
+         "<i>N</i>,<i>N</i>,<i>N</i>-trimethyl-2-(((methylsulfanyl)carbonothioyl)oxy)ethan-1-aminium"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNEsterLeftoversTest, XanthicAcidEstersWhoseGroupsHoldRingAminesAndAmides)
+{
+    // The groups rank below the acid where the thionoester in its place is named as the ester.
+    const Case cases[] = {
+        {"Nc1nc(C(OC(=S)S)c2ccccc2F)cs1",
+         "<i>O</i>-((2-aminothiazol-4-yl)(2-fluorophenyl)methyl) <i>S</i>-hydrogen carbonodithioate"},
+        {"Nc1ccc(OC(=S)S)cn1", "<i>O</i>-(6-aminopyridin-3-yl) <i>S</i>-hydrogen carbonodithioate"},
+        {"SC(=S)OCCNC(C)=O", "<i>O</i>-(2-acetamidoethyl) <i>S</i>-hydrogen carbonodithioate"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 TEST_F(SNEsterLeftoversTest, AlikeAcylGroupsHoldingAnAcidAreMultipliedUnits)
 {
     const Case cases[] = {

@@ -235,8 +235,18 @@ TEST_F(SNEstersAmidesRoundEightTest, ACarbamatesEsterGroupMayHoldAnOpenChainSulf
          "2-((6-methyl-2-(methylsulfanyl)pyrimidin-4-yl)sulfanyl)ethyl phenylcarbamate"},
     };
     ExpectNamesReadBack(cases);
-    // An oxime there is not covered yet.
-    EXPECT_EQ(Name("CNC(=O)OCC1CCCCC1=NO"), snkit::Failure(kRoundEightAcidRefusal));
+    // Groups the walk does not know are the ester group's prefixes where its acetate is named as
+    // that ester: an oxime, an N-hydroxy ring, sulfonamides and a sulfonylurea.
+    const Case beyondTheWalk[] = {
+        {"CNC(=O)OCC1CCCCC1=NO", "(2-(hydroxyimino)cyclohexyl)methyl methylcarbamate"},
+        {"CC1(C)CC(OC(=O)NC)CC(C)(C)N1O", "1-hydroxy-2,2,6,6-tetramethylpiperidin-4-yl methylcarbamate"},
+        {"NC(=O)Oc1ccc(S(N)(=O)=O)cc1", "4-sulfamoylphenyl carbamate"},
+        {"CC(=O)NS(=O)(=O)c1ccc(OC(N)=O)cc1", "4-(acetylsulfamoyl)phenyl carbamate"},
+        {"NC(=O)NS(=O)(=O)c1cc(Cl)c(OC(N)=O)cc1F", "4-(carbamoylsulfamoyl)-2-chloro-5-fluorophenyl carbamate"},
+    };
+    ExpectNamesReadBack(beyondTheWalk);
+    // Where the acetate names another parent (a cation outranks the ester), the carbamate stays refused.
+    EXPECT_EQ(Name("CNC(=O)OC1CCC[N+](C)(C)C1").rfind("%Failure%", 0), 0U);
 }
 
 TEST_F(SNEstersAmidesRoundEightTest, HalogensOfAMethanesulfonamideTakeTheirLocantBesideNPrefixes)
@@ -533,10 +543,8 @@ TEST_F(SNEstersAmidesRoundEightTest, RefusalsSayWhichArrangementStopsTheDerivati
         {"N#CP(=O)([O-])ONC(=O)c1ccccc1.[K+]", "an amide nitrogen bonded to oxygen"},
         {"CCCCCC(=O)C(=O)N(C(=O)C(=O)CCCCC)C(=O)C(=O)CCCCC", "a nitrogen holding three acyl groups"},
         {"CC(=C)C(=O)O[N+]1(C(=O)CCC1=O)S(=O)(=O)O", "an acyloxy group on a charged nitrogen"},
-        // A lone carbamate's ester group with a hydroxylamine; its nitrogen beside a phosphinic
-        // acid where the ester group is no organyl group that prefix could name.
-        {"CC1(C)CC(OC(=O)NC)CC(C)(C)N1O",
-         "a carbamate whose ester group holds a heteroatom group it takes no prefix for"},
+        // A lone carbamate's nitrogen beside a phosphinic acid where the ester group is no
+        // organyl group that prefix could name.
         {"O=C(NC(C)P(=O)(O)c1ccccc1)OCC#N", "a carbamate beside a free phosphorus or sulfur acid that outranks it"},
         // An acylurea whose far nitrogen is a ring's, beside a senior ester.
         {"COC(=O)CCC(=O)NC(=O)N1CCCC1",

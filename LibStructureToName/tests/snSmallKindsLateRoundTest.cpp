@@ -164,8 +164,22 @@ TEST_F(SNSmallKindsLateRoundTest, XanthateDisulfides)
          "<i>S</i>-((((3-cyanothian-3-yl)oxy)carbonothioyl)sulfanyl) carbonodithioate"},
     };
     ExpectNamesReadBack(unlike);
-    // A hydrazine in a half is not taken.
-    EXPECT_EQ(Name("CCOC(=S)SSC(=S)OCCNN").rfind("%Failure%", 0), 0U);
+    // Groups no prefix walk of the half knows (a hydrazine, an aminopyridine, a ring imine, a
+    // silyl group) are the half's prefixes where the half alone is named as its O-ester.
+    const Case beyondTheWalk[] = {
+        {"CCOC(=S)SSC(=S)OCCNN",
+         "<i>O</i>-ethyl <i>S</i>-(((2-hydrazinylethoxy)carbonothioyl)sulfanyl) carbonodithioate"},
+        {"Nc1ncccc1OC(=S)SSC(=S)Oc1cccnc1N",
+         "<i>O</i>-(2-aminopyridin-3-yl) <i>S</i>-((((2-aminopyridin-3-yl)oxy)carbonothioyl)sulfanyl) "
+         "carbonodithioate"},
+        {"C[Si](C)(C)c1ccccc1OC(=S)SSC(=S)Oc1cccnc1N",
+         "<i>O</i>-(2-aminopyridin-3-yl) <i>S</i>-(((2-(trimethylsilyl)phenoxy)carbonothioyl)sulfanyl) "
+         "carbonodithioate"},
+        {"N=C1Nc2cc(OC(=S)SSC(=S)OCC)ccc2Sc2ccccc21",
+         "<i>O</i>-ethyl <i>S</i>-((((11-imino-10,11-dihydrodibenzo[<i>b</i>,<i>f</i>][1,4]thiazepin-8-yl)oxy)"
+         "carbonothioyl)sulfanyl) carbonodithioate"},
+    };
+    ExpectNamesReadBack(beyondTheWalk);
 }
 
 // Alike boron rings on the two ether oxygens of a carbon group are multiplied on it, as they are

@@ -639,17 +639,17 @@ TEST_F(SNSulfurAndInorganicEstersTest, InorganicAcidsOutrankTheCarboxylicEstersO
         {"CCOP(=O)(OCC)C(C)=NNc1ccccc1", "diethyl (1-(2-phenylhydrazinylidene)ethyl)phosphonate"},
         {"CCOP(=O)(OCC)OCC(C)=NN(C)C", "2-(2,2-dimethylhydrazinylidene)propyl diethyl phosphate"},
         {"CCOP(=O)(OCC)/C(C)=N/Nc1ccccc1", "diethyl (<i>E</i>)-(1-(2-phenylhydrazinylidene)ethyl)phosphonate"},
+        // A carbonate ranks below the acid that keeps its hydrogen, as the carboxylic esters do.
+        {"CCOC(=O)OCCOP(=O)(O)OCC", "2-((ethoxycarbonyl)oxy)ethyl ethyl hydrogen phosphate"},
     };
     ExpectNamesReadBack(cases);
-    // What stays refused says what stopped it: a group no prefix of the ester groups covers (a
-    // carbonate, an acyl hydrazone), a hydrazide whose first nitrogen holds a group, two copies of the
-    // acid.
+    // What stays refused says what stopped it: a group whose prefix is not written (an acyl
+    // hydrazone), a hydrazide whose first nitrogen holds a group, two copies of the acid.
     const struct {
         const char* smiles;
         const char* text;
     } refused[] = {
-        {"CCOC(=O)OCCOP(=O)(O)OCC", "a group that the groups of an inorganic acid ester cannot hold as a prefix"},
-        {"CCOP(=O)(OCC)C(C)=NNC(C)=O", "a group that the groups of an inorganic acid ester cannot hold as a prefix"},
+        {"CCOP(=O)(OCC)C(C)=NNC(C)=O", "a group bonded through nitrogen that has no prefix name here"},
         {"CCOP(=O)(OCC)N(C)N", "a heteroatom on the amide nitrogen of a phosphorus acid"},
         {"CCOP(=O)(C#N)N(C)C.CCOP(=O)(C#N)N(C)C", "counted or repeated units in this form"},
     };
@@ -1133,6 +1133,20 @@ TEST_F(SNSulfurAndInorganicEstersTest, AcylCyanidesOutrankTheNitrile)
     // On chains several keep the nitrile's name; a senior acid takes the acyl cyanide as a prefix.
     EXPECT_EQ(Name("N#CC(=O)CCCCC(=O)C#N"), "2,7-dioxooctanedinitrile");
     EXPECT_EQ(Name("N#CC(=O)CCC(=O)O"), "4-cyano-4-oxobutanoic acid");
+}
+
+TEST_F(SNSulfurAndInorganicEstersTest, PhosphorusGroupsBelowTheCarboxylicAnalogue)
+{
+    // Groups the element walk does not know are prefixes where the carboxylic acid or formate in
+    // the phosphorus's place names them so: a primary amide, a thiol beside a ring amide.
+    const Case cases[] = {
+        {"NC(=O)COP(=O)(C)OC", "2-amino-2-oxoethyl methyl methylphosphonate"},
+        {"CP(=O)(O)CCN1OC(C)(SCCS)CC1=O",
+         "methyl(2-(5-methyl-3-oxo-5-((2-sulfanylethyl)sulfanyl)isoxazolidin-2-yl)ethyl)phosphinic acid"},
+    };
+    ExpectNamesReadBack(cases);
+    // A carboxylic acid there outranks the phosphorus ester: its formate is no formate's name.
+    EXPECT_EQ(Name("OC(=O)CCOP(=O)(C)OC").find("phosphonate"), std::string::npos);
 }
 
 TEST_F(SNSulfurAndInorganicEstersTest, GroupsWithoutANameYetAreRefused)
