@@ -6033,8 +6033,9 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         if (const std::string cited = CiteNitrogenUnitGroups(groups); !cited.empty())
             name += (name.empty() ? "" : "-") + cited;
         name += order == 2 ? "hydrazinylidene" : "hydrazinyl";
-        // The C=N to an ylidene group is this word's: "((E)-2-benzylidenehydrazinylidene)".
-        if (ylideneBond >= 0)
+        // The C=N to an ylidene group is this word's: "((E)-2-benzylidenehydrazinylidene)"; where
+        // the ylidene groups cite their links, the group's ("2-((E)-benzylidene)hydrazinyl").
+        if (ylideneBond >= 0 && !SNYlideneLinkCitations::Active())
             name = SNCiteLinkBondStereo(*this, ylideneBond) + name;
         if (!groups.empty()) {
             m_baseChain = std::make_unique<SNParentHydride>(this);
@@ -7183,20 +7184,9 @@ bool SNIsHydrazidePrefixNitrogen(const SNNamedObjectSubstituent* sub, int atom)
     if (HasGroupSeniorToHydrazide(mol))
         return true;
     // Where the finder files carbohydrazides, a unit reached as a group is not the parent's own;
-    // but for two hydrazones with E or Z, whose descriptors the assembly cites apart, not yet.
-    if (SNAmideGroupsFiled::Kind() == baseTypeCarboxylicHydrazide) {
-        int hydrazones = 0;
-        const vrSet carbons = SNCarbohydrazideCarbons(mol);
-        for (int c = carbons.NextMem(-1); c >= 0; c = carbons.NextMem(c))
-            for (int k = 0; k < vrNatch(mol, c); ++k)
-                if (const int n = vrAatch(mol, c, k); ElementOf(mol, n) == 7)
-                    for (int j = 0; j < vrNatch(mol, n); ++j)
-                        if (const int outer = vrAatch(mol, n, j); ElementOf(mol, outer) == 7)
-                            for (int i = 0; i < vrNatch(mol, outer); ++i)
-                                hydrazones += Order(mol, outer, vrAatch(mol, outer, i)) == 2 ? 1 : 0;
-        if (hydrazones < 2 || !SNHasNitrogenDoubleBondDescriptor(mol))
-            return true;
-    }
+    // two hydrazones with E or Z too, each C=N cited at its ylidene word.
+    if (SNAmideGroupsFiled::Kind() == baseTypeCarboxylicHydrazide)
+        return true;
     // Beside another hydrazide outside the group on the parent, which the parent took as its
     // principal group, the unit wholly in that group is its prefix
     // ("2-(1-(2-benzoylhydrazinylidene)ethyl)phenoxy").

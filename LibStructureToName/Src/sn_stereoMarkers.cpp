@@ -1241,8 +1241,10 @@ std::string SNNamedObject::GetStereoMarkers()
             for (int p = on.NextMem(-1); p >= 0; p = on.NextMem(p)) {
                 const int origY = SNOutermostNumber(*this, y, false), origP = SNOutermostNumber(*up, p, false);
                 const int bond = origY < 0 || origP < 0 ? -1 : SNFindBond(outer, origY, origP);
+                // Not skipped where the record holds the bond already: a parent tried and dropped
+                // may have cited it in one of its prefixes, and only this word cites it here.
                 if (bond < 0 || upChain.IsMem(p) || SNBondOrder(outer, bond) != 2 ||
-                    !SNBondTakesDescriptor(outer, bond) || outermost.m_citedStereoBonds.IsMem(bond))
+                    !SNBondTakesDescriptor(outer, bond))
                     continue;
                 const vrCIPBondType code = cip.GetBondStereo(bond, true);
                 if (code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z)

@@ -426,7 +426,7 @@ TEST_F(SNDrugUreasTest, ASecondHydrazideIsAPrefixOfTheParentTheFinderChooses)
 {
     // Each unit is a carbohydrazide; the senior parent holds the principal one (a ring before a
     // chain, naphthalene before benzene, a heterocycle before a carbocycle), the other its
-    // acylhydrazinyl or hydrazinecarbonyl prefix. Two hydrazones with E or Z stay refused.
+    // acylhydrazinyl or hydrazinecarbonyl prefix.
     const snkit::NameCase cases[] = {
         {"CC(=O)NNc1ccc(cc1)C(=O)NN", "4-(2-acetylhydrazinyl)benzohydrazide"},
         {"O=C(NNc1ccc(cc1)C(=O)NN=Cc1ccccc1)c1ccccc1", "4-(2-benzoylhydrazinyl)-<i>N</i>'-benzylidenebenzohydrazide"},
@@ -436,7 +436,13 @@ TEST_F(SNDrugUreasTest, ASecondHydrazideIsAPrefixOfTheParentTheFinderChooses)
          "<i>N</i>'-cyclopentylidene-2-((2-(2-(2-cyclopentylidenehydrazinyl)-2-oxoethoxy)phenyl)amino)ethanohydrazide"},
     };
     ExpectNamesReadBack(cases);
-    EXPECT_EQ(Name("O=C(COc1ccccc1NCC(=O)N/N=C/c1ccc(Cl)cc1)N/N=C\\c1ccc(Cl)cc1").rfind("%", 0), 0u);
+    // With E or Z each C=N is cited at its own ylidene word.
+    const snkit::NameCase drawn[] = {
+        {"O=C(COc1ccccc1NCC(=O)N/N=C/c1ccc(Cl)cc1)N/N=C\\c1ccc(Cl)cc1",
+         "<i>N</i>'-((<i>E</i>)-4-chlorobenzylidene)-2-((2-(2-(2-((<i>Z</i>)-4-chlorobenzylidene)hydrazinyl)-2-"
+         "oxoethoxy)phenyl)amino)ethanohydrazide"},
+    };
+    ExpectNamesReadBack(drawn);
 }
 
 TEST_F(SNDrugUreasTest, ASemicarbazideBesideASeniorAmideOrAcidIsItsPrefix)

@@ -109,8 +109,13 @@ TEST_F(SNJuniorGroupPrefixesTest, HydrazideInAGroupBesideThePrincipalHydrazideIs
     Expect(cases);
     ExpectReadBack({"O=C(NN=Cc1ccccc1)COc1ccccc1C(C)=NNC(=O)c1ccccc1", "O=C(NN=Cc1ccccc1)COc1ccccc1C(C)=NNC(C)=O",
                     "O=C(NN=Cc1ccccc1)COc1ccccc1CNNC(=O)c1ccccc1"});
-    // With E or Z on the units the principal unit's descriptor would go uncited: refused.
-    EXPECT_EQ(Name("O=C(COc1ccccc1CC(=O)N/N=C/c1ccc(Cl)cc1)N/N=C\\c1ccccc1").rfind("%Failure%", 0), 0U);
+    // With E or Z on the units each C=N is cited at its own ylidene word.
+    const snkit::NameCase drawn[] = {
+        {"O=C(COc1ccccc1CC(=O)N/N=C/c1ccc(Cl)cc1)N/N=C\\c1ccccc1",
+         "<i>N</i>'-((<i>Z</i>)-benzylidene)-2-(2-(2-(2-((<i>E</i>)-4-chlorobenzylidene)hydrazinyl)-2-oxoethyl)phenoxy)"
+         "ethanohydrazide"},
+    };
+    ExpectNamesReadBack(drawn);
 }
 
 TEST_F(SNJuniorGroupPrefixesTest, HeteroarylEsterBesideASeniorAcidIsAnAcyloxyPrefix)
