@@ -133,8 +133,9 @@ TEST_F(SNAnhydrideStereoTest, AlikeDoubleBondsInBothHalvesAreCitedOnce)
         {"C/C=C/C(=O)OC(=O)/C=C/C", "(<i>E</i>)-but-2-enoic anhydride"},
         {"C/C=C/C=C/C(=O)OC(=O)/C=C/C=C/C", "(2<i>E</i>,4<i>E</i>)-hexa-2,4-dienoic anhydride"},
         {"C/C=C(\\C)C(=O)OC(=O)/C(C)=C/C", "(<i>E</i>)-2-methylbut-2-enoic anhydride"},
-        // One half with its descriptor, the other without a stereo element: the lone marker.
-        {"C/C=C/C(=O)OC(C)=O", "(<i>E</i>)-acetic but-2-enoic anhydride"},
+        // One half with its descriptor, the other without a stereo element: the descriptor
+        // stands before its own acid's word.
+        {"C/C=C/C(=O)OC(C)=O", "acetic (<i>E</i>)-but-2-enoic anhydride"},
     };
     ExpectNamesReadBack(cases);
 }
