@@ -5984,7 +5984,7 @@ namespace {
 bool AmidineNamesBesideSulfonamide(const vrMolecule& prepared, bool hasStereo, std::string& name)
 {
     // An acid, an ester or an acid of another element outranks both.
-    if (SNSulfonamideSulfurs(prepared).Count() == 0 || SeniorToCarboxamideHeld(prepared, false, true))
+    if (SNSulfonamideSulfurs(prepared).Count() == 0 || SeniorToCarboxamideHeld(prepared, true, true))
         return false;
     bool amidine = false;
     for (int c = 0; c < prepared.GetNA() && !amidine; ++c)

@@ -45,9 +45,11 @@ TEST_F(SNAnhydrideStereoAndAmidineOrderTest, CarboximidamideOutranksSulfonamide)
         {"N=C(N)c1ccc(cc1)S(N)(=O)=O", "4-sulfamoylbenzene-1-carboximidamide"},
         {"CNC(=N)c1cccc(S(=O)(=O)NC)c1", "<i>N</i>-methyl-3-(methylsulfamoyl)benzene-1-carboximidamide"},
         {"NC(=NO)c1cccc(S(N)(=O)=O)c1", "<i>N</i>'-hydroxy-3-sulfamoylbenzene-1-carboximidamide"},
-        {"N=C(N)c1ccc(cc1)Oc1ccc(cc1)S(=O)(=O)Nc1ccccc1",
-         "4-(4-(phenylsulfamoyl)phenoxy)benzene-1-carboximidamide"},
+        {"N=C(N)c1ccc(cc1)Oc1ccc(cc1)S(=O)(=O)Nc1ccccc1", "4-(4-(phenylsulfamoyl)phenoxy)benzene-1-carboximidamide"},
         {"CC[C@@H](C)NS(=O)(=O)c1cccc(C(=N)N)c1", "(<i>R</i>)-3-((butan-2-yl)sulfamoyl)benzene-1-carboximidamide"},
+        // An acid or an ester outranks both.
+        {"N=C(N)c1cc(C(=O)O)cc(c1)S(N)(=O)=O", "3-carbamimidoyl-5-sulfamoylbenzoic acid"},
+        {"N=C(N)c1cc(cc(c1)S(N)(=O)=O)S(=O)(=O)O", "3-carbamimidoyl-5-sulfamoylbenzene-1-sulfonic acid"},
     };
     ExpectNamesReadBack(cases);
 }
