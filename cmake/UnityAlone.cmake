@@ -17,6 +17,7 @@ set(TOLVARINE_UNITY_ALONE
   LibSDG/tests/sdgGlobTests.cpp
   LibStructureToName/tests/snAcidDerivativesTest.cpp
   LibStructureToName/tests/snBridgedFusedTest.cpp
+  LibStructureToName/tests/snBridgedRingTest.cpp
   LibStructureToName/tests/snCharacteristicGroupsTest.cpp
   app/analysis/tests/AbtBridgeTest.cpp
   app/analysis/tests/GroupMoleculeReadings.cpp

@@ -1085,7 +1085,9 @@ bool AlikeStereoAnhydrideName(const vrMolecule& mol, const std::vector<Acyl>& ac
     // The reader gives a centre's descriptor to one half only; double bonds it gives to both.
     for (const char* centre : {"<i>R</i>", "<i>S</i>", "<i>r</i>", "<i>s</i>"})
         if (words[0].find(centre) != std::string::npos || words[1].find(centre) != std::string::npos)
-            ThrowSNUnsupported("an anhydride of one acid with stereocentres in its halves");
+            ThrowSNUnsupported(StripStereoDescriptorsOfPrefix(words[0]) == StripStereoDescriptorsOfPrefix(words[1])
+                                   ? "an anhydride of one acid with stereocentres in its halves"
+                                   : "a mixed anhydride with stereocentres in both acids");
     if (words[0] != words[1]) {
         // Halves that differ by their double bonds' descriptors alone make a mixed anhydride,
         // its two acid words in alphanumerical order ("(<i>E</i>)-but-2-enoic (<i>Z</i>)-but-2-enoic
@@ -1106,6 +1108,74 @@ bool AlikeStereoAnhydrideName(const vrMolecule& mol, const std::vector<Acyl>& ac
     if (!SNNameCitesEveryDescriptor(mol, name))
         return false;
     return true;
+}
+
+// Whether the word's front marker holds one of `kinds` without a locant ("(<i>S</i>)-",
+// "(<i>E</i>,2<i>R</i>)-").
+bool HasUnlocatedDescriptor(const std::string& word, const std::vector<std::string>& kinds)
+{
+    const size_t close = word.find(")-");
+    if (word.empty() || word.front() != '(' || close == std::string::npos)
+        return false;
+    for (size_t from = 1; from < close;) {
+        const size_t end = std::min(word.find(',', from), close);
+        const std::string item = word.substr(from, end - from);
+        if (std::find(kinds.begin(), kinds.end(), item) != kinds.end())
+            return true;
+        from = end + 1;
+    }
+    return false;
+}
+
+// A mixed anhydride whose halves carry descriptors: each acid word is its half's copy named with
+// the half's own stereo, so each descriptor stands before its own acid ("benzoic (S)-2-
+// methylbutanoic anhydride"), the words in the order of the name drawn flat. False for halves
+// of one acid, words the flat name does not hold, or a name that leaves a descriptor out.
+bool MixedStereoAnhydrideName(const vrMolecule& mol, const std::vector<Acyl>& acyls, std::string& name)
+{
+    if (vrPath_AA(mol, acyls[0].carbon, vrSet()).Count() != mol.GetNA())
+        return false;
+    std::array<std::string, 2> words, flatWords;
+    for (size_t i = 0; i < 2; ++i) {
+        vrSet barrier;
+        barrier.SetMem(acyls[1 - i].carbon);
+        const vrSet half = Reach(mol, acyls[i].carbon, barrier);
+        std::vector<int> molToCopy;
+        const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, half, {}, &molToCopy);
+        flatWords[i] = AcidWordOrNone(*SNWithoutStereo(*copy), Kind::Anhydride);
+        const SNStereoCopies free(nullptr);
+        if (flatWords[i].empty() || !SNAlignCopyStereo(mol, *copy, molToCopy, &half))
+            return false;
+        words[i] = AcidWordOrNone(*copy, Kind::Anhydride);
+        // A word of several words would be enclosed, its marker with it.
+        if (words[i].empty() || words[i].find(' ') != std::string::npos || flatWords[i].find(' ') != std::string::npos)
+            return false;
+    }
+    if (flatWords[0] == flatWords[1])
+        return false;
+    // A descriptor without a locant goes to whichever element of its kind the reader meets
+    // first: where both words hold one of a kind, either might be taken for the other's.
+    static const std::vector<std::vector<std::string>> kKinds = {{"<i>R</i>", "<i>S</i>", "<i>r</i>", "<i>s</i>"},
+                                                                 {"<i>E</i>", "<i>Z</i>"}};
+    for (const std::vector<std::string>& kinds : kKinds)
+        if (HasUnlocatedDescriptor(words[0], kinds) && HasUnlocatedDescriptor(words[1], kinds))
+            return false;
+    // The flat molecule's own anhydride name fixes the order of the two acids.
+    const std::unique_ptr<vrMolecule> flat = SNWithoutStereo(mol);
+    SNNamedObject root(*flat, flat.get(), nullptr);
+    vrSet link;
+    link.SetMem(acyls[0].link);
+    const SNFunctionalGroupMatches bridge = {SNFunctionalGroupMatch(-1, -1, link)};
+    bool handled = false;
+    const std::string flatName =
+        StructName::Instance()->GetFunctionalGroupImpl(baseTypeAnhydride)->GetSymmetryName(root, bridge, handled);
+    size_t first = 0;
+    if (flatName == flatWords[1] + " " + flatWords[0] + " anhydride")
+        first = 1;
+    else if (flatName != flatWords[0] + " " + flatWords[1] + " anhydride")
+        return false;
+    name = words[first] + " " + words[1 - first] + " anhydride";
+    return SNNameCitesEveryDescriptor(mol, name);
 }
 
 // Cited prefixes (ordering letters, text) in alphabetical order, joined by hyphens; one group on
@@ -5932,6 +6002,53 @@ bool NameAmidesOnUnlikeParents(const vrMolecule& prepared, std::string& name, bo
 
 }  // namespace
 
+namespace {
+
+// An open-chain amidine beside a sulfonamide, named by the amidine's road with the sulfonamide
+// as its prefix. With descriptors the molecule drawn flat must come to that road, and the road
+// beside stereo elements must cite them all; false where the amidine's road does not name it.
+bool AmidineNamesBesideSulfonamide(const vrMolecule& prepared, bool hasStereo, std::string& name)
+{
+    // An acid, an ester or an acid of another element outranks both.
+    if (SNSulfonamideSulfurs(prepared).Count() == 0 || SeniorToCarboxamideHeld(prepared, true, true))
+        return false;
+    bool amidine = false;
+    for (int c = 0; c < prepared.GetNA() && !amidine; ++c)
+        amidine = SNIsAcyclicAmidineCarbon(prepared, c);
+    if (!amidine)
+        return false;
+    try {
+        std::string text;
+        if (!hasStereo) {
+            if (SNNameAmidine(prepared, name) && EndsWith(name, "imidamide"))
+                return true;
+            name.clear();
+            return false;
+        }
+        const std::unique_ptr<vrMolecule> flat = SNWithoutStereo(prepared);
+        if (!SNNameAmidine(*flat, text) || !EndsWith(text, "imidamide"))
+            return false;
+        if (SNNameAmidineBesideStereo(prepared, name) && SNNameCitesEveryDescriptor(prepared, name))
+            return true;
+        // Lone centres stand in front of the flat name; an E or Z there would be read as the
+        // amidine's own C=N.
+        name = SNPlaceLoneStereoMarker(prepared, *flat, text);
+        const std::string front = !name.empty() && name.front() == '(' ? name.substr(0, name.find(")-") + 1) : "";
+        if (front.find("<i>E</i>") == std::string::npos && front.find("<i>Z</i>") == std::string::npos &&
+            SNNameCitesEveryDescriptor(prepared, name))
+            return true;
+        name.clear();
+        return false;
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        name.clear();
+        return false;
+    }
+}
+
+}  // namespace
+
 bool SNNameOneAmideByAssembly(const vrMolecule& prepared, std::string& name, bool hasStereo)
 {
     if (g_amideRoadDepth == 0)
@@ -5949,6 +6066,11 @@ bool SNNameOneAmideByAssembly(const vrMolecule& prepared, std::string& name, boo
         // Carboxamides are senior to sulfonamides: a molecule of both is not tried as the latter.
         for (const molecularBaseType kind :
              {baseTypeCarboxylicAmide, baseTypeChalcogenAmide, baseTypeCarboxylicHydrazide}) {
+            // A carboximidamide outranks a sulfonamide: where the amidine's road names the
+            // molecule drawn flat, the sulfonamide is its prefix ("4-sulfamoylbenzene-1-
+            // carboximidamide").
+            if (kind == baseTypeChalcogenAmide && AmidineNamesBesideSulfonamide(prepared, hasStereo, name))
+                return true;
             int groups = 0, onParent = -1;
             if (SNNameAmideByAssembly(prepared, name, &groups, &onParent, true, hasStereo, kind)) {
                 // Several groups with descriptors: the assembly's name must cite them all.
@@ -6794,7 +6916,8 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
     // Anhydrides and imides are named from two copies, neither of which holds every descriptor;
     // an anhydride of one acid is named where both halves cite alike descriptors.
     if (carryStereo && acyls.size() == 2 && acyls[0].link == acyls[1].link) {
-        if (kind == Kind::Anhydride && AlikeStereoAnhydrideName(mol, acyls, name))
+        if (kind == Kind::Anhydride &&
+            (MixedStereoAnhydrideName(mol, acyls, name) || AlikeStereoAnhydrideName(mol, acyls, name)))
             return true;
         ThrowSNUnsupported(kUnsupported);
     }

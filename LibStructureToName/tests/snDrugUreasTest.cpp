@@ -329,9 +329,9 @@ TEST_F(SNDrugUreasTest, AUreasNitrogenOnARingNitrogenAndAnAmidoximeBesideAHydraz
         {"NC(=NO)c1ccc(cc1)C(=O)NN", "4-(amino(hydroxyimino)methyl)benzohydrazide"},
         {"NC(=NO)c1ccc(cc1)C(=O)NN=Cc1ccccc1", "4-(amino(hydroxyimino)methyl)-<i>N</i>'-benzylidenebenzohydrazide"},
         {"NC(=NO)CC(=O)NN=C1CCCC1", "3-amino-<i>N</i>'-cyclopentylidene-3-(hydroxyimino)propanohydrazide"},
-        // So beside a sulfonamide.
-        {"NC(=NO)c1ccc(cc1)S(N)(=O)=O", "4-(amino(hydroxyimino)methyl)benzene-1-sulfonamide"},
-        {"CNS(=O)(=O)c1ccc(cc1)C(N)=NO", "4-(amino(hydroxyimino)methyl)-<i>N</i>-methylbenzene-1-sulfonamide"},
+        // Beside a sulfonamide the amidoxime is the parent, a carboximidamide outranking it.
+        {"NC(=NO)c1ccc(cc1)S(N)(=O)=O", "<i>N</i>'-hydroxy-4-sulfamoylbenzene-1-carboximidamide"},
+        {"CNS(=O)(=O)c1ccc(cc1)C(N)=NO", "<i>N</i>'-hydroxy-4-(methylsulfamoyl)benzene-1-carboximidamide"},
         {"CC(=O)NNc1ccc(NC(=N)NC(=O)c2ccccc2)cc1",
          "<i>N</i>-(((4-(2-acetylhydrazinyl)phenyl)amino)(imino)methyl)benzamide"},
         {"Cc1cc(C)c2c(-c3ncc(Cl)s3)c(NCC(=O)NN=C3C(=O)Nc4ccccc43)sc2n1",
