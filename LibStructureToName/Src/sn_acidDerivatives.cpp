@@ -1041,6 +1041,35 @@ std::string StripStereoDescriptorsOfPrefix(std::string text)
     return text;
 }
 
+// Whether the word's front marker holds one of `kinds` without a locant ("(<i>S</i>)-",
+// "(<i>E</i>,2<i>R</i>)-").
+bool HasUnlocatedDescriptor(const std::string& word, const std::vector<std::string>& kinds)
+{
+    const size_t close = word.find(")-");
+    if (word.empty() || word.front() != '(' || close == std::string::npos)
+        return false;
+    for (size_t from = 1; from < close;) {
+        const size_t end = std::min(word.find(',', from), close);
+        const std::string item = word.substr(from, end - from);
+        if (std::find(kinds.begin(), kinds.end(), item) != kinds.end())
+            return true;
+        from = end + 1;
+    }
+    return false;
+}
+
+// A descriptor without a locant goes to whichever element of its kind the reader meets first:
+// where both acid words of an anhydride hold one of a kind, either might be taken for the other's.
+bool BothWordsCiteUnlocatedOfAKind(const std::array<std::string, 2>& words)
+{
+    static const std::vector<std::vector<std::string>> kKinds = {{"<i>R</i>", "<i>S</i>", "<i>r</i>", "<i>s</i>"},
+                                                                 {"<i>E</i>", "<i>Z</i>"}};
+    for (const std::vector<std::string>& kinds : kKinds)
+        if (HasUnlocatedDescriptor(words[0], kinds) && HasUnlocatedDescriptor(words[1], kinds))
+            return true;
+    return false;
+}
+
 // The anhydride of one acid whose halves carry alike descriptors, named once for both
 // ("(<i>E</i>)-but-2-enoic anhydride"): each half's acid copy must keep its own stereo elements,
 // aligned to the molecule's, and the two words be the same. Halves that differ only by their
@@ -1077,6 +1106,8 @@ bool AlikeStereoAnhydrideName(const vrMolecule& mol, const std::vector<Acyl>& ac
         }
         if (keys[0] == keys[1])
             return false;
+        if (BothWordsCiteUnlocatedOfAKind(words))
+            ThrowSNUnsupported("a mixed anhydride with stereocentres in both acids");
         if (keys[1] < keys[0])
             std::swap(words[0], words[1]);
         name = words[0] + " " + words[1] + " anhydride";
@@ -1110,23 +1141,6 @@ bool AlikeStereoAnhydrideName(const vrMolecule& mol, const std::vector<Acyl>& ac
     return true;
 }
 
-// Whether the word's front marker holds one of `kinds` without a locant ("(<i>S</i>)-",
-// "(<i>E</i>,2<i>R</i>)-").
-bool HasUnlocatedDescriptor(const std::string& word, const std::vector<std::string>& kinds)
-{
-    const size_t close = word.find(")-");
-    if (word.empty() || word.front() != '(' || close == std::string::npos)
-        return false;
-    for (size_t from = 1; from < close;) {
-        const size_t end = std::min(word.find(',', from), close);
-        const std::string item = word.substr(from, end - from);
-        if (std::find(kinds.begin(), kinds.end(), item) != kinds.end())
-            return true;
-        from = end + 1;
-    }
-    return false;
-}
-
 // A mixed anhydride whose halves carry descriptors: each acid word is its half's copy named with
 // the half's own stereo, so each descriptor stands before its own acid ("benzoic (S)-2-
 // methylbutanoic anhydride"), the words in the order of the name drawn flat. False for halves
@@ -1153,13 +1167,8 @@ bool MixedStereoAnhydrideName(const vrMolecule& mol, const std::vector<Acyl>& ac
     }
     if (flatWords[0] == flatWords[1])
         return false;
-    // A descriptor without a locant goes to whichever element of its kind the reader meets
-    // first: where both words hold one of a kind, either might be taken for the other's.
-    static const std::vector<std::vector<std::string>> kKinds = {{"<i>R</i>", "<i>S</i>", "<i>r</i>", "<i>s</i>"},
-                                                                 {"<i>E</i>", "<i>Z</i>"}};
-    for (const std::vector<std::string>& kinds : kKinds)
-        if (HasUnlocatedDescriptor(words[0], kinds) && HasUnlocatedDescriptor(words[1], kinds))
-            return false;
+    if (BothWordsCiteUnlocatedOfAKind(words))
+        return false;
     // The flat molecule's own anhydride name fixes the order of the two acids.
     const std::unique_ptr<vrMolecule> flat = SNWithoutStereo(mol);
     SNNamedObject root(*flat, flat.get(), nullptr);
