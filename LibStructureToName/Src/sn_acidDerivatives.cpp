@@ -1041,35 +1041,6 @@ std::string StripStereoDescriptorsOfPrefix(std::string text)
     return text;
 }
 
-// Whether the word's front marker holds one of `kinds` without a locant ("(<i>S</i>)-",
-// "(<i>E</i>,2<i>R</i>)-").
-bool HasUnlocatedDescriptor(const std::string& word, const std::vector<std::string>& kinds)
-{
-    const size_t close = word.find(")-");
-    if (word.empty() || word.front() != '(' || close == std::string::npos)
-        return false;
-    for (size_t from = 1; from < close;) {
-        const size_t end = std::min(word.find(',', from), close);
-        const std::string item = word.substr(from, end - from);
-        if (std::find(kinds.begin(), kinds.end(), item) != kinds.end())
-            return true;
-        from = end + 1;
-    }
-    return false;
-}
-
-// A descriptor without a locant goes to whichever element of its kind the reader meets first:
-// where both acid words of an anhydride hold one of a kind, either might be taken for the other's.
-bool BothWordsCiteUnlocatedOfAKind(const std::array<std::string, 2>& words)
-{
-    static const std::vector<std::vector<std::string>> kKinds = {{"<i>R</i>", "<i>S</i>", "<i>r</i>", "<i>s</i>"},
-                                                                 {"<i>E</i>", "<i>Z</i>"}};
-    for (const std::vector<std::string>& kinds : kKinds)
-        if (HasUnlocatedDescriptor(words[0], kinds) && HasUnlocatedDescriptor(words[1], kinds))
-            return true;
-    return false;
-}
-
 // The anhydride of one acid whose halves carry alike descriptors, named once for both
 // ("(<i>E</i>)-but-2-enoic anhydride"): each half's acid copy must keep its own stereo elements,
 // aligned to the molecule's, and the two words be the same. Halves that differ only by their
@@ -1106,8 +1077,6 @@ bool AlikeStereoAnhydrideName(const vrMolecule& mol, const std::vector<Acyl>& ac
         }
         if (keys[0] == keys[1])
             return false;
-        if (BothWordsCiteUnlocatedOfAKind(words))
-            ThrowSNUnsupported("a mixed anhydride with stereocentres in both acids");
         if (keys[1] < keys[0])
             std::swap(words[0], words[1]);
         name = words[0] + " " + words[1] + " anhydride";
@@ -1166,8 +1135,6 @@ bool MixedStereoAnhydrideName(const vrMolecule& mol, const std::vector<Acyl>& ac
             return false;
     }
     if (flatWords[0] == flatWords[1])
-        return false;
-    if (BothWordsCiteUnlocatedOfAKind(words))
         return false;
     // The flat molecule's own anhydride name fixes the order of the two acids.
     const std::unique_ptr<vrMolecule> flat = SNWithoutStereo(mol);

@@ -25,13 +25,14 @@ TEST_F(SNAnhydrideStereoAndAmidineOrderTest, MixedAnhydrideDescriptorsStandBefor
     ExpectNamesReadBack(cases);
 }
 
-// Both halves with an unlocated centre: the reader could give either letter to either acid, so
-// the anhydride road leaves them (as it did before); alike halves keep their one word.
-TEST_F(SNAnhydrideStereoAndAmidineOrderTest, CentresInBothHalvesAreNotWordedSoTheReaderCouldSwapThem)
+// Both halves with an unlocated descriptor of one kind: each word's letter is read onto its own
+// acid, in the words' order drawn flat; alike halves keep their one word.
+TEST_F(SNAnhydrideStereoAndAmidineOrderTest, CentresInBothHalvesAreEachCitedBeforeTheirOwnAcid)
 {
-    EXPECT_EQ(Name("C[C@@H](O)C(=O)OC(=O)C[C@@H]1CCCN1C"),
-              snkit::Refused("a mixed anhydride with stereocentres in both acids"));
     const snkit::NameCase alike[] = {
+        {"C[C@@H](O)C(=O)OC(=O)C[C@@H]1CCCN1C",
+         "(<i>R</i>)-2-hydroxypropanoic (<i>S</i>)-2-(1-methylpyrrolidin-2-yl)ethanoic anhydride"},
+        {"C/C=C/C(=O)OC(=O)/C=C\\CC", "(<i>E</i>)-but-2-enoic (<i>Z</i>)-pent-2-enoic anhydride"},
         {"C/C=C/C(=O)OC(=O)/C=C/C", "(<i>E</i>)-but-2-enoic anhydride"},
     };
     ExpectNamesReadBack(alike);

@@ -146,13 +146,13 @@ TEST_F(SNAnhydrideStereoTest, HalvesOfTwoAcidsEachCiteTheirOwnDescriptors)
     const snkit::NameCase cases[] = {
         {"CC[C@@H](C)C(=O)OC(=O)C", "acetic (<i>R</i>)-2-methylbutanoic anhydride"},
         {"C/C=C/C(=O)OC(=O)[C@H](C)CC", "(<i>E</i>)-but-2-enoic (<i>R</i>)-2-methylbutanoic anhydride"},
+        // An unlocated R or S in both words: each word's letter is read onto its own acid.
+        {"CC[C@@H](C)C(=O)OC(=O)[C@H](C)OC", "(<i>S</i>)-2-methoxypropanoic (<i>R</i>)-2-methylbutanoic anhydride"},
+        {"CC[C@@H](C)C(=O)OC(=O)[C@H](CC(C)C)NC[C@H](O)CO",
+         "(<i>S</i>)-2-(((<i>S</i>)-2,3-dihydroxypropyl)amino)-4-methylpentanoic (<i>R</i>)-2-methylbutanoic "
+         "anhydride"},
     };
     ExpectNamesReadBack(cases);
-    // An unlocated R or S in both words: the reader gives each to the first centre it meets, so
-    // one could be taken for the other's ("(R)-2-hydroxypropanoic (S)-...ethanoic anhydride" read
-    // back with both centres turned).
-    for (const char* smiles : {"CC[C@@H](C)C(=O)OC(=O)[C@H](C)OC", "CC[C@@H](C)C(=O)OC(=O)[C@H](CC(C)C)NC[C@H](O)CO"})
-        EXPECT_EQ(Name(smiles), snkit::Refused("a mixed anhydride with stereocentres in both acids")) << smiles;
 }
 
 TEST_F(SNAnhydrideStereoTest, UnlikeHalvesAndStereocentresAreRefused)

@@ -13,6 +13,9 @@ bool nomBuildAnhydride(Segment& list, LigandNode* t, LigandNode*& p, vrSet& cent
 // The first acid of a mixed anhydride becomes the acyloxy half that a later acid word takes;
 // true when it did (the acid word and its parent are then deleted).
 bool nomBuildMixedAnhydrideHalf(Segment& list, LigandNode* t, LigandNode* p, vrSet& centres);
+// The atom of a word built alone that a bare R, S, E or Z written before it names: its open centre,
+// or an end of its open double bond; -1 for any other descriptor or when the word has none.
+int nomOwnWordTarget(const LigandNode& word, const StereoObj& d);
 // Two phosphonic or arsonic units under a count with nothing before it that holds the copies
 // ("diphenyldiarsonic acid") become one word of both centres joined by oxygen.
 void nomCondenseCountedAcidUnits(Segment& list);

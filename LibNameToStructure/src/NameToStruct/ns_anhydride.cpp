@@ -99,6 +99,7 @@ bool nomBuildMixedAnhydrideHalf(Segment& list, LigandNode* t, LigandNode* p, vrS
     LigandNode* start = p;
     while (start->prev && start->delimBefore != ' ')
         start = start->prev;
+    const bool headWord = start == list.first;
     if ((start != p || HasBondChangesBeforeEnding(p)) &&
         !AttachOwnGroupsBeforeCopying(list, start, p, centres.NextMem(-1)))
         throw ChemNameExceptionVerbose("Could not place the groups of the acid before its anhydride: " + p->name, 2);
@@ -121,18 +122,22 @@ bool nomBuildMixedAnhydrideHalf(Segment& list, LigandNode* t, LigandNode* p, vrS
     half->CreateAttachOut(out, true, false);
     // The located descriptors of this acid's word ("(2E,4Z)-hexa-2,4-dienoic butanoic anhydride")
     // name its own atoms: the half holds them, or they would go to the other acid's atoms of those
-    // numbers.
+    // numbers. So do the bare ones written before it at the head of the name ("(R)-2-hydroxy-
+    // propanoic (S)-...ethanoic anhydride"): handed up, an R or S went to the highest-ranked open
+    // centre, maybe the other acid's, whose own descriptor then took this one's centre.
     std::vector<StereoObj> others;
     for (const StereoObj& d : list.stereo) {
         const auto at = d.locant.empty() ? half->locants.end() : half->locants.find(d.locant);
-        if (d.used || d.atom1 >= 0 || at == half->locants.end() ||
-            (d.kind != StereoObj::kE && d.kind != StereoObj::kZ && d.kind != StereoObj::kR &&
-             d.kind != StereoObj::kS)) {
+        const bool kind =
+            d.kind == StereoObj::kE || d.kind == StereoObj::kZ || d.kind == StereoObj::kR || d.kind == StereoObj::kS;
+        const int bare =
+            headWord && kind && !d.used && d.locant.empty() && d.component == 0 ? nomOwnWordTarget(*half, d) : -1;
+        if (bare < 0 && (d.used || d.atom1 >= 0 || at == half->locants.end() || !kind)) {
             others.push_back(d);
             continue;
         }
         StereoObj held(d);
-        held.atom1 = at->second;
+        held.atom1 = bare >= 0 ? bare : at->second;
         half->heldStereo.push_back(held);
     }
     list.stereo = others;

@@ -894,6 +894,17 @@ Segment nomManager::ParseSegmentWithPossibleParens(const char* text, int start, 
         }
 
         // After either kind of bracket.
+        // A list of bare R, S, E and Z after a space ("methyl (R,E)-2-hydroxyhex-4-en-1-yl
+        // hydrogen phosphate") is closed as one letter alone is: left open, its letters could not
+        // be told from words, stayed in the word after it and joined that word to the next.
+        if (inner.first && inner.first->next && openPos > 0 && IsSpace(s[openPos - 1]) && !result.IsEmpty()) {
+            bool letters = true;
+            for (const LigandNode* n = inner.first; n && letters; n = n->next)
+                letters = n->IsUnknownOrOrdinal() && IsStereoLetter(n->name);
+            if (letters)
+                for (LigandNode* n = inner.first; n; n = n->next)
+                    n->SetAsClosed();
+        }
         LigandNode* rLast = result.LastChunkOf();
         if (!inner.first && inner.stereo.size() == 1 && inner.stereo[0].locant.empty() && IsDigitLed(rLast) &&
             rLast->name.size() < 4)

@@ -3,6 +3,7 @@
 // atoms exist. The CIP perception of the token says what a centre or a double bond reads as now;
 // a descriptor that disagrees inverts it, one on an open centre sets it.
 #include "ChemNameException.h"
+#include "nomAcidSteps.h"
 #include "nomLexicon.h"
 #include "nomPending.h"
 #include "nomToken.h"
@@ -1597,6 +1598,30 @@ void Segment::DoStereo(bool leaveUnapplied)
         r->mol.Modified();
 }
 
+int nomOwnWordTarget(const LigandNode& word, const StereoObj& d)
+{
+    const bool tetrahedral = d.kind == StereoObj::kR || d.kind == StereoObj::kS;
+    const bool planar = d.kind == StereoObj::kE || d.kind == StereoObj::kZ;
+    int centre = -1;
+    if (!(tetrahedral || planar) || !d.locant.empty() || d.atom1 >= 0)
+        return centre;
+    LigandNode copy(word);
+    copy.Dekek();
+    auto cip = Perceive(copy, true);
+    if (tetrahedral)
+        return SearchCentre(&copy, *cip, false);
+    const int b = FindDescribedDoubleBond(d, &copy, *cip, false, true);
+    const int code = b >= 0 ? cip->GetBondStereo(b, true) : vrCIPBondTypes::None;
+    if (code == vrCIPBondTypes::UnspecifiedCrossed || code == vrCIPBondTypes::UnspecifiedCorresponding) {
+        // An end with this one double bond, so that the bond is found again from it.
+        const vrBond* bond = copy.mol.GetBond(b);
+        for (const int a : {bond->GetAtom1(), bond->GetAtom2()})
+            if (centre < 0 && DoubleBondsAt(copy, a) == 1)
+                centre = a;
+    }
+    return centre;
+}
+
 void Segment::HoldGroupWordStereo()
 {
     LigandNode* word = first;
@@ -1635,33 +1660,34 @@ void Segment::HoldGroupWordStereo()
         // (R,Z)-12-hydroxyoctadec-9-enoate", "but-2-en-1-yl (Z)-but-2-enoate") names that word's
         // centre or double bond: handed up to the whole name, it went to the highest-ranked open
         // centre or the first open double bond, which may be an earlier word's.
-        for (const StereoObj& d : stereo) {
-            const bool tetrahedral = d.kind == StereoObj::kR || d.kind == StereoObj::kS;
-            const bool planar = d.kind == StereoObj::kE || d.kind == StereoObj::kZ;
-            int centre = -1;
-            if ((tetrahedral || planar) && d.locant.empty() && d.atom1 < 0) {
-                LigandNode copy(*word);
-                copy.Dekek();
-                auto cip = Perceive(copy, true);
-                if (tetrahedral) {
-                    centre = SearchCentre(&copy, *cip, false);
-                } else {
-                    const int b = FindDescribedDoubleBond(d, &copy, *cip, false, true);
-                    const int code = b >= 0 ? cip->GetBondStereo(b, true) : vrCIPBondTypes::None;
-                    if (code == vrCIPBondTypes::UnspecifiedCrossed ||
-                        code == vrCIPBondTypes::UnspecifiedCorresponding) {
-                        // An end with this one double bond, so that the bond is found again from it.
-                        const vrBond* bond = copy.mol.GetBond(b);
-                        for (const int a : {bond->GetAtom1(), bond->GetAtom2()})
-                            if (centre < 0 && DoubleBondsAt(copy, a) == 1)
-                                centre = a;
-                    }
-                }
-            }
-            holdAt(d, centre);
-        }
+        for (const StereoObj& d : stereo)
+            holdAt(d, nomOwnWordTarget(*word, d));
         stereo = rest;
         return;
+    }
+    // Several bare R and S before a group word ("methyl (R,S)-2,3-dihydroxybutyl hydrogen
+    // phosphate") stand in the order of the word's locants: each takes the open centre of its
+    // place. Given one by one, the first went to the centre the ranking meets first.
+    std::vector<size_t> bare;
+    for (size_t i = 0; i < stereo.size(); ++i)
+        if ((stereo[i].kind == StereoObj::kR || stereo[i].kind == StereoObj::kS) && stereo[i].locant.empty() &&
+            stereo[i].atom1 < 0)
+            bare.push_back(i);
+    if (bare.size() >= 2) {
+        LigandNode copy(*word);
+        copy.Dekek();
+        auto cip = Perceive(copy, true);
+        std::vector<std::pair<int, std::string>> open;
+        for (const auto& [locant, atom] : word->locants) {
+            const bool numbered = !locant.empty() && IsDigitChar(locant[0]) && IsInteger(locant);
+            if (numbered && atom >= 0 && atom < copy.NumAtoms() && !HasAtomCode(copy, atom) &&
+                (cip->GetAtomStereo(atom, true) != vrCIPAtomTypes::None || NomBecomesCentreOnceAttached(copy, atom)))
+                open.emplace_back(std::stoi(locant), locant);
+        }
+        std::sort(open.begin(), open.end());
+        if (open.size() == bare.size())
+            for (size_t k = 0; k < bare.size(); ++k)
+                stereo[bare[k]].locant = open[k].second;
     }
     for (const StereoObj& d : stereo) {
         bool held = false;
