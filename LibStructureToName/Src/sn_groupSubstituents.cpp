@@ -6140,7 +6140,12 @@ bool SNNamedObjectSubstituent::NameGroupForm()
             std::string groupWord;
             if (!LinkedGroupWord(this, mol, ylidene, n1, groupWord))
                 return false;
-            return take(SNCiteLinkBondStereo(*this, SNFindBond(mol, n1, ylidene)) + "2-" + groupWord + ending);
+            // Where the ylidene groups cite their links, the group's word cites the C=N alone
+            // ("2-((E)-benzylidene)hydrazine-1-carboxamido").
+            const std::string front = SNYlideneLinkCitations::Active()
+                ? std::string()
+                : SNCiteLinkBondStereo(*this, SNFindBond(mol, n1, ylidene));
+            return take(front + "2-" + groupWord + ending);
         }
         if (acyl >= 0 && hydrogens == 1 && ElementOf(mol, acyl) == 6 && HasDoubleOxygen(mol, acyl) &&
             IsAcylCarbonOfAmide(mol, acyl, at)) {

@@ -1378,13 +1378,32 @@ std::string SNNamedObject::GetStereoMarkers()
         }
         cited.push_back({locant, true, GetBondStereoString(code)});
     }
+    // The units of a multiplied parent cite their groups once, in the one unit's word: so the
+    // alike C=N of every other unit, alike with its geometry, is cited by this word too.
+    const vrMolecule& whole = outermost.GetMolecule();
+    const vrSymmetry* units = outermost.GetParentBaseChain().GetDuplicateChains().empty()
+        ? nullptr
+        : whole.GetSymmetry(vrEquivalence::kUnspecifiedDbd | vrEquivalence::kAtomStereo | vrEquivalence::kBondStereo,
+                            0);
     for (const auto& [atom, code] : offChainLinks) {
         cited.push_back({bondLocants || atomLocants ? locantOf(atom) : SNLocant(), true, GetBondStereoString(code)});
         const int outer = SNOutermostNumber(*this, atom, false);
-        for (int k = 0; k < vrNatch(outermost.GetMolecule(), outer); ++k) {
-            const int b = vrBatch(outermost.GetMolecule(), outer, k);
-            if (SNBondOrder(outermost.GetMolecule(), b) == 2)
-                outermost.m_citedStereoBonds.SetMem(b);
+        for (int k = 0; k < vrNatch(whole, outer); ++k) {
+            const int b = vrBatch(whole, outer, k);
+            if (SNBondOrder(whole, b) != 2)
+                continue;
+            outermost.m_citedStereoBonds.SetMem(b);
+            const int far = vrAatch(whole, outer, k);
+            for (int o = 0; units && o < whole.GetNB(); ++o) {
+                const vrBond* bond = whole.GetBond(o);
+                const int one = bond->GetAtom1(), two = bond->GetAtom2();
+                if (o != b && SNBondOrder(whole, o) == 2 && cip.GetBondStereo(o, true) == code &&
+                    ((units->AtomsOrbitNumber(one) == units->AtomsOrbitNumber(outer) &&
+                      units->AtomsOrbitNumber(two) == units->AtomsOrbitNumber(far)) ||
+                     (units->AtomsOrbitNumber(two) == units->AtomsOrbitNumber(outer) &&
+                      units->AtomsOrbitNumber(one) == units->AtomsOrbitNumber(far))))
+                    outermost.m_citedStereoBonds.SetMem(o);
+            }
         }
     }
     record();
