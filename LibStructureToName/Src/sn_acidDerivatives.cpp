@@ -1041,6 +1041,32 @@ std::string StripStereoDescriptorsOfPrefix(std::string text)
     return text;
 }
 
+// The acid words of an anhydride's two halves, each named from its half's copy with the half's
+// stereo aligned to the molecule's; with `flatWords` also each half drawn flat, and neither word
+// may be of several words (it would be enclosed, its marker with it). False where a half fails.
+bool HalfAcidWords(const vrMolecule& mol, const std::vector<Acyl>& acyls, std::array<std::string, 2>& words,
+                   std::array<std::string, 2>* flatWords)
+{
+    for (size_t i = 0; i < 2; ++i) {
+        vrSet barrier;
+        barrier.SetMem(acyls[1 - i].carbon);
+        const vrSet half = Reach(mol, acyls[i].carbon, barrier);
+        std::vector<int> molToCopy;
+        const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, half, {}, &molToCopy);
+        if (flatWords)
+            (*flatWords)[i] = AcidWordOrNone(*SNWithoutStereo(*copy), Kind::Anhydride);
+        const SNStereoCopies free(nullptr);
+        if ((flatWords && (*flatWords)[i].empty()) || !SNAlignCopyStereo(mol, *copy, molToCopy, &half))
+            return false;
+        words[i] = AcidWordOrNone(*copy, Kind::Anhydride);
+        if (words[i].empty())
+            return false;
+        if (flatWords && (words[i].find(' ') != std::string::npos || (*flatWords)[i].find(' ') != std::string::npos))
+            return false;
+    }
+    return true;
+}
+
 // The anhydride of one acid whose halves carry alike descriptors, named once for both
 // ("(<i>E</i>)-but-2-enoic anhydride"): each half's acid copy must keep its own stereo elements,
 // aligned to the molecule's, and the two words be the same. Halves that differ only by their
@@ -1050,19 +1076,8 @@ bool AlikeStereoAnhydrideName(const vrMolecule& mol, const std::vector<Acyl>& ac
     if (vrPath_AA(mol, acyls[0].carbon, vrSet()).Count() != mol.GetNA())
         return false;
     std::array<std::string, 2> words;
-    for (size_t i = 0; i < 2; ++i) {
-        vrSet barrier;
-        barrier.SetMem(acyls[1 - i].carbon);
-        const vrSet half = Reach(mol, acyls[i].carbon, barrier);
-        std::vector<int> molToCopy;
-        const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, half, {}, &molToCopy);
-        const SNStereoCopies free(nullptr);
-        if (!SNAlignCopyStereo(mol, *copy, molToCopy, &half))
-            return false;
-        words[i] = AcidWordOrNone(*copy, Kind::Anhydride);
-        if (words[i].empty())
-            return false;
-    }
+    if (!HalfAcidWords(mol, acyls, words, nullptr))
+        return false;
     // Halves of two acids are a mixed anhydride, each acid's word citing its own descriptors,
     // in the order of the words drawn flat ("(<i>S</i>)-2-methoxypropanoic (<i>S</i>)-2-
     // methylbutanoic anhydride"); the reader gives each word its descriptors.
@@ -1085,9 +1100,7 @@ bool AlikeStereoAnhydrideName(const vrMolecule& mol, const std::vector<Acyl>& ac
     // The reader gives a centre's descriptor to one half only; double bonds it gives to both.
     for (const char* centre : {"<i>R</i>", "<i>S</i>", "<i>r</i>", "<i>s</i>"})
         if (words[0].find(centre) != std::string::npos || words[1].find(centre) != std::string::npos)
-            ThrowSNUnsupported(StripStereoDescriptorsOfPrefix(words[0]) == StripStereoDescriptorsOfPrefix(words[1])
-                                   ? "an anhydride of one acid with stereocentres in its halves"
-                                   : "a mixed anhydride with stereocentres in both acids");
+            ThrowSNUnsupported("an anhydride of one acid with stereocentres in its halves");
     if (words[0] != words[1]) {
         // Halves that differ by their double bonds' descriptors alone make a mixed anhydride,
         // its two acid words in alphanumerical order ("(<i>E</i>)-but-2-enoic (<i>Z</i>)-but-2-enoic
@@ -1119,21 +1132,8 @@ bool MixedStereoAnhydrideName(const vrMolecule& mol, const std::vector<Acyl>& ac
     if (vrPath_AA(mol, acyls[0].carbon, vrSet()).Count() != mol.GetNA())
         return false;
     std::array<std::string, 2> words, flatWords;
-    for (size_t i = 0; i < 2; ++i) {
-        vrSet barrier;
-        barrier.SetMem(acyls[1 - i].carbon);
-        const vrSet half = Reach(mol, acyls[i].carbon, barrier);
-        std::vector<int> molToCopy;
-        const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, half, {}, &molToCopy);
-        flatWords[i] = AcidWordOrNone(*SNWithoutStereo(*copy), Kind::Anhydride);
-        const SNStereoCopies free(nullptr);
-        if (flatWords[i].empty() || !SNAlignCopyStereo(mol, *copy, molToCopy, &half))
-            return false;
-        words[i] = AcidWordOrNone(*copy, Kind::Anhydride);
-        // A word of several words would be enclosed, its marker with it.
-        if (words[i].empty() || words[i].find(' ') != std::string::npos || flatWords[i].find(' ') != std::string::npos)
-            return false;
-    }
+    if (!HalfAcidWords(mol, acyls, words, &flatWords))
+        return false;
     if (flatWords[0] == flatWords[1])
         return false;
     // The flat molecule's own anhydride name fixes the order of the two acids.
