@@ -1321,4 +1321,20 @@ TEST_F(NameReadingRoad, StructuresOpenedFromALineAreNamedAsGivenAfterSaveAndOpen
     alertsBefore = compat::ShownAlerts().size();
 }
 
+// Names the namer writes that the dialog once could not read: a bonding number folded into the
+// parent while its groups are examined (the reader crashed on it), an unlocated hydro count
+// beside a carbonyl on the ring nitrogen, a large cycloalkyloxy group and a carbonothioyl ester
+// word; the last two are named again as they were typed.
+TEST_F(NameReadingRoad, NamesOfBondingNumbersHydroCarbonylsAndCarbonothioylWordsBecomeTheirStructures)
+{
+    const Row rows[] = {
+        {"3-(3-nitro-5-oxo-10H-5lambda4-phenothiazine-10-carbonyl)-1H-isochromen-1-one", 31,
+         "Chemical Formula: C22H12N2O6S"},
+        {"(cyclododecyloxy)benzene", 19, "Chemical Formula: C18H28O"},
+    };
+    ExpectStructures(std::begin(rows), std::end(rows));
+    ExpectNamedAgain("octahydro-1H-isoindole-2-carbonyl chloride", 12);
+    ExpectNamedAgain("(methylsulfanyl)carbonothioyl acetate", 8);
+}
+
 }  // namespace namereadingroad
