@@ -530,6 +530,9 @@ bool SNNameNSubstitutedDiamine(const vrMolecule& prepared, std::string& name);
 // free acid with a carbon group on phosphorus or boron ("phenylphosphonic acid"); false when the
 // molecule holds no such acid. Throws 9999 when other groups stand in it.
 bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name);
+// The descriptor of a phosphorus centre named under the stereo guard where the molecule has
+// further stereo elements, "(<i>R</i>)-", cited before the acid word; empty otherwise.
+std::string SNPhosphorusCentreMarker(SNNamedObject& root, const vrMolecule& mol, int atom);
 // The name the full assembly gives a whole molecule whose most senior group the acid pass files
 // as a carbon acid, ester or pseudohalide of `kind` (the acid words on a parent without atoms);
 // empty where the pass files another kind first. The unsupported-group check runs on `prefixes`

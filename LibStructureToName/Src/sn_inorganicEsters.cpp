@@ -1105,7 +1105,6 @@ bool NameThiophosphateOrTriamideWords(const vrMolecule& mol, int centre, int cha
 // The acid's word counts every sulfur on the centre; the locants of the ester groups tell which
 // chalcogens bear them, so the doubly bonded one is the chalcogen left. False where the molecule
 // is not of that form.
-std::string PhosphorusCentreMarker(SNNamedObject& root, const vrMolecule& mol, int atom);
 
 bool NamePhosphorusThioAcidSEster(const vrMolecule& mol, std::string& name)
 {
@@ -1259,7 +1258,7 @@ bool NamePhosphorusThioAcidSEster(const vrMolecule& mol, std::string& name)
         text += (text.empty() ? "" : " ") + locants + "-" + cited;
     }
     static const char* const thio[] = {"", "thio", "dithio", "trithio", "tetrathio"};
-    const std::string acidStem = PhosphorusCentreMarker(root, mol, centre) + amide + onCentreWord +
+    const std::string acidStem = SNPhosphorusCentreMarker(root, mol, centre) + amide + onCentreWord +
         (nitrogen >= 0   ? "phosphoramido"
              : phosphono ? "phosphono"
                          : "phosphoro") +
@@ -2238,12 +2237,9 @@ std::string SNCitedGroupWords(const std::vector<std::pair<std::string, bool>>& g
     return text;
 }
 
-namespace {
-
-// The descriptor of a phosphorus centre named under the stereo guard where the molecule has
-// further stereo elements, "(<i>R</i>)-"; empty otherwise. A centre whose R or S is not known
-// (an unset or pseudo-asymmetric one) cannot be cited beside the others.
-std::string PhosphorusCentreMarker(SNNamedObject& root, const vrMolecule& mol, int atom)
+// A centre whose R or S is not known (an unset or pseudo-asymmetric one) cannot be cited beside
+// the others.
+std::string SNPhosphorusCentreMarker(SNNamedObject& root, const vrMolecule& mol, int atom)
 {
     if (SNStereoCopies::Guarded() != &mol || ElementOf(mol, atom) != 15)
         return {};
@@ -2267,8 +2263,6 @@ std::string PhosphorusCentreMarker(SNNamedObject& root, const vrMolecule& mol, i
         ThrowSNUnsupported(kPhosphorusCentreUncited);
     return "(" + GetAtomStereoString(code) + ")-";
 }
-
-}  // namespace
 
 namespace {
 
@@ -3565,7 +3559,7 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
     // A stereogenic phosphorus beside other stereo elements: its descriptor stands before the acid
     // part, the groups' words citing their own ("ethyl (R)-[(S)-...methyl](phenyl)phosphinate").
     // Alone it is cited in front of the whole name by the general road.
-    const std::string marker = PhosphorusCentreMarker(root, mol, centre.atom);
+    const std::string marker = SNPhosphorusCentreMarker(root, mol, centre.atom);
     const int e = ElementOf(mol, centre.atom);
     bool lower = false;
     const size_t carbons = (centre.carbon >= 0 ? 1 : 0) + centre.moreCarbons.size();

@@ -1,7 +1,9 @@
 // Pentavalent phosphorus centres that the ester roads leave, named by functional class around
-// their one phosphorus atom: the diamides, amide esters and dichlorides of a phosphonic acid
+// their one phosphorus atom: the diamides, amide esters and dihalides of a phosphonic acid
 // ("N,N'-diethyl-P-phenylphosphonic diamide", "ethyl P-phenylphosphonamidate", "phenylphosphonic
-// dichloride"), the dichlorides of phosphoramidic and phosphoramidothioic acid
+// dichloride"), phosphinic halides, phosphonohalidic acids and their esters ("propan-2-yl
+// methylphosphonofluoridate"), the esters of phosphoramidohalidic acids, the dichlorides of
+// phosphoramidic and phosphoramidothioic acid
 // ("N-heptylphosphoramidothioic dichloride") and the diester acids of phosphorodithioic acid
 // ("O,O-diethyl S-hydrogen phosphorodithioate"); a phosphoryl centre on ring nitrogens takes them as
 // prefixes ("butyl bis(morpholin-4-yl)phosphinate").
@@ -46,7 +48,8 @@ struct PhosphorusArms {
     int centre = -1;
     int chalcogen = 0;  // the doubly bonded O or S
     std::vector<int> amino;  // amide nitrogens: NH2, NHR, NR2 with open-chain carbon groups
-    std::vector<int> chlorides;
+    std::vector<int> halides;  // F, Cl or Br, all of one element
+    std::vector<int> hydroxy;  // the acid's OH
     std::vector<int> esterOxygens;  // O bonded to one carbon beyond
     std::vector<int> thiols;  // SH
     std::vector<int> carbons;  // carbon groups on the centre
@@ -75,8 +78,11 @@ bool ReadPhosphorusArms(const vrMolecule& mol, int p, PhosphorusArms& arms)
         else if (order == 1 && ex == 7 && vrIsAtomInRing(mol, x) && vrValence(mol, x) == 3 &&
                  HydrogenCount(mol, x) == 0 && heavy == 3)
             arms.ringNitrogens.push_back(x);
-        else if (order == 1 && ex == 17 && heavy == 1)
-            arms.chlorides.push_back(x);
+        else if (order == 1 && (ex == 9 || ex == 17 || ex == 35) && heavy == 1 &&
+                 (arms.halides.empty() || ElementOf(mol, arms.halides[0]) == ex))
+            arms.halides.push_back(x);
+        else if (order == 1 && ex == 8 && heavy == 1 && HydrogenCount(mol, x) == 1)
+            arms.hydroxy.push_back(x);
         else if (order == 1 && ex == 16 && heavy == 1 && HydrogenCount(mol, x) == 1)
             arms.thiols.push_back(x);
         else if (order == 1 && ex == 8 && heavy == 2 && !vrIsAtomInRing(mol, x))
@@ -239,7 +245,9 @@ std::string CiteLetterPrefixes(const std::vector<LetterPrefix>& prefixes)
                                                   : GetMultiplicityPrefix(count, false) + word;
         if (!text.empty() && !cited.empty())
             text += "-";
-        text += cited.empty() ? (count == 1 && enclose && !text.empty() ? EnclosedPhosphorusWord(word) : multiplied)
+        // Without a locant a compound prefix is enclosed even when first, so that its own locants
+        // are not read as the acid's ("(2-chloroethyl)phosphonic dichloride").
+        text += cited.empty() ? (count == 1 && enclose ? EnclosedPhosphorusWord(word) : multiplied)
                               : cited + "-" + multiplied;
     }
     return text;
@@ -438,15 +446,28 @@ bool SNNamePhosphorusAmideOrThioAcid(const vrMolecule& prepared, std::string& na
     const bool amidate = arms.chalcogen == 8 && carbons == 1 && amides == 1 && esters == 1;
     // Phosphinic amides: two carbon groups and one amide nitrogen.
     const bool phosphinicAmide = arms.chalcogen == 8 && carbons == 2 && amides == 1 && esters == 0;
-    const bool phosphonicDichloride = arms.chalcogen == 8 && carbons == 1 && arms.chlorides.size() == 2;
+    const size_t halides = arms.halides.size(), hydroxy = arms.hydroxy.size();
+    const int halogen = halides > 0 ? ElementOf(mol, arms.halides[0]) : 0;
+    const bool phosphonicDihalide = arms.chalcogen == 8 && carbons == 1 && halides == 2;
+    // Phosphinic halides: two carbon groups and one halogen ("diphenylphosphinic chloride").
+    const bool phosphinicHalide = arms.chalcogen == 8 && carbons == 2 && halides == 1;
     // The dichlorides of phosphoramidic and phosphoramidothioic acid.
-    const bool amidicDichloride = carbons == 0 && amides == 1 && arms.chlorides.size() == 2;
+    const bool amidicDichloride = carbons == 0 && amides == 1 && halides == 2 && halogen == 17;
+    // One halogen in place of an oxygen of phosphonic acid, beside its ester group or its acid
+    // hydrogen: phosphonohalidic acid ("propan-2-yl methylphosphonofluoridate", "methylphosphono-
+    // chloridic acid"); beside an amide nitrogen and an ester group, phosphoramidohalidic acid's
+    // ester ("methyl N,N-diethylphosphoramidofluoridate").
+    const bool phosphonoHalidate = arms.chalcogen == 8 && carbons == 1 && halides == 1 && esters + hydroxy == 1;
+    const bool amidoHalidate = arms.chalcogen == 8 && carbons == 0 && amides == 1 && halides == 1 && esters == 1;
     // Phosphorodithioic acid O,O-diesters.
     const bool dithioAcid = arms.chalcogen == 16 && arms.thiols.size() == 1 && esters == 2;
     // The esters of phosphorodiamidic acid: two amide nitrogens and one ester group.
     const bool diamidate = arms.chalcogen == 8 && carbons == 0 && amides == 2 && esters == 1;
-    if (!diamide && !amidate && !phosphinicAmide && !phosphonicDichloride && !amidicDichloride && !dithioAcid &&
-        !diamidate)
+    if (!diamide && !amidate && !phosphinicAmide && !phosphonicDihalide && !phosphinicHalide && !amidicDichloride &&
+        !phosphonoHalidate && !amidoHalidate && !dithioAcid && !diamidate)
+        return false;
+    // Only these forms leave an acid hydrogen to the name.
+    if (hydroxy > 0 && !phosphonoHalidate)
         return false;
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
         vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
@@ -536,8 +557,28 @@ bool SNNamePhosphorusAmideOrThioAcid(const vrMolecule& prepared, std::string& na
         name = cited + "phosphinic amide";
         return true;
     }
-    if (phosphonicDichloride) {
-        name = cited + "phosphonic dichloride";
+    const std::string halideWord = halogen != 0 ? GetHalogenFunctionalClassName(halogen) : std::string();
+    if (phosphonicDihalide) {
+        name = cited + "phosphonic di" + halideWord;
+        return true;
+    }
+    // Two unlike carbon groups are told apart by enclosing the second ("methyl(phenyl)phosphinic
+    // chloride").
+    // A stereogenic centre beside other stereo elements: its descriptor before the acid word.
+    const std::string marker = SNPhosphorusCentreMarker(root, mol, p);
+    if (phosphinicHalide) {
+        name = marker + CitePhosphorusRingPrefixes(prefixes) + "phosphinic " + halideWord;
+        return true;
+    }
+    // The halide's infix is its class word's stem ("fluorid").
+    if (phosphonoHalidate || amidoHalidate) {
+        const std::string infix = halideWord.substr(0, halideWord.size() - 1);
+        if (amidoHalidate) {
+            name = esterWords[0].first + " " + marker + cited + "phosphoramido" + infix + "ate";
+            return true;
+        }
+        const std::string stem = marker + cited + "phosphono" + infix;
+        name = hydroxy > 0 ? stem + "ic acid" : esterWords[0].first + " " + stem + "ate";
         return true;
     }
     if (amidicDichloride) {

@@ -138,6 +138,36 @@ TEST_F(SNLambdaNamesTest, PhosphorusAmidesChloridesAndDithioAcidsTakeFunctionalC
             << smiles;
 }
 
+TEST_F(SNLambdaNamesTest, PhosphonicAndPhosphinicHalidesTakeTheirHalogenWords)
+{
+    const snkit::NameCase cases[] = {
+        // Every halogen of a dihalide, not chlorine alone; a compound group is enclosed.
+        {"CP(=O)(F)F", "methylphosphonic difluoride"},
+        {"BrP(Br)(=O)CCC", "propylphosphonic dibromide"},
+        {"ClCCP(=O)(Cl)Cl", "(2-chloroethyl)phosphonic dichloride"},
+        {"CP(C)(=O)F", "dimethylphosphinic fluoride"},
+        {"CP(=O)(Cl)c1ccccc1", "methyl(phenyl)phosphinic chloride"},
+        // One halogen beside an ester group or the acid hydrogen: phosphonohalidic acid.
+        {"CC(C)OP(C)(=O)F", "isopropyl methylphosphonofluoridate"},
+        {"CP(=O)(O)Cl", "methylphosphonochloridic acid"},
+        {"CCOP(=O)(Br)c1ccccc1", "ethyl phenylphosphonobromidate"},
+        // Beside an amide nitrogen, phosphoramidohalidic acid.
+        {"CCN(CC)P(=O)(F)OC", "methyl <i>N</i>,<i>N</i>-diethylphosphoramidofluoridate"},
+        {"COP(N)(=O)Cl", "methyl phosphoramidochloridate"},
+        // The stereogenic phosphorus beside another centre cites its descriptor before its acid word.
+        {"C[P@@](=O)(F)OC[C@@H](C)CC", "(<i>S</i>)-2-methylbutyl (<i>S</i>)-methylphosphonofluoridate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CP(=O)(F)F", "BrP(Br)(=O)CCC", "ClCCP(=O)(Cl)Cl", "CP(C)(=O)F", "CP(=O)(Cl)c1ccccc1",
+                    "CC(C)OP(C)(=O)F", "CP(=O)(O)Cl", "CCOP(=O)(Br)c1ccccc1", "CCN(CC)P(=O)(F)OC", "COP(N)(=O)Cl",
+                    "C[P@@](=O)(F)OC[C@@H](C)CC", "C[P@](=O)(F)OC(C)C(C)(C)C"});
+    // Unlike halogens, and a free acid beside an amide nitrogen, have no word here yet.
+    for (const char* smiles : {"CP(=O)(F)Cl", "CP(=O)(O)N"})
+        EXPECT_EQ(Name(smiles),
+                  snkit::Failure("Naming atoms in non-standard valence states is not yet supported; too complex"))
+            << smiles;
+}
+
 // A pentavalent phosphorus that no road names says what stops it where its arms tell: a peroxy or
 // hypohalite arm, or six halogens on an uncharged centre (a hexahalide anion drawn without its
 // charge, kept refused as the drawing it is).
