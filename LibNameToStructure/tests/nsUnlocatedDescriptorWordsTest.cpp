@@ -45,4 +45,18 @@ TEST_F(UnlocatedDescriptorWordsTest, ALetterListBeforeALaterGroupWordIsThatWords
     Check(std::begin(cases), std::end(cases));
 }
 
+// An ylidene group's bare E or Z is its own bond's where a C=N inside the group stays alike once
+// the group is bound ("cyclohexylideneamino"): held for that bond, the letter was discarded and
+// the ylidene bond left open.
+TEST_F(UnlocatedDescriptorWordsTest, AnYlideneLetterSkipsABondThatStaysAlike)
+{
+    const Case cases[] = {
+        {"N-((E)-4-((cyclohexylideneamino)oxy)benzylidene)methanamine", "C/N=C/c1ccc(ON=C2CCCCC2)cc1"},
+        {"N'-((Z)-4-(propan-2-ylideneamino)benzylidene)acetohydrazide", "CC(=O)N/N=C\\c1ccc(N=C(C)C)cc1"},
+        // A bond of the group ranked once the group is bound still takes the letter.
+        {"N-((E)-2-methyl-3-phenylprop-2-en-1-ylidene)methanamine", "CN=C/C(C)=C/c1ccccc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

@@ -3468,7 +3468,9 @@ bool NameSulfurSubstitutedIsothiourea(const vrMolecule& mol, std::string& name)
         return true;
     }
     std::map<int, int> locant{{sulfur, 2}};
-    const int first = FirstNitrogen({imino, amino}, prefixes);
+    // On a tie the amino nitrogen is 1 and the imino nitrogen 3, the numbering our reader gives
+    // isothiourea: a C=N descriptor at "1" named a single bond there.
+    const int first = FirstNitrogen({amino, imino}, prefixes);
     locant[first] = 1;
     locant[first == imino ? amino : imino] = 3;
     std::map<std::pair<std::string, std::string>, std::vector<std::string>> cited;

@@ -65,6 +65,16 @@ TEST_F(SNDrugUreasTest, AnIsothioureaWhoseLocantsWouldNotTellTheIminoNitrogenIsA
     ExpectReadBack({"CSC(=N)NN=Cc1ccccc1", "CSC(N)=NN=Cc1ccccc1", "CSC(=N)Nc1ccccc1", "CSC(=Nc1ccccc1)N",
                     "S(Cc1ncccc1)C(=Nc2ccccc2)NC", "S(C)C(=NC#N)NC1CCCCNC1=O", "Clc1cc(c(cc1)C)NC(=S)NC(=N)SC",
                     "FC(F)(F)c1c(cccc1)CSC(=NC#N)NC(C)C"});
+    // Alike groups on both nitrogens: the amino nitrogen is 1 and the imino nitrogen 3, so the
+    // C=N descriptor beside other stereo elements names the double bond ("(1E)" named N1, which
+    // our reader holds singly bonded, and the name was not read).
+    const snkit::NameCase located[] = {
+        {"C/N=C(\\NC)S[C@@H]1CCC[C@H]1C",
+         "(3<i>E</i>)-1,3-dimethyl-2-((1<i>R</i>,2<i>R</i>)-2-methylcyclopentyl)isothiourea"},
+        {"C/N=C(/NC)S[C@@H]1CCC[C@H]1C",
+         "(3<i>Z</i>)-1,3-dimethyl-2-((1<i>R</i>,2<i>R</i>)-2-methylcyclopentyl)isothiourea"},
+    };
+    ExpectNamesReadBack(located);
 }
 
 TEST_F(SNDrugUreasTest, SulfonylAndAcylaminoGroupsOnAnIsothioureasNitrogensArePrefixesOfTheSEster)

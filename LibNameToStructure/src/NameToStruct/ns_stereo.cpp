@@ -806,9 +806,32 @@ bool HoldForOwnYlideneBond(const StereoObj& d, LigandNode* t, CIP& cip, bool onT
     if (onToken || !d.locant.empty() || d.atom1 >= 0 || t->attachOut.empty() || t->FirstAttachOutOrder() != 2)
         return false;
     const vrSet small = SmallRingBonds(*t);
+    // The group as it will be once attached, a probe in the parent's place: a bond whose ends stay
+    // alike then ("cyclohexylideneamino" inside a benzylidene group) is no stereo unit, and the
+    // descriptor is the ylidene bond's own.
+    std::unique_ptr<vrMolecule> attachedMol;
+    std::unique_ptr<CIP> attachedCip;
+    auto staysAlike = [&](int b) {
+        if (!attachedCip) {
+            const int out = t->attachOut.front().first;
+            if (out < 0 || out >= t->NumAtoms())
+                return false;
+            attachedMol = std::make_unique<vrMolecule>(t->mol);
+            vrMolecule& attached = *attachedMol;
+            const int probe = attached.AddAtom(vrMolecule::MakeAtom(6, 0, 0, 0));
+            attached.AddBond(vrMolecule::MakeBond(out, probe, vrBondCodes::Double));
+            const int far = attached.AddAtom(vrMolecule::MakeAtom(53, 0, 0, 0));
+            attached.AddBond(vrMolecule::MakeBond(probe, far, vrBondCodes::Single));
+            attached.Modified();
+            attachedCip = std::make_unique<CIP>(attached, CIP::kUnspecifiedToo, true, true, true);
+        }
+        const int code = attachedCip->GetBondStereo(b, true);
+        return code == vrCIPBondTypes::None || code == vrCIPBondTypes::Undetermined;
+    };
     int end = -1;
     for (int b = 0; b < t->mol.GetNB(); ++b) {
-        if (t->BondOrder(b) != 2 || small.IsMem(b) || cip.GetBondStereo(b, true) != vrCIPBondTypes::Undetermined)
+        if (t->BondOrder(b) != 2 || small.IsMem(b) || cip.GetBondStereo(b, true) != vrCIPBondTypes::Undetermined ||
+            staysAlike(b))
             continue;
         const vrBond* bond = t->mol.GetBond(b);
         int a = -1;
