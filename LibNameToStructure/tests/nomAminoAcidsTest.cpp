@@ -112,6 +112,28 @@ TEST_F(AminoAcidsTest, ResiduesJoinTheNitrogenOfTheAminoAcidAfterThem)
     Check(std::begin(cases), std::end(cases));
 }
 
+// A number in front of an aminoacyl word is the parent's locant, even where it also numbers the
+// residue's alpha atom or acid ("2", "1" of glycine): it was taken for the residue's own acid and
+// the group went to the first free atom of the parent (C1, N10), another compound.
+TEST_F(AminoAcidsTest, ANumberInFrontOfAnAminoacylWordIsTheParentsLocant)
+{
+    const Case cases[] = {
+        {"2-glycyl-1,2,3,4-tetrahydroisoquinoline", "NCC(=O)N1CCc2ccccc2C1"},
+        {"2-glycyl-1,4,5,10-tetrahydroazepino[3,4-b]indol-3(2H)-one", "NCC(=O)N1Cc2[nH]c3ccccc3c2CCC1=O"},
+        {"2-glycyl-2,3,4,9-tetrahydro-1H-pyrido[3,4-b]indole", "NCC(=O)N1CCc2c([nH]c3ccccc23)C1"},
+        {"1-glycyl-3,4-dihydroquinoxalin-2(1H)-one", "NCC(=O)N1C(=O)CNc2ccccc21"},
+        {"4-glycyl-3,4-dihydroquinoxalin-2(1H)-one", "NCC(=O)N1CC(=O)Nc2ccccc21"},
+        // With a configuration word between, bracketed or not; none is the L form.
+        {"2-L-alanyl-1,2,3,4-tetrahydroisoquinoline", "C[C@H](N)C(=O)N1CCc2ccccc2C1"},
+        {"2-(DL-alanyl)-1,2,3,4-tetrahydroisoquinoline", "CC(N)C(=O)N1CCc2ccccc2C1"},
+        {"2-alanyl-1,2,3,4-tetrahydroisoquinoline", "C[C@H](N)C(=O)N1CCc2ccccc2C1"},
+        // A Greek letter still names the residue's acid.
+        {"1-(L-gamma-glutamyl)piperidine-4-carboxylic acid", "N[C@@H](CCC(=O)N1CCC(CC1)C(=O)O)C(=O)O"},
+        {"1-(D-beta-aspartyl)piperidine-4-carboxylic acid", "N[C@H](CC(=O)N1CCC(CC1)C(=O)O)C(=O)O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 // A group with the nitrogen locant in front of the first residue is on that residue's amino
 // nitrogen: it was put on the next residue's, which the residue itself takes (a tertiary amide).
 TEST_F(AminoAcidsTest, AGroupOnTheFirstResiduesNitrogenStaysOnIt)

@@ -336,9 +336,12 @@ LigandNode* FixOneAminoAcid(Segment& list, LigandNode* t)
 
     if (acyl) {
         // The acyl group: the acid named by a locant in front, else the alpha acid, loses its
-        // hydroxy and takes the free valence.
+        // hydroxy and takes the free valence. The residue's own acids are named by Greek letters
+        // ("gamma-glutamyl"); a number in front is the parent's locant ("2-glycyl-1,2,3,4-
+        // tetrahydroisoquinoline"), even where it also numbers the residue's acid or alpha atom.
         LigandNode* l = Segment::CheckPrevOrdinal(t, *t, 0, false);
-        int o = l ? AcidAt(*t, AtomOf(*t, l->name)) : -1;
+        const bool parentLocant = l && l->BeginsWithDigit();
+        int o = l && !parentLocant ? AcidAt(*t, AtomOf(*t, l->name)) : -1;
         if (l && o != -1) {
             const int w = HydroxyOf(*t, o);
             if (w == -1)
