@@ -123,8 +123,11 @@ TEST_F(AminoAcidsTest, ANumberInFrontOfAnAminoacylWordIsTheParentsLocant)
         {"2-glycyl-2,3,4,9-tetrahydro-1H-pyrido[3,4-b]indole", "NCC(=O)N1CCc2c([nH]c3ccccc23)C1"},
         {"1-glycyl-3,4-dihydroquinoxalin-2(1H)-one", "NCC(=O)N1C(=O)CNc2ccccc21"},
         {"4-glycyl-3,4-dihydroquinoxalin-2(1H)-one", "NCC(=O)N1CC(=O)Nc2ccccc21"},
+        {"2-glycyl-2,8-diazaspiro[4.5]decane", "NCC(=O)N1CCC2(CCNCC2)C1"},
+        {"4-(2-glycylhydrazinyl)benzoic acid", "NCC(=O)NNc1ccc(C(=O)O)cc1"},
         // With a configuration word between, bracketed or not; none is the L form.
         {"2-L-alanyl-1,2,3,4-tetrahydroisoquinoline", "C[C@H](N)C(=O)N1CCc2ccccc2C1"},
+        {"2-D-prolyl-1,2,3,4-tetrahydroisoquinoline", "O=C([C@H]1CCCN1)N1CCc2ccccc2C1"},
         {"2-(DL-alanyl)-1,2,3,4-tetrahydroisoquinoline", "CC(N)C(=O)N1CCc2ccccc2C1"},
         {"2-alanyl-1,2,3,4-tetrahydroisoquinoline", "C[C@H](N)C(=O)N1CCc2ccccc2C1"},
         // A Greek letter still names the residue's acid.
