@@ -112,10 +112,11 @@ TEST_F(AminoAcidsTest, ResiduesJoinTheNitrogenOfTheAminoAcidAfterThem)
     Check(std::begin(cases), std::end(cases));
 }
 
-// A number in front of an aminoacyl word is the parent's locant, even where it also numbers the
-// residue's alpha atom or acid ("2", "1" of glycine): it was taken for the residue's own acid and
-// the group went to the first free atom of the parent (C1, N10), another compound.
-TEST_F(AminoAcidsTest, ANumberInFrontOfAnAminoacylWordIsTheParentsLocant)
+// A number or an element's letter in front of an aminoacyl word is the parent's locant, even where
+// it also names the residue's alpha atom or acid ("2", "1", "O" of glycine): it was taken for the
+// residue's own acid and the group went to the first free atom of the parent (C1, N10, the amino
+// nitrogen of "O-glycyl-L-serine"), another compound.
+TEST_F(AminoAcidsTest, ANumberOrLetterInFrontOfAnAminoacylWordIsTheParentsLocant)
 {
     const Case cases[] = {
         {"2-glycyl-1,2,3,4-tetrahydroisoquinoline", "NCC(=O)N1CCc2ccccc2C1"},
@@ -130,6 +131,13 @@ TEST_F(AminoAcidsTest, ANumberInFrontOfAnAminoacylWordIsTheParentsLocant)
         {"2-D-prolyl-1,2,3,4-tetrahydroisoquinoline", "O=C([C@H]1CCCN1)N1CCc2ccccc2C1"},
         {"2-(DL-alanyl)-1,2,3,4-tetrahydroisoquinoline", "CC(N)C(=O)N1CCc2ccccc2C1"},
         {"2-alanyl-1,2,3,4-tetrahydroisoquinoline", "C[C@H](N)C(=O)N1CCc2ccccc2C1"},
+        {"O-glycyl-L-serine", "NCC(=O)OC[C@H](N)C(=O)O"},
+        {"O-glycyl-L-tyrosine", "NCC(=O)Oc1ccc(C[C@H](N)C(=O)O)cc1"},
+        // After a residue word the O group is the last amino acid's too, as on a residue; the
+        // residue takes its nitrogen, not the acyl group's.
+        {"glycyl-O-glycyl-L-serine", "NCC(=O)N[C@@H](COC(=O)CN)C(=O)O"},
+        {"glycyl-O-(L-alanyl)-L-serine", "NCC(=O)N[C@@H](COC(=O)[C@H](C)N)C(=O)O"},
+        {"glycyl-O-methyl-L-serine", "NCC(=O)N[C@@H](COC)C(=O)O"},
         // A Greek letter still names the residue's acid.
         {"1-(L-gamma-glutamyl)piperidine-4-carboxylic acid", "N[C@@H](CCC(=O)N1CCC(CC1)C(=O)O)C(=O)O"},
         {"1-(D-beta-aspartyl)piperidine-4-carboxylic acid", "N[C@H](CC(=O)N1CCC(CC1)C(=O)O)C(=O)O"},
