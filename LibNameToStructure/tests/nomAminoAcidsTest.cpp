@@ -112,6 +112,39 @@ TEST_F(AminoAcidsTest, ResiduesJoinTheNitrogenOfTheAminoAcidAfterThem)
     Check(std::begin(cases), std::end(cases));
 }
 
+// A number or an element's letter in front of an aminoacyl word is the parent's locant, even where
+// it also names the residue's alpha atom or acid ("2", "1", "O" of glycine): it was taken for the
+// residue's own acid and the group went to the first free atom of the parent (C1, N10, the amino
+// nitrogen of "O-glycyl-L-serine"), another compound.
+TEST_F(AminoAcidsTest, ANumberOrLetterInFrontOfAnAminoacylWordIsTheParentsLocant)
+{
+    const Case cases[] = {
+        {"2-glycyl-1,2,3,4-tetrahydroisoquinoline", "NCC(=O)N1CCc2ccccc2C1"},
+        {"2-glycyl-1,4,5,10-tetrahydroazepino[3,4-b]indol-3(2H)-one", "NCC(=O)N1Cc2[nH]c3ccccc3c2CCC1=O"},
+        {"2-glycyl-2,3,4,9-tetrahydro-1H-pyrido[3,4-b]indole", "NCC(=O)N1CCc2c([nH]c3ccccc23)C1"},
+        {"1-glycyl-3,4-dihydroquinoxalin-2(1H)-one", "NCC(=O)N1C(=O)CNc2ccccc21"},
+        {"4-glycyl-3,4-dihydroquinoxalin-2(1H)-one", "NCC(=O)N1CC(=O)Nc2ccccc21"},
+        {"2-glycyl-2,8-diazaspiro[4.5]decane", "NCC(=O)N1CCC2(CCNCC2)C1"},
+        {"4-(2-glycylhydrazinyl)benzoic acid", "NCC(=O)NNc1ccc(C(=O)O)cc1"},
+        // With a configuration word between, bracketed or not; none is the L form.
+        {"2-L-alanyl-1,2,3,4-tetrahydroisoquinoline", "C[C@H](N)C(=O)N1CCc2ccccc2C1"},
+        {"2-D-prolyl-1,2,3,4-tetrahydroisoquinoline", "O=C([C@H]1CCCN1)N1CCc2ccccc2C1"},
+        {"2-(DL-alanyl)-1,2,3,4-tetrahydroisoquinoline", "CC(N)C(=O)N1CCc2ccccc2C1"},
+        {"2-alanyl-1,2,3,4-tetrahydroisoquinoline", "C[C@H](N)C(=O)N1CCc2ccccc2C1"},
+        {"O-glycyl-L-serine", "NCC(=O)OC[C@H](N)C(=O)O"},
+        {"O-glycyl-L-tyrosine", "NCC(=O)Oc1ccc(C[C@H](N)C(=O)O)cc1"},
+        // After a residue word the O group is the last amino acid's too, as on a residue; the
+        // residue takes its nitrogen, not the acyl group's.
+        {"glycyl-O-glycyl-L-serine", "NCC(=O)N[C@@H](COC(=O)CN)C(=O)O"},
+        {"glycyl-O-(L-alanyl)-L-serine", "NCC(=O)N[C@@H](COC(=O)[C@H](C)N)C(=O)O"},
+        {"glycyl-O-methyl-L-serine", "NCC(=O)N[C@@H](COC)C(=O)O"},
+        // A Greek letter still names the residue's acid.
+        {"1-(L-gamma-glutamyl)piperidine-4-carboxylic acid", "N[C@@H](CCC(=O)N1CCC(CC1)C(=O)O)C(=O)O"},
+        {"1-(D-beta-aspartyl)piperidine-4-carboxylic acid", "N[C@H](CC(=O)N1CCC(CC1)C(=O)O)C(=O)O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 // A group with the nitrogen locant in front of the first residue is on that residue's amino
 // nitrogen: it was put on the next residue's, which the residue itself takes (a tertiary amide).
 TEST_F(AminoAcidsTest, AGroupOnTheFirstResiduesNitrogenStaysOnIt)

@@ -97,6 +97,23 @@ TEST_F(SNResidueNamesTest, AcylPrefixesOfAminoAcidsTakeTheirResidueWords)
     ExpectNamesReadBack(cases);
 }
 
+// Glycyl on a numbered ring nitrogen of a partly hydrogenated ring, its locant written straight in
+// front of the word: the reader took the number for glycine's own and put the group on the
+// parent's first free atom (C1, the indole's NH), another compound.
+TEST_F(SNResidueNamesTest, AResidueOnANumberedRingNitrogenReadsBackThere)
+{
+    const snkit::NameCase cases[] = {
+        {"NCC(=O)N1Cc2[nH]c3ccccc3c2CCC1=O", "2-glycyl-1,4,5,10-tetrahydroazepino[3,4-<i>b</i>]indol-3(2<i>H</i>)-one"},
+        {"NCC(=O)N1CCc2cc(C(=O)O)ccc2C1", "2-glycyl-1,2,3,4-tetrahydroisoquinoline-6-carboxylic acid"},
+        {"NCC(=O)N1Cc2[nH]c3ccccc3c2CC1C(=O)O",
+         "2-glycyl-2,3,4,9-tetrahydro-1<i>H</i>-pyrido[3,4-<i>b</i>]indole-3-carboxylic acid"},
+        {"C[C@H](N)C(=O)N1CCc2cc(C(=O)O)ccc2C1",
+         "2-(<i>L</i>-alanyl)-1,2,3,4-tetrahydroisoquinoline-6-carboxylic acid"},
+        {"NCC(=O)N1CCCc2cc(C(=O)O)ccc21", "1-glycyl-1,2,3,4-tetrahydroquinoline-6-carboxylic acid"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 // Amides of amino acids as the units of a multiplied parent: the link's N-locants cite the amide
 // nitrogens, which an amino acid's amide word ("N-methylalaninamide") would put on the amino
 // nitrogen, so each unit takes its systematic word with its descriptors, as drawn, L, D, flat or

@@ -336,9 +336,15 @@ LigandNode* FixOneAminoAcid(Segment& list, LigandNode* t)
 
     if (acyl) {
         // The acyl group: the acid named by a locant in front, else the alpha acid, loses its
-        // hydroxy and takes the free valence.
+        // hydroxy and takes the free valence. The residue's own acids are named by Greek letters
+        // on their carbons ("gamma-glutamyl"); a number in front is the parent's locant
+        // ("2-glycyl-1,2,3,4-tetrahydroisoquinoline"), even where it also numbers the residue's
+        // acid or alpha atom, and so is an element's letter ("O-glycyl-L-serine"), which would
+        // name the acid's own oxygen.
         LigandNode* l = Segment::CheckPrevOrdinal(t, *t, 0, false);
-        int o = l ? AcidAt(*t, AtomOf(*t, l->name)) : -1;
+        const int named = l ? AtomOf(*t, l->name) : -1;
+        const bool ownAcid = l && !l->BeginsWithDigit() && named >= 0 && t->mol.GetAtom(named)->GetElement() == 6;
+        int o = ownAcid ? AcidAt(*t, named) : -1;
         if (l && o != -1) {
             const int w = HydroxyOf(*t, o);
             if (w == -1)
@@ -464,9 +470,11 @@ void Segment::ChainPeptides()
     // or N-tau or N-pi (histidine's), written in front of the residue word ("L-tyrosyl-O-methyl-L-seryl-..."), are that
     // residue's: the parent's would be an ester, or its carbon 1. So
     // is one group with the locant N among them where they open the word in front of the first
-    // residue ("O-benzyl-N-(tert-butoxycarbonyl)-L-seryl-...").
+    // residue ("O-benzyl-N-(tert-butoxycarbonyl)-L-seryl-..."). So are those of the last amino
+    // acid after a residue word ("glycyl-O-glycyl-L-serine"): an acyl group among them would
+    // otherwise take the residue in front on its own nitrogen.
     for (LigandNode* r = first; r; r = r->next) {
-        if (!IsAminoAcidLike(r) || !r->HasAttachOut())
+        if (!IsAminoAcidLike(r))
             continue;
         std::vector<std::pair<LigandNode*, LigandNode*>> run;
         int nitrogens = 0;
@@ -491,6 +499,8 @@ void Segment::ChainPeptides()
         const LigandNode* opening = run.back().second;
         const bool opensWord = !opening->prev || opening->delimBefore == ' ';
         const bool afterResidue = opening->prev && !opensWord && IsAminoAcidLike(opening->prev);
+        if (!r->HasAttachOut() && !afterResidue)
+            continue;
         // After a residue word only this residue's groups; an N group only where the run opens the
         // word, and one only (two are refused below).
         if ((opening->prev && !opensWord && !afterResidue) || nitrogens > 1 ||
