@@ -443,10 +443,13 @@ bool SNNamePhosphorusAmideOrThioAcid(const vrMolecule& prepared, std::string& na
                 HydrogenCount(mol, y) == 2 && SNBondOrder(mol, vrBatch(mol, n, k)) == 1)
                 hydrazinoEnds.push_back(y);
     const bool dihydrazide = diamide && hydrazinoEnds.size() == 2;
+    const size_t halides = arms.halides.size(), hydroxy = arms.hydroxy.size();
     const bool amidate = arms.chalcogen == 8 && carbons == 1 && amides == 1 && esters == 1;
+    // The free acid of the amidate, its acid hydrogen in the ester group's place
+    // ("N-ethyl-P-methylphosphonamidic acid").
+    const bool amidicAcid = arms.chalcogen == 8 && carbons == 1 && amides == 1 && hydroxy == 1 && esters == 0;
     // Phosphinic amides: two carbon groups and one amide nitrogen.
     const bool phosphinicAmide = arms.chalcogen == 8 && carbons == 2 && amides == 1 && esters == 0;
-    const size_t halides = arms.halides.size(), hydroxy = arms.hydroxy.size();
     const int halogen = halides > 0 ? ElementOf(mol, arms.halides[0]) : 0;
     const bool phosphonicDihalide = arms.chalcogen == 8 && carbons == 1 && halides == 2;
     // Phosphinic halides: two carbon groups and one halogen ("diphenylphosphinic chloride").
@@ -463,11 +466,11 @@ bool SNNamePhosphorusAmideOrThioAcid(const vrMolecule& prepared, std::string& na
     const bool dithioAcid = arms.chalcogen == 16 && arms.thiols.size() == 1 && esters == 2;
     // The esters of phosphorodiamidic acid: two amide nitrogens and one ester group.
     const bool diamidate = arms.chalcogen == 8 && carbons == 0 && amides == 2 && esters == 1;
-    if (!diamide && !amidate && !phosphinicAmide && !phosphonicDihalide && !phosphinicHalide && !amidicDichloride &&
-        !phosphonoHalidate && !amidoHalidate && !dithioAcid && !diamidate)
+    if (!diamide && !amidate && !amidicAcid && !phosphinicAmide && !phosphonicDihalide && !phosphinicHalide &&
+        !amidicDichloride && !phosphonoHalidate && !amidoHalidate && !dithioAcid && !diamidate)
         return false;
     // Only these forms leave an acid hydrogen to the name.
-    if (hydroxy > 0 && !phosphonoHalidate)
+    if (hydroxy > 0 && !phosphonoHalidate && !amidicAcid)
         return false;
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
         vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
@@ -544,7 +547,7 @@ bool SNNamePhosphorusAmideOrThioAcid(const vrMolecule& prepared, std::string& na
     }
     // Without groups on nitrogen the carbon group needs no letter ("phenylphosphonic diamide"); the
     // two of a phosphinic amide keep theirs ("P,P-diphenylphosphinic amide").
-    if (!nitrogenGroups && !amidate && !phosphinicAmide)
+    if (!nitrogenGroups && !amidate && !amidicAcid && !phosphinicAmide)
         for (LetterPrefix& prefix : prefixes)
             prefix.locant.clear();
     const std::string cited = CiteLetterPrefixes(prefixes);
@@ -583,6 +586,10 @@ bool SNNamePhosphorusAmideOrThioAcid(const vrMolecule& prepared, std::string& na
     }
     if (amidicDichloride) {
         name = cited + (arms.chalcogen == 16 ? "phosphoramidothioic dichloride" : "phosphoramidic dichloride");
+        return true;
+    }
+    if (amidicAcid) {
+        name = marker + cited + "phosphonamidic acid";
         return true;
     }
     if (amidate) {
