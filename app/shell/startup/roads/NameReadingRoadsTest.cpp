@@ -1337,4 +1337,16 @@ TEST_F(NameReadingRoad, NamesOfBondingNumbersHydroCarbonylsAndCarbonothioylWords
     ExpectNamedAgain("(methylsulfanyl)carbonothioyl acetate", 8);
 }
 
+// Names the reader once refused or read onto another atom: a phosphonic acid halide, an aminoacyl
+// group on a numbered ring nitrogen (it went to the ring's first free carbon) and an
+// isothiourea's located C=N descriptor; the program names each structure again.
+TEST_F(NameReadingRoad, PhosphonicHalideRingAminoacylAndIsothioureaDescriptorNamesBecomeTheirStructures)
+{
+    ExpectNamedAgain("isopropyl methylphosphonofluoridate", 8);
+    ExpectNamedAgain("(2-chloroethyl)phosphonic dichloride", 7);
+    ExpectNamedAgain("2-glycyl-1,2,3,4-tetrahydroisoquinoline", 14,
+                     "2-amino-1-(1,2,3,4-tetrahydroisoquinolin-2-yl)ethan-1-one");
+    ExpectNamedAgain("(3E)-1,3-dimethyl-2-((1R,2R)-2-methylcyclopentyl)isothiourea", 12);
+}
+
 }  // namespace namereadingroad
