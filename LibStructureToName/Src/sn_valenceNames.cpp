@@ -461,13 +461,16 @@ bool SNNamePhosphorusAmideOrThioAcid(const vrMolecule& prepared, std::string& na
     // chloridic acid"); beside an amide nitrogen and an ester group, phosphoramidohalidic acid's
     // ester ("methyl N,N-diethylphosphoramidofluoridate").
     const bool phosphonoHalidate = arms.chalcogen == 8 && carbons == 1 && halides == 1 && esters + hydroxy == 1;
+    // Its thio analogue's O-ester, the sulfur doubly bonded ("O-methyl methylphosphonofluoridothioate").
+    const bool phosphonoHalidothioate = arms.chalcogen == 16 && carbons == 1 && halides == 1 && esters == 1;
     const bool amidoHalidate = arms.chalcogen == 8 && carbons == 0 && amides == 1 && halides == 1 && esters == 1;
     // Phosphorodithioic acid O,O-diesters.
     const bool dithioAcid = arms.chalcogen == 16 && arms.thiols.size() == 1 && esters == 2;
     // The esters of phosphorodiamidic acid: two amide nitrogens and one ester group.
     const bool diamidate = arms.chalcogen == 8 && carbons == 0 && amides == 2 && esters == 1;
     if (!diamide && !amidate && !amidicAcid && !phosphinicAmide && !phosphonicDihalide && !phosphinicHalide &&
-        !amidicDichloride && !phosphonoHalidate && !amidoHalidate && !dithioAcid && !diamidate)
+        !amidicDichloride && !phosphonoHalidate && !phosphonoHalidothioate && !amidoHalidate && !dithioAcid &&
+        !diamidate)
         return false;
     // Only these forms leave an acid hydrogen to the name.
     if (hydroxy > 0 && !phosphonoHalidate && !amidicAcid)
@@ -574,8 +577,14 @@ bool SNNamePhosphorusAmideOrThioAcid(const vrMolecule& prepared, std::string& na
         return true;
     }
     // The halide's infix is its class word's stem ("fluorid").
-    if (phosphonoHalidate || amidoHalidate) {
+    if (phosphonoHalidate || phosphonoHalidothioate || amidoHalidate) {
         const std::string infix = halideWord.substr(0, halideWord.size() - 1);
+        if (phosphonoHalidothioate) {
+            const auto& [ester, encloseEster] = esterWords[0];
+            name = "<i>O</i>-" + (encloseEster ? EnclosedPhosphorusWord(ester) : ester) + " " + marker + cited +
+                "phosphono" + infix + "othioate";
+            return true;
+        }
         if (amidoHalidate) {
             name = esterWords[0].first + " " + marker + cited + "phosphoramido" + infix + "ate";
             return true;

@@ -154,15 +154,17 @@ TEST_F(SNLambdaNamesTest, PhosphonicAndPhosphinicHalidesTakeTheirHalogenWords)
         // Beside an amide nitrogen, phosphoramidohalidic acid.
         {"CCN(CC)P(=O)(F)OC", "methyl <i>N</i>,<i>N</i>-diethylphosphoramidofluoridate"},
         {"COP(N)(=O)Cl", "methyl phosphoramidochloridate"},
-        // The amidate's free acid.
+        // The amidate's free acid, and the thio analogue's O-ester.
         {"CCNP(C)(=O)O", "<i>N</i>-ethyl-<i>P</i>-methylphosphonamidic acid"},
+        {"CCOP(=S)(Cl)c1ccccc1", "<i>O</i>-ethyl phenylphosphonochloridothioate"},
         // The stereogenic phosphorus beside another centre cites its descriptor before its acid word.
         {"C[P@@](=O)(F)OC[C@@H](C)CC", "(<i>S</i>)-2-methylbutyl (<i>S</i>)-methylphosphonofluoridate"},
     };
     Expect(cases);
     ExpectReadBack({"CP(=O)(F)F", "BrP(Br)(=O)CCC", "ClCCP(=O)(Cl)Cl", "CP(C)(=O)F", "CP(=O)(Cl)c1ccccc1",
                     "CC(C)OP(C)(=O)F", "CP(=O)(O)Cl", "CCOP(=O)(Br)c1ccccc1", "CCN(CC)P(=O)(F)OC", "COP(N)(=O)Cl",
-                    "C[P@@](=O)(F)OC[C@@H](C)CC", "C[P@](=O)(F)OC(C)C(C)(C)C", "CCNP(C)(=O)O"});
+                    "C[P@@](=O)(F)OC[C@@H](C)CC", "C[P@](=O)(F)OC(C)C(C)(C)C", "CCNP(C)(=O)O", "CCOP(=S)(Cl)c1ccccc1",
+                    "C[P@@](=S)(F)OC[C@@H](C)CC"});
     // Unlike halogens on one centre have no word here yet.
     for (const char* smiles : {"CP(=O)(F)Cl"})
         EXPECT_EQ(Name(smiles),
