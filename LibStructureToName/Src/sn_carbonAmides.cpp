@@ -221,6 +221,7 @@ bool IsOxoOrCyanoBond(const vrMolecule& mol, int a, int x)
 bool IsAcylCarbon(const vrMolecule& mol, int c);
 bool SNRingNitrogenAcylCarbon(const vrMolecule& mol, int c);
 bool IsPlainHydrazoneBond(const vrMolecule& mol, int a, int x);
+bool IsAldehydeBond(const vrMolecule& mol, int a, int x);
 
 // An uncharged open-chain nitrogen of an amine or a hydrazine, on single bonds only but a plain
 // hydrazone's C=N: its groups' amino, hydrazinyl or ylidenehydrazinyl prefixes rank below an
@@ -324,8 +325,9 @@ bool IsJuniorGroup(const vrMolecule& mol, const vrSet& atoms, int hydrazoneNitro
                 (mol.GetAtom(x)->GetCharge() == 0 || (oxidoPrefixes && SNIsRingNitrogenOxideAtom(mol, x))) &&
                 vrIsBondInRing(mol, vrBatch(mol, a, k)))
                 continue;
+            // An aldehyde ranks below the carbon amides: its formyl or oxo prefix.
             if (x == hydrazoneNitrogen || IsOxoOrCyanoBond(mol, a, x) || IsPlainHydrazoneBond(mol, a, x) ||
-                IsOximeOrOximeEtherBond(mol, a, x))
+                IsOximeOrOximeEtherBond(mol, a, x) || IsAldehydeBond(mol, a, x))
                 continue;
             if (ringOxo && vrIsAtomInRing(mol, a) && (ElementOf(mol, x) == 8 || ElementOf(mol, x) == 16) &&
                 vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0)
@@ -1482,6 +1484,42 @@ std::string RingNitrogenCarbamoylWord(const vrMolecule& mol, const SNNamedObject
     return word.empty() ? std::string() : word + "carbamoyl";
 }
 
+// The word of a ring nitrogen's carbonyl or carbothioyl group c on the nitrogen n of a
+// hydrazide-type parent, its ring holding groups junior to the parent only: the ring's acyl
+// prefix, a carbamic acid's acyl group ("piperidine-1-carbothioyl", "morpholine-4-carbonyl").
+// Empty for any other atom.
+std::string RingNitrogenAcylWordOn(const vrMolecule& mol, int c, int n, const vrSet& core)
+{
+    if (ElementOf(mol, c) != 6 || !IsAcyclicUncharged(mol, c) || vrNatch(mol, c) != 3 ||
+        SNBondOrder(mol, SNFindBond(mol, c, n)) != 1)
+        return {};
+    int chalcogen = -1, ringN = -1;
+    for (int k = 0; k < 3; ++k) {
+        const int x = vrAatch(mol, c, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+        if (x == n)
+            continue;
+        if ((ElementOf(mol, x) == 8 || ElementOf(mol, x) == 16) && order == 2 && vrNatch(mol, x) == 1 &&
+            mol.GetAtom(x)->GetCharge() == 0)
+            chalcogen = x;
+        else if (ElementOf(mol, x) == 7 && order == 1 && vrIsAtomInRing(mol, x) && mol.GetAtom(x)->GetCharge() == 0 &&
+                 vrValence(mol, x) == 3)
+            ringN = x;
+    }
+    if (chalcogen < 0 || ringN < 0)
+        return {};
+    vrSet stop;
+    stop.SetMem(c);
+    const vrSet ringSide = vrPath_AA(mol, ringN, stop);
+    if (ringSide.Intersects(core) || !IsJuniorGroup(mol, ringSide, -1, true))
+        return {};
+    const std::string word = SNRingNitrogenAcylWord(
+        mol, ringN, c, chalcogen, ElementOf(mol, chalcogen) == 16 ? "-carbothioyl" : "-carbonyl", nullptr, nullptr);
+    if (word.empty() || word[0] == '%' || word[0] == '(')
+        return {};
+    return word;
+}
+
 // The carbon groups on the numbered nitrogens of a hydrazide-type parent (semicarbazide,
 // carbonohydrazide), each with the nitrogen it sits on; a double bond only from the nitrogens
 // that may carry an ylidene group (a hydrazone's carbonyl compound), to a chain or ring carbon
@@ -1516,6 +1554,12 @@ std::vector<Prefix> HydrazideNitrogenGroups(const vrMolecule& mol, const vrSet& 
                     *carbamoylWords = true;
                     continue;
                 }
+            }
+            // A ring nitrogen's carbonyl or carbothioyl group is the ring's acyl prefix
+            // ("1-(methylcarbamothioyl)-4-(piperidine-1-carbothioyl)semicarbazide").
+            if (const std::string word = RingNitrogenAcylWordOn(mol, b, n, core); !word.empty()) {
+                prefixes.push_back({SNLettersOfCompoundPrefix(word), "(" + word + ")", n});
+                continue;
             }
             // A sulfonyl group there makes a sulfonohydrazide, which ranks below the parent too:
             // its sulfonyl prefix ("1-(benzenesulfonyl)thiosemicarbazide").

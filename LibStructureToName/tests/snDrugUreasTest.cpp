@@ -236,6 +236,37 @@ TEST_F(SNDrugUreasTest, AnAldehydeOrOximeInASemicarbazidesGroupIsItsPrefix)
                     "CC(C)(/C=N/O)NNC(=O)Nc1ccccc1"});
 }
 
+// An aldehyde ranks below the ureas, thioureas and guanidines too: a ring's formyl prefix, a
+// chain's oxo one.
+TEST_F(SNDrugUreasTest, AnAldehydeInAUreasOrGuanidinesGroupIsItsPrefix)
+{
+    const snkit::NameCase cases[] = {
+        {"CNC(=O)Nc1ccc(C=O)cc1", "1-(4-formylphenyl)-3-methylurea"},
+        {"O=CCCNC(=O)Nc1ccccc1", "1-(3-oxopropyl)-3-phenylurea"},
+        {"CNC(=S)Nc1ccc(C=O)cc1", "1-(4-formylphenyl)-3-methylthiourea"},
+        {"N=C(NC1CCCCC1Cc1ccc(C=O)cc1)N[N+](=O)[O-]", "1-(2-(4-formylbenzyl)cyclohexyl)-3-nitroguanidine"},
+        {"O=Cc1ccc(NC(=O)Nc2ccc(C=O)cc2)cc1", "1,3-bis(4-formylphenyl)urea"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+// A ring nitrogen's carbonyl or carbothioyl group on a semicarbazide's nitrogen is the ring's acyl
+// prefix, a carbamic acid's acyl group, with the ring's own groups and stereo in it.
+TEST_F(SNDrugUreasTest, ARingNitrogensCarbonylOnASemicarbazidesNitrogenIsTheRingsAcylPrefix)
+{
+    const snkit::NameCase cases[] = {
+        {"CNC(=S)NNC(=O)NC(=S)N1CCCCC1", "1-(methylcarbamothioyl)-4-(piperidine-1-carbothioyl)semicarbazide"},
+        {"CNNC(=O)NC(=O)N1CCCCC1", "1-methyl-4-(piperidine-1-carbonyl)semicarbazide"},
+        {"CNC(=S)NNC(=O)N1CCN(C)CC1", "4-methyl-1-(4-methylpiperazine-1-carbonyl)thiosemicarbazide"},
+        {"CC(C)=NNC(=S)NC(=O)N1CCOCC1", "4-(morpholine-4-carbonyl)-1-(propan-2-ylidene)thiosemicarbazide"},
+        {"C[C@H]1CCCCN1C(=S)NC(=O)NNC(=S)NC",
+         "(<i>S</i>)-1-(methylcarbamothioyl)-4-(2-methylpiperidine-1-carbothioyl)semicarbazide"},
+    };
+    ExpectNamesReadBack(cases);
+    // The ring's own carbohydrazide where the outer nitrogen holds carbon groups only.
+    EXPECT_EQ(Name("CNNC(=O)N1CCCCC1"), "<i>N</i>'-methylpiperidine-1-carbohydrazide");
+}
+
 TEST_F(SNDrugUreasTest, AnEtherOxygenOnAUreasNitrogenIsItsOxyPrefix)
 {
     // The contracted alkoxy names are simple prefixes, the others compound ones.
