@@ -3084,19 +3084,23 @@ bool IsHydroxyEtherOrSulfideLink(const vrMolecule& mol, int a)
     return carbons == 2 || (carbons == 1 && e == 8);
 }
 
-// Alike ureas, thioureas or guanidines, H2N-C(=X)-NH-, on the nitrogens of one joining group:
-// the group with primed locants 1, then the multiplied parent ("1,1'-(ethane-1,2-diyl)diurea",
-// "1,1'-(methylenebis(4,1-phenylene))diguanidine"); false where the molecule is not of that form.
+// Alike ureas, thioureas or guanidines, R2N-C(=X)-NH-, on the nitrogens of one joining group:
+// the group with primed locants 1, then the multiplied parent, the far nitrogen's groups at 3 in
+// each unit ("1,1'-(ethane-1,2-diyl)diurea", "1,1'-(methylenebis(4,1-phenylene))diguanidine",
+// "1,1'-(1,4-phenylene)bis(3-methylurea)", "1,1'-(octane-1,8-diyl)bis(3-nitroguanidine)"); false
+// where the molecule is not of that form, the units' groups differ, or the joining group holds a
+// group that outranks them.
 bool NameAlikeNLinkedCentres(const vrMolecule& mol, std::string& name)
 {
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
         return false;
-    vrSet links, others;
-    int kind = -1;  // the chalcogen's element, 7 for guanidine
+    // The centres: a terminal doubled atom and two open-chain nitrogens on single bonds.
+    std::vector<std::array<int, 3>> candidates;  // {centre, doubled atom, kind}
+    vrSet centres;
     for (int c = 0; c < mol.GetNA(); ++c) {
         if (ElementOf(mol, c) != 6 || !IsAcyclicUncharged(mol, c) || vrNatch(mol, c) != 3)
             continue;
-        int link = -1, amino = -1, doubled = -1;
+        int doubled = -1, nitrogens = 0;
         for (int k = 0; k < 3; ++k) {
             const int x = vrAatch(mol, c, k);
             const int order = SNBondOrder(mol, vrBatch(mol, c, k));
@@ -3104,31 +3108,106 @@ bool NameAlikeNLinkedCentres(const vrMolecule& mol, std::string& name)
                 break;
             if (order == 2 && vrNatch(mol, x) == 1 && (ElementOf(mol, x) == 7 || ChalcogenWord(ElementOf(mol, x))))
                 doubled = x;
-            else if (order == 1 && ElementOf(mol, x) == 7 && vrNatch(mol, x) == 1 && vrValence(mol, x) == 3)
-                amino = x;
-            else if (order == 1 && ElementOf(mol, x) == 7 && vrNatch(mol, x) == 2 && vrValence(mol, x) == 3)
-                link = x;
+            else if (order == 1 && ElementOf(mol, x) == 7 && vrValence(mol, x) == 3)
+                ++nitrogens;
         }
-        if (doubled < 0 || amino < 0 || link < 0 || vrNatch(mol, link) != 2)
+        if (doubled >= 0 && nitrogens == 2) {
+            candidates.push_back({c, doubled, ElementOf(mol, doubled)});
+            centres.SetMem(c);
+        }
+    }
+    // Of each centre's nitrogens, the link is the one whose side reaches another centre, on the
+    // joining group by one bond; the other is the far nitrogen.
+    vrSet links, others;
+    std::vector<std::array<int, 3>> units;  // {centre, far nitrogen, doubled atom}
+    int kind = -1;  // the chalcogen's element, 7 for guanidine
+    for (const auto& [c, doubled, element] : candidates) {
+        int link = -1, far = -1;
+        for (int k = 0; k < 3; ++k) {
+            const int x = vrAatch(mol, c, k);
+            if (x == doubled)
+                continue;
+            const vrSet side = vrPath_AA(mol, x, vrMakeSet(c));
+            (side.Intersects(centres) ? link : far) = x;
+        }
+        if (link < 0 || far < 0 || vrNatch(mol, link) != 2)
             continue;
-        if (kind >= 0 && kind != ElementOf(mol, doubled))
+        if (kind >= 0 && kind != element)
             return false;
-        kind = ElementOf(mol, doubled);
+        kind = element;
         links.SetMem(link);
-        for (const int a : {c, amino, doubled})
-            others.SetMem(a);
+        units.push_back({c, far, doubled});
     }
     const int count = links.Count();
-    if (count < 2 || count > 3)
+    if (count < 2 || count > 3 || static_cast<int>(units.size()) != count)
+        return false;
+    // Each unit's atoms: the centre, its doubled atom, the far nitrogen and its groups.
+    SNNamedObject root(mol, &mol, nullptr);
+    std::string firstSide;
+    for (const auto& [c, far, doubled] : units) {
+        vrSet unit;
+        for (const int a : {c, far, doubled})
+            unit.SetMem(a);
+        for (int k = 0; k < vrNatch(mol, far); ++k)
+            if (const int b = vrAatch(mol, far, k); b != c && ElementOf(mol, b) != 1)
+                unit += vrPath_AA(mol, b, vrMakeSet(far));
+        if (unit.Intersects(links))
+            return false;
+        others += unit;
+        const std::string side =
+            vrGetSmilesForMolecule_Priv(SNChangedCopy(mol, unit, {}).get(), nullptr, kvrSmilesCanonical);
+        if (!firstSide.empty() && side != firstSide)
+            return false;
+        firstSide = side;
+    }
+    // The joining group holds nothing that outranks the units.
+    vrSet linker;
+    linker.FillRange(0, mol.GetNA() - 1);
+    linker = linker - others - links;
+    if (!IsJuniorGroup(mol, linker, -1, true))
         return false;
     std::string locants, link;
     if (!SNNumberedNitrogenLinkerText(mol, links, others, locants, link))
         return false;
+    // The first unit's far nitrogen groups, at 3: nitro, or carbon groups below the parent.
+    const auto& [centre, far, doubled] = units.front();
+    vrSet core;
+    for (const int a : {centre, far, doubled})
+        core.SetMem(a);
+    std::map<std::pair<std::string, std::string>, std::vector<int>> cited;
+    for (int k = 0; k < vrNatch(mol, far); ++k) {
+        const int b = vrAatch(mol, far, k);
+        if (b == centre || ElementOf(mol, b) == 1)
+            continue;
+        if (kind == 7 && IsNitroOnNitrogen(mol, b, far)) {
+            cited[{"nitro", "nitro"}].push_back(3);
+            continue;
+        }
+        const vrSet groupAtoms = vrPath_AA(mol, b, vrMakeSet(far));
+        if (ElementOf(mol, b) != 6 || SNBondOrder(mol, vrBatch(mol, far, k)) != 1 ||
+            !IsJuniorGroup(mol, groupAtoms, -1, true))
+            return false;
+        std::unique_ptr<SNParentSubstituent> group(
+            SNParentHydride::BuildSubstituentFromAtom(&root, b, core, vrBatch(mol, far, k)));
+        const auto* named = dynamic_cast<const SNNamedObject*>(group.get());
+        std::string word = group ? group->GetStructureName() : std::string();
+        if (word.empty() || word[0] == '%')
+            return false;
+        if (SNNeedsEnclosing(word) || (named && named->HasSubstituents()))
+            word = "(" + word + ")";
+        cited[{group->GetAlphabetizationName(), word}].push_back(3);
+    }
     const std::string parent = kind == 7 ? "guanidine" : std::string(ChalcogenWord(kind)) + "urea";
-    // "dithiourea" would read as a urea with two sulfurs.
-    const std::string multiplied = kind == 7 || kind == 8 ? GetMultiplicityPrefix(count, false) + parent
-                                                          : GetKisMultiplicityPrefix(count) + "(" + parent + ")";
+    std::string multiplied;
+    if (cited.empty())
+        // "dithiourea" would read as a urea with two sulfurs.
+        multiplied = kind == 7 || kind == 8 ? GetMultiplicityPrefix(count, false) + parent
+                                            : GetKisMultiplicityPrefix(count) + "(" + parent + ")";
+    else
+        multiplied = GetKisMultiplicityPrefix(count) + "(" + SNCiteNumberedPrefixes(cited) + parent + ")";
     name = locants + "-" + link + multiplied;
+    if (SNHasStereoDescriptors(root) && !SNNameCitesEveryDescriptor(mol, name))
+        return false;
     return true;
 }
 

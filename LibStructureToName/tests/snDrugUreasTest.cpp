@@ -336,9 +336,32 @@ TEST_F(SNDrugUreasTest, ABiuretIsTheUreaCitingMorePrefixesWithTheOtherAsItsCarba
          "1-(4-imino-1-phenyl-4,5-dihydro-1<i>H</i>-pyrazolo[3,4-<i>d</i>]pyrimidin-5-yl)-3-phenylthiourea"},
     };
     ExpectNamesReadBack(ringGroups);
-    // Alike ureas apart call for a multiplied parent, not named here.
-    EXPECT_EQ(Name("CNC(=O)Nc1ccc(NC(=O)NC)cc1"),
-              snkit::Refused("a urea, thiourea, guanidine or semicarbazide with these substituents"));
+}
+
+// Alike ureas, thioureas or guanidines on one joining group: the multiplied parent, each unit's
+// far nitrogen groups at 3. Units that differ (in their groups or their configurations) and a
+// joining group holding a senior group are named on one unit, the others its prefixes.
+TEST_F(SNDrugUreasTest, AlikeSubstitutedUreasOnOneJoiningGroupAreMultipliedParents)
+{
+    const snkit::NameCase cases[] = {
+        {"CNC(=O)Nc1ccc(NC(=O)NC)cc1", "1,1'-(1,4-phenylene)bis(3-methylurea)"},
+        {"N=C(NCCCCCCCNC(=N)N[N+](=O)[O-])N[N+](=O)[O-]", "1,1'-(heptane-1,7-diyl)bis(3-nitroguanidine)"},
+        {"N=C(Nc1cc(NC(=N)N[N+](=O)[O-])on1)N[N+](=O)[O-]", "1,1'-(isoxazole-3,5-diyl)bis(3-nitroguanidine)"},
+        {"S=C(Nc1ccccc1)NCCCCNC(=S)Nc1ccccc1", "1,1'-(butane-1,4-diyl)bis(3-phenylthiourea)"},
+        {"CN(C)C(=O)Nc1ccc(Cc2ccc(NC(=O)N(C)C)cc2)cc1", "1,1'-(methylenebis(4,1-phenylene))bis(3,3-dimethylurea)"},
+        {"CNC(=O)N[C@@H]1CCCC[C@H]1NC(=O)NC", "1,1'-((1<i>R</i>,2<i>R</i>)-cyclohexane-1,2-diyl)bis(3-methylurea)"},
+        {"C[C@H](NC(=O)Nc1ccc(NC(=O)N[C@@H](C)c2ccccc2)cc1)c1ccccc1",
+         "1,1'-(1,4-phenylene)bis(3-((<i>S</i>)-1-phenylethyl)urea)"},
+        {"NC(=O)NCCNC(N)=O", "1,1'-(ethane-1,2-diyl)diurea"},
+    };
+    ExpectNamesReadBack(cases);
+    const snkit::NameCase unlike[] = {
+        {"CNC(=O)Nc1ccc(NC(=O)NCC)cc1", "1-(4-((ethylcarbamoyl)amino)phenyl)-3-methylurea"},
+        {"C[C@H](NC(=O)Nc1ccc(NC(=O)N[C@H](C)c2ccccc2)cc1)c1ccccc1",
+         "1-((<i>R</i>)-1-phenylethyl)-3-(4-((((<i>S</i>)-1-phenylethyl)carbamoyl)amino)phenyl)urea"},
+        {"CNC(=O)Nc1cc(C(N)=O)cc(NC(=O)NC)c1", "3,5-bis((methylcarbamoyl)amino)benzamide"},
+    };
+    ExpectNamesReadBack(unlike);
 }
 
 TEST_F(SNDrugUreasTest, AUreasNitrogenOnARingNitrogenAndAnAmidoximeBesideAHydrazideArePrefixes)
