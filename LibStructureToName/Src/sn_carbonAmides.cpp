@@ -1097,6 +1097,9 @@ bool NameSubstitutedOn(const vrMolecule& mol, int centre, std::string& name, siz
                 // as a prefix ("2-(2-methylhydrazine-1-carboxamido)ethanamide").
                 if (SemicarbazideBesideSeniorGroup(mol, centre))
                     return false;
+                for (int c = 0; c < mol.GetNA(); ++c)
+                    if (c != centre && SemicarbazideBesideSeniorGroup(mol, c))
+                        return false;
                 ThrowSNUnsupported(NitrogenGroupRefusal(mol, n, b));
             }
             // A second thiourea centre with a bare amino group on a thiourea is its carbamothioyl
@@ -1959,7 +1962,12 @@ bool NameSubstitutedSemicarbazide(const vrMolecule& mol, std::string& name)
     for (int c = first + 1; c < mol.GetNA(); ++c) {
         SemicarbazideCandidate other;
         try {
-            if (NameSemicarbazideOn(mol, c, other) <= 0)
+            // A centre that leaves the molecule to a senior group beside it leaves it whole: the
+            // first centre is then a prefix too, whichever comes first in the atom order.
+            const int result = NameSemicarbazideOn(mol, c, other);
+            if (result < 0 && SemicarbazideBesideSeniorGroup(mol, c))
+                return false;
+            if (result <= 0)
                 continue;
         } catch (const SNException&) {
             continue;
@@ -2365,7 +2373,12 @@ bool SNHydrazoneCarboxamidoCentre(const vrMolecule& mol, int c, int links, int* 
                 group.SetMem(y, false);
     if (acyl)
         group.SetMem(ylidene, false);
-    if (!IsJuniorGroup(mol, group, first, true) || HasCarboxylicAcid(mol, group) || HasCarboxyOrEster(mol, group))
+    // With plainGroup, a second centre of the same or a junior chalcogen there, the semicarbazide's
+    // carbamoyl or carbamothioyl group ("2-(methylcarbamothioyl)hydrazine-1-carboxamido").
+    const int ureaChalcogen =
+        plainGroup && order == 1 && IsUreaCentreOfChalcogen(mol, ylidene, ElementOf(mol, x)) ? ElementOf(mol, x) : 0;
+    if (!IsJuniorGroup(mol, group, first, true, ureaChalcogen) || HasCarboxylicAcid(mol, group) ||
+        HasCarboxyOrEster(mol, group))
         return false;
     if (n1)
         *n1 = first;

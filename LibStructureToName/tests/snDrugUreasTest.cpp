@@ -452,15 +452,24 @@ TEST_F(SNDrugUreasTest, ASulfonylUreaOnARingNitrogenBesideAnAcidIsTheRingsCarbam
     ExpectNamesReadBack(cases);
 }
 
-TEST_F(SNDrugUreasTest, AHydrazineDicarboxamideBesideAnAcidIsItsHydrazineCarbonylAminoPrefix)
+TEST_F(SNDrugUreasTest, AHydrazineDicarboxamideBesideASeniorGroupIsItsCarboxamidoPrefix)
 {
-    // A carbamoyl or carbamothioyl group on each nitrogen of the hydrazine: the one on the
-    // acid's side is the hydrazine-1-carbonyl of an amino prefix, the other its 2-prefix.
+    // A carbamoyl or carbamothioyl group on each nitrogen of the hydrazine: the one on the senior
+    // group's side is the hydrazine-1-carboxamido prefix, as a semicarbazide's with carbon groups
+    // is, the other its 2-prefix; beside an amide or a sulfonamide as beside an acid (no more
+    // "(2-(methylcarbamothioyl)hydrazinyl)(...amino)methanone", a ketone's name).
     const snkit::NameCase cases[] = {
-        {"CNC(=S)NNC(=O)NC(C)C(=O)O", "2-((2-(methylcarbamothioyl)hydrazine-1-carbonyl)amino)propanoic acid"},
+        {"CNC(=S)NNC(=O)NC(C)C(=O)O", "2-(2-(methylcarbamothioyl)hydrazine-1-carboxamido)propanoic acid"},
         {"CNC(=S)NNC(=O)N[C@H](C)C(=O)O",
-         "(<i>R</i>)-2-((2-(methylcarbamothioyl)hydrazine-1-carbonyl)amino)propanoic acid"},
-        {"NC(=O)NNC(=O)Nc1ccc(cc1)C(=O)O", "4-((2-carbamoylhydrazine-1-carbonyl)amino)benzoic acid"},
+         "(<i>R</i>)-2-(2-(methylcarbamothioyl)hydrazine-1-carboxamido)propanoic acid"},
+        {"NC(=O)NNC(=O)Nc1ccc(cc1)C(=O)O", "4-(2-carbamoylhydrazine-1-carboxamido)benzoic acid"},
+        {"CNC(=S)NNC(=O)Nc1ccc(S(N)(=O)=O)cc1",
+         "4-(2-(methylcarbamothioyl)hydrazine-1-carboxamido)benzene-1-sulfonamide"},
+        {"CNC(=O)NNC(=O)Nc1ccc(S(N)(=O)=O)cc1", "4-(2-(methylcarbamoyl)hydrazine-1-carboxamido)benzene-1-sulfonamide"},
+        {"CNC(=S)NNC(=S)Nc1ccc(S(N)(=O)=O)cc1",
+         "4-(2-(methylcarbamothioyl)hydrazine-1-carbothioamido)benzene-1-sulfonamide"},
+        {"CNC(=S)NNC(=O)Nc1ccc2nc(NC(=O)C(CCCC)[N+](=O)[O-])sc2c1",
+         "<i>N</i>-(6-(2-(methylcarbamothioyl)hydrazine-1-carboxamido)-1,3-benzothiazol-2-yl)-2-nitrohexanamide"},
     };
     ExpectNamesReadBack(cases);
 }
