@@ -1397,8 +1397,9 @@ bool IsHydroxyiminoOnHydrazoneGroup(const vrMolecule& mol, int c, int y)
 }
 
 // The open-chain carbon c of a carbamoyl or carbamothioyl group on the nitrogen n: its terminal
-// oxygen or sulfur and its far nitrogen, an open-chain amine nitrogen; false for any other atom.
-bool ReadCarbamoylOn(const vrMolecule& mol, int c, int n, int& chalcogen, int& far)
+// oxygen or sulfur and its far nitrogen, an open-chain amine nitrogen (with `ringFar`, a ring's
+// nitrogen: the ring's carbonyl or carbothioyl group); false for any other atom.
+bool ReadCarbamoylOn(const vrMolecule& mol, int c, int n, int& chalcogen, int& far, bool ringFar = false)
 {
     if (ElementOf(mol, c) != 6 || !IsAcyclicUncharged(mol, c) || vrNatch(mol, c) != 3 ||
         SNBondOrder(mol, SNFindBond(mol, c, n)) != 1)
@@ -1412,7 +1413,8 @@ bool ReadCarbamoylOn(const vrMolecule& mol, int c, int n, int& chalcogen, int& f
         if ((ElementOf(mol, x) == 8 || ElementOf(mol, x) == 16) && order == 2 && vrNatch(mol, x) == 1 &&
             mol.GetAtom(x)->GetCharge() == 0)
             chalcogen = x;
-        else if (ElementOf(mol, x) == 7 && order == 1 && IsAcyclicUncharged(mol, x) && vrValence(mol, x) == 3)
+        else if (ElementOf(mol, x) == 7 && order == 1 && vrIsAtomInRing(mol, x) == ringFar &&
+                 mol.GetAtom(x)->GetCharge() == 0 && vrValence(mol, x) == 3)
             far = x;
     }
     return chalcogen >= 0 && far >= 0;
@@ -1493,23 +1495,8 @@ std::string RingNitrogenCarbamoylWord(const vrMolecule& mol, const SNNamedObject
 // Empty for any other atom.
 std::string RingNitrogenAcylWordOn(const vrMolecule& mol, int c, int n, const vrSet& core)
 {
-    if (ElementOf(mol, c) != 6 || !IsAcyclicUncharged(mol, c) || vrNatch(mol, c) != 3 ||
-        SNBondOrder(mol, SNFindBond(mol, c, n)) != 1)
-        return {};
     int chalcogen = -1, ringN = -1;
-    for (int k = 0; k < 3; ++k) {
-        const int x = vrAatch(mol, c, k);
-        const int order = SNBondOrder(mol, vrBatch(mol, c, k));
-        if (x == n)
-            continue;
-        if ((ElementOf(mol, x) == 8 || ElementOf(mol, x) == 16) && order == 2 && vrNatch(mol, x) == 1 &&
-            mol.GetAtom(x)->GetCharge() == 0)
-            chalcogen = x;
-        else if (ElementOf(mol, x) == 7 && order == 1 && vrIsAtomInRing(mol, x) && mol.GetAtom(x)->GetCharge() == 0 &&
-                 vrValence(mol, x) == 3)
-            ringN = x;
-    }
-    if (chalcogen < 0 || ringN < 0)
+    if (!ReadCarbamoylOn(mol, c, n, chalcogen, ringN, true))
         return {};
     vrSet stop;
     stop.SetMem(c);
