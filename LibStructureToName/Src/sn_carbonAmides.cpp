@@ -3534,9 +3534,17 @@ bool NameSulfurSubstitutedIsothiourea(const vrMolecule& mol, std::string& name)
                     continue;
                 if (IsHydroxyEtherOrSulfideLink(mol, a))
                     continue;
-                // An oxo oxygen: its carbon below decides.
+                // An oxo oxygen or a nitrile's nitrogen: its carbon below decides. A thiol ranks
+                // below the S-ester too, its sulfanyl prefix.
                 if (e == 8 && vrNatch(mol, a) == 1 && ElementOf(mol, vrAatch(mol, a, 0)) == 6 &&
                     SNBondOrder(mol, vrBatch(mol, a, 0)) == 2 && mol.GetAtom(a)->GetCharge() == 0)
+                    continue;
+                if (e == 7 && vrNatch(mol, a) == 1 && ElementOf(mol, vrAatch(mol, a, 0)) == 6 &&
+                    SNBondOrder(mol, vrBatch(mol, a, 0)) == 3 && mol.GetAtom(a)->GetCharge() == 0)
+                    continue;
+                if (e == 16 && a != sulfur && IsAcyclicUncharged(mol, a) && vrNatch(mol, a) == 1 &&
+                    vrValence(mol, a) == 2 && ElementOf(mol, vrAatch(mol, a, 0)) == 6 &&
+                    SNBondOrder(mol, vrBatch(mol, a, 0)) == 1)
                     continue;
                 if (mol.GetAtom(a)->GetCharge() != 0 ||
                     (e != 1 && e != 6 && e != 9 && e != 17 && e != 35 && e != 53 &&
@@ -3545,7 +3553,7 @@ bool NameSulfurSubstitutedIsothiourea(const vrMolecule& mol, std::string& name)
                 for (int j = 0; e == 6 && j < vrNatch(mol, a); ++j)
                     if (const int y = vrAatch(mol, a, j); ElementOf(mol, y) != 6 && !IsParentHeteroatom(mol, y) &&
                         SNBondOrder(mol, vrBatch(mol, a, j)) != 1 && !IsOxoOrCyanoBond(mol, a, y) &&
-                        !IsPlainHydrazoneBond(mol, a, y) &&
+                        !IsPlainHydrazoneBond(mol, a, y) && !IsAldehydeBond(mol, a, y) &&
                         !(vrIsAtomInRing(mol, a) && ElementOf(mol, y) == 8 && vrNatch(mol, y) == 1 &&
                           mol.GetAtom(y)->GetCharge() == 0))
                         ThrowSNUnsupported(kUnsupportedCarbonAmide);

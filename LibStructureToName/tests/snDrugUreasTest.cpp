@@ -611,6 +611,22 @@ TEST_F(SNDrugUreasTest, AUreaOnAnIsothioureasNitrogenIsTheSEstersCarbamoylPrefix
     ExpectNamesReadBack(cases);
 }
 
+// A nitrile, an aldehyde or a thiol in the sulfur's group ranks below the S-ester: its cyano,
+// formyl or sulfanyl prefix.
+TEST_F(SNDrugUreasTest, ANitrileAldehydeOrThiolInAnIsothioureasSulfurGroupIsItsPrefix)
+{
+    const snkit::NameCase cases[] = {
+        {"N=C(N)Sc1ccccc1C#N", "2-(2-cyanophenyl)isothiourea"},
+        {"CN=C(NC)Sc1ccc(C#N)cc1", "2-(4-cyanophenyl)-1,3-dimethylisothiourea"},
+        {"CN=C(NC)Sc1cc(F)ccc1Nc1ccc2[nH]cc(C#N)c2c1",
+         "2-(2-((3-cyano-1<i>H</i>-indol-5-yl)amino)-5-fluorophenyl)-1,3-dimethylisothiourea"},
+        {"SCCSC(=Nc1ccccc1)Nc1ncc[nH]1",
+         "2-sulfanylethyl <i>N</i>-(1<i>H</i>-imidazol-2-yl)-<i>N</i>'-phenylcarbamimidothioate"},
+        {"N=C(N)Sc1ccc(C=O)cc1", "2-(4-formylphenyl)isothiourea"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 TEST_F(SNDrugUreasTest, AnIsothioureaBesideACarboxylicAcidOrEsterIsItsPrefix)
 {
     // The acid or its ester outranks the S-ester, on whichever nitrogen's group it stands; the
