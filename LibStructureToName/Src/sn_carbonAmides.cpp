@@ -221,6 +221,7 @@ bool IsOxoOrCyanoBond(const vrMolecule& mol, int a, int x)
 bool IsAcylCarbon(const vrMolecule& mol, int c);
 bool SNRingNitrogenAcylCarbon(const vrMolecule& mol, int c);
 bool IsPlainHydrazoneBond(const vrMolecule& mol, int a, int x);
+bool IsAldehydeBond(const vrMolecule& mol, int a, int x);
 
 // An uncharged open-chain nitrogen of an amine or a hydrazine, on single bonds only but a plain
 // hydrazone's C=N: its groups' amino, hydrazinyl or ylidenehydrazinyl prefixes rank below an
@@ -324,8 +325,9 @@ bool IsJuniorGroup(const vrMolecule& mol, const vrSet& atoms, int hydrazoneNitro
                 (mol.GetAtom(x)->GetCharge() == 0 || (oxidoPrefixes && SNIsRingNitrogenOxideAtom(mol, x))) &&
                 vrIsBondInRing(mol, vrBatch(mol, a, k)))
                 continue;
+            // An aldehyde ranks below the carbon amides: its formyl or oxo prefix.
             if (x == hydrazoneNitrogen || IsOxoOrCyanoBond(mol, a, x) || IsPlainHydrazoneBond(mol, a, x) ||
-                IsOximeOrOximeEtherBond(mol, a, x))
+                IsOximeOrOximeEtherBond(mol, a, x) || IsAldehydeBond(mol, a, x))
                 continue;
             if (ringOxo && vrIsAtomInRing(mol, a) && (ElementOf(mol, x) == 8 || ElementOf(mol, x) == 16) &&
                 vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0)
@@ -1095,6 +1097,9 @@ bool NameSubstitutedOn(const vrMolecule& mol, int centre, std::string& name, siz
                 // as a prefix ("2-(2-methylhydrazine-1-carboxamido)ethanamide").
                 if (SemicarbazideBesideSeniorGroup(mol, centre))
                     return false;
+                for (int c = 0; c < mol.GetNA(); ++c)
+                    if (c != centre && SemicarbazideBesideSeniorGroup(mol, c))
+                        return false;
                 ThrowSNUnsupported(NitrogenGroupRefusal(mol, n, b));
             }
             // A second thiourea centre with a bare amino group on a thiourea is its carbamothioyl
@@ -1392,8 +1397,9 @@ bool IsHydroxyiminoOnHydrazoneGroup(const vrMolecule& mol, int c, int y)
 }
 
 // The open-chain carbon c of a carbamoyl or carbamothioyl group on the nitrogen n: its terminal
-// oxygen or sulfur and its far nitrogen, an open-chain amine nitrogen; false for any other atom.
-bool ReadCarbamoylOn(const vrMolecule& mol, int c, int n, int& chalcogen, int& far)
+// oxygen or sulfur and its far nitrogen, an open-chain amine nitrogen (with `ringFar`, a ring's
+// nitrogen: the ring's carbonyl or carbothioyl group); false for any other atom.
+bool ReadCarbamoylOn(const vrMolecule& mol, int c, int n, int& chalcogen, int& far, bool ringFar = false)
 {
     if (ElementOf(mol, c) != 6 || !IsAcyclicUncharged(mol, c) || vrNatch(mol, c) != 3 ||
         SNBondOrder(mol, SNFindBond(mol, c, n)) != 1)
@@ -1407,7 +1413,8 @@ bool ReadCarbamoylOn(const vrMolecule& mol, int c, int n, int& chalcogen, int& f
         if ((ElementOf(mol, x) == 8 || ElementOf(mol, x) == 16) && order == 2 && vrNatch(mol, x) == 1 &&
             mol.GetAtom(x)->GetCharge() == 0)
             chalcogen = x;
-        else if (ElementOf(mol, x) == 7 && order == 1 && IsAcyclicUncharged(mol, x) && vrValence(mol, x) == 3)
+        else if (ElementOf(mol, x) == 7 && order == 1 && vrIsAtomInRing(mol, x) == ringFar &&
+                 mol.GetAtom(x)->GetCharge() == 0 && vrValence(mol, x) == 3)
             far = x;
     }
     return chalcogen >= 0 && far >= 0;
@@ -1482,6 +1489,27 @@ std::string RingNitrogenCarbamoylWord(const vrMolecule& mol, const SNNamedObject
     return word.empty() ? std::string() : word + "carbamoyl";
 }
 
+// The word of a ring nitrogen's carbonyl or carbothioyl group c on the nitrogen n of a
+// hydrazide-type parent, its ring holding groups junior to the parent only: the ring's acyl
+// prefix, a carbamic acid's acyl group ("piperidine-1-carbothioyl", "morpholine-4-carbonyl").
+// Empty for any other atom.
+std::string RingNitrogenAcylWordOn(const vrMolecule& mol, int c, int n, const vrSet& core)
+{
+    int chalcogen = -1, ringN = -1;
+    if (!ReadCarbamoylOn(mol, c, n, chalcogen, ringN, true))
+        return {};
+    vrSet stop;
+    stop.SetMem(c);
+    const vrSet ringSide = vrPath_AA(mol, ringN, stop);
+    if (ringSide.Intersects(core) || !IsJuniorGroup(mol, ringSide, -1, true))
+        return {};
+    const std::string word = SNRingNitrogenAcylWord(
+        mol, ringN, c, chalcogen, ElementOf(mol, chalcogen) == 16 ? "-carbothioyl" : "-carbonyl", nullptr, nullptr);
+    if (word.empty() || word[0] == '%' || word[0] == '(')
+        return {};
+    return word;
+}
+
 // The carbon groups on the numbered nitrogens of a hydrazide-type parent (semicarbazide,
 // carbonohydrazide), each with the nitrogen it sits on; a double bond only from the nitrogens
 // that may carry an ylidene group (a hydrazone's carbonyl compound), to a chain or ring carbon
@@ -1516,6 +1544,12 @@ std::vector<Prefix> HydrazideNitrogenGroups(const vrMolecule& mol, const vrSet& 
                     *carbamoylWords = true;
                     continue;
                 }
+            }
+            // A ring nitrogen's carbonyl or carbothioyl group is the ring's acyl prefix
+            // ("1-(methylcarbamothioyl)-4-(piperidine-1-carbothioyl)semicarbazide").
+            if (const std::string word = RingNitrogenAcylWordOn(mol, b, n, core); !word.empty()) {
+                prefixes.push_back({SNLettersOfCompoundPrefix(word), "(" + word + ")", n});
+                continue;
             }
             // A sulfonyl group there makes a sulfonohydrazide, which ranks below the parent too:
             // its sulfonyl prefix ("1-(benzenesulfonyl)thiosemicarbazide").
@@ -1915,7 +1949,12 @@ bool NameSubstitutedSemicarbazide(const vrMolecule& mol, std::string& name)
     for (int c = first + 1; c < mol.GetNA(); ++c) {
         SemicarbazideCandidate other;
         try {
-            if (NameSemicarbazideOn(mol, c, other) <= 0)
+            // A centre that leaves the molecule to a senior group beside it leaves it whole: the
+            // first centre is then a prefix too, whichever comes first in the atom order.
+            const int result = NameSemicarbazideOn(mol, c, other);
+            if (result < 0 && SemicarbazideBesideSeniorGroup(mol, c))
+                return false;
+            if (result <= 0)
                 continue;
         } catch (const SNException&) {
             continue;
@@ -2321,7 +2360,12 @@ bool SNHydrazoneCarboxamidoCentre(const vrMolecule& mol, int c, int links, int* 
                 group.SetMem(y, false);
     if (acyl)
         group.SetMem(ylidene, false);
-    if (!IsJuniorGroup(mol, group, first, true) || HasCarboxylicAcid(mol, group) || HasCarboxyOrEster(mol, group))
+    // With plainGroup, a second centre of the same or a junior chalcogen there, the semicarbazide's
+    // carbamoyl or carbamothioyl group ("2-(methylcarbamothioyl)hydrazine-1-carboxamido").
+    const int ureaChalcogen =
+        plainGroup && order == 1 && IsUreaCentreOfChalcogen(mol, ylidene, ElementOf(mol, x)) ? ElementOf(mol, x) : 0;
+    if (!IsJuniorGroup(mol, group, first, true, ureaChalcogen) || HasCarboxylicAcid(mol, group) ||
+        HasCarboxyOrEster(mol, group))
         return false;
     if (n1)
         *n1 = first;
@@ -3040,19 +3084,23 @@ bool IsHydroxyEtherOrSulfideLink(const vrMolecule& mol, int a)
     return carbons == 2 || (carbons == 1 && e == 8);
 }
 
-// Alike ureas, thioureas or guanidines, H2N-C(=X)-NH-, on the nitrogens of one joining group:
-// the group with primed locants 1, then the multiplied parent ("1,1'-(ethane-1,2-diyl)diurea",
-// "1,1'-(methylenebis(4,1-phenylene))diguanidine"); false where the molecule is not of that form.
+// Alike ureas, thioureas or guanidines, R2N-C(=X)-NH-, on the nitrogens of one joining group:
+// the group with primed locants 1, then the multiplied parent, the far nitrogen's groups at 3 in
+// each unit ("1,1'-(ethane-1,2-diyl)diurea", "1,1'-(methylenebis(4,1-phenylene))diguanidine",
+// "1,1'-(1,4-phenylene)bis(3-methylurea)", "1,1'-(octane-1,8-diyl)bis(3-nitroguanidine)"); false
+// where the molecule is not of that form, the units' groups differ, or the joining group holds a
+// group that outranks them.
 bool NameAlikeNLinkedCentres(const vrMolecule& mol, std::string& name)
 {
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
         return false;
-    vrSet links, others;
-    int kind = -1;  // the chalcogen's element, 7 for guanidine
+    // The centres: a terminal doubled atom and two open-chain nitrogens on single bonds.
+    std::vector<std::array<int, 3>> candidates;  // {centre, doubled atom, kind}
+    vrSet centres;
     for (int c = 0; c < mol.GetNA(); ++c) {
         if (ElementOf(mol, c) != 6 || !IsAcyclicUncharged(mol, c) || vrNatch(mol, c) != 3)
             continue;
-        int link = -1, amino = -1, doubled = -1;
+        int doubled = -1, nitrogens = 0;
         for (int k = 0; k < 3; ++k) {
             const int x = vrAatch(mol, c, k);
             const int order = SNBondOrder(mol, vrBatch(mol, c, k));
@@ -3060,31 +3108,106 @@ bool NameAlikeNLinkedCentres(const vrMolecule& mol, std::string& name)
                 break;
             if (order == 2 && vrNatch(mol, x) == 1 && (ElementOf(mol, x) == 7 || ChalcogenWord(ElementOf(mol, x))))
                 doubled = x;
-            else if (order == 1 && ElementOf(mol, x) == 7 && vrNatch(mol, x) == 1 && vrValence(mol, x) == 3)
-                amino = x;
-            else if (order == 1 && ElementOf(mol, x) == 7 && vrNatch(mol, x) == 2 && vrValence(mol, x) == 3)
-                link = x;
+            else if (order == 1 && ElementOf(mol, x) == 7 && vrValence(mol, x) == 3)
+                ++nitrogens;
         }
-        if (doubled < 0 || amino < 0 || link < 0 || vrNatch(mol, link) != 2)
+        if (doubled >= 0 && nitrogens == 2) {
+            candidates.push_back({c, doubled, ElementOf(mol, doubled)});
+            centres.SetMem(c);
+        }
+    }
+    // Of each centre's nitrogens, the link is the one whose side reaches another centre, on the
+    // joining group by one bond; the other is the far nitrogen.
+    vrSet links, others;
+    std::vector<std::array<int, 3>> units;  // {centre, far nitrogen, doubled atom}
+    int kind = -1;  // the chalcogen's element, 7 for guanidine
+    for (const auto& [c, doubled, element] : candidates) {
+        int link = -1, far = -1;
+        for (int k = 0; k < 3; ++k) {
+            const int x = vrAatch(mol, c, k);
+            if (x == doubled)
+                continue;
+            const vrSet side = vrPath_AA(mol, x, vrMakeSet(c));
+            (side.Intersects(centres) ? link : far) = x;
+        }
+        if (link < 0 || far < 0 || vrNatch(mol, link) != 2)
             continue;
-        if (kind >= 0 && kind != ElementOf(mol, doubled))
+        if (kind >= 0 && kind != element)
             return false;
-        kind = ElementOf(mol, doubled);
+        kind = element;
         links.SetMem(link);
-        for (const int a : {c, amino, doubled})
-            others.SetMem(a);
+        units.push_back({c, far, doubled});
     }
     const int count = links.Count();
-    if (count < 2 || count > 3)
+    if (count < 2 || count > 3 || static_cast<int>(units.size()) != count)
+        return false;
+    // Each unit's atoms: the centre, its doubled atom, the far nitrogen and its groups.
+    SNNamedObject root(mol, &mol, nullptr);
+    std::string firstSide;
+    for (const auto& [c, far, doubled] : units) {
+        vrSet unit;
+        for (const int a : {c, far, doubled})
+            unit.SetMem(a);
+        for (int k = 0; k < vrNatch(mol, far); ++k)
+            if (const int b = vrAatch(mol, far, k); b != c && ElementOf(mol, b) != 1)
+                unit += vrPath_AA(mol, b, vrMakeSet(far));
+        if (unit.Intersects(links))
+            return false;
+        others += unit;
+        const std::string side =
+            vrGetSmilesForMolecule_Priv(SNChangedCopy(mol, unit, {}).get(), nullptr, kvrSmilesCanonical);
+        if (!firstSide.empty() && side != firstSide)
+            return false;
+        firstSide = side;
+    }
+    // The joining group holds nothing that outranks the units.
+    vrSet linker;
+    linker.FillRange(0, mol.GetNA() - 1);
+    linker = linker - others - links;
+    if (!IsJuniorGroup(mol, linker, -1, true))
         return false;
     std::string locants, link;
     if (!SNNumberedNitrogenLinkerText(mol, links, others, locants, link))
         return false;
+    // The first unit's far nitrogen groups, at 3: nitro, or carbon groups below the parent.
+    const auto& [centre, far, doubled] = units.front();
+    vrSet core;
+    for (const int a : {centre, far, doubled})
+        core.SetMem(a);
+    std::map<std::pair<std::string, std::string>, std::vector<int>> cited;
+    for (int k = 0; k < vrNatch(mol, far); ++k) {
+        const int b = vrAatch(mol, far, k);
+        if (b == centre || ElementOf(mol, b) == 1)
+            continue;
+        if (kind == 7 && IsNitroOnNitrogen(mol, b, far)) {
+            cited[{"nitro", "nitro"}].push_back(3);
+            continue;
+        }
+        const vrSet groupAtoms = vrPath_AA(mol, b, vrMakeSet(far));
+        if (ElementOf(mol, b) != 6 || SNBondOrder(mol, vrBatch(mol, far, k)) != 1 ||
+            !IsJuniorGroup(mol, groupAtoms, -1, true))
+            return false;
+        std::unique_ptr<SNParentSubstituent> group(
+            SNParentHydride::BuildSubstituentFromAtom(&root, b, core, vrBatch(mol, far, k)));
+        const auto* named = dynamic_cast<const SNNamedObject*>(group.get());
+        std::string word = group ? group->GetStructureName() : std::string();
+        if (word.empty() || word[0] == '%')
+            return false;
+        if (SNNeedsEnclosing(word) || (named && named->HasSubstituents()))
+            word = "(" + word + ")";
+        cited[{group->GetAlphabetizationName(), word}].push_back(3);
+    }
     const std::string parent = kind == 7 ? "guanidine" : std::string(ChalcogenWord(kind)) + "urea";
-    // "dithiourea" would read as a urea with two sulfurs.
-    const std::string multiplied = kind == 7 || kind == 8 ? GetMultiplicityPrefix(count, false) + parent
-                                                          : GetKisMultiplicityPrefix(count) + "(" + parent + ")";
+    std::string multiplied;
+    if (cited.empty())
+        // "dithiourea" would read as a urea with two sulfurs.
+        multiplied = kind == 7 || kind == 8 ? GetMultiplicityPrefix(count, false) + parent
+                                            : GetKisMultiplicityPrefix(count) + "(" + parent + ")";
+    else
+        multiplied = GetKisMultiplicityPrefix(count) + "(" + SNCiteNumberedPrefixes(cited) + parent + ")";
     name = locants + "-" + link + multiplied;
+    if (SNHasStereoDescriptors(root) && !SNNameCitesEveryDescriptor(mol, name))
+        return false;
     return true;
 }
 
@@ -3411,9 +3534,17 @@ bool NameSulfurSubstitutedIsothiourea(const vrMolecule& mol, std::string& name)
                     continue;
                 if (IsHydroxyEtherOrSulfideLink(mol, a))
                     continue;
-                // An oxo oxygen: its carbon below decides.
+                // An oxo oxygen or a nitrile's nitrogen: its carbon below decides. A thiol ranks
+                // below the S-ester too, its sulfanyl prefix.
                 if (e == 8 && vrNatch(mol, a) == 1 && ElementOf(mol, vrAatch(mol, a, 0)) == 6 &&
                     SNBondOrder(mol, vrBatch(mol, a, 0)) == 2 && mol.GetAtom(a)->GetCharge() == 0)
+                    continue;
+                if (e == 7 && vrNatch(mol, a) == 1 && ElementOf(mol, vrAatch(mol, a, 0)) == 6 &&
+                    SNBondOrder(mol, vrBatch(mol, a, 0)) == 3 && mol.GetAtom(a)->GetCharge() == 0)
+                    continue;
+                if (e == 16 && a != sulfur && IsAcyclicUncharged(mol, a) && vrNatch(mol, a) == 1 &&
+                    vrValence(mol, a) == 2 && ElementOf(mol, vrAatch(mol, a, 0)) == 6 &&
+                    SNBondOrder(mol, vrBatch(mol, a, 0)) == 1)
                     continue;
                 if (mol.GetAtom(a)->GetCharge() != 0 ||
                     (e != 1 && e != 6 && e != 9 && e != 17 && e != 35 && e != 53 &&
@@ -3422,7 +3553,7 @@ bool NameSulfurSubstitutedIsothiourea(const vrMolecule& mol, std::string& name)
                 for (int j = 0; e == 6 && j < vrNatch(mol, a); ++j)
                     if (const int y = vrAatch(mol, a, j); ElementOf(mol, y) != 6 && !IsParentHeteroatom(mol, y) &&
                         SNBondOrder(mol, vrBatch(mol, a, j)) != 1 && !IsOxoOrCyanoBond(mol, a, y) &&
-                        !IsPlainHydrazoneBond(mol, a, y) &&
+                        !IsPlainHydrazoneBond(mol, a, y) && !IsAldehydeBond(mol, a, y) &&
                         !(vrIsAtomInRing(mol, a) && ElementOf(mol, y) == 8 && vrNatch(mol, y) == 1 &&
                           mol.GetAtom(y)->GetCharge() == 0))
                         ThrowSNUnsupported(kUnsupportedCarbonAmide);

@@ -2339,30 +2339,26 @@ bool NameSulfonicAnhydride(const vrMolecule& mol, std::string& name)
 
 namespace {
 
-// A thioxo carbon outside rings with an amine nitrogen on it and otherwise carbons or amine
-// nitrogens: a carbothioamide or thiourea, whose acids outrank the sulfur acids. A thiourea on
-// a sulfonamide's nitrogen (one of `links`) is an acylurea's, which the sulfonamide names as its
-// N-prefix.
-bool HoldsCarbonThioamide(const vrMolecule& mol, const vrSet& links)
+// A thioxo carbon outside rings with one amine nitrogen on it and otherwise carbons: a
+// carbothioamide, whose acid outranks the sulfur acids. A thiourea, the amide of a carbon acid,
+// ranks below the sulfonamides as the urea does, which name it as their prefix.
+bool HoldsCarbonThioamide(const vrMolecule& mol)
 {
     for (int c = 0; c < mol.GetNA(); ++c) {
         if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
             continue;
         int thione = 0, nitrogens = 0, others = 0;
-        bool onLink = false;
         for (int k = 0; k < vrNatch(mol, c); ++k) {
             const int x = vrAatch(mol, c, k);
             const int e = ElementOf(mol, x), order = SNBondOrder(mol, vrBatch(mol, c, k));
-            if (e == 16 && order == 2 && HeavyNeighbourCount(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0) {
+            if (e == 16 && order == 2 && HeavyNeighbourCount(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0)
                 ++thione;
-            } else if (e == 7 && order == 1 && mol.GetAtom(x)->GetCharge() == 0 && vrValence(mol, x) == 3) {
+            else if (e == 7 && order == 1 && mol.GetAtom(x)->GetCharge() == 0 && vrValence(mol, x) == 3)
                 ++nitrogens;
-                onLink = onLink || links.IsMem(x);
-            } else if (e != 1 && !(e == 6 && order == 1)) {
+            else if (e != 1 && !(e == 6 && order == 1))
                 ++others;
-            }
         }
-        if (thione == 1 && nitrogens >= 1 && others == 0 && !(onLink && nitrogens == 2))
+        if (thione == 1 && nitrogens == 1 && others == 0)
             return true;
     }
     return false;
@@ -2589,7 +2585,7 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
              NameSulfonohydrazideWithNPrimeGroups(mol, name) || NamePolyolHydrogenSulfates(mol, name) ||
              NameSulfoSulfamicAcid(mol, name));
     // A free phosphonic or arsonic acid outranks sulfonamides, which are then its prefixes; so
-    // does a carbothioamide or thiourea, an amide of a carbon acid.
+    // does a carbothioamide, an amide of a carboxylic acid.
     // Esters outrank amides: beside a phosphorus ester the ester's road names the molecule, the
     // sulfonamide a prefix of its group; where that road cannot, this one goes on.
     if (!groups.empty() && groups[0].amide && (HoldsPhosphorusEster(mol) || HoldsCarbonThioGroup(mol, true))) {
@@ -2603,12 +2599,7 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
         }
     }
     if (groups.empty() || (groups[0].amide && SNHasFreePhosphorusOrArsenicAcid(mol)) ||
-        HoldsCarbonThioGroup(mol, false) || ((groups[0].amide || groups[0].hydrazide) && [&] {
-            vrSet links;
-            for (const SulfurGroup& g : groups)
-                links.SetMem(g.link);
-            return HoldsCarbonThioamide(mol, links);
-        }()))
+        HoldsCarbonThioGroup(mol, false) || ((groups[0].amide || groups[0].hydrazide) && HoldsCarbonThioamide(mol)))
         return false;
     // Sulfonamides inside the group of a sulfonate ester, which outranks them: prefixes of that
     // group's name ("4-sulfamoylphenyl 4-methylbenzene-1-sulfonate").

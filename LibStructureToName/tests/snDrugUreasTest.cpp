@@ -246,6 +246,37 @@ TEST_F(SNDrugUreasTest, AnAldehydeOrOximeInASemicarbazidesGroupIsItsPrefix)
                     "CC(C)(/C=N/O)NNC(=O)Nc1ccccc1"});
 }
 
+// An aldehyde ranks below the ureas, thioureas and guanidines too: a ring's formyl prefix, a
+// chain's oxo one.
+TEST_F(SNDrugUreasTest, AnAldehydeInAUreasOrGuanidinesGroupIsItsPrefix)
+{
+    const snkit::NameCase cases[] = {
+        {"CNC(=O)Nc1ccc(C=O)cc1", "1-(4-formylphenyl)-3-methylurea"},
+        {"O=CCCNC(=O)Nc1ccccc1", "1-(3-oxopropyl)-3-phenylurea"},
+        {"CNC(=S)Nc1ccc(C=O)cc1", "1-(4-formylphenyl)-3-methylthiourea"},
+        {"N=C(NC1CCCCC1Cc1ccc(C=O)cc1)N[N+](=O)[O-]", "1-(2-(4-formylbenzyl)cyclohexyl)-3-nitroguanidine"},
+        {"O=Cc1ccc(NC(=O)Nc2ccc(C=O)cc2)cc1", "1,3-bis(4-formylphenyl)urea"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+// A ring nitrogen's carbonyl or carbothioyl group on a semicarbazide's nitrogen is the ring's acyl
+// prefix, a carbamic acid's acyl group, with the ring's own groups and stereo in it.
+TEST_F(SNDrugUreasTest, ARingNitrogensCarbonylOnASemicarbazidesNitrogenIsTheRingsAcylPrefix)
+{
+    const snkit::NameCase cases[] = {
+        {"CNC(=S)NNC(=O)NC(=S)N1CCCCC1", "1-(methylcarbamothioyl)-4-(piperidine-1-carbothioyl)semicarbazide"},
+        {"CNNC(=O)NC(=O)N1CCCCC1", "1-methyl-4-(piperidine-1-carbonyl)semicarbazide"},
+        {"CNC(=S)NNC(=O)N1CCN(C)CC1", "4-methyl-1-(4-methylpiperazine-1-carbonyl)thiosemicarbazide"},
+        {"CC(C)=NNC(=S)NC(=O)N1CCOCC1", "4-(morpholine-4-carbonyl)-1-(propan-2-ylidene)thiosemicarbazide"},
+        {"C[C@H]1CCCCN1C(=S)NC(=O)NNC(=S)NC",
+         "(<i>S</i>)-1-(methylcarbamothioyl)-4-(2-methylpiperidine-1-carbothioyl)semicarbazide"},
+    };
+    ExpectNamesReadBack(cases);
+    // The ring's own carbohydrazide where the outer nitrogen holds carbon groups only.
+    EXPECT_EQ(Name("CNNC(=O)N1CCCCC1"), "<i>N</i>'-methylpiperidine-1-carbohydrazide");
+}
+
 TEST_F(SNDrugUreasTest, AnEtherOxygenOnAUreasNitrogenIsItsOxyPrefix)
 {
     // The contracted alkoxy names are simple prefixes, the others compound ones.
@@ -315,9 +346,32 @@ TEST_F(SNDrugUreasTest, ABiuretIsTheUreaCitingMorePrefixesWithTheOtherAsItsCarba
          "1-(4-imino-1-phenyl-4,5-dihydro-1<i>H</i>-pyrazolo[3,4-<i>d</i>]pyrimidin-5-yl)-3-phenylthiourea"},
     };
     ExpectNamesReadBack(ringGroups);
-    // Alike ureas apart call for a multiplied parent, not named here.
-    EXPECT_EQ(Name("CNC(=O)Nc1ccc(NC(=O)NC)cc1"),
-              snkit::Refused("a urea, thiourea, guanidine or semicarbazide with these substituents"));
+}
+
+// Alike ureas, thioureas or guanidines on one joining group: the multiplied parent, each unit's
+// far nitrogen groups at 3. Units that differ (in their groups or their configurations) and a
+// joining group holding a senior group are named on one unit, the others its prefixes.
+TEST_F(SNDrugUreasTest, AlikeSubstitutedUreasOnOneJoiningGroupAreMultipliedParents)
+{
+    const snkit::NameCase cases[] = {
+        {"CNC(=O)Nc1ccc(NC(=O)NC)cc1", "1,1'-(1,4-phenylene)bis(3-methylurea)"},
+        {"N=C(NCCCCCCCNC(=N)N[N+](=O)[O-])N[N+](=O)[O-]", "1,1'-(heptane-1,7-diyl)bis(3-nitroguanidine)"},
+        {"N=C(Nc1cc(NC(=N)N[N+](=O)[O-])on1)N[N+](=O)[O-]", "1,1'-(isoxazole-3,5-diyl)bis(3-nitroguanidine)"},
+        {"S=C(Nc1ccccc1)NCCCCNC(=S)Nc1ccccc1", "1,1'-(butane-1,4-diyl)bis(3-phenylthiourea)"},
+        {"CN(C)C(=O)Nc1ccc(Cc2ccc(NC(=O)N(C)C)cc2)cc1", "1,1'-(methylenebis(4,1-phenylene))bis(3,3-dimethylurea)"},
+        {"CNC(=O)N[C@@H]1CCCC[C@H]1NC(=O)NC", "1,1'-((1<i>R</i>,2<i>R</i>)-cyclohexane-1,2-diyl)bis(3-methylurea)"},
+        {"C[C@H](NC(=O)Nc1ccc(NC(=O)N[C@@H](C)c2ccccc2)cc1)c1ccccc1",
+         "1,1'-(1,4-phenylene)bis(3-((<i>S</i>)-1-phenylethyl)urea)"},
+        {"NC(=O)NCCNC(N)=O", "1,1'-(ethane-1,2-diyl)diurea"},
+    };
+    ExpectNamesReadBack(cases);
+    const snkit::NameCase unlike[] = {
+        {"CNC(=O)Nc1ccc(NC(=O)NCC)cc1", "1-(4-((ethylcarbamoyl)amino)phenyl)-3-methylurea"},
+        {"C[C@H](NC(=O)Nc1ccc(NC(=O)N[C@H](C)c2ccccc2)cc1)c1ccccc1",
+         "1-((<i>R</i>)-1-phenylethyl)-3-(4-((((<i>S</i>)-1-phenylethyl)carbamoyl)amino)phenyl)urea"},
+        {"CNC(=O)Nc1cc(C(N)=O)cc(NC(=O)NC)c1", "3,5-bis((methylcarbamoyl)amino)benzamide"},
+    };
+    ExpectNamesReadBack(unlike);
 }
 
 TEST_F(SNDrugUreasTest, AUreasNitrogenOnARingNitrogenAndAnAmidoximeBesideAHydrazideArePrefixes)
@@ -408,15 +462,24 @@ TEST_F(SNDrugUreasTest, ASulfonylUreaOnARingNitrogenBesideAnAcidIsTheRingsCarbam
     ExpectNamesReadBack(cases);
 }
 
-TEST_F(SNDrugUreasTest, AHydrazineDicarboxamideBesideAnAcidIsItsHydrazineCarbonylAminoPrefix)
+TEST_F(SNDrugUreasTest, AHydrazineDicarboxamideBesideASeniorGroupIsItsCarboxamidoPrefix)
 {
-    // A carbamoyl or carbamothioyl group on each nitrogen of the hydrazine: the one on the
-    // acid's side is the hydrazine-1-carbonyl of an amino prefix, the other its 2-prefix.
+    // A carbamoyl or carbamothioyl group on each nitrogen of the hydrazine: the one on the senior
+    // group's side is the hydrazine-1-carboxamido prefix, as a semicarbazide's with carbon groups
+    // is, the other its 2-prefix; beside an amide or a sulfonamide as beside an acid (no more
+    // "(2-(methylcarbamothioyl)hydrazinyl)(...amino)methanone", a ketone's name).
     const snkit::NameCase cases[] = {
-        {"CNC(=S)NNC(=O)NC(C)C(=O)O", "2-((2-(methylcarbamothioyl)hydrazine-1-carbonyl)amino)propanoic acid"},
+        {"CNC(=S)NNC(=O)NC(C)C(=O)O", "2-(2-(methylcarbamothioyl)hydrazine-1-carboxamido)propanoic acid"},
         {"CNC(=S)NNC(=O)N[C@H](C)C(=O)O",
-         "(<i>R</i>)-2-((2-(methylcarbamothioyl)hydrazine-1-carbonyl)amino)propanoic acid"},
-        {"NC(=O)NNC(=O)Nc1ccc(cc1)C(=O)O", "4-((2-carbamoylhydrazine-1-carbonyl)amino)benzoic acid"},
+         "(<i>R</i>)-2-(2-(methylcarbamothioyl)hydrazine-1-carboxamido)propanoic acid"},
+        {"NC(=O)NNC(=O)Nc1ccc(cc1)C(=O)O", "4-(2-carbamoylhydrazine-1-carboxamido)benzoic acid"},
+        {"CNC(=S)NNC(=O)Nc1ccc(S(N)(=O)=O)cc1",
+         "4-(2-(methylcarbamothioyl)hydrazine-1-carboxamido)benzene-1-sulfonamide"},
+        {"CNC(=O)NNC(=O)Nc1ccc(S(N)(=O)=O)cc1", "4-(2-(methylcarbamoyl)hydrazine-1-carboxamido)benzene-1-sulfonamide"},
+        {"CNC(=S)NNC(=S)Nc1ccc(S(N)(=O)=O)cc1",
+         "4-(2-(methylcarbamothioyl)hydrazine-1-carbothioamido)benzene-1-sulfonamide"},
+        {"CNC(=S)NNC(=O)Nc1ccc2nc(NC(=O)C(CCCC)[N+](=O)[O-])sc2c1",
+         "<i>N</i>-(6-(2-(methylcarbamothioyl)hydrazine-1-carboxamido)-1,3-benzothiazol-2-yl)-2-nitrohexanamide"},
     };
     ExpectNamesReadBack(cases);
 }
@@ -554,6 +617,22 @@ TEST_F(SNDrugUreasTest, AUreaOnAnIsothioureasNitrogenIsTheSEstersCarbamoylPrefix
         {"CNC(=O)NC(=N)SCc1ccccc1", "benzyl <i>N</i>-(methylcarbamoyl)carbamimidothioate"},
         {"CC[C@@H](C)S/C(=N\\C(N)=O)Nc1ccc(OC)cc1",
          "(<i>R</i>)-<i>sec</i>-butyl (<i>Z</i>)-<i>N</i>'-carbamoyl-<i>N</i>-(4-methoxyphenyl)carbamimidothioate"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+// A nitrile, an aldehyde or a thiol in the sulfur's group ranks below the S-ester: its cyano,
+// formyl or sulfanyl prefix.
+TEST_F(SNDrugUreasTest, ANitrileAldehydeOrThiolInAnIsothioureasSulfurGroupIsItsPrefix)
+{
+    const snkit::NameCase cases[] = {
+        {"N=C(N)Sc1ccccc1C#N", "2-(2-cyanophenyl)isothiourea"},
+        {"CN=C(NC)Sc1ccc(C#N)cc1", "2-(4-cyanophenyl)-1,3-dimethylisothiourea"},
+        {"CN=C(NC)Sc1cc(F)ccc1Nc1ccc2[nH]cc(C#N)c2c1",
+         "2-(2-((3-cyano-1<i>H</i>-indol-5-yl)amino)-5-fluorophenyl)-1,3-dimethylisothiourea"},
+        {"SCCSC(=Nc1ccccc1)Nc1ncc[nH]1",
+         "2-sulfanylethyl <i>N</i>-(1<i>H</i>-imidazol-2-yl)-<i>N</i>'-phenylcarbamimidothioate"},
+        {"N=C(N)Sc1ccc(C=O)cc1", "2-(4-formylphenyl)isothiourea"},
     };
     ExpectNamesReadBack(cases);
 }
