@@ -38,8 +38,7 @@ TEST_F(CentresRankedByCentresTest, MultipliedGroupKeepsItsDescriptors)
          "O=C1CCCN1C1O[C@H](N2CCCC2=O)[C@@H](O)[C@H](O)[C@H]1O"},
         {"1,1'-((2R,3S,4R,5S)-3,4,5-trihydroxyoxane-2,6-diyl)di(pyrrolidin-2-one)",
          "O=C1CCCN1C1O[C@@H](N2CCCC2=O)[C@@H](O)[C@H](O)[C@@H]1O"},
-        {"1,1'-((2S,3R)-3-hydroxypentane-2,4-diyl)di(pyrrolidin-2-one)",
-         "CC([C@@H](O)[C@H](C)N1CCCC1=O)N1CCCC1=O"},
+        {"1,1'-((2S,3R)-3-hydroxypentane-2,4-diyl)di(pyrrolidin-2-one)", "CC([C@@H](O)[C@H](C)N1CCCC1=O)N1CCCC1=O"},
         {"1,1'-((1S,4R,5R,6R)-2,4,5,6-tetrahydroxycyclohexane-1,3-diyl)di(pyrrolidin-2-one)",
          "O=C1CCCN1C1C(O)[C@H](N2CCCC2=O)[C@@H](O)[C@H](O)[C@@H]1O"},
     };
