@@ -1466,7 +1466,7 @@ std::vector<int> NomAtomCodes(const nomToken& t)
 // when the centres are set.
 template <class GivenAgain, class Ranked>
 bool NomSetCentresTogether(LigandNode* r, const std::vector<StereoObj>& given, const GivenAgain& givenAgain,
-                           const Ranked& ranked, bool settled, std::vector<StereoObj>* unapplied)
+                           const Ranked& ranked, CIP* settled, std::vector<StereoObj>* unapplied)
 {
     struct Wanted {
         int atom;
@@ -1505,8 +1505,8 @@ bool NomSetCentresTogether(LigandNode* r, const std::vector<StereoObj>& given, c
     constexpr size_t kMostCentres = 8;
     if (centres.size() < 2 || centres.size() > kMostCentres)
         return false;
-    const auto shows = [&]() {
-        auto cip = ranked();
+    const auto showsIn = [&](CIP& ranks) {
+        CIP* cip = &ranks;
         return std::all_of(wanted.begin(), wanted.end(), [&](const Wanted& w) {
             const int code = cip->GetAtomStereo(w.atom, true);
             const bool pseudo = code == vrCIPAtomTypes::r || code == vrCIPAtomTypes::s;
@@ -1517,7 +1517,11 @@ bool NomSetCentresTogether(LigandNode* r, const std::vector<StereoObj>& given, c
             return w.isR ? isR : isS;
         });
     };
-    if (settled && !anyUnapplied && shows())
+    const auto shows = [&]() {
+        auto cip = ranked();
+        return showsIn(*cip);
+    };
+    if (settled && !anyUnapplied && showsIn(*settled))
         return false;
     const std::vector<int> read = NomAtomCodes(*r);
     const auto setCodes = [&](unsigned mask) {
@@ -1583,6 +1587,7 @@ void NomReapplyTurnedDescriptors(LigandNode* r, const std::vector<StereoObj>& gi
     // (two pseudo-asymmetric centres of one cyclobutane) stands as an R or S, and the centres
     // were set to the isomer whose descriptors the name does not give.
     const auto ranked = [&]() { return std::make_unique<CIP>(r->mol, CIP::kUnspecifiedToo, true, !onToken, true); };
+    std::unique_ptr<CIP> settledRanks;
     for (int round = 0; round < 3 && !settled; ++round) {
         const std::vector<int> before = NomAtomCodes(*r);
         auto cip = ranked();
@@ -1595,6 +1600,9 @@ void NomReapplyTurnedDescriptors(LigandNode* r, const std::vector<StereoObj>& gi
                 cip = ranked();
         }
         settled = NomAtomCodes(*r) == before;
+        // Nothing turned: the last ranking still holds for the codes as they are.
+        if (settled)
+            settledRanks = std::move(cip);
     }
     // Centres that turn each other round and round, each ranked by its neighbours (the six of an
     // inositol, the five of a cyclopentanepentol), are set at once: of every choice of their
@@ -1603,7 +1611,7 @@ void NomReapplyTurnedDescriptors(LigandNode* r, const std::vector<StereoObj>& gi
     // So are centres that settle with some descriptor not shown: an R given to an atom the
     // ranking then finds no centre changes nothing.
     r->heldStereo = held;
-    if (NomSetCentresTogether(r, given, givenAgain, ranked, settled,
+    if (NomSetCentresTogether(r, given, givenAgain, ranked, settledRanks.get(),
                               !onToken || r->attachOut.empty() ? &unapplied : nullptr))
         settled = true;
     if (!settled) {
