@@ -717,6 +717,11 @@ public:
     // Descriptors already set on the structure: a stored whole-name entry that replaces it
     // takes them again.
     std::vector<StereoObj> appliedStereo;
+    // The whole structure's descriptors applied while groups still held theirs, and those of them
+    // left unapplied: they are given again once the groups' are set (a cyclitol parent whose
+    // centres are ranked through its cyclitol group's).
+    std::vector<StereoObj> deferredGiven;
+    std::vector<StereoObj> deferredUnapplied;
     bool changed = false;
     bool subUnit = false;
     // Acid hydrogens that each copy of the anion keeps, where the name writes a hydrogen word

@@ -57,6 +57,9 @@ TEST_F(CentresRankedByCentresTest, CyclitolCentresSetTogether)
         {"(1R,2R,3r,4S,5S)-cyclopentane-1,2,3,4,5-pentaol", "O[C@@H]1[C@H](O)[C@H](O)[C@H](O)[C@H]1O"},
         {"(1R,2S,3S,4S,5R,6S)-4,6-bis(benzyloxy)cyclohexane-1,2,3,5-tetraol",
          "O[C@H]1[C@@H](O)[C@H](OCc2ccccc2)[C@@H](O)[C@@H](OCc2ccccc2)[C@H]1O"},
+        // A parent whose centres are ranked through its group's: given again once the group's are set.
+        {"(1R,2R,3R,4S,5S,6r)-6-(((1S,2R,4R,5R,6S)-2,3,4,5,6-pentahydroxycyclohexyl)oxy)cyclohexane-1,2,3,4,5-pentaol",
+         "OC1[C@@H](O)[C@@H](O)[C@H](O)[C@@H](O[C@H]2[C@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H]2O)[C@@H]1O"},
         // Two centres left open.
         {"(1R,2R,3S,4S)-cyclohexane-1,2,3,4,5,6-hexaol", "OC1C(O)[C@H](O)[C@H](O)[C@H](O)[C@@H]1O"},
     };

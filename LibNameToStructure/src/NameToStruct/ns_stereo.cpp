@@ -1740,8 +1740,14 @@ void Segment::DoStereo(bool leaveUnapplied)
             return;
         }
     }
-    if (something && r->attachOut.empty())
-        NomReapplyTurnedDescriptors(r, w, stereo, false);
+    if (something && r->attachOut.empty()) {
+        if (r->heldStereo.empty()) {
+            NomReapplyTurnedDescriptors(r, w, stereo, false);
+        } else {
+            deferredGiven.insert(deferredGiven.end(), w.begin(), w.end());
+            deferredUnapplied.insert(deferredUnapplied.end(), stereo.begin(), stereo.end());
+        }
+    }
     if (something)
         r->mol.Modified();
 }
@@ -1866,6 +1872,27 @@ void Segment::PurgeHeldStereo()
             break;
     }
     stereo.insert(stereo.end(), r->heldStereo.begin(), r->heldStereo.end());
+    if (deferredGiven.empty())
+        return;
+    const std::vector<StereoObj> given = std::move(deferredGiven);
+    std::vector<StereoObj> unapplied = std::move(deferredUnapplied);
+    deferredGiven.clear();
+    deferredUnapplied.clear();
+    if (!r->attachOut.empty())
+        return;
+    const auto same = [](const StereoObj& a, const StereoObj& b) {
+        return a.locant == b.locant && a.descriptor == b.descriptor;
+    };
+    const std::vector<StereoObj> before = unapplied;
+    NomReapplyTurnedDescriptors(r, given, unapplied, false);
+    // Those set now leave the list of discarded terms.
+    for (const StereoObj& d : before)
+        if (std::none_of(unapplied.begin(), unapplied.end(), [&](const StereoObj& x) { return same(x, d); })) {
+            const auto it = std::find_if(stereo.begin(), stereo.end(), [&](const StereoObj& x) { return same(x, d); });
+            if (it != stereo.end())
+                stereo.erase(it);
+        }
+    r->mol.Modified();
 }
 
 void LigandNode::PurgeHeldStereo()
