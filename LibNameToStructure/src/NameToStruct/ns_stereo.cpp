@@ -363,6 +363,14 @@ int AtomCode(const nomToken& t, int atom) { return t.mol.GetAtom(atom)->GetFlags
 
 bool HasAtomCode(const nomToken& t, int atom) { return AtomCode(t, atom) != vrStereoCodesNG::NoValue; }
 
+// A saturated carbon of three or four ligands other than hydrogen: a centre whose arms may differ
+// only by the configurations further on.
+bool SaturatedCarbonOfThreeLigands(const nomToken& t, int a)
+{
+    return ElementOf(t, a) == 6 && DoubleBondsAt(t, a) == 0 && t.Natch(a) >= 3 &&
+        t.Natch(a) + t.TotalNumHydrogens(a) == 4;
+}
+
 // Whether an atom becomes a centre once the groups it still expects are attached.
 bool CentreAfterSubstitution(const nomToken& t, int a)
 {
@@ -1490,9 +1498,7 @@ bool NomSetCentresTogether(LigandNode* r, const std::vector<StereoObj>& given, c
             a = r->LocantToAtomNum(d.locant, true, true, nullptr);
         if (a < 0 || (again && !HasAtomCode(*r, a)))
             return false;
-        if (open &&
-            (ElementOf(*r, a) != 6 || DoubleBondsAt(*r, a) != 0 || r->Natch(a) < 3 ||
-             r->Natch(a) + r->TotalNumHydrogens(a) != 4))
+        if (open && !SaturatedCarbonOfThreeLigands(*r, a))
             return false;
         anyUnapplied = anyUnapplied || open;
         if (open)
@@ -1910,8 +1916,7 @@ void LigandNode::PurgeHeldStereo()
     // had no such locant and every descriptor of the group was dropped.
     const auto RankedByOpenCentres = [&](const StereoObj& d) {
         const int a = d.atom1;
-        if (ElementOf(*this, a) != 6 || DoubleBondsAt(*this, a) != 0 || Natch(a) < 3 ||
-            Natch(a) + TotalNumHydrogens(a) != 4)
+        if (!SaturatedCarbonOfThreeLigands(*this, a))
             return false;
         return std::any_of(heldStereo.begin(), heldStereo.end(), [&](const StereoObj& e) {
             if (e.atom1 < 0 || e.atom1 == a || (e.kind != StereoObj::kR && e.kind != StereoObj::kS))
