@@ -66,4 +66,18 @@ TEST_F(CentresRankedByCentresTest, CyclitolCentresSetTogether)
     Check(std::begin(cases), std::end(cases));
 }
 
+// None of the centres is one until the others are set: a spiro atom between two rings alike
+// but for their ends, and the ends themselves. All were dropped with a caution; they are set
+// together, the choices that fit all making one compound.
+TEST_F(CentresRankedByCentresTest, SpiroAtomAndRingEndsSetTogether)
+{
+    const Case cases[] = {
+        {"(2R,4s,6R)-spiro[3.3]heptane-2,6-diol", "O[C@H]1C[C@]2(C[C@H](O)C2)C1"},
+        {"(3S,6r,9S)-3,9-difluorospiro[5.5]undecane", "F[C@H]1CC[C@]2(CC1)CC[C@H](F)CC2"},
+        // With aromatic rings, which the descriptors are first tried on in Kekule form.
+        {"(3R,6s,9R)-3,9-diphenylspiro[5.5]undecane", "c1ccc([C@@H]2CC[C@@]3(CC2)CC[C@@H](c2ccccc2)CC3)cc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

@@ -11,7 +11,9 @@
 #include "qkPeriodicTable.h"
 
 #include "vrAtom.h"
+#include "vrAtomCodes.h"
 #include "vrBond.h"
+#include "vrCanonicalCode.h"
 #include "vrRingInfo.h"
 #include "vrSetBondMarks.h"
 #include "vrStereoCIP.h"
@@ -1537,16 +1539,24 @@ bool NomSetCentresTogether(LigandNode* r, const std::vector<StereoObj>& given, c
                 .SetStereoNG((mask >> i) & 1U ? vrStereoCodesNG::P2 : vrStereoCodesNG::P1);
         r->mol.Modified();
     };
+    // Several choices may fit and still make one compound: the spiro atom's code and the ends'
+    // of a 3,9-disubstituted spiro[5.5]undecane turn together.
     int found = -1;
+    std::vector<uint8_t> firstCode;
     for (unsigned mask = 0; mask < (1U << centres.size()); ++mask) {
         setCodes(mask);
         if (!shows())
             continue;
-        if (found >= 0) {
+        std::vector<uint8_t> code =
+            vrCanonicalCode(r->mol, vrEquivalence::kRingGraphical, nullptr, nullptr, 0, nullptr, true)
+                .BinaryRepresentation();
+        if (found < 0) {
+            found = static_cast<int>(mask);
+            firstCode = std::move(code);
+        } else if (code.empty() || code != firstCode) {
             found = -2;
             break;
         }
-        found = static_cast<int>(mask);
     }
     if (found < 0) {
         for (int a = 0; a < r->NumAtoms(); ++a)
@@ -1581,7 +1591,13 @@ void NomReapplyTurnedDescriptors(LigandNode* r, const std::vector<StereoObj>& gi
             std::none_of(unapplied.begin(), unapplied.end(),
                          [&](const StereoObj& x) { return x.locant == d.locant && x.descriptor == d.descriptor; });
     };
-    if (std::none_of(given.begin(), given.end(), givenAgain))
+    // Or, for the whole structure, without one that found no centre: centres that each wait for
+    // the others (the C3, C6 and C9 of a 3,9-disubstituted spiro[5.5]undecane) are set together.
+    const auto located = [](const StereoObj& d) {
+        return (d.kind == StereoObj::kR || d.kind == StereoObj::kS) && !d.locant.empty() && d.atom1 < 0;
+    };
+    const bool together = !onToken && std::count_if(unapplied.begin(), unapplied.end(), located) >= 2;
+    if (std::none_of(given.begin(), given.end(), givenAgain) && !together)
         return;
     // Not only beside an r or s: the C4 of a 3,4,5-trihydroxyoxane whose C2 is left open is an R
     // or S ranked by C3's and C5's configurations, and set before C5 it read as the other epimer.
@@ -1731,6 +1747,11 @@ void Segment::DoStereo(bool leaveUnapplied)
             cip = Perceive(*r, true);
         }
     }
+    // Located R and S alone that may each wait for the others are all tried before the drawing
+    // is given back.
+    const bool mayWaitTogether = w.size() >= 2 && std::all_of(w.begin(), w.end(), [](const StereoObj& d) {
+                                     return (d.kind == StereoObj::kR || d.kind == StereoObj::kS) && !d.locant.empty();
+                                 });
     for (size_t i = 0; i < w.size(); ++i) {
         MergeAmbig(r, false, true);
         if (ApplyStereoObj(w[i], r, *cip, false, false)) {
@@ -1740,13 +1761,18 @@ void Segment::DoStereo(bool leaveUnapplied)
             continue;
         }
         stereo.push_back(w[i]);
-        if (!something && w[i].kind != StereoObj::kOther && keptMol) {
+        if (!something && w[i].kind != StereoObj::kOther && keptMol && !mayWaitTogether) {
             r->mol = *keptMol;
             stereo = keptStereo;
             return;
         }
     }
-    if (something && r->attachOut.empty()) {
+    const size_t unset = stereo.size();
+    const bool noneSet = !something && r->heldStereo.empty() && stereo.size() >= 2 &&
+        std::all_of(stereo.begin(), stereo.end(), [](const StereoObj& d) {
+            return (d.kind == StereoObj::kR || d.kind == StereoObj::kS) && !d.locant.empty();
+        });
+    if ((something || noneSet) && r->attachOut.empty()) {
         if (r->heldStereo.empty()) {
             NomReapplyTurnedDescriptors(r, w, stereo, false);
         } else {
@@ -1754,7 +1780,12 @@ void Segment::DoStereo(bool leaveUnapplied)
             deferredUnapplied.insert(deferredUnapplied.end(), stereo.begin(), stereo.end());
         }
     }
-    if (something)
+    if (!something && keptMol && mayWaitTogether && stereo.size() == unset) {
+        r->mol = *keptMol;
+        stereo = keptStereo;
+        return;
+    }
+    if (something || stereo.size() < unset)
         r->mol.Modified();
 }
 
