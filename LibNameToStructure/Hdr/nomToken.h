@@ -81,6 +81,15 @@ public:
     bool used = false;
 };
 
+// The reader works on the name in lower case, where an R and a pseudo-asymmetric r read alike.
+// The case of each located R, S, r and s of the name as written is kept for the one step that
+// must tell them apart (centres that rank each other, set together); one naming at a time per
+// thread, the next name replaces it.
+void nomRememberDescriptorCases(const std::string& name);
+// 1 when the name wrote the descriptor of this locant (lower-case letter r or s) only in upper
+// case, -1 only in lower case, 0 when not written or written both ways.
+int nomDescriptorCase(const std::string& locant, char letter);
+
 class nomToken : public vrObject {
 public:
     nomToken(const std::string& name, nomTokenType type, nomTokenSubtype subtype);
@@ -708,6 +717,11 @@ public:
     // Descriptors already set on the structure: a stored whole-name entry that replaces it
     // takes them again.
     std::vector<StereoObj> appliedStereo;
+    // The whole structure's descriptors applied while groups still held theirs, and those of them
+    // left unapplied: they are given again once the groups' are set (a cyclitol parent whose
+    // centres are ranked through its cyclitol group's).
+    std::vector<StereoObj> deferredGiven;
+    std::vector<StereoObj> deferredUnapplied;
     bool changed = false;
     bool subUnit = false;
     // Acid hydrogens that each copy of the anion keeps, where the name writes a hydrogen word

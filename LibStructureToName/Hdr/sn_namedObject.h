@@ -1040,3 +1040,5 @@ bool SNEndSidesAlikeDrawnFlat(const vrMolecule& mol, int atom, int partner);
 // a double bond whose E or Z is ranked only by the configuration of an end's two alike sides:
 // every road's last check, since the name reader cannot give a bare letter to such a bond.
 void SNRefuseBondsRankedByConfiguration(const vrMolecule& mol, const std::string& name);
+// Refuses a configured stereogenic carbon to which the CIP rules give no descriptor.
+void SNRefuseCentresWithoutDescriptor(const vrMolecule& mol);

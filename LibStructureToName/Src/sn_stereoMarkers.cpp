@@ -28,6 +28,7 @@
 #include "vrGraphicalStereo.h"
 #include "vrRingInfo.h"
 #include "vrStereo.h"
+#include "vrStereoUtilities.h"
 #include "vrSymmetry.h"
 
 #include <algorithm>
@@ -54,6 +55,11 @@ const char* const kStereoWithoutLocant = "a stereo descriptor whose atom has no 
 // alkylidene or imine of a meso ring ketone) only where its letter stands at its locant.
 const char* const kStereoBondRankedByConfiguration =
     "a double bond's E or Z ranked only by the configuration of an end's two alike sides";
+// A configured centre that is stereogenic (inverting it makes another stereoisomer) while the
+// CIP rules give it no descriptor: in some cyclitols (a cyclopentanepentol's C4 and C5, a
+// cyclohexanehexol's C4 beside an open C1) the two ring arms differ only in ways the rules do
+// not rank. A name without it names the mixture of both epimers.
+const char* const kStereoCentreWithoutDescriptor = "a stereo centre to which the CIP rules give no descriptor";
 
 bool IsDescriptor(vrCIPAtomType code) { return code >= vrCIPAtomTypes::R && code <= vrCIPAtomTypes::s; }
 bool IsPotential(vrCIPAtomType code)
@@ -912,6 +918,34 @@ void SNCheckStereoCited(const SNNamedObject& outermost, const vrSet* cover)
             !outermost.m_citedStereoBonds.IsMem(b) && !(cover && cover->Contains(vrAlpha_BA(mol, b))))
             ThrowSNUnsupported(kStereoBondCitedByNoWord);
     }
+}
+
+void SNRefuseCentresWithoutDescriptor(const vrMolecule& mol)
+{
+    const vrStereo* stereo = mol.GetStereo();
+    if (!stereo)
+        return;
+    // With two or more centres open, a configured one may be stereogenic only together with
+    // them, and the name as it stands names the same mixture: it is kept.
+    std::vector<int> configured;
+    int open = 0;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        const vrStereoCode code = stereo->Atoms().GetCode(a);
+        if ((code == vrStereoCodes::P1 || code == vrStereoCodes::P2) && mol.GetAtom(a)->GetElement() == 6) {
+            // Racemic and relative centres are described on the smaller enantiomer's copy.
+            const vrEnhancedStereoType kind = vrGetRelativeStereoForAtom(mol, a, 0, 0);
+            if (kind == vrEnhancedStereo::Or || kind == vrEnhancedStereo::And)
+                return;
+            configured.push_back(a);
+        }
+        open += code == vrStereoCodes::Unspecified;
+    }
+    if (configured.empty() || open > 1)
+        return;
+    vrStereoCIP cip(mol, vrStereoCIP::kUnspecifiedButNoBonds, true, true, true);
+    for (const int a : configured)
+        if (!vrIsRealCIPDescriptor(cip.GetAtomStereo(a, true)))
+            ThrowSNUnsupported(kStereoCentreWithoutDescriptor);
 }
 
 void SNRefuseBondsRankedByConfiguration(const vrMolecule& mol, const std::string& name)

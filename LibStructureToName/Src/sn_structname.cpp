@@ -921,5 +921,6 @@ std::string StructName::GetName(const vrMolecule& source) const
     if (SNTimeExceeded(mol))
         ThrowSNException(1240);
     SNRefuseBondsRankedByConfiguration(mol, attempt.name);
+    SNRefuseCentresWithoutDescriptor(mol);
     return attempt.name;
 }

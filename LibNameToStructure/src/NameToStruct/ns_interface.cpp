@@ -569,6 +569,7 @@ vrMolecule* nomManager::NameToMolecule(const std::string& name, std::string& cle
         message = ChemNameException("Name longer than " + std::to_string(kMaxNameLength) + " characters", 0).ErrMsg();
         return nullptr;
     }
+    nomRememberDescriptorCases(name);
     std::string working = name;
     for (char& c : working)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

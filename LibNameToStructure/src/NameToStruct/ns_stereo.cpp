@@ -11,13 +11,16 @@
 #include "qkPeriodicTable.h"
 
 #include "vrAtom.h"
+#include "vrAtomCodes.h"
 #include "vrBond.h"
+#include "vrCanonicalCode.h"
 #include "vrRingInfo.h"
 #include "vrSetBondMarks.h"
 #include "vrStereoCIP.h"
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -220,6 +223,46 @@ StereoObj& StereoObj::operator=(const StereoObj& other)
 
 StereoObj::~StereoObj() = default;
 
+// ---- The case of the descriptors as written
+
+namespace {
+
+thread_local std::map<std::string, int> tlDescriptorCases;
+
+}  // namespace
+
+void nomRememberDescriptorCases(const std::string& name)
+{
+    tlDescriptorCases.clear();
+    // A locant and one letter between "(" or "," and "," or ")": "(1R,2r,3S)", "(4aR,8as)".
+    for (size_t i = 0; i < name.size(); ++i) {
+        if (name[i] != '(' && name[i] != ',')
+            continue;
+        const size_t end = name.find_first_of(",)", i + 1);
+        if (end == std::string::npos || end - i < 3 || end - i > 12)
+            continue;
+        const std::string item = name.substr(i + 1, end - i - 1);
+        const char letter = item.back();
+        const std::string locant = item.substr(0, item.size() - 1);
+        if ((letter != 'R' && letter != 'S' && letter != 'r' && letter != 's') || !IsDigitChar(locant.front()) ||
+            !std::all_of(locant.begin(), locant.end(), [](char c) {
+                return IsDigitChar(c) || c == '\'' || std::islower(static_cast<unsigned char>(c)) != 0;
+            }))
+            continue;
+        const bool upper = letter == 'R' || letter == 'S';
+        tlDescriptorCases[locant + static_cast<char>(std::tolower(static_cast<unsigned char>(letter)))] |=
+            upper ? 1 : 2;
+    }
+}
+
+int nomDescriptorCase(const std::string& locant, char letter)
+{
+    const auto it = tlDescriptorCases.find(locant + letter);
+    if (it == tlDescriptorCases.end())
+        return 0;
+    return it->second == 1 ? 1 : it->second == 2 ? -1 : 0;
+}
+
 // ---- Applying one descriptor to a token
 
 namespace {
@@ -321,6 +364,14 @@ void InvertBondStereo(nomToken& t, int bond)
 int AtomCode(const nomToken& t, int atom) { return t.mol.GetAtom(atom)->GetFlags().GetStereoNG(); }
 
 bool HasAtomCode(const nomToken& t, int atom) { return AtomCode(t, atom) != vrStereoCodesNG::NoValue; }
+
+// A saturated carbon of three or four ligands other than hydrogen: a centre whose arms may differ
+// only by the configurations further on.
+bool SaturatedCarbonOfThreeLigands(const nomToken& t, int a)
+{
+    return ElementOf(t, a) == 6 && DoubleBondsAt(t, a) == 0 && t.Natch(a) >= 3 &&
+        t.Natch(a) + t.TotalNumHydrogens(a) == 4;
+}
 
 // Whether an atom becomes a centre once the groups it still expects are attached.
 bool CentreAfterSubstitution(const nomToken& t, int a)
@@ -1439,12 +1490,122 @@ std::vector<int> NomAtomCodes(const nomToken& t)
     return codes;
 }
 
+// The centres of the located R and S descriptors, all given a configuration, tried in every
+// combination of their configurations against the whole rule sequence. True when exactly one
+// shows every descriptor; the centres are then set to it. False, the codes as they were, when
+// none or several fit, or when a descriptor's centre is not found or there are too many.
+// With unapplied, the whole structure's located R and S that found no centre when given join
+// them (the C1 of a cyclopentanepentol is none until C2 and C5 are set) and leave that list
+// when the centres are set.
+template <class GivenAgain, class Ranked>
+bool NomSetCentresTogether(LigandNode* r, const std::vector<StereoObj>& given, const GivenAgain& givenAgain,
+                           const Ranked& ranked, CIP* settled, std::vector<StereoObj>* unapplied)
+{
+    struct Wanted {
+        int atom;
+        bool isR;
+        int letterCase;  // as nomDescriptorCase
+    };
+    std::vector<Wanted> wanted;
+    std::vector<int> centres;
+    bool anyUnapplied = false;
+    std::vector<const StereoObj*> fromUnapplied;
+    for (const StereoObj& d : given) {
+        const bool again = givenAgain(d);
+        const bool open = !again && unapplied && (d.kind == StereoObj::kR || d.kind == StereoObj::kS) &&
+            !d.locant.empty() && d.atom1 < 0;
+        if (!again && !open)
+            continue;
+        int a = d.atom1;
+        if (a < 0)
+            a = r->LocantToAtomNum(d.locant + "hydro", true, true, nullptr);
+        if (a < 0)
+            a = r->LocantToAtomNum(d.locant, true, true, nullptr);
+        if (a < 0 || (again && !HasAtomCode(*r, a)))
+            return false;
+        if (open && !SaturatedCarbonOfThreeLigands(*r, a))
+            return false;
+        anyUnapplied = anyUnapplied || open;
+        if (open)
+            fromUnapplied.push_back(&d);
+        wanted.push_back(
+            {a, d.kind == StereoObj::kR, nomDescriptorCase(d.locant, d.kind == StereoObj::kR ? 'r' : 's')});
+        if (std::find(centres.begin(), centres.end(), a) == centres.end())
+            centres.push_back(a);
+    }
+    constexpr size_t kMostCentres = 8;
+    if (centres.size() < 2 || centres.size() > kMostCentres)
+        return false;
+    const auto showsIn = [&](CIP& ranks) {
+        CIP* cip = &ranks;
+        return std::all_of(wanted.begin(), wanted.end(), [&](const Wanted& w) {
+            const int code = cip->GetAtomStereo(w.atom, true);
+            const bool pseudo = code == vrCIPAtomTypes::r || code == vrCIPAtomTypes::s;
+            if ((w.letterCase > 0 && pseudo) || (w.letterCase < 0 && !pseudo))
+                return false;
+            const bool isR = code == vrCIPAtomTypes::R || code == vrCIPAtomTypes::r;
+            const bool isS = code == vrCIPAtomTypes::S || code == vrCIPAtomTypes::s;
+            return w.isR ? isR : isS;
+        });
+    };
+    const auto shows = [&]() {
+        auto cip = ranked();
+        return showsIn(*cip);
+    };
+    if (settled && !anyUnapplied && showsIn(*settled))
+        return false;
+    const std::vector<int> read = NomAtomCodes(*r);
+    const auto setCodes = [&](unsigned mask) {
+        for (size_t i = 0; i < centres.size(); ++i)
+            r->mol.GetAtom(centres[i])
+                ->GetFlags()
+                .SetStereoNG((mask >> i) & 1U ? vrStereoCodesNG::P2 : vrStereoCodesNG::P1);
+        r->mol.Modified();
+    };
+    // Several choices may fit and still make one compound: the spiro atom's code and the ends'
+    // of a 3,9-disubstituted spiro[5.5]undecane turn together.
+    int found = -1;
+    std::vector<uint8_t> firstCode;
+    for (unsigned mask = 0; mask < (1U << centres.size()); ++mask) {
+        setCodes(mask);
+        if (!shows())
+            continue;
+        std::vector<uint8_t> code =
+            vrCanonicalCode(r->mol, vrEquivalence::kRingGraphical, nullptr, nullptr, 0, nullptr, true)
+                .BinaryRepresentation();
+        if (found < 0) {
+            found = static_cast<int>(mask);
+            firstCode = std::move(code);
+        } else if (code.empty() || code != firstCode) {
+            found = -2;
+            break;
+        }
+    }
+    if (found < 0) {
+        for (int a = 0; a < r->NumAtoms(); ++a)
+            r->mol.GetAtom(a)->GetFlags().SetStereoNG(static_cast<vrStereoCodeNG>(read[static_cast<size_t>(a)]));
+        r->mol.Modified();
+        return false;
+    }
+    setCodes(static_cast<unsigned>(found));
+    if (unapplied)
+        unapplied->erase(std::remove_if(unapplied->begin(), unapplied->end(),
+                                        [&](const StereoObj& x) {
+                                            return std::any_of(
+                                                fromUnapplied.begin(), fromUnapplied.end(), [&](const StereoObj* d) {
+                                                    return x.locant == d->locant && x.descriptor == d->descriptor;
+                                                });
+                                        }),
+                         unapplied->end());
+    return true;
+}
+
 // A descriptor set early can turn when a later one is set: the r and s of a 1,3-disubstituted
-// adamantane's C1 and C3 are ranked by each other's configuration and by C5's and C7's. Where
-// the structure has an r or s, the R and S descriptors applied are given again, the centres'
-// codes now set, until none turns (a few rounds at most).
-void NomReapplyTurnedDescriptors(LigandNode* r, const std::vector<StereoObj>& given,
-                                 const std::vector<StereoObj>& unapplied, bool onToken)
+// adamantane's C1 and C3 are ranked by each other's configuration and by C5's and C7's. The R and
+// S descriptors applied are given again, the centres' codes now set, until none turns (a few
+// rounds at most).
+void NomReapplyTurnedDescriptors(LigandNode* r, const std::vector<StereoObj>& given, std::vector<StereoObj>& unapplied,
+                                 bool onToken)
 {
     // Nothing to give again without a located R or S that was applied: the full ranking below
     // is costly.
@@ -1453,18 +1614,16 @@ void NomReapplyTurnedDescriptors(LigandNode* r, const std::vector<StereoObj>& gi
             std::none_of(unapplied.begin(), unapplied.end(),
                          [&](const StereoObj& x) { return x.locant == d.locant && x.descriptor == d.descriptor; });
     };
-    if (std::none_of(given.begin(), given.end(), givenAgain))
+    // Or, for the whole structure, without one that found no centre: centres that each wait for
+    // the others (the C3, C6 and C9 of a 3,9-disubstituted spiro[5.5]undecane) are set together.
+    const auto located = [](const StereoObj& d) {
+        return (d.kind == StereoObj::kR || d.kind == StereoObj::kS) && !d.locant.empty() && d.atom1 < 0;
+    };
+    const bool together = !onToken && std::count_if(unapplied.begin(), unapplied.end(), located) >= 2;
+    if (std::none_of(given.begin(), given.end(), givenAgain) && !together)
         return;
-    // Only beside an r or s (ranked in full): elsewhere a descriptor that seems turned may
-    // hold under the parent's other numbering ("(4aR,8aS)-decahydronaphthalene").
-    CIP full(r->mol, CIP::kUnspecifiedToo, true, true, true);
-    bool pseudo = false;
-    for (int a = 0; a < r->NumAtoms() && !pseudo; ++a) {
-        const int code = full.GetAtomStereo(a, true);
-        pseudo = code == vrCIPAtomTypes::r || code == vrCIPAtomTypes::s;
-    }
-    if (!pseudo)
-        return;
+    // Not only beside an r or s: the C4 of a 3,4,5-trihydroxyoxane whose C2 is left open is an R
+    // or S ranked by C3's and C5's configurations, and set before C5 it read as the other epimer.
     // Given again, a descriptor is only compared; what it may hold for later is held already.
     const std::vector<StereoObj> held = r->heldStereo;
     const std::vector<int> read = NomAtomCodes(*r);
@@ -1473,6 +1632,7 @@ void NomReapplyTurnedDescriptors(LigandNode* r, const std::vector<StereoObj>& gi
     // (two pseudo-asymmetric centres of one cyclobutane) stands as an R or S, and the centres
     // were set to the isomer whose descriptors the name does not give.
     const auto ranked = [&]() { return std::make_unique<CIP>(r->mol, CIP::kUnspecifiedToo, true, !onToken, true); };
+    std::unique_ptr<CIP> settledRanks;
     for (int round = 0; round < 3 && !settled; ++round) {
         const std::vector<int> before = NomAtomCodes(*r);
         auto cip = ranked();
@@ -1485,15 +1645,25 @@ void NomReapplyTurnedDescriptors(LigandNode* r, const std::vector<StereoObj>& gi
                 cip = ranked();
         }
         settled = NomAtomCodes(*r) == before;
+        // Nothing turned: the last ranking still holds for the codes as they are.
+        if (settled)
+            settledRanks = std::move(cip);
     }
-    // Centres that turn each other round and round (a meso pair under the other numbering)
-    // keep the codes they were read with.
+    // Centres that turn each other round and round, each ranked by its neighbours (the six of an
+    // inositol, the five of a cyclopentanepentol), are set at once: of every choice of their
+    // configurations the one that shows all their descriptors. Others (a meso pair under the
+    // other numbering, no choice or several that fit) keep the codes they were read with.
+    // So are centres that settle with some descriptor not shown: an R given to an atom the
+    // ranking then finds no centre changes nothing.
+    r->heldStereo = held;
+    if (NomSetCentresTogether(r, given, givenAgain, ranked, settledRanks.get(),
+                              !onToken || r->attachOut.empty() ? &unapplied : nullptr))
+        settled = true;
     if (!settled) {
         for (int a = 0; a < r->NumAtoms(); ++a)
             r->mol.GetAtom(a)->GetFlags().SetStereoNG(static_cast<vrStereoCodeNG>(read[static_cast<size_t>(a)]));
         r->mol.Modified();
     }
-    r->heldStereo = held;
 }
 
 }  // namespace
@@ -1600,6 +1770,11 @@ void Segment::DoStereo(bool leaveUnapplied)
             cip = Perceive(*r, true);
         }
     }
+    // Located R and S alone that may each wait for the others are all tried before the drawing
+    // is given back.
+    const bool mayWaitTogether = w.size() >= 2 && std::all_of(w.begin(), w.end(), [](const StereoObj& d) {
+                                     return (d.kind == StereoObj::kR || d.kind == StereoObj::kS) && !d.locant.empty();
+                                 });
     for (size_t i = 0; i < w.size(); ++i) {
         MergeAmbig(r, false, true);
         if (ApplyStereoObj(w[i], r, *cip, false, false)) {
@@ -1609,15 +1784,31 @@ void Segment::DoStereo(bool leaveUnapplied)
             continue;
         }
         stereo.push_back(w[i]);
-        if (!something && w[i].kind != StereoObj::kOther && keptMol) {
+        if (!something && w[i].kind != StereoObj::kOther && keptMol && !mayWaitTogether) {
             r->mol = *keptMol;
             stereo = keptStereo;
             return;
         }
     }
-    if (something && r->attachOut.empty())
-        NomReapplyTurnedDescriptors(r, w, stereo, false);
-    if (something)
+    const size_t unset = stereo.size();
+    const bool noneSet = !something && r->heldStereo.empty() && stereo.size() >= 2 &&
+        std::all_of(stereo.begin(), stereo.end(), [](const StereoObj& d) {
+            return (d.kind == StereoObj::kR || d.kind == StereoObj::kS) && !d.locant.empty();
+        });
+    if ((something || noneSet) && r->attachOut.empty()) {
+        if (r->heldStereo.empty()) {
+            NomReapplyTurnedDescriptors(r, w, stereo, false);
+        } else {
+            deferredGiven.insert(deferredGiven.end(), w.begin(), w.end());
+            deferredUnapplied.insert(deferredUnapplied.end(), stereo.begin(), stereo.end());
+        }
+    }
+    if (!something && keptMol && mayWaitTogether && stereo.size() == unset) {
+        r->mol = *keptMol;
+        stereo = keptStereo;
+        return;
+    }
+    if (something || stereo.size() < unset)
         r->mol.Modified();
 }
 
@@ -1741,6 +1932,27 @@ void Segment::PurgeHeldStereo()
             break;
     }
     stereo.insert(stereo.end(), r->heldStereo.begin(), r->heldStereo.end());
+    if (deferredGiven.empty())
+        return;
+    const std::vector<StereoObj> given = std::move(deferredGiven);
+    std::vector<StereoObj> unapplied = std::move(deferredUnapplied);
+    deferredGiven.clear();
+    deferredUnapplied.clear();
+    if (!r->attachOut.empty())
+        return;
+    const auto same = [](const StereoObj& a, const StereoObj& b) {
+        return a.locant == b.locant && a.descriptor == b.descriptor;
+    };
+    const std::vector<StereoObj> before = unapplied;
+    NomReapplyTurnedDescriptors(r, given, unapplied, false);
+    // Those set now leave the list of discarded terms.
+    for (const StereoObj& d : before)
+        if (std::none_of(unapplied.begin(), unapplied.end(), [&](const StereoObj& x) { return same(x, d); })) {
+            const auto it = std::find_if(stereo.begin(), stereo.end(), [&](const StereoObj& x) { return same(x, d); });
+            if (it != stereo.end())
+                stereo.erase(it);
+        }
+    r->mol.Modified();
 }
 
 void LigandNode::PurgeHeldStereo()
@@ -1751,12 +1963,29 @@ void LigandNode::PurgeHeldStereo()
         Dekek();
     auto cip = Perceive(*this, false);
     const std::vector<StereoObj> given = heldStereo;
+    // A saturated carbon of three or four ligands that is no centre while other held centres
+    // are still open may be ranked by their configurations: the C4 of a 3,4,5-trihydroxyoxane-
+    // 2,6-diyl group has two alike arms until C3, C5 and one of C2 and C6 are set. It keeps its
+    // atom and waits for them; found again from its locant, the multiplied name's joined token
+    // had no such locant and every descriptor of the group was dropped.
+    const auto RankedByOpenCentres = [&](const StereoObj& d) {
+        const int a = d.atom1;
+        if (!SaturatedCarbonOfThreeLigands(*this, a))
+            return false;
+        return std::any_of(heldStereo.begin(), heldStereo.end(), [&](const StereoObj& e) {
+            if (e.atom1 < 0 || e.atom1 == a || (e.kind != StereoObj::kR && e.kind != StereoObj::kS))
+                return false;
+            const int code = cip->GetAtomStereo(e.atom1, true);
+            return code == vrCIPAtomTypes::Undetermined || code == vrCIPAtomTypes::UnspecifiedEven ||
+                code == vrCIPAtomTypes::UnspecifiedOdd;
+        });
+    };
     // Resolved atoms that no longer fit are found again from their locants.
     const auto fits = [&](const StereoObj& d) {
         if (d.atom1 < 0 || d.kind > StereoObj::kXi)
             return true;
         if (d.kind == StereoObj::kR || d.kind == StereoObj::kS || d.kind == StereoObj::kXi)
-            return cip->GetAtomStereo(d.atom1, true) != vrCIPAtomTypes::None;
+            return cip->GetAtomStereo(d.atom1, true) != vrCIPAtomTypes::None || RankedByOpenCentres(d);
         if (d.kind == StereoObj::kE || d.kind == StereoObj::kZ) {
             const int b = FirstDoubleBondAt(*this, d.atom1);
             return b >= 0 && cip->GetBondStereo(b, true) != vrCIPBondTypes::None;

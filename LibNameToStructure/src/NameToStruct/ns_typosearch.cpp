@@ -84,6 +84,7 @@ vrMolecule* nomManager::NameToMoleculeCorrectingTypos(const std::string& name, s
     // The comparison is unsigned, so a negative minimum refuses every name.
     if (name.size() < static_cast<size_t>(static_cast<unsigned>(minimumLength)) || name.size() > kMaxNameLength)
         return nullptr;
+    nomRememberDescriptorCases(name);
     std::string working = name;
     for (char& c : working)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
