@@ -153,11 +153,10 @@ std::string FusedComponentName(const vrMolecule& mol, const vrSet& block)
 std::string RingKey(const vrMolecule& mol, const vrSet& ring);
 
 // Whether the one atom of a five-membered ring with two double bonds that takes none (the
-// indicated hydrogen's) is atom 1 of every numbering that gives the heteroatoms, then the
-// junctions to alike rings, their lowest locants: the assembly numbers its units so, and the
-// indicated hydrogen ranks before the junctions ("1,1'-dimethyl-1H,1'H-3,3'-bipyrazole"; the
-// 2H,2'H-3,3' numbering of its 5,5' isomer is no name of it). A ring NH beside other
-// heteroatoms, which either of two nitrogens may hold, is left out.
+// indicated hydrogen's) is atom 1 of every numbering that gives the heteroatoms, then that
+// atom, then the junctions to alike rings, their lowest locants: the assembly numbers its units
+// so, the indicated hydrogen ranking before the junctions ("1,1'-dimethyl-1H,1'H-5,5'-bipyrazole",
+// "1H,1'H-2,2'-biimidazole" for either nitrogen drawn with the hydrogen).
 bool IndicatedHydrogenFirst(const vrMolecule& mol, const vrSet& ring)
 {
     std::vector<int> order{ring.NextMem(-1)};
@@ -194,9 +193,10 @@ bool IndicatedHydrogenFirst(const vrMolecule& mol, const vrSet& ring)
         }
         heteroatoms += mol.GetAtom(a)->GetElement() != 6 ? 1 : 0;
     }
-    if (open < 0 || (heteroatoms > 1 && snatoms::HydrogenCount(mol, open) > 0))
+    if (open < 0)
         return false;
-    // Each numbering's heteroatom locants (as a set, then by element: O, S, N) and junction locants.
+    // Each numbering's heteroatom locants (as a set, then by element: O, S, N), the open atom's locant and the
+    // junction locants.
     using Rank = std::array<std::vector<int>, 3>;
     std::optional<Rank> best;
     bool first = true, some = false;
@@ -217,6 +217,7 @@ bool IndicatedHydrogenFirst(const vrMolecule& mol, const vrSet& ring)
                 if (a == open)
                     openLocant = k + 1;
             }
+            rank[2].insert(rank[2].begin(), openLocant);
             std::sort(rank[1].begin(), rank[1].end());
             if (!best || rank < *best) {
                 best = rank;
@@ -980,6 +981,15 @@ void SNKeepYlideneNumberings(const SNParentHydride& parent, std::list<SNHydrideN
                        RingGraph(mol, halves[1], two, locantOf) == graph);
     }
     keep(fits);
+}
+
+bool SNAssemblyUnitsCiteIndicatedHydrogen(const SNParentHydride& parent)
+{
+    const auto* monocycle = dynamic_cast<const SNParentHydrideMonocycle*>(&parent);
+    if (!monocycle || !parent.IsRingAssembly() || !monocycle->CitesHydroAsSubstituents())
+        return false;
+    const auto* group = dynamic_cast<const SNFunctionalGroup*>(parent.GetPrincipalGroup());
+    return !group || group->GetBaseType() != baseTypeKetone;
 }
 
 std::vector<vrSet> SNNamedObject::JoinRingAssemblies(const vrMolecule& mol, const std::vector<vrSet>& rings,

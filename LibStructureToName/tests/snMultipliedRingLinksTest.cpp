@@ -146,8 +146,28 @@ TEST_F(SNMultipliedLinksThroughRingsTest, BenzeneUnitsOnACarbocyclicLink)
          "1,1'-(((1<i>S</i>,2<i>S</i>)-cyclopentane-1,2-diyl)bis(oxy))dibenzene"},
         // Three benzene rings: the middle one is no link the outer ones outrank.
         {"c1ccccc1Oc1ccc(Oc2ccccc2)cc1", "1,4-diphenoxybenzene"},
+        {"Clc1cc(Oc2ccccc2)c(Cl)cc1Oc1ccccc1", "1,4-dichloro-2,5-diphenoxybenzene"},
     };
     ExpectNamesReadBack(cases);
+}
+
+// Alike benzene units that rank with a benzene ring of the link, each with as many substituents
+// as any ring of it, are multiplied: no substitutive parent is senior. Bonded straight to the
+// link's ring they are a ring assembly instead. An isocyanate is a prefix only.
+TEST_F(SNMultipliedLinksThroughRingsTest, BenzeneUnitsTiedWithTheLinksRing)
+{
+    const snkit::NameCase cases[] = {
+        {"Clc1ccc(Oc2ccc(Oc3ccc(Cl)cc3)cc2)cc1", "1,1'-(1,4-phenylenebis(oxy))bis(4-chlorobenzene)"},
+        {"Clc1cc(I)ccc1Oc1ccc(Oc2ccc(I)cc2Cl)cc1", "1,1'-(1,4-phenylenebis(oxy))bis(2-chloro-4-iodobenzene)"},
+        {"Clc1cccc(Cl)c1COc1ccc(OCc2c(Cl)cccc2Cl)cc1",
+         "1,1'-((1,4-phenylenebis(oxy))bis(methylene))bis(2,6-dichlorobenzene)"},
+        {"Clc1cc(Oc2ccccc2Oc2ccc(Br)c(Cl)c2)ccc1Br", "1,1'-(1,2-phenylenebis(oxy))bis(4-bromo-3-chlorobenzene)"},
+        {"O=C=Nc1ccc(Oc2ccc(Oc3ccc(N=C=O)c(Cl)c3)cc2)cc1Cl",
+         "1,1'-(1,4-phenylenebis(oxy))bis(3-chloro-4-isocyanatobenzene)"},
+        {"Cc1ccc(S(=O)(=O)c2ccc(S(=O)(=O)c3ccc(C)cc3)cc2)cc1", "1,1'-(1,4-phenylenebis(sulfonyl))bis(4-methylbenzene)"},
+    };
+    ExpectNamesReadBack(cases);
+    EXPECT_EQ(Name("c1ccc(cc1)-c1cc(-c2ccccc2)cc(-c2ccccc2)c1").rfind("%Failure%", 0), 0U);
 }
 
 // The amine of a link may carry a heterocyclic group, named as a substituent of "azanediyl".
