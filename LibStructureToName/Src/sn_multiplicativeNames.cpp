@@ -2079,6 +2079,23 @@ bool JuniorImineNitrogen(const vrMolecule& mol, int a, const std::vector<int>& l
 // Whether the linking group holds no characteristic group but, where `junior` is given, hydroxy,
 // oxo and amino groups on its carbons: they are its prefixes as long as the units carry a group
 // senior to each, and `junior` becomes the most senior of their kinds (else it stays as it was).
+// A nitrogen of an uncharged C-N=N-C group.
+bool AzoNitrogen(const vrMolecule& mol, int a)
+{
+    if (ElementOf(mol, a) != 7 || vrNatch(mol, a) != 2 || mol.GetAtom(a)->GetCharge() != 0)
+        return false;
+    int azo = 0, carbon = 0;
+    for (int k = 0; k < vrNatch(mol, a); ++k) {
+        const int x = vrAatch(mol, a, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, a, k));
+        if (ElementOf(mol, x) == 7 && order == 2 && vrNatch(mol, x) == 2 && mol.GetAtom(x)->GetCharge() == 0)
+            ++azo;
+        else if (ElementOf(mol, x) == 6 && order == 1)
+            ++carbon;
+    }
+    return azo == 1 && carbon == 1;
+}
+
 bool LinkerHoldsNoGroup(const vrMolecule& mol, const MultipliedLayout& layout, int* junior = nullptr)
 {
     const vrSet& linker = layout.linker;
@@ -2109,6 +2126,9 @@ bool LinkerHoldsNoGroup(const vrMolecule& mol, const MultipliedLayout& layout, i
                 continue;
             if (e == 8 && vrNatch(mol, a) == 1 && SNBondOrder(mol, vrBatch(mol, a, 0)) == 2 &&
                 ElementOf(mol, vrAatch(mol, a, 0)) == 16)
+                continue;
+            // An azo group between carbons is no characteristic group: "diazenediyl".
+            if (AzoNitrogen(mol, a))
                 continue;
             // Beside units that hold the principal groups, the link's junior groups are its prefixes
             // and its amine nitrogens its azanediyl words.

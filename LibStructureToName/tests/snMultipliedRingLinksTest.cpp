@@ -170,6 +170,20 @@ TEST_F(SNMultipliedLinksThroughRingsTest, BenzeneUnitsTiedWithTheLinksRing)
     EXPECT_EQ(Name("c1ccc(cc1)-c1cc(-c2ccccc2)cc(-c2ccccc2)c1").rfind("%Failure%", 0), 0U);
 }
 
+// An azo group in a link through carbocycles is no characteristic group: heterocyclic units on
+// it are multiplied, its E or Z in front.
+TEST_F(SNMultipliedLinksThroughRingsTest, AzoGroupInALinkThroughRings)
+{
+    const snkit::NameCase cases[] = {
+        {"c1cc(N=Nc2cccc(-n3c4ccccc4c4ccccc43)c2)cc(-n2c3ccccc3c3ccccc32)c1",
+         "9,9'-(diazenediylbis(3,1-phenylene))bis(9<i>H</i>-carbazole)"},
+        {"c1cc(/N=N/c2ccc(-c3ccncc3)cc2)ccc1-c1ccncc1", "(<i>E</i>)-4,4'-(diazenediylbis(4,1-phenylene))dipyridine"},
+        {"OC(=O)C1CCN(CC1)c1ccc(/N=N\\c2ccc(cc2)N2CCC(CC2)C(O)=O)cc1",
+         "(<i>Z</i>)-1,1'-(diazenediylbis(4,1-phenylene))di(piperidine-4-carboxylic acid)"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 // The amine of a link may carry a heterocyclic group, named as a substituent of "azanediyl".
 TEST_F(SNMultipliedLinksThroughRingsTest, AmineLinkWithAHeterocyclicGroup)
 {
