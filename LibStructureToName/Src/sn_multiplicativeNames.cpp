@@ -2073,12 +2073,6 @@ bool JuniorImineNitrogen(const vrMolecule& mol, int a, const std::vector<int>& l
     return true;
 }
 
-// Carbons, halogens and ether oxygens between carbons, or a sulfur group alone or between two
-// methylene groups: nothing in the linking group can be a principal group, which would make it
-// the parent.
-// Whether the linking group holds no characteristic group but, where `junior` is given, hydroxy,
-// oxo and amino groups on its carbons: they are its prefixes as long as the units carry a group
-// senior to each, and `junior` becomes the most senior of their kinds (else it stays as it was).
 // A nitrogen of an uncharged C-N=N-C group.
 bool AzoNitrogen(const vrMolecule& mol, int a)
 {
@@ -2096,6 +2090,12 @@ bool AzoNitrogen(const vrMolecule& mol, int a)
     return azo == 1 && carbon == 1;
 }
 
+// Carbons, halogens and ether oxygens between carbons, or a sulfur group alone or between two
+// methylene groups: nothing in the linking group can be a principal group, which would make it
+// the parent.
+// Whether the linking group holds no characteristic group but, where `junior` is given, hydroxy,
+// oxo and amino groups on its carbons: they are its prefixes as long as the units carry a group
+// senior to each, and `junior` becomes the most senior of their kinds (else it stays as it was).
 bool LinkerHoldsNoGroup(const vrMolecule& mol, const MultipliedLayout& layout, int* junior = nullptr)
 {
     const vrSet& linker = layout.linker;
@@ -3028,9 +3028,6 @@ int HydrogenAndSingleBondCount(const vrMolecule& mol, int a)
     return count;
 }
 
-// A quick test before the unit is named: whether it holds an atom of a group that could outrank
-// the link's groups of kind `junior` (an oxo or cyano carbon, an oxo sulfur or phosphorus, below
-// the alcohols a hydroxy oxygen and below the amines an amine nitrogen).
 // A carbon between a double-bonded nitrogen and a double-bonded oxygen or sulfur: N=C=O, N=C=S.
 bool IsoCyanateCarbon(const vrMolecule& mol, int c)
 {
@@ -3045,6 +3042,9 @@ bool IsoCyanateCarbon(const vrMolecule& mol, int c)
     return nitrogen && chalcogen;
 }
 
+// A quick test before the unit is named: whether it holds an atom of a group that could outrank
+// the link's groups of kind `junior` (an oxo or cyano carbon, an oxo sulfur or phosphorus, below
+// the alcohols a hydroxy oxygen and below the amines an amine nitrogen).
 bool MayHoldSeniorGroup(const vrMolecule& mol, const vrSet& piece, int junior)
 {
     for (int a = piece.NextMem(-1); a >= 0; a = piece.NextMem(a)) {
