@@ -2020,7 +2020,8 @@ bool JuniorTerminalGroup(const vrMolecule& mol, int a, int* junior)
 }
 
 // An amine nitrogen inside the link, between carbons by single bonds, none of them an acyl,
-// imidoyl or nitrile carbon (an amide, amidine or cyanamide would be a group of its own): a
+// imidoyl or nitrile carbon (an amide, amidine or cyanamide would be a group of its own; a ring
+// carbon's C=N of its ring leaves an amine on a heterocycle, as in a quinoxalin-2(1H)-one): a
 // group junior to the units' principal groups, which `junior` learns of; false without `junior`.
 bool JuniorAmineNitrogen(const vrMolecule& mol, int a, int* junior)
 {
@@ -2032,8 +2033,9 @@ bool JuniorAmineNitrogen(const vrMolecule& mol, int a, int* junior)
         if (ElementOf(mol, c) != 6 || SNBondOrder(mol, vrBatch(mol, a, i)) != 1)
             return false;
         for (int k = 0; k < vrNatch(mol, c); ++k)
-            if (const int x = vrAatch(mol, c, k); ElementOf(mol, x) != 6 && ElementOf(mol, x) != 1 &&
-                SNBondOrder(mol, vrBatch(mol, c, k)) > 1 && !vrIsBondDeloc(mol, vrBatch(mol, c, k)))
+            if (const int x = vrAatch(mol, c, k), bond = vrBatch(mol, c, k); ElementOf(mol, x) != 6 &&
+                ElementOf(mol, x) != 1 && SNBondOrder(mol, bond) > 1 && !vrIsBondDeloc(mol, bond) &&
+                !(ElementOf(mol, x) == 7 && vrIsBondInRing(mol, bond)))
                 return false;
     }
     *junior = std::min(*junior, static_cast<int>(baseTypeAmine));

@@ -193,6 +193,9 @@ TEST_F(SNMultipliedLinksThroughRingsTest, AmineLinkWithAHeterocyclicGroup)
         {"O=c1cc(CN(c4ccc5OCOc5c4)Cc2cc(=O)oc3ccccc23)c2ccccc2o1",
          "4,4'-(((2<i>H</i>-benzo[<i>d</i>][1,3]dioxol-5-yl)azanediyl)bis(methylene))bis(2<i>H</i>-chromen-2-one)"},
         {"OC(=O)c1ccc(N(c2nccs2)c2ccc(C(=O)O)cc2)cc1", "4,4'-((thiazol-2-yl)azanediyl)dibenzoic acid"},
+        // The amine beside a ring C=N of its units' rings is no amidine.
+        {"Cc1nn(C)c(C)c1N(c1nc2ccccc2[nH]c1=O)c1nc2ccccc2[nH]c1=O",
+         "3,3'-((1,3,5-trimethyl-1<i>H</i>-pyrazol-4-yl)azanediyl)di(quinoxalin-2(1<i>H</i>)-one)"},
     };
     ExpectNamesReadBack(cases);
 }
