@@ -231,9 +231,20 @@ TEST_F(MultiplicativeNamesTest, AUnitOfTwoComponentsJoinsTheCentreOnItsFirst)
         {"6,6'-[ethane-1,2-diylbis(sulfanediyl)]bis(1,3,5-triazine-2,4-diamine)", "Nc1nc(N)nc(SCCSc2nc(N)nc(N)n2)n1"},
     };
     Check(std::begin(cases), std::end(cases));
-    // One component whose two unlike ends are both its parent's: nothing tells them apart yet.
-    EXPECT_TRUE(Fails("1,1'-[carbonylbis(piperidine-1,4-diyl)]dibenzene"));
-    // Nor is "methyleneoxy" =CH2 on an oxygen: refused while its chaining is not built.
+    // One component whose two unlike ends are both its parent's: its first locant joins the
+    // centre, on a ring nitrogen or a carbon alike.
+    const Case oneComponent[] = {
+        {"1,1'-[carbonylbis(piperidine-1,4-diyl)]dibenzene", "O=C(N1CCC(CC1)c1ccccc1)N1CCC(CC1)c1ccccc1"},
+        {"1,1'-(methylenebis(piperidine-4,1-diyl))dibenzene", "C(C1CCN(CC1)c1ccccc1)C1CCN(CC1)c1ccccc1"},
+        {"1,1'-(methylenebis(piperidine-4,1-diyl))di(ethan-1-one)", "CC(=O)N1CCC(CC2CCN(CC2)C(C)=O)CC1"},
+        {"1,1'-((ethyne-1,2-diyl)bis(1H-indole-3,1-diyl))di(ethan-1-one)",
+         "CC(=O)n1cc(C#Cc2cn(C(C)=O)c3ccccc23)c2ccccc21"},
+        {"1,1'-((E)-ethene-1,2-diylbis(1H-indole-3,1-diyl))di(ethan-1-one)",
+         "CC(=O)n1cc(/C=C/c2cn(C(C)=O)c3ccccc23)c2ccccc21"},
+        {"1,1'-(methylenebis(morpholine-2,4-diyl))dibenzene", "C(C1CN(CCO1)c1ccccc1)C1CN(CCO1)c1ccccc1"},
+    };
+    Check(std::begin(oneComponent), std::end(oneComponent));
+    // "methyleneoxy" is no =CH2 on an oxygen: refused while its chaining is not built.
     EXPECT_TRUE(Fails("1,1'-[oxybis(methyleneoxy)]dibenzene"));
 }
 

@@ -64,7 +64,6 @@ TEST_F(SitesAuditNamesTest, RefusedConstructsAreNamed)
     } cases[] = {
         {"diphenylsilylenebis(oxy)", "a two-ended infix"},
         {"methylene-sulfanediyl-methylene", "a two-ended infix"},
-        {"1,1'-[carbonylbis(piperidine-1,4-diyl)]dibenzene", "a repeated unit whose two ends differ"},
         {"acetic acid, sodium salt (2:1)", "PrepSalts for this ratio"},
         {"acetic acid, ester with ethylamine", "JoinEsters for this ester-with name"},
         {"glucose 6-bisphosphate", "fewer locants than acid groups"},

@@ -804,6 +804,9 @@ int SNRingAssemblyDoubleJoint(const vrMolecule& mol, const vrSet& chainBonds);
 // Of the numberings of such an assembly, those that number both components as their ylidene
 // name does (the component name fixes its own locants); all of them where none does.
 void SNKeepYlideneNumberings(const SNParentHydride& parent, std::list<SNHydrideNumberingChoice>& choices);
+// Whether an assembly's units are mancude heteromonocycles on single bonds that cite indicated
+// hydrogen and hold no ring ketone: their hydrogen then ranks before the junctions.
+bool SNAssemblyUnitsCiteIndicatedHydrogen(const SNParentHydride& parent);
 // An iminium cation outside rings beside groups a ketone outranks too, its nitrogen's groups
 // N-prefixes ("N,N-dimethylpropan-2-iminium"); false when the molecule holds no such cation.
 bool SNNameIminiumCation(const vrMolecule& prepared, std::string& name);

@@ -16,6 +16,7 @@
 #include "sn_parentHydrideFusedRing.h"
 #include "sn_parentHydrideRing.h"
 #include "sn_parentHydrideSpiro.h"
+#include "sn_principalGroup.h"
 #include "sn_structutils.h"
 #include "sn_text.h"
 
@@ -275,7 +276,11 @@ void SNNamedObject::FindLowestHeteroatomLocants()
     else if (auto* bridgedParent = dynamic_cast<SNParentHydrideBridgedFusedRing*>(&parent))
         bridgedParent->SetKetonesArePrefixes(RingKetonesArePrefixes());
     const vrSet& hetero = parent.GetHeteroatoms();
-    // An assembly's junctions take the lowest locants its components' numberings allow.
+    // An assembly's junctions take the lowest locants its components' numberings allow, after
+    // the indicated hydrogen of mancude units that cite it: each unit keeps the numbering its
+    // name has alone ("1,1'-dimethyl-1H,1'H-5,5'-bipyrazole", not "2,2'-dimethyl-2H,2'H-3,3'-").
+    if (parent.IsRingAssembly() && SNAssemblyUnitsCiteIndicatedHydrogen(parent))
+        parent.FindLowestIndicatedHydrogenLocants(nullptr);
     if (parent.IsRingAssembly()) {
         std::map<int, int> junctions;
         const vrSet& atoms = parent.GetChainAtoms();

@@ -1217,8 +1217,9 @@ bool FindChainAmideUnitsLayout(const vrMolecule& mol, MultipliedLayout& layout)
 // molecule (a pyridine before a pyrrole): asked only of a layout that stands.
 // With `bonds`, the ring rules are followed by the counts of multiple and double bonds, which alone
 // set a benzene ring above a cyclohexane.
+// With `tie`, the units need only stay among the senior systems, beside others that rank alike.
 bool SeniorRingSystems(const vrMolecule& mol, const std::vector<vrSet>& systems, const std::vector<vrSet>& units,
-                       bool bonds = false)
+                       bool bonds = false, bool tie = false)
 {
     SNNamedObject root(mol, &mol, nullptr);
     SNNamedObjectFinder finder(&root, true);
@@ -1237,8 +1238,22 @@ bool SeniorRingSystems(const vrMolecule& mol, const std::vector<vrSet>& systems,
         finder.MaximizeNumberOfMultipleBonds(&working);
         finder.MaximizeNumberOfDoubleBonds(&working);
     }
+    if (tie)
+        return static_cast<size_t>(std::count_if(working.begin(), working.end(),
+                                                 [&](const SNParentHydride* c) { return isUnit[c]; })) == units.size();
     return !working.empty() &&
         std::all_of(working.begin(), working.end(), [&](const SNParentHydride* c) { return isUnit[c]; });
+}
+
+// The bonds from a ring system to atoms other than hydrogen outside it: its substituents.
+int RingSystemGroupCount(const vrMolecule& mol, const vrSet& system)
+{
+    int count = 0;
+    for (int a = system.NextMem(-1); a >= 0; a = system.NextMem(a))
+        for (int k = 0; k < vrNatch(mol, a); ++k)
+            if (const int x = vrAatch(mol, a, k); !system.IsMem(x) && ElementOf(mol, x) != 1)
+                ++count;
+    return count;
 }
 
 // Alike ring units on a link that holds rings, each unit on one bond toward the others. Alike
@@ -1387,19 +1402,26 @@ bool FindAlikeRingUnitsLayout(const vrMolecule& mol, MultipliedLayout& layout)
     }
     if (amideUnitsOnly)
         return false;
+    std::optional<MultipliedLayout> tied;
     for (int principal = 0; principal < 2; ++principal)
         for (size_t k = 0; k < kinds.size(); ++k) {
             const bool onCarbocycles = heterocyclic[k] && kinds[k].size() == ringHeterocycles;
             // Alike carbocycles are the senior rings only where the link's rings are carbocycles
             // that they outrank by their multiple bonds too ("1,1'-(cyclohexane-1,2-diylbis(oxy))dibenzene").
-            const bool seniorCarbocycles = principal == 0 && !heterocyclic[k] && !amineUnitsOnly &&
-                ringHeterocycles == 0 && SeniorRingSystems(mol, systems, kinds[k], true);
+            // Where they rank alike with the link's rings (three benzene rings), the outermost alike
+            // ones are the units, all else the link ("1,1'-(1,4-phenylenebis(oxy))dibenzene").
+            const bool carbocyclesOnly = principal == 0 && !heterocyclic[k] && !amineUnitsOnly && ringHeterocycles == 0;
+            const bool strictlySenior = carbocyclesOnly && SeniorRingSystems(mol, systems, kinds[k], true);
+            const bool tiedCarbocycles =
+                carbocyclesOnly && !strictlySenior && SeniorRingSystems(mol, systems, kinds[k], true, true);
+            const bool seniorCarbocycles = strictlySenior || tiedCarbocycles;
             if ((principal == 0 && (!heterocyclic[k] || amineUnitsOnly) && !seniorCarbocycles) ||
                 (principal == 1 && onCarbocycles) ||
                 SNParentHydride::DetermineChainType(mol, kinds[k].front()) == baseTypePhane ||
                 ((amineUnitsOnly || !LayAlikeRingUnits(mol, kinds[k], principal == 1, layout)) &&
                  (principal == 0 || !amineUnitsLaid(kinds[k]))) ||
-                (principal == 0 && !onCarbocycles && !SeniorRingSystems(mol, systems, kinds[k], seniorCarbocycles)) ||
+                (principal == 0 && !onCarbocycles &&
+                 !SeniorRingSystems(mol, systems, kinds[k], seniorCarbocycles, tiedCarbocycles)) ||
                 alikeRingAssembly())
                 continue;
             if (principal == 0) {
@@ -1413,14 +1435,34 @@ bool FindAlikeRingUnitsLayout(const vrMolecule& mol, MultipliedLayout& layout)
                     beyond -= vrAlpha_AA(mol, a);
                 if (!MayHoldSeniorGroup(mol, beyond, baseTypeNone)) {
                     laid(false);
-                    if (LinkerHoldsNoGroup(mol, layout, nullptr))
+                    // Units bonded straight to a ring they tie with are a ring assembly
+                    // ("5'-phenyl-1,1':3',1''-terphenyl"); a ring of the link with more
+                    // substituents than a unit is the parent ("1,4-diphenoxybenzene").
+                    if (tiedCarbocycles) {
+                        const int unitGroups = RingSystemGroupCount(mol, kinds[k].front());
+                        if (std::none_of(layout.linkAtoms.begin(), layout.linkAtoms.end(),
+                                         [&](int a) { return vrIsAtomInRing(mol, a); }) &&
+                            std::none_of(systems.begin(), systems.end(),
+                                         [&](const vrSet& system) {
+                                             return system.Intersects(layout.linker) &&
+                                                 RingSystemGroupCount(mol, system) > unitGroups;
+                                         }) &&
+                            LinkerHoldsNoGroup(mol, layout, nullptr) &&
+                            (!tied || layout.pieces.front().Count() < tied->pieces.front().Count()))
+                            tied = layout;
+                    } else if (LinkerHoldsNoGroup(mol, layout, nullptr)) {
                         return true;
+                    }
                 }
                 continue;
             }
             if (!outermost || layout.pieces.front().Count() < outermost->pieces.front().Count())
                 outermost = layout;
         }
+    if (!outermost && tied) {
+        layout = *tied;
+        return laid(false);
+    }
     if (!outermost)
         return false;
     layout = *outermost;
@@ -1978,7 +2020,8 @@ bool JuniorTerminalGroup(const vrMolecule& mol, int a, int* junior)
 }
 
 // An amine nitrogen inside the link, between carbons by single bonds, none of them an acyl,
-// imidoyl or nitrile carbon (an amide, amidine or cyanamide would be a group of its own): a
+// imidoyl or nitrile carbon (an amide, amidine or cyanamide would be a group of its own; a ring
+// carbon's C=N of its ring leaves an amine on a heterocycle, as in a quinoxalin-2(1H)-one): a
 // group junior to the units' principal groups, which `junior` learns of; false without `junior`.
 bool JuniorAmineNitrogen(const vrMolecule& mol, int a, int* junior)
 {
@@ -1990,8 +2033,9 @@ bool JuniorAmineNitrogen(const vrMolecule& mol, int a, int* junior)
         if (ElementOf(mol, c) != 6 || SNBondOrder(mol, vrBatch(mol, a, i)) != 1)
             return false;
         for (int k = 0; k < vrNatch(mol, c); ++k)
-            if (const int x = vrAatch(mol, c, k); ElementOf(mol, x) != 6 && ElementOf(mol, x) != 1 &&
-                SNBondOrder(mol, vrBatch(mol, c, k)) > 1 && !vrIsBondDeloc(mol, vrBatch(mol, c, k)))
+            if (const int x = vrAatch(mol, c, k), bond = vrBatch(mol, c, k); ElementOf(mol, x) != 6 &&
+                ElementOf(mol, x) != 1 && SNBondOrder(mol, bond) > 1 && !vrIsBondDeloc(mol, bond) &&
+                !(ElementOf(mol, x) == 7 && vrIsBondInRing(mol, bond)))
                 return false;
     }
     *junior = std::min(*junior, static_cast<int>(baseTypeAmine));
@@ -2031,6 +2075,23 @@ bool JuniorImineNitrogen(const vrMolecule& mol, int a, const std::vector<int>& l
     return true;
 }
 
+// A nitrogen of an uncharged C-N=N-C group.
+bool AzoNitrogen(const vrMolecule& mol, int a)
+{
+    if (ElementOf(mol, a) != 7 || vrNatch(mol, a) != 2 || mol.GetAtom(a)->GetCharge() != 0)
+        return false;
+    int azo = 0, carbon = 0;
+    for (int k = 0; k < vrNatch(mol, a); ++k) {
+        const int x = vrAatch(mol, a, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, a, k));
+        if (ElementOf(mol, x) == 7 && order == 2 && vrNatch(mol, x) == 2 && mol.GetAtom(x)->GetCharge() == 0)
+            ++azo;
+        else if (ElementOf(mol, x) == 6 && order == 1)
+            ++carbon;
+    }
+    return azo == 1 && carbon == 1;
+}
+
 // Carbons, halogens and ether oxygens between carbons, or a sulfur group alone or between two
 // methylene groups: nothing in the linking group can be a principal group, which would make it
 // the parent.
@@ -2067,6 +2128,9 @@ bool LinkerHoldsNoGroup(const vrMolecule& mol, const MultipliedLayout& layout, i
                 continue;
             if (e == 8 && vrNatch(mol, a) == 1 && SNBondOrder(mol, vrBatch(mol, a, 0)) == 2 &&
                 ElementOf(mol, vrAatch(mol, a, 0)) == 16)
+                continue;
+            // An azo group between carbons is no characteristic group: "diazenediyl".
+            if (AzoNitrogen(mol, a))
                 continue;
             // Beside units that hold the principal groups, the link's junior groups are its prefixes
             // and its amine nitrogens its azanediyl words.
@@ -2966,6 +3030,20 @@ int HydrogenAndSingleBondCount(const vrMolecule& mol, int a)
     return count;
 }
 
+// A carbon between a double-bonded nitrogen and a double-bonded oxygen or sulfur: N=C=O, N=C=S.
+bool IsoCyanateCarbon(const vrMolecule& mol, int c)
+{
+    bool nitrogen = false, chalcogen = false;
+    for (int k = 0; k < vrNatch(mol, c); ++k) {
+        const int x = vrAatch(mol, c, k);
+        if (SNBondOrder(mol, vrBatch(mol, c, k)) != 2)
+            return false;
+        nitrogen = nitrogen || (ElementOf(mol, x) == 7 && vrNatch(mol, x) == 2);
+        chalcogen = chalcogen || ((ElementOf(mol, x) == 8 || ElementOf(mol, x) == 16) && vrNatch(mol, x) == 1);
+    }
+    return nitrogen && chalcogen;
+}
+
 // A quick test before the unit is named: whether it holds an atom of a group that could outrank
 // the link's groups of kind `junior` (an oxo or cyano carbon, an oxo sulfur or phosphorus, below
 // the alcohols a hydroxy oxygen and below the amines an amine nitrogen).
@@ -2978,6 +3056,9 @@ bool MayHoldSeniorGroup(const vrMolecule& mol, const vrSet& piece, int junior)
             return true;
         if (e != 6 && e != 16 && e != 15 && e != 8)
             continue;
+        // An isocyanate or isothiocyanate carbon is a prefix only ("isocyanato").
+        if (e == 6 && vrNatch(mol, a) == 2 && IsoCyanateCarbon(mol, a))
+            continue;
         for (int k = 0; k < vrNatch(mol, a); ++k) {
             const int x = vrAatch(mol, a, k);
             const int order = SNBondOrder(mol, vrBatch(mol, a, k));
@@ -2987,7 +3068,7 @@ bool MayHoldSeniorGroup(const vrMolecule& mol, const vrSet& piece, int junior)
                 return true;
         }
         if (e == 8 && junior > baseTypeAlcohol && vrNatch(mol, a) == 1 && vrValence(mol, a) == 2 &&
-            mol.GetAtom(a)->GetCharge() == 0)
+            SNBondOrder(mol, vrBatch(mol, a, 0)) == 1 && mol.GetAtom(a)->GetCharge() == 0)
             return true;
     }
     return false;

@@ -153,11 +153,10 @@ std::string FusedComponentName(const vrMolecule& mol, const vrSet& block)
 std::string RingKey(const vrMolecule& mol, const vrSet& ring);
 
 // Whether the one atom of a five-membered ring with two double bonds that takes none (the
-// indicated hydrogen's) is atom 1 of every numbering that gives the heteroatoms, then the
-// junctions to alike rings, their lowest locants: the assembly numbers its units so, and the
-// indicated hydrogen ranks before the junctions ("1,1'-dimethyl-1H,1'H-3,3'-bipyrazole"; the
-// 2H,2'H-3,3' numbering of its 5,5' isomer is no name of it). A ring NH beside other
-// heteroatoms, which either of two nitrogens may hold, is left out.
+// indicated hydrogen's) is atom 1 of every numbering that gives the heteroatoms, then that
+// atom, then the junctions to alike rings, their lowest locants: the assembly numbers its units
+// so, the indicated hydrogen ranking before the junctions ("1,1'-dimethyl-1H,1'H-5,5'-bipyrazole",
+// "1H,1'H-2,2'-biimidazole" for either nitrogen drawn with the hydrogen).
 bool IndicatedHydrogenFirst(const vrMolecule& mol, const vrSet& ring)
 {
     std::vector<int> order{ring.NextMem(-1)};
@@ -194,9 +193,10 @@ bool IndicatedHydrogenFirst(const vrMolecule& mol, const vrSet& ring)
         }
         heteroatoms += mol.GetAtom(a)->GetElement() != 6 ? 1 : 0;
     }
-    if (open < 0 || (heteroatoms > 1 && snatoms::HydrogenCount(mol, open) > 0))
+    if (open < 0)
         return false;
-    // Each numbering's heteroatom locants (as a set, then by element: O, S, N) and junction locants.
+    // Each numbering's heteroatom locants (as a set, then by element: O, S, N), the open atom's locant and the
+    // junction locants.
     using Rank = std::array<std::vector<int>, 3>;
     std::optional<Rank> best;
     bool first = true, some = false;
@@ -217,6 +217,7 @@ bool IndicatedHydrogenFirst(const vrMolecule& mol, const vrSet& ring)
                 if (a == open)
                     openLocant = k + 1;
             }
+            rank[2].insert(rank[2].begin(), openLocant);
             std::sort(rank[1].begin(), rank[1].end());
             if (!best || rank < *best) {
                 best = rank;
@@ -390,7 +391,7 @@ std::string RingKey(const vrMolecule& mol, const vrSet& ring)
 // "quinoline"); false where the component's name takes indicated or added hydrogen, hydro
 // prefixes or anything but its own letters and heteroatom locants.
 bool FusedComponentJunction(const vrMolecule& mol, const vrSet& block, int junction, std::string& locant,
-                            std::string& stem)
+                            std::string& stem, std::string* hydrogen = nullptr)
 {
     vrSet kept = block;
     kept.SetMem(junction);
@@ -410,6 +411,14 @@ bool FusedComponentJunction(const vrMolecule& mol, const vrSet& block, int junct
         stem.erase(0, 1);
     if (!std::all_of(locant.begin(), locant.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
         return false;
+    // One indicated hydrogen of the component, where asked for: "9<i>H</i>-" of "6-methyl-9H-purine".
+    static const std::string kMark = "<i>H</i>-";
+    if (const size_t mark = stem.find(kMark); hydrogen && mark != std::string::npos && mark > 0 &&
+        std::all_of(stem.begin(), stem.begin() + static_cast<std::ptrdiff_t>(mark),
+                    [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; })) {
+        *hydrogen = stem.substr(0, mark);
+        stem.erase(0, mark + kMark.size());
+    }
     // The stem's own locants lead it ("1,3-benzothiazole"); after them only lowercase letters.
     size_t letters = 0;
     if (!stem.empty() && std::isdigit(static_cast<unsigned char>(stem[0]))) {
@@ -456,18 +465,29 @@ bool SNNameFusedRingAssembly(const vrMolecule& prepared, std::string& name)
     }
     if (junction[0] < 0)
         return false;
-    std::array<std::string, 2> locants, stems;
+    // A component whose name cites one indicated hydrogen keeps it, each under its own numbering
+    // ("9<i>H</i>,9'<i>H</i>-6,6'-bipurine"): the components' numbering is fixed or settled by
+    // the hydrogen before the junction.
+    std::array<std::string, 2> locants, stems, hydrogens;
     for (int i = 0; i < 2; ++i)
         if (!FusedComponentJunction(mol, blocks[static_cast<size_t>(i)], junction[static_cast<size_t>(1 - i)],
-                                    locants[static_cast<size_t>(i)], stems[static_cast<size_t>(i)]))
+                                    locants[static_cast<size_t>(i)], stems[static_cast<size_t>(i)],
+                                    &hydrogens[static_cast<size_t>(i)]))
             return false;
-    if (stems[0] != stems[1])
+    if (stems[0] != stems[1] || hydrogens[0].empty() != hydrogens[1].empty())
         return false;
-    // The lower junction locant unprimed: "1,2'-binaphthalene".
-    if (std::stoi(locants[1]) < std::stoi(locants[0]))
+    // The lower junction locant unprimed: "1,2'-binaphthalene"; at alike junctions the lower
+    // indicated hydrogen.
+    const int first = std::stoi(locants[0]), second = std::stoi(locants[1]);
+    if (second < first ||
+        (second == first && !hydrogens[0].empty() && std::stoi(hydrogens[1]) < std::stoi(hydrogens[0]))) {
         std::swap(locants[0], locants[1]);
+        std::swap(hydrogens[0], hydrogens[1]);
+    }
     const std::string stem = std::isdigit(static_cast<unsigned char>(stems[0][0])) ? "(" + stems[0] + ")" : stems[0];
-    name = locants[0] + "," + locants[1] + "'-bi" + stem;
+    const std::string hydrogen =
+        hydrogens[0].empty() ? std::string() : hydrogens[0] + "<i>H</i>," + hydrogens[1] + "'<i>H</i>-";
+    name = hydrogen + locants[0] + "," + locants[1] + "'-bi" + stem;
     return true;
 }
 
@@ -980,6 +1000,15 @@ void SNKeepYlideneNumberings(const SNParentHydride& parent, std::list<SNHydrideN
                        RingGraph(mol, halves[1], two, locantOf) == graph);
     }
     keep(fits);
+}
+
+bool SNAssemblyUnitsCiteIndicatedHydrogen(const SNParentHydride& parent)
+{
+    const auto* monocycle = dynamic_cast<const SNParentHydrideMonocycle*>(&parent);
+    if (!monocycle || !parent.IsRingAssembly() || !monocycle->CitesHydroAsSubstituents())
+        return false;
+    const auto* group = dynamic_cast<const SNFunctionalGroup*>(parent.GetPrincipalGroup());
+    return !group || group->GetBaseType() != baseTypeKetone;
 }
 
 std::vector<vrSet> SNNamedObject::JoinRingAssemblies(const vrMolecule& mol, const std::vector<vrSet>& rings,

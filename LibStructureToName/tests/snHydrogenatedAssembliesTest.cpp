@@ -277,10 +277,9 @@ TEST_F(SNHydrogenatedAssembliesTest, UnitsWithFusionDescriptorsAreEnclosed)
 }
 
 // Five-membered mancude units whose names alone cite indicated hydrogen are one assembly, its
-// indicated hydrogens cited in front, where every numbering that gives the heteroatoms and then
-// the junctions their lowest locants leaves the hydrogen's atom locant 1 (or a group there settles
-// a tie). The 5,5' isomer would be numbered 2H,2'H-3,3' and a ring NH beside another nitrogen by
-// either: they stay refused.
+// indicated hydrogens cited in front. The indicated hydrogen ranks before the junctions: each unit
+// is numbered as its name is alone, the junctions taking the locants left (5,5' where the
+// hydrogen's nitrogen is next to the junction), whichever nitrogen is drawn with the hydrogen.
 TEST_F(SNHydrogenatedAssembliesTest, MancudeUnitsWithIndicatedHydrogenAreOneAssembly)
 {
     const snkit::NameCase cases[] = {
@@ -290,10 +289,17 @@ TEST_F(SNHydrogenatedAssembliesTest, MancudeUnitsWithIndicatedHydrogenAreOneAsse
         {"c1c[nH]cc1-c1cc[nH]c1", "1<i>H</i>,1'<i>H</i>-3,3'-bipyrrole"},
         {"OC(=O)Cn1cc(-c2cnn(CC(=O)O)c2)cn1", "2,2'-(1<i>H</i>,1'<i>H</i>-[4,4'-bipyrazole]-1,1'-diyl)diethanoic acid"},
         {"Cn1cc(-c2cn(-c3ccccc3)nn2)nn1", "1-methyl-1'-phenyl-1<i>H</i>,1'<i>H</i>-4,4'-bi(1,2,3-triazole)"},
+        {"Cn1nccc1-c1ccnn1C", "1,1'-dimethyl-1<i>H</i>,1'<i>H</i>-5,5'-bipyrazole"},
+        {"Cn1ccc(-c2ccnn2C)n1", "1,1'-dimethyl-1<i>H</i>,1'<i>H</i>-3,5'-bipyrazole"},
+        {"Cc1cc(-c2cc(C)nn2C)n(C)n1", "1,1',3,3'-tetramethyl-1<i>H</i>,1'<i>H</i>-5,5'-bipyrazole"},
+        {"c1n[nH]cc1-c1cn[nH]c1", "1<i>H</i>,1'<i>H</i>-4,4'-bipyrazole"},
+        {"c1cc(-c2ccn[nH]2)[nH]n1", "1<i>H</i>,1'<i>H</i>-5,5'-bipyrazole"},
+        {"Cc1[nH]nc(-c2n[nH]c(C)c2)c1", "5,5'-dimethyl-1<i>H</i>,1'<i>H</i>-3,3'-bipyrazole"},
+        {"Cc1n[nH]c(C)c1-c1c(C)n[nH]c1C", "3,3',5,5'-tetramethyl-1<i>H</i>,1'<i>H</i>-4,4'-bipyrazole"},
+        {"c1c[nH]c(-c2ncc[nH]2)n1", "1<i>H</i>,1'<i>H</i>-2,2'-biimidazole"},
+        {"c1nc[nH]c1-c1nc[nH]c1", "1<i>H</i>,1'<i>H</i>-4,5'-biimidazole"},
     };
     ExpectNamesReadBack(cases);
-    for (const char* smiles : {"Cn1nccc1-c1ccnn1C", "c1n[nH]cc1-c1cn[nH]c1"})
-        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0U) << smiles;
 }
 
 }  // namespace

@@ -344,8 +344,14 @@ TEST_F(SNMultiplicativeNamesTest, AssembliesOfTwoFusedSystems)
         {"c1ccc2cc3ccccc3c(-c3c4ccccc4cc4ccccc34)c2c1", "9,9'-bianthracene"},
         {"c1ccc2[nH]c(-c3cc4ccccc4[nH]3)cc2c1", "1<i>H</i>,1'<i>H</i>-2,2'-biindole"},
         {"C1CCc2ccccc2C1C1CCCc2ccccc12", "1,1',2,2',3,3',4,4'-octahydro-1,1'-binaphthalene"},
+        // A component of its own numbering keeps it with its indicated hydrogen, the lower one
+        // unprimed at alike junctions.
+        {"c1nc(-c2ncnc3[nH]cnc23)c2nc[nH]c2n1", "9<i>H</i>,9'<i>H</i>-6,6'-bipurine"},
+        {"c1nc(-c2ncnc3nc[nH]c23)c2nc[nH]c2n1", "7<i>H</i>,9'<i>H</i>-6,6'-bipurine"},
+        {"c1ccc2c(c1)Cc1cc(-c3ccc4c(c3)Cc3ccccc3-4)ccc1-2", "9<i>H</i>,9'<i>H</i>-2,2'-bifluorene"},
     };
     Expect(cases);
+    ExpectReadBack({"c1nc(-c2ncnc3[nH]cnc23)c2nc[nH]c2n1", "c1ccc2c(c1)Cc1cc(-c3ccc4c(c3)Cc3ccccc3-4)ccc1-2"});
     ExpectReadBack({"C1=CC=C2N=C(C=CC2=C1)C3=NC4=C(C=CC=C4)C=C3", "c1ccc2c(c1)cccc2-c1ccc2ccccc2c1",
                     "c1cnc2ccccc2c1-c1cccc2ncccc12", "c1ccc2sc(-c3nc4ccccc4s3)nc2c1",
                     "c1ccc2[nH]c(-c3cc4ccccc4[nH]3)cc2c1", "C1CCc2ccccc2C1C1CCCc2ccccc12"});

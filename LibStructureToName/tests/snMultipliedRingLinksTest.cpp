@@ -146,6 +146,40 @@ TEST_F(SNMultipliedLinksThroughRingsTest, BenzeneUnitsOnACarbocyclicLink)
          "1,1'-(((1<i>S</i>,2<i>S</i>)-cyclopentane-1,2-diyl)bis(oxy))dibenzene"},
         // Three benzene rings: the middle one is no link the outer ones outrank.
         {"c1ccccc1Oc1ccc(Oc2ccccc2)cc1", "1,4-diphenoxybenzene"},
+        {"Clc1cc(Oc2ccccc2)c(Cl)cc1Oc1ccccc1", "1,4-dichloro-2,5-diphenoxybenzene"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+// Alike benzene units that rank with a benzene ring of the link, each with as many substituents
+// as any ring of it, are multiplied: no substitutive parent is senior. Bonded straight to the
+// link's ring they are a ring assembly instead. An isocyanate is a prefix only.
+TEST_F(SNMultipliedLinksThroughRingsTest, BenzeneUnitsTiedWithTheLinksRing)
+{
+    const snkit::NameCase cases[] = {
+        {"Clc1ccc(Oc2ccc(Oc3ccc(Cl)cc3)cc2)cc1", "1,1'-(1,4-phenylenebis(oxy))bis(4-chlorobenzene)"},
+        {"Clc1cc(I)ccc1Oc1ccc(Oc2ccc(I)cc2Cl)cc1", "1,1'-(1,4-phenylenebis(oxy))bis(2-chloro-4-iodobenzene)"},
+        {"Clc1cccc(Cl)c1COc1ccc(OCc2c(Cl)cccc2Cl)cc1",
+         "1,1'-((1,4-phenylenebis(oxy))bis(methylene))bis(2,6-dichlorobenzene)"},
+        {"Clc1cc(Oc2ccccc2Oc2ccc(Br)c(Cl)c2)ccc1Br", "1,1'-(1,2-phenylenebis(oxy))bis(4-bromo-3-chlorobenzene)"},
+        {"O=C=Nc1ccc(Oc2ccc(Oc3ccc(N=C=O)c(Cl)c3)cc2)cc1Cl",
+         "1,1'-(1,4-phenylenebis(oxy))bis(3-chloro-4-isocyanatobenzene)"},
+        {"Cc1ccc(S(=O)(=O)c2ccc(S(=O)(=O)c3ccc(C)cc3)cc2)cc1", "1,1'-(1,4-phenylenebis(sulfonyl))bis(4-methylbenzene)"},
+    };
+    ExpectNamesReadBack(cases);
+    EXPECT_EQ(Name("c1ccc(cc1)-c1cc(-c2ccccc2)cc(-c2ccccc2)c1").rfind("%Failure%", 0), 0U);
+}
+
+// An azo group in a link through carbocycles is no characteristic group: heterocyclic units on
+// it are multiplied, its E or Z in front.
+TEST_F(SNMultipliedLinksThroughRingsTest, AzoGroupInALinkThroughRings)
+{
+    const snkit::NameCase cases[] = {
+        {"c1cc(N=Nc2cccc(-n3c4ccccc4c4ccccc43)c2)cc(-n2c3ccccc3c3ccccc32)c1",
+         "9,9'-(diazenediylbis(3,1-phenylene))bis(9<i>H</i>-carbazole)"},
+        {"c1cc(/N=N/c2ccc(-c3ccncc3)cc2)ccc1-c1ccncc1", "(<i>E</i>)-4,4'-(diazenediylbis(4,1-phenylene))dipyridine"},
+        {"OC(=O)C1CCN(CC1)c1ccc(/N=N\\c2ccc(cc2)N2CCC(CC2)C(O)=O)cc1",
+         "(<i>Z</i>)-1,1'-(diazenediylbis(4,1-phenylene))di(piperidine-4-carboxylic acid)"},
     };
     ExpectNamesReadBack(cases);
 }
@@ -159,6 +193,9 @@ TEST_F(SNMultipliedLinksThroughRingsTest, AmineLinkWithAHeterocyclicGroup)
         {"O=c1cc(CN(c4ccc5OCOc5c4)Cc2cc(=O)oc3ccccc23)c2ccccc2o1",
          "4,4'-(((2<i>H</i>-benzo[<i>d</i>][1,3]dioxol-5-yl)azanediyl)bis(methylene))bis(2<i>H</i>-chromen-2-one)"},
         {"OC(=O)c1ccc(N(c2nccs2)c2ccc(C(=O)O)cc2)cc1", "4,4'-((thiazol-2-yl)azanediyl)dibenzoic acid"},
+        // The amine beside a ring C=N of its units' rings is no amidine.
+        {"Cc1nn(C)c(C)c1N(c1nc2ccccc2[nH]c1=O)c1nc2ccccc2[nH]c1=O",
+         "3,3'-((1,3,5-trimethyl-1<i>H</i>-pyrazol-4-yl)azanediyl)di(quinoxalin-2(1<i>H</i>)-one)"},
     };
     ExpectNamesReadBack(cases);
 }

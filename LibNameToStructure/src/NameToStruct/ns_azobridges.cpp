@@ -529,8 +529,9 @@ void Segment::MakeBridges()
         // A repeated unit whose two ends are unlike atoms ("bis(4,1-phenyleneoxy)") joins the centre
         // at the end its first locant names, on the unit's first component: the last component is
         // the unit's parent, and the copies join at the first entry. A unit chained from bridges
-        // has all its atoms on the parent, and the last component's end says which is which.
-        // Without either to tell them apart the unit is refused.
+        // has all its atoms on the parent, and the last component's end says which is which. A unit
+        // of one component has both ends on its parent, in the order of its locants: the first joins
+        // the centre ("methylenebis(piperidine-4,1-diyl)"). Otherwise the unit is refused.
         if (n->multiplier >= 2 && n->attachOut.size() == 2 &&
             ElementOf(*n, n->attachOut[0].first) != ElementOf(*n, n->attachOut[1].first)) {
             const int last = n->lastComponentEnd;
@@ -539,9 +540,10 @@ void Segment::MakeBridges()
                 chained ? last == n->attachOut[0].first : n->rootAtoms.IsMem(n->attachOut[0].first);
             const bool secondOnParent =
                 chained ? last == n->attachOut[1].first : n->rootAtoms.IsMem(n->attachOut[1].first);
-            if (firstOnParent == secondOnParent)
+            const bool oneComponent = !chained && firstOnParent && secondOnParent && n->lastComponentEnd < 0;
+            if (firstOnParent == secondOnParent && !oneComponent)
                 nomNotBuilt("Segment::MakeBridges for a repeated unit whose two ends differ");
-            if (firstOnParent)
+            if (firstOnParent && !oneComponent)
                 std::swap(n->attachOut[0], n->attachOut[1]);
         }
         if (n->delimBefore != ' ')
