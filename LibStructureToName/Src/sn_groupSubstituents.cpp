@@ -1503,9 +1503,12 @@ bool SulfenylOnAmino(const vrMolecule& mol, int s, int n)
     return far >= 0 && ElementOf(mol, far) == 6 && Order(mol, s, far) == 1;
 }
 
+bool IsHeteroGroupOfCarbamoylPrefix(const vrMolecule& mol, int nitrogen, int x);
+
 // A sulfonyl group on one carbon outside rings: two oxo atoms and, as its fourth arm, a hydroxy
 // oxygen (sulfo), an amine nitrogen with hydrocarbon bonds only (sulfamoyl) or the NH of an
-// unsubstituted hydrazide (hydrazinylsulfonyl). Answers that arm, or -1.
+// unsubstituted hydrazide (hydrazinylsulfonyl). Answers that arm, or -1. The amine nitrogen may
+// hold a second sulfonyl group, the disulfonylimide's, its N-prefix ("(methanesulfonyl)sulfamoyl").
 int SulfonylPrefixArm(const vrMolecule& mol, int s)
 {
     if (ElementOf(mol, s) != 16 || vrIsAtomInRing(mol, s) || mol.GetAtom(s)->GetCharge() != 0)
@@ -1527,7 +1530,8 @@ int SulfonylPrefixArm(const vrMolecule& mol, int s)
             const vrSet around = HeavyNeighbours(mol, x);
             for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
                 if (y != s && (ElementOf(mol, y) != 6 || Order(mol, x, y) != 1) && SulfonohydrazideEnd(mol, s, x) < 0 &&
-                    !IsRingNitrogenOnSulfamoylNH(mol, x, y))
+                    !IsRingNitrogenOnSulfamoylNH(mol, x, y) &&
+                    !(ElementOf(mol, y) == 16 && IsHeteroGroupOfCarbamoylPrefix(mol, x, y)))
                     return -1;
             arm = x;
         } else {
@@ -4645,6 +4649,15 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 sulfonylPrefixes.SetMem(x);
                 if (const int end = ElementOf(mol, x) == 7 ? SulfonohydrazideEnd(mol, s, x) : -1; end >= 0)
                     sulfonylPrefixes.SetMem(end);
+                // A disulfonylimide's second sulfonyl group is the sulfamoyl group's N-prefix.
+                for (int k = 0; ElementOf(mol, x) == 7 && k < vrNatch(mol, x); ++k)
+                    if (const int y = vrAatch(mol, x, k);
+                        y != s && ElementOf(mol, y) == 16 && IsHeteroGroupOfCarbamoylPrefix(mol, x, y)) {
+                        sulfonylPrefixes.SetMem(y);
+                        for (int j = 0; j < vrNatch(mol, y); ++j)
+                            if (ElementOf(mol, vrAatch(mol, y, j)) == 8)
+                                sulfonylPrefixes.SetMem(vrAatch(mol, y, j));
+                    }
             }
         sulfonylPrefixes.SetMem(s);
     }

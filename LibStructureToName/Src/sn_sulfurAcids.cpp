@@ -1425,6 +1425,7 @@ bool CiteSulfonamideNPrefix(const vrMolecule& mol, int sulfur, const vrSet& kept
         if (!juniorGroups || !OnlyGroupsJuniorToSulfurAcid(mol, taken, false))
             return false;
     }
+    more.emplace_back(SNLettersOfCompoundPrefix(word), SNNLocantedWord(word, 1));
     SNCitedPrefixes tail;
     if (plainHalf) {
         const std::unique_ptr<vrMolecule> alcohol = SNChangedCopy(mol, kept, {{sulfur, 8}});
@@ -1437,18 +1438,32 @@ bool CiteSulfonamideNPrefix(const vrMolecule& mol, int sulfur, const vrSet& kept
         const std::unique_ptr<vrMolecule> cation = SNChangedCopy(mol, kept, {{sulfur, 7}}, &molToCopy);
         cation->GetAtom(molToCopy[static_cast<size_t>(sulfur)])->SetCharge(1);
         cation->Modified();
-        try {
-            SNNamedObject plain(*cation, cation.get(), nullptr);
-            plain.GetStructureName(false, nullptr, nullptr, nullptr);
-            tail = plain.GetCitedPrefixes();
-        } catch (const SNException& e) {
-            if (e.m_code == 1240)
-                throw;
-            return false;
+        // The amide may cite a retained prefix by its systematic word ("(4-methylphenyl)amino"
+        // for "(p-tolyl)amino"): then the cation's prefixes are read without retained names.
+        for (const bool retained : {true, false}) {
+            try {
+                std::optional<SNRetainedNamesOff> off;
+                if (!retained)
+                    off.emplace();
+                SNNamedObject plain(*cation, cation.get(), nullptr);
+                plain.GetStructureName(false, nullptr, nullptr, nullptr);
+                tail = plain.GetCitedPrefixes();
+            } catch (const SNException& e) {
+                if (e.m_code == 1240)
+                    throw;
+                return false;
+            }
+            try {
+                name = SNCiteWithNPrefixes(tail, amide, more);
+                return true;
+            } catch (const SNException& e) {
+                if (e.m_code == 1240)
+                    throw;
+            }
         }
+        return false;
     }
     try {
-        more.emplace_back(SNLettersOfCompoundPrefix(word), SNNLocantedWord(word, 1));
         name = SNCiteWithNPrefixes(tail, amide, more);
     } catch (const SNException&) {
         return false;
