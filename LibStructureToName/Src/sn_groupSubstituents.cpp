@@ -5582,8 +5582,12 @@ std::string CarbamothioylPrefixWord(SNNamedObjectSubstituent* self, const vrMole
         return {};
     vrSet stop;
     stop.SetMem(c);
-    if (vrIsAtomInRing(mol, n))
-        return SNRingNitrogenAcylWord(mol, n, c, thioxo, chalcogen == 16 ? "-carbothioyl" : "-carbonyl");
+    if (vrIsAtomInRing(mol, n)) {
+        const char* const suffix = chalcogen == 16 ? "-carbothioyl" : "-carbonyl";
+        // A ring whose groups outrank its amine (a sulfonamide) is named as its substituent.
+        const std::string word = SNRingNitrogenAcylWord(mol, n, c, thioxo, suffix);
+        return word.empty() ? SNRingNitrogenSubstituentWord(mol, n, c, suffix) : word;
+    }
     std::map<std::string, std::pair<std::string, int>> groups;
     stop.SetMem(n);
     const vrSet around = HeavyNeighbours(mol, n);
