@@ -5584,9 +5584,16 @@ std::string CarbamothioylPrefixWord(SNNamedObjectSubstituent* self, const vrMole
     stop.SetMem(c);
     if (vrIsAtomInRing(mol, n)) {
         const char* const suffix = chalcogen == 16 ? "-carbothioyl" : "-carbonyl";
-        // A ring whose groups outrank its amine (a sulfonamide) is named as its substituent.
+        // A ring whose groups outrank its amine (a sulfonamide) is named as its substituent;
+        // a ring cation's substituent name ends in no "yl" that the acyl word could take.
         const std::string word = SNRingNitrogenAcylWord(mol, n, c, thioxo, suffix);
-        return word.empty() ? SNRingNitrogenSubstituentWord(mol, n, c, suffix) : word;
+        if (!word.empty())
+            return word;
+        const vrSet ringSide = vrPath_AA(mol, n, stop);
+        for (int a = ringSide.NextMem(-1); a >= 0; a = ringSide.NextMem(a))
+            if (mol.GetAtom(a)->GetCharge() != 0)
+                return {};
+        return SNRingNitrogenSubstituentWord(mol, n, c, suffix);
     }
     std::map<std::string, std::pair<std::string, int>> groups;
     stop.SetMem(n);

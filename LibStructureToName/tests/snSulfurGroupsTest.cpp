@@ -691,6 +691,30 @@ TEST_F(SNSulfurGroupsTest, AlikeSulfonylGroupsOnOneNitrogen)
     EXPECT_EQ(Name("CS(=O)(=O)N(C)S(C)(=O)=O"), "<i>N</i>-(methanesulfonyl)-<i>N</i>-methylmethanesulfonamide");
 }
 
+TEST_F(SNSulfurGroupsTest, DisulfonylimidesBesideASeniorGroup)
+{
+    // An acid or ester outranks both sulfonamides: the sulfamoyl group on the parent takes the
+    // other sulfonyl group as its N-prefix, and a nitrogen on the parent's carbon takes both as
+    // a bis(sulfonyl)amino group.
+    const Case cases[] = {
+        {"OC(=O)c1ccc(S(=O)(=O)NS(=O)(=O)C)cc1", "4-((methanesulfonyl)sulfamoyl)benzoic acid"},
+        {"CCOC(=O)c1ccc(S(=O)(=O)NS(=O)(=O)c2ccccc2)cc1", "ethyl 4-((benzenesulfonyl)sulfamoyl)benzoate"},
+        {"CN(S(=O)(=O)c1ccc(F)cc1)S(=O)(=O)c1ccc(C(=O)O)cc1",
+         "4-((4-fluorobenzene-1-sulfonyl)(methyl)sulfamoyl)benzoic acid"},
+        {"OC(=O)c1ccc(N(S(=O)(=O)C)S(=O)(=O)C)cc1", "4-(bis(methanesulfonyl)amino)benzoic acid"},
+        // A carboxamide outranks the sulfonamide too.
+        {"NC(=O)c1ccc(S(=O)(=O)NS(=O)(=O)c2cccs2)cc1", "4-((thiophene-2-sulfonyl)sulfamoyl)benzamide"},
+    };
+    Expect(cases);
+    ExpectReadBack({"OC(=O)c1ccc(S(=O)(=O)NS(=O)(=O)C)cc1", "CN(S(=O)(=O)c1ccc(F)cc1)S(=O)(=O)c1ccc(C(=O)O)cc1",
+                    "OC(=O)c1ccc(N(S(=O)(=O)C)S(=O)(=O)C)cc1", "NC(=O)c1ccc(S(=O)(=O)NS(=O)(=O)c2cccs2)cc1"});
+    // The principal disulfonylimide on a ring with an arylamino prefix: the amide cites the
+    // prefix by its systematic word, and the prefixes are read so.
+    EXPECT_EQ(Name("Cc1ccc(Nc2ccccc2S(=O)(=O)NS(C)(=O)=O)cc1"),
+              "<i>N</i>-(methanesulfonyl)-2-((4-methylphenyl)amino)benzene-1-sulfonamide");
+    ExpectReadBack({"Cc1ccc(Nc2ccccc2S(=O)(=O)NS(C)(=O)=O)cc1"});
+}
+
 TEST_F(SNSulfurGroupsTest, AlikeSulfonamidesOnOneLinkingGroup)
 {
     // The carbon group joining the NH nitrogens is cited with their primed locants, the
