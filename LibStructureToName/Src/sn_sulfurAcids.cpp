@@ -2877,7 +2877,8 @@ bool IsJuniorNitrogenGroupAtom(const vrMolecule& mol, int a)
 
 // A hydrazone's nitrogen in the group on the sulfonamide's nitrogen: C=N-NH-C or C=N-N(ring)
 // outside rings, the imine carbon a carbon of carbons, the far nitrogen an amine's
-// ("((2-phenylhydrazinylidene)methyl)").
+// ("((2-phenylhydrazinylidene)methyl)"). A ring's carbon may take the double bond: the ring's
+// ylidene group ("2-(2-oxooxolan-3-ylidene)hydrazinyl").
 bool IsHydrazoneNitrogenInGroup(const vrMolecule& mol, int a)
 {
     auto plainNitrogen = [&](int n) {
@@ -2890,7 +2891,7 @@ bool IsHydrazoneNitrogenInGroup(const vrMolecule& mol, int a)
         if (!plainNitrogen(n) || vrNatch(mol, n) != 2 || SNBondOrder(mol, SNFindBond(mol, n, amine)) != 1)
             return false;
         const int c = vrOtherAtom(mol, n, amine, nullptr);
-        if (c < 0 || ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || SNBondOrder(mol, SNFindBond(mol, n, c)) != 2)
+        if (c < 0 || ElementOf(mol, c) != 6 || SNBondOrder(mol, SNFindBond(mol, n, c)) != 2)
             return false;
         for (int j = 0; j < vrNatch(mol, c); ++j)
             if (const int y = vrAatch(mol, c, j); y != n && ElementOf(mol, y) != 6 && ElementOf(mol, y) != 1)

@@ -212,6 +212,11 @@ TEST_F(SNSulfurRoundSixTest, JuniorGroupsInsideTheSulfonamideNitrogensGroup)
         // Hydrazones, and a ring's thioxo and imino groups, rank below it too.
         {"c1ccccc1S(=O)(=O)Nc1ccc(C=NNc2ccccc2)cc1",
          "<i>N</i>-(4-((2-phenylhydrazinylidene)methyl)phenyl)benzenesulfonamide"},
+        // A ring's carbon on the imine nitrogen, a lactone's among them: the ring's ylidene group.
+        {"O=C1OCCC1=NNc1ccc(NS(=O)(=O)C)cc1",
+         "<i>N</i>-(4-(2-(2-oxooxolan-3-ylidene)hydrazinyl)phenyl)methanesulfonamide"},
+        {"O=C1CCC[C@@H](C)C1=NNc1ccc(NS(=O)(=O)C)cc1",
+         "(<i>R</i>)-<i>N</i>-(4-(2-(2-methyl-6-oxocyclohexylidene)hydrazinyl)phenyl)methanesulfonamide"},
         {"c1ccccc1S(=O)(=O)NC1CCC(=S)CC1", "<i>N</i>-(4-thioxocyclohexyl)benzenesulfonamide"},
         {"Cc1cc(S(=O)(=O)NC2SC(=N)NC2=O)c(C)cc1Cl",
          "4-chloro-<i>N</i>-(2-imino-4-oxothiazolidin-5-yl)-2,5-dimethylbenzene-1-sulfonamide"},
