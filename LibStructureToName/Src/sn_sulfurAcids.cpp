@@ -1559,13 +1559,12 @@ int SeniorOfLikeSulfonylAcids(const vrMolecule& acidA, const vrMolecule& acidB, 
     std::string parent[2];
     for (int i = 0; i < 2; ++i) {
         std::string acid;
-        try {
-            if (!SNNameSulfurAcid(*acids[i], acid))
+        // A half the sulfur road alone cannot name (a sulfonamide beside its acid) is named as
+        // any copy, whose other roads cite that group as a prefix.
+        if (!SNRoadOrLeave(acid, [&] { return SNNameSulfurAcid(*acids[i], acid); })) {
+            acid = SNNameCopy(*acids[i], false);
+            if (acid.empty() || acid[0] == '%')
                 return -1;
-        } catch (const SNException& e) {
-            if (e.m_code == 1240)
-                throw;
-            return -1;
         }
         if (!EndsWith(acid, "sulfonic acid") || EndsWith(acid, "disulfonic acid"))
             return -1;
@@ -1754,8 +1753,11 @@ bool NameDisulfonylAmine(const vrMolecule& mol, std::string& name)
             if ((acid.empty() && !SNNameSulfurAcid(parent == 0 ? *acidB : *acidA, acid)) ||
                 !EndsWith(acid, "sulfonic acid") || (!alike && EndsWith(acid, "disulfonic acid")))
                 return false;
-            if (!SNNameSulfurAcid(*SNChangedCopy(mol, parent == 0 ? acidAtomsA : acidAtoms), amide) ||
-                !EndsWith(amide, "sulfonamide") || (!alike && EndsWith(amide, "disulfonamide")))
+            const std::unique_ptr<vrMolecule> amideCopy = SNChangedCopy(mol, parent == 0 ? acidAtomsA : acidAtoms);
+            // A half with a sulfonamide of its own beside the amide: named as any copy.
+            if (!SNRoadOrLeave(amide, [&] { return SNNameSulfurAcid(*amideCopy, amide); }))
+                amide = SNNameCopy(*amideCopy, true);
+            if (!EndsWith(amide, "sulfonamide") || (!alike && EndsWith(amide, "disulfonamide")))
                 return false;
         } catch (const SNException& e) {
             if (e.m_code == 1240)
@@ -2692,6 +2694,14 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
         if (e.m_code != 1240 && NameSulfurAcidFromCarboxylicCopy(mol, groups, name))
             return true;
         if (e.m_code != 1240 && NameSulfonamidesOnUnlikeUnits(mol, groups, name))
+            return true;
+        // Sulfonamides beside a disulfonylimide, which the parent's sulfonamide of the imide
+        // outranks by its ring or its prefixes: their sulfonylamino prefixes
+        // ("N-(methanesulfonyl)-4-((methanesulfonyl)amino)benzene-1-sulfonamide").
+        if (e.m_code != 1240 &&
+            std::all_of(groups.begin(), groups.end(),
+                        [](const SulfurGroup& g) { return g.amide && g.oxo == 2 && g.halogen == 0; }) &&
+            SNRoadOrLeave(name, [&] { return NameDisulfonylAmine(mol, name); }))
             return true;
         throw;
     }

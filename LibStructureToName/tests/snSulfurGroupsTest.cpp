@@ -713,6 +713,18 @@ TEST_F(SNSulfurGroupsTest, DisulfonylimidesBesideASeniorGroup)
     EXPECT_EQ(Name("Cc1ccc(Nc2ccccc2S(=O)(=O)NS(C)(=O)=O)cc1"),
               "<i>N</i>-(methanesulfonyl)-2-((4-methylphenyl)amino)benzene-1-sulfonamide");
     ExpectReadBack({"Cc1ccc(Nc2ccccc2S(=O)(=O)NS(C)(=O)=O)cc1"});
+    // A sulfonamide on the ring of the imide's parent half is its sulfonylamino prefix.
+    const Case besideSulfonamide[] = {
+        {"O=S(=O)(Nc1ccc(S(=O)(=O)NS(=O)(=O)C)cc1)C",
+         "<i>N</i>-(methanesulfonyl)-4-((methanesulfonyl)amino)benzene-1-sulfonamide"},
+        {"O=S(=O)(Nc1cc(F)c(S(=O)(=O)NS(=O)(=O)c2ccc(I)cc2)cc1Cl)c1ccc(I)cc1",
+         "5-chloro-2-fluoro-<i>N</i>-(4-iodobenzene-1-sulfonyl)-4-((4-iodobenzene-1-sulfonyl)amino)benzene-1-"
+         "sulfonamide"},
+        // Halves of as many prefixes: the one whose prefixes come first in alphanumerical order.
+        {"CCS(=O)(=O)Nc1ccc(S(=O)(=O)NS(=O)(=O)c2ccc(I)cc2)cc1",
+         "4-((ethanesulfonyl)amino)-<i>N</i>-(4-iodobenzene-1-sulfonyl)benzene-1-sulfonamide"},
+    };
+    ExpectNamesReadBack(besideSulfonamide);
 }
 
 TEST_F(SNSulfurGroupsTest, AlikeSulfonamidesOnOneLinkingGroup)
