@@ -3082,6 +3082,49 @@ bool IsThiolOrRingNHydroxyInGroup(const vrMolecule& mol, int a)
     return true;
 }
 
+// An atom of an open-chain isothiourea's S-ester in the group on the sulfonamide's nitrogen,
+// C-S-C(=N)N with carbons or hydrogen on both nitrogens: its "carbamimidoylsulfanyl" prefix.
+bool IsIsothioureaAtomInGroup(const vrMolecule& mol, int a)
+{
+    auto plainNitrogen = [&](int n, int c, int order) {
+        if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 ||
+            vrValence(mol, n) != 3 || SNBondOrder(mol, SNFindBond(mol, n, c)) != order)
+            return false;
+        for (int k = 0; k < vrNatch(mol, n); ++k)
+            if (const int y = vrAatch(mol, n, k); y != c &&
+                ((ElementOf(mol, y) != 6 && ElementOf(mol, y) != 1) || SNBondOrder(mol, vrBatch(mol, n, k)) != 1))
+                return false;
+        return true;
+    };
+    auto centre = [&](int c) {
+        if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0 ||
+            HeavyNeighbourCount(mol, c) != 3)
+            return false;
+        int imino = 0, amino = 0, sulfide = 0;
+        for (int k = 0; k < vrNatch(mol, c); ++k) {
+            const int x = vrAatch(mol, c, k);
+            if (plainNitrogen(x, c, 2))
+                ++imino;
+            else if (plainNitrogen(x, c, 1))
+                ++amino;
+            else if (ElementOf(mol, x) == 16 && !vrIsAtomInRing(mol, x) && mol.GetAtom(x)->GetCharge() == 0 &&
+                     vrValence(mol, x) == 2 && HeavyNeighbourCount(mol, x) == 2 &&
+                     ElementOf(mol, vrOtherAtom(mol, x, c, nullptr)) == 6 && SNBondOrder(mol, vrBatch(mol, c, k)) == 1)
+                ++sulfide;
+            else if (ElementOf(mol, x) != 1)
+                return false;
+        }
+        return imino == 1 && amino == 1 && sulfide == 1;
+    };
+    const int e = ElementOf(mol, a);
+    if (e != 7 && e != 16)
+        return false;
+    for (int k = 0; k < vrNatch(mol, a); ++k)
+        if (centre(vrAatch(mol, a, k)))
+            return true;
+    return false;
+}
+
 // The groups on a substituted amide nitrogen, named apart as N-prefixes: hydrocarbon groups and
 // those holding only groups the sulfonamide outranks, each with the atom it starts from. The
 // atoms of `prefixGroups` are sulfonamides of junior units, which the N-prefixes cite too.
@@ -3111,7 +3154,7 @@ void GroupsOnAmideNitrogen(const vrMolecule& mol, const std::vector<SulfurGroup>
                     !SulfanylLinkInNitrogenGroup(mol, a) && !IsJuniorNitrogenGroupAtom(mol, a) &&
                     !IsHydrazoneNitrogenInGroup(mol, a) && !IsImineNitrogenInGroup(mol, a) &&
                     !IsAzoOrRingSulfurOxoInGroup(mol, a) && !IsSingleBondedHeteroatomInGroup(mol, a, g.link) &&
-                    !IsThiolOrRingNHydroxyInGroup(mol, a))
+                    !IsThiolOrRingNHydroxyInGroup(mol, a) && !IsIsothioureaAtomInGroup(mol, a))
                     ThrowSNUnsupported(kUnsupported);
             nGroups += part;
             nStarts.push_back(c);
