@@ -3089,6 +3089,24 @@ bool SNIsSulfonylOnAmidineAmino(const vrMolecule& mol, int n, int sulfur)
     return imino == 1 && others <= 1;
 }
 
+// A free sulfinic acid's sulfur on one carbon outside rings, C-S(=O)-OH, all uncharged.
+static bool IsFreeSulfinicAcidSulfur(const vrMolecule& mol, int s)
+{
+    if (ElementOf(mol, s) != 16 || vrIsAtomInRing(mol, s) || mol.GetAtom(s)->GetCharge() != 0 || vrNatch(mol, s) != 3 ||
+        vrValence(mol, s) != 4)
+        return false;
+    int carbons = 0, oxo = 0, hydroxy = 0;
+    for (int k = 0; k < 3; ++k) {
+        const int x = vrAatch(mol, s, k);
+        const int order = Order(mol, s, x);
+        const bool lone = HeavyNeighbours(mol, x).Count() == 1 && mol.GetAtom(x)->GetCharge() == 0;
+        carbons += ElementOf(mol, x) == 6 && order == 1 ? 1 : 0;
+        oxo += ElementOf(mol, x) == 8 && order == 2 && lone ? 1 : 0;
+        hydroxy += ElementOf(mol, x) == 8 && order == 1 && lone && HydrogenCount(mol, x) == 1 ? 1 : 0;
+    }
+    return carbons == 1 && oxo == 1 && hydroxy == 1;
+}
+
 bool SNSulfonylGroupIsPrefix(const vrMolecule& mol, int sulfur)
 {
     const int arm = SulfonylPrefixArm(mol, sulfur);
@@ -3152,7 +3170,7 @@ bool SNSulfonylGroupIsPrefix(const vrMolecule& mol, int sulfur)
             continue;
         if (const int other = SulfonylPrefixArm(mol, a); other >= 0 && ElementOf(mol, other) == 8)
             return true;
-        if (ammonium(a))
+        if (ammonium(a) || IsFreeSulfinicAcidSulfur(mol, a))
             return true;
     }
     return false;

@@ -157,13 +157,17 @@ TEST_F(SNSulfurGroupsTest, SulfurAcidsOutrankCarbonylGroupsBesideThem)
         // A sulfonamide is a sulfamoyl prefix beside a free sulfonic acid or a cation.
         {"NS(=O)(=O)c1ccc(cc1)S(O)(=O)=O", "4-sulfamoylbenzene-1-sulfonic acid"},
         {"CNS(=O)(=O)c1ccc(cc1)S(O)(=O)=O", "4-(methylsulfamoyl)benzene-1-sulfonic acid"},
+        // So beside a free sulfinic acid.
+        {"OS(=O)c1ccc(S(N)(=O)=O)cc1", "4-sulfamoylbenzene-1-sulfinic acid"},
+        {"OS(=O)CCS(=O)(=O)NC", "2-(methylsulfamoyl)ethane-1-sulfinic acid"},
         {"C[N+](C)(C)c1ccc(S(N)(=O)=O)cc1", "<i>N</i>,<i>N</i>,<i>N</i>-trimethyl-4-sulfamoylbenzenaminium"},
         {"ClS(=O)(=O)c1ccc2C(=O)c3ccccc3C(=O)c2c1", "9,10-dioxo-9,10-dihydroanthracene-2-sulfonyl chloride"},
     };
     Expect(cases);
     ExpectReadBack({"O=Cc1ccc(cc1)S(=O)(=O)O", "OS(=O)(=O)CC(=O)c1ccccc1", "CCOC(=O)C(CCCCS(O)(=O)=O)C(=O)OCC",
                     "OS(=O)(=O)c1ccc(NC(=O)c2ccccc2)cc1", "Oc1ccc(cc1I)S(O)(=O)=O", "CC(=O)c1ccc(S(N)(=O)=O)cc1",
-                    "NS(=O)(=O)c1ccc(cc1)S(O)(=O)=O", "CNS(=O)(=O)c1ccc(cc1)S(O)(=O)=O"});
+                    "NS(=O)(=O)c1ccc(cc1)S(O)(=O)=O", "CNS(=O)(=O)c1ccc(cc1)S(O)(=O)=O", "OS(=O)c1ccc(S(N)(=O)=O)cc1",
+                    "OS(=O)CCS(=O)(=O)NC"});
     // The senior group beside it keeps the name it had; a carboxylate is not written by this
     // road, and a peroxy acid is the peroxide road's ("4-sulfobenzene-1-carboperoxoic acid").
     const Case senior[] = {
