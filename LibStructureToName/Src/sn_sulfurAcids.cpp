@@ -1427,48 +1427,42 @@ bool CiteSulfonamideNPrefix(const vrMolecule& mol, int sulfur, const vrSet& kept
     }
     more.emplace_back(SNLettersOfCompoundPrefix(word), SNNLocantedWord(word, 1));
     SNCitedPrefixes tail;
+    auto cite = [&] {
+        return SNRoadOrLeave(name, [&] {
+            name = SNCiteWithNPrefixes(tail, amide, more);
+            return true;
+        });
+    };
     if (plainHalf) {
         const std::unique_ptr<vrMolecule> alcohol = SNChangedCopy(mol, kept, {{sulfur, 8}});
         const SNRetainedNamesOff off;
         SNNamedObject plain(*alcohol, alcohol.get(), nullptr);
         plain.GetStructureName(false, nullptr, nullptr, nullptr);
         tail = plain.GetCitedPrefixes();
-    } else {
-        std::vector<int> molToCopy;
-        const std::unique_ptr<vrMolecule> cation = SNChangedCopy(mol, kept, {{sulfur, 7}}, &molToCopy);
-        cation->GetAtom(molToCopy[static_cast<size_t>(sulfur)])->SetCharge(1);
-        cation->Modified();
-        // The amide may cite a retained prefix by its systematic word ("(4-methylphenyl)amino"
-        // for "(p-tolyl)amino"): then the cation's prefixes are read without retained names.
-        for (const bool retained : {true, false}) {
-            try {
+        return cite();
+    }
+    std::vector<int> molToCopy;
+    const std::unique_ptr<vrMolecule> cation = SNChangedCopy(mol, kept, {{sulfur, 7}}, &molToCopy);
+    cation->GetAtom(molToCopy[static_cast<size_t>(sulfur)])->SetCharge(1);
+    cation->Modified();
+    // The amide may cite a retained prefix by its systematic word ("(4-methylphenyl)amino" for
+    // "(p-tolyl)amino"): then the cation's prefixes are read without retained names.
+    for (const bool retained : {true, false}) {
+        std::string cationName;
+        if (!SNRoadOrLeave(cationName, [&] {
                 std::optional<SNRetainedNamesOff> off;
                 if (!retained)
                     off.emplace();
                 SNNamedObject plain(*cation, cation.get(), nullptr);
-                plain.GetStructureName(false, nullptr, nullptr, nullptr);
+                cationName = plain.GetStructureName(false, nullptr, nullptr, nullptr);
                 tail = plain.GetCitedPrefixes();
-            } catch (const SNException& e) {
-                if (e.m_code == 1240)
-                    throw;
-                return false;
-            }
-            try {
-                name = SNCiteWithNPrefixes(tail, amide, more);
                 return true;
-            } catch (const SNException& e) {
-                if (e.m_code == 1240)
-                    throw;
-            }
-        }
-        return false;
+            }))
+            return false;
+        if (cite())
+            return true;
     }
-    try {
-        name = SNCiteWithNPrefixes(tail, amide, more);
-    } catch (const SNException&) {
-        return false;
-    }
-    return true;
+    return false;
 }
 
 // The parts of a name between the hyphens outside its enclosing marks
