@@ -1538,6 +1538,17 @@ std::string AlphanumericalKey(std::string word)
     return word + " " + whole;
 }
 
+// A sulfonyl half's copy as its acid or amide: by the sulfur road, else, where that road alone
+// cannot name it (a sulfonamide beside the group), as any copy, whose other roads cite that group
+// as a prefix. False where neither names it.
+bool NameSulfonylHalf(const vrMolecule& copy, std::string& name, bool retainedNames)
+{
+    if (SNRoadOrLeave(name, [&] { return SNNameSulfurAcid(copy, name); }))
+        return true;
+    name = SNNameCopy(copy, retainedNames);
+    return !name.empty() && name[0] != '%';
+}
+
 // Two sulfonyl halves on one nitrogen on alike units with as many prefixes, given as their
 // sulfonic acids of one parent word ("benzene-1-sulfonic acid"): the half whose prefixes have
 // the lower locants is the parent, then the one whose prefixes in the order they are cited have
@@ -1553,13 +1564,8 @@ int SeniorOfLikeSulfonylAcids(const vrMolecule& acidA, const vrMolecule& acidB, 
     std::string parent[2];
     for (int i = 0; i < 2; ++i) {
         std::string acid;
-        // A half the sulfur road alone cannot name (a sulfonamide beside its acid) is named as
-        // any copy, whose other roads cite that group as a prefix.
-        if (!SNRoadOrLeave(acid, [&] { return SNNameSulfurAcid(*acids[i], acid); })) {
-            acid = SNNameCopy(*acids[i], false);
-            if (acid.empty() || acid[0] == '%')
-                return -1;
-        }
+        if (!NameSulfonylHalf(*acids[i], acid, false))
+            return -1;
         if (!EndsWith(acid, "sulfonic acid") || EndsWith(acid, "disulfonic acid"))
             return -1;
         const std::vector<std::string> parts = TopLevelParts(acid);
@@ -1744,14 +1750,11 @@ bool NameDisulfonylAmine(const vrMolecule& mol, std::string& name)
         const vrSet& parentHalf = parent == 0 ? halfA : halfB;
         std::string acid = likeNames[1 - parent], amide;
         try {
-            if ((acid.empty() && !SNNameSulfurAcid(parent == 0 ? *acidB : *acidA, acid)) ||
+            if ((acid.empty() && !NameSulfonylHalf(parent == 0 ? *acidB : *acidA, acid, false)) ||
                 !EndsWith(acid, "sulfonic acid") || (!alike && EndsWith(acid, "disulfonic acid")))
                 return false;
-            const std::unique_ptr<vrMolecule> amideCopy = SNChangedCopy(mol, parent == 0 ? acidAtomsA : acidAtoms);
-            // A half with a sulfonamide of its own beside the amide: named as any copy.
-            if (!SNRoadOrLeave(amide, [&] { return SNNameSulfurAcid(*amideCopy, amide); }))
-                amide = SNNameCopy(*amideCopy, true);
-            if (!EndsWith(amide, "sulfonamide") || (!alike && EndsWith(amide, "disulfonamide")))
+            if (!NameSulfonylHalf(*SNChangedCopy(mol, parent == 0 ? acidAtomsA : acidAtoms), amide, true) ||
+                !EndsWith(amide, "sulfonamide") || (!alike && EndsWith(amide, "disulfonamide")))
                 return false;
         } catch (const SNException& e) {
             if (e.m_code == 1240)
