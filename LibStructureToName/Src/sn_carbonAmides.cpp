@@ -2146,9 +2146,17 @@ bool RingAmineStandIn(const vrMolecule& mol, const vrSet& ringSide, int centre, 
         if (ringStereo && !SNAlignCopyStereo(mol, *copy, toCopy, &ringSide))
             return false;
         const SNRetainedNamesOff off;
-        SNNamedObject root(*copy, copy.get(), nullptr);
-        amine = root.GetStructureName(false, nullptr, nullptr, nullptr);
-        tail = root.GetCitedPrefixes();
+        // A ring group senior to the amine (a sulfonamide) may leave the copy no name here:
+        // the stand-in is then no amine's.
+        try {
+            SNNamedObject root(*copy, copy.get(), nullptr);
+            amine = root.GetStructureName(false, nullptr, nullptr, nullptr);
+            tail = root.GetCitedPrefixes();
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
+            return false;
+        }
     }
     if (ringStereo)
         TakeFrontStereoMarker(amine, *marker);

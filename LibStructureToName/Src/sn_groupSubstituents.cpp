@@ -1503,9 +1503,12 @@ bool SulfenylOnAmino(const vrMolecule& mol, int s, int n)
     return far >= 0 && ElementOf(mol, far) == 6 && Order(mol, s, far) == 1;
 }
 
+bool IsHeteroGroupOfCarbamoylPrefix(const vrMolecule& mol, int nitrogen, int x);
+
 // A sulfonyl group on one carbon outside rings: two oxo atoms and, as its fourth arm, a hydroxy
 // oxygen (sulfo), an amine nitrogen with hydrocarbon bonds only (sulfamoyl) or the NH of an
-// unsubstituted hydrazide (hydrazinylsulfonyl). Answers that arm, or -1.
+// unsubstituted hydrazide (hydrazinylsulfonyl). Answers that arm, or -1. The amine nitrogen may
+// hold a second sulfonyl group, the disulfonylimide's, its N-prefix ("(methanesulfonyl)sulfamoyl").
 int SulfonylPrefixArm(const vrMolecule& mol, int s)
 {
     if (ElementOf(mol, s) != 16 || vrIsAtomInRing(mol, s) || mol.GetAtom(s)->GetCharge() != 0)
@@ -1527,7 +1530,8 @@ int SulfonylPrefixArm(const vrMolecule& mol, int s)
             const vrSet around = HeavyNeighbours(mol, x);
             for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
                 if (y != s && (ElementOf(mol, y) != 6 || Order(mol, x, y) != 1) && SulfonohydrazideEnd(mol, s, x) < 0 &&
-                    !IsRingNitrogenOnSulfamoylNH(mol, x, y))
+                    !IsRingNitrogenOnSulfamoylNH(mol, x, y) &&
+                    !(ElementOf(mol, y) == 16 && IsHeteroGroupOfCarbamoylPrefix(mol, x, y)))
                     return -1;
             arm = x;
         } else {
@@ -3085,6 +3089,24 @@ bool SNIsSulfonylOnAmidineAmino(const vrMolecule& mol, int n, int sulfur)
     return imino == 1 && others <= 1;
 }
 
+// A free sulfinic acid's sulfur on one carbon outside rings, C-S(=O)-OH, all uncharged.
+static bool IsFreeSulfinicAcidSulfur(const vrMolecule& mol, int s)
+{
+    if (ElementOf(mol, s) != 16 || vrIsAtomInRing(mol, s) || mol.GetAtom(s)->GetCharge() != 0 || vrNatch(mol, s) != 3 ||
+        vrValence(mol, s) != 4)
+        return false;
+    int carbons = 0, oxo = 0, hydroxy = 0;
+    for (int k = 0; k < 3; ++k) {
+        const int x = vrAatch(mol, s, k);
+        const int order = Order(mol, s, x);
+        const bool lone = HeavyNeighbours(mol, x).Count() == 1 && mol.GetAtom(x)->GetCharge() == 0;
+        carbons += ElementOf(mol, x) == 6 && order == 1 ? 1 : 0;
+        oxo += ElementOf(mol, x) == 8 && order == 2 && lone ? 1 : 0;
+        hydroxy += ElementOf(mol, x) == 8 && order == 1 && lone && HydrogenCount(mol, x) == 1 ? 1 : 0;
+    }
+    return carbons == 1 && oxo == 1 && hydroxy == 1;
+}
+
 bool SNSulfonylGroupIsPrefix(const vrMolecule& mol, int sulfur)
 {
     const int arm = SulfonylPrefixArm(mol, sulfur);
@@ -3148,7 +3170,7 @@ bool SNSulfonylGroupIsPrefix(const vrMolecule& mol, int sulfur)
             continue;
         if (const int other = SulfonylPrefixArm(mol, a); other >= 0 && ElementOf(mol, other) == 8)
             return true;
-        if (ammonium(a))
+        if (ammonium(a) || IsFreeSulfinicAcidSulfur(mol, a))
             return true;
     }
     return false;
@@ -4645,6 +4667,15 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 sulfonylPrefixes.SetMem(x);
                 if (const int end = ElementOf(mol, x) == 7 ? SulfonohydrazideEnd(mol, s, x) : -1; end >= 0)
                     sulfonylPrefixes.SetMem(end);
+                // A disulfonylimide's second sulfonyl group is the sulfamoyl group's N-prefix.
+                for (int k = 0; ElementOf(mol, x) == 7 && k < vrNatch(mol, x); ++k)
+                    if (const int y = vrAatch(mol, x, k);
+                        y != s && ElementOf(mol, y) == 16 && IsHeteroGroupOfCarbamoylPrefix(mol, x, y)) {
+                        sulfonylPrefixes.SetMem(y);
+                        for (int j = 0; j < vrNatch(mol, y); ++j)
+                            if (ElementOf(mol, vrAatch(mol, y, j)) == 8)
+                                sulfonylPrefixes.SetMem(vrAatch(mol, y, j));
+                    }
             }
         sulfonylPrefixes.SetMem(s);
     }
@@ -5569,8 +5600,19 @@ std::string CarbamothioylPrefixWord(SNNamedObjectSubstituent* self, const vrMole
         return {};
     vrSet stop;
     stop.SetMem(c);
-    if (vrIsAtomInRing(mol, n))
-        return SNRingNitrogenAcylWord(mol, n, c, thioxo, chalcogen == 16 ? "-carbothioyl" : "-carbonyl");
+    if (vrIsAtomInRing(mol, n)) {
+        const char* const suffix = chalcogen == 16 ? "-carbothioyl" : "-carbonyl";
+        // A ring whose groups outrank its amine (a sulfonamide) is named as its substituent;
+        // a ring cation's substituent name ends in no "yl" that the acyl word could take.
+        const std::string word = SNRingNitrogenAcylWord(mol, n, c, thioxo, suffix);
+        if (!word.empty())
+            return word;
+        const vrSet ringSide = vrPath_AA(mol, n, stop);
+        for (int a = ringSide.NextMem(-1); a >= 0; a = ringSide.NextMem(a))
+            if (mol.GetAtom(a)->GetCharge() != 0)
+                return {};
+        return SNRingNitrogenSubstituentWord(mol, n, c, suffix);
+    }
     std::map<std::string, std::pair<std::string, int>> groups;
     stop.SetMem(n);
     const vrSet around = HeavyNeighbours(mol, n);

@@ -1425,35 +1425,44 @@ bool CiteSulfonamideNPrefix(const vrMolecule& mol, int sulfur, const vrSet& kept
         if (!juniorGroups || !OnlyGroupsJuniorToSulfurAcid(mol, taken, false))
             return false;
     }
+    more.emplace_back(SNLettersOfCompoundPrefix(word), SNNLocantedWord(word, 1));
     SNCitedPrefixes tail;
+    auto cite = [&] {
+        return SNRoadOrLeave(name, [&] {
+            name = SNCiteWithNPrefixes(tail, amide, more);
+            return true;
+        });
+    };
     if (plainHalf) {
         const std::unique_ptr<vrMolecule> alcohol = SNChangedCopy(mol, kept, {{sulfur, 8}});
         const SNRetainedNamesOff off;
         SNNamedObject plain(*alcohol, alcohol.get(), nullptr);
         plain.GetStructureName(false, nullptr, nullptr, nullptr);
         tail = plain.GetCitedPrefixes();
-    } else {
-        std::vector<int> molToCopy;
-        const std::unique_ptr<vrMolecule> cation = SNChangedCopy(mol, kept, {{sulfur, 7}}, &molToCopy);
-        cation->GetAtom(molToCopy[static_cast<size_t>(sulfur)])->SetCharge(1);
-        cation->Modified();
-        try {
-            SNNamedObject plain(*cation, cation.get(), nullptr);
-            plain.GetStructureName(false, nullptr, nullptr, nullptr);
-            tail = plain.GetCitedPrefixes();
-        } catch (const SNException& e) {
-            if (e.m_code == 1240)
-                throw;
+        return cite();
+    }
+    std::vector<int> molToCopy;
+    const std::unique_ptr<vrMolecule> cation = SNChangedCopy(mol, kept, {{sulfur, 7}}, &molToCopy);
+    cation->GetAtom(molToCopy[static_cast<size_t>(sulfur)])->SetCharge(1);
+    cation->Modified();
+    // The amide may cite a retained prefix by its systematic word ("(4-methylphenyl)amino" for
+    // "(p-tolyl)amino"): then the cation's prefixes are read without retained names.
+    for (const bool retained : {true, false}) {
+        std::string cationName;
+        if (!SNRoadOrLeave(cationName, [&] {
+                std::optional<SNRetainedNamesOff> off;
+                if (!retained)
+                    off.emplace();
+                SNNamedObject plain(*cation, cation.get(), nullptr);
+                cationName = plain.GetStructureName(false, nullptr, nullptr, nullptr);
+                tail = plain.GetCitedPrefixes();
+                return true;
+            }))
             return false;
-        }
+        if (cite())
+            return true;
     }
-    try {
-        more.emplace_back(SNLettersOfCompoundPrefix(word), SNNLocantedWord(word, 1));
-        name = SNCiteWithNPrefixes(tail, amide, more);
-    } catch (const SNException&) {
-        return false;
-    }
-    return true;
+    return false;
 }
 
 // The parts of a name between the hyphens outside its enclosing marks
@@ -1529,6 +1538,17 @@ std::string AlphanumericalKey(std::string word)
     return word + " " + whole;
 }
 
+// A sulfonyl half's copy as its acid or amide: by the sulfur road, else, where that road alone
+// cannot name it (a sulfonamide beside the group), as any copy, whose other roads cite that group
+// as a prefix. False where neither names it.
+bool NameSulfonylHalf(const vrMolecule& copy, std::string& name, bool retainedNames)
+{
+    if (SNRoadOrLeave(name, [&] { return SNNameSulfurAcid(copy, name); }))
+        return true;
+    name = SNNameCopy(copy, retainedNames);
+    return !name.empty() && name[0] != '%';
+}
+
 // Two sulfonyl halves on one nitrogen on alike units with as many prefixes, given as their
 // sulfonic acids of one parent word ("benzene-1-sulfonic acid"): the half whose prefixes have
 // the lower locants is the parent, then the one whose prefixes in the order they are cited have
@@ -1544,14 +1564,8 @@ int SeniorOfLikeSulfonylAcids(const vrMolecule& acidA, const vrMolecule& acidB, 
     std::string parent[2];
     for (int i = 0; i < 2; ++i) {
         std::string acid;
-        try {
-            if (!SNNameSulfurAcid(*acids[i], acid))
-                return -1;
-        } catch (const SNException& e) {
-            if (e.m_code == 1240)
-                throw;
+        if (!NameSulfonylHalf(*acids[i], acid, false))
             return -1;
-        }
         if (!EndsWith(acid, "sulfonic acid") || EndsWith(acid, "disulfonic acid"))
             return -1;
         const std::vector<std::string> parts = TopLevelParts(acid);
@@ -1736,10 +1750,10 @@ bool NameDisulfonylAmine(const vrMolecule& mol, std::string& name)
         const vrSet& parentHalf = parent == 0 ? halfA : halfB;
         std::string acid = likeNames[1 - parent], amide;
         try {
-            if ((acid.empty() && !SNNameSulfurAcid(parent == 0 ? *acidB : *acidA, acid)) ||
+            if ((acid.empty() && !NameSulfonylHalf(parent == 0 ? *acidB : *acidA, acid, false)) ||
                 !EndsWith(acid, "sulfonic acid") || (!alike && EndsWith(acid, "disulfonic acid")))
                 return false;
-            if (!SNNameSulfurAcid(*SNChangedCopy(mol, parent == 0 ? acidAtomsA : acidAtoms), amide) ||
+            if (!NameSulfonylHalf(*SNChangedCopy(mol, parent == 0 ? acidAtomsA : acidAtoms), amide, true) ||
                 !EndsWith(amide, "sulfonamide") || (!alike && EndsWith(amide, "disulfonamide")))
                 return false;
         } catch (const SNException& e) {
@@ -2669,6 +2683,14 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
             return true;
         if (e.m_code != 1240 && NameSulfonamidesOnUnlikeUnits(mol, groups, name))
             return true;
+        // Sulfonamides beside a disulfonylimide, which the parent's sulfonamide of the imide
+        // outranks by its ring or its prefixes: their sulfonylamino prefixes
+        // ("N-(methanesulfonyl)-4-((methanesulfonyl)amino)benzene-1-sulfonamide").
+        if (e.m_code != 1240 &&
+            std::all_of(groups.begin(), groups.end(),
+                        [](const SulfurGroup& g) { return g.amide && g.oxo == 2 && g.halogen == 0; }) &&
+            SNRoadOrLeave(name, [&] { return NameDisulfonylAmine(mol, name); }))
+            return true;
         throw;
     }
 }
@@ -2853,7 +2875,8 @@ bool IsJuniorNitrogenGroupAtom(const vrMolecule& mol, int a)
 
 // A hydrazone's nitrogen in the group on the sulfonamide's nitrogen: C=N-NH-C or C=N-N(ring)
 // outside rings, the imine carbon a carbon of carbons, the far nitrogen an amine's
-// ("((2-phenylhydrazinylidene)methyl)").
+// ("((2-phenylhydrazinylidene)methyl)"). A ring's carbon may take the double bond: the ring's
+// ylidene group ("2-(2-oxooxolan-3-ylidene)hydrazinyl").
 bool IsHydrazoneNitrogenInGroup(const vrMolecule& mol, int a)
 {
     auto plainNitrogen = [&](int n) {
@@ -2866,7 +2889,7 @@ bool IsHydrazoneNitrogenInGroup(const vrMolecule& mol, int a)
         if (!plainNitrogen(n) || vrNatch(mol, n) != 2 || SNBondOrder(mol, SNFindBond(mol, n, amine)) != 1)
             return false;
         const int c = vrOtherAtom(mol, n, amine, nullptr);
-        if (c < 0 || ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || SNBondOrder(mol, SNFindBond(mol, n, c)) != 2)
+        if (c < 0 || ElementOf(mol, c) != 6 || SNBondOrder(mol, SNFindBond(mol, n, c)) != 2)
             return false;
         for (int j = 0; j < vrNatch(mol, c); ++j)
             if (const int y = vrAatch(mol, c, j); y != n && ElementOf(mol, y) != 6 && ElementOf(mol, y) != 1)
@@ -3047,6 +3070,49 @@ bool IsThiolOrRingNHydroxyInGroup(const vrMolecule& mol, int a)
     return true;
 }
 
+// An atom of an open-chain isothiourea's S-ester in the group on the sulfonamide's nitrogen,
+// C-S-C(=N)N with carbons or hydrogen on both nitrogens: its "carbamimidoylsulfanyl" prefix.
+bool IsIsothioureaAtomInGroup(const vrMolecule& mol, int a)
+{
+    auto plainNitrogen = [&](int n, int c, int order) {
+        if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 ||
+            vrValence(mol, n) != 3 || SNBondOrder(mol, SNFindBond(mol, n, c)) != order)
+            return false;
+        for (int k = 0; k < vrNatch(mol, n); ++k)
+            if (const int y = vrAatch(mol, n, k); y != c &&
+                ((ElementOf(mol, y) != 6 && ElementOf(mol, y) != 1) || SNBondOrder(mol, vrBatch(mol, n, k)) != 1))
+                return false;
+        return true;
+    };
+    auto centre = [&](int c) {
+        if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0 ||
+            HeavyNeighbourCount(mol, c) != 3)
+            return false;
+        int imino = 0, amino = 0, sulfide = 0;
+        for (int k = 0; k < vrNatch(mol, c); ++k) {
+            const int x = vrAatch(mol, c, k);
+            if (plainNitrogen(x, c, 2))
+                ++imino;
+            else if (plainNitrogen(x, c, 1))
+                ++amino;
+            else if (ElementOf(mol, x) == 16 && !vrIsAtomInRing(mol, x) && mol.GetAtom(x)->GetCharge() == 0 &&
+                     vrValence(mol, x) == 2 && HeavyNeighbourCount(mol, x) == 2 &&
+                     ElementOf(mol, vrOtherAtom(mol, x, c, nullptr)) == 6 && SNBondOrder(mol, vrBatch(mol, c, k)) == 1)
+                ++sulfide;
+            else if (ElementOf(mol, x) != 1)
+                return false;
+        }
+        return imino == 1 && amino == 1 && sulfide == 1;
+    };
+    const int e = ElementOf(mol, a);
+    if (e != 7 && e != 16)
+        return false;
+    for (int k = 0; k < vrNatch(mol, a); ++k)
+        if (centre(vrAatch(mol, a, k)))
+            return true;
+    return false;
+}
+
 // The groups on a substituted amide nitrogen, named apart as N-prefixes: hydrocarbon groups and
 // those holding only groups the sulfonamide outranks, each with the atom it starts from. The
 // atoms of `prefixGroups` are sulfonamides of junior units, which the N-prefixes cite too.
@@ -3076,7 +3142,7 @@ void GroupsOnAmideNitrogen(const vrMolecule& mol, const std::vector<SulfurGroup>
                     !SulfanylLinkInNitrogenGroup(mol, a) && !IsJuniorNitrogenGroupAtom(mol, a) &&
                     !IsHydrazoneNitrogenInGroup(mol, a) && !IsImineNitrogenInGroup(mol, a) &&
                     !IsAzoOrRingSulfurOxoInGroup(mol, a) && !IsSingleBondedHeteroatomInGroup(mol, a, g.link) &&
-                    !IsThiolOrRingNHydroxyInGroup(mol, a))
+                    !IsThiolOrRingNHydroxyInGroup(mol, a) && !IsIsothioureaAtomInGroup(mol, a))
                     ThrowSNUnsupported(kUnsupported);
             nGroups += part;
             nStarts.push_back(c);

@@ -79,6 +79,12 @@ TEST_F(SNDrugCarbonPrefixesTest, ThioureaCarbonsBesideASeniorGroupAreCarbamothio
         {"O=C(Nc1ccccc1)N1CCC(CC1)C(=O)O", "1-(phenylcarbamoyl)piperidine-4-carboxylic acid"},
         {"COc1ccccc1NC(=O)N1CCC(CC1)C(=O)OCC", "ethyl 1-((2-methoxyphenyl)carbamoyl)piperidine-4-carboxylate"},
         {"S=C(Nc1ccccc1)N1CCC(CC1)C(=O)O", "1-(phenylcarbamothioyl)piperidine-4-carboxylic acid"},
+        // A ring whose sulfonamide outranks the amine its ring nitrogen would make: the ring's
+        // substituent word names the carbothioyl group (no "(thioxo)methyl").
+        {"OC(=O)CNC(=S)N1CCC(NS(=O)(=O)c2ccccc2)CC1",
+         "<i>N</i>-(4-((benzenesulfonyl)amino)piperidine-1-carbothioyl)glycine"},
+        {"S=C(NS(=O)(=O)c1cccc2cccnc12)N1CCC(CC1)Nc1ccccc1O",
+         "<i>N</i>-(4-((2-hydroxyphenyl)amino)piperidine-1-carbothioyl)quinoline-8-sulfonamide"},
     };
     ExpectNamesReadBack(cases);
 }

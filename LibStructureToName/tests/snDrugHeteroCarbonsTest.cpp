@@ -452,8 +452,6 @@ TEST_F(SNDrugHeteroCarbonsTest, RefusalsNameTheGroupThatHasNoPrefix)
         // An amidrazone beside a senior acid has no prefix here.
         {"OC(=O)CC(=NNc1ccccc1)N", "an amidrazone (hydrazonamide) carbon in this position"},
         {"CNC(=O)N1CCN(C(=O)NCC)CC1", "a urea carbon in this position"},
-        // Beside the carboxylic acid that outranks both sulfonyl groups.
-        {"CN(S(=O)(=O)c1ccc(F)cc1)S(=O)(=O)c1ccc(C(=O)O)cc1", "a nitrogen with two sulfonyl groups here"},
         // Beside the acid that outranks the sulfonamide (without it the sulfonamide takes the
         // ylidene group).
         {"C(=NS(=O)(=O)c1ccccc1)(N1CCCC1)C(=O)O", "a sulfonyl group on an imine or amidine nitrogen here"},

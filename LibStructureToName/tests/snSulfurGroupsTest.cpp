@@ -157,13 +157,17 @@ TEST_F(SNSulfurGroupsTest, SulfurAcidsOutrankCarbonylGroupsBesideThem)
         // A sulfonamide is a sulfamoyl prefix beside a free sulfonic acid or a cation.
         {"NS(=O)(=O)c1ccc(cc1)S(O)(=O)=O", "4-sulfamoylbenzene-1-sulfonic acid"},
         {"CNS(=O)(=O)c1ccc(cc1)S(O)(=O)=O", "4-(methylsulfamoyl)benzene-1-sulfonic acid"},
+        // So beside a free sulfinic acid.
+        {"OS(=O)c1ccc(S(N)(=O)=O)cc1", "4-sulfamoylbenzene-1-sulfinic acid"},
+        {"OS(=O)CCS(=O)(=O)NC", "2-(methylsulfamoyl)ethane-1-sulfinic acid"},
         {"C[N+](C)(C)c1ccc(S(N)(=O)=O)cc1", "<i>N</i>,<i>N</i>,<i>N</i>-trimethyl-4-sulfamoylbenzenaminium"},
         {"ClS(=O)(=O)c1ccc2C(=O)c3ccccc3C(=O)c2c1", "9,10-dioxo-9,10-dihydroanthracene-2-sulfonyl chloride"},
     };
     Expect(cases);
     ExpectReadBack({"O=Cc1ccc(cc1)S(=O)(=O)O", "OS(=O)(=O)CC(=O)c1ccccc1", "CCOC(=O)C(CCCCS(O)(=O)=O)C(=O)OCC",
                     "OS(=O)(=O)c1ccc(NC(=O)c2ccccc2)cc1", "Oc1ccc(cc1I)S(O)(=O)=O", "CC(=O)c1ccc(S(N)(=O)=O)cc1",
-                    "NS(=O)(=O)c1ccc(cc1)S(O)(=O)=O", "CNS(=O)(=O)c1ccc(cc1)S(O)(=O)=O"});
+                    "NS(=O)(=O)c1ccc(cc1)S(O)(=O)=O", "CNS(=O)(=O)c1ccc(cc1)S(O)(=O)=O", "OS(=O)c1ccc(S(N)(=O)=O)cc1",
+                    "OS(=O)CCS(=O)(=O)NC"});
     // The senior group beside it keeps the name it had; a carboxylate is not written by this
     // road, and a peroxy acid is the peroxide road's ("4-sulfobenzene-1-carboperoxoic acid").
     const Case senior[] = {
@@ -689,6 +693,42 @@ TEST_F(SNSulfurGroupsTest, AlikeSulfonylGroupsOnOneNitrogen)
     // N-prefix.
     EXPECT_EQ(Name("CS(=O)(=O)NS(=O)(=O)c1ccccc1"), "<i>N</i>-(methanesulfonyl)benzenesulfonamide");
     EXPECT_EQ(Name("CS(=O)(=O)N(C)S(C)(=O)=O"), "<i>N</i>-(methanesulfonyl)-<i>N</i>-methylmethanesulfonamide");
+}
+
+TEST_F(SNSulfurGroupsTest, DisulfonylimidesBesideASeniorGroup)
+{
+    // An acid or ester outranks both sulfonamides: the sulfamoyl group on the parent takes the
+    // other sulfonyl group as its N-prefix, and a nitrogen on the parent's carbon takes both as
+    // a bis(sulfonyl)amino group.
+    const Case cases[] = {
+        {"OC(=O)c1ccc(S(=O)(=O)NS(=O)(=O)C)cc1", "4-((methanesulfonyl)sulfamoyl)benzoic acid"},
+        {"CCOC(=O)c1ccc(S(=O)(=O)NS(=O)(=O)c2ccccc2)cc1", "ethyl 4-((benzenesulfonyl)sulfamoyl)benzoate"},
+        {"CN(S(=O)(=O)c1ccc(F)cc1)S(=O)(=O)c1ccc(C(=O)O)cc1",
+         "4-((4-fluorobenzene-1-sulfonyl)(methyl)sulfamoyl)benzoic acid"},
+        {"OC(=O)c1ccc(N(S(=O)(=O)C)S(=O)(=O)C)cc1", "4-(bis(methanesulfonyl)amino)benzoic acid"},
+        // A carboxamide outranks the sulfonamide too.
+        {"NC(=O)c1ccc(S(=O)(=O)NS(=O)(=O)c2cccs2)cc1", "4-((thiophene-2-sulfonyl)sulfamoyl)benzamide"},
+    };
+    Expect(cases);
+    ExpectReadBack({"OC(=O)c1ccc(S(=O)(=O)NS(=O)(=O)C)cc1", "CN(S(=O)(=O)c1ccc(F)cc1)S(=O)(=O)c1ccc(C(=O)O)cc1",
+                    "OC(=O)c1ccc(N(S(=O)(=O)C)S(=O)(=O)C)cc1", "NC(=O)c1ccc(S(=O)(=O)NS(=O)(=O)c2cccs2)cc1"});
+    // The principal disulfonylimide on a ring with an arylamino prefix: the amide cites the
+    // prefix by its systematic word, and the prefixes are read so.
+    EXPECT_EQ(Name("Cc1ccc(Nc2ccccc2S(=O)(=O)NS(C)(=O)=O)cc1"),
+              "<i>N</i>-(methanesulfonyl)-2-((4-methylphenyl)amino)benzene-1-sulfonamide");
+    ExpectReadBack({"Cc1ccc(Nc2ccccc2S(=O)(=O)NS(C)(=O)=O)cc1"});
+    // A sulfonamide on the ring of the imide's parent half is its sulfonylamino prefix.
+    const Case besideSulfonamide[] = {
+        {"O=S(=O)(Nc1ccc(S(=O)(=O)NS(=O)(=O)C)cc1)C",
+         "<i>N</i>-(methanesulfonyl)-4-((methanesulfonyl)amino)benzene-1-sulfonamide"},
+        {"O=S(=O)(Nc1cc(F)c(S(=O)(=O)NS(=O)(=O)c2ccc(I)cc2)cc1Cl)c1ccc(I)cc1",
+         "5-chloro-2-fluoro-<i>N</i>-(4-iodobenzene-1-sulfonyl)-4-((4-iodobenzene-1-sulfonyl)amino)benzene-1-"
+         "sulfonamide"},
+        // Halves of as many prefixes: the one whose prefixes come first in alphanumerical order.
+        {"CCS(=O)(=O)Nc1ccc(S(=O)(=O)NS(=O)(=O)c2ccc(I)cc2)cc1",
+         "4-((ethanesulfonyl)amino)-<i>N</i>-(4-iodobenzene-1-sulfonyl)benzene-1-sulfonamide"},
+    };
+    ExpectNamesReadBack(besideSulfonamide);
 }
 
 TEST_F(SNSulfurGroupsTest, AlikeSulfonamidesOnOneLinkingGroup)

@@ -212,6 +212,15 @@ TEST_F(SNSulfurRoundSixTest, JuniorGroupsInsideTheSulfonamideNitrogensGroup)
         // Hydrazones, and a ring's thioxo and imino groups, rank below it too.
         {"c1ccccc1S(=O)(=O)Nc1ccc(C=NNc2ccccc2)cc1",
          "<i>N</i>-(4-((2-phenylhydrazinylidene)methyl)phenyl)benzenesulfonamide"},
+        // A ring's carbon on the imine nitrogen, a lactone's among them: the ring's ylidene group.
+        {"O=C1OCCC1=NNc1ccc(NS(=O)(=O)C)cc1",
+         "<i>N</i>-(4-(2-(2-oxooxolan-3-ylidene)hydrazinyl)phenyl)methanesulfonamide"},
+        {"O=C1CCC[C@@H](C)C1=NNc1ccc(NS(=O)(=O)C)cc1",
+         "(<i>R</i>)-<i>N</i>-(4-(2-(2-methyl-6-oxocyclohexylidene)hydrazinyl)phenyl)methanesulfonamide"},
+        // An isothiourea's S-ester on the group is its carbamimidoylsulfanyl prefix.
+        {"NC(=N)Sc1ccccc1NS(=O)(=O)C", "<i>N</i>-(2-(carbamimidoylsulfanyl)phenyl)methanesulfonamide"},
+        {"Cc1nn(C)c(Cl)c1S(=O)(=O)Nc1cccc(O)c1SC(=N)N",
+         "<i>N</i>-(2-(carbamimidoylsulfanyl)-3-hydroxyphenyl)-5-chloro-1,3-dimethyl-1<i>H</i>-pyrazole-4-sulfonamide"},
         {"c1ccccc1S(=O)(=O)NC1CCC(=S)CC1", "<i>N</i>-(4-thioxocyclohexyl)benzenesulfonamide"},
         {"Cc1cc(S(=O)(=O)NC2SC(=N)NC2=O)c(C)cc1Cl",
          "4-chloro-<i>N</i>-(2-imino-4-oxothiazolidin-5-yl)-2,5-dimethylbenzene-1-sulfonamide"},
