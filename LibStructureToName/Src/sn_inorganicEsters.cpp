@@ -708,6 +708,27 @@ bool IsThiolSulfur(const vrMolecule& mol, int s)
     return false;
 }
 
+// A sulfur or imino nitrogen doubly bonded to a ring carbon whose other neighbours are ring
+// atoms: a sulfanylidene or imino prefix of its ring, junior to every acid and ester.
+bool IsRingThioxoOrIminoAtom(const vrMolecule& mol, int a)
+{
+    const int e = ElementOf(mol, a);
+    if ((e != 16 && e != 7) || ChargeOf(mol, a) != 0 || vrIsAtomInRing(mol, a) || HeavyNeighbourCount(mol, a) != 1 ||
+        HydrogenCount(mol, a) != (e == 7 ? 1 : 0))
+        return false;
+    for (int k = 0; k < vrNatch(mol, a); ++k) {
+        const int c = vrAatch(mol, a, k);
+        if (ElementOf(mol, c) == 1)
+            continue;
+        if (ElementOf(mol, c) != 6 || SNBondOrder(mol, vrBatch(mol, a, k)) != 2 || !vrIsAtomInRing(mol, c))
+            return false;
+        for (int j = 0; j < vrNatch(mol, c); ++j)
+            if (const int y = vrAatch(mol, c, j); y != a && ElementOf(mol, y) != 1 && !vrIsAtomInRing(mol, y))
+                return false;
+    }
+    return true;
+}
+
 // juniorDerivatives: the group belongs to an acid that keeps an acid hydrogen or an anionic
 // oxygen, which outranks carboxylic esters and amides (sulfonamides among them); they are
 // prefixes of the group's name ("2,3-bis(hexadecanoyloxy)propyl", "2-acetamidoethyl").
@@ -742,7 +763,8 @@ bool IsPlainGroup(const vrMolecule& mol, const vrSet& atoms, bool onCentre = fal
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
         const int e = ElementOf(mol, a);
         if (snatoms::IsChargedNitroAtom(mol, a) || IsAmineNitrogen(mol, a) || IsOxoPrefixOxygen(mol, a) ||
-            IsRingSulfurOxo(mol, a) || IsEtherOxygen(mol, a) || sulfamoyl.IsMem(a) || links.IsMem(a) ||
+            IsRingSulfurOxo(mol, a) || IsEtherOxygen(mol, a) || IsChainSulfide(mol, a) ||
+            IsRingThioxoOrIminoAtom(mol, a) || sulfamoyl.IsMem(a) || links.IsMem(a) ||
             (nitriles && IsNitrileNitrogen(mol, a)) ||
             (sulfurEster && (IsHydroxyOxygen(mol, a) || IsAzoNitrogen(mol, a))) ||
             (hydroxy && (IsHydroxyOxygen(mol, a) || IsThiolSulfur(mol, a))) ||

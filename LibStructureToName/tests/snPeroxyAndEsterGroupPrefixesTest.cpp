@@ -1,0 +1,58 @@
+// Peroxides of two groups that both hold characteristic groups, named by the junior group's
+// peroxy prefix on the senior one's name; and the sulfanyl, thioxo and imino groups that the
+// groups of an inorganic acid ester hold as prefixes.
+
+#include "snTestKit.h"
+
+namespace {
+
+using Case = snkit::NameCase;
+
+class SNPeroxyAndEsterGroupPrefixesTest : public snkit::AssembledNames { };
+
+TEST_F(SNPeroxyAndEsterGroupPrefixesTest, PeroxyPrefixOnTheSeniorSide)
+{
+    const Case cases[] = {
+        // The parent is the side an ether's would be: the amide before the ketone, the acid
+        // before the alcohol, the phenol before the nitrile's ring ...
+        {"CC(=O)CC(C)(C)OOC(C)C(N)=O", "2-((2-methyl-4-oxopentan-2-yl)peroxy)propanamide"},
+        {"O=C1CCC(OOC(C)C(N)=O)CC1", "2-((4-oxocyclohexyl)peroxy)propanamide"},
+        {"OC1CCCCC1OOc1ccccc1C(=O)O", "2-((2-hydroxycyclohexyl)peroxy)benzoic acid"},
+        {"CS(=O)(=O)c1cccc(OOc2ccc(O)cc2)c1", "4-((3-(methanesulfonyl)phenyl)peroxy)phenol"},
+        // ... whichever side the molecule draws first.
+        {"O=C(O)c1ccccc1OOC1CCCCC1O", "2-((2-hydroxycyclohexyl)peroxy)benzoic acid"},
+        // A group of one part only: its word needs no marks of its own.
+        {"CC(=O)N1CCCC(OOc2cccnc2)C1", "1-(3-((pyridin-3-yl)peroxy)piperidin-1-yl)ethan-1-one"},
+        // A prefix that sorts after the parent's other prefixes, and one before.
+        {"Cn1c(OOc2ccc(S(C)(=O)=O)cc2)cc2c(=O)n(C)c3ccccc3c21",
+         "2-((4-(methanesulfonyl)phenyl)peroxy)-1,5-dimethyl-1,5-dihydro-4<i>H</i>-pyrrolo[3,2-<i>c</i>]quinolin-4-one"},
+        {"Cn1ccnc1COOc1cc2c(=O)n(C)c3ccccc3c2n1C",
+         "1,5-dimethyl-2-(((1-methyl-1<i>H</i>-imidazol-2-yl)methyl)peroxy)-1,5-dihydro-4<i>H</i>-pyrrolo[3,2-<i>c</i>]"
+         "quinolin-4-one"},
+        // Alike units are multiplied through the link as an ether's are.
+        {"OCCOOCCO", "2,2'-peroxydi(ethan-1-ol)"},
+        {"N#Cc1ccc(OOc2ccc(C#N)cc2)cc1", "4,4'-peroxydibenzonitrile"},
+        // Stereo: the prefix's centres in its own word.
+        {"Oc1ccc(OO[C@H]2CCC[C@H]2O)cc1", "4-(((1<i>S</i>,2<i>R</i>)-2-hydroxycyclopentyl)peroxy)phenol"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNPeroxyAndEsterGroupPrefixesTest, InorganicEsterGroupsWithJuniorSulfurAndIminoGroups)
+{
+    const Case cases[] = {
+        // Sulfanyl links, beside a hydroxy group of a sulfuric ester's group.
+        {"Cc1n[nH]c(C)c1SCc1ccc(O)c(OS(=O)(=O)O)c1",
+         "5-(((3,5-dimethyl-1<i>H</i>-pyrazol-4-yl)sulfanyl)methyl)-2-hydroxyphenyl hydrogen sulfate"},
+        {"COS(=O)(=O)Oc1ccc(SCc2ccccc2)cc1", "4-(benzylsulfanyl)phenyl methyl sulfate"},
+        // A ring's thioxo and imino groups.
+        {"Cc1cc(=S)[nH]c(OP(O)OC2CCCCC2Cl)n1",
+         "2-chlorocyclohexyl 4-methyl-6-thioxo-1,6-dihydropyrimidin-2-yl hydrogen phosphite"},
+        {"N=c1ccn(-c2cc(I)ccc2OP(c2ccccc2)c2ccccc2)cc1",
+         "2-(4-imino-1,4-dihydropyridin-1-yl)-4-iodophenyl diphenylphosphinite"},
+        {"O=S(=O)(O)OCCCC1CCC(=S)CC1", "3-(4-thioxocyclohexyl)propyl hydrogen sulfate"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+}  // namespace
