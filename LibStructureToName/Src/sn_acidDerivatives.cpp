@@ -297,13 +297,12 @@ bool OnAmideNitrogen(const vrMolecule& mol, int n, int oxygen)
 // is its amino group ("(phenylamino) acetate").
 bool IsAminoEsterNitrogen(const vrMolecule& mol, int n, int oxygen)
 {
-    if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || ChargeOf(mol, n) != 0 || vrValence(mol, n) != 3 ||
-        vrNatch(mol, n) < 2)
+    if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || ChargeOf(mol, n) != 0 || vrValence(mol, n) != 3)
         return false;
     for (int k = 0; k < vrNatch(mol, n); ++k) {
         const int x = vrAatch(mol, n, k);
         int arms = 0;
-        if (x != oxygen &&
+        if (x != oxygen && ElementOf(mol, x) != 1 &&
             (ElementOf(mol, x) != 6 || SNBondOrder(mol, vrBatch(mol, n, k)) != 1 || ChargeOf(mol, x) != 0 ||
              AcylOxo(mol, x, arms) >= 0))
             return false;

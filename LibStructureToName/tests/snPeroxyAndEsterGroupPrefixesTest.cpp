@@ -1,6 +1,7 @@
 // Peroxides of two groups that both hold characteristic groups, named by the junior group's
 // peroxy prefix on the senior one's name; and the sulfanyl, thioxo and imino groups that the
-// groups of an inorganic acid ester hold as prefixes.
+// groups of an inorganic acid ester hold as prefixes; hydrazine carboxylates whose groups hold
+// hydrazones, and whose alcohol is an oxime or a bare amino group.
 
 #include "snTestKit.h"
 
@@ -25,7 +26,8 @@ TEST_F(SNPeroxyAndEsterGroupPrefixesTest, PeroxyPrefixOnTheSeniorSide)
         {"CC(=O)N1CCCC(OOc2cccnc2)C1", "1-(3-((pyridin-3-yl)peroxy)piperidin-1-yl)ethan-1-one"},
         // A prefix that sorts after the parent's other prefixes, and one before.
         {"Cn1c(OOc2ccc(S(C)(=O)=O)cc2)cc2c(=O)n(C)c3ccccc3c21",
-         "2-((4-(methanesulfonyl)phenyl)peroxy)-1,5-dimethyl-1,5-dihydro-4<i>H</i>-pyrrolo[3,2-<i>c</i>]quinolin-4-one"},
+         "2-((4-(methanesulfonyl)phenyl)peroxy)-1,5-dimethyl-1,5-dihydro-4<i>H</i>-pyrrolo[3,2-<i>c</"
+         "i>]quinolin-4-one"},
         {"Cn1ccnc1COOc1cc2c(=O)n(C)c3ccccc3c2n1C",
          "1,5-dimethyl-2-(((1-methyl-1<i>H</i>-imidazol-2-yl)methyl)peroxy)-1,5-dihydro-4<i>H</i>-pyrrolo[3,2-<i>c</i>]"
          "quinolin-4-one"},
@@ -51,6 +53,26 @@ TEST_F(SNPeroxyAndEsterGroupPrefixesTest, InorganicEsterGroupsWithJuniorSulfurAn
         {"N=c1ccn(-c2cc(I)ccc2OP(c2ccccc2)c2ccccc2)cc1",
          "2-(4-imino-1,4-dihydropyridin-1-yl)-4-iodophenyl diphenylphosphinite"},
         {"O=S(=O)(O)OCCCC1CCC(=S)CC1", "3-(4-thioxocyclohexyl)propyl hydrogen sulfate"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNPeroxyAndEsterGroupPrefixesTest, HydrazineCarboxylatesBesideHydrazonesAndOnOximes)
+{
+    const Case cases[] = {
+        // The pair that holds the ester carbonyl is the parent's; a hydrazone, semicarbazone or
+        // hydrazide elsewhere is a prefix of a group.
+        {"NC(=O)NN=Cc1ccc(OC(=O)NNC)cc1",
+         "4-((2-carbamoylhydrazinylidene)methyl)phenyl 2-methylhydrazine-1-carboxylate"},
+        {"CNC(=S)NNC(=O)Oc1ccc(C=NNC(=O)N)cc1",
+         "4-((2-carbamoylhydrazinylidene)methyl)phenyl 2-(methylcarbamothioyl)hydrazine-1-carboxylate"},
+        {"CC(C=NNc1ccccc1)CC(=O)NNC(=O)OC",
+         "methyl 2-(3-methyl-4-(2-phenylhydrazinylidene)butanoyl)hydrazine-1-carboxylate"},
+        // An oxime's nitrogen as the ester's alcohol atom.
+        {"CC(=NOC(=O)NNC(C)=O)C", "(propan-2-ylidene)amino 2-acetylhydrazine-1-carboxylate"},
+        // So is a bare amino group: an O-acylhydroxylamine, as its N-substituted forms.
+        {"CC(=O)ON", "amino acetate"},
+        {"CC(Oc1ccc(Br)c([N+](=O)[O-])c1)C(=O)ON", "amino 2-(4-bromo-3-nitrophenoxy)propanoate"},
     };
     ExpectNamesReadBack(cases);
 }
