@@ -1,7 +1,8 @@
 // Peroxides of two groups that both hold characteristic groups, named by the junior group's
 // peroxy prefix on the senior one's name; and the sulfanyl, thioxo and imino groups that the
 // groups of an inorganic acid ester hold as prefixes; hydrazine carboxylates whose groups hold
-// hydrazones, and whose alcohol is an oxime or a bare amino group.
+// hydrazones, and whose alcohol is an oxime or a bare amino group; ring carbamates beside
+// acylhydrazones.
 
 #include "snTestKit.h"
 
@@ -73,6 +74,11 @@ TEST_F(SNPeroxyAndEsterGroupPrefixesTest, HydrazineCarboxylatesBesideHydrazonesA
         // So is a bare amino group: an O-acylhydroxylamine, as its N-substituted forms.
         {"CC(=O)ON", "amino acetate"},
         {"CC(Oc1ccc(Br)c([N+](=O)[O-])c1)C(=O)ON", "amino 2-(4-bromo-3-nitrophenoxy)propanoate"},
+        // A ring nitrogen's carbamate and its dithio analogue beside an acylhydrazone.
+        {"O=C(CNc1ncc(Cl)s1)NN=Cc1ccc(SC(=S)N2CCOCC2)cc1",
+         "4-((2-(2-((5-chlorothiazol-2-yl)amino)ethanoyl)hydrazinylidene)methyl)phenyl "
+         "morpholine-4-carbodithioate"},
+        {"CC(=O)NN=Cc1ccc(OC(=O)N2CCOCC2)cc1", "4-((2-acetylhydrazinylidene)methyl)phenyl morpholine-4-carboxylate"},
     };
     ExpectNamesReadBack(cases);
 }
