@@ -2181,8 +2181,23 @@ std::string HydrazineEsterGroupWord(const SNNamedObject& root, const vrMolecule&
     const vrSet groupAtoms = vrPath_AA(mol, carbon, stop);
     // An oxime's nitrogen is the group's ylideneamino word; the groups on its carbon are judged.
     vrSet judged = groupAtoms;
-    if (ElementOf(mol, carbon) == 7)
+    if (ElementOf(mol, carbon) == 7) {
         judged.SetMem(carbon, false);
+        // An amidoxime's amino group on that carbon is an amino prefix of its ylidene
+        // ("(amino(pyridin-4-yl)methylidene)amino").
+        for (int k = 0; k < vrNatch(mol, carbon); ++k)
+            if (const int c = vrAatch(mol, carbon, k); ElementOf(mol, c) == 6)
+                for (int j = 0; j < vrNatch(mol, c); ++j) {
+                    const int n = vrAatch(mol, c, j);
+                    bool amino = ElementOf(mol, n) == 7 && !vrIsAtomInRing(mol, n) &&
+                        mol.GetAtom(n)->GetCharge() == 0 && vrValence(mol, n) == 3 &&
+                        SNBondOrder(mol, vrBatch(mol, c, j)) == 1;
+                    for (int i = 0; i < vrNatch(mol, n) && amino; ++i)
+                        amino = vrAatch(mol, n, i) == c || ElementOf(mol, vrAatch(mol, n, i)) == 1;
+                    if (amino)
+                        judged.SetMem(n, false);
+                }
+    }
     if (groupAtoms.IsMem(carbonyl) || !IsCarboxylateGroupBelowEster(mol, judged))
         return {};
     const int chalcogen = stop.NextMem(-1);

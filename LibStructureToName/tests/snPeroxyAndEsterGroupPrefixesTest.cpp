@@ -71,6 +71,7 @@ TEST_F(SNPeroxyAndEsterGroupPrefixesTest, HydrazineCarboxylatesBesideHydrazonesA
          "methyl 2-(3-methyl-4-(2-phenylhydrazinylidene)butanoyl)hydrazine-1-carboxylate"},
         // An oxime's nitrogen as the ester's alcohol atom.
         {"CC(=NOC(=O)NNC(C)=O)C", "(propan-2-ylidene)amino 2-acetylhydrazine-1-carboxylate"},
+        {"NC(=NOC(=O)NNC(=O)C)c1ccncc1", "(amino(pyridin-4-yl)methylene)amino 2-acetylhydrazine-1-carboxylate"},
         // So is a bare amino group: an O-acylhydroxylamine, as its N-substituted forms.
         {"CC(=O)ON", "amino acetate"},
         {"CC(Oc1ccc(Br)c([N+](=O)[O-])c1)C(=O)ON", "amino 2-(4-bromo-3-nitrophenoxy)propanoate"},
