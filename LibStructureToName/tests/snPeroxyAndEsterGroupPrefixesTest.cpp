@@ -1,6 +1,6 @@
 // Peroxides of two groups that both hold characteristic groups, named by the junior group's
 // peroxy prefix on the senior one's name; and the sulfanyl, thioxo and imino groups that the
-// groups of an inorganic acid ester hold as prefixes; hydrazine carboxylates whose groups hold
+// groups of an inorganic acid ester hold as prefixes, oximes among them; hydrazine carboxylates whose groups hold
 // hydrazones, and whose alcohol is an oxime or a bare amino group; ring carbamates beside
 // acylhydrazones.
 
@@ -54,6 +54,11 @@ TEST_F(SNPeroxyAndEsterGroupPrefixesTest, InorganicEsterGroupsWithJuniorSulfurAn
         {"N=c1ccn(-c2cc(I)ccc2OP(c2ccccc2)c2ccccc2)cc1",
          "2-(4-imino-1,4-dihydropyridin-1-yl)-4-iodophenyl diphenylphosphinite"},
         {"O=S(=O)(O)OCCCC1CCC(=S)CC1", "3-(4-thioxocyclohexyl)propyl hydrogen sulfate"},
+        // Oximes: hydroxyimino prefixes, also where the ester is a phosphorodiamidate's, which only
+        // its own road names.
+        {"COS(=O)(=O)Oc1ccc(C=NO)cc1", "4-((hydroxyimino)methyl)phenyl methyl sulfate"},
+        {"CN(C)P(=O)(N(C)C)Oc1ccc(C=NO)cc1",
+         "4-((hydroxyimino)methyl)phenyl <i>N</i>,<i>N</i>,<i>N</i>',<i>N</i>'-tetramethylphosphorodiamidate"},
     };
     ExpectNamesReadBack(cases);
 }
