@@ -518,6 +518,31 @@ bool PeroxyEsterOfCarbonName(const vrMolecule& mol, std::string& name)
     return true;
 }
 
+// The peroxy prefix of the group on `ends[prefixed]` (its atoms `side`) on the stand-in name of
+// the rest; "" where the stand-in gives no such name. A plain group's word takes marks only for
+// its locants, and none of its own: those would need marks of another kind around the prefix.
+std::string PeroxyPrefixOnOtherSide(const vrMolecule& mol, SNNamedObject& root,
+                                    const std::vector<std::pair<int, int>>& ends, const vrSet& peroxy,
+                                    const vrSet& side, size_t prefixed, bool plainWord = false)
+{
+    const auto& [groupOxygen, groupCarbon] = ends[prefixed];
+    std::unique_ptr<SNParentSubstituent> group(SNParentHydride::BuildSubstituentFromAtom(
+        &root, groupCarbon, peroxy, SNFindBond(mol, groupOxygen, groupCarbon)));
+    if (!group)
+        return {};
+    const std::string word = group->GetStructureName();
+    const bool marks = word.find_first_of("()[]{}") != std::string::npos;
+    if (word.empty() || word[0] == '%' || word.find(' ') != std::string::npos || (plainWord && marks))
+        return {};
+    const auto* named = dynamic_cast<const SNNamedObject*>(group.get());
+    // A group word with locants is enclosed before "peroxy": "((4-methyloxan-2-yl)peroxy)".
+    const bool enclosed = SNNeedsEnclosing(word) || (!plainWord && ((named && named->HasSubstituents()) || marks));
+    vrSet removed = side;
+    removed.SetMem(groupOxygen);
+    return PeroxyPrefixByStandIn(mol, ends[1 - prefixed].first, removed,
+                                 enclosed ? "((" + word + ")peroxy)" : "(" + word + "peroxy)");
+}
+
 // A peroxide of a plain group and a group holding a senior characteristic group: the plain
 // group's peroxy prefix on the other's name ("2-(tert-butylperoxy)propanoic acid"); "" where the
 // groups are of other kinds.
@@ -538,44 +563,8 @@ std::string AlkylperoxyPrefixName(const vrMolecule& mol, SNNamedObject& root,
     }
     if (plain < 0)
         return {};
-    const auto& [plainOxygen, plainCarbon] = ends[static_cast<size_t>(plain)];
-    const int nearOxygen = ends[static_cast<size_t>(1 - plain)].first;
-    std::unique_ptr<SNParentSubstituent> group(SNParentHydride::BuildSubstituentFromAtom(
-        &root, plainCarbon, peroxy, SNFindBond(mol, plainOxygen, plainCarbon)));
-    if (!group)
-        return {};
-    // A group of its own marks would need marks of another kind around the prefix.
-    const std::string word = group->GetStructureName();
-    if (word.empty() || word[0] == '%' || word.find_first_of("()[]{}") != std::string::npos)
-        return {};
-    vrSet removed = vrPath_AA(mol, plainCarbon, peroxy);
-    removed.SetMem(plainOxygen);
-    // A group word with locants is enclosed before "peroxy": "((4-methyloxan-2-yl)peroxy)".
-    return PeroxyPrefixByStandIn(mol, nearOxygen, removed,
-                                 SNNeedsEnclosing(word) ? "((" + word + ")peroxy)" : "(" + word + "peroxy)");
-}
-
-// The peroxy prefix of the group on `ends[prefixed]` on the stand-in name of the rest; "" where
-// the stand-in gives no such name.
-std::string PeroxyPrefixOnOtherSide(const vrMolecule& mol, SNNamedObject& root,
-                                    const std::vector<std::pair<int, int>>& ends, const vrSet& peroxy,
-                                    const vrSet& side, size_t prefixed)
-{
-    const auto& [groupOxygen, groupCarbon] = ends[prefixed];
-    std::unique_ptr<SNParentSubstituent> group(SNParentHydride::BuildSubstituentFromAtom(
-        &root, groupCarbon, peroxy, SNFindBond(mol, groupOxygen, groupCarbon)));
-    if (!group)
-        return {};
-    const std::string word = group->GetStructureName();
-    if (word.empty() || word[0] == '%' || word.find(' ') != std::string::npos)
-        return {};
-    const auto* named = dynamic_cast<const SNNamedObject*>(group.get());
-    const bool enclosed = SNNeedsEnclosing(word) || (named && named->HasSubstituents()) ||
-        word.find_first_of("()[]{}") != std::string::npos;
-    vrSet removed = side;
-    removed.SetMem(groupOxygen);
-    return PeroxyPrefixByStandIn(mol, ends[1 - prefixed].first, removed,
-                                 enclosed ? "((" + word + ")peroxy)" : "(" + word + "peroxy)");
+    const size_t p = static_cast<size_t>(plain);
+    return PeroxyPrefixOnOtherSide(mol, root, ends, peroxy, vrPath_AA(mol, ends[p].second, peroxy), p, true);
 }
 
 size_t CommonEndLength(const std::string& a, const std::string& b)

@@ -1,8 +1,8 @@
 // Peroxides of two groups that both hold characteristic groups, named by the junior group's
-// peroxy prefix on the senior one's name; and the sulfanyl, thioxo and imino groups that the
-// groups of an inorganic acid ester hold as prefixes, oximes among them; hydrazine carboxylates whose groups hold
-// hydrazones, and whose alcohol is an oxime or a bare amino group; ring carbamates beside
-// acylhydrazones.
+// peroxy prefix on the senior one's name; the sulfanyl, thioxo, imino and hydroxyimino groups
+// that the groups of an inorganic acid ester hold as prefixes; hydrazine carboxylates whose
+// groups hold hydrazones, and whose alcohol is an oxime or a bare amino group; ring carbamates
+// beside acylhydrazones.
 
 #include "snTestKit.h"
 
