@@ -217,10 +217,13 @@ std::array<int, 2> HydrazineEsterCarbonyl(const vrMolecule& mol, int n, int k, s
     }
     if (oxo < 0 || ether < 0)
         return none;
-    // The alcohol atom: a carbon, or an oxime's nitrogen ("(propan-2-ylideneamino) ...").
+    // The alcohol atom: a carbon, an oxime's nitrogen ("(propan-2-ylideneamino) ...") or an
+    // N-hydroxy ring's ("1H-benzotriazol-1-yl ...").
     const int carbon = vrOtherAtom(mol, ether, c, nullptr);
     if (carbon < 0 || SNBondOrder(mol, SNFindBond(mol, ether, carbon)) != 1 ||
-        (ElementOf(mol, carbon) != 6 && !(ElementOf(mol, ether) == 8 && SNIsOximeEsterNitrogen(mol, carbon, ether))))
+        (ElementOf(mol, carbon) != 6 &&
+         !(ElementOf(mol, ether) == 8 &&
+           (SNIsOximeEsterNitrogen(mol, carbon, ether) || SNIsRingNitrogenEsterNitrogen(mol, carbon)))))
         return none;
     if (thio) {
         // The ending and the letter of the ester's chalcogen: "carbodithioate", "S-" and
@@ -2181,7 +2184,7 @@ std::string HydrazineEsterGroupWord(const SNNamedObject& root, const vrMolecule&
     const vrSet groupAtoms = vrPath_AA(mol, carbon, stop);
     // An oxime's nitrogen is the group's ylideneamino word; the groups on its carbon are judged.
     vrSet judged = groupAtoms;
-    if (ElementOf(mol, carbon) == 7) {
+    if (ElementOf(mol, carbon) == 7 && !vrIsAtomInRing(mol, carbon)) {
         judged.SetMem(carbon, false);
         // An amidoxime's amino group on that carbon is an amino prefix of its ylidene
         // ("(amino(pyridin-4-yl)methylidene)amino").

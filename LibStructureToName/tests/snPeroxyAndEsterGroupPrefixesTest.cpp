@@ -1,8 +1,8 @@
 // Peroxides of two groups that both hold characteristic groups, named by the junior group's
 // peroxy prefix on the senior one's name; the sulfanyl, thioxo, imino and hydroxyimino groups
 // that the groups of an inorganic acid ester hold as prefixes; hydrazine carboxylates whose
-// groups hold hydrazones, and whose alcohol is an oxime or a bare amino group; ring carbamates
-// beside acylhydrazones.
+// groups hold hydrazones, and whose alcohol is an oxime, an N-hydroxy ring or a bare amino
+// group; ring carbamates beside acylhydrazones.
 
 #include "snTestKit.h"
 
@@ -77,6 +77,8 @@ TEST_F(SNPeroxyAndEsterGroupPrefixesTest, HydrazineCarboxylatesBesideHydrazonesA
         // An oxime's nitrogen as the ester's alcohol atom.
         {"CC(=NOC(=O)NNC(C)=O)C", "(propan-2-ylidene)amino 2-acetylhydrazine-1-carboxylate"},
         {"NC(=NOC(=O)NNC(=O)C)c1ccncc1", "(amino(pyridin-4-yl)methylene)amino 2-acetylhydrazine-1-carboxylate"},
+        // And an N-hydroxy ring's.
+        {"CC(=O)NNC(=O)ON1C(=O)CCC1=O", "2,5-dioxopyrrolidin-1-yl 2-acetylhydrazine-1-carboxylate"},
         // So is a bare amino group: an O-acylhydroxylamine, as its N-substituted forms.
         {"CC(=O)ON", "amino acetate"},
         {"CC(Oc1ccc(Br)c([N+](=O)[O-])c1)C(=O)ON", "amino 2-(4-bromo-3-nitrophenoxy)propanoate"},
