@@ -149,6 +149,32 @@ std::string PeroxyPieceKey(const std::string& piece)
     return key;
 }
 
+// Whether a piece of a name is the indicated hydrogen of the parent that follows it ("9<i>H</i>",
+// "4a<i>H</i>"): no prefix, whatever its letter.
+bool IsIndicatedHydrogenPiece(const std::string& piece)
+{
+    const std::string tail = "<i>H</i>";
+    if (piece.size() <= tail.size() || piece.compare(piece.size() - tail.size(), tail.size(), tail) != 0)
+        return false;
+    for (size_t i = 0; i + tail.size() < piece.size(); ++i)
+        if (!std::isdigit(static_cast<unsigned char>(piece[i])) &&
+            !std::islower(static_cast<unsigned char>(piece[i])) && piece[i] != '\'')
+            return false;
+    return std::isdigit(static_cast<unsigned char>(piece[0])) != 0;
+}
+
+// Whether a piece of a name is a multiplied hydro prefix ("tetrahydro", "dihydropyrimidine"):
+// cited with the parent after the alphabetized prefixes, not among them.
+bool IsHydroPiece(const std::string& piece)
+{
+    for (const char* multiplier : {"di", "tri", "tetra", "penta", "hexa", "hepta", "octa", "nona", "deca"})
+        if (piece.rfind(multiplier, 0) == 0) {
+            const std::string rest = piece.substr(std::string(multiplier).size());
+            return rest.rfind("hydro", 0) == 0 && rest.rfind("hydroxy", 0) != 0 && rest.rfind("hydroperoxy", 0) != 0;
+        }
+    return false;
+}
+
 // A hydroperoxide whose group holds a senior characteristic group: the hydroperoxy prefix of
 // the rest's name ("4-hydroperoxycyclohexane-1-carboxylic acid"). A chlorine in the O-O-H's
 // place numbers the rest the same way where "chloro" and "hydroperoxy" stand in the same
@@ -259,6 +285,8 @@ bool PeroxyPrefixOrderHolds(const std::string& name, size_t at, size_t length, c
             return false;
         const std::string before = PeroxyPieceKey(held), after = PeroxyPieceKey(replaced);
         for (const std::string& piece : others) {
+            if (IsIndicatedHydrogenPiece(piece) || IsHydroPiece(piece))
+                continue;
             const std::string key = PeroxyPieceKey(piece);
             if (skipReplaced && key.rfind(PeroxyPieceKey(replacement), 0) == 0)
                 continue;

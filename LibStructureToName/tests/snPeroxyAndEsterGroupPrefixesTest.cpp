@@ -35,6 +35,12 @@ TEST_F(SNPeroxyAndEsterGroupPrefixesTest, PeroxyPrefixOnTheSeniorSide)
         // Alike units are multiplied through the link as an ether's are.
         {"OCCOOCCO", "2,2'-peroxydi(ethan-1-ol)"},
         {"N#Cc1ccc(OOc2ccc(C#N)cc2)cc1", "4,4'-peroxydibenzonitrile"},
+        // A stand-in inside a compound prefix beside hydro prefixes and indicated hydrogen, which
+        // are cited with the parent, not sorted among the prefixes.
+        {"Cc1c(C#N)c(=O)ncn1-c1cccc2c1C(=O)N1CCCC1c1c(OO)ncn1-2",
+         "1-(1-hydroperoxy-9-oxo-11,12,13,13a-tetrahydro-9<i>H</i>-benzo[<i>e</i>]imidazo[5,1-<i>c</"
+         "i>]pyrrolo[1,2-<i>a</i>]"
+         "[1,4]diazepin-8-yl)-6-methyl-4-oxo-1,4-dihydropyrimidine-5-carbonitrile"},
         // Stereo: the prefix's centres in its own word.
         {"Oc1ccc(OO[C@H]2CCC[C@H]2O)cc1", "4-(((1<i>S</i>,2<i>R</i>)-2-hydroxycyclopentyl)peroxy)phenol"},
     };
