@@ -297,13 +297,12 @@ bool OnAmideNitrogen(const vrMolecule& mol, int n, int oxygen)
 // is its amino group ("(phenylamino) acetate").
 bool IsAminoEsterNitrogen(const vrMolecule& mol, int n, int oxygen)
 {
-    if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || ChargeOf(mol, n) != 0 || vrValence(mol, n) != 3 ||
-        vrNatch(mol, n) < 2)
+    if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || ChargeOf(mol, n) != 0 || vrValence(mol, n) != 3)
         return false;
     for (int k = 0; k < vrNatch(mol, n); ++k) {
         const int x = vrAatch(mol, n, k);
         int arms = 0;
-        if (x != oxygen &&
+        if (x != oxygen && ElementOf(mol, x) != 1 &&
             (ElementOf(mol, x) != 6 || SNBondOrder(mol, vrBatch(mol, n, k)) != 1 || ChargeOf(mol, x) != 0 ||
              AcylOxo(mol, x, arms) >= 0))
             return false;
@@ -8028,8 +8027,9 @@ bool RingCarboxylateJuniorGroupAtom(const vrMolecule& mol, int a, const vrSet& g
                 return false;
         }
         // Hydrazines and hydrazones on carbons, oximes and a ring's N-hydroxy group are its
-        // hydrazinyl, hydrazinylidene, hydroxyimino and hydroxy prefixes; other N-N and N-O
-        // links, and acyl groups on them, are not taken.
+        // hydrazinyl, hydrazinylidene, hydroxyimino and hydroxy prefixes, an acyl group on a
+        // hydrazine's nitrogen its hydrazide's ("(2-acetylhydrazinylidene)methyl"); other N-N
+        // and N-O links, and acyl groups on an N-O link, are not taken.
         if (e == 7 && (ex == 7 || ex == 8) && !vrIsAtomInRing(mol, x)) {
             int arms = 0;
             bool acyl = false;
@@ -8038,7 +8038,7 @@ bool RingCarboxylateJuniorGroupAtom(const vrMolecule& mol, int a, const vrSet& g
             for (int j = 0; j < vrNatch(mol, a) && !acyl; ++j)
                 acyl = ElementOf(mol, vrAatch(mol, a, j)) == 6 && AcylOxo(mol, vrAatch(mol, a, j), arms) >= 0;
             const bool hydroxy = ex == 8 && vrNatch(mol, x) == 1 && ChargeOf(mol, x) == 0;
-            if (acyl || ChargeOf(mol, x) != 0 || (ex == 8 && !hydroxy) ||
+            if ((acyl && ex == 8) || ChargeOf(mol, x) != 0 || (ex == 8 && !hydroxy) ||
                 (ex == 7 && (vrIsAtomInRing(mol, a) || vrValence(mol, x) != 3)))
                 return false;
         }

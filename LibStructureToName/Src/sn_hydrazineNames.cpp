@@ -217,8 +217,13 @@ std::array<int, 2> HydrazineEsterCarbonyl(const vrMolecule& mol, int n, int k, s
     }
     if (oxo < 0 || ether < 0)
         return none;
+    // The alcohol atom: a carbon, an oxime's nitrogen ("(propan-2-ylideneamino) ...") or an
+    // N-hydroxy ring's ("1H-benzotriazol-1-yl ...").
     const int carbon = vrOtherAtom(mol, ether, c, nullptr);
-    if (carbon < 0 || ElementOf(mol, carbon) != 6 || SNBondOrder(mol, SNFindBond(mol, ether, carbon)) != 1)
+    if (carbon < 0 || SNBondOrder(mol, SNFindBond(mol, ether, carbon)) != 1 ||
+        (ElementOf(mol, carbon) != 6 &&
+         !(ElementOf(mol, ether) == 8 &&
+           (SNIsOximeEsterNitrogen(mol, carbon, ether) || SNIsRingNitrogenEsterNitrogen(mol, carbon)))))
         return none;
     if (thio) {
         // The ending and the letter of the ester's chalcogen: "carbodithioate", "S-" and
@@ -406,12 +411,70 @@ bool IsHydroxyiminoAtom(const vrMolecule& mol, const vrSet& atoms, int a)
     return carbon && hydroxy;
 }
 
+// A nitrogen of an open-chain N-N or N=N pair within the group, its other bonds to carbon and
+// hydrogen: a hydrazinyl, hydrazinylidene or hydrazide unit of a prefix, junior to the ester.
+bool IsGroupHydrazineNitrogen(const vrMolecule& mol, const vrSet& atoms, int n)
+{
+    if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 || vrValence(mol, n) != 3)
+        return false;
+    int pair = 0;
+    for (int k = 0; k < vrNatch(mol, n); ++k) {
+        const int x = vrAatch(mol, n, k);
+        const int e = ElementOf(mol, x);
+        if (e == 7 && atoms.IsMem(x) && !vrIsAtomInRing(mol, x) && mol.GetAtom(x)->GetCharge() != 0)
+            return false;
+        if (e == 7 && atoms.IsMem(x) && !vrIsAtomInRing(mol, x))
+            ++pair;
+        else if (e != 6 && e != 1)
+            return false;
+    }
+    return pair == 1;
+}
+
+// The chalcogen of an acyl carbon on such a nitrogen, or a nitrogen of carbon and hydrogen on
+// that carbon: the hydrazide's oxo group, a semicarbazide's amide nitrogen
+// ("(2-carbamoylhydrazinylidene)methyl", "2-acetylhydrazinyl").
+bool IsGroupHydrazideAtom(const vrMolecule& mol, const vrSet& atoms, int a)
+{
+    const int e = ElementOf(mol, a);
+    if ((e != 7 && e != 8 && e != 16) || vrIsAtomInRing(mol, a) || mol.GetAtom(a)->GetCharge() != 0)
+        return false;
+    for (int k = 0; k < vrNatch(mol, a); ++k) {
+        const int c = vrAatch(mol, a, k);
+        if (ElementOf(mol, c) != 6 || !atoms.IsMem(c) || vrIsAtomInRing(mol, c))
+            continue;
+        const int order = SNBondOrder(mol, vrBatch(mol, a, k));
+        if ((e == 7) != (order == 1) || (e != 7 && (order != 2 || vrNatch(mol, a) != 1)))
+            continue;
+        bool onHydrazine = false, oxo = e != 7;
+        for (int j = 0; j < vrNatch(mol, c); ++j) {
+            const int y = vrAatch(mol, c, j);
+            onHydrazine =
+                onHydrazine || (SNBondOrder(mol, vrBatch(mol, c, j)) == 1 && IsGroupHydrazineNitrogen(mol, atoms, y));
+            oxo = oxo ||
+                ((ElementOf(mol, y) == 8 || ElementOf(mol, y) == 16) && SNBondOrder(mol, vrBatch(mol, c, j)) == 2 &&
+                 vrNatch(mol, y) == 1);
+        }
+        if (!onHydrazine || !oxo)
+            continue;
+        if (e != 7)
+            return true;
+        bool plain = vrValence(mol, a) == 3;
+        for (int j = 0; j < vrNatch(mol, a) && plain; ++j)
+            plain = (ElementOf(mol, vrAatch(mol, a, j)) == 6 || ElementOf(mol, vrAatch(mol, a, j)) == 1) &&
+                SNBondOrder(mol, vrBatch(mol, a, j)) == 1;
+        return plain;
+    }
+    return false;
+}
+
 bool IsCarboxylateGroupBelowEster(const vrMolecule& mol, const vrSet& atoms)
 {
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
         const int e = ElementOf(mol, a);
         // A nitro group is a nitro prefix ("2,4-dinitrophenyl").
-        if (snatoms::IsChargedNitroAtom(mol, a) || IsHydroxyiminoAtom(mol, atoms, a))
+        if (snatoms::IsChargedNitroAtom(mol, a) || IsHydroxyiminoAtom(mol, atoms, a) ||
+            IsGroupHydrazineNitrogen(mol, atoms, a) || IsGroupHydrazideAtom(mol, atoms, a))
             continue;
         if (mol.GetAtom(a)->GetCharge() != 0 || mol.GetAtom(a)->GetMassNumber() != 0 ||
             mol.GetAtom(a)->GetRadical() != 0)
@@ -453,7 +516,8 @@ bool IsCarboxylateGroupBelowEster(const vrMolecule& mol, const vrSet& atoms)
             if (atoms.IsMem(x) && ElementOf(mol, a) == 6 && ElementOf(mol, x) != 6 && ElementOf(mol, x) != 1 &&
                 SNBondOrder(mol, vrBatch(mol, a, k)) != 1 && !vrIsBondInRing(mol, vrBatch(mol, a, k)) &&
                 !IsCarbazateAmideCarbon(mol, atoms, a) && !IsOxoBelowEster(mol, atoms, x) &&
-                !IsHydroxyiminoAtom(mol, atoms, x) &&
+                !IsHydroxyiminoAtom(mol, atoms, x) && !IsGroupHydrazineNitrogen(mol, atoms, x) &&
+                !IsGroupHydrazideAtom(mol, atoms, x) &&
                 !(ElementOf(mol, x) == 7 && vrNatch(mol, x) == 1 && SNBondOrder(mol, vrBatch(mol, a, k)) == 3))
                 return false;
         }
@@ -2118,7 +2182,26 @@ std::string HydrazineEsterGroupWord(const SNNamedObject& root, const vrMolecule&
             (ElementOf(mol, x) == 8 || ElementOf(mol, x) == 16) && vrOtherAtom(mol, x, carbon, nullptr) == carbonyl)
             stop.SetMem(x);
     const vrSet groupAtoms = vrPath_AA(mol, carbon, stop);
-    if (groupAtoms.IsMem(carbonyl) || !IsCarboxylateGroupBelowEster(mol, groupAtoms))
+    // An oxime's nitrogen is the group's ylideneamino word; the groups on its carbon are judged.
+    vrSet judged = groupAtoms;
+    if (ElementOf(mol, carbon) == 7 && !vrIsAtomInRing(mol, carbon)) {
+        judged.SetMem(carbon, false);
+        // An amidoxime's amino group on that carbon is an amino prefix of its ylidene
+        // ("(amino(pyridin-4-yl)methylidene)amino").
+        for (int k = 0; k < vrNatch(mol, carbon); ++k)
+            if (const int c = vrAatch(mol, carbon, k); ElementOf(mol, c) == 6)
+                for (int j = 0; j < vrNatch(mol, c); ++j) {
+                    const int n = vrAatch(mol, c, j);
+                    bool amino = ElementOf(mol, n) == 7 && !vrIsAtomInRing(mol, n) &&
+                        mol.GetAtom(n)->GetCharge() == 0 && vrValence(mol, n) == 3 &&
+                        SNBondOrder(mol, vrBatch(mol, c, j)) == 1;
+                    for (int i = 0; i < vrNatch(mol, n) && amino; ++i)
+                        amino = vrAatch(mol, n, i) == c || ElementOf(mol, vrAatch(mol, n, i)) == 1;
+                    if (amino)
+                        judged.SetMem(n, false);
+                }
+    }
+    if (groupAtoms.IsMem(carbonyl) || !IsCarboxylateGroupBelowEster(mol, judged))
         return {};
     const int chalcogen = stop.NextMem(-1);
     std::unique_ptr<SNParentSubstituent> group(
@@ -2299,15 +2382,24 @@ bool SNNameHydrazineCarboxylate(const vrMolecule& prepared, std::string& name)
         return true;
     // The one N-N or N=N pair outside rings; a ring's own pair belongs to the ring's name
     // ("2-phenyl-2,4-dihydro-3H-pyrazol-4-yl").
+    // Of several, the one pair that holds an ester carbonyl; the others are units of its groups.
     std::array<int, 2> ends{-1, -1};
+    int pairs = 0, withEster = 0;
     for (int b = 0; b < mol.GetNB(); ++b) {
         const int x = mol.GetBond(b)->GetAtom1(), y = mol.GetBond(b)->GetAtom2();
         if (ElementOf(mol, x) != 7 || ElementOf(mol, y) != 7 || vrIsBondInRing(mol, b))
             continue;
-        if (ends[0] >= 0)
-            return false;
-        ends = {x, y};
+        bool ester = false;
+        for (const int n : {x, y})
+            for (int k = 0; k < vrNatch(mol, n) && !ester; ++k)
+                ester = vrAatch(mol, n, k) != (n == x ? y : x) && HydrazineEsterCarbonyl(mol, n, k)[0] >= 0;
+        ++pairs;
+        if (pairs == 1 || (ester && withEster == 0))
+            ends = {x, y};
+        withEster += ester ? 1 : 0;
     }
+    if (pairs > 1 && withEster != 1)
+        return false;
     if (ends[0] < 0)
         return false;
     const int pairBond = SNFindBond(mol, ends[0], ends[1]);

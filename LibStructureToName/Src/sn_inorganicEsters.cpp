@@ -708,6 +708,51 @@ bool IsThiolSulfur(const vrMolecule& mol, int s)
     return false;
 }
 
+// A sulfur or imino nitrogen doubly bonded to a ring carbon whose other neighbours are ring
+// atoms: a sulfanylidene or imino prefix of its ring, junior to every acid and ester.
+bool IsRingThioxoOrIminoAtom(const vrMolecule& mol, int a)
+{
+    const int e = ElementOf(mol, a);
+    if ((e != 16 && e != 7) || ChargeOf(mol, a) != 0 || vrIsAtomInRing(mol, a) || HeavyNeighbourCount(mol, a) != 1 ||
+        HydrogenCount(mol, a) != (e == 7 ? 1 : 0))
+        return false;
+    for (int k = 0; k < vrNatch(mol, a); ++k) {
+        const int c = vrAatch(mol, a, k);
+        if (ElementOf(mol, c) == 1)
+            continue;
+        if (ElementOf(mol, c) != 6 || SNBondOrder(mol, vrBatch(mol, a, k)) != 2 || !vrIsAtomInRing(mol, c))
+            return false;
+        for (int j = 0; j < vrNatch(mol, c); ++j)
+            if (const int y = vrAatch(mol, c, j); y != a && ElementOf(mol, y) != 1 && !vrIsAtomInRing(mol, y))
+                return false;
+    }
+    return true;
+}
+
+// The nitrogen or hydroxy oxygen of an oxime C=N-OH in the group: its hydroxyimino prefix,
+// junior to every acid and ester.
+bool IsOximeAtom(const vrMolecule& mol, int a)
+{
+    int n = a;
+    if (ElementOf(mol, a) == 8) {
+        if (ChargeOf(mol, a) != 0 || vrNatch(mol, a) != 1 || HydrogenCount(mol, a) != 1 ||
+            SNBondOrder(mol, vrBatch(mol, a, 0)) != 1)
+            return false;
+        n = vrAatch(mol, a, 0);
+    }
+    if (ElementOf(mol, n) != 7 || ChargeOf(mol, n) != 0 || vrIsAtomInRing(mol, n) || vrNatch(mol, n) != 2)
+        return false;
+    bool carbon = false, hydroxy = false;
+    for (int k = 0; k < 2; ++k) {
+        const int x = vrAatch(mol, n, k), order = SNBondOrder(mol, vrBatch(mol, n, k));
+        carbon = carbon || (ElementOf(mol, x) == 6 && order == 2);
+        hydroxy = hydroxy ||
+            (ElementOf(mol, x) == 8 && order == 1 && vrNatch(mol, x) == 1 && HydrogenCount(mol, x) == 1 &&
+             ChargeOf(mol, x) == 0);
+    }
+    return carbon && hydroxy;
+}
+
 // juniorDerivatives: the group belongs to an acid that keeps an acid hydrogen or an anionic
 // oxygen, which outranks carboxylic esters and amides (sulfonamides among them); they are
 // prefixes of the group's name ("2,3-bis(hexadecanoyloxy)propyl", "2-acetamidoethyl").
@@ -742,7 +787,8 @@ bool IsPlainGroup(const vrMolecule& mol, const vrSet& atoms, bool onCentre = fal
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
         const int e = ElementOf(mol, a);
         if (snatoms::IsChargedNitroAtom(mol, a) || IsAmineNitrogen(mol, a) || IsOxoPrefixOxygen(mol, a) ||
-            IsRingSulfurOxo(mol, a) || IsEtherOxygen(mol, a) || sulfamoyl.IsMem(a) || links.IsMem(a) ||
+            IsRingSulfurOxo(mol, a) || IsEtherOxygen(mol, a) || IsChainSulfide(mol, a) ||
+            IsRingThioxoOrIminoAtom(mol, a) || IsOximeAtom(mol, a) || sulfamoyl.IsMem(a) || links.IsMem(a) ||
             (nitriles && IsNitrileNitrogen(mol, a)) ||
             (sulfurEster && (IsHydroxyOxygen(mol, a) || IsAzoNitrogen(mol, a))) ||
             (hydroxy && (IsHydroxyOxygen(mol, a) || IsThiolSulfur(mol, a))) ||

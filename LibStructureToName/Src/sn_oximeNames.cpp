@@ -623,6 +623,26 @@ bool SNNameOxime(const vrMolecule& prepared, std::string& name)
 
 namespace {
 
+// Whether every C=N-O of the molecule is a bare oxime's, its oxygen a hydroxy group.
+bool OnlyBareOximes(const vrMolecule& mol)
+{
+    for (int n = 0; n < mol.GetNA(); ++n) {
+        if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n))
+            continue;
+        bool imine = false, substituted = false;
+        for (int k = 0; k < vrNatch(mol, n); ++k) {
+            const int x = vrAatch(mol, n, k);
+            imine = imine || (ElementOf(mol, x) == 6 && SNBondOrder(mol, vrBatch(mol, n, k)) == 2);
+            substituted = substituted ||
+                (ElementOf(mol, x) == 8 && SNBondOrder(mol, vrBatch(mol, n, k)) == 1 &&
+                 snatoms::HeavyNeighbourCount(mol, x) > 1);
+        }
+        if (imine && substituted)
+            return false;
+    }
+    return true;
+}
+
 // The oximes `oximes` named as the carbonyl compound's; other oximes (`allCarbons` holds every
 // oxime carbon) stay in that compound as its hydroxyimino prefixes. Where only some of `oximes`
 // are its principal groups, those alone are named so when `retry` allows.
@@ -722,7 +742,16 @@ bool NameOximesOf(const vrMolecule& prepared, const std::vector<Oxime>& oximes, 
     {
         const SNRetainedNamesOff off;
         SNNamedObject named(*copy, copy.get(), nullptr);
-        systematic = named.GetStructureName(false, nullptr, nullptr, nullptr);
+        // A copy of bare oximes that the assembly refuses (an ester only a road of its own names,
+        // "4-formylphenyl ...phosphorodiamidate") leaves the molecule to those roads, the oximes
+        // their hydroxyimino prefixes.
+        try {
+            systematic = named.GetStructureName(false, nullptr, nullptr, nullptr);
+        } catch (const SNException& e) {
+            if (e.m_code == 1240 || !OnlyBareOximes(prepared))
+                throw;
+            return false;
+        }
         const SNHydrideNumberingChoice* numbering = OximeCopyNumbering(named, prepared, toCopy, wholeObject);
         auto copyLocant = [&](int atom) {
             return numbering ? numbering->GetAtomLocant(named.GetParentBaseChain(), atom) : named.GetAtomLocant(atom);

@@ -10,10 +10,12 @@
 #include "sn_numerals.h"
 #include "sn_parentHydride.h"
 #include "sn_principalGroup.h"
+#include "sn_seleniumStandIn.h"
 #include "sn_structutils.h"
 #include "sn_text.h"
 
 #include "vrAtom.h"
+#include "vrBond.h"
 #include "vrMolecule.h"
 
 #include <algorithm>
@@ -147,6 +149,32 @@ std::string PeroxyPieceKey(const std::string& piece)
     return key;
 }
 
+// Whether a piece of a name is the indicated hydrogen of the parent that follows it ("9<i>H</i>",
+// "4a<i>H</i>"): no prefix, whatever its letter.
+bool IsIndicatedHydrogenPiece(const std::string& piece)
+{
+    const std::string tail = "<i>H</i>";
+    if (piece.size() <= tail.size() || piece.compare(piece.size() - tail.size(), tail.size(), tail) != 0)
+        return false;
+    for (size_t i = 0; i + tail.size() < piece.size(); ++i)
+        if (!std::isdigit(static_cast<unsigned char>(piece[i])) &&
+            !std::islower(static_cast<unsigned char>(piece[i])) && piece[i] != '\'')
+            return false;
+    return std::isdigit(static_cast<unsigned char>(piece[0])) != 0;
+}
+
+// Whether a piece of a name is a multiplied hydro prefix ("tetrahydro", "dihydropyrimidine"):
+// cited with the parent after the alphabetized prefixes, not among them.
+bool IsHydroPiece(const std::string& piece)
+{
+    for (const char* multiplier : {"di", "tri", "tetra", "penta", "hexa", "hepta", "octa", "nona", "deca"})
+        if (piece.rfind(multiplier, 0) == 0) {
+            const std::string rest = piece.substr(std::string(multiplier).size());
+            return rest.rfind("hydro", 0) == 0 && rest.rfind("hydroxy", 0) != 0 && rest.rfind("hydroperoxy", 0) != 0;
+        }
+    return false;
+}
+
 // A hydroperoxide whose group holds a senior characteristic group: the hydroperoxy prefix of
 // the rest's name ("4-hydroperoxycyclohexane-1-carboxylic acid"). A chlorine in the O-O-H's
 // place numbers the rest the same way where "chloro" and "hydroperoxy" stand in the same
@@ -218,10 +246,23 @@ bool PeroxyPrefixOrderHolds(const std::string& name, size_t at, size_t length, c
         }
         // The level's top pieces between hyphens; the one holding the stand-in, with it and
         // with the replacement.
+        // Where the stand-in's text ends at this level: after it, or after the marks holding it.
+        size_t regionEnd = at + length;
+        if (level < opens.size()) {
+            int inner = 0;
+            for (regionEnd = opens[level] + 1; regionEnd < end; ++regionEnd) {
+                const char c = name[regionEnd];
+                if ((c == ')' || c == ']' || c == '}') && inner-- == 0)
+                    break;
+                inner += c == '(' || c == '[' || c == '{' ? 1 : 0;
+            }
+            ++regionEnd;
+        }
         std::string held, replaced;
         std::vector<std::string> others;
         int depth = 0;
         size_t pieceStart = from;
+        bool parentHeld = false;
         for (size_t i = from; i <= to; ++i) {
             const char c = i < to ? name[i] : '-';
             if (c == '-' && depth == 0) {
@@ -229,7 +270,11 @@ bool PeroxyPrefixOrderHolds(const std::string& name, size_t at, size_t length, c
                 if (pieceStart <= at && at < i) {
                     held = piece;
                     replaced = piece.substr(0, at - pieceStart) + replacement + piece.substr(at - pieceStart + length);
-                } else {
+                    // A parent's stem after the stand-in: the pieces that follow are its
+                    // locants and endings, not prefixes.
+                    for (size_t k = regionEnd; k < i && !parentHeld; ++k)
+                        parentHeld = std::isalpha(static_cast<unsigned char>(name[k])) != 0;
+                } else if (!parentHeld) {
                     others.push_back(piece);
                 }
                 pieceStart = i + 1;
@@ -240,6 +285,8 @@ bool PeroxyPrefixOrderHolds(const std::string& name, size_t at, size_t length, c
             return false;
         const std::string before = PeroxyPieceKey(held), after = PeroxyPieceKey(replaced);
         for (const std::string& piece : others) {
+            if (IsIndicatedHydrogenPiece(piece) || IsHydroPiece(piece))
+                continue;
             const std::string key = PeroxyPieceKey(piece);
             if (skipReplaced && key.rfind(PeroxyPieceKey(replacement), 0) == 0)
                 continue;
@@ -362,7 +409,7 @@ std::string PeroxyPrefixByStandIn(const vrMolecule& mol, int nearOxygen, const v
                 kept.SetMem(a);
         std::string named;
         try {
-            named = SNNameChangedCopy(mol, kept, {{nearOxygen, standIn.element}}, true);
+            named = SNNameChangedCopy(mol, kept, {{nearOxygen, standIn.element}}, true, &kept);
         } catch (const SNException& e) {
             if (e.m_code == 1240)
                 throw;
@@ -499,6 +546,31 @@ bool PeroxyEsterOfCarbonName(const vrMolecule& mol, std::string& name)
     return true;
 }
 
+// The peroxy prefix of the group on `ends[prefixed]` (its atoms `side`) on the stand-in name of
+// the rest; "" where the stand-in gives no such name. A plain group's word takes marks only for
+// its locants, and none of its own: those would need marks of another kind around the prefix.
+std::string PeroxyPrefixOnOtherSide(const vrMolecule& mol, SNNamedObject& root,
+                                    const std::vector<std::pair<int, int>>& ends, const vrSet& peroxy,
+                                    const vrSet& side, size_t prefixed, bool plainWord = false)
+{
+    const auto& [groupOxygen, groupCarbon] = ends[prefixed];
+    std::unique_ptr<SNParentSubstituent> group(SNParentHydride::BuildSubstituentFromAtom(
+        &root, groupCarbon, peroxy, SNFindBond(mol, groupOxygen, groupCarbon)));
+    if (!group)
+        return {};
+    const std::string word = group->GetStructureName();
+    const bool marks = word.find_first_of("()[]{}") != std::string::npos;
+    if (word.empty() || word[0] == '%' || word.find(' ') != std::string::npos || (plainWord && marks))
+        return {};
+    const auto* named = dynamic_cast<const SNNamedObject*>(group.get());
+    // A group word with locants is enclosed before "peroxy": "((4-methyloxan-2-yl)peroxy)".
+    const bool enclosed = SNNeedsEnclosing(word) || (!plainWord && ((named && named->HasSubstituents()) || marks));
+    vrSet removed = side;
+    removed.SetMem(groupOxygen);
+    return PeroxyPrefixByStandIn(mol, ends[1 - prefixed].first, removed,
+                                 enclosed ? "((" + word + ")peroxy)" : "(" + word + "peroxy)");
+}
+
 // A peroxide of a plain group and a group holding a senior characteristic group: the plain
 // group's peroxy prefix on the other's name ("2-(tert-butylperoxy)propanoic acid"); "" where the
 // groups are of other kinds.
@@ -519,21 +591,75 @@ std::string AlkylperoxyPrefixName(const vrMolecule& mol, SNNamedObject& root,
     }
     if (plain < 0)
         return {};
-    const auto& [plainOxygen, plainCarbon] = ends[static_cast<size_t>(plain)];
-    const int nearOxygen = ends[static_cast<size_t>(1 - plain)].first;
-    std::unique_ptr<SNParentSubstituent> group(SNParentHydride::BuildSubstituentFromAtom(
-        &root, plainCarbon, peroxy, SNFindBond(mol, plainOxygen, plainCarbon)));
-    if (!group)
+    const size_t p = static_cast<size_t>(plain);
+    return PeroxyPrefixOnOtherSide(mol, root, ends, peroxy, vrPath_AA(mol, ends[p].second, peroxy), p, true);
+}
+
+size_t CommonEndLength(const std::string& a, const std::string& b)
+{
+    size_t n = 0;
+    while (n < a.size() && n < b.size() && a[a.size() - 1 - n] == b[b.size() - 1 - n])
+        ++n;
+    return n;
+}
+
+// A peroxide of two groups neither of which names alone as a class word: the junior group's
+// peroxy prefix on the senior one's name ("2-((4-(methanesulfonyl)phenyl)peroxy)-1,5-dimethyl-
+// ..."). An ether's oxy prefix and a peroxy prefix choose the parent alike: the senior side is
+// the one the engine's name of the ether copy (the O-O link made one oxygen) has its parent on,
+// the side whose peroxy name ends as the ether's name does; alike units on the one oxygen are
+// multiplied as the ether's are. "" where the ether copy is refused, the two sides end its name
+// alike or the stand-in gives no such name.
+std::string TwoGroupPeroxyPrefixName(const vrMolecule& mol, SNNamedObject& root,
+                                     const std::vector<std::pair<int, int>>& ends, const vrSet& peroxy)
+{
+    if (ends.size() != 2)
         return {};
-    // A group of its own marks would need marks of another kind around the prefix.
-    const std::string word = group->GetStructureName();
-    if (word.empty() || word[0] == '%' || word.find_first_of("()[]{}") != std::string::npos)
+    vrSet sides[2];
+    for (size_t i = 0; i < 2; ++i) {
+        if (IsAcylCarbon(mol, ends[i].second, ends[i].first))
+            return {};
+        sides[i] = vrPath_AA(mol, ends[i].second, peroxy);
+    }
+    if (sides[0].Intersects(sides[1]))
         return {};
-    vrSet removed = vrPath_AA(mol, plainCarbon, peroxy);
-    removed.SetMem(plainOxygen);
-    // A group word with locants is enclosed before "peroxy": "((4-methyloxan-2-yl)peroxy)".
-    return PeroxyPrefixByStandIn(mol, nearOxygen, removed,
-                                 SNNeedsEnclosing(word) ? "((" + word + ")peroxy)" : "(" + word + "peroxy)");
+    // The ether copy: the far oxygen of side 1 left out, side 1's carbon bonded to side 0's oxygen.
+    vrSet kept;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (a != ends[1].first)
+            kept.SetMem(a);
+    std::vector<int> toCopy;
+    const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, kept, {}, &toCopy);
+    copy->AddBond(vrMolecule::MakeBond(toCopy[static_cast<size_t>(ends[0].first)],
+                                       toCopy[static_cast<size_t>(ends[1].second)], vrBondCodes::Single));
+    copy->Modified();
+    // Where the molecule's stereo is cited, the ether's name is read for its parent alone.
+    const bool guarded = SNStereoCopies::Guarded() != nullptr;
+    std::string ether;
+    {
+        const SNStereoCopies free(nullptr);
+        ether = SNWholeNameOfStandIn(*copy);
+    }
+    if (ether.empty() || ether[0] == '%')
+        return {};
+    // "2,2'-oxybis(...)", "4,4'-oxydibenzonitrile".
+    for (const std::string link : {"'-oxybis(", "'-oxydi"}) {
+        const size_t at = ether.find(link);
+        if (at != std::string::npos && ether.find(link, at + 1) == std::string::npos &&
+            ether.find_first_of("(-") > at && sides[0].Count() == sides[1].Count() && !guarded) {
+            const size_t oxy = at + link.find("oxy");
+            return ether.substr(0, oxy) + "per" + ether.substr(oxy);
+        }
+    }
+    std::string names[2];
+    size_t ending[2] = {0, 0};
+    for (size_t i = 0; i < 2; ++i) {
+        names[i] = PeroxyPrefixOnOtherSide(mol, root, ends, peroxy, sides[1 - i], 1 - i);
+        ending[i] = names[i].empty() ? 0 : CommonEndLength(names[i], ether);
+    }
+    if (ending[0] == ending[1])
+        return {};
+    return names[ending[0] > ending[1] ? 0 : 1];
 }
 
 }  // namespace
@@ -893,6 +1019,10 @@ bool SNNamePeroxide(const vrMolecule& prepared, std::string& name)
                 }
             }
             if (std::string prefixed = AlkylperoxyPrefixName(mol, root, ends, peroxy); !prefixed.empty()) {
+                name = std::move(prefixed);
+                return true;
+            }
+            if (std::string prefixed = TwoGroupPeroxyPrefixName(mol, root, ends, peroxy); !prefixed.empty()) {
                 name = std::move(prefixed);
                 return true;
             }

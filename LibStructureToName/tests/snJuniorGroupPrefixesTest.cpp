@@ -54,8 +54,11 @@ TEST_F(SNJuniorGroupPrefixesTest, RingCarboxylateEsterGroupCitesTheGroupsTheEste
                     "N#Cc1c(-c2ccc(F)cc2)c(/C=N/OC(=O)n2c(=S)[nH]c3ccc(Cl)cc32)c[nH]c1=O",
                     "O=C(Oc1ccc(C=NNc2ccccc2)cc1)N1CCCCC1", "O=C(Oc1ccc(/C=N/O)cc1)N1CCCCC1",
                     "O=C(OC1CC(C)(C)N(O)C(C)(C)C1)N1CCCCC1"});
-    // An acyl group on a hydrazone there is a hydrazide of its own: not taken.
-    EXPECT_EQ(Name("O=C(Oc1ccc(C=NNC(C)=O)cc1)N1CCCCC1").rfind("%Failure%", 0), 0U);
+    // An acyl group on a hydrazone there makes a hydrazide, which the ester outranks too: its
+    // acylhydrazinylidene prefix.
+    EXPECT_EQ(Name("O=C(Oc1ccc(C=NNC(C)=O)cc1)N1CCCCC1"),
+              "4-((2-acetylhydrazinylidene)methyl)phenyl piperidine-1-carboxylate");
+    ExpectReadBack({"O=C(Oc1ccc(C=NNC(C)=O)cc1)N1CCCCC1"});
     // Acids and their esters in the ester group outrank or rival it: other roads, or refused.
     EXPECT_EQ(Name("O=C(OCC(=O)O)N1CCCCC1"), "2-((piperidine-1-carbonyl)oxy)ethanoic acid");
     EXPECT_EQ(Name("O=C(Oc1ccc(S(=O)(=O)O)cc1)N1CCCCC1"), "4-((piperidine-1-carbonyl)oxy)benzene-1-sulfonic acid");

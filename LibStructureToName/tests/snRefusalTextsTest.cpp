@@ -21,7 +21,8 @@ TEST_F(SNRefusalTextsTest, EachRefusalNamesWhatStoppedIt)
         {"NNP(=S)(N)c1ccccc1",
          snkit::Failure("Naming atoms in non-standard valence states is not yet supported; too complex")},
         {"CCO[Se](=O)C", NotYet("selenium in this chain or group")},
-        {"OCCOOCCO", NotYet("a peroxide with these groups")},
+        // Two acids whose peroxy names end alike: which is the parent is not weighed here.
+        {"CC(OOCCC(=O)O)C(=O)O", NotYet("a peroxide with these groups")},
         // Alike ring units that no name takes: how they are joined.
         {"O=C1/C(=C/C2=C/C(=N\\Nc3ccccc3)C(=O)C=C2)CC/C1=C\\C1=C/C(=N\\Nc2ccccc2)C(=O)C=C1",
          NotYet("alike ring units on a link through rings, which call for a multiplicative name")},
