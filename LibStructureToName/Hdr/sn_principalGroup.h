@@ -750,6 +750,10 @@ int SNHydroxyaminoPrefixOxygen(const vrMolecule& mol, int n);
 // The oxygen of an alkoxyamine R-NH-O-R' outside rings whose nitrogen n carries one carbon group:
 // beside a senior group the nitrogen is an alkoxyamino prefix ("(methoxyamino)"); -1 otherwise.
 int SNAlkoxyaminoPrefixOxygen(const vrMolecule& mol, int n);
+// The oxygen of an O-substituted hydroxylamine R2N-O-R' outside rings whose nitrogen n carries
+// carbon groups or hydrogen only: beside a senior group the oxygen is an aminooxy prefix
+// ("(aminooxy)", "((dimethylamino)oxy)"); -1 otherwise.
+int SNAminooxyPrefixOxygen(const vrMolecule& mol, int n);
 // Triazenes with carbon groups on their end nitrogens where nothing outranks them
 // ("3,3-dimethyl-1-phenyltriaz-1-ene").
 bool SNNameTriazene(const vrMolecule& prepared, std::string& name);

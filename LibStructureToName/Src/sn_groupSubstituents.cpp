@@ -4879,12 +4879,13 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                         ElementOf(mol, vrOtherAtom(mol, a, x, nullptr)) == 6;
                 return false;
             };
-            // The alkoxy group of an alkoxyamino prefix ("(methoxyamino)"), or of an alkoxyimino
-            // one on a ring with multiple bonds.
+            // The alkoxy group of an alkoxyamino prefix ("(methoxyamino)"), the oxygen of an
+            // aminooxy one, or the alkoxy group of an alkoxyimino one on a ring with multiple bonds.
             if (heavy.Count() == 2 && charge == 0 && [&] {
                     for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
                         if (ElementOf(mol, x) == 7)
-                            return (SNAlkoxyaminoPrefixOxygen(mol, x) == a && hydrazineIsPrefix()) ||
+                            return ((SNAlkoxyaminoPrefixOxygen(mol, x) == a || SNAminooxyPrefixOxygen(mol, x) == a) &&
+                                    hydrazineIsPrefix()) ||
                                 (thiolIsPrefix && SNIsUnsaturatedRingOximeNitrogen(mol, x, true));
                     return false;
                 }())
@@ -5031,7 +5032,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 continue;
             if (!nitrile && !amine && !imine && !(freeAcid && IsNitrogenOfCarbamoylPrefix(mol, a)) &&
                 !carbamoylHydrazinyl && !(SNHydroxyaminoPrefixOxygen(mol, a) >= 0 && hydrazineIsPrefix()) &&
-                !(SNAlkoxyaminoPrefixOxygen(mol, a) >= 0 && hydrazineIsPrefix()) &&
+                !((SNAlkoxyaminoPrefixOxygen(mol, a) >= 0 || SNAminooxyPrefixOxygen(mol, a) >= 0) &&
+                  hydrazineIsPrefix()) &&
                 SNHydrazidePrefixPartner(mol, a, groupSeniorToHydrazide()) < 0)
                 ThrowSNUnsupported(UnnamedNitrogenWord(mol, a) + " here");
         } else if (element == 6 && IsIsocyanoAtom(mol, a)) {
@@ -6622,6 +6624,26 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         if (!SNCarboxamideCarbons(GetOrigMolecule()).IsEmpty())
             ThrowSNUnsupported("a nitrooxy or nitrosooxy group beside an amide, which it outranks");
         name = mol.GetAtom(vrAatch(mol, at, 0))->GetCharge() == 1 ? "nitrooxy" : "nitrosooxy";
+        m_baseChain = std::make_unique<SNParentHydride>(this);
+        m_baseChain->SetHasSubstituentsMark();
+    } else if (element == 8 && order == 1 && n > 1 && vrNatch(mol, at) == 1 &&
+               ElementOf(mol, vrAatch(mol, at, 0)) == 7 &&
+               SNAminooxyPrefixOxygen(m_parent->GetMolecule(),
+                                      GetSubToMoleculeAtoms()[static_cast<size_t>(vrAatch(mol, at, 0))]) ==
+                   GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) {
+        // An O-substituted hydroxylamine on the parent's oxygen: its amino group before "oxy"
+        // ("aminooxy", "(dimethylamino)oxy").
+        const int nitrogen = vrAatch(mol, at, 0);
+        vrSet barrier;
+        barrier.SetMem(at);
+        std::unique_ptr<SNParentSubstituent> built(
+            SNParentHydride::BuildSubstituentFromAtom(this, nitrogen, barrier, SNFindBond(mol, at, nitrogen)));
+        auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+        if (!group)
+            return false;
+        const std::string amino = group->GetStructureName(false, nullptr, nullptr, nullptr);
+        const std::string oxy = engine->GetFunctionalGroupImpl(baseTypeAlcohol)->GetSubstituentBaseName(*this, one(at));
+        name = amino == "amino" ? amino + oxy : "(" + amino + ")" + oxy;
         m_baseChain = std::make_unique<SNParentHydride>(this);
         m_baseChain->SetHasSubstituentsMark();
     } else if (element == 8 && order == 1 && n > 1 && vrNatch(mol, at) == 1 &&

@@ -1893,6 +1893,17 @@ int SNHydroxyaminoPrefixOxygen(const vrMolecule& mol, int n) { return AminoPrefi
 
 int SNAlkoxyaminoPrefixOxygen(const vrMolecule& mol, int n) { return AminoPrefixOxygenOfUnit(mol, n, true); }
 
+int SNAminooxyPrefixOxygen(const vrMolecule& mol, int n)
+{
+    const int o = HydroxylamineOxygen(mol, n);
+    if (o < 0 || snatoms::HydrogenCount(mol, o) != 0)
+        return -1;
+    for (int k = 0; k < vrNatch(mol, n); ++k)
+        if (const int x = vrAatch(mol, n, k); x != o && ElementOf(mol, x) != 6 && ElementOf(mol, x) != 1)
+            return -1;
+    return o;
+}
+
 int SNTriazeneMiddle(const vrMolecule& mol, int n)
 {
     if (ElementOf(mol, n) != 7)

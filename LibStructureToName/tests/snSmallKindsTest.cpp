@@ -1,5 +1,5 @@
 // Small kinds of structures the general assembly refused: a hydroxylamine beside a senior group
-// as its hydroxyamino prefix, an oxime on the ylidene group of a semicarbazone; carbamates and
+// as its hydroxyamino or aminooxy prefix, an oxime on the ylidene group of a semicarbazone; carbamates and
 // their sulfur analogues with an amide in the ester group or an ether between two alike chains;
 // the hydrazone of a ring ketone on a guanidine.
 
@@ -24,6 +24,31 @@ TEST_F(SNSmallKindsTest, HydroxylamineBesideASeniorGroupIsAHydroxyaminoPrefix)
                     "COC1=CC=C(C=CC(C[CH](NO)C2=CC=C(OC)C=C2)=NO)C=C1"});
     // An alkoxy group on the nitrogen makes it an alkoxyamino prefix.
     EXPECT_EQ(Name("CCC(=O)CNOC"), "1-(methoxyamino)butan-2-one");
+}
+
+TEST_F(SNSmallKindsTest, OSubstitutedHydroxylamineBesideASeniorGroupOrANitrogenRingIsAnAminooxyPrefix)
+{
+    const snkit::NameCase cases[] = {
+        {"NOCC(=O)O", "2-(aminooxy)ethanoic acid"},
+        {"NOCCO", "2-(aminooxy)ethan-1-ol"},
+        {"NOCc1ccncc1", "4-((aminooxy)methyl)pyridine"},
+        {"NOc1ccccn1", "2-(aminooxy)pyridine"},
+        {"CN(C)OCc1ccncc1", "4-(((dimethylamino)oxy)methyl)pyridine"},
+        {"CNOCc1ccncc1", "4-(((methylamino)oxy)methyl)pyridine"},
+        {"C[C@H](ON)C(=O)O", "(<i>S</i>)-2-(aminooxy)propanoic acid"},
+        // The ring outranks a hydroxyamino or alkoxyamino group as well.
+        {"ONCc1ccncc1", "4-((hydroxyamino)methyl)pyridine"},
+        {"CONCc1ccncc1", "4-((methoxyamino)methyl)pyridine"},
+        // Beside the ring a group senior to hydroxylamine keeps its suffix.
+        {"NOCc1ccncc1C=N", "(4-((aminooxy)methyl)pyridin-3-yl)methanimine"},
+        // With no such ring or group hydroxylamine stays the parent.
+        {"NOCc1ccco1", "<i>O</i>-((furan-2-yl)methyl)hydroxylamine"},
+    };
+    Expect(cases);
+    ExpectReadBack({"NOCC(=O)O", "NOCc1ccncc1", "NOc1ccccn1", "CN(C)OCc1ccncc1", "CNOCc1ccncc1", "C[C@H](ON)C(=O)O",
+                    "ONCc1ccncc1", "NOCc1ccncc1C=N"});
+    // An acyl group on the nitrogen makes an amide, not this prefix.
+    EXPECT_EQ(Name("CC(=O)NOC"), "<i>N</i>-methoxyacetamide");
 }
 
 TEST_F(SNSmallKindsTest, OximeOnASemicarbazonesYlideneGroupIsAHydroxyiminoPrefix)
