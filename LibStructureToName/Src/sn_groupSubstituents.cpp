@@ -4568,6 +4568,25 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
     // What the molecule holds as a whole is asked once, not for each atom it decides on.
     const bool thiolIsPrefix = SNMoleculeHasGroupSeniorToThiol(mol);
     const bool freeAcid = SNHasFreeCarboxylicAcid(mol);
+    // A cation is senior to amides, which are then its prefixes, as beside a free acid: a
+    // hydroxamic acid's "(hydroxyamino)-oxo" or "hydroxycarbamoyl" group with them. A charge of a
+    // charge-separated group (nitro) makes no cation.
+    const bool cationParent = !freeAcid && [&] {
+        int charges = 0;
+        bool centre = false;
+        for (int a = 0; a < mol.GetNA(); ++a) {
+            const int charge = mol.GetAtom(a)->GetCharge();
+            charges += charge;
+            centre = centre || (charge > 0 && [&] {
+                         for (int k = 0; k < vrNatch(mol, a); ++k)
+                             if (mol.GetAtom(vrAatch(mol, a, k))->GetCharge() < 0)
+                                 return false;
+                         return true;
+                     }());
+        }
+        return centre && charges > 0;
+    }();
+    const bool amidesArePrefixes = freeAcid || cationParent;
     // A hydrogen sulfate ester is the sulfooxy prefix of a senior acid or anion.
     const bool sulfooxyPrefixes = freeAcid || SNHasOlateOxygen(mol);
     int hydrazinePrefix = -1;  // unknown until a hydrazine or azo unit asks
@@ -4769,7 +4788,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 continue;
             // The hydroxy group of an N-acyl-N-hydroxyamino prefix, or of a hydroxycarbamoyl one.
             if (ElementOf(mol, first) == 7 && heavy.Count() == 1 && charge == 0 && HydrogenCount(mol, a) == 1 &&
-                (SNIsAcylAminoPrefixNitrogen(mol, first) || IsNitrogenOfCarbamoylPrefix(mol, first)) && freeAcid)
+                (SNIsAcylAminoPrefixNitrogen(mol, first) || IsNitrogenOfCarbamoylPrefix(mol, first)) &&
+                amidesArePrefixes)
                 continue;
             if (ElementOf(mol, first) == 7 && SNHydroxyaminoPrefixOxygen(mol, first) == a && hydrazineIsPrefix())
                 continue;
@@ -4911,7 +4931,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
         } else if (element == 7) {
             if (IsNitroNitrogen(mol, a) || IsOximeNitrogen(mol, a) || IsAzideNitrogen(mol, a) ||
                 IsIminooxyNitrogen(mol, a) || IsDiazoNitrogen(mol, a) || SNIsDiazoniumNitrogen(mol, a) ||
-                ((SNIsAcylAminoPrefixNitrogen(mol, a) || snatoms::IsNitrooxyNitrogen(mol, a)) && freeAcid))
+                (SNIsAcylAminoPrefixNitrogen(mol, a) && amidesArePrefixes) ||
+                (snatoms::IsNitrooxyNitrogen(mol, a) && freeAcid))
                 continue;
             // The oxime nitrogen of a filed O-acyl oxime: the ester's ylideneamino word.
             if (heavy.Intersects(filedEsterOxygens))
@@ -5030,7 +5051,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
             }();
             if (SulfanylideneOnAminoSulfur(mol, a) >= 0)
                 continue;
-            if (!nitrile && !amine && !imine && !(freeAcid && IsNitrogenOfCarbamoylPrefix(mol, a)) &&
+            if (!nitrile && !amine && !imine && !(amidesArePrefixes && IsNitrogenOfCarbamoylPrefix(mol, a)) &&
                 !carbamoylHydrazinyl && !(SNHydroxyaminoPrefixOxygen(mol, a) >= 0 && hydrazineIsPrefix()) &&
                 !((SNAlkoxyaminoPrefixOxygen(mol, a) >= 0 || SNAminooxyPrefixOxygen(mol, a) >= 0) &&
                   hydrazineIsPrefix()) &&

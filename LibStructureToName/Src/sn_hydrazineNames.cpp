@@ -1878,7 +1878,7 @@ namespace {
 int AminoPrefixOxygenOfUnit(const vrMolecule& mol, int n, bool alkoxy)
 {
     const int o = HydroxylamineOxygen(mol, n);
-    if (o < 0 || snatoms::HydrogenCount(mol, o) != (alkoxy ? 0 : 1) || (alkoxy && snatoms::HydrogenCount(mol, n) != 1))
+    if (o < 0 || snatoms::HydrogenCount(mol, o) != (alkoxy ? 0 : 1))
         return -1;
     for (int k = 0; k < vrNatch(mol, n); ++k)
         if (const int x = vrAatch(mol, n, k);

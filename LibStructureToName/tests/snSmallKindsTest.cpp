@@ -51,6 +51,35 @@ TEST_F(SNSmallKindsTest, OSubstitutedHydroxylamineBesideASeniorGroupOrANitrogenR
     EXPECT_EQ(Name("CC(=O)NOC"), "<i>N</i>-methoxyacetamide");
 }
 
+TEST_F(SNSmallKindsTest, AlkoxyaminoPrefixOnADisubstitutedNitrogen)
+{
+    const snkit::NameCase cases[] = {
+        {"CON(C)CCC(=O)O", "3-(methoxy(methyl)amino)propanoic acid"},
+        {"CON(C)c1ccncc1", "4-(methoxy(methyl)amino)pyridine"},
+        // The amino acid keeps its own name.
+        {"CON(C)CC(=O)O", "<i>N</i>-methoxy-<i>N</i>-methylglycine"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CON(C)CCC(=O)O", "CON(C)c1ccncc1"});
+}
+
+TEST_F(SNSmallKindsTest, HydroxamicAcidBesideACationIsItsPrefix)
+{
+    // The cation outranks the amide, as a free acid does.
+    const snkit::NameCase cases[] = {
+        {"ONC(=O)Cc1cccc[n+]1C", "2-(2-(hydroxyamino)-2-oxoethyl)-1-methylpyridin-1-ium"},
+        {"CN(O)C(=O)Cc1cccc[n+]1C", "2-(2-(hydroxy(methyl)amino)-2-oxoethyl)-1-methylpyridin-1-ium"},
+        {"C[N+](C)(C)CCC(=O)NO", "3-(hydroxyamino)-<i>N</i>,<i>N</i>,<i>N</i>-trimethyl-3-oxopropan-1-aminium"},
+        {"CC(O)CN(O)C(=O)c1ccccc1C(=O)C[N+]1=C(N)c2ccccc2C1",
+         "3-amino-2-(2-(2-(hydroxy(2-hydroxypropyl)carbamoyl)phenyl)-2-oxoethyl)-1<i>H</i>-isoindol-2-ium"},
+    };
+    Expect(cases);
+    ExpectReadBack(
+        {"ONC(=O)Cc1cccc[n+]1C", "C[N+](C)(C)CCC(=O)NO", "CC(O)CN(O)C(=O)c1ccccc1C(=O)C[N+]1=C(N)c2ccccc2C1"});
+    // A nitro group's charges make no cation: the amide stays the parent.
+    EXPECT_EQ(Name("ONC(=O)Cc1ccc(cc1)[N+](=O)[O-]"), "<i>N</i>-hydroxy-2-(4-nitrophenyl)ethanamide");
+}
+
 TEST_F(SNSmallKindsTest, OximeOnASemicarbazonesYlideneGroupIsAHydroxyiminoPrefix)
 {
     const snkit::NameCase cases[] = {
