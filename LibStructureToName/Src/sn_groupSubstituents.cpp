@@ -5692,13 +5692,28 @@ std::string SNNamedObjectSubstituent::SulfamoylOnRingNitrogenName(int sulfur)
 
 namespace {
 
+// Whether the parent at the top of the tree that holds this group outranks a free acid (a cation,
+// an acid): an acyl group of the group then cites its own free acid as a carboxy prefix.
+bool ParentOutranksAcylAcids(const SNNamedObject& group)
+{
+    const SNNamedObject* top = &group;
+    while (top->IsSubstituent() && top->GetParent() && top->GetParent() != top)
+        top = top->GetParent();
+    const molecularBaseType principal = top->GetBaseType();
+    return principal > 0 && principal <= baseTypeCarboxylicAcid;
+}
+
 // The (ordering letters, cited word) of the acyl group on `nitrogen` at `carbon`, the acid copy's
-// stereo cited for the acyl atoms ("acetyl", "(4-methoxybenzoyl)").
+// stereo cited for the acyl atoms ("acetyl", "(4-methoxybenzoyl)"); under a parent that outranks
+// its free acid, that acid is its carboxy prefix ("2-(2-((carboxymethyl)sulfanyl)ethanoyl)").
 std::pair<std::string, std::string> SNAcylWordKey(SNNamedObjectSubstituent& self, const vrMolecule& mol, int carbon,
                                                   int nitrogen)
 {
     std::unique_ptr<vrMolecule> acid;
     std::vector<int> toAcid;
+    std::optional<SNCarboxyAcylPrefixScope> carboxyPrefix;
+    if (ParentOutranksAcylAcids(self))
+        carboxyPrefix.emplace();
     const std::string acylWord = SNAcylWord(mol, carbon, nitrogen, &acid, &toAcid);
     vrSet acylAtoms;
     for (size_t a = 0; a < toAcid.size(); ++a)
@@ -6516,12 +6531,8 @@ bool SNNamedObjectSubstituent::NameGroupForm()
             std::vector<int> toAcid;
             // Under a parent that outranks a free acid of the acyl group (a cation, an acid), that
             // acid is the group's carboxy prefix ("((carboxymethyl)carbamoyl)imino").
-            const SNNamedObject* top = this;
-            while (top->IsSubstituent() && top->GetParent() && top->GetParent() != top)
-                top = top->GetParent();
-            const molecularBaseType principal = top->GetBaseType();
             std::optional<SNCarboxyAcylPrefixScope> carboxyPrefix;
-            if (principal > 0 && principal <= baseTypeCarboxylicAcid)
+            if (ParentOutranksAcylAcids(*this))
                 carboxyPrefix.emplace();
             const int acylCarbon = GetSubToMoleculeAtoms()[static_cast<size_t>(at)];
             const int parentAtom = GetParentAttachmentAtoms().NextMem(-1);

@@ -1873,7 +1873,7 @@ bool SNNameHydroxylamine(const vrMolecule& prepared, std::string& name)
 namespace {
 
 // The oxygen of the hydroxylamine unit on the nitrogen n whose other groups are carbon ones: an
-// OH (`alkoxy` false) or an O-carbon on an NH (`alkoxy` true); -1 where n is no such unit. A
+// OH (`alkoxy` false) or an O-carbon (`alkoxy` true); -1 where n is no such unit. A
 // nitroso group beside the OH is the amino prefix's too ("(hydroxy(nitroso)amino)").
 int AminoPrefixOxygenOfUnit(const vrMolecule& mol, int n, bool alkoxy)
 {

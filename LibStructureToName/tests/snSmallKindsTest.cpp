@@ -80,6 +80,20 @@ TEST_F(SNSmallKindsTest, HydroxamicAcidBesideACationIsItsPrefix)
     EXPECT_EQ(Name("ONC(=O)Cc1ccc(cc1)[N+](=O)[O-]"), "<i>N</i>-hydroxy-2-(4-nitrophenyl)ethanamide");
 }
 
+TEST_F(SNSmallKindsTest, AcylGroupInAPrefixOfAnAcidCitesItsOwnAcidAsCarboxy)
+{
+    // The acid parent outranks the free acid of the hydrazide's acyl group inside its prefix.
+    const snkit::NameCase cases[] = {
+        {"O=C(O)CSCc1ccc(NCC(=O)NN=C2C(=O)N(CC(=O)O)c3ccccc32)cc1",
+         "2-((4-((2-(2-(1-(carboxymethyl)-2-oxoindolin-3-ylidene)hydrazinyl)-2-oxoethyl)amino)benzyl)sulfanyl)"
+         "ethanoic acid"},
+        {"O=C(O)CSCC(=O)NNC(=O)CSCC(=O)O",
+         "2-((2-(2-(2-((carboxymethyl)sulfanyl)ethanoyl)hydrazinyl)-2-oxoethyl)sulfanyl)ethanoic acid"},
+    };
+    Expect(cases);
+    ExpectReadBack({"O=C(O)CSCc1ccc(NCC(=O)NN=C2C(=O)N(CC(=O)O)c3ccccc32)cc1", "O=C(O)CSCC(=O)NNC(=O)CSCC(=O)O"});
+}
+
 TEST_F(SNSmallKindsTest, OximeOnASemicarbazonesYlideneGroupIsAHydroxyiminoPrefix)
 {
     const snkit::NameCase cases[] = {
