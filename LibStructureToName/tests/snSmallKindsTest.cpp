@@ -63,7 +63,7 @@ TEST_F(SNSmallKindsTest, AlkoxyaminoPrefixOnADisubstitutedNitrogen)
     ExpectReadBack({"CON(C)CCC(=O)O", "CON(C)c1ccncc1"});
 }
 
-TEST_F(SNSmallKindsTest, HydroxamicAcidBesideACationIsItsPrefix)
+TEST_F(SNSmallKindsTest, HydroxamicAcidOrDiacylhydrazineBesideACationIsItsPrefix)
 {
     // The cation outranks the amide, as a free acid does.
     const snkit::NameCase cases[] = {
@@ -76,6 +76,10 @@ TEST_F(SNSmallKindsTest, HydroxamicAcidBesideACationIsItsPrefix)
     Expect(cases);
     ExpectReadBack(
         {"ONC(=O)Cc1cccc[n+]1C", "C[N+](C)(C)CCC(=O)NO", "CC(O)CN(O)C(=O)c1ccccc1C(=O)C[N+]1=C(N)c2ccccc2C1"});
+    // So is a diacylhydrazine.
+    EXPECT_EQ(Name("C[N+]1(C)CCCC(OCC(=O)NNC(=O)c2ccccc2)C1"),
+              "3-(2-(2-benzoylhydrazinyl)-2-oxoethoxy)-1,1-dimethylpiperidin-1-ium");
+    ExpectReadBack({"C[N+]1(C)CCCC(OCC(=O)NNC(=O)c2ccccc2)C1"});
     // A nitro group's charges make no cation: the amide stays the parent.
     EXPECT_EQ(Name("ONC(=O)Cc1ccc(cc1)[N+](=O)[O-]"), "<i>N</i>-hydroxy-2-(4-nitrophenyl)ethanamide");
 }
