@@ -2659,6 +2659,38 @@ bool SNIsCarbamoyloxyCarbon(const vrMolecule& mol, int carbon)
     return true;
 }
 
+namespace {
+
+// The alkoxy oxygen on the nitrogen n of an N-alkoxy amide outside rings, R-C(=O)-N(R')-O-R'',
+// with carbon groups or hydrogen otherwise on the nitrogen: where the amide is a prefix its
+// nitrogen is an alkoxyamino group ("2-(methoxyamino)-2-oxoethyl"); -1 otherwise.
+int AlkoxyOfAcylAminoNitrogen(const vrMolecule& mol, int n)
+{
+    if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 || vrValence(mol, n) != 3)
+        return -1;
+    int oxygen = -1, acyls = 0;
+    const vrSet heavy = HeavyNeighbours(mol, n);
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        if (Order(mol, n, x) != 1)
+            return -1;
+        if (ElementOf(mol, x) == 8 && oxygen < 0)
+            oxygen = x;
+        else if (ElementOf(mol, x) == 6 && HasDoubleOxygen(mol, x) && IsAcylCarbonOfAmide(mol, x, n))
+            ++acyls;
+        else if (ElementOf(mol, x) != 6 || HasDoubleOxygen(mol, x))
+            return -1;
+    }
+    if (oxygen < 0 || acyls != 1 || vrIsAtomInRing(mol, oxygen) || mol.GetAtom(oxygen)->GetCharge() != 0 ||
+        HeavyNeighbours(mol, oxygen).Count() != 2 || vrValence(mol, oxygen) != 2)
+        return -1;
+    const int far = vrOtherAtom(mol, oxygen, n, nullptr);
+    return far >= 0 && ElementOf(mol, far) == 6 && !HasDoubleOxygen(mol, far) && mol.GetAtom(far)->GetCharge() == 0
+        ? oxygen
+        : -1;
+}
+
+}  // namespace
+
 bool SNIsAcylAminoPrefixNitrogen(const vrMolecule& mol, int n)
 {
     if (SNIsAcylaminoNitrogen(mol, n))
@@ -4568,25 +4600,11 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
     // What the molecule holds as a whole is asked once, not for each atom it decides on.
     const bool thiolIsPrefix = SNMoleculeHasGroupSeniorToThiol(mol);
     const bool freeAcid = SNHasFreeCarboxylicAcid(mol);
-    // A cation is senior to amides, which are then its prefixes, as beside a free acid: a
-    // hydroxamic acid's "(hydroxyamino)-oxo" or "hydroxycarbamoyl" group with them. A charge of a
-    // charge-separated group (nitro) makes no cation.
-    const bool cationParent = !freeAcid && [&] {
-        int charges = 0;
-        bool centre = false;
-        for (int a = 0; a < mol.GetNA(); ++a) {
-            const int charge = mol.GetAtom(a)->GetCharge();
-            charges += charge;
-            centre = centre || (charge > 0 && [&] {
-                         for (int k = 0; k < vrNatch(mol, a); ++k)
-                             if (mol.GetAtom(vrAatch(mol, a, k))->GetCharge() < 0)
-                                 return false;
-                         return true;
-                     }());
-        }
-        return centre && charges > 0;
-    }();
-    const bool amidesArePrefixes = freeAcid || cationParent;
+    // A nitrogen cation is senior to amides, which are then its prefixes, as beside a free acid:
+    // a hydroxamic acid's "(hydroxyamino)-oxo" or "hydroxycarbamoyl" group with them. The charges
+    // of a nitro group or an N-oxide make no cation.
+    const bool nitrogenCation = HoldsNitrogenCation(mol);
+    const bool amidesArePrefixes = freeAcid || nitrogenCation;
     // A hydrogen sulfate ester is the sulfooxy prefix of a senior acid or anion.
     const bool sulfooxyPrefixes = freeAcid || SNHasOlateOxygen(mol);
     int hydrazinePrefix = -1;  // unknown until a hydrazine or azo unit asks
@@ -4632,7 +4650,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
     const vrSet filedEsterOxygens =
         SNEsterGroupsFiled::On() ? SNCarboxylicEsterOxygens(mol) + SNOximeEsterOxygens(mol) : vrSet();
     // An ammonium or ring cation is senior to esters, which are then its acyloxy or alkoxy prefixes.
-    bool cation = HoldsNitrogenCation(mol);
+    bool cation = nitrogenCation;
     // A free carboxylic acid outranks esters the same way.
     cation = cation || freeAcid;
     // The ester oxygen of a carboxy carbon beside such a cation: one carbon on its far side that
@@ -4906,6 +4924,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                         if (ElementOf(mol, x) == 7)
                             return ((SNAlkoxyaminoPrefixOxygen(mol, x) == a || SNAminooxyPrefixOxygen(mol, x) == a) &&
                                     hydrazineIsPrefix()) ||
+                                (amidesArePrefixes && !filedAmideAtoms.IsMem(x) &&
+                                 AlkoxyOfAcylAminoNitrogen(mol, x) == a) ||
                                 (thiolIsPrefix && SNIsUnsaturatedRingOximeNitrogen(mol, x, true));
                     return false;
                 }())
@@ -4931,7 +4951,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
         } else if (element == 7) {
             if (IsNitroNitrogen(mol, a) || IsOximeNitrogen(mol, a) || IsAzideNitrogen(mol, a) ||
                 IsIminooxyNitrogen(mol, a) || IsDiazoNitrogen(mol, a) || SNIsDiazoniumNitrogen(mol, a) ||
-                (SNIsAcylAminoPrefixNitrogen(mol, a) && amidesArePrefixes) ||
+                ((SNIsAcylAminoPrefixNitrogen(mol, a) || AlkoxyOfAcylAminoNitrogen(mol, a) >= 0) &&
+                 amidesArePrefixes) ||
                 (snatoms::IsNitrooxyNitrogen(mol, a) && freeAcid))
                 continue;
             // The oxime nitrogen of a filed O-acyl oxime: the ester's ylideneamino word.
@@ -5286,7 +5307,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                         if (ElementOf(mol, x) == 7)
                             return SNIsAcylaminoNitrogen(mol, x) ||
                                 (SNIsAcylAminoPrefixNitrogen(mol, x) && (cation || seniorEster)) ||
-                                IsDiacylaminoNitrogen(mol, x);
+                                (AlkoxyOfAcylAminoNitrogen(mol, x) >= 0 && cation) || IsDiacylaminoNitrogen(mol, x);
                     return false;
                 }())
                 continue;
@@ -6273,8 +6294,10 @@ bool SNNamedObjectSubstituent::NameGroupForm()
             }
             // The alkoxy group of an alkoxyamino prefix is named as any group ("(methoxyamino)").
             const bool alkoxy = ElementOf(mol, x) == 8 &&
-                SNAlkoxyaminoPrefixOxygen(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) ==
-                    GetSubToMoleculeAtoms()[static_cast<size_t>(x)];
+                (SNAlkoxyaminoPrefixOxygen(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) ==
+                     GetSubToMoleculeAtoms()[static_cast<size_t>(x)] ||
+                 AlkoxyOfAcylAminoNitrogen(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) ==
+                     GetSubToMoleculeAtoms()[static_cast<size_t>(x)]);
             // A ring nitrogen on it is named by its ring's group ("((piperidin-1-yl)amino)").
             const bool ringNitrogen = ElementOf(mol, x) == 7 && IsParentHeteroatom(mol, x) && vrIsAtomInRing(mol, x) &&
                 mol.GetAtom(x)->GetCharge() == 0;

@@ -63,19 +63,23 @@ TEST_F(SNSmallKindsTest, AlkoxyaminoPrefixOnADisubstitutedNitrogen)
     ExpectReadBack({"CON(C)CCC(=O)O", "CON(C)c1ccncc1"});
 }
 
-TEST_F(SNSmallKindsTest, HydroxamicAcidOrDiacylhydrazineBesideACationIsItsPrefix)
+TEST_F(SNSmallKindsTest, HydroxamicAcidAlkoxyAmideOrDiacylhydrazineBesideACationIsItsPrefix)
 {
     // The cation outranks the amide, as a free acid does.
     const snkit::NameCase cases[] = {
         {"ONC(=O)Cc1cccc[n+]1C", "2-(2-(hydroxyamino)-2-oxoethyl)-1-methylpyridin-1-ium"},
         {"CN(O)C(=O)Cc1cccc[n+]1C", "2-(2-(hydroxy(methyl)amino)-2-oxoethyl)-1-methylpyridin-1-ium"},
         {"C[N+](C)(C)CCC(=O)NO", "3-(hydroxyamino)-<i>N</i>,<i>N</i>,<i>N</i>-trimethyl-3-oxopropan-1-aminium"},
+        // An N-alkoxy amide the same way.
+        {"CONC(=O)Cc1cccc[n+]1C", "2-(2-(methoxyamino)-2-oxoethyl)-1-methylpyridin-1-ium"},
+        {"CCON(C)C(=O)CC[N+](C)(C)C",
+         "3-(ethoxy(methyl)amino)-<i>N</i>,<i>N</i>,<i>N</i>-trimethyl-3-oxopropan-1-aminium"},
         {"CC(O)CN(O)C(=O)c1ccccc1C(=O)C[N+]1=C(N)c2ccccc2C1",
          "3-amino-2-(2-(2-(hydroxy(2-hydroxypropyl)carbamoyl)phenyl)-2-oxoethyl)-1<i>H</i>-isoindol-2-ium"},
     };
     Expect(cases);
-    ExpectReadBack(
-        {"ONC(=O)Cc1cccc[n+]1C", "C[N+](C)(C)CCC(=O)NO", "CC(O)CN(O)C(=O)c1ccccc1C(=O)C[N+]1=C(N)c2ccccc2C1"});
+    ExpectReadBack({"ONC(=O)Cc1cccc[n+]1C", "C[N+](C)(C)CCC(=O)NO", "CC(O)CN(O)C(=O)c1ccccc1C(=O)C[N+]1=C(N)c2ccccc2C1",
+                    "CONC(=O)Cc1cccc[n+]1C", "CCON(C)C(=O)CC[N+](C)(C)C"});
     // So is a diacylhydrazine.
     EXPECT_EQ(Name("C[N+]1(C)CCCC(OCC(=O)NNC(=O)c2ccccc2)C1"),
               "3-(2-(2-benzoylhydrazinyl)-2-oxoethoxy)-1,1-dimethylpiperidin-1-ium");
