@@ -6683,11 +6683,12 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         m_baseChain->SetHasSubstituentsMark();
     } else if (element == 8 && order == 1 && n > 1 && vrNatch(mol, at) == 1 &&
                ElementOf(mol, vrAatch(mol, at, 0)) == 7 &&
-               SNAminooxyPrefixOxygen(m_parent->GetMolecule(),
-                                      GetSubToMoleculeAtoms()[static_cast<size_t>(vrAatch(mol, at, 0))]) ==
-                   GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) {
-        // An O-substituted hydroxylamine on the parent's oxygen: its amino group before "oxy"
-        // ("aminooxy", "(dimethylamino)oxy").
+               (IsIminooxyOxygen(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) ||
+                SNAminooxyPrefixOxygen(m_parent->GetMolecule(),
+                                       GetSubToMoleculeAtoms()[static_cast<size_t>(vrAatch(mol, at, 0))]) ==
+                    GetSubToMoleculeAtoms()[static_cast<size_t>(at)])) {
+        // An oxime ether's nitrogen on the parent's oxygen, or an O-substituted hydroxylamine's:
+        // its group before "oxy" ("((propan-2-ylidene)amino)oxy", "aminooxy", "(dimethylamino)oxy").
         const int nitrogen = vrAatch(mol, at, 0);
         vrSet barrier;
         barrier.SetMem(at);
@@ -6699,22 +6700,6 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         const std::string amino = group->GetStructureName(false, nullptr, nullptr, nullptr);
         const std::string oxy = engine->GetFunctionalGroupImpl(baseTypeAlcohol)->GetSubstituentBaseName(*this, one(at));
         name = amino == "amino" ? amino + oxy : "(" + amino + ")" + oxy;
-        m_baseChain = std::make_unique<SNParentHydride>(this);
-        m_baseChain->SetHasSubstituentsMark();
-    } else if (element == 8 && order == 1 && n > 1 && vrNatch(mol, at) == 1 &&
-               ElementOf(mol, vrAatch(mol, at, 0)) == 7 &&
-               IsIminooxyOxygen(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)])) {
-        // An oxime ether's nitrogen on the parent's oxygen: "((propan-2-ylidene)amino)oxy".
-        const int nitrogen = vrAatch(mol, at, 0);
-        vrSet barrier;
-        barrier.SetMem(at);
-        std::unique_ptr<SNParentSubstituent> built(
-            SNParentHydride::BuildSubstituentFromAtom(this, nitrogen, barrier, SNFindBond(mol, at, nitrogen)));
-        auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
-        if (!group)
-            return false;
-        name = "(" + group->GetStructureName(false, nullptr, nullptr, nullptr) + ")" +
-            engine->GetFunctionalGroupImpl(baseTypeAlcohol)->GetSubstituentBaseName(*this, one(at));
         m_baseChain = std::make_unique<SNParentHydride>(this);
         m_baseChain->SetHasSubstituentsMark();
     } else if (element == 8 && order == 1 && n > 1 && vrNatch(mol, at) == 1 &&
