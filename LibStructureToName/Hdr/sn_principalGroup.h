@@ -750,9 +750,14 @@ bool SNNameHydroxylamine(const vrMolecule& prepared, std::string& name);
 // bonds only, a hydroxyamino prefix where a senior group makes hydroxylamine a prefix; -1 where
 // nitrogen n is none ("2-(2-(hydroxyamino)propan-2-yl)cyclohexan-1-one").
 int SNHydroxyaminoPrefixOxygen(const vrMolecule& mol, int n);
-// The oxygen of an alkoxyamine R-NH-O-R' outside rings whose nitrogen n carries one carbon group:
-// beside a senior group the nitrogen is an alkoxyamino prefix ("(methoxyamino)"); -1 otherwise.
+// The oxygen of an alkoxyamine R-N(R'')-O-R' outside rings whose nitrogen n carries carbon groups
+// or hydrogen otherwise: beside a senior group the nitrogen is an alkoxyamino prefix
+// ("(methoxyamino)", "(methoxy(methyl)amino)"); -1 otherwise.
 int SNAlkoxyaminoPrefixOxygen(const vrMolecule& mol, int n);
+// The oxygen of an O-substituted hydroxylamine R2N-O-R' outside rings whose nitrogen n carries
+// carbon groups or hydrogen only: beside a senior group the oxygen is an aminooxy prefix
+// ("(aminooxy)", "((dimethylamino)oxy)"); -1 otherwise.
+int SNAminooxyPrefixOxygen(const vrMolecule& mol, int n);
 // Triazenes with carbon groups on their end nitrogens where nothing outranks them
 // ("3,3-dimethyl-1-phenyltriaz-1-ene").
 bool SNNameTriazene(const vrMolecule& prepared, std::string& name);

@@ -1552,6 +1552,12 @@ void SNNamedObjectFinder::GetNitrogenMatches(const vrMolecule& mol, SNGroupMatch
     const bool substituent = IsSubstituentContext();
     const vrSet& attachment = AttachmentAtoms();
     const auto* asSubstituent = dynamic_cast<const SNNamedObjectSubstituent*>(m_named);
+    int prefix = -1;  // unknown until a hydroxylamine asks
+    auto hydroxylaminePrefix = [&] {
+        if (prefix < 0)
+            prefix = SNHydrazineIsPrefix(mol) ? 1 : 0;
+        return prefix == 1;
+    };
     for (int nAtom = 0; nAtom < mol.GetNA(); ++nAtom) {
         if (GroupAtomElement(mol, nAtom) != 7 || vrIsAtomInRing(mol, nAtom) || m_forbidden.IsMem(nAtom))
             continue;
@@ -1638,7 +1644,10 @@ void SNNamedObjectFinder::GetNitrogenMatches(const vrMolecule& mol, SNGroupMatch
                 vrSet pair = atoms;
                 pair.SetMem(c);
                 if (single) {
-                    File(matches, q == 1 ? baseTypeHydroxylAmmonium : baseTypeHydroxylAmine, -1, pair);
+                    // A nitrogenous ring or a suffix group outranks hydroxylamine as it outranks
+                    // hydrazine: the hydroxylamine is then a prefix ("4-((aminooxy)methyl)pyridine").
+                    if (q == 1 || !hydroxylaminePrefix())
+                        File(matches, q == 1 ? baseTypeHydroxylAmmonium : baseTypeHydroxylAmine, -1, pair);
                     hydroxylamine = true;
                 }
                 if (dbl) {

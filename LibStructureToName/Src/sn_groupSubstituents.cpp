@@ -2663,6 +2663,38 @@ bool SNIsCarbamoyloxyCarbon(const vrMolecule& mol, int carbon)
     return true;
 }
 
+namespace {
+
+// The alkoxy oxygen on the nitrogen n of an N-alkoxy amide outside rings, R-C(=O)-N(R')-O-R'',
+// with carbon groups or hydrogen otherwise on the nitrogen: where the amide is a prefix its
+// nitrogen is an alkoxyamino group ("2-(methoxyamino)-2-oxoethyl"); -1 otherwise.
+int AlkoxyOfAcylAminoNitrogen(const vrMolecule& mol, int n)
+{
+    if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 || vrValence(mol, n) != 3)
+        return -1;
+    int oxygen = -1, acyls = 0;
+    const vrSet heavy = HeavyNeighbours(mol, n);
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        if (Order(mol, n, x) != 1)
+            return -1;
+        if (ElementOf(mol, x) == 8 && oxygen < 0)
+            oxygen = x;
+        else if (ElementOf(mol, x) == 6 && HasDoubleOxygen(mol, x) && IsAcylCarbonOfAmide(mol, x, n))
+            ++acyls;
+        else if (ElementOf(mol, x) != 6 || HasDoubleOxygen(mol, x))
+            return -1;
+    }
+    if (oxygen < 0 || acyls != 1 || vrIsAtomInRing(mol, oxygen) || mol.GetAtom(oxygen)->GetCharge() != 0 ||
+        HeavyNeighbours(mol, oxygen).Count() != 2 || vrValence(mol, oxygen) != 2)
+        return -1;
+    const int far = vrOtherAtom(mol, oxygen, n, nullptr);
+    return far >= 0 && ElementOf(mol, far) == 6 && !HasDoubleOxygen(mol, far) && mol.GetAtom(far)->GetCharge() == 0
+        ? oxygen
+        : -1;
+}
+
+}  // namespace
+
 bool SNIsAcylAminoPrefixNitrogen(const vrMolecule& mol, int n)
 {
     if (SNIsAcylaminoNitrogen(mol, n))
@@ -4590,6 +4622,11 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
     // What the molecule holds as a whole is asked once, not for each atom it decides on.
     const bool thiolIsPrefix = SNMoleculeHasGroupSeniorToThiol(mol);
     const bool freeAcid = SNHasFreeCarboxylicAcid(mol);
+    // A nitrogen cation is senior to amides, which are then its prefixes, as beside a free acid:
+    // a hydroxamic acid's "(hydroxyamino)-oxo" or "hydroxycarbamoyl" group with them. The charges
+    // of a nitro group or an N-oxide make no cation.
+    const bool nitrogenCation = HoldsNitrogenCation(mol);
+    const bool amidesArePrefixes = freeAcid || nitrogenCation;
     // A hydrogen sulfate ester is the sulfooxy prefix of a senior acid or anion.
     const bool sulfooxyPrefixes = freeAcid || SNHasOlateOxygen(mol);
     int hydrazinePrefix = -1;  // unknown until a hydrazine or azo unit asks
@@ -4635,7 +4672,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
     const vrSet filedEsterOxygens =
         SNEsterGroupsFiled::On() ? SNCarboxylicEsterOxygens(mol) + SNOximeEsterOxygens(mol) : vrSet();
     // An ammonium or ring cation is senior to esters, which are then its acyloxy or alkoxy prefixes.
-    bool cation = HoldsNitrogenCation(mol);
+    bool cation = nitrogenCation;
     // A free carboxylic acid outranks esters the same way.
     cation = cation || freeAcid;
     // The ester oxygen of a carboxy carbon beside such a cation: one carbon on its far side that
@@ -4800,7 +4837,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 continue;
             // The hydroxy group of an N-acyl-N-hydroxyamino prefix, or of a hydroxycarbamoyl one.
             if (ElementOf(mol, first) == 7 && heavy.Count() == 1 && charge == 0 && HydrogenCount(mol, a) == 1 &&
-                (SNIsAcylAminoPrefixNitrogen(mol, first) || IsNitrogenOfCarbamoylPrefix(mol, first)) && freeAcid)
+                (SNIsAcylAminoPrefixNitrogen(mol, first) || IsNitrogenOfCarbamoylPrefix(mol, first)) &&
+                amidesArePrefixes)
                 continue;
             if (ElementOf(mol, first) == 7 && SNHydroxyaminoPrefixOxygen(mol, first) == a && hydrazineIsPrefix())
                 continue;
@@ -4910,12 +4948,15 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                         ElementOf(mol, vrOtherAtom(mol, a, x, nullptr)) == 6;
                 return false;
             };
-            // The alkoxy group of an alkoxyamino prefix ("(methoxyamino)"), or of an alkoxyimino
-            // one on a ring with multiple bonds.
+            // The alkoxy group of an alkoxyamino prefix ("(methoxyamino)"), the oxygen of an
+            // aminooxy one, or the alkoxy group of an alkoxyimino one on a ring with multiple bonds.
             if (heavy.Count() == 2 && charge == 0 && [&] {
                     for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
                         if (ElementOf(mol, x) == 7)
-                            return (SNAlkoxyaminoPrefixOxygen(mol, x) == a && hydrazineIsPrefix()) ||
+                            return ((SNAlkoxyaminoPrefixOxygen(mol, x) == a || SNAminooxyPrefixOxygen(mol, x) == a) &&
+                                    hydrazineIsPrefix()) ||
+                                (amidesArePrefixes && !filedAmideAtoms.IsMem(x) &&
+                                 AlkoxyOfAcylAminoNitrogen(mol, x) == a) ||
                                 (thiolIsPrefix && SNIsUnsaturatedRingOximeNitrogen(mol, x, true));
                     return false;
                 }())
@@ -4941,7 +4982,9 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
         } else if (element == 7) {
             if (IsNitroNitrogen(mol, a) || IsOximeNitrogen(mol, a) || IsAzideNitrogen(mol, a) ||
                 IsIminooxyNitrogen(mol, a) || IsDiazoNitrogen(mol, a) || SNIsDiazoniumNitrogen(mol, a) ||
-                ((SNIsAcylAminoPrefixNitrogen(mol, a) || snatoms::IsNitrooxyNitrogen(mol, a)) && freeAcid))
+                ((SNIsAcylAminoPrefixNitrogen(mol, a) || AlkoxyOfAcylAminoNitrogen(mol, a) >= 0) &&
+                 amidesArePrefixes) ||
+                (snatoms::IsNitrooxyNitrogen(mol, a) && freeAcid))
                 continue;
             // The oxime nitrogen of a filed O-acyl oxime: the ester's ylideneamino word.
             if (heavy.Intersects(filedEsterOxygens))
@@ -5060,9 +5103,10 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
             }();
             if (SulfanylideneOnAminoSulfur(mol, a) >= 0)
                 continue;
-            if (!nitrile && !amine && !imine && !(freeAcid && IsNitrogenOfCarbamoylPrefix(mol, a)) &&
+            if (!nitrile && !amine && !imine && !(amidesArePrefixes && IsNitrogenOfCarbamoylPrefix(mol, a)) &&
                 !carbamoylHydrazinyl && !(SNHydroxyaminoPrefixOxygen(mol, a) >= 0 && hydrazineIsPrefix()) &&
-                !(SNAlkoxyaminoPrefixOxygen(mol, a) >= 0 && hydrazineIsPrefix()) &&
+                !((SNAlkoxyaminoPrefixOxygen(mol, a) >= 0 || SNAminooxyPrefixOxygen(mol, a) >= 0) &&
+                  hydrazineIsPrefix()) &&
                 SNHydrazidePrefixPartner(mol, a, groupSeniorToHydrazide()) < 0)
                 ThrowSNUnsupported(UnnamedNitrogenWord(mol, a) + " here");
         } else if (element == 6 && IsIsocyanoAtom(mol, a)) {
@@ -5294,7 +5338,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                         if (ElementOf(mol, x) == 7)
                             return SNIsAcylaminoNitrogen(mol, x) ||
                                 (SNIsAcylAminoPrefixNitrogen(mol, x) && (cation || seniorEster)) ||
-                                IsDiacylaminoNitrogen(mol, x);
+                                (AlkoxyOfAcylAminoNitrogen(mol, x) >= 0 && cation) || IsDiacylaminoNitrogen(mol, x);
                     return false;
                 }())
                 continue;
@@ -5711,13 +5755,28 @@ std::string SNNamedObjectSubstituent::SulfamoylOnRingNitrogenName(int sulfur)
 
 namespace {
 
+// Whether the parent at the top of the tree that holds this group outranks a free acid (a cation,
+// an acid): an acyl group of the group then cites its own free acid as a carboxy prefix.
+bool ParentOutranksAcylAcids(const SNNamedObject& group)
+{
+    const SNNamedObject* top = &group;
+    while (top->IsSubstituent() && top->GetParent() && top->GetParent() != top)
+        top = top->GetParent();
+    const molecularBaseType principal = top->GetBaseType();
+    return principal > 0 && principal <= baseTypeCarboxylicAcid;
+}
+
 // The (ordering letters, cited word) of the acyl group on `nitrogen` at `carbon`, the acid copy's
-// stereo cited for the acyl atoms ("acetyl", "(4-methoxybenzoyl)").
+// stereo cited for the acyl atoms ("acetyl", "(4-methoxybenzoyl)"); under a parent that outranks
+// its free acid, that acid is its carboxy prefix ("2-(2-((carboxymethyl)sulfanyl)ethanoyl)").
 std::pair<std::string, std::string> SNAcylWordKey(SNNamedObjectSubstituent& self, const vrMolecule& mol, int carbon,
                                                   int nitrogen)
 {
     std::unique_ptr<vrMolecule> acid;
     std::vector<int> toAcid;
+    std::optional<SNCarboxyAcylPrefixScope> carboxyPrefix;
+    if (ParentOutranksAcylAcids(self))
+        carboxyPrefix.emplace();
     const std::string acylWord = SNAcylWord(mol, carbon, nitrogen, &acid, &toAcid);
     vrSet acylAtoms;
     for (size_t a = 0; a < toAcid.size(); ++a)
@@ -6277,8 +6336,10 @@ bool SNNamedObjectSubstituent::NameGroupForm()
             }
             // The alkoxy group of an alkoxyamino prefix is named as any group ("(methoxyamino)").
             const bool alkoxy = ElementOf(mol, x) == 8 &&
-                SNAlkoxyaminoPrefixOxygen(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) ==
-                    GetSubToMoleculeAtoms()[static_cast<size_t>(x)];
+                (SNAlkoxyaminoPrefixOxygen(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) ==
+                     GetSubToMoleculeAtoms()[static_cast<size_t>(x)] ||
+                 AlkoxyOfAcylAminoNitrogen(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) ==
+                     GetSubToMoleculeAtoms()[static_cast<size_t>(x)]);
             // A ring nitrogen on it is named by its ring's group ("((piperidin-1-yl)amino)").
             const bool ringNitrogen = ElementOf(mol, x) == 7 && IsParentHeteroatom(mol, x) && vrIsAtomInRing(mol, x) &&
                 mol.GetAtom(x)->GetCharge() == 0;
@@ -6535,12 +6596,8 @@ bool SNNamedObjectSubstituent::NameGroupForm()
             std::vector<int> toAcid;
             // Under a parent that outranks a free acid of the acyl group (a cation, an acid), that
             // acid is the group's carboxy prefix ("((carboxymethyl)carbamoyl)imino").
-            const SNNamedObject* top = this;
-            while (top->IsSubstituent() && top->GetParent() && top->GetParent() != top)
-                top = top->GetParent();
-            const molecularBaseType principal = top->GetBaseType();
             std::optional<SNCarboxyAcylPrefixScope> carboxyPrefix;
-            if (principal > 0 && principal <= baseTypeCarboxylicAcid)
+            if (ParentOutranksAcylAcids(*this))
                 carboxyPrefix.emplace();
             const int acylCarbon = GetSubToMoleculeAtoms()[static_cast<size_t>(at)];
             const int parentAtom = GetParentAttachmentAtoms().NextMem(-1);
@@ -6668,8 +6725,12 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         m_baseChain->SetHasSubstituentsMark();
     } else if (element == 8 && order == 1 && n > 1 && vrNatch(mol, at) == 1 &&
                ElementOf(mol, vrAatch(mol, at, 0)) == 7 &&
-               IsIminooxyOxygen(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)])) {
-        // An oxime ether's nitrogen on the parent's oxygen: "((propan-2-ylidene)amino)oxy".
+               (IsIminooxyOxygen(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) ||
+                SNAminooxyPrefixOxygen(m_parent->GetMolecule(),
+                                       GetSubToMoleculeAtoms()[static_cast<size_t>(vrAatch(mol, at, 0))]) ==
+                    GetSubToMoleculeAtoms()[static_cast<size_t>(at)])) {
+        // An oxime ether's nitrogen on the parent's oxygen, or an O-substituted hydroxylamine's:
+        // its group before "oxy" ("((propan-2-ylidene)amino)oxy", "aminooxy", "(dimethylamino)oxy").
         const int nitrogen = vrAatch(mol, at, 0);
         vrSet barrier;
         barrier.SetMem(at);
@@ -6678,8 +6739,9 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
         if (!group)
             return false;
-        name = "(" + group->GetStructureName(false, nullptr, nullptr, nullptr) + ")" +
-            engine->GetFunctionalGroupImpl(baseTypeAlcohol)->GetSubstituentBaseName(*this, one(at));
+        const std::string amino = group->GetStructureName(false, nullptr, nullptr, nullptr);
+        const std::string oxy = engine->GetFunctionalGroupImpl(baseTypeAlcohol)->GetSubstituentBaseName(*this, one(at));
+        name = amino == "amino" ? amino + oxy : "(" + amino + ")" + oxy;
         m_baseChain = std::make_unique<SNParentHydride>(this);
         m_baseChain->SetHasSubstituentsMark();
     } else if (element == 8 && order == 1 && n > 1 && vrNatch(mol, at) == 1 &&

@@ -1937,12 +1937,12 @@ bool SNNameHydroxylamine(const vrMolecule& prepared, std::string& name)
 namespace {
 
 // The oxygen of the hydroxylamine unit on the nitrogen n whose other groups are carbon ones: an
-// OH (`alkoxy` false) or an O-carbon on an NH (`alkoxy` true); -1 where n is no such unit. A
+// OH (`alkoxy` false) or an O-carbon (`alkoxy` true); -1 where n is no such unit. A
 // nitroso group beside the OH is the amino prefix's too ("(hydroxy(nitroso)amino)").
 int AminoPrefixOxygenOfUnit(const vrMolecule& mol, int n, bool alkoxy)
 {
     const int o = HydroxylamineOxygen(mol, n);
-    if (o < 0 || snatoms::HydrogenCount(mol, o) != (alkoxy ? 0 : 1) || (alkoxy && snatoms::HydrogenCount(mol, n) != 1))
+    if (o < 0 || snatoms::HydrogenCount(mol, o) != (alkoxy ? 0 : 1))
         return -1;
     for (int k = 0; k < vrNatch(mol, n); ++k)
         if (const int x = vrAatch(mol, n, k);
@@ -1956,6 +1956,17 @@ int AminoPrefixOxygenOfUnit(const vrMolecule& mol, int n, bool alkoxy)
 int SNHydroxyaminoPrefixOxygen(const vrMolecule& mol, int n) { return AminoPrefixOxygenOfUnit(mol, n, false); }
 
 int SNAlkoxyaminoPrefixOxygen(const vrMolecule& mol, int n) { return AminoPrefixOxygenOfUnit(mol, n, true); }
+
+int SNAminooxyPrefixOxygen(const vrMolecule& mol, int n)
+{
+    const int o = HydroxylamineOxygen(mol, n);
+    if (o < 0 || snatoms::HydrogenCount(mol, o) != 0)
+        return -1;
+    for (int k = 0; k < vrNatch(mol, n); ++k)
+        if (const int x = vrAatch(mol, n, k); x != o && ElementOf(mol, x) != 6 && ElementOf(mol, x) != 1)
+            return -1;
+    return o;
+}
 
 int SNTriazeneMiddle(const vrMolecule& mol, int n)
 {

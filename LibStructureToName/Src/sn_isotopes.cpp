@@ -224,6 +224,11 @@ bool IsotopeHydrogensLeaveLocantsOut(const vrMolecule& mol, const SNNamedObject*
             u = named && !others && k == 1 && onBase.Count() == h;
         leaveOut = u;
     }
+    // An amine nitrogen's labelled hydrogens stand only with their N locants ("-N,N-d2"):
+    // unlocated, the reader puts them on the parent.
+    if (leaveOut && group && group->GetBaseType() == baseTypeAmine &&
+        !(m & IsotopeHydrogensOn(mol, group->GetMemberAtoms())).IsEmpty())
+        leaveOut = false;
     if (leaveOut) {
         const bool principalHydrogens =
             named && !IsotopeHydrogensOn(mol, named->GetParentBaseChain().GetAllPrincipalAtoms()).IsEmpty();

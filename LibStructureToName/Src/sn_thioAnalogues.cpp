@@ -3609,6 +3609,10 @@ bool SNNameDiacylHydrazine(const vrMolecule& prepared, std::string& name)
     std::array<int, 2> carbons{-1, -1}, nitrogens{-1, -1};
     if (!DiacylHydrazineAtoms(mol, carbons, nitrogens))
         return NameRingCarbamoylHydrazide(mol, name) || NameDiacylHydrazinesOnDiacid(mol, name);
+    // A cation outranks the hydrazide, which is then its prefix.
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (mol.GetAtom(a)->GetCharge() > 0 && !SNInChargeSeparatedGroup(mol, a))
+            return false;
     // Alike acids: each half, its own nitrogen standing for the other, reads the same.
     // With the carbon N-prefix on its nitrogen.
     auto half = [&](size_t i) {

@@ -153,11 +153,14 @@ TEST_F(SNEsterLeftoversTest, AlikeAcylGroupsHoldingAnAcidAreMultipliedUnits)
     Expect(cases);
     ExpectReadBack({"OC(=O)CCC(=O)OOC(=O)CCC(O)=O", "OC(=O)CC(=O)OOC(=O)CC(O)=O", "OC(=O)CCC(=O)NNC(=O)CCC(O)=O",
                     "OC(=O)C=CC(=O)NNC(=O)C=CC(O)=O", "OC(=O)C(=O)NNC(=O)C(O)=O"});
-    // A ring acid's acyl carbon is a formyl group of its unit, and different halves are no
-    // multiplied units: both keep their refusals.
-    for (const char* smiles : {"OC(=O)c1ccc(cc1)C(=O)NNC(=O)c1ccc(cc1)C(O)=O", "OC(=O)CCC(=O)NNC(=O)CC(O)=O",
-                               "OC(=O)c1ccc(cc1)C(=O)OOC(=O)c1ccc(cc1)C(O)=O"})
+    // A ring acid's acyl carbon is a formyl group of its unit: it keeps its refusal.
+    for (const char* smiles :
+         {"OC(=O)c1ccc(cc1)C(=O)NNC(=O)c1ccc(cc1)C(O)=O", "OC(=O)c1ccc(cc1)C(=O)OOC(=O)c1ccc(cc1)C(O)=O"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0U) << smiles;
+    // Different halves are no multiplied units: the longer acid is the parent, the other acyl
+    // group's acid its carboxy prefix.
+    EXPECT_EQ(Name("OC(=O)CCC(=O)NNC(=O)CC(O)=O"), "4-(2-(2-carboxyethanoyl)hydrazinyl)-4-oxobutanoic acid");
+    ExpectReadBack({"OC(=O)CCC(=O)NNC(=O)CC(O)=O"});
 }
 
 TEST_F(SNEsterLeftoversTest, AlikeCarbonatesOfOnePolyol)

@@ -122,7 +122,10 @@ TEST_F(SNIsotopeOxygenLabelsTest, AnAminesNitrogenHydrogensTakeItsLocant)
     EXPECT_EQ(WithoutMarks(Name("[2H]N([2H])CCCCN")), "butane-1,4-diamine-N1,N1-d2");
     EXPECT_EQ(WithoutMarks(Name("[2H]N(C)CCN")), "N1-methylethane-1,2-diamine-N1-d");
     ExpectReadBack({"[2H]N([2H])CCCCN", "[2H]N(C)CCN", "[2H]N([2H])c1ccc(NC)cc1"});
-    EXPECT_NE(Name("[2H]N([2H])c1ccccn1").find("an isotope label in this position"), std::string::npos);
+    // So on a ring with a nitrogen of its own, which takes a number.
+    EXPECT_EQ(WithoutMarks(Name("[2H]N([2H])c1ccccn1")), "pyridin-2-amine-N,N-d2");
+    EXPECT_EQ(WithoutMarks(Name("[2H]N([2H])C1CCNCC1")), "piperidin-4-amine-N,N-d2");
+    ExpectReadBack({"[2H]N([2H])c1ccccn1", "[2H]N([2H])C1CCNCC1", "[2H]Nc1ccncc1"});
 }
 
 // A road's amide or carbamate whose one nitrogen holds the only label: the nuclide follows the

@@ -85,8 +85,11 @@ TEST_F(SNStereoLinksLateTest, DiacylHydrazineAcidUnitsCiteTheirDoubleBonds)
     Expect(cases);
     ExpectReadBack({"O=C(O)/C=C\\C(=O)NNC(=O)/C=C\\C(=O)O", "O=C(O)/C=C\\C(=O)NNC(=O)/C=C/C(=O)O",
                     "O=C(O)/C=C/C(=O)NNC(=O)/C=C/C(=O)O"});
-    // One unit drawn without its configuration: not named.
-    EXPECT_EQ(Name("O=C(O)/C=C\\C(=O)NNC(=O)C=CC(=O)O").rfind("%Failure%", 0), 0u);
+    // One unit drawn without its configuration is no multiplied unit: the other is the parent,
+    // citing its own configuration only.
+    EXPECT_EQ(Name("O=C(O)/C=C\\C(=O)NNC(=O)C=CC(=O)O"),
+              "(2<i>Z</i>)-4-(2-(3-carboxyprop-2-enoyl)hydrazinyl)-4-oxobut-2-enoic acid");
+    ExpectReadBack({"O=C(O)/C=C\\C(=O)NNC(=O)C=CC(=O)O"});
 }
 
 TEST_F(SNStereoLinksLateTest, UnlikeOrHalfSetLinkerBondsAreNotMultiplied)
