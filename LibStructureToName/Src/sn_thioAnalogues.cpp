@@ -3465,8 +3465,12 @@ bool NameRingCarbamoylHydrazide(const vrMolecule& mol, std::string& name)
     // ("N'-phenyl-N'-(piperidine-1-carbonyl)acetohydrazide"); one on each is not weighed here.
     if (acyl < 0 || vrNatch(mol, inner) + vrNatch(mol, outer) > 5)
         return false;
-    const std::string word = SNRingNitrogenAcylWord(mol, ringN, centre, chalcogen,
-                                                    ElementOf(mol, chalcogen) == 16 ? "-carbothioyl" : "-carbonyl");
+    const char* suffix = ElementOf(mol, chalcogen) == 16 ? "-carbothioyl" : "-carbonyl";
+    std::string word = SNRingNitrogenAcylWord(mol, ringN, centre, chalcogen, suffix);
+    // A ring whose groups outrank its amine copy's amino group (a hydroxy, an oxo group) is named
+    // as the substituent on that nitrogen ("N'-(4-hydroxypiperidine-1-carbonyl)").
+    if (word.empty())
+        word = SNRingNitrogenSubstituentWord(mol, ringN, centre, suffix);
     if (word.empty() || word[0] == '%')
         return false;
     vrSet stop;

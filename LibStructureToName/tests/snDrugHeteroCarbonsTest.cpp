@@ -380,11 +380,19 @@ TEST_F(SNDrugHeteroCarbonsTest, HydrazonothioateEstersCiteTheHydrazonesGroupsAsT
         {"Clc1c(ccc(c1)C(=O)NN=C(SC)SC)Cl", "dimethyl <i>N</i>'-(3,4-dichlorobenzoyl)carbonohydrazonodithioate"},
         {"CSC(SCC)=NNc1ccccc1", "ethyl methyl <i>N</i>'-phenylcarbonohydrazonodithioate"},
         {"CSC(SC)=NN(C)C(=O)C", "dimethyl <i>N</i>'-acetyl-<i>N</i>'-methylcarbonohydrazonodithioate"},
+        // The acyl group's own prefixes and a ring's N-N bond (a pyrazole's).
+        {"CSC(=NNC(=O)c1ccc(O)cc1)SC", "dimethyl <i>N</i>'-(4-hydroxybenzoyl)carbonohydrazonodithioate"},
+        {"CSC(=NNC(=O)c1ccc(N)cc1)SC", "dimethyl <i>N</i>'-(4-aminobenzoyl)carbonohydrazonodithioate"},
+        {"CSC(=NNC(=O)c1ccc(C(C)=O)cc1)SC", "dimethyl <i>N</i>'-(4-acetylbenzoyl)carbonohydrazonodithioate"},
+        {"CSC(=NNC(=O)c1ccc(C#N)cc1)SC", "dimethyl <i>N</i>'-(4-cyanobenzoyl)carbonohydrazonodithioate"},
+        {"CSC(=NNC(=O)c1ccc([N+](=O)[O-])cc1)SC", "dimethyl <i>N</i>'-(4-nitrobenzoyl)carbonohydrazonodithioate"},
+        {"CSC(=NNC(=O)c1cnn(C)c1)SC",
+         "dimethyl <i>N</i>'-(1-methyl-1<i>H</i>-pyrazole-4-carbonyl)carbonohydrazonodithioate"},
     };
     ExpectNamesReadBack(cases);
-    // A senior ester, an acyl group on N' and a second hydrazine unit are other roads'.
+    // A senior ester or acid, an acyl group on N' and a second hydrazine unit are other roads'.
     for (const char* smiles : {"CSC(=NNc1ccccc1)C(=O)OC", "CCSC(=NNC(=O)C)C", "CCSC(=NNc1ccccc1)CC(=O)NN",
-                               "CSC(SC)=NNC(=O)c1ccc(C(=O)OC)cc1"})
+                               "CSC(SC)=NNC(=O)c1ccc(C(=O)OC)cc1", "CSC(SC)=NNC(=O)c1ccc(C(=O)O)cc1"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0U) << smiles;
 }
 
