@@ -1753,8 +1753,9 @@ void MoveIminoGroupToAmino(vrMolecule& copy, const std::vector<int>& toCopy, int
 // of that form.
 bool NameTwoNPrimedAmidines(const vrMolecule& mol, std::string& name)
 {
+    const vrMolecule* guarded = SNStereoCopies::Guarded();
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
-        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA() || SNStereoCopies::Guarded() != nullptr)
+        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA() || (guarded && guarded != &mol))
         return false;
     std::vector<std::array<int, 4>> units;  // carbon, imino, group, amino
     for (int c = 0; c < mol.GetNA(); ++c)
@@ -1762,10 +1763,23 @@ bool NameTwoNPrimedAmidines(const vrMolecule& mol, std::string& name)
             units.push_back({c, x, y, AcyclicAmidineNitrogens(mol, c).second});
     if (units.size() != 2)
         return false;
-    // The amide copy has no C=N to carry a drawn configuration: stereo forms are left to the
-    // other roads.
-    if (SNNamedObject root(mol, &mol, nullptr); SNHasStereoDescriptors(root))
-        return false;
+    // The amide copy has no C=N to carry a drawn configuration: each unit cites its own C=N's
+    // letter, where the two alike units have the same one and the molecule no other stereo
+    // element ("bis((<i>E</i>)-<i>N</i>'-hydroxybenzene-1-carboximidamide)").
+    std::string marker;
+    if (SNNamedObject root(mol, &mol, nullptr); SNHasStereoDescriptors(root)) {
+        std::array<vrCIPBondType, 2> codes{vrCIPBondTypes::None, vrCIPBondTypes::None};
+        for (size_t i = 0; i < 2; ++i)
+            codes[i] = root.GetOrigCIP().GetBondStereo(SNFindBond(mol, units[i][0], units[i][1]), true);
+        if (codes[0] != codes[1] || (codes[0] != vrCIPBondTypes::E && codes[0] != vrCIPBondTypes::Z))
+            return false;
+        for (int b = 0; b < mol.GetNB(); ++b)
+            if (const vrCIPBondType code = root.GetOrigCIP().GetBondStereo(b, true);
+                b != SNFindBond(mol, units[0][0], units[0][1]) && b != SNFindBond(mol, units[1][0], units[1][1]) &&
+                code != vrCIPBondTypes::None && code != vrCIPBondTypes::SmallRingCis && SNBondTakesDescriptor(mol, b))
+                return false;
+        marker = std::string("(<i>") + (codes[0] == vrCIPBondTypes::E ? "E" : "Z") + "</i>)-";
+    }
     for (int a = 0; a < mol.GetNA(); ++a) {
         if (a != units[0][0] && a != units[1][0] && AcidFamilyRank(mol, a) <= Rank(Kind::Amide))
             return false;
@@ -1805,8 +1819,9 @@ bool NameTwoNPrimedAmidines(const vrMolecule& mol, std::string& name)
         unit = unit.substr(0, unit.size() - std::string("amide").size()) + "imidamide";
     else
         return false;
-    name = amide.substr(0, open + 1) + unit + ")";
-    return true;
+    name = amide.substr(0, open + 1) + marker + unit + ")";
+    // The copy keeps no stereo centre: with descriptors the name must cite them all.
+    return marker.empty() || SNNameCitesEveryDescriptor(mol, name);
 }
 
 // Two bare amidine groups, named from the diamide copy with the "imid" infix in each suffix
@@ -3675,7 +3690,12 @@ bool SNNameDiacylHydrazine(const vrMolecule& prepared, std::string& name)
                     throw;
                 return false;
             }
-            if (candidates[0].parentWord != candidates[1].parentWord)
+            // Acetic acid's hydrazide is "acetohydrazide" bare and "ethanohydrazide" with prefixes
+            // of its own: one parent.
+            auto parentOf = [](const std::string& word) {
+                return word == "acetohydrazide" ? std::string("ethanohydrazide") : word;
+            };
+            if (parentOf(candidates[0].parentWord) != parentOf(candidates[1].parentWord))
                 return false;
             const int chosen = DiacylPreferredByPrefixes(candidates);
             if (chosen < 0)

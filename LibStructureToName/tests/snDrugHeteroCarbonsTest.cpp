@@ -32,6 +32,9 @@ TEST_F(SNDrugHeteroCarbonsTest, DiacylHydrazinesOfTiedParentsAreChosenByTheirPre
         {"Brc1cc(c(cc1)OCC(=O)NNC(=O)COc2ccccc2)C",
          "2-(4-bromo-2-methylphenoxy)-<i>N</i>'-(2-phenoxyethanoyl)ethanohydrazide"},
         {"N(NC(=O)Cc1ccccc1)C(=O)Cc2ccccc2", "2-phenyl-<i>N</i>'-(2-phenylethanoyl)ethanohydrazide"},
+        // The bare acetohydrazide is the same parent as a substituted ethanohydrazide.
+        {"OCC(=O)NNC(=O)C", "<i>N</i>'-acetyl-2-hydroxyethanohydrazide"},
+        {"ClCC(=O)NNC(=O)C", "<i>N</i>'-acetyl-2-chloroethanohydrazide"},
         {"Cc1ccc(cc1)C(=O)NNC(=O)c1ccccc1", "<i>N</i>'-benzoyl-4-methylbenzohydrazide"},
         {"N(NC(=O)c1ccc(cc1)C(C)(C)C)C(=O)c2c(cccc2)C",
          "<i>N</i>'-(4-<i>tert</i>-butylbenzoyl)-2-methylbenzohydrazide"},
@@ -95,13 +98,18 @@ TEST_F(SNDrugHeteroCarbonsTest, AmidinesOnRingNitrogensAreTheRingsCarboximidamid
 
 TEST_F(SNDrugHeteroCarbonsTest, TwoAlikeAmidoximesAreMultipliedUnits)
 {
-    // Each unit's N'-group is cited inside it; drawn stereo is left to the other roads.
+    // Each unit's N'-group is cited inside it, and each unit's C=N letter where both are alike.
     const Case cases[] = {
         {"NC(=NO)c1ccc(Cc2ccc(C(N)=NO)cc2)cc1", "4,4'-methylenebis(<i>N</i>'-hydroxybenzene-1-carboximidamide)"},
         {"NC(=NO)c1ccc(OCCOc2ccc(C(N)=NO)cc2)cc1",
          "4,4'-(ethane-1,2-diylbis(oxy))bis(<i>N</i>'-hydroxybenzene-1-carboximidamide)"},
+        {"N/C(=N/O)c1ccc(Cc2ccc(/C(N)=N\\O)cc2)cc1",
+         "4,4'-methylenebis((<i>E</i>)-<i>N</i>'-hydroxybenzene-1-carboximidamide)"},
+        {"N/C(=N\\O)c1ccc(Nc2ccc(/C(N)=N/O)cc2)cc1",
+         "4,4'-azanediylbis((<i>Z</i>)-<i>N</i>'-hydroxybenzene-1-carboximidamide)"},
     };
     ExpectNamesReadBack(cases);
+    // An E unit beside a Z one is left to the other roads.
     EXPECT_EQ(Name("N/C(=N/O)c1ccc(Cc2ccc(/C(N)=N/O)cc2)cc1").rfind("%Failure%", 0), 0U);
 }
 
