@@ -47,6 +47,22 @@ TEST_F(SNDrugHeteroCarbonsTest, DiacylHydrazinesOfTiedParentsAreChosenByTheirPre
     ExpectNamesReadBack(cases);
 }
 
+TEST_F(SNDrugHeteroCarbonsTest, DiacylHydrazineOnTheSeniorParentCitesOtherHydrazideUnitsAsPrefixes)
+{
+    // A ring over the others' chains, or the longest chain; their units are prefixes.
+    const Case cases[] = {
+        {"CC(=O)NNc1ccc(C(=O)NNC(=O)C)cc1", "<i>N</i>'-acetyl-4-(2-acetylhydrazinyl)benzohydrazide"},
+        {"O=C(CNCC(=O)NNC(=O)CCc1ccccc1)NN=Cc1ccccc1O",
+         "<i>N</i>'-(2-((2-(2-(2-hydroxybenzylidene)hydrazinyl)-2-oxoethyl)amino)ethanoyl)-3-"
+         "phenylpropanohydrazide"},
+    };
+    ExpectNamesReadBack(cases);
+    // Another unit on the parent itself makes it a dihydrazide, not written here; nor is a ring
+    // beside another ring's unit weighed.
+    for (const char* smiles : {"CC=NNC(=O)C(CC)CC(=O)NNC(C)=O", "CC(=O)NNC(=O)c1ccc(NNC(=O)c2ccccc2)cc1"})
+        EXPECT_EQ(Name(smiles).find("<i>N</i>'-acetyl"), std::string::npos) << smiles;
+}
+
 TEST_F(SNDrugHeteroCarbonsTest, DiacylHydrazinesWhoseHydrazideHasNoPrefixesTakeTheNPrimeAcylInFront)
 {
     // A ring parent met whole in the hydrazide's name, led by indicated hydrogen or not.
