@@ -6077,7 +6077,10 @@ bool SNNamedObjectSubstituent::NameGroupForm()
             return false;
         const std::string groupName = group->GetStructureName(false, nullptr, nullptr, nullptr);
         const bool enclose = group->HasSubstituents() || groupName.find_first_of("-0123456789") != std::string::npos;
-        name = SNCiteLinkBondStereo(*this, SNFindBond(mol, at, carbon)) +
+        // Where the ylidene groups cite their links, the group's word cites the C=N alone
+        // ("(((<i>Z</i>)-1-aminoethylidene)amino)oxy").
+        name = (SNYlideneLinkCitations::Active() ? std::string()
+                                                 : SNCiteLinkBondStereo(*this, SNFindBond(mol, at, carbon))) +
             (enclose ? "(" + groupName + ")" : groupName) +
             engine->GetFunctionalGroupImpl(baseTypeAmine)->GetSubstituentName(*this, one(at));
         m_baseChain = std::make_unique<SNParentHydride>(this);
