@@ -3705,7 +3705,11 @@ bool SNNameDiacylHydrazine(const vrMolecule& prepared, std::string& name)
             for (const int a : DiacylChainAtoms(mol, carbons[own], nitrogens[own]))
                 parentAtoms.SetMem(a);
         for (const auto& [c, n] : others) {
-            if (parentAtoms.IsMem(c) || parentAtoms.Intersects(vrAlpha_AA(mol, c)))
+            // An acyl group on a ring's N-amino nitrogen is an amide's, N-(ring-yl), which
+            // outranks the hydrazide.
+            const int partner = DiacylPartnerNitrogen(mol, n, c);
+            if (partner < 0 || vrIsAtomInRing(mol, partner) || parentAtoms.IsMem(c) ||
+                parentAtoms.Intersects(vrAlpha_AA(mol, c)))
                 return false;
             std::vector<int> otherHeteroatoms;
             const std::vector<int> other = DiacylHalfKey(mol, c, n, &otherHeteroatoms);

@@ -55,6 +55,9 @@ TEST_F(SNDrugHeteroCarbonsTest, DiacylHydrazineOnTheSeniorParentCitesOtherHydraz
         {"O=C(CNCC(=O)NNC(=O)CCc1ccccc1)NN=Cc1ccccc1O",
          "<i>N</i>'-(2-((2-(2-(2-hydroxybenzylidene)hydrazinyl)-2-oxoethyl)amino)ethanoyl)-3-"
          "phenylpropanohydrazide"},
+        // An acyl group on a ring's N-amino nitrogen is an amide, which outranks the hydrazide.
+        {"CC(=O)NNC(=O)c1ccc(CC(=O)NN2CCCCC2)cc1",
+         "2-(4-(2-acetylhydrazine-1-carbonyl)phenyl)-<i>N</i>-(piperidin-1-yl)ethanamide"},
     };
     ExpectNamesReadBack(cases);
     // Another unit on the parent itself makes it a dihydrazide, not written here; nor is a ring
