@@ -5457,6 +5457,18 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
             if (cation && carbonyls == 1 && oxygens == 1 && nitrogens == 1 && halogens == 0 && sulfurs == 0 &&
                 IsImidicEsterCarbonOnChain(mol, a))
                 continue;
+            // An amidoxime ether's carbon beside a free acid or a carboxylic ester, which outrank
+            // it: its amino and (ylideneamino)oxy words ("2-(((amino(phenyl)methylene)amino)oxy)acetic acid").
+            if ((freeAcid || seniorEster) && carbonyls == 1 && nitrogens == 2 && oxygens == 0 && halogens == 0 &&
+                sulfurs == 0 && heavy.Count() == 3 && !vrIsAtomInRing(mol, a) && [&] {
+                    int ether = 0, amino = 0;
+                    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+                        ether += ElementOf(mol, x) == 7 && Order(mol, a, x) == 2 && IsIminooxyNitrogen(mol, x) ? 1 : 0;
+                        amino += ElementOf(mol, x) == 7 && IsCarbonGroupNitrogenOn(mol, a, x, 1) ? 1 : 0;
+                    }
+                    return ether == 1 && amino == 1;
+                }())
+                continue;
             // An amidoxime's or imidate's carbon whose oxime is a filed ester's alcohol part: its
             // amino or alkoxy group and the ylideneamino group make the ester's word
             // ("(amino(phenyl)methylene)amino acetate", "(1-ethoxyethylidene)amino acetate").
@@ -6166,7 +6178,10 @@ bool SNNamedObjectSubstituent::NameGroupForm()
             return false;
         const std::string groupName = group->GetStructureName(false, nullptr, nullptr, nullptr);
         const bool enclose = group->HasSubstituents() || groupName.find_first_of("-0123456789") != std::string::npos;
-        name = SNCiteLinkBondStereo(*this, SNFindBond(mol, at, carbon)) +
+        // Where the ylidene groups cite their links, the group's word cites the C=N alone
+        // ("(((<i>Z</i>)-1-aminoethylidene)amino)oxy").
+        name = (SNYlideneLinkCitations::Active() ? std::string()
+                                                 : SNCiteLinkBondStereo(*this, SNFindBond(mol, at, carbon))) +
             (enclose ? "(" + groupName + ")" : groupName) +
             engine->GetFunctionalGroupImpl(baseTypeAmine)->GetSubstituentName(*this, one(at));
         m_baseChain = std::make_unique<SNParentHydride>(this);

@@ -1185,26 +1185,76 @@ int SulfanylAlkyl(const vrMolecule& mol, int c, int s, vrSet& group)
     return alkyl;
 }
 
+// Whether the chain carbon c is a ketone's or a nitrile's: its one multiple bond to a heteroatom
+// a terminal oxo oxygen with carbons else on c, or a terminal nitrile nitrogen.
+bool IsKetoneOrNitrileCarbon(const vrMolecule& mol, int c)
+{
+    int multiple = 0;
+    for (int k = 0; k < vrNatch(mol, c); ++k) {
+        const int y = vrAatch(mol, c, k);
+        const int e = ElementOf(mol, y), order = SNBondOrder(mol, vrBatch(mol, c, k));
+        // An acyl group on a ring nitrogen is the ring's ketone prefix ("1-benzoyl...").
+        if (e == 1 || (e == 6 && order == 1) ||
+            (e == 7 && order == 1 && vrIsAtomInRing(mol, y) && mol.GetAtom(y)->GetCharge() == 0))
+            continue;
+        if (snatoms::HeavyNeighbourCount(mol, y) != 1 || mol.GetAtom(y)->GetCharge() != 0 ||
+            !((e == 8 && order == 2) || (e == 7 && order == 3)) || multiple++ > 0)
+            return false;
+    }
+    return multiple == 1;
+}
+
 // Whether the atoms hold nothing that outranks the ester group or joins it: carbon, hydrogen,
-// halogens, ring heteroatoms, ether oxygens between plain carbons, and the oxo oxygen of the
-// acyl carbon `acyl` only.
+// halogens, ring heteroatoms, ether oxygens between plain carbons, the oxo oxygen of the acyl
+// carbon `acyl`, and the groups cited as prefixes only (hydroxy, amino on plain carbons, oxo on
+// a ring or ketone carbon, cyano).
 bool HoldsOnlyPrefixAtoms(const vrMolecule& mol, const vrSet& atoms, int acyl)
 {
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
         const int e = ElementOf(mol, a);
+        // A nitro group on a carbon of the atoms is its nitro prefix.
+        if (snatoms::IsChargedNitroAtom(mol, a))
+            continue;
         if (mol.GetAtom(a)->GetCharge() != 0)
             return false;
         if (e == 1 || e == 9 || e == 17 || e == 35 || e == 53 || a == acyl)
             continue;
-        if (e == 6 && (vrIsAtomInRing(mol, a) || !HoldsHeteroMultipleBond(mol, a)))
+        if (e == 6 && (vrIsAtomInRing(mol, a) || !HoldsHeteroMultipleBond(mol, a) || IsKetoneOrNitrileCarbon(mol, a)))
             continue;
+        // An amine between carbons that are no acyl carbons: its amino or alkylamino prefix.
+        if (e == 7 && !vrIsAtomInRing(mol, a) && vrValence(mol, a) == 3 && [&] {
+                for (int k = 0; k < vrNatch(mol, a); ++k)
+                    if (const int y = vrAatch(mol, a, k); ElementOf(mol, y) != 1 &&
+                        (ElementOf(mol, y) != 6 || !atoms.IsMem(y) || SNBondOrder(mol, vrBatch(mol, a, k)) != 1 ||
+                         (!vrIsAtomInRing(mol, y) && HoldsHeteroMultipleBond(mol, y))))
+                        return false;
+                return true;
+            }())
+            continue;
+        // A terminal oxygen or nitrogen on a carbon of the atoms: hydroxy, oxo, amino or cyano.
+        if ((e == 8 || e == 7) && !vrIsAtomInRing(mol, a) && snatoms::HeavyNeighbourCount(mol, a) == 1) {
+            const int c = [&] {
+                for (int k = 0; k < vrNatch(mol, a); ++k)
+                    if (ElementOf(mol, vrAatch(mol, a, k)) != 1)
+                        return vrAatch(mol, a, k);
+                return -1;
+            }();
+            const int order = c >= 0 ? SNBondOrder(mol, SNFindBond(mol, a, c)) : 0;
+            if (c >= 0 && ElementOf(mol, c) == 6 && atoms.IsMem(c) &&
+                (order == 1 ? !HoldsHeteroMultipleBond(mol, c)
+                            : vrIsAtomInRing(mol, c) || IsKetoneOrNitrileCarbon(mol, c)))
+                continue;
+        }
         if ((e == 7 || e == 8 || e == 16) && vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a))
             continue;
         if (e == 8 && vrNatch(mol, a) == 1 && acyl >= 0 && vrAatch(mol, a, 0) == acyl)
             continue;
-        if (e == 8 && vrNatch(mol, a) == 2 && vrValence(mol, a) == 2 && ElementOf(mol, vrAatch(mol, a, 0)) == 6 &&
-            ElementOf(mol, vrAatch(mol, a, 1)) == 6 && !HoldsHeteroMultipleBond(mol, vrAatch(mol, a, 0)) &&
-            !HoldsHeteroMultipleBond(mol, vrAatch(mol, a, 1)))
+        // An ether oxygen between carbons of no acyl group (a ring's bonds aside).
+        auto etherCarbon = [&](int c) {
+            return ElementOf(mol, c) == 6 && (vrIsAtomInRing(mol, c) || !HoldsHeteroMultipleBond(mol, c));
+        };
+        if (e == 8 && vrNatch(mol, a) == 2 && vrValence(mol, a) == 2 && etherCarbon(vrAatch(mol, a, 0)) &&
+            etherCarbon(vrAatch(mol, a, 1)))
             continue;
         return false;
     }
@@ -1332,9 +1382,12 @@ bool SNNameHydrazonothioate(const vrMolecule& prepared, std::string& name)
         return false;
     // One N-N bond in the molecule: other hydrazine units would need their own seniority.
     int nitrogenPairs = 0;
+    // A ring's own N-N bonds (a pyrazole's) are the ring's.
     for (int b = 0; b < mol.GetNB(); ++b)
-        nitrogenPairs +=
-            ElementOf(mol, mol.GetBond(b)->GetAtom1()) == 7 && ElementOf(mol, mol.GetBond(b)->GetAtom2()) == 7 ? 1 : 0;
+        nitrogenPairs += ElementOf(mol, mol.GetBond(b)->GetAtom1()) == 7 &&
+                ElementOf(mol, mol.GetBond(b)->GetAtom2()) == 7 && !vrIsBondInRing(mol, b)
+            ? 1
+            : 0;
     if (nitrogenPairs != 1)
         return false;
     try {

@@ -1303,9 +1303,14 @@ bool SNIsOniumCationOutsideHydrazide(const vrMolecule& mol, int a, int carbon)
     return true;
 }
 
+bool DiacylHydrazineAtoms(const vrMolecule& mol, std::array<int, 2>& carbons, std::array<int, 2>& nitrogens,
+                          std::vector<std::array<int, 2>>* others = nullptr);
+
 // The hydrazide's name, and with `cited` the entries of its prefix as the named object of its
 // amide copy cited them (none where groups on its outer nitrogen are moved into that copy).
-bool NameHydrazide(const vrMolecule& prepared, std::string& name, SNCitedPrefixes* cited)
+// `only`, where not -1, is the acyl carbon of the one hydrazide to name, the molecule's others
+// its prefixes (the caller has found it the senior one).
+bool NameHydrazide(const vrMolecule& prepared, std::string& name, SNCitedPrefixes* cited, int only = -1)
 {
     // A hydrazide ranks just below the amides: the amide left when the outer nitrogen is taken
     // away chooses and numbers the parent as the hydrazide would, and its ending gives the
@@ -1318,6 +1323,13 @@ bool NameHydrazide(const vrMolecule& prepared, std::string& name, SNCitedPrefixe
             outer = x;
             ++found;
         }
+    if (only >= 0) {
+        carbon = only;
+        outer = HydrazideOuterNitrogen(mol, only);
+        if (outer < 0)
+            return false;
+        found = 1;
+    }
     if (found == 0) {
         // Beside a carboxylic acid, ester or amide the diacylhydrazine is its prefix
         // ("4-(2-benzoylhydrazinyl)-4-oxobutanoic acid"): a carbon outside rings with its oxo
@@ -1354,6 +1366,21 @@ bool NameHydrazide(const vrMolecule& prepared, std::string& name, SNCitedPrefixe
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
         vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
         ThrowSNUnsupported(kUnsupportedThioAnalogue);
+    // A diacyl hydrazine beside these hydrazides, on the senior parent of them all: its hydrazide
+    // with the other acyl group its N'-prefix ("N'-acetyl-4-(2-acetylhydrazinyl)benzohydrazide").
+    if (std::array<int, 2> pair{-1, -1}, pairNitrogens{-1, -1}; !cited && only < 0) {
+        std::vector<std::array<int, 2>> others;
+        if (DiacylHydrazineAtoms(mol, pair, pairNitrogens, &others) && !others.empty()) {
+            try {
+                if (SNNameDiacylHydrazine(mol, name))
+                    return true;
+            } catch (const SNException& e) {
+                if (e.m_code == 1240)
+                    throw;
+            }
+            name.clear();
+        }
+    }
     if (found > 1)
         return SNNameAcylHydrazonesOnOneLink(mol, name) || NameMultipleHydrazide(mol, name);
     for (int a = 0; a < mol.GetNA(); ++a)
@@ -1366,8 +1393,10 @@ bool NameHydrazide(const vrMolecule& prepared, std::string& name, SNCitedPrefixe
     // Beside a senior acid, ester or amide the hydrazide is not the principal group: its carbon
     // is an oxo group with a hydrazinyl prefix ("6-hydrazinyl-6-oxohexanoic acid"), which the
     // substitutive roads name.
+    // The other hydrazides beside the one the caller chose are its prefixes.
     for (int a = 0; a < mol.GetNA(); ++a)
-        if (a != carbon && AcidFamilyRank(mol, a) <= Rank(Kind::Amide))
+        if (a != carbon && AcidFamilyRank(mol, a) <= Rank(Kind::Amide) &&
+            (only < 0 || HydrazideOuterNitrogen(mol, a) < 0))
             return false;
     int inner = -1;
     for (int k = 0; k < vrNatch(mol, outer); ++k)
@@ -1753,8 +1782,9 @@ void MoveIminoGroupToAmino(vrMolecule& copy, const std::vector<int>& toCopy, int
 // of that form.
 bool NameTwoNPrimedAmidines(const vrMolecule& mol, std::string& name)
 {
+    const vrMolecule* guarded = SNStereoCopies::Guarded();
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
-        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA() || SNStereoCopies::Guarded() != nullptr)
+        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA() || (guarded && guarded != &mol))
         return false;
     std::vector<std::array<int, 4>> units;  // carbon, imino, group, amino
     for (int c = 0; c < mol.GetNA(); ++c)
@@ -1762,10 +1792,23 @@ bool NameTwoNPrimedAmidines(const vrMolecule& mol, std::string& name)
             units.push_back({c, x, y, AcyclicAmidineNitrogens(mol, c).second});
     if (units.size() != 2)
         return false;
-    // The amide copy has no C=N to carry a drawn configuration: stereo forms are left to the
-    // other roads.
-    if (SNNamedObject root(mol, &mol, nullptr); SNHasStereoDescriptors(root))
-        return false;
+    // The amide copy has no C=N to carry a drawn configuration: each unit cites its own C=N's
+    // letter, where the two alike units have the same one and the molecule no other stereo
+    // element ("bis((<i>E</i>)-<i>N</i>'-hydroxybenzene-1-carboximidamide)").
+    std::string marker;
+    if (SNNamedObject root(mol, &mol, nullptr); SNHasStereoDescriptors(root)) {
+        std::array<vrCIPBondType, 2> codes{vrCIPBondTypes::None, vrCIPBondTypes::None};
+        for (size_t i = 0; i < 2; ++i)
+            codes[i] = root.GetOrigCIP().GetBondStereo(SNFindBond(mol, units[i][0], units[i][1]), true);
+        if (codes[0] != codes[1] || (codes[0] != vrCIPBondTypes::E && codes[0] != vrCIPBondTypes::Z))
+            return false;
+        for (int b = 0; b < mol.GetNB(); ++b)
+            if (const vrCIPBondType code = root.GetOrigCIP().GetBondStereo(b, true);
+                b != SNFindBond(mol, units[0][0], units[0][1]) && b != SNFindBond(mol, units[1][0], units[1][1]) &&
+                code != vrCIPBondTypes::None && code != vrCIPBondTypes::SmallRingCis && SNBondTakesDescriptor(mol, b))
+                return false;
+        marker = std::string("(<i>") + (codes[0] == vrCIPBondTypes::E ? "E" : "Z") + "</i>)-";
+    }
     for (int a = 0; a < mol.GetNA(); ++a) {
         if (a != units[0][0] && a != units[1][0] && AcidFamilyRank(mol, a) <= Rank(Kind::Amide))
             return false;
@@ -1805,8 +1848,9 @@ bool NameTwoNPrimedAmidines(const vrMolecule& mol, std::string& name)
         unit = unit.substr(0, unit.size() - std::string("amide").size()) + "imidamide";
     else
         return false;
-    name = amide.substr(0, open + 1) + unit + ")";
-    return true;
+    name = amide.substr(0, open + 1) + marker + unit + ")";
+    // The copy keeps no stereo centre: with descriptors the name must cite them all.
+    return marker.empty() || SNNameCitesEveryDescriptor(mol, name);
 }
 
 // Two bare amidine groups, named from the diamide copy with the "imid" infix in each suffix
@@ -2938,19 +2982,34 @@ int DiacylPartnerNitrogen(const vrMolecule& mol, int n, int c)
 }
 
 // The two acyl carbons on the two nitrogens of one N-N bond, and those nitrogens; false where
-// the molecule has not exactly two such.
-bool DiacylHydrazineAtoms(const vrMolecule& mol, std::array<int, 2>& carbons, std::array<int, 2>& nitrogens)
+// the molecule has not exactly two such. With `others`, further acyl carbons on hydrazine
+// nitrogens may stand elsewhere (an acylhydrazinyl or acylhydrazone group), each there with its
+// nitrogen, where one pair alone shares an N-N bond.
+bool DiacylHydrazineAtoms(const vrMolecule& mol, std::array<int, 2>& carbons, std::array<int, 2>& nitrogens,
+                          std::vector<std::array<int, 2>>* others)
 {
+    std::vector<std::array<int, 2>> found;
     for (int c = 0; c < mol.GetNA(); ++c) {
         const int n = DiacylHydrazineNitrogen(mol, c);
         if (n < 0 || DiacylPartnerNitrogen(mol, n, c) < 0)
             continue;
-        const size_t slot = carbons[0] < 0 ? 0 : 1;
-        if (carbons[slot] >= 0)
+        if (!others && found.size() == 2)
             return false;
-        carbons[slot] = c;
-        nitrogens[slot] = n;
+        found.push_back({c, n});
     }
+    int pairs = 0;
+    for (size_t i = 0; i < found.size(); ++i)
+        for (size_t j = i + 1; j < found.size(); ++j)
+            if (SNFindBond(mol, found[i][1], found[j][1]) >= 0 && ++pairs == 1) {
+                carbons = {found[i][0], found[j][0]};
+                nitrogens = {found[i][1], found[j][1]};
+            }
+    if (pairs != 1)
+        return false;
+    if (others)
+        for (const auto& entry : found)
+            if (entry[0] != carbons[0] && entry[0] != carbons[1])
+                others->push_back(entry);
     // One carbon N-prefix at most: a group on each nitrogen is not weighed here.
     return carbons[1] >= 0 && SNFindBond(mol, nitrogens[0], nitrogens[1]) >= 0 &&
         vrNatch(mol, nitrogens[0]) + vrNatch(mol, nitrogens[1]) <= 5;
@@ -3334,8 +3393,24 @@ bool NameDiacylOnParent(const vrMolecule& mol, const std::array<int, 2>& carbons
                 return false;
         }
         const SNStereoCopies guard(SNStereoCopies::Guarded() ? copy.get() : nullptr);
-        if (!NameHydrazide(*copy, hydrazide, &cited))
-            return false;
+        // Beside other hydrazide units, which the caller has found junior, the copy names the
+        // pair's own as its hydrazide.
+        bool besideOthers = false;
+        for (int a = kept.NextMem(-1); a >= 0 && !besideOthers; a = kept.NextMem(a))
+            besideOthers = a != carbons[0] && a != carbons[1] && DiacylHydrazineNitrogen(mol, a) >= 0;
+        bool named = false;
+        try {
+            named = !besideOthers && NameHydrazide(*copy, hydrazide, &cited);
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
+        }
+        if (!named) {
+            hydrazide.clear();
+            cited = {};
+            if (!NameHydrazide(*copy, hydrazide, &cited, toCopy[carbons[own]]))
+                return false;
+        }
     } catch (const SNException& e) {
         // The hydrazide alone has no name here; the other roads refuse the molecule. A naming
         // out of time is no refusal of this road.
@@ -3378,8 +3453,9 @@ bool NameDiacylOnParent(const vrMolecule& mol, const std::array<int, 2>& carbons
     // ("4-chloro-N'-(furan-2-carbonyl)benzohydrazide").
     // Acids, esters, amides and sulfur or phosphorus oxo groups elsewhere outrank the hydrazide
     // or would need its rank against them: left to the roads that name them.
+    // Acyl groups of other hydrazine units are the caller's to weigh: they stand as prefixes.
     for (int a = 0; a < mol.GetNA(); ++a) {
-        if (a != carbons[0] && a != carbons[1] && AcidFamilyRank(mol, a) == 0)
+        if (a != carbons[0] && a != carbons[1] && AcidFamilyRank(mol, a) == 0 && DiacylHydrazineNitrogen(mol, a) < 0)
             return false;
         if (ElementOf(mol, a) == 16 || ElementOf(mol, a) == 15)
             for (int k = 0; k < vrNatch(mol, a); ++k)
@@ -3465,8 +3541,12 @@ bool NameRingCarbamoylHydrazide(const vrMolecule& mol, std::string& name)
     // ("N'-phenyl-N'-(piperidine-1-carbonyl)acetohydrazide"); one on each is not weighed here.
     if (acyl < 0 || vrNatch(mol, inner) + vrNatch(mol, outer) > 5)
         return false;
-    const std::string word = SNRingNitrogenAcylWord(mol, ringN, centre, chalcogen,
-                                                    ElementOf(mol, chalcogen) == 16 ? "-carbothioyl" : "-carbonyl");
+    const char* suffix = ElementOf(mol, chalcogen) == 16 ? "-carbothioyl" : "-carbonyl";
+    std::string word = SNRingNitrogenAcylWord(mol, ringN, centre, chalcogen, suffix);
+    // A ring whose groups outrank its amine copy's amino group (a hydroxy, an oxo group) is named
+    // as the substituent on that nitrogen ("N'-(4-hydroxypiperidine-1-carbonyl)").
+    if (word.empty())
+        word = SNRingNitrogenSubstituentWord(mol, ringN, centre, suffix);
     if (word.empty() || word[0] == '%')
         return false;
     vrSet stop;
@@ -3607,12 +3687,41 @@ bool SNNameDiacylHydrazine(const vrMolecule& prepared, std::string& name)
         vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
         return false;
     std::array<int, 2> carbons{-1, -1}, nitrogens{-1, -1};
-    if (!DiacylHydrazineAtoms(mol, carbons, nitrogens))
+    std::vector<std::array<int, 2>> others;
+    if (!DiacylHydrazineAtoms(mol, carbons, nitrogens, &others))
         return NameRingCarbamoylHydrazide(mol, name) || NameDiacylHydrazinesOnDiacid(mol, name);
     // A cation outranks the hydrazide, which is then its prefix.
     for (int a = 0; a < mol.GetNA(); ++a)
         if (mol.GetAtom(a)->GetCharge() > 0 && !SNInChargeSeparatedGroup(mol, a))
             return false;
+    // Other acyl hydrazine units: the pair's half chosen below must be the senior parent of them
+    // all, a ring beside their chains or the longest chain. Their units are its prefixes.
+    auto outranksOthers = [&](size_t own) {
+        std::vector<int> heteroatoms;
+        const std::vector<int> key = DiacylHalfKey(mol, carbons[own], nitrogens[own], &heteroatoms);
+        if (key.empty())
+            return false;
+        // None on the parent itself, which would then hold several hydrazide groups.
+        vrSet parentAtoms;
+        if (key[0] == 1)
+            AcylCarbonRingSystem(mol, carbons[own], nitrogens[own], parentAtoms);
+        else
+            for (const int a : DiacylChainAtoms(mol, carbons[own], nitrogens[own]))
+                parentAtoms.SetMem(a);
+        for (const auto& [c, n] : others) {
+            // An acyl group on a ring's N-amino nitrogen is an amide's, N-(ring-yl), which
+            // outranks the hydrazide.
+            const int partner = DiacylPartnerNitrogen(mol, n, c);
+            if (partner < 0 || vrIsAtomInRing(mol, partner) || parentAtoms.IsMem(c) ||
+                parentAtoms.Intersects(vrAlpha_AA(mol, c)))
+                return false;
+            std::vector<int> otherHeteroatoms;
+            const std::vector<int> other = DiacylHalfKey(mol, c, n, &otherHeteroatoms);
+            if (other.empty() || other[0] != 0 || (key[0] == 0 && key[1] <= other[1]))
+                return false;
+        }
+        return true;
+    };
     // Alike acids: each half, its own nitrogen standing for the other, reads the same.
     // With the carbon N-prefix on its nitrogen.
     auto half = [&](size_t i) {
@@ -3631,6 +3740,8 @@ bool SNNameDiacylHydrazine(const vrMolecule& prepared, std::string& name)
     // Unlike acids: the one on the senior parent is the hydrazide, and the other acid's group its
     // N'-acyl prefix ("N'-acetylbenzohydrazide").
     const bool alike = code(0) == code(1);
+    if (alike && !others.empty())
+        return false;
     int parent = alike ? 0 : DiacylHydrazineRingHalf(mol, carbons, nitrogens);
     // Alike acyl groups holding an acid are the acids' units on the hydrazine-1,2-diyl link
     // ("4,4'-(hydrazine-1,2-diyl)bis(4-oxobutanoic acid)").
@@ -3675,16 +3786,23 @@ bool SNNameDiacylHydrazine(const vrMolecule& prepared, std::string& name)
                     throw;
                 return false;
             }
-            if (candidates[0].parentWord != candidates[1].parentWord)
+            // Acetic acid's hydrazide is "acetohydrazide" bare and "ethanohydrazide" with prefixes
+            // of its own: one parent.
+            auto parentOf = [](const std::string& word) {
+                return word == "acetohydrazide" ? std::string("ethanohydrazide") : word;
+            };
+            if (parentOf(candidates[0].parentWord) != parentOf(candidates[1].parentWord))
                 return false;
             const int chosen = DiacylPreferredByPrefixes(candidates);
-            if (chosen < 0)
+            if (chosen < 0 || (!others.empty() && !outranksOthers(static_cast<size_t>(chosen))))
                 return false;
             name = candidates[static_cast<size_t>(chosen)].name;
             return true;
         }
     }
     const size_t own = static_cast<size_t>(parent);
+    if (!others.empty() && !outranksOthers(own))
+        return false;
     DiacylHydrazideCandidate candidate;
     if (!NameDiacylOnParent(mol, carbons, nitrogens, own, half(own), candidate))
         return false;

@@ -218,6 +218,17 @@ TEST_F(SNDrugEstersAmidesTest, ACarbamateOfAnAmidoximeNamesItsYlideneaminoGroup)
     ExpectNamesReadBack(cases);
 }
 
+TEST_F(SNDrugEstersAmidesTest, AnAmidoximeEtherBesideASeniorAcidOrEsterIsItsYlideneaminooxyPrefix)
+{
+    const snkit::NameCase cases[] = {
+        {"NC(=NOCC(=O)O)c1ccncc1", "2-(((amino(pyridin-4-yl)methylene)amino)oxy)ethanoic acid"},
+        {"NC(=NOCC(=O)OC)c1ccncc1", "methyl 2-(((amino(pyridin-4-yl)methylene)amino)oxy)ethanoate"},
+        {"NC(=NOc1ccc(C(=O)O)cc1)c1ccccc1", "4-(((amino(phenyl)methylene)amino)oxy)benzoic acid"},
+        {"CC(ON=C(N)C)C(=O)O", "2-(((1-aminoethylidene)amino)oxy)propanoic acid"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 TEST_F(SNDrugEstersAmidesTest, ARingNitrogensCarbonylOnACarbamatesNitrogenIsItsAcylPrefix)
 {
     // The ester outranks the urea the carbonyl makes: the ring's acid names the acyl prefix.

@@ -32,6 +32,9 @@ TEST_F(SNDrugHeteroCarbonsTest, DiacylHydrazinesOfTiedParentsAreChosenByTheirPre
         {"Brc1cc(c(cc1)OCC(=O)NNC(=O)COc2ccccc2)C",
          "2-(4-bromo-2-methylphenoxy)-<i>N</i>'-(2-phenoxyethanoyl)ethanohydrazide"},
         {"N(NC(=O)Cc1ccccc1)C(=O)Cc2ccccc2", "2-phenyl-<i>N</i>'-(2-phenylethanoyl)ethanohydrazide"},
+        // The bare acetohydrazide is the same parent as a substituted ethanohydrazide.
+        {"OCC(=O)NNC(=O)C", "<i>N</i>'-acetyl-2-hydroxyethanohydrazide"},
+        {"ClCC(=O)NNC(=O)C", "<i>N</i>'-acetyl-2-chloroethanohydrazide"},
         {"Cc1ccc(cc1)C(=O)NNC(=O)c1ccccc1", "<i>N</i>'-benzoyl-4-methylbenzohydrazide"},
         {"N(NC(=O)c1ccc(cc1)C(C)(C)C)C(=O)c2c(cccc2)C",
          "<i>N</i>'-(4-<i>tert</i>-butylbenzoyl)-2-methylbenzohydrazide"},
@@ -42,6 +45,25 @@ TEST_F(SNDrugHeteroCarbonsTest, DiacylHydrazinesOfTiedParentsAreChosenByTheirPre
          "4-methyl-<i>N</i>'-(4-methyl-2-phenylthiazole-5-carbonyl)-1,2,3-thiadiazole-5-carbohydrazide"},
     };
     ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNDrugHeteroCarbonsTest, DiacylHydrazineOnTheSeniorParentCitesOtherHydrazideUnitsAsPrefixes)
+{
+    // A ring over the others' chains, or the longest chain; their units are prefixes.
+    const Case cases[] = {
+        {"CC(=O)NNc1ccc(C(=O)NNC(=O)C)cc1", "<i>N</i>'-acetyl-4-(2-acetylhydrazinyl)benzohydrazide"},
+        {"O=C(CNCC(=O)NNC(=O)CCc1ccccc1)NN=Cc1ccccc1O",
+         "<i>N</i>'-(2-((2-(2-(2-hydroxybenzylidene)hydrazinyl)-2-oxoethyl)amino)ethanoyl)-3-"
+         "phenylpropanohydrazide"},
+        // An acyl group on a ring's N-amino nitrogen is an amide, which outranks the hydrazide.
+        {"CC(=O)NNC(=O)c1ccc(CC(=O)NN2CCCCC2)cc1",
+         "2-(4-(2-acetylhydrazine-1-carbonyl)phenyl)-<i>N</i>-(piperidin-1-yl)ethanamide"},
+    };
+    ExpectNamesReadBack(cases);
+    // Another unit on the parent itself makes it a dihydrazide, not written here; nor is a ring
+    // beside another ring's unit weighed.
+    for (const char* smiles : {"CC=NNC(=O)C(CC)CC(=O)NNC(C)=O", "CC(=O)NNC(=O)c1ccc(NNC(=O)c2ccccc2)cc1"})
+        EXPECT_EQ(Name(smiles).find("<i>N</i>'-acetyl"), std::string::npos) << smiles;
 }
 
 TEST_F(SNDrugHeteroCarbonsTest, DiacylHydrazinesWhoseHydrazideHasNoPrefixesTakeTheNPrimeAcylInFront)
@@ -95,13 +117,18 @@ TEST_F(SNDrugHeteroCarbonsTest, AmidinesOnRingNitrogensAreTheRingsCarboximidamid
 
 TEST_F(SNDrugHeteroCarbonsTest, TwoAlikeAmidoximesAreMultipliedUnits)
 {
-    // Each unit's N'-group is cited inside it; drawn stereo is left to the other roads.
+    // Each unit's N'-group is cited inside it, and each unit's C=N letter where both are alike.
     const Case cases[] = {
         {"NC(=NO)c1ccc(Cc2ccc(C(N)=NO)cc2)cc1", "4,4'-methylenebis(<i>N</i>'-hydroxybenzene-1-carboximidamide)"},
         {"NC(=NO)c1ccc(OCCOc2ccc(C(N)=NO)cc2)cc1",
          "4,4'-(ethane-1,2-diylbis(oxy))bis(<i>N</i>'-hydroxybenzene-1-carboximidamide)"},
+        {"N/C(=N/O)c1ccc(Cc2ccc(/C(N)=N\\O)cc2)cc1",
+         "4,4'-methylenebis((<i>E</i>)-<i>N</i>'-hydroxybenzene-1-carboximidamide)"},
+        {"N/C(=N\\O)c1ccc(Nc2ccc(/C(N)=N/O)cc2)cc1",
+         "4,4'-azanediylbis((<i>Z</i>)-<i>N</i>'-hydroxybenzene-1-carboximidamide)"},
     };
     ExpectNamesReadBack(cases);
+    // An E unit beside a Z one is left to the other roads.
     EXPECT_EQ(Name("N/C(=N/O)c1ccc(Cc2ccc(/C(N)=N/O)cc2)cc1").rfind("%Failure%", 0), 0U);
 }
 
@@ -380,11 +407,19 @@ TEST_F(SNDrugHeteroCarbonsTest, HydrazonothioateEstersCiteTheHydrazonesGroupsAsT
         {"Clc1c(ccc(c1)C(=O)NN=C(SC)SC)Cl", "dimethyl <i>N</i>'-(3,4-dichlorobenzoyl)carbonohydrazonodithioate"},
         {"CSC(SCC)=NNc1ccccc1", "ethyl methyl <i>N</i>'-phenylcarbonohydrazonodithioate"},
         {"CSC(SC)=NN(C)C(=O)C", "dimethyl <i>N</i>'-acetyl-<i>N</i>'-methylcarbonohydrazonodithioate"},
+        // The acyl group's own prefixes and a ring's N-N bond (a pyrazole's).
+        {"CSC(=NNC(=O)c1ccc(O)cc1)SC", "dimethyl <i>N</i>'-(4-hydroxybenzoyl)carbonohydrazonodithioate"},
+        {"CSC(=NNC(=O)c1ccc(N)cc1)SC", "dimethyl <i>N</i>'-(4-aminobenzoyl)carbonohydrazonodithioate"},
+        {"CSC(=NNC(=O)c1ccc(C(C)=O)cc1)SC", "dimethyl <i>N</i>'-(4-acetylbenzoyl)carbonohydrazonodithioate"},
+        {"CSC(=NNC(=O)c1ccc(C#N)cc1)SC", "dimethyl <i>N</i>'-(4-cyanobenzoyl)carbonohydrazonodithioate"},
+        {"CSC(=NNC(=O)c1ccc([N+](=O)[O-])cc1)SC", "dimethyl <i>N</i>'-(4-nitrobenzoyl)carbonohydrazonodithioate"},
+        {"CSC(=NNC(=O)c1cnn(C)c1)SC",
+         "dimethyl <i>N</i>'-(1-methyl-1<i>H</i>-pyrazole-4-carbonyl)carbonohydrazonodithioate"},
     };
     ExpectNamesReadBack(cases);
-    // A senior ester, an acyl group on N' and a second hydrazine unit are other roads'.
+    // A senior ester or acid, an acyl group on N' and a second hydrazine unit are other roads'.
     for (const char* smiles : {"CSC(=NNc1ccccc1)C(=O)OC", "CCSC(=NNC(=O)C)C", "CCSC(=NNc1ccccc1)CC(=O)NN",
-                               "CSC(SC)=NNC(=O)c1ccc(C(=O)OC)cc1"})
+                               "CSC(SC)=NNC(=O)c1ccc(C(=O)OC)cc1", "CSC(SC)=NNC(=O)c1ccc(C(=O)O)cc1"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0U) << smiles;
 }
 

@@ -102,6 +102,12 @@ TEST_F(SNHydrazideNitrogenGroupsTest, RingNitrogensCarbamoylGroupOnTheOuterNitro
         {"CC(=O)NN(C(=O)N1CCCCC1)c1ccccc1", "<i>N</i>'-phenyl-<i>N</i>'-(piperidine-1-carbonyl)acetohydrazide"},
         {"CC(C)(C)N(NC(=O)N1CCN=C1c1ccccc1)C(=O)C",
          "<i>N</i>-<i>tert</i>-butyl-<i>N</i>'-(2-phenyl-4,5-dihydro-1<i>H</i>-imidazole-1-carbonyl)acetohydrazide"},
+        // A ring whose groups outrank its amine copy's amino group: named as the substituent on
+        // that nitrogen.
+        {"CC(=O)NN(C(=O)N1CCC(O)CC1)c1ccccc1",
+         "<i>N</i>'-(4-hydroxypiperidine-1-carbonyl)-<i>N</i>'-phenylacetohydrazide"},
+        {"CC(=O)NNC(=O)N1CCC(=O)CC1", "<i>N</i>'-(4-oxopiperidine-1-carbonyl)acetohydrazide"},
+        {"CC(=O)NNC(=S)N1CCC(O)CC1", "<i>N</i>'-(4-hydroxypiperidine-1-carbothioyl)acetohydrazide"},
         // Without the acyl group it is the hydrazide of the ring's carbamic acid, the outer
         // nitrogen's groups its N'-prefixes, a hydrazone's C=N descriptor in front.
         {"S=C(N1CCOCC1)NN", "morpholine-4-carbothiohydrazide"},

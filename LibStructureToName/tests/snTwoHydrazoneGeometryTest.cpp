@@ -1,6 +1,6 @@
 // Two acyl hydrazones in one molecule drawn with their C=N geometry, as every structure drawn in
 // the program is: one hydrazide is the parent, the other its acylhydrazinyl prefix, and each C=N
-// is cited at its own ylidene word.
+// is cited at its own ylidene word; so is an amidoxime ether prefix beside one.
 
 #include "snTestKit.h"
 
@@ -30,6 +30,18 @@ TEST_F(SNTwoHydrazoneGeometryTest, EachCNIsCitedAtItsYlideneWord)
         {"CC(OCCC(=O)N/N=C/c1ccncc1)C(=O)N/N=C/c1ccncc1",
          "2-(3-oxo-3-(2-((<i>E</i>)-(pyridin-4-yl)methylene)hydrazinyl)propoxy)-<i>N</i>'-((<i>E</i>)-(pyridin-4-yl)"
          "methylene)propanohydrazide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNTwoHydrazoneGeometryTest, AnAmidoximeEtherPrefixCitesItsCNAtItsYlideneWordBesideAHydrazone)
+{
+    // The (ylideneamino)oxy word leaves its C=N to the ylidene group, which cites it once.
+    const snkit::NameCase cases[] = {
+        {"CC(O/N=C(N)/C)C(=O)N/N=C/c1ccccc1",
+         "2-((((<i>Z</i>)-1-aminoethylidene)amino)oxy)-<i>N</i>'-((<i>E</i>)-benzylidene)propanohydrazide"},
+        {"CC(O/N=C(N)\\C)C(=O)N/N=C\\c1ccccc1",
+         "2-((((<i>E</i>)-1-aminoethylidene)amino)oxy)-<i>N</i>'-((<i>Z</i>)-benzylidene)propanohydrazide"},
     };
     ExpectNamesReadBack(cases);
 }
