@@ -4086,7 +4086,33 @@ bool DescriptorOutside(const SNNamedObject& root, const vrSet& region)
 // polyol's esters, an ester cited as a prefix of another), which the parent never carries all.
 vrSet EsterAlcoholParts(const vrMolecule& mol, bool& nested)
 {
-    const vrSet oxygens = SNCarboxylicEsterOxygens(mol);
+    vrSet oxygens = SNCarboxylicEsterOxygens(mol);
+    // An oxime's ester ("(E)-benzylideneamino glycinate"): its alcohol part is the imino group's,
+    // which cites its C=N in front of the words.
+    for (int o = 0; o < mol.GetNA(); ++o) {
+        if (ElementOf(mol, o) != 8 || ChargeOf(mol, o) != 0 || vrNatch(mol, o) != 2 || oxygens.IsMem(o))
+            continue;
+        int acyl = -1, oxo = -1, imino = -1;
+        for (int k = 0; k < 2; ++k) {
+            const int x = vrAatch(mol, o, k);
+            if (SNBondOrder(mol, vrBatch(mol, o, k)) != 1)
+                continue;
+            for (int j = 0; j < vrNatch(mol, x); ++j) {
+                const int y = vrAatch(mol, x, j);
+                const int order = SNBondOrder(mol, vrBatch(mol, x, j));
+                if (ElementOf(mol, x) == 6 && !vrIsAtomInRing(mol, x) && ElementOf(mol, y) == 8 && order == 2) {
+                    acyl = x;
+                    oxo = y;
+                }
+                if (ElementOf(mol, x) == 7 && ChargeOf(mol, x) == 0 && ElementOf(mol, y) == 6 && order == 2)
+                    imino = x;
+            }
+        }
+        if (acyl >= 0 && imino >= 0) {
+            oxygens.SetMem(o);
+            oxygens.SetMem(oxo);
+        }
+    }
     vrSet alcohol;
     nested = false;
     for (int o = oxygens.NextMem(-1); o >= 0; o = oxygens.NextMem(o)) {
