@@ -4084,12 +4084,13 @@ bool DescriptorOutside(const SNNamedObject& root, const vrSet& region)
 // The ester groups' ether oxygens with the parts their alcohol carbons reach without them: all
 // but the acid side. `nested` is set where an alcohol part holds another group's oxygens (a
 // polyol's esters, an ester cited as a prefix of another), which the parent never carries all.
-vrSet EsterAlcoholParts(const vrMolecule& mol, bool& nested)
+vrSet EsterAlcoholParts(const vrMolecule& mol, bool& nested, bool oximeEsters = false)
 {
     vrSet oxygens = SNCarboxylicEsterOxygens(mol);
     // An oxime's ester ("(E)-benzylideneamino glycinate"): its alcohol part is the imino group's,
-    // which cites its C=N in front of the words.
-    for (int o = 0; o < mol.GetNA(); ++o) {
+    // which cites its C=N in front of the words. Asked for where descriptors are placed only: as
+    // an ester nested in another's alcohol part it would turn away names the assembly gives.
+    for (int o = 0; oximeEsters && o < mol.GetNA(); ++o) {
         if (ElementOf(mol, o) != 8 || ChargeOf(mol, o) != 0 || vrNatch(mol, o) != 2 || oxygens.IsMem(o))
             continue;
         int acyl = -1, oxo = -1, imino = -1;
@@ -4805,9 +4806,10 @@ bool SNNameEsterByAssembly(const vrMolecule& prepared, std::string& name, int* e
     SNNamedObject root(prepared, &prepared, nullptr);
     // Before naming: an ester the assembly would name only to hand back.
     if (allOnParent || stereoInWordsOnly) {
-        bool nested = false;
-        const vrSet alcohol = EsterAlcoholParts(root.GetMolecule(), nested);
-        if ((allOnParent && nested) || (stereoInWordsOnly && DescriptorOutside(root, alcohol)))
+        bool nested = false, unused = false;
+        EsterAlcoholParts(root.GetMolecule(), nested);
+        if ((allOnParent && nested) ||
+            (stereoInWordsOnly && DescriptorOutside(root, EsterAlcoholParts(root.GetMolecule(), unused, true))))
             return false;
     }
     int groups = 0;
@@ -5547,7 +5549,7 @@ bool SNNameOneEsterByAssembly(const vrMolecule& prepared, std::string& name, boo
         if (hasStereo) {
             SNNamedObject root(prepared, &prepared, nullptr);
             bool nested = false;
-            const vrSet alcohol = EsterAlcoholParts(root.GetMolecule(), nested);
+            const vrSet alcohol = EsterAlcoholParts(root.GetMolecule(), nested, true);
             acidStereo = DescriptorOutside(root, alcohol);
             vrSet acid;
             for (int a = 0; a < prepared.GetNA(); ++a)

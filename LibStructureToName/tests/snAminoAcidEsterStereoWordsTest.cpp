@@ -20,6 +20,8 @@ TEST_F(SNAminoAcidEsterStereoWordsTest, AnOximesDoubleBondStandsInFrontOfItsImin
         {"CC(N)C(=O)O/N=C(/C)c1ccccc1", "(<i>Z</i>)-(1-phenylethylidene)amino <i>DL</i>-alaninate"},
         // A plain acid's word was right already.
         {"CC(=O)O/N=C/c1ccccc1", "(<i>E</i>)-benzylideneamino acetate"},
+        // Without stereo an oxime ester in another's alcohol part keeps its name.
+        {"CC(=NOC(=O)C(C)OC(=O)CC#N)c1cccs1", "(1-(thiophen-2-yl)ethylidene)amino 2-((2-cyanoethanoyl)oxy)propanoate"},
     };
     ExpectNamesReadBack(cases);
 }

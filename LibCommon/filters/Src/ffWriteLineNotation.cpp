@@ -937,8 +937,8 @@ bool Linearizer::IsBondAdjacentToStereoSpecifiedDB(int bond, int atom) const
 
 // How well a neighbour bond of a stereo double bond carries its mark: 2 where the bond is shared
 // with another stereo double bond (one mark serves both), 0 where it leads to a double bond of
-// open configuration whose far end can be marked too (two marks around that bond would state a
-// configuration the molecule leaves open), 1 otherwise.
+// open configuration whose far end is marked for a stereo double bond beyond (two marks around
+// that bond would state a configuration the molecule leaves open), 1 otherwise.
 int Linearizer::MarkRank(int bond, int atom) const
 {
     if (IsBondAdjacentToStereoSpecifiedDB(bond, atom))
@@ -952,12 +952,11 @@ int Linearizer::MarkRank(int bond, int atom) const
         const LineNotationBond& candidate = m_mol->bonds[static_cast<std::size_t>(b)];
         if (candidate.type != 2 || IsStereoDB(b) || IsRingBond(b) < 8)
             continue;
+        // Its far end's arm takes a mark where it leads to another stereo double bond.
         const int far = OtherAtom(b, other);
-        int arms = 0;
         for (int f : m_mol->atoms[static_cast<std::size_t>(far)].bonds)
-            arms += f != b && ValidBond(f) && IsPlainSingle(BondType(f)) ? 1 : 0;
-        if (arms > 0)
-            return 0;
+            if (f != b && ValidBond(f) && IsPlainSingle(BondType(f)) && IsBondAdjacentToStereoSpecifiedDB(f, far))
+                return 0;
     }
     return 1;
 }

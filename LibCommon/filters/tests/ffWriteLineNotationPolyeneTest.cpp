@@ -74,6 +74,7 @@ TEST_F(PolyeneMarks, BranchedPolyenesKeepEveryDoubleBondsConfiguration)
         // branches' bonds, else the two around it would set it.
         "C=C/C(C=C/C=C(C)\\C=C/C=O)=C\\C=C\\C=C(/C)C=O",
         "C/C=C/C=C\\C(C=O)=C/C=C/C=C(\\C)C=C/C=C(C)/C=C/C=O",
+        "CC=C/C(C=C/C=C(C)/C=C\\C1=C(C)CCCC1(C)C)=C/COC",
     };
     std::mt19937 random(53);
     for (const std::string& text : cases) {
