@@ -4083,9 +4083,36 @@ bool DescriptorOutside(const SNNamedObject& root, const vrSet& region)
 // The ester groups' ether oxygens with the parts their alcohol carbons reach without them: all
 // but the acid side. `nested` is set where an alcohol part holds another group's oxygens (a
 // polyol's esters, an ester cited as a prefix of another), which the parent never carries all.
-vrSet EsterAlcoholParts(const vrMolecule& mol, bool& nested)
+vrSet EsterAlcoholParts(const vrMolecule& mol, bool& nested, bool oximeEsters = false)
 {
-    const vrSet oxygens = SNCarboxylicEsterOxygens(mol);
+    vrSet oxygens = SNCarboxylicEsterOxygens(mol);
+    // An oxime's ester ("(E)-benzylideneamino glycinate"): its alcohol part is the imino group's,
+    // which cites its C=N in front of the words. Asked for where descriptors are placed only: as
+    // an ester nested in another's alcohol part it would turn away names the assembly gives.
+    for (int o = 0; oximeEsters && o < mol.GetNA(); ++o) {
+        if (ElementOf(mol, o) != 8 || ChargeOf(mol, o) != 0 || vrNatch(mol, o) != 2 || oxygens.IsMem(o))
+            continue;
+        int acyl = -1, oxo = -1, imino = -1;
+        for (int k = 0; k < 2; ++k) {
+            const int x = vrAatch(mol, o, k);
+            if (SNBondOrder(mol, vrBatch(mol, o, k)) != 1)
+                continue;
+            for (int j = 0; j < vrNatch(mol, x); ++j) {
+                const int y = vrAatch(mol, x, j);
+                const int order = SNBondOrder(mol, vrBatch(mol, x, j));
+                if (ElementOf(mol, x) == 6 && !vrIsAtomInRing(mol, x) && ElementOf(mol, y) == 8 && order == 2) {
+                    acyl = x;
+                    oxo = y;
+                }
+                if (ElementOf(mol, x) == 7 && ChargeOf(mol, x) == 0 && ElementOf(mol, y) == 6 && order == 2)
+                    imino = x;
+            }
+        }
+        if (acyl >= 0 && imino >= 0) {
+            oxygens.SetMem(o);
+            oxygens.SetMem(oxo);
+        }
+    }
     vrSet alcohol;
     nested = false;
     for (int o = oxygens.NextMem(-1); o >= 0; o = oxygens.NextMem(o)) {
@@ -4778,9 +4805,10 @@ bool SNNameEsterByAssembly(const vrMolecule& prepared, std::string& name, int* e
     SNNamedObject root(prepared, &prepared, nullptr);
     // Before naming: an ester the assembly would name only to hand back.
     if (allOnParent || stereoInWordsOnly) {
-        bool nested = false;
-        const vrSet alcohol = EsterAlcoholParts(root.GetMolecule(), nested);
-        if ((allOnParent && nested) || (stereoInWordsOnly && DescriptorOutside(root, alcohol)))
+        bool nested = false, unused = false;
+        EsterAlcoholParts(root.GetMolecule(), nested);
+        if ((allOnParent && nested) ||
+            (stereoInWordsOnly && DescriptorOutside(root, EsterAlcoholParts(root.GetMolecule(), unused, true))))
             return false;
     }
     int groups = 0;
@@ -5520,7 +5548,7 @@ bool SNNameOneEsterByAssembly(const vrMolecule& prepared, std::string& name, boo
         if (hasStereo) {
             SNNamedObject root(prepared, &prepared, nullptr);
             bool nested = false;
-            const vrSet alcohol = EsterAlcoholParts(root.GetMolecule(), nested);
+            const vrSet alcohol = EsterAlcoholParts(root.GetMolecule(), nested, true);
             acidStereo = DescriptorOutside(root, alcohol);
             vrSet acid;
             for (int a = 0; a < prepared.GetNA(); ++a)

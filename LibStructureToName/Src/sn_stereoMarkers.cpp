@@ -982,7 +982,9 @@ std::string SNNamedObject::GetAminoAcidConfiguration(const std::map<int, vrCIPAt
     if (atoms.empty() && bonds.empty()) {
         // The bare name is read as the L acid: an alpha centre drawn without its configuration
         // is the DL name. (Threonine and isoleucine with an unset centre are not named so.)
-        const int orig = alpha < 0 ? -1 : SNOutermostNumber(*this, alpha, false);
+        // An alpha centre set aside (the acid's, while an ester's words cite their own centres)
+        // is stated by the acid's word, not here ("sec-butyl DL-alaninate").
+        const int orig = alpha < 0 || m_ignoredStereoAtoms.IsMem(alpha) ? -1 : SNOutermostNumber(*this, alpha, false);
         if (orig < 0 || !IsPotential(Outermost(*this).GetOrigCIP().GetAtomStereo(orig, true)))
             return {};
         if (threonine || isoleucine)

@@ -244,6 +244,10 @@ private:
     void MarkAtomsWithClosures();
     void SetDBStereo(const std::vector<LinearFrag*>& list);
     void SetStereoOfBond(LinearFragBond& piece);
+    bool IsStereoDB(int bond) const;
+    int MarkRank(int bond, int atom) const;
+    bool MarkPointsBack(int bond, int atom) const;
+    int RequiredMark(int bond) const;
 
     bool ValidAtom(int atom) const;
     bool ValidBond(int bond) const;

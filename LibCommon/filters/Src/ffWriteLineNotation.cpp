@@ -935,6 +935,73 @@ bool Linearizer::IsBondAdjacentToStereoSpecifiedDB(int bond, int atom) const
     return false;
 }
 
+// How well a neighbour bond of a stereo double bond carries its mark: 2 where the bond is shared
+// with another stereo double bond (one mark serves both), 0 where it leads to a double bond of
+// open configuration whose far end is marked for a stereo double bond beyond (two marks around
+// that bond would state a configuration the molecule leaves open), 1 otherwise.
+int Linearizer::MarkRank(int bond, int atom) const
+{
+    if (IsBondAdjacentToStereoSpecifiedDB(bond, atom))
+        return 2;
+    const int other = OtherAtom(bond, atom);
+    if (other < 0)
+        return 1;
+    for (int b : m_mol->atoms[static_cast<std::size_t>(other)].bonds) {
+        if (b == bond || !ValidBond(b))
+            continue;
+        const LineNotationBond& candidate = m_mol->bonds[static_cast<std::size_t>(b)];
+        if (candidate.type != 2 || IsStereoDB(b) || IsRingBond(b) < 8)
+            continue;
+        // Its far end's arm takes a mark where it leads to another stereo double bond.
+        const int far = OtherAtom(b, other);
+        for (int f : m_mol->atoms[static_cast<std::size_t>(far)].bonds)
+            if (f != b && ValidBond(f) && IsPlainSingle(BondType(f)) && IsBondAdjacentToStereoSpecifiedDB(f, far))
+                return 0;
+    }
+    return 1;
+}
+
+bool Linearizer::IsStereoDB(int bond) const
+{
+    if (!ValidBond(bond))
+        return false;
+    const LineNotationBond& b = m_mol->bonds[static_cast<std::size_t>(bond)];
+    return b.type == 2 && !b.neighbours.empty() && IsRingBond(bond) >= 8;
+}
+
+// Whether the bond's mark, read from the atom's side, states the other atom's place reversed
+// (the mark stands before the atom in the text).
+bool Linearizer::MarkPointsBack(int bond, int atom) const
+{
+    const int pa = AtomPosition(atom), pn = AtomPosition(OtherAtom(bond, atom)), pb = BondPosition(bond);
+    return (pn > pa && pb >= pn) || (pn < pa && pn <= pb && pb <= pa);
+}
+
+// The mark (4 or 5) that a bond still unmarked must take so that, at an end of a stereo double
+// bond on either of its atoms, it stands opposite the end's other marked bond; 0 when nothing
+// binds it. Without this a branched polyene got two marks on one side of a double bond, which
+// readers drop or read as the other isomer.
+int Linearizer::RequiredMark(int bond) const
+{
+    const LineNotationBond& target = m_mol->bonds[static_cast<std::size_t>(bond)];
+    for (int a : {target.atom1, target.atom2}) {
+        const auto& bonds = m_mol->atoms[static_cast<std::size_t>(a)].bonds;
+        if (std::none_of(bonds.begin(), bonds.end(), [&](int b) { return IsStereoDB(b); }))
+            continue;
+        for (int q : bonds) {
+            if (q == bond || !ValidBond(q))
+                continue;
+            const int type = BondType(q);
+            if (type != LineNotationBond::kUp && type != LineNotationBond::kDown)
+                continue;
+            const bool otherDown = (type == LineNotationBond::kDown) != MarkPointsBack(q, a);
+            const bool down = !otherDown != MarkPointsBack(bond, a);
+            return down ? LineNotationBond::kDown : LineNotationBond::kUp;
+        }
+    }
+    return 0;
+}
+
 void Linearizer::SetDBStereo(const std::vector<LinearFrag*>& list)
 {
     ForEachPiece(list, [&](LinearFrag* piece) {
@@ -968,20 +1035,18 @@ void Linearizer::SetStereoOfBond(LinearFragBond& piece)
     int u = around[0], v = around[1], w = around[2], x = around[3];
 
     if (v >= 0) {
-        const bool adjU = IsBondAdjacentToStereoSpecifiedDB(u, h);
-        const bool adjV = IsBondAdjacentToStereoSpecifiedDB(v, h);
-        if (adjU != adjV) {
-            if (adjV)
+        const int rankU = MarkRank(u, h), rankV = MarkRank(v, h);
+        if (rankU != rankV) {
+            if (rankV > rankU)
                 std::swap(u, v);
         } else if (BondPosition(v) < BondPosition(u)) {
             std::swap(u, v);
         }
     }
     if (x >= 0) {
-        const bool adjW = IsBondAdjacentToStereoSpecifiedDB(w, t);
-        const bool adjX = IsBondAdjacentToStereoSpecifiedDB(x, t);
-        if (adjW != adjX) {
-            if (adjX)
+        const int rankW = MarkRank(w, t), rankX = MarkRank(x, t);
+        if (rankW != rankX) {
+            if (rankX > rankW)
                 std::swap(w, x);
         } else if (BondPosition(x) > BondPosition(w)) {
             std::swap(w, x);
@@ -1003,6 +1068,15 @@ void Linearizer::SetStereoOfBond(LinearFragBond& piece)
     if (v != -1 && !plain(u) && plain(v))
         std::swap(u, v);
     if (x != -1 && !plain(w) && plain(x))
+        std::swap(w, x);
+    // A bond that another double bond has marked already states this end too: marking the
+    // other one as well could contradict it.
+    auto marked = [&](int b) {
+        return ValidBond(b) && (typeOf(b) == LineNotationBond::kUp || typeOf(b) == LineNotationBond::kDown);
+    };
+    if (v != -1 && plain(u) && !marked(u) && marked(v))
+        std::swap(u, v);
+    if (x != -1 && plain(w) && !marked(w) && marked(x))
         std::swap(w, x);
     const int e = u;
     const int g = w;
@@ -1043,8 +1117,15 @@ void Linearizer::SetStereoOfBond(LinearFragBond& piece)
         else if (G == 1 && E == 4)
             G = trans ? 4 : 5;
         else if (E == 1 && G == 1) {
-            E = 4;
-            G = trans ? 4 : 5;
+            const int onE = RequiredMark(e);
+            const int onG = onE ? 0 : RequiredMark(g);
+            if (onG) {
+                G = onG;
+                E = trans ? G : (G == 4 ? 5 : 4);
+            } else {
+                E = onE ? onE : 4;
+                G = trans ? E : (E == 4 ? 5 : 4);
+            }
         }
     }
 

@@ -1997,9 +1997,31 @@ void LigandNode::PurgeHeldStereo()
     // the highest-ranked open centre. (A pseudo-asymmetric r or s fits none before the centres
     // that rank it are set: "methyl (2s,3R)-3-chloro-2-((S)-1-chloroethyl)butanoate" gave the
     // group's S to C3.)
-    if (!std::all_of(heldStereo.begin(), heldStereo.end(), fits))
+    // A located centre of a group that is one only once the group's other centres are set (the
+    // pseudo-asymmetric C3 of a tropine group between C1 and C5) waits at its atom: found again
+    // from its locant it took the parent's open centre of that number ("3-(((1R,3r,5S)-...-3-yl)
+    // oxy)butan-2-ol" set the butane's C3).
+    vrSet waiting;
+    if (!std::all_of(heldStereo.begin(), heldStereo.end(), fits)) {
+        LigandNode others(*this);
+        bool set = false;
+        for (const StereoObj& e : heldStereo)
+            if ((e.kind == StereoObj::kR || e.kind == StereoObj::kS) && e.atom1 >= 0 && fits(e)) {
+                auto ranks = Perceive(others, false);
+                set = SetAtomStereoRS(e, &others, *ranks, true, false) || set;
+            }
+        if (set) {
+            const auto ranks = Perceive(others, false);
+            for (const StereoObj& e : heldStereo)
+                if ((e.kind == StereoObj::kR || e.kind == StereoObj::kS) && e.atom1 >= 0 && !e.locant.empty() &&
+                    !fits(e) && ranks->GetAtomStereo(e.atom1, true) != vrCIPAtomTypes::None)
+                    waiting.SetMem(e.atom1);
+        }
+    }
+    const auto fitsOrWaits = [&](const StereoObj& d) { return fits(d) || (d.atom1 >= 0 && waiting.IsMem(d.atom1)); };
+    if (!std::all_of(heldStereo.begin(), heldStereo.end(), fitsOrWaits))
         for (StereoObj& e : heldStereo)
-            if (!e.locant.empty() || !fits(e))
+            if (!e.locant.empty() || !fitsOrWaits(e))
                 e.atom1 = -1;
     int atoms = NumAtoms();
     for (const StereoObj& d : std::vector<StereoObj>(heldStereo)) {
@@ -2026,7 +2048,9 @@ void LigandNode::PurgeHeldStereo()
     std::vector<StereoObj> kept;
     for (const StereoObj& d : std::vector<StereoObj>(heldStereo)) {
         const bool tetrahedral = d.kind == StereoObj::kR || d.kind == StereoObj::kS || d.kind == StereoObj::kXi;
-        if (tetrahedral && d.atom1 >= 0 && cip->GetAtomStereo(d.atom1, true) == vrCIPAtomTypes::Undetermined) {
+        if (tetrahedral && d.atom1 >= 0 &&
+            (cip->GetAtomStereo(d.atom1, true) == vrCIPAtomTypes::Undetermined ||
+             (waiting.IsMem(d.atom1) && cip->GetAtomStereo(d.atom1, true) == vrCIPAtomTypes::None))) {
             kept.push_back(d);
             continue;
         }
