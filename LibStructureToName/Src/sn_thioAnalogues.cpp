@@ -28,6 +28,7 @@
 #include <array>
 #include <cctype>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -327,6 +328,57 @@ int AcidFamilyRank(const vrMolecule& mol, int c)
     if (triple)
         return 2;
     return HydrogenCount(mol, c) > 0 ? 3 : other;
+}
+
+// Whether the suffix of the oxygen copy `kept` (the group's sulfurs turned into oxygen by
+// `changes`) stands for the analogue's own carbon, so that its word may take the infix: where
+// another acid-family carbon stands beside the group, the copy's named object, which must give the
+// copy's name, holds the oxygen of each of the group's sulfurs among the atoms of its principal
+// groups and no multiply bonded heteroatom of the other carbon. A copy may choose a urea's carbon
+// as the "methanamide" beside a formamide, or multiply its suffix over a second hydrazide; the
+// analogue's word would then stand on the other carbon. Where a road of its own names the copy,
+// the suffix is the group's only where every other carbon is `junior` to it (the roads of the
+// copy's groups leave it to a senior group), and false otherwise: the copy cannot tell.
+bool CopySuffixIsGroup(const vrMolecule& mol, const vrSet& kept, const SNElementChanges& changes, const Group& group,
+                       const std::function<bool(int)>& junior)
+{
+    std::vector<int> others;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (a != group.carbon && kept.IsMem(a) && AcidFamilyRank(mol, a) <= 3)
+            others.push_back(a);
+    if (others.empty())
+        return true;
+    std::vector<int> molToCopy;
+    const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, kept, changes, &molToCopy);
+    const bool guarded = SNStereoCopies::Guarded() != nullptr;
+    const SNStereoCopies free(nullptr);
+    if (guarded && !SNAlignCopyStereo(mol, *copy, molToCopy))
+        return false;
+    auto mapped = [&](int atom) {
+        return atom >= 0 && static_cast<size_t>(atom) < molToCopy.size() ? molToCopy[static_cast<size_t>(atom)] : -1;
+    };
+    try {
+        const std::string expected = SNNameCopy(*copy, false);
+        const SNFinderMultipliedChains oneChain(false);
+        const SNRetainedNamesOff off;
+        SNNamedObject named(*copy, copy.get(), nullptr);
+        if (named.GetStructureName(false, nullptr, nullptr, nullptr) != expected)
+            return std::all_of(others.begin(), others.end(), junior);
+        const vrSet principal = named.GetParentBaseChain().GetAllPrincipalAtoms();
+        for (int s = group.sulfurs.NextMem(-1); s >= 0; s = group.sulfurs.NextMem(s))
+            if (const int o = mapped(s); o < 0 || !principal.IsMem(o))
+                return false;
+        for (const int a : others)
+            for (int k = 0; k < vrNatch(mol, a); ++k)
+                if (const int x = vrAatch(mol, a, k); ElementOf(mol, x) != 6 && ElementOf(mol, x) != 1 &&
+                    SNBondOrder(mol, vrBatch(mol, a, k)) > 1 && mapped(x) >= 0 && principal.IsMem(mapped(x)))
+                    return false;
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return false;
+    }
+    return true;
 }
 
 // "ethan" + "thioamide" keeps the "e" of the hydride before the consonant: "ethanethioamide".
@@ -2912,6 +2964,28 @@ bool SNNameThioAnalogue(const vrMolecule& prepared, std::string& name)
         name = stem + "e" + locant + "thione";
         return true;
     }
+    // Nitriles and aldehydes rank below the group's class; a carbothioamide's copy leaves the
+    // hydrazides, plain ureas and amidines to its carboxamide, but a semicarbazide's road may take
+    // its urea carbon as the parent instead.
+    auto junior = [&](int a) {
+        if (AcidFamilyRank(mol, a) > Rank(group.kind) ||
+            (group.kind == Kind::Amide && IsCarbamoylOnAmideNitrogen(mol, a, group)))
+            return true;
+        if (!plainThioamide)
+            return false;
+        if (hydrazides.IsMem(a) || IsOpenHydrazideCarbon(mol, a))
+            return true;
+        if (!IsUreaOrAmidineCarbon(mol, a))
+            return false;
+        for (int k = 0; k < vrNatch(mol, a); ++k)
+            if (const int n = vrAatch(mol, a, k); ElementOf(mol, n) == 7 && !vrIsAtomInRing(mol, n))
+                for (int j = 0; j < vrNatch(mol, n); ++j)
+                    if (ElementOf(mol, vrAatch(mol, n, j)) == 7)
+                        return false;
+        return true;
+    };
+    if (!CopySuffixIsGroup(mol, all, oxygens, group, junior))
+        ThrowSNUnsupported("a thioamide or thiohydrazide whose oxygen copy names another group as its suffix");
     name = Rewrite(mol, oxygenName, group);
     return true;
 }
