@@ -348,15 +348,53 @@ std::string OximeCopyWithWordDescriptors(const vrMolecule& mol, vrStereoCIP& cip
     std::vector<int> toCopy;
     const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, kept, changes, &toCopy);
     const SNStereoCopies free(nullptr);
-    if (!SNAlignCopyStereo(mol, *copy, toCopy, &within))
-        ThrowSNUnsupported(kUnsupportedOxime);
+    if (!SNAlignCopyStereo(mol, *copy, toCopy, &within)) {
+        // An alkoxyimino prefix on the parent (a quinone dioxime's ether half) whose C=N is
+        // ranked by the oxime's own C=N: the carbonyl copy cannot keep that geometry, but the
+        // oxime's marker cites it at its locant, so only the O-group's elements need to hold.
+        bool loosened = false;
+        for (int b = 0; b < mol.GetNB(); ++b) {
+            const vrBond* bond = mol.GetBond(b);
+            const int a1 = bond->GetAtom1(), a2 = bond->GetAtom2();
+            if (oximeBonds.IsMem(b) || !SNBondTakesDescriptor(mol, b) || SNBondOrder(mol, b) != 2 ||
+                onChain(a1) == onChain(a2))
+                continue;
+            const int n = onChain(a1) ? a2 : a1;
+            if (ElementOf(mol, n) == 7 && within.IsMem(n)) {
+                within.SetMem(n, false);
+                loosened = true;
+            }
+        }
+        if (!loosened || !SNAlignCopyStereo(mol, *copy, toCopy, &within))
+            ThrowSNUnsupported(kUnsupportedOxime);
+    }
     // A double bond off the chain (the hydroxyimino prefix beside a ring oxime) is cited at its
     // word even where it is the copy's lone element: in front of the name, beside the oxime's
     // letter, it would have no locant to tell the two apart. A lone centre keeps the one marker.
+    // So is a centre of the O-group of an alkoxyimino prefix: in front it would stand before
+    // the parent, away from its word.
+    bool oGroupCentre = false;
+    if (offAtom && !offBond) {
+        vrSet oGroups;
+        for (const Oxime& ether : FindOximes(mol, true))
+            if (ether.group >= 0 && std::none_of(oximes.begin(), oximes.end(), [&](const Oxime& o) {
+                    return o.nitrogen == ether.nitrogen;
+                }))
+                oGroups += OSubstituentAtoms(mol, ether.oxygen, ether.group);
+        for (int a = oGroups.NextMem(-1); a >= 0 && !oGroupCentre; a = oGroups.NextMem(a))
+            oGroupCentre = IsDescriptor(cip.GetAtomStereo(a, true)) && !onChain(a);
+    }
     std::optional<SNAcylCopyEmbedsStereo> embeds;
-    if (offBond)
+    if (offBond || oGroupCentre)
         embeds.emplace(copy.get());
     std::string name = SNNameCopy(*copy, false);
+    // A copy whose ether oximes its own road names as the dione's oxime ("...-1,4-dione
+    // O-methyl 1-oxime"): the compound cites them as alkoxyimino prefixes, as its direct name does.
+    if (EndsWith(name, "oxime")) {
+        const SNRetainedNamesOff off;
+        SNNamedObject direct(*copy, copy.get(), nullptr);
+        name = direct.GetStructureName(false, nullptr, nullptr, nullptr);
+    }
     if (name.empty() || name[0] == '%' || name.find("<i>") == std::string::npos)
         ThrowSNUnsupported(kUnsupportedOxime);
     // The marker in front cites the chain's elements, which the oxime's marker cites.
