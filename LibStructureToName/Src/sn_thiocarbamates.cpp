@@ -573,6 +573,81 @@ bool NameThiocarbonateDiester(const vrMolecule& mol, std::string& name)
     return true;
 }
 
+// Alike xanthates of one diol or dithiol, ROC(=S)S-L-SC(=S)OR or RSC(=S)O-L-OC(=S)SR: each is a
+// unit of the multiplied ester the carbonates of a polyol take ("ethane-1,2-diyl bis(ethyl
+// carbonate)"), the unit's group cited with the letter of its atom, which leaves the polyol on
+// the other ("ethane-1,2-diyl bis(O-ethyl carbonodithioate)"). The oxygen copy names the polyol
+// and the units' group, with the stereo it carries. False where the molecule is not of that form.
+bool NameXanthatesOfPolyol(const vrMolecule& mol, std::string& name)
+{
+    std::vector<std::array<int, 3>> centres;  // carbon, oxygen, sulfur
+    vrSet barrier;
+    SNElementChanges oxygens;
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        int oxygen = -1, sulfur = -1;
+        if (!ReadXanthateCentre(mol, c, oxygen, sulfur))
+            continue;
+        centres.push_back({c, oxygen, sulfur});
+        barrier.SetMem(c);
+        barrier.SetMem(oxygen);
+        barrier.SetMem(sulfur);
+        for (int k = 0; k < 3; ++k)
+            if (const int a = vrAatch(mol, c, k); ElementOf(mol, a) == 16)
+                oxygens.emplace_back(a, 8);
+    }
+    if (centres.size() < 2 || vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+        return false;
+    auto beyond = [&](int y, int c) {
+        for (int k = 0; k < vrNatch(mol, y); ++k)
+            if (const int z = vrAatch(mol, y, k); z != c)
+                return z;
+        return -1;
+    };
+    // The link of every centre sits on the atom of one element, whose group reaches every
+    // centre; the group on the other atom reaches its own centre only.
+    int linkElement = 0;
+    for (const auto& [c, oxygen, sulfur] : centres) {
+        int linked = 0, element = 0;
+        for (const int y : {oxygen, sulfur}) {
+            const int b = beyond(y, c);
+            if (b < 0 || barrier.IsMem(b))
+                return false;
+            const vrSet reached = vrPath_AA(mol, b, barrier);
+            size_t touched = 0;
+            for (const auto& other : centres)
+                touched +=
+                    reached.IsMem(beyond(other[1], other[0])) || reached.IsMem(beyond(other[2], other[0])) ? 1 : 0;
+            if (touched == centres.size()) {
+                ++linked;
+                element = ElementOf(mol, y);
+            } else if (touched != 1) {
+                return false;
+            }
+        }
+        if (linked != 1 || (linkElement != 0 && element != linkElement))
+            return false;
+        linkElement = element;
+    }
+    vrSet all;
+    all.FillRange(0, mol.GetNA() - 1);
+    const std::string copy = SNNameChangedCopyOrEmpty(mol, all, oxygens, true);
+    // "<polyol> bis(<group> carbonate)": one carbonate word, closing the units' name.
+    const std::string multiplier = GetKisMultiplicityPrefix(static_cast<int>(centres.size())) + "(";
+    const size_t open = copy.find(" " + multiplier);
+    if (open == std::string::npos || !EndsWith(copy, " carbonate)") || ThiocarbamateWordCount(copy, "carbonate") != 1)
+        return false;
+    const size_t wordStart = open + 1 + multiplier.size();
+    const size_t wordEnd = copy.size() - std::string(" carbonate)").size();
+    if (wordEnd <= wordStart)
+        return false;
+    std::string word = copy.substr(wordStart, wordEnd - wordStart);
+    if (word.find_first_of("-0123456789 ()[],<") != std::string::npos)
+        word = "(" + word + ")";
+    const char* letter = linkElement == 16 ? "O" : "S";
+    name = copy.substr(0, open) + " " + multiplier + "<i>" + letter + "</i>-" + word + " carbonodithioate)";
+    return true;
+}
+
 // A thiocarbamate beside a senior group is a prefix of that group's parent: the oxygen copy's
 // name cites it as "(dimethylcarbamoyl)oxy" or "(piperidine-1-carbonyl)oxy", and the sulfur
 // analogue's prefix takes "thioyl" and "sulfanyl" in their place
@@ -827,7 +902,7 @@ bool DithiocarbamatesFromCopy(const vrMolecule& mol, int centres, const std::str
 bool SNNameThiocarbamate(const vrMolecule& prepared, std::string& name)
 {
     const vrMolecule& mol = prepared;
-    if (NameThiocarbonateDiester(mol, name) || NameXanthateDisulfide(mol, name) ||
+    if (NameThiocarbonateDiester(mol, name) || NameXanthateDisulfide(mol, name) || NameXanthatesOfPolyol(mol, name) ||
         NameThiocarbonatePrefixFromCopy(mol, name))
         return true;
     Centre centre;

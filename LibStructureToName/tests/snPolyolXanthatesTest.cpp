@@ -1,0 +1,48 @@
+// Alike xanthates of one diol, dithiol or triol: units of the multiplied ester the polyol's
+// carbonates take, each unit's group cited with the letter of its atom so that the polyol sits
+// on the other ("ethane-1,2-diyl bis(O-ethyl carbonodithioate)").
+
+#include "snTestKit.h"
+
+namespace {
+
+using Case = snkit::NameCase;
+
+class SNPolyolXanthatesTest : public snkit::AssembledNames { };
+
+TEST_F(SNPolyolXanthatesTest, AlikeUnitsOnOxygenOrSulfurLinksOfChainsAndRings)
+{
+    const Case cases[] = {
+        // On the dithiol the unit's O-group; on the diol its S-group.
+        {"CCOC(=S)SCCSC(=S)OCC", "ethane-1,2-diyl bis(<i>O</i>-ethyl carbonodithioate)"},
+        {"CSC(=S)OCCOC(=S)SC", "ethane-1,2-diyl bis(<i>S</i>-methyl carbonodithioate)"},
+        {"CSC(=S)OC1CCC(OC(=S)SC)CC1", "cyclohexane-1,4-diyl bis(<i>S</i>-methyl carbonodithioate)"},
+        {"CSC(=S)OCC(COC(=S)SC)OC(=S)SC", "propane-1,2,3-triyl tris(<i>S</i>-methyl carbonodithioate)"},
+        {"CSC(=S)OCCOCCOC(=S)SC", "oxybis(ethane-2,1-diyl) bis(<i>S</i>-methyl carbonodithioate)"},
+        // A group word with more than letters is enclosed after its letter.
+        {"ClCCOC(=S)SCCSC(=S)OCCCl", "ethane-1,2-diyl bis(<i>O</i>-(2-chloroethyl) carbonodithioate)"},
+        {"CC(C)(C)OC(=S)SCCSC(=S)OC(C)(C)C", "ethane-1,2-diyl bis(<i>O</i>-(<i>tert</i>-butyl) carbonodithioate)"},
+        // Descriptors of the link, on the sulfur and on the oxygen side alike.
+        {"CCOC(=S)S[C@@H]1CCCC[C@H]1SC(=S)OCC",
+         "(1<i>R</i>,2<i>R</i>)-cyclohexane-1,2-diyl bis(<i>O</i>-ethyl carbonodithioate)"},
+        {"CSC(=S)O[C@H]1CC[C@H](OC(=S)SC)CC1",
+         "(1<i>r</i>,4<i>r</i>)-cyclohexane-1,4-diyl bis(<i>S</i>-methyl carbonodithioate)"},
+        {"CCSC(=S)O[C@H](C)[C@@H](C)OC(=S)SCC", "(2<i>R</i>,3<i>R</i>)-butane-2,3-diyl bis(<i>S</i>-ethyl carbonodithioate)"},
+        {"CCOC(=S)SC/C=C\\CSC(=S)OCC", "(<i>Z</i>)-but-2-ene-1,4-diyl bis(<i>O</i>-ethyl carbonodithioate)"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNPolyolXanthatesTest, UnlikeUnitsOrLinksStayRefused)
+{
+    const std::string refusal =
+        snkit::Failure("This structure cannot be named yet: a thiocarbonate or xanthate carbon in this position");
+    for (const char* smiles : {
+             "CCOC(=S)SCCOC(=S)SCC",  // one link on sulfur, one on oxygen
+             "CCOC(=S)SCCSC(=S)OC",   // unlike groups of the units
+             "CCOC(=S)SCCSC(=O)OCC",  // a xanthate beside a thiocarbonate
+         })
+        EXPECT_EQ(Name(smiles), refusal) << smiles;
+}
+
+}  // namespace
