@@ -573,6 +573,59 @@ bool NameThiocarbonateDiester(const vrMolecule& mol, std::string& name)
     return true;
 }
 
+// Where the carbonates of the polyol are named otherwise (one of them a prefix of the other's
+// ester group, as on a heteroaromatic ring), its acetates give the polyol's word
+// ("thiophene-2,5-diyl diacetate"): the copy keeps the polyol and each centre with a carbon for
+// its other group's atom; the units' group is named from the molecule.
+bool NameXanthatesOfPolyolByAcetates(const vrMolecule& mol, const std::vector<std::array<int, 3>>& centres,
+                                     const vrSet& barrier, int linkElement, const std::string& unitHead,
+                                     std::string& name)
+{
+    SNNamedObject root(mol, &mol, nullptr);
+    vrSet kept;
+    kept.FillRange(0, mol.GetNA() - 1);
+    SNElementChanges changes;
+    std::string word;
+    for (const auto& [c, oxygen, sulfur] : centres) {
+        const int link = linkElement == 16 ? sulfur : oxygen, outer = linkElement == 16 ? oxygen : sulfur;
+        int carbon = -1;
+        for (int k = 0; k < vrNatch(mol, outer); ++k)
+            if (const int z = vrAatch(mol, outer, k); z != c)
+                carbon = z;
+        if (carbon < 0 || ElementOf(mol, carbon) != 6)
+            return false;
+        std::unique_ptr<SNParentSubstituent> built(
+            SNParentHydride::BuildSubstituentFromAtom(&root, carbon, barrier, SNFindBond(mol, outer, carbon)));
+        if (!built)
+            return false;
+        const auto* named = dynamic_cast<const SNNamedObjectSubstituent*>(built.get());
+        std::string text = built->GetStructureName();
+        if (text.empty() || text[0] == '%')
+            return false;
+        if ((named && named->HasSubstituents()) || text.find_first_of("-0123456789 ()[],<") != std::string::npos)
+            text = "(" + text + ")";
+        if (!word.empty() && text != word)
+            return false;
+        word = text;
+        kept -= vrPath_AA(mol, carbon, barrier);
+        changes.emplace_back(outer, 6);
+        if (link == sulfur)
+            changes.emplace_back(sulfur, 8);
+        for (int k = 0; k < 3; ++k)
+            if (const int a = vrAatch(mol, c, k); a != oxygen && a != sulfur)
+                changes.emplace_back(a, 8);
+    }
+    const std::string copy = SNNameChangedCopyOrEmpty(mol, kept, changes, true);
+    const std::string ending = " " + GetMultiplicityPrefix(static_cast<int>(centres.size()), false) + "acetate";
+    // The molecule's own acetyl groups may stay in the head; an acetate or acetoxy word besides
+    // the units' would leave it unclear which are the centres.
+    if (copy.empty() || !EndsWith(copy, ending) || ThiocarbamateWordCount(copy, "acetate") != 1 ||
+        ThiocarbamateWordCount(copy, "acetoxy") + ThiocarbamateWordCount(copy, "acetyloxy") != 0)
+        return false;
+    name = copy.substr(0, copy.size() - ending.size()) + " " + unitHead + word + " carbonodithioate)";
+    return true;
+}
+
 // Alike xanthates of one diol or dithiol, ROC(=S)S-L-SC(=S)OR or RSC(=S)O-L-OC(=S)SR: each is a
 // unit of the multiplied ester the carbonates of a polyol take ("ethane-1,2-diyl bis(ethyl
 // carbonate)"), the unit's group cited with the letter of its atom, which leaves the polyol on
@@ -633,9 +686,11 @@ bool NameXanthatesOfPolyol(const vrMolecule& mol, std::string& name)
     const std::string copy = SNNameChangedCopyOrEmpty(mol, all, oxygens, true);
     // "<polyol> bis(<group> carbonate)": one carbonate word, closing the units' name.
     const std::string multiplier = GetKisMultiplicityPrefix(static_cast<int>(centres.size())) + "(";
+    const char* letter = linkElement == 16 ? "O" : "S";
     const size_t open = copy.find(" " + multiplier);
     if (open == std::string::npos || !EndsWith(copy, " carbonate)") || ThiocarbamateWordCount(copy, "carbonate") != 1)
-        return false;
+        return NameXanthatesOfPolyolByAcetates(mol, centres, barrier, linkElement,
+                                               multiplier + "<i>" + letter + "</i>-", name);
     const size_t wordStart = open + 1 + multiplier.size();
     const size_t wordEnd = copy.size() - std::string(" carbonate)").size();
     if (wordEnd <= wordStart)
@@ -643,7 +698,6 @@ bool NameXanthatesOfPolyol(const vrMolecule& mol, std::string& name)
     std::string word = copy.substr(wordStart, wordEnd - wordStart);
     if (word.find_first_of("-0123456789 ()[],<") != std::string::npos)
         word = "(" + word + ")";
-    const char* letter = linkElement == 16 ? "O" : "S";
     name = copy.substr(0, open) + " " + multiplier + "<i>" + letter + "</i>-" + word + " carbonodithioate)";
     return true;
 }

@@ -27,8 +27,23 @@ TEST_F(SNPolyolXanthatesTest, AlikeUnitsOnOxygenOrSulfurLinksOfChainsAndRings)
          "(1<i>R</i>,2<i>R</i>)-cyclohexane-1,2-diyl bis(<i>O</i>-ethyl carbonodithioate)"},
         {"CSC(=S)O[C@H]1CC[C@H](OC(=S)SC)CC1",
          "(1<i>r</i>,4<i>r</i>)-cyclohexane-1,4-diyl bis(<i>S</i>-methyl carbonodithioate)"},
-        {"CCSC(=S)O[C@H](C)[C@@H](C)OC(=S)SCC", "(2<i>R</i>,3<i>R</i>)-butane-2,3-diyl bis(<i>S</i>-ethyl carbonodithioate)"},
+        {"CCSC(=S)O[C@H](C)[C@@H](C)OC(=S)SCC",
+         "(2<i>R</i>,3<i>R</i>)-butane-2,3-diyl bis(<i>S</i>-ethyl carbonodithioate)"},
         {"CCOC(=S)SC/C=C\\CSC(=S)OCC", "(<i>Z</i>)-but-2-ene-1,4-diyl bis(<i>O</i>-ethyl carbonodithioate)"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNPolyolXanthatesTest, PolyolsWhoseCarbonatesTakeAPrefixTakeTheirAcetatesWord)
+{
+    // The carbonates of these polyols are named with one carbonate a prefix
+    // ("5-((methoxycarbonyl)oxy)thiophen-2-yl methyl carbonate"); the xanthates take the polyol's
+    // word its acetates have, with the molecule's own acetyl group kept.
+    const Case cases[] = {
+        {"CSC(=S)Oc1ccc(OC(=S)SC)s1", "thiophene-2,5-diyl bis(<i>S</i>-methyl carbonodithioate)"},
+        {"CCOC(=S)Sc1ccc(SC(=S)OCC)s1", "thiophene-2,5-diyl bis(<i>O</i>-ethyl carbonodithioate)"},
+        {"CSC(=S)Oc1cc(Cl)nc(OC(=S)SC)n1", "6-chloropyrimidine-2,4-diyl bis(<i>S</i>-methyl carbonodithioate)"},
+        {"CCOC(=S)SC1CCN(C(C)=O)CC1SC(=S)OCC", "1-acetylpiperidine-3,4-diyl bis(<i>O</i>-ethyl carbonodithioate)"},
     };
     ExpectNamesReadBack(cases);
 }
@@ -39,7 +54,7 @@ TEST_F(SNPolyolXanthatesTest, UnlikeUnitsOrLinksStayRefused)
         snkit::Failure("This structure cannot be named yet: a thiocarbonate or xanthate carbon in this position");
     for (const char* smiles : {
              "CCOC(=S)SCCOC(=S)SCC",  // one link on sulfur, one on oxygen
-             "CCOC(=S)SCCSC(=S)OC",   // unlike groups of the units
+             "CCOC(=S)SCCSC(=S)OC",  // unlike groups of the units
              "CCOC(=S)SCCSC(=O)OCC",  // a xanthate beside a thiocarbonate
          })
         EXPECT_EQ(Name(smiles), refusal) << smiles;
