@@ -573,6 +573,56 @@ bool NameThiocarbonateDiester(const vrMolecule& mol, std::string& name)
     return true;
 }
 
+// Two xanthates of one dithiol with unlike groups on their oxygens: the copy names one carbonate
+// the ester and the other a prefix of its group ("2-((ethoxycarbonyl)oxy)ethyl methyl
+// carbonate"); the xanthate cites that prefix with "carbonothioyl" and "sulfanyl" and each group
+// with the letter of its atom ("O-methyl S-(2-((ethoxycarbonothioyl)sulfanyl)ethyl)
+// carbonodithioate"). The copy's name holds two group words, one carbonate ending and one
+// acyloxy prefix, so that no other word shares the letters that change.
+bool XanthatePrefixOfXanthateFromCopy(const std::string& copy, std::string& name)
+{
+    const std::string ending = " carbonate";
+    if (!EndsWith(copy, ending) || ThiocarbamateWordCount(copy, "carbonate") != 1 ||
+        ThiocarbamateWordCount(copy, "carbonyl)oxy") != 1 || ThiocarbamateWordCount(copy, "carbon") != 2)
+        return false;
+    const std::string head = copy.substr(0, copy.size() - ending.size());
+    // The one space between the two groups, outside brackets and font tags.
+    size_t space = std::string::npos;
+    int depth = 0, spaces = 0;
+    bool inTag = false;
+    for (size_t i = 0; i < head.size(); ++i) {
+        const char ch = head[i];
+        if (ch == '<')
+            inTag = true;
+        else if (ch == '>')
+            inTag = false;
+        else if (!inTag && (ch == '(' || ch == '['))
+            ++depth;
+        else if (!inTag && (ch == ')' || ch == ']'))
+            --depth;
+        else if (!inTag && depth == 0 && ch == ' ') {
+            space = i;
+            ++spaces;
+        }
+    }
+    if (spaces != 1)
+        return false;
+    std::array<std::string, 2> groups{head.substr(0, space), head.substr(space + 1)};
+    const int holder = groups[0].find("carbonyl)oxy") != std::string::npos ? 0 : 1;
+    std::string& linked = groups[holder];
+    if (linked.find("carbonyl)oxy") == std::string::npos)
+        return false;
+    qk::str_replace_ip(linked, "carbonyl)oxy", "carbonothioyl)sulfanyl", qk::kMatchCase, false);
+    std::string other = groups[1 - holder];
+    if (other.find_first_of("-0123456789 ()[],<") != std::string::npos)
+        other = "(" + other + ")";
+    std::array<std::string, 2> cited{"<i>S</i>-(" + linked + ")", "<i>O</i>-" + other};
+    if (SNLettersOfCompoundPrefix(groups[1 - holder]) < SNLettersOfCompoundPrefix(linked))
+        std::swap(cited[0], cited[1]);
+    name = cited[0] + " " + cited[1] + " carbonodithioate";
+    return true;
+}
+
 // Where the carbonates of the polyol are named otherwise (one of them a prefix of the other's
 // ester group, as on a heteroaromatic ring), its acetates give the polyol's word
 // ("thiophene-2,5-diyl diacetate"): the copy keeps the polyol and each centre with a carbon for
@@ -690,7 +740,8 @@ bool NameXanthatesOfPolyol(const vrMolecule& mol, std::string& name)
     const size_t open = copy.find(" " + multiplier);
     if (open == std::string::npos || !EndsWith(copy, " carbonate)") || ThiocarbamateWordCount(copy, "carbonate") != 1)
         return NameXanthatesOfPolyolByAcetates(mol, centres, barrier, linkElement,
-                                               multiplier + "<i>" + letter + "</i>-", name);
+                                               multiplier + "<i>" + letter + "</i>-", name) ||
+            (linkElement == 16 && centres.size() == 2 && XanthatePrefixOfXanthateFromCopy(copy, name));
     const size_t wordStart = open + 1 + multiplier.size();
     const size_t wordEnd = copy.size() - std::string(" carbonate)").size();
     if (wordEnd <= wordStart)

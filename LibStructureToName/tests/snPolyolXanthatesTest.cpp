@@ -48,13 +48,32 @@ TEST_F(SNPolyolXanthatesTest, PolyolsWhoseCarbonatesTakeAPrefixTakeTheirAcetates
     ExpectNamesReadBack(cases);
 }
 
+TEST_F(SNPolyolXanthatesTest, UnlikeGroupsOnADithiolTakeTheXanthatePrefix)
+{
+    // The carbonates' ester with a carbonate prefix ("2-((ethoxycarbonyl)oxy)ethyl methyl
+    // carbonate"), the prefix's words and the groups' order turned to the sulfur analogue's.
+    const Case cases[] = {
+        {"CCOC(=S)SCCSC(=S)OC", "<i>S</i>-(2-((ethoxycarbonothioyl)sulfanyl)ethyl) <i>O</i>-methyl carbonodithioate"},
+        {"CC(C)COC(=S)Sc1cccc(SC(=S)OC(C)(C)C)c1",
+         "<i>S</i>-(3-((<i>tert</i>-butoxycarbonothioyl)sulfanyl)phenyl) <i>O</i>-isobutyl carbonodithioate"},
+        {"CCCOC(=S)SC/C=C/CSC(=S)OC(C)C",
+         "<i>S</i>-((<i>E</i>)-4-((isopropoxycarbonothioyl)sulfanyl)but-2-en-1-yl) <i>O</i>-propyl carbonodithioate"},
+        // Groups that differ only by their descriptors.
+        {"C[C@@H](CC)OC(=S)SCCSC(=S)O[C@H](C)CC",
+         "<i>S</i>-(2-((((<i>R</i>)-<i>sec</i>-butoxy)carbonothioyl)sulfanyl)ethyl) "
+         "<i>O</i>-((<i>S</i>)-<i>sec</i>-butyl) "
+         "carbonodithioate"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 TEST_F(SNPolyolXanthatesTest, UnlikeUnitsOrLinksStayRefused)
 {
     const std::string refusal =
         snkit::Failure("This structure cannot be named yet: a thiocarbonate or xanthate carbon in this position");
     for (const char* smiles : {
              "CCOC(=S)SCCOC(=S)SCC",  // one link on sulfur, one on oxygen
-             "CCOC(=S)SCCSC(=S)OC",  // unlike groups of the units
+             "CSC(=S)OCCOC(=S)SCC",  // unlike groups of the units on a diol
              "CCOC(=S)SCCSC(=O)OCC",  // a xanthate beside a thiocarbonate
          })
         EXPECT_EQ(Name(smiles), refusal) << smiles;
