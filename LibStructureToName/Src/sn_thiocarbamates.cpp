@@ -573,6 +573,186 @@ bool NameThiocarbonateDiester(const vrMolecule& mol, std::string& name)
     return true;
 }
 
+// Two xanthates of one dithiol with unlike groups on their oxygens: the copy names one carbonate
+// the ester and the other a prefix of its group ("2-((ethoxycarbonyl)oxy)ethyl methyl
+// carbonate"); the xanthate cites that prefix with "carbonothioyl" and "sulfanyl" and each group
+// with the letter of its atom ("O-methyl S-(2-((ethoxycarbonothioyl)sulfanyl)ethyl)
+// carbonodithioate"). The copy's name holds two group words, one carbonate ending and one
+// acyloxy prefix, so that no other word shares the letters that change.
+bool XanthatePrefixOfXanthateFromCopy(const std::string& copy, std::string& name)
+{
+    const std::string ending = " carbonate";
+    if (!EndsWith(copy, ending) || ThiocarbamateWordCount(copy, "carbonate") != 1 ||
+        ThiocarbamateWordCount(copy, "carbonyl)oxy") != 1 || ThiocarbamateWordCount(copy, "carbon") != 2)
+        return false;
+    const std::string head = copy.substr(0, copy.size() - ending.size());
+    // The one space between the two groups, outside brackets and font tags.
+    size_t space = std::string::npos;
+    int depth = 0, spaces = 0;
+    bool inTag = false;
+    for (size_t i = 0; i < head.size(); ++i) {
+        const char ch = head[i];
+        if (ch == '<')
+            inTag = true;
+        else if (ch == '>')
+            inTag = false;
+        else if (!inTag && (ch == '(' || ch == '['))
+            ++depth;
+        else if (!inTag && (ch == ')' || ch == ']'))
+            --depth;
+        else if (!inTag && depth == 0 && ch == ' ') {
+            space = i;
+            ++spaces;
+        }
+    }
+    if (spaces != 1)
+        return false;
+    std::array<std::string, 2> groups{head.substr(0, space), head.substr(space + 1)};
+    const int holder = groups[0].find("carbonyl)oxy") != std::string::npos ? 0 : 1;
+    std::string& linked = groups[holder];
+    if (linked.find("carbonyl)oxy") == std::string::npos)
+        return false;
+    qk::str_replace_ip(linked, "carbonyl)oxy", "carbonothioyl)sulfanyl", qk::kMatchCase, false);
+    std::string other = groups[1 - holder];
+    if (other.find_first_of("-0123456789 ()[],<") != std::string::npos)
+        other = "(" + other + ")";
+    std::array<std::string, 2> cited{"<i>S</i>-(" + linked + ")", "<i>O</i>-" + other};
+    if (SNLettersOfCompoundPrefix(groups[1 - holder]) < SNLettersOfCompoundPrefix(linked))
+        std::swap(cited[0], cited[1]);
+    name = cited[0] + " " + cited[1] + " carbonodithioate";
+    return true;
+}
+
+// Where the carbonates of the polyol are named otherwise (one of them a prefix of the other's
+// ester group, as on a heteroaromatic ring), its acetates give the polyol's word
+// ("thiophene-2,5-diyl diacetate"): the copy keeps the polyol and each centre with a carbon for
+// its other group's atom; the units' group is named from the molecule.
+bool NameXanthatesOfPolyolByAcetates(const vrMolecule& mol, const std::vector<std::array<int, 3>>& centres,
+                                     const vrSet& barrier, int linkElement, const std::string& unitHead,
+                                     std::string& name)
+{
+    SNNamedObject root(mol, &mol, nullptr);
+    vrSet kept;
+    kept.FillRange(0, mol.GetNA() - 1);
+    SNElementChanges changes;
+    std::string word;
+    for (const auto& [c, oxygen, sulfur] : centres) {
+        const int link = linkElement == 16 ? sulfur : oxygen, outer = linkElement == 16 ? oxygen : sulfur;
+        int carbon = -1;
+        for (int k = 0; k < vrNatch(mol, outer); ++k)
+            if (const int z = vrAatch(mol, outer, k); z != c)
+                carbon = z;
+        if (carbon < 0 || ElementOf(mol, carbon) != 6)
+            return false;
+        std::unique_ptr<SNParentSubstituent> built(
+            SNParentHydride::BuildSubstituentFromAtom(&root, carbon, barrier, SNFindBond(mol, outer, carbon)));
+        if (!built)
+            return false;
+        const auto* named = dynamic_cast<const SNNamedObjectSubstituent*>(built.get());
+        std::string text = built->GetStructureName();
+        if (text.empty() || text[0] == '%')
+            return false;
+        if ((named && named->HasSubstituents()) || text.find_first_of("-0123456789 ()[],<") != std::string::npos)
+            text = "(" + text + ")";
+        if (!word.empty() && text != word)
+            return false;
+        word = text;
+        kept -= vrPath_AA(mol, carbon, barrier);
+        changes.emplace_back(outer, 6);
+        if (link == sulfur)
+            changes.emplace_back(sulfur, 8);
+        for (int k = 0; k < 3; ++k)
+            if (const int a = vrAatch(mol, c, k); a != oxygen && a != sulfur)
+                changes.emplace_back(a, 8);
+    }
+    const std::string copy = SNNameChangedCopyOrEmpty(mol, kept, changes, true);
+    const std::string ending = " " + GetMultiplicityPrefix(static_cast<int>(centres.size()), false) + "acetate";
+    // The molecule's own acetyl groups may stay in the head; an acetate or acetoxy word besides
+    // the units' would leave it unclear which are the centres.
+    if (copy.empty() || !EndsWith(copy, ending) || ThiocarbamateWordCount(copy, "acetate") != 1 ||
+        ThiocarbamateWordCount(copy, "acetoxy") + ThiocarbamateWordCount(copy, "acetyloxy") != 0)
+        return false;
+    name = copy.substr(0, copy.size() - ending.size()) + " " + unitHead + word + " carbonodithioate)";
+    return true;
+}
+
+// Alike xanthates of one diol or dithiol, ROC(=S)S-L-SC(=S)OR or RSC(=S)O-L-OC(=S)SR: each is a
+// unit of the multiplied ester the carbonates of a polyol take ("ethane-1,2-diyl bis(ethyl
+// carbonate)"), the unit's group cited with the letter of its atom, which leaves the polyol on
+// the other ("ethane-1,2-diyl bis(O-ethyl carbonodithioate)"). The oxygen copy names the polyol
+// and the units' group, with the stereo it carries. False where the molecule is not of that form.
+bool NameXanthatesOfPolyol(const vrMolecule& mol, std::string& name)
+{
+    std::vector<std::array<int, 3>> centres;  // carbon, oxygen, sulfur
+    vrSet barrier;
+    SNElementChanges oxygens;
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        int oxygen = -1, sulfur = -1;
+        if (!ReadXanthateCentre(mol, c, oxygen, sulfur))
+            continue;
+        centres.push_back({c, oxygen, sulfur});
+        barrier.SetMem(c);
+        barrier.SetMem(oxygen);
+        barrier.SetMem(sulfur);
+        for (int k = 0; k < 3; ++k)
+            if (const int a = vrAatch(mol, c, k); ElementOf(mol, a) == 16)
+                oxygens.emplace_back(a, 8);
+    }
+    if (centres.size() < 2 || vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+        return false;
+    auto beyond = [&](int y, int c) {
+        for (int k = 0; k < vrNatch(mol, y); ++k)
+            if (const int z = vrAatch(mol, y, k); z != c)
+                return z;
+        return -1;
+    };
+    // The link of every centre sits on the atom of one element, whose group reaches every
+    // centre; the group on the other atom reaches its own centre only.
+    int linkElement = 0;
+    for (const auto& [c, oxygen, sulfur] : centres) {
+        int linked = 0, element = 0;
+        for (const int y : {oxygen, sulfur}) {
+            const int b = beyond(y, c);
+            if (b < 0 || barrier.IsMem(b))
+                return false;
+            const vrSet reached = vrPath_AA(mol, b, barrier);
+            size_t touched = 0;
+            for (const auto& other : centres)
+                touched +=
+                    reached.IsMem(beyond(other[1], other[0])) || reached.IsMem(beyond(other[2], other[0])) ? 1 : 0;
+            if (touched == centres.size()) {
+                ++linked;
+                element = ElementOf(mol, y);
+            } else if (touched != 1) {
+                return false;
+            }
+        }
+        if (linked != 1 || (linkElement != 0 && element != linkElement))
+            return false;
+        linkElement = element;
+    }
+    vrSet all;
+    all.FillRange(0, mol.GetNA() - 1);
+    const std::string copy = SNNameChangedCopyOrEmpty(mol, all, oxygens, true);
+    // "<polyol> bis(<group> carbonate)": one carbonate word, closing the units' name.
+    const std::string multiplier = GetKisMultiplicityPrefix(static_cast<int>(centres.size())) + "(";
+    const char* letter = linkElement == 16 ? "O" : "S";
+    const size_t open = copy.find(" " + multiplier);
+    if (open == std::string::npos || !EndsWith(copy, " carbonate)") || ThiocarbamateWordCount(copy, "carbonate") != 1)
+        return NameXanthatesOfPolyolByAcetates(mol, centres, barrier, linkElement,
+                                               multiplier + "<i>" + letter + "</i>-", name) ||
+            (linkElement == 16 && centres.size() == 2 && XanthatePrefixOfXanthateFromCopy(copy, name));
+    const size_t wordStart = open + 1 + multiplier.size();
+    const size_t wordEnd = copy.size() - std::string(" carbonate)").size();
+    if (wordEnd <= wordStart)
+        return false;
+    std::string word = copy.substr(wordStart, wordEnd - wordStart);
+    if (word.find_first_of("-0123456789 ()[],<") != std::string::npos)
+        word = "(" + word + ")";
+    name = copy.substr(0, open) + " " + multiplier + "<i>" + letter + "</i>-" + word + " carbonodithioate)";
+    return true;
+}
+
 // A thiocarbamate beside a senior group is a prefix of that group's parent: the oxygen copy's
 // name cites it as "(dimethylcarbamoyl)oxy" or "(piperidine-1-carbonyl)oxy", and the sulfur
 // analogue's prefix takes "thioyl" and "sulfanyl" in their place
@@ -827,7 +1007,7 @@ bool DithiocarbamatesFromCopy(const vrMolecule& mol, int centres, const std::str
 bool SNNameThiocarbamate(const vrMolecule& prepared, std::string& name)
 {
     const vrMolecule& mol = prepared;
-    if (NameThiocarbonateDiester(mol, name) || NameXanthateDisulfide(mol, name) ||
+    if (NameThiocarbonateDiester(mol, name) || NameXanthateDisulfide(mol, name) || NameXanthatesOfPolyol(mol, name) ||
         NameThiocarbonatePrefixFromCopy(mol, name))
         return true;
     Centre centre;
