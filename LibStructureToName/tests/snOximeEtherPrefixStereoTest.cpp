@@ -31,7 +31,8 @@ TEST_F(SNOximeEtherPrefixStereoTest, QuinoneDioximeMonoEthersCiteTheRingBondsInF
         {"O/N=C/C(C)=N/OC[C@H](C)CC", "(1<i>E</i>,2<i>E</i>)-2-(((<i>R</i>)-2-methylbutoxy)imino)propanal oxime"},
         {"C/C=C/CO/N=C1/C=C/C(=N\\O)C=C1C",
          "(1<i>E</i>,4<i>Z</i>)-4-((((<i>E</i>)-but-2-en-1-yl)oxy)imino)-3-methylcyclohexa-2,5-dien-1-one oxime"},
-        {"CC[C@@H](C)CON=C1C=CC(=NO)c2ccccc21", "4-(((<i>R</i>)-2-methylbutoxy)imino)naphthalen-1(4<i>H</i>)-one oxime"},
+        {"CC[C@@H](C)CON=C1C=CC(=NO)c2ccccc21",
+         "4-(((<i>R</i>)-2-methylbutoxy)imino)naphthalen-1(4<i>H</i>)-one oxime"},
     };
     ExpectNamesReadBack(cases);
 }
