@@ -6067,7 +6067,10 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                     return false;
                 groups[key].push_back(locant);
             }
-        name = CiteNitrogenUnitGroups(groups);
+        // The N=N's E or Z, where the name's descriptors stand in its words, before the group's
+        // own ("(E)-3,3-dimethyltriaz-1-en-1-yl"), as the diazenyl prefix cites its link's.
+        name = SNCiteLinkBondStereo(*this, middle >= 0 ? SNFindBond(mol, at, centre) : SNFindBond(mol, centre, far)) +
+            CiteNitrogenUnitGroups(groups);
         name += middle >= 0 ? "triaz-1-en-1-yl" : "triaz-2-en-1-yl";
         m_baseChain = std::make_unique<SNParentHydride>(this);
         m_baseChain->SetHasSubstituentsMark();

@@ -154,6 +154,15 @@ TEST_F(SNHydrazidesAndSaltRatiosTest, TriazenesAreNumberedFromTheirDoubleBond)
     Expect(prefixes);
     ExpectReadBack({"CN(C)N=Nc1ccc(cc1)C(=O)O", "CNN=Nc1ccc(cc1)C(O)=O", "OCCN(CCO)N=NC1=CC=C(C=C1)C(=O)O",
                     "CCN(CC)N=NC1=CC=C(C=C1)S(N)(=O)=O", "CN(C)N=Nc1ncc[nH]1"});
+    // Beside located descriptors the prefix cites its N=N's E or Z in its own word; it had gone
+    // uncited and the structure was refused.
+    const snkit::NameCase withCentres[] = {
+        {"CN(C)/N=N/c1ccc(cc1)[C@@H](C)[C@H](C)O",
+         "(2<i>S</i>,3<i>R</i>)-3-(4-((<i>E</i>)-3,3-dimethyltriaz-1-en-1-yl)phenyl)butan-2-ol"},
+        {"CN(/N=N/C)c1ccc(cc1)[C@@H](C)[C@H](C)O",
+         "(2<i>S</i>,3<i>R</i>)-3-(4-((<i>E</i>)-1,3-dimethyltriaz-2-en-1-yl)phenyl)butan-2-ol"},
+    };
+    ExpectNamesReadBack(withCentres);
 }
 
 TEST_F(SNHydrazidesAndSaltRatiosTest, FormazansCiteTheirDiazenylAndHydrazinylideneGroups)
