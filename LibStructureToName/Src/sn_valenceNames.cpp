@@ -568,10 +568,13 @@ bool SNNamePhosphorusAmideOrThioAcid(const vrMolecule& prepared, std::string& na
         name = cited + "phosphonic di" + halideWord;
         return true;
     }
+    // A stereogenic centre beside other stereo elements: its descriptor before the acid word, for
+    // the forms named here with it; the older forms leave it to the general road.
+    const bool citesMarker =
+        phosphinicHalide || phosphonoHalidate || phosphonoHalidothioate || amidoHalidate || amidicAcid;
+    const std::string marker = citesMarker ? SNPhosphorusCentreMarker(root, mol, p) : std::string();
     // Two unlike carbon groups are told apart by enclosing the second ("methyl(phenyl)phosphinic
     // chloride").
-    // A stereogenic centre beside other stereo elements: its descriptor before the acid word.
-    const std::string marker = SNPhosphorusCentreMarker(root, mol, p);
     if (phosphinicHalide) {
         name = marker + CitePhosphorusRingPrefixes(prefixes) + "phosphinic " + halideWord;
         return true;
