@@ -346,8 +346,78 @@ std::shared_ptr<vrStereoCIP> SNKeptCIP(const vrMolecule& mol)
     return std::shared_ptr<vrStereoCIP>(entry.kept, &*entry.kept->cip);
 }
 
+namespace {
+
+// A road that names a copy as large as the structure itself can come back to the same copy, and
+// copies naming copies can nest without end; either would overflow the stack. Such a road is
+// refused, and what was refused beneath it is not kept, as the same copy asked outside the loop
+// may well be named.
+constexpr int kMaxCopyDepth = 96;
+thread_local int g_copyDepth = 0;
+thread_local int g_copyLoops = 0;
+thread_local std::unordered_map<std::string, int>* g_copiesInProgress = nullptr;
+
+[[noreturn]] void RefuseCopyLoop()
+{
+    ++g_copyLoops;
+    ThrowSNUnsupported("a road that comes back to the structure it is naming");
+}
+
+class CopyDepth {
+public:
+    CopyDepth()
+    {
+        if (g_copyDepth >= kMaxCopyDepth)
+            RefuseCopyLoop();
+        ++g_copyDepth;
+    }
+    ~CopyDepth() { --g_copyDepth; }
+    CopyDepth(const CopyDepth&) = delete;
+    CopyDepth& operator=(const CopyDepth&) = delete;
+};
+
+class CopyInProgress {
+public:
+    explicit CopyInProgress(const std::string& key)
+        : m_owner(g_copiesInProgress == nullptr)
+    {
+        if (m_owner)
+            g_copiesInProgress = new std::unordered_map<std::string, int>;
+        int& count = (*g_copiesInProgress)[key];
+        if (count > 0) {
+            Release();
+            RefuseCopyLoop();
+        }
+        ++count;
+        m_key = &key;
+    }
+    ~CopyInProgress()
+    {
+        if (m_key)
+            g_copiesInProgress->erase(*m_key);
+        Release();
+    }
+    CopyInProgress(const CopyInProgress&) = delete;
+    CopyInProgress& operator=(const CopyInProgress&) = delete;
+
+private:
+    void Release()
+    {
+        if (m_owner) {
+            delete g_copiesInProgress;
+            g_copiesInProgress = nullptr;
+        }
+    }
+
+    bool m_owner;
+    const std::string* m_key = nullptr;
+};
+
+}  // namespace
+
 std::string SNKeptCopyAnswer(const vrMolecule& copy, char kind, const std::function<std::string()>& compute)
 {
+    const CopyDepth depth;
     std::string key;
     if (!g_keptCopyAnswers || !CopyKey(copy, kind, key))
         return compute();
@@ -356,17 +426,19 @@ std::string SNKeptCopyAnswer(const vrMolecule& copy, char kind, const std::funct
             std::rethrow_exception(found->second.refusal);
         return found->second.answer;
     }
+    const CopyInProgress inProgress(key);
+    const int loopsBefore = g_copyLoops;
     // What comes once the run's time is up may be cut short: it is not kept.
     std::string answer;
     try {
         answer = compute();
     } catch (const SNException& e) {
-        if (e.m_code != 1240 && !SNTimeExceeded(copy))
-            g_keptCopyAnswers->emplace(std::move(key), KeptAnswer{{}, std::current_exception()});
+        if (e.m_code != 1240 && !SNTimeExceeded(copy) && g_copyLoops == loopsBefore)
+            g_keptCopyAnswers->emplace(key, KeptAnswer{{}, std::current_exception()});
         throw;
     }
-    if (!SNTimeExceeded(copy))
-        g_keptCopyAnswers->emplace(std::move(key), KeptAnswer{answer, nullptr});
+    if (!SNTimeExceeded(copy) && g_copyLoops == loopsBefore)
+        g_keptCopyAnswers->emplace(key, KeptAnswer{answer, nullptr});
     return answer;
 }
 

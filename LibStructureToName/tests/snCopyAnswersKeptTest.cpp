@@ -8,6 +8,7 @@
 
 #include "vrAtom.h"
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -107,6 +108,44 @@ TEST_F(SNCopyAnswersKeptTest, ACopyNamedWithAndWithoutRetainedNamesKeepsBothName
         const SNRetainedNamesOff off;
         EXPECT_EQ(SNNameCopy(*acid, true), "ethanoic acid");
     }
+}
+
+TEST_F(SNCopyAnswersKeptTest, ACopyAskedAgainWhileItIsNamedIsRefusedAndNothingBeneathIsKept)
+{
+    const auto acid = Smiles("CC(=O)O");
+    const SNCopyAnswersKept kept;
+    // A road that asks for the very copy it is naming would never end.
+    std::string inner;
+    auto selfAsking = [&]() -> std::string {
+        ++computed;
+        try {
+            return SNKeptCopyAnswer(*acid, 'L', [&] { return std::string("loop"); });
+        } catch (const SNException& e) {
+            inner = e.m_text;
+        }
+        return std::string("answer");
+    };
+    EXPECT_EQ(SNKeptCopyAnswer(*acid, 'L', selfAsking), "answer");
+    EXPECT_NE(inner.find("comes back to the structure"), std::string::npos) << inner;
+    // An answer found beside the loop depends on it: asked again, the copy is worked out again.
+    EXPECT_EQ(SNKeptCopyAnswer(*acid, 'L', selfAsking), "answer");
+    EXPECT_EQ(computed, 2);
+    // Copies nesting without end are refused too, long before the stack runs out.
+    int depth = 0;
+    std::function<std::string()> deeper = [&]() -> std::string {
+        ++depth;
+        return SNKeptCopyAnswer(*Smiles(std::string(static_cast<size_t>(depth), 'C')), 'D', deeper);
+    };
+    EXPECT_EQ(snkit::ThrownCode([&] { deeper(); }), kSNFreeTextError);
+    EXPECT_LT(depth, 200);
+}
+
+TEST_F(SNCopyAnswersKeptTest, AnAmideRoadWhoseCopyIsTheWholeStructureEndsWithANameOrARefusal)
+{
+    // The formamide copy of a ring amide's nitrogen held the whole molecule again: the program
+    // overflowed its stack on this drawing.
+    const std::string name = Name("O=CNCC(=O)C1C(NC=O)C1NC=O");
+    EXPECT_FALSE(name.empty());
 }
 
 }  // namespace
