@@ -372,7 +372,7 @@ std::string SNFGAmineOrAmmonium::GetSymmetryName(const SNNamedObject& named, con
     std::string multiplier;
     const bool enclosedMultiplier = named.GetNameMultiplicity(lead, static_cast<int>(alike.size()), multiplier);
     std::string text;
-    if (enclosedMultiplier || named.NeedParens(lead, "", !multiplier.empty())) {
+    if (named.NeedParens(lead, "", !multiplier.empty(), enclosedMultiplier, 1, false)) {
         const int mark = GetEnclosingMarkType(name);
         text = multiplier + ENCLOSING_MARK::GetOpen(mark) + name + ENCLOSING_MARK::GetClose(mark);
     } else if (!name.empty() && name.front() == '<') {
@@ -441,9 +441,10 @@ std::string SNFGAmmonium::GetSubstituentBaseName(const SNNamedObject& named, con
     return "ammonio";
 }
 
-std::string SNFGImine::GetSubstituentBaseName(const SNNamedObject&, const SNFunctionalGroupMatches&) const
+std::string SNFGImine::GetSubstituentBaseName(const SNNamedObject& named, const SNFunctionalGroupMatches&) const
 {
-    return "imino";
+    // A bridge of a bridged fused system takes the bridge word.
+    return named.GetBridgeProperties() != 0 ? "azeno" : "imino";
 }
 
 // ---- Alcoholates, oxides, peroxides, phosphoranes, oximes ----
@@ -3180,8 +3181,14 @@ std::string SNFGAcid::GetAcidNameOf(const vrMolecule& mol, const SNFunctionalGro
         stem = element == 16 ? "sulf" : element == 34 ? "selen" : "tellur";
         ending = higher;
         if (d == 2 && s == 2) {
-            if (element == 16)
-                stem += AminoArms(mol, c, atoms) == 1 ? "am" : "ur";
+            // "sulfam" only for sulfamic acid's one amino nitrogen: a group with more nitrogens
+            // keeps "sulfur" before its infixes ("sulfuramidimidic").
+            if (element == 16) {
+                int nitrogens = 0;
+                for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+                    nitrogens += SyntaxAtomElement(mol, a) == 7 ? 1 : 0;
+                stem += nitrogens == 1 && AminoArms(mol, c, atoms) == 1 ? "am" : "ur";
+            }
         } else if (d == 2) {
             stem += "on";
         } else if (d == 1 && s == 2) {
