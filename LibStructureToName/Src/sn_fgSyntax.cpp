@@ -821,6 +821,25 @@ std::string SNFGOxime::GetSubstituentName(const SNNamedObject&, const SNFunction
     return "hydroxyimino";
 }
 
+namespace {
+
+// The carbonyl groups (C=O) of an oxime's parent compound.
+int OximeParentCarbonyls(const vrMolecule& mol)
+{
+    int carbonyls = 0;
+    for (int b = 0; b < mol.GetNB(); ++b) {
+        const vrBond* bond = mol.GetBond(b);
+        if (!bond || SNBondOrder(mol, b) != 2)
+            continue;
+        const int x = SyntaxAtomElement(mol, bond->GetAtom1());
+        const int y = SyntaxAtomElement(mol, bond->GetAtom2());
+        carbonyls += (x == 6 && y == 8) || (x == 8 && y == 6) ? 1 : 0;
+    }
+    return carbonyls;
+}
+
+}  // namespace
+
 std::string SNFGOxime::GetSymmetryName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches, bool&) const
 {
     if (named.GetBaseType() != baseType || matches.empty())
@@ -967,6 +986,16 @@ std::string SNFGOxime::GetSymmetryName(const SNNamedObject& named, const SNFunct
             if (atom >= 0 && centrals.IsMem(atom))
                 cited.insert(duplicates ? named.GetParentAtomLocant(atom, true) : named.GetAtomLocant(atom));
         }
+        for (const SNLocant& locant : cited)
+            oximeLocants += (oximeLocants.empty() ? "" : ",") + locant.Get();
+        if (!oximeLocants.empty())
+            oximeLocants += "-";
+    } else if (!named.GetParentBaseChain().GetDuplicateChains().empty() && OximeParentCarbonyls(*copy) > count) {
+        // Multiplied units that keep carbonyl groups beside their oximes: without locants the
+        // oximes would be read as all on one unit ("bis(2-oxoethanal) 1,1'-dioxime").
+        std::set<SNLocant> cited;
+        for (int carbon = centrals.NextMem(-1); carbon >= 0; carbon = centrals.NextMem(carbon))
+            cited.insert(named.GetAtomLocant(carbon));
         for (const SNLocant& locant : cited)
             oximeLocants += (oximeLocants.empty() ? "" : ",") + locant.Get();
         if (!oximeLocants.empty())
