@@ -458,11 +458,11 @@ TEST_F(SNSyntaxFactoryTest, BridgeWordsAndFormsThatStayEmpty)
     // amine with alike groups is.
     auto hydroxylamine = Smiles("CCN(O)CC");
     const snkit::PrincipalGroupProbe diethyl(*hydroxylamine, Set({2, 3}), baseTypeHydroxylAmine,
-                                            {SNFunctionalGroupMatch(2, -1, Set({2, 3}))});
+                                             {SNFunctionalGroupMatch(2, -1, Set({2, 3}))});
     bool flag = true;
-    EXPECT_EQ(MakeSyntax(baseTypeHydroxylAmine)->GetSymmetryName(diethyl, {SNFunctionalGroupMatch(2, -1, Set({2, 3}))},
-                                                                 flag),
-              "");
+    EXPECT_EQ(
+        MakeSyntax(baseTypeHydroxylAmine)->GetSymmetryName(diethyl, {SNFunctionalGroupMatch(2, -1, Set({2, 3}))}, flag),
+        "");
     EXPECT_TRUE(flag);
     // Only an ion cites locants of its own.
     std::string locants = "kept";
