@@ -454,8 +454,8 @@ TEST_F(SNSyntaxFactoryTest, BridgeWordsAndFormsThatStayEmpty)
     EXPECT_EQ(imine->GetSubstituentBaseName(plain, one), "imino");
     EXPECT_EQ(imine->GetSubstituentBaseName(bridge, one), "azeno");
 
-    // Hydroxylamines are named from their own parent word, never as a multiplied amine; an
-    // amine with alike groups is.
+    // Hydroxylamines are named from their own parent word, never as a multiplied amine (the
+    // amine's rule would give "diethylamine" here).
     auto hydroxylamine = Smiles("CCN(O)CC");
     const snkit::PrincipalGroupProbe diethyl(*hydroxylamine, Set({2, 3}), baseTypeHydroxylAmine,
                                              {SNFunctionalGroupMatch(2, -1, Set({2, 3}))});
