@@ -968,17 +968,16 @@ std::string SNFGOxime::GetSymmetryName(const SNNamedObject& named, const SNFunct
             (enclose ? ENCLOSING_MARK::GetOpen(mark) + groupName + ENCLOSING_MARK::GetClose(mark) : groupName);
     }
     // Not every carbonyl an oxime: the oximes' locants.
-    std::string oximeLocants;
+    std::set<SNLocant> cited;
     const auto* carbonylGroup =
         dynamic_cast<const SNFunctionalGroup*>(carbonyl->GetParentBaseChain().GetPrincipalGroup());
     const auto* oximeGroup = dynamic_cast<const SNFunctionalGroup*>(named.GetParentBaseChain().GetPrincipalGroup());
+    const bool duplicates = !named.GetParentBaseChain().GetDuplicateChains().empty();
     if (carbonylGroup && oximeGroup && carbonylGroup->GetNumMatches() != oximeGroup->GetNumMatches()) {
         std::vector<int> fromCopy(static_cast<size_t>(copy->GetNA()), -1);
         for (size_t a = 0; a < toCopy.size(); ++a)
             if (toCopy[a] >= 0)
                 fromCopy[static_cast<size_t>(toCopy[a])] = static_cast<int>(a);
-        std::set<SNLocant> cited;
-        const bool duplicates = !named.GetParentBaseChain().GetDuplicateChains().empty();
         for (const SNFunctionalGroupMatch& match : carbonylGroup->GetFunctionalMatches()) {
             if (match.attachmentAtom < 0)
                 continue;
@@ -986,21 +985,17 @@ std::string SNFGOxime::GetSymmetryName(const SNNamedObject& named, const SNFunct
             if (atom >= 0 && centrals.IsMem(atom))
                 cited.insert(duplicates ? named.GetParentAtomLocant(atom, true) : named.GetAtomLocant(atom));
         }
-        for (const SNLocant& locant : cited)
-            oximeLocants += (oximeLocants.empty() ? "" : ",") + locant.Get();
-        if (!oximeLocants.empty())
-            oximeLocants += "-";
-    } else if (!named.GetParentBaseChain().GetDuplicateChains().empty() && OximeParentCarbonyls(*copy) > count) {
+    } else if (duplicates && OximeParentCarbonyls(*copy) > count) {
         // Multiplied units that keep carbonyl groups beside their oximes: without locants the
         // oximes would be read as all on one unit ("bis(2-oxoethanal) 1,1'-dioxime").
-        std::set<SNLocant> cited;
         for (int carbon = centrals.NextMem(-1); carbon >= 0; carbon = centrals.NextMem(carbon))
             cited.insert(named.GetAtomLocant(carbon));
-        for (const SNLocant& locant : cited)
-            oximeLocants += (oximeLocants.empty() ? "" : ",") + locant.Get();
-        if (!oximeLocants.empty())
-            oximeLocants += "-";
     }
+    std::string oximeLocants;
+    for (const SNLocant& locant : cited)
+        oximeLocants += (oximeLocants.empty() ? "" : ",") + locant.Get();
+    if (!oximeLocants.empty())
+        oximeLocants += "-";
     return parent + oPart + " " + oximeLocants + GetMultiplicityPrefix(bridging ? 1 : count, false) + "oxime";
 }
 
