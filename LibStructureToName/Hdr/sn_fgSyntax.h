@@ -101,6 +101,8 @@ public:
     virtual bool UseSpaceSeparator(const SNFunctionalGroupMatches&) const { return false; }
     // 8: no table of retained names applies.
     virtual int GetTrivialNameType() const { return 8; }
+    // The locant text the kind cites itself; false (the text untouched) when it cites none.
+    virtual bool GetFunctionalLocants(const SNNamedObject&, std::string&) const { return false; }
     virtual void AlterBaseName(std::string&, const SNNamedObject&, const SNFunctionalGroupMatches&) const { }
     virtual bool AllowedCharge(int element, int charge) const
     {
@@ -271,7 +273,7 @@ public:
     {
         return GetName(named);
     }
-    bool GetFunctionalLocants(const SNNamedObject& named, std::string& locants) const;
+    bool GetFunctionalLocants(const SNNamedObject& named, std::string& locants) const override;
     // The ending; the locants of the first class that cites any go to the locant text, which is
     // otherwise left as it was.
     std::string GetName(const SNNamedObject& named, std::string& locants) const;
@@ -286,6 +288,9 @@ private:
 class SNFGImineOrIminium : public SNFunctionalNameSyntax {
 public:
     using SNFunctionalNameSyntax::SNFunctionalNameSyntax;
+    // Every kind of the family has its own suffix.
+    std::string GetParentSuffixName(const SNNamedObject& named,
+                                    const SNFunctionalGroupMatches& matches) const override = 0;
     std::string GetLocant(const SNNamedObject& named, const SNFunctionalGroup* group,
                           const std::vector<const SNNamedObjectSubstituent*>& substituents, std::map<int, SNLocant>&,
                           bool duplicates) const override
@@ -355,6 +360,11 @@ class SNFGHydroxylAmineOrAmmonium : public SNFGAmine {
 public:
     using SNFGAmine::SNFGAmine;
     bool UsesBaseChains(const SNNamedObject&, const std::vector<SNQueryMatch>&) const override { return false; }
+    // Named from their own parent word, never as a multiplied amine.
+    std::string GetSymmetryName(const SNNamedObject&, const SNFunctionalGroupMatches&, bool&) const override
+    {
+        return {};
+    }
     // The replacing chalcogen's word in front of the parent word ("thiohydroxylamine").
     std::string GetParentSuffixName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const override;
     // The element of the atom each substituent sits on ("<i>N</i>,<i>O</i>"), primed for the

@@ -372,7 +372,7 @@ std::string SNFGAmineOrAmmonium::GetSymmetryName(const SNNamedObject& named, con
     std::string multiplier;
     const bool enclosedMultiplier = named.GetNameMultiplicity(lead, static_cast<int>(alike.size()), multiplier);
     std::string text;
-    if (enclosedMultiplier || named.NeedParens(lead, "", !multiplier.empty())) {
+    if (named.NeedParens(lead, "", !multiplier.empty(), enclosedMultiplier, 1, false)) {
         const int mark = GetEnclosingMarkType(name);
         text = multiplier + ENCLOSING_MARK::GetOpen(mark) + name + ENCLOSING_MARK::GetClose(mark);
     } else if (!name.empty() && name.front() == '<') {
@@ -441,9 +441,10 @@ std::string SNFGAmmonium::GetSubstituentBaseName(const SNNamedObject& named, con
     return "ammonio";
 }
 
-std::string SNFGImine::GetSubstituentBaseName(const SNNamedObject&, const SNFunctionalGroupMatches&) const
+std::string SNFGImine::GetSubstituentBaseName(const SNNamedObject& named, const SNFunctionalGroupMatches&) const
 {
-    return "imino";
+    // A bridge of a bridged fused system takes the bridge word.
+    return named.GetBridgeProperties() != 0 ? "azeno" : "imino";
 }
 
 // ---- Alcoholates, oxides, peroxides, phosphoranes, oximes ----
@@ -820,6 +821,25 @@ std::string SNFGOxime::GetSubstituentName(const SNNamedObject&, const SNFunction
     return "hydroxyimino";
 }
 
+namespace {
+
+// The carbonyl groups (C=O) of an oxime's parent compound.
+int OximeParentCarbonyls(const vrMolecule& mol)
+{
+    int carbonyls = 0;
+    for (int b = 0; b < mol.GetNB(); ++b) {
+        const vrBond* bond = mol.GetBond(b);
+        if (!bond || SNBondOrder(mol, b) != 2)
+            continue;
+        const int x = SyntaxAtomElement(mol, bond->GetAtom1());
+        const int y = SyntaxAtomElement(mol, bond->GetAtom2());
+        carbonyls += (x == 6 && y == 8) || (x == 8 && y == 6) ? 1 : 0;
+    }
+    return carbonyls;
+}
+
+}  // namespace
+
 std::string SNFGOxime::GetSymmetryName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches, bool&) const
 {
     if (named.GetBaseType() != baseType || matches.empty())
@@ -948,17 +968,16 @@ std::string SNFGOxime::GetSymmetryName(const SNNamedObject& named, const SNFunct
             (enclose ? ENCLOSING_MARK::GetOpen(mark) + groupName + ENCLOSING_MARK::GetClose(mark) : groupName);
     }
     // Not every carbonyl an oxime: the oximes' locants.
-    std::string oximeLocants;
+    std::set<SNLocant> cited;
     const auto* carbonylGroup =
         dynamic_cast<const SNFunctionalGroup*>(carbonyl->GetParentBaseChain().GetPrincipalGroup());
     const auto* oximeGroup = dynamic_cast<const SNFunctionalGroup*>(named.GetParentBaseChain().GetPrincipalGroup());
+    const bool duplicates = !named.GetParentBaseChain().GetDuplicateChains().empty();
     if (carbonylGroup && oximeGroup && carbonylGroup->GetNumMatches() != oximeGroup->GetNumMatches()) {
         std::vector<int> fromCopy(static_cast<size_t>(copy->GetNA()), -1);
         for (size_t a = 0; a < toCopy.size(); ++a)
             if (toCopy[a] >= 0)
                 fromCopy[static_cast<size_t>(toCopy[a])] = static_cast<int>(a);
-        std::set<SNLocant> cited;
-        const bool duplicates = !named.GetParentBaseChain().GetDuplicateChains().empty();
         for (const SNFunctionalGroupMatch& match : carbonylGroup->GetFunctionalMatches()) {
             if (match.attachmentAtom < 0)
                 continue;
@@ -966,11 +985,17 @@ std::string SNFGOxime::GetSymmetryName(const SNNamedObject& named, const SNFunct
             if (atom >= 0 && centrals.IsMem(atom))
                 cited.insert(duplicates ? named.GetParentAtomLocant(atom, true) : named.GetAtomLocant(atom));
         }
-        for (const SNLocant& locant : cited)
-            oximeLocants += (oximeLocants.empty() ? "" : ",") + locant.Get();
-        if (!oximeLocants.empty())
-            oximeLocants += "-";
+    } else if (duplicates && OximeParentCarbonyls(*copy) > count) {
+        // Multiplied units that keep carbonyl groups beside their oximes: without locants the
+        // oximes would be read as all on one unit ("bis(2-oxoethanal) 1,1'-dioxime").
+        for (int carbon = centrals.NextMem(-1); carbon >= 0; carbon = centrals.NextMem(carbon))
+            cited.insert(named.GetAtomLocant(carbon));
     }
+    std::string oximeLocants;
+    for (const SNLocant& locant : cited)
+        oximeLocants += (oximeLocants.empty() ? "" : ",") + locant.Get();
+    if (!oximeLocants.empty())
+        oximeLocants += "-";
     return parent + oPart + " " + oximeLocants + GetMultiplicityPrefix(bridging ? 1 : count, false) + "oxime";
 }
 
@@ -3180,8 +3205,14 @@ std::string SNFGAcid::GetAcidNameOf(const vrMolecule& mol, const SNFunctionalGro
         stem = element == 16 ? "sulf" : element == 34 ? "selen" : "tellur";
         ending = higher;
         if (d == 2 && s == 2) {
-            if (element == 16)
-                stem += AminoArms(mol, c, atoms) == 1 ? "am" : "ur";
+            // "sulfam" only for sulfamic acid's one amino nitrogen: a group with more nitrogens
+            // keeps "sulfur" before its infixes ("sulfuramidimidic").
+            if (element == 16) {
+                int nitrogens = 0;
+                for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+                    nitrogens += SyntaxAtomElement(mol, a) == 7 ? 1 : 0;
+                stem += nitrogens == 1 && AminoArms(mol, c, atoms) == 1 ? "am" : "ur";
+            }
         } else if (d == 2) {
             stem += "on";
         } else if (d == 1 && s == 2) {

@@ -373,8 +373,9 @@ std::string SNFunctionalGroup::GetTrivialName(const SNNamedObject& named, bool u
     std::string trivial = acid ? acid->GetTrivialName(named, matches, parentNamed, stereoAtoms, stereoBonds,
                                                       useSubstitutedForm, aminoAcid, &outside, &found)
                                : syntax->GetTrivialName(named, matches, parentNamed);
+    // The caller's accumulator gathers what each word covers.
     if (outsideCoveredAtoms && acid && !trivial.empty())
-        *outsideCoveredAtoms = outside;
+        *outsideCoveredAtoms += outside;
     std::unique_ptr<SNFixedLocants> numbering(found);
     retainedLeavesPrefixes = false;
     if (!trivial.empty()) {
@@ -564,8 +565,11 @@ std::string SNFunctionalGroup::GetNamePrefix(const SNNamedObject& named)
     const int memberCount = matches.empty() ? 0 : matches.front().memberAtoms.Count();
     const std::string separator = syntax->GetFunctionalNameSeparator();
     const bool several = memberCount > 1 || substituentsByName.size() >= 2;
+    bool firstEntry = true;
     for (const auto& [alphabetization, byFull] : substituentsByName)
         for (const auto& [full, list] : byFull) {
+            const bool atStart = firstEntry;
+            firstEntry = false;
             SNNamedObjectSubstituent& first = *list.front();
             std::string locants = GetLocant(named, list, false);
             if (!locants.empty())
@@ -574,7 +578,7 @@ std::string SNFunctionalGroup::GetNamePrefix(const SNNamedObject& named)
             const bool enclosing = named.GetNameMultiplicity(first, static_cast<int>(list.size()), multiplier);
             bool parens = false;
             if (enclosing || several || !locants.empty())
-                parens = named.NeedParens(first, locants, !multiplier.empty());
+                parens = named.NeedParens(first, locants, !multiplier.empty(), enclosing, memberCount, atStart);
             if (!prefixNames.empty() || !prefixLocants.empty()) {
                 prefixNames += separator;
                 if (separator.empty() && !locants.empty())

@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 
 namespace {
@@ -355,6 +356,8 @@ TEST_F(SNSyntaxFactoryTest, AcidNamesByCentralElement)
         {"CSO", 30, 1, {2}, "sulfen", "ic"},
         {"OS(=O)(=O)O", 30, 1, {0, 2, 3, 4}, "sulfur", "ic"},
         {"NS(=O)(=O)O", 30, 1, {0, 2, 3, 4}, "sulfam", "ic"},
+        // An amino arm beside an imino nitrogen keeps "sulfur" before its infixes.
+        {"NS(=O)(=N)O", 30, 1, {0, 2, 3, 4}, "sulfur", "ic"},
         {"O[Se](=O)(=O)O", 30, 1, {0, 2, 3, 4}, "selen", "ic"},
         {"OS(=O)O", 30, 1, {0, 2, 3}, "sulfur", "ous"},
         {"OS(=O)(=O)OS(=O)(=O)O", 30, 1, {0, 2, 3, 4, 5, 6, 7, 8}, "disulfur", "ic"},
@@ -433,6 +436,38 @@ TEST_F(SNSyntaxFactoryTest, AcidNamesByCentralElement)
                                     ending);
               }),
               1211);
+}
+
+TEST_F(SNSyntaxFactoryTest, BridgeWordsAndFormsThatStayEmpty)
+{
+    static_assert(std::is_abstract_v<SNFGImineOrIminium>, "the imine family's base is never made");
+    // An imine as the base of a substituent: "imino", and "azeno" as a bridge of a bridged
+    // fused system.
+    auto parentMol = Smiles("CC=NC");
+    SNNamedObject parent(*parentMol, parentMol.get(), nullptr);
+    auto nitrogen = Smiles("N");
+    const SNNamedObjectSubstituent plain(&parent, *nitrogen, Set({0}), Set({1}), {-1, -1, 0, -1}, {}, {2}, {});
+    const SNNamedObjectBridge bridge(nitrogen.get(), &parent, Set({0}), Set({1, 3}), {2}, {}, {-1, -1, 0, -1}, {}, 1,
+                                     &parent.GetParentBaseChain());
+    const SyntaxPtr imine = MakeSyntax(baseTypeImine);
+    const SNFunctionalGroupMatches one{SNFunctionalGroupMatch(-1, -1, Set({0}))};
+    EXPECT_EQ(imine->GetSubstituentBaseName(plain, one), "imino");
+    EXPECT_EQ(imine->GetSubstituentBaseName(bridge, one), "azeno");
+
+    // Hydroxylamines are named from their own parent word, never as a multiplied amine (the
+    // amine's rule would give "diethylamine" here).
+    auto hydroxylamine = Smiles("CCN(O)CC");
+    const snkit::PrincipalGroupProbe diethyl(*hydroxylamine, Set({2, 3}), baseTypeHydroxylAmine,
+                                             {SNFunctionalGroupMatch(2, -1, Set({2, 3}))});
+    bool flag = true;
+    EXPECT_EQ(
+        MakeSyntax(baseTypeHydroxylAmine)->GetSymmetryName(diethyl, {SNFunctionalGroupMatch(2, -1, Set({2, 3}))}, flag),
+        "");
+    EXPECT_TRUE(flag);
+    // Only an ion cites locants of its own.
+    std::string locants = "kept";
+    EXPECT_FALSE(MakeSyntax(baseTypeAmine)->GetFunctionalLocants(parent, locants));
+    EXPECT_EQ(locants, "kept");
 }
 
 TEST_F(SNSyntaxFactoryTest, HeteroAcidSuffixesAndPrefixes)

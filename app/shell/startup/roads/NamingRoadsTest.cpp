@@ -687,6 +687,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "N'2,N'6-bis((Z)-benzylidene)pyridine-2,6-dicarbohydrazide"},
         // A dicarbaldehyde's oximes, alike, cite their letters without locants.
         {"dioxime.smi", "Cc1cc(/C=N/O)c(O)c(/C=N/O)c1", "(E,E)-2-hydroxy-5-methylbenzene-1,3-dicarbaldehyde dioxime"},
+        // Multiplied units that keep carbonyl groups beside their oximes cite the oximes' locants.
+        {"unitdioxime.smi", "O=C(/C=N/O)c1ccc2c(c1)Oc1cc(C(=O)/C=N/O)ccc1C21OC(=O)c2ccccc21",
+         "(1E,1'E)-2,2'-(3-oxo-3H-spiro[[2]benzofuran-1,9'-xanthene]-3',6'-diyl)bis(2-oxoethanal) 1,1'-dioxime"},
         // A ring carboxylate whose ring has two centres: their marker before the ring's word.
         {"ringcarboxylatestereo.smi", "CCOC(=O)N1C=C[C@]2(C)C=C[C@H](C)C(=O)N12",
          "ethyl (3aS,6S)-3a,6-dimethyl-7-oxo-1,3a,6,7-tetrahydropyrazolo[1,5-a]pyridine-1-carboxylate"},
