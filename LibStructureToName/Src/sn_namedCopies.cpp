@@ -133,32 +133,8 @@ std::unique_ptr<vrMolecule> SNChangedCopy(const vrMolecule& mol, const vrSet& ke
     return copy;
 }
 
-namespace {
-
-// How deep copies are being named inside the namings of copies, on this thread.
-thread_local int g_copyNamingDepth = 0;
-
-// Roads that name a changed copy may meet the same arrangement again in it; past this depth the
-// naming has turned in a circle, and the stack would run out long before its time limit.
-constexpr int kCopyNamingDepth = 24;
-
-struct CopyNamingDepth {
-    CopyNamingDepth()
-    {
-        if (g_copyNamingDepth >= kCopyNamingDepth)
-            ThrowSNUnsupported("a structure whose name would be built from copies of itself without end");
-        ++g_copyNamingDepth;
-    }
-    ~CopyNamingDepth() { --g_copyNamingDepth; }
-    CopyNamingDepth(const CopyNamingDepth&) = delete;
-    CopyNamingDepth& operator=(const CopyNamingDepth&) = delete;
-};
-
-}  // namespace
-
 std::string SNNameCopy(const vrMolecule& copy, bool retainedNames)
 {
-    const CopyNamingDepth depth;
     return SNKeptCopyAnswer(copy, retainedNames ? 'R' : 'S', [&] {
         // The roads edit a copy's name as the name of one chain.
         const SNFinderMultipliedChains oneChain(false);
