@@ -321,24 +321,6 @@ void SNNamedObjectFinder::FindForbiddenSubstituents(const vrMolecule& mol, vrSet
         }
         if (e != 7)
             continue;
-        // An isocyanato group, -N=C=O, is a prefix only: its carbon never joins a parent chain.
-        if (q == 0 && n == 2) {
-            int centre = -1, single = 0;
-            for (int k = 0; k < n; ++k) {
-                const int x = vrAatch(mol, i, k);
-                if (GroupAtomElement(mol, x) == 6 && BondOrder(mol, i, x) == 2 && vrNatch(mol, x) == 2)
-                    centre = x;
-                single += BondOrder(mol, i, x) == 1 ? 1 : 0;
-            }
-            const int oxygen = centre >= 0 ? vrOtherAtom(mol, centre, i, nullptr) : -1;
-            if (single == 1 && oxygen >= 0 && GroupAtomElement(mol, oxygen) == 8 && vrNatch(mol, oxygen) == 1 &&
-                BondOrder(mol, centre, oxygen) == 2 && ChargeOf(mol, centre) == 0 && ChargeOf(mol, oxygen) == 0) {
-                forbidden.SetMem(i);
-                forbidden.SetMem(centre);
-                forbidden.SetMem(oxygen);
-                continue;
-            }
-        }
         if (q == 1) {
             vrSet doubleOxo, singleOxide, isocyanide;
             for (int k = 0; k < n; ++k) {
@@ -1259,14 +1241,15 @@ void SNNamedObjectFinder::GetAcidMatches(const vrMolecule& mol, SNGroupMatches& 
             PossibleAcid& p = retained[i];
             if (!p.valid)
                 continue;
-            bool joined = false;
-            for (size_t j = i + 1; j < retained.size() && !joined; ++j) {
+            // Centres bonded to each other are one acid; at most one is joined so.
+            bool bonded = false;
+            for (size_t j = i + 1; j < retained.size() && !bonded; ++j) {
                 PossibleAcid& r = retained[j];
                 if (r.valid && r.element == p.element && p.element != 6 && p.single > 0 &&
                     p.single + p.nitrilo == r.single + r.nitrilo && p.nitrilo + p.dbl == r.nitrilo + r.dbl &&
                     SNFindBond(mol, p.centre, r.centre) >= 0) {
                     join(p, r);
-                    joined = true;
+                    bonded = true;
                 }
             }
             for (size_t k = 0; k < p.arms.size() && p.valid; ++k) {
@@ -1281,7 +1264,11 @@ void SNNamedObjectFinder::GetAcidMatches(const vrMolecule& mol, SNGroupMatches& 
                     continue;
                 const bool chalcogenArm = arm.IsChalcogen() || arm.IsChalcogenPair();
                 if (handled.IsMem(far)) {
-                    if (!joined) {
+                    // Where no bonded centre was joined, alike centres linked through the arm
+                    // are joined one after another (the three of a triphosphoric acid), and the
+                    // scan starts again over the grown list of arms.
+                    if (!bonded) {
+                        bool linked = false;
                         for (size_t j = i + 1; j < retained.size(); ++j) {
                             PossibleAcid& s2 = retained[j];
                             if (!s2.valid || !s2.centres.IsMem(far))
@@ -1292,14 +1279,15 @@ void SNNamedObjectFinder::GetAcidMatches(const vrMolecule& mol, SNGroupMatches& 
                                 if (arm.from == p.centre)
                                     --(arm.text == "-N" ? p.amino : p.ester);
                                 join(p, s2);
-                                joined = true;
+                                linked = true;
                                 reclassify(p);
-                                k = static_cast<size_t>(-1);
                             }
                             break;
                         }
-                        if (joined && k == static_cast<size_t>(-1))
+                        if (linked) {
+                            k = static_cast<size_t>(-1);
                             continue;
+                        }
                     }
                     if (chalcogenArm) {
                         if (p.anionic > 0)
