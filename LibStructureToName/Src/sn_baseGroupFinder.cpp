@@ -270,6 +270,19 @@ int SNNamedObjectFinder::OutermostValence(int atom) const
     return outer >= 0 ? vrValence(named->GetMolecule(), outer) : 0;
 }
 
+bool SNNamedObjectFinder::OutermostIsNonStandard(int atom)
+{
+    const SNNamedObject* outer = nullptr;
+    const int o = OutermostAtom(atom, &outer);
+    if (o < 0)
+        return false;
+    if (!m_outermostNonStandardKnown) {
+        m_outermostNonStandard = vrAtomsWithNonStandardValence(outer->GetMolecule());
+        m_outermostNonStandardKnown = true;
+    }
+    return m_outermostNonStandard.IsMem(o);
+}
+
 void SNNamedObjectFinder::GetAtomicTopology()
 {
     const vrMolecule& mol = m_named->GetMolecule();
@@ -1115,19 +1128,6 @@ void SNNamedObjectFinder::GetAcidMatches(const vrMolecule& mol, SNGroupMatches& 
     context.baseBondOrder = [&](int atom) {
         return substituent && context.attachment.IsMem(atom) ? substituent->GetBaseBondOrder(atom) : 0;
     };
-    bool outerKnown = false;
-    vrSet outerNonStandard;
-    auto outerIsNonStandard = [&](int atom) {
-        const SNNamedObject* outer = nullptr;
-        const int o = OutermostAtom(atom, &outer);
-        if (o < 0)
-            return false;
-        if (!outerKnown) {
-            outerNonStandard = vrAtomsWithNonStandardValence(outer->GetMolecule());
-            outerKnown = true;
-        }
-        return outerNonStandard.IsMem(o);
-    };
     std::vector<PossibleAcid> retained;
     std::vector<int> imidodicarbonic;
     vrSet handled;
@@ -1141,7 +1141,7 @@ void SNNamedObjectFinder::GetAcidMatches(const vrMolecule& mol, SNGroupMatches& 
             const int outer = OutermostValence(x);
             const bool tested =
                 e == 14 || (IsChalcogen(e) && outer != 4 && outer != 6) || (AcidIsPnictogen(e) && outer != 5);
-            if (tested && outerIsNonStandard(x))
+            if (tested && OutermostIsNonStandard(x))
                 continue;
         }
         PossibleAcid acid(&context, x, context.baseBondOrder(x), &m_forbidden);
@@ -4863,7 +4863,6 @@ bool SNNamedObjectFinder::CleanupChainCandidateList(const molecularBaseType& kin
                                                     SNCandidateList& candidates)
 {
     const vrMolecule& mol = m_named->GetMolecule();
-    const vrMolecule& source = m_named->GetOutermostMolecule() ? *m_named->GetOutermostMolecule() : mol;
     // 1. The principal matches and whether the kind's name is built on chains.
     std::vector<SNQueryMatch> principal;
     if (kind != baseTypeNone) {
@@ -4897,7 +4896,6 @@ bool SNNamedObjectFinder::CleanupChainCandidateList(const molecularBaseType& kin
         return k;
     };
     std::list<std::pair<std::vector<int>, vrSet>> kept;
-    const vrSet nonStandard = vrAtomsWithNonStandardValence(source);
     for (const std::vector<int>& s : sequences) {
         vrSet a;
         for (int x : s)
@@ -5056,7 +5054,7 @@ bool SNNamedObjectFinder::CleanupChainCandidateList(const molecularBaseType& kin
                 carbons += ey == 6 ? 1 : 0;
                 singleChalcogens += PruningChalcogen(ey) && order == 1 ? 1 : 0;
                 doubles += order == 2 ? 1 : 0;
-                if (order == 2 && PruningChalcogen(ey) && !nonStandard.IsMem(x))
+                if (order == 2 && PruningChalcogen(ey) && !OutermostIsNonStandard(x))
                     ++score;
                 if (order == 2 && (ey == 15 || ey == 33 || ey == 51 || ey == 83))
                     score = -999999999;
