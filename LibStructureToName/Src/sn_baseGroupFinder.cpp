@@ -2260,7 +2260,7 @@ void SNNamedObjectFinder::PrioritizeAtomicChains(SNCandidateList& out, const SNF
         if (at != m_candidateList.end())
             m_candidateList.erase(at);
     }
-    out.sort([](const SNParentHydride* a, const SNParentHydride* b) { return *a > *b; });
+    out.sort(SNGreater<SNParentHydride*>());
 }
 
 std::map<std::vector<int>, SNFunctionalGroupMatches>
@@ -2627,7 +2627,7 @@ void SNNamedObjectFinder::SplitSkeletonlessGroups(molecularBaseType kind, bool& 
                     d->AddPrincipalGroup(new SNFunctionalGroup(kind, t));
         }
         if (several) {
-            found.sort([](const SNParentHydride* a, const SNParentHydride* b) { return *a > *b; });
+            found.sort(SNGreater<SNParentHydride*>());
             const int rank = found.front()->rank();
             for (SNParentHydride* c : SNCandidateList(found))
                 if (c->rank() != rank)
@@ -4788,7 +4788,7 @@ void SNNamedObjectFinder::GetSymmetricOverrideChain(const SNCandidateList& candi
         }
         chosen.push_back(c);
     }
-    chosen.sort([](const SNParentHydride* a, const SNParentHydride* b) { return *a > *b; });
+    chosen.sort(SNGreater<SNParentHydride*>());
 }
 
 // ---- Chain candidate pruning ----
@@ -6048,7 +6048,7 @@ void SNNamedObjectFinder::SortAndJoinRepeats(molecularBaseType kind, const std::
 {
     const vrMolecule& mol = m_named->GetMolecule();
     // 1. The most senior first.
-    candidates.sort([](const SNParentHydride* a, const SNParentHydride* b) { return *a > *b; });
+    candidates.sort(SNGreater<SNParentHydride*>());
     // 2. Equally senior repeats of the same duplicates take each other as duplicates.
     auto duplicateAtoms = [](const SNParentHydride& c) {
         vrSet atoms;
