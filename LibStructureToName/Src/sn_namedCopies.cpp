@@ -356,17 +356,31 @@ std::string SNKeptCopyAnswer(const vrMolecule& copy, char kind, const std::funct
             std::rethrow_exception(found->second.refusal);
         return found->second.answer;
     }
+    // A road that asks for the copy it is naming would ask again without end: while the answer
+    // is made, the copy's question is refused, so that the asking road gives way to the others.
+    g_keptCopyAnswers->emplace(
+        key,
+        KeptAnswer{{},
+                   std::make_exception_ptr(SNException(
+                       kSNFreeTextError, "This structure cannot be named yet: groups whose names need each other"))});
     // What comes once the run's time is up may be cut short: it is not kept.
     std::string answer;
     try {
         answer = compute();
     } catch (const SNException& e) {
         if (e.m_code != 1240 && !SNTimeExceeded(copy))
-            g_keptCopyAnswers->emplace(std::move(key), KeptAnswer{{}, std::current_exception()});
+            g_keptCopyAnswers->insert_or_assign(std::move(key), KeptAnswer{{}, std::current_exception()});
+        else
+            g_keptCopyAnswers->erase(key);
+        throw;
+    } catch (...) {
+        g_keptCopyAnswers->erase(key);
         throw;
     }
     if (!SNTimeExceeded(copy))
-        g_keptCopyAnswers->emplace(std::move(key), KeptAnswer{answer, nullptr});
+        g_keptCopyAnswers->insert_or_assign(std::move(key), KeptAnswer{answer, nullptr});
+    else
+        g_keptCopyAnswers->erase(key);
     return answer;
 }
 
