@@ -846,4 +846,15 @@ TEST_F(SNEverydayMoleculesTest, DicarbonatesThiolsInAcylPrefixesAndHydroxylamine
     ExpectNamesReadBack(cases);
 }
 
+// A road that names a copy of the molecule which asks for the same copy again gives way to the
+// other roads (it had recursed without end): three N-methylformamides on one chain.
+TEST_F(SNEverydayMoleculesTest, ACopyThatAsksForItselfGivesWay)
+{
+    const Case cases[] = {
+        {"CN(C=O)C(N(C)C=O)C(C)(C)N(C)C=O",
+         "<i>N</i>,<i>N</i>',<i>N</i>''-(2-methylpropane-1,1,2-triyl)tris(<i>N</i>-methylformamide)"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace
