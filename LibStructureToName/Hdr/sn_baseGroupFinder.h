@@ -256,6 +256,8 @@ private:
     // named object; its valence.
     int OutermostAtom(int atom, const SNNamedObject** outermost) const;
     int OutermostValence(int atom) const;
+    // Whether the atom's counterpart in the outermost molecule has a non-standard valence.
+    bool OutermostIsNonStandard(int atom);
 
     // The removal protocols of the criteria. Max: the largest value stays. Pairwise: the
     // lowest atom locants of each candidate's map (or the one map for all) stay. List: the
@@ -292,6 +294,9 @@ private:
     SNParentHydride* m_baseGroup = nullptr;
     std::map<const SNParentHydride*, CitationGroups> m_citationCache;
     std::map<int, bool> m_nonstandardCache;
+    // The outermost molecule's atoms of non-standard valence, found on the first question.
+    bool m_outermostNonStandardKnown = false;
+    vrSet m_outermostNonStandard;
     std::map<int, int> m_endPoints;
     vrSet m_heteroAtoms;
     vrSet m_requiredBaseAtoms;

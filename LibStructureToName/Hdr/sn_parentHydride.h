@@ -254,6 +254,14 @@ private:
 };
 
 // An acyclic parent: numbered from one end or the other.
+// Sorts candidate parents by their seniority, best first.
+template <typename T>
+struct SNGreater;
+template <>
+struct SNGreater<SNParentHydride*> {
+    bool operator()(const SNParentHydride* a, const SNParentHydride* b) const { return *a > *b; }
+};
+
 class SNParentHydrideChain : public SNParentHydride {
 public:
     SNParentHydrideChain(const SNParentOwner* owner, const vrSet& atoms, molecularBaseType kind);

@@ -270,6 +270,19 @@ int SNNamedObjectFinder::OutermostValence(int atom) const
     return outer >= 0 ? vrValence(named->GetMolecule(), outer) : 0;
 }
 
+bool SNNamedObjectFinder::OutermostIsNonStandard(int atom)
+{
+    const SNNamedObject* outer = nullptr;
+    const int o = OutermostAtom(atom, &outer);
+    if (o < 0)
+        return false;
+    if (!m_outermostNonStandardKnown) {
+        m_outermostNonStandard = vrAtomsWithNonStandardValence(outer->GetMolecule());
+        m_outermostNonStandardKnown = true;
+    }
+    return m_outermostNonStandard.IsMem(o);
+}
+
 void SNNamedObjectFinder::GetAtomicTopology()
 {
     const vrMolecule& mol = m_named->GetMolecule();
@@ -321,24 +334,6 @@ void SNNamedObjectFinder::FindForbiddenSubstituents(const vrMolecule& mol, vrSet
         }
         if (e != 7)
             continue;
-        // An isocyanato group, -N=C=O, is a prefix only: its carbon never joins a parent chain.
-        if (q == 0 && n == 2) {
-            int centre = -1, single = 0;
-            for (int k = 0; k < n; ++k) {
-                const int x = vrAatch(mol, i, k);
-                if (GroupAtomElement(mol, x) == 6 && BondOrder(mol, i, x) == 2 && vrNatch(mol, x) == 2)
-                    centre = x;
-                single += BondOrder(mol, i, x) == 1 ? 1 : 0;
-            }
-            const int oxygen = centre >= 0 ? vrOtherAtom(mol, centre, i, nullptr) : -1;
-            if (single == 1 && oxygen >= 0 && GroupAtomElement(mol, oxygen) == 8 && vrNatch(mol, oxygen) == 1 &&
-                BondOrder(mol, centre, oxygen) == 2 && ChargeOf(mol, centre) == 0 && ChargeOf(mol, oxygen) == 0) {
-                forbidden.SetMem(i);
-                forbidden.SetMem(centre);
-                forbidden.SetMem(oxygen);
-                continue;
-            }
-        }
         if (q == 1) {
             vrSet doubleOxo, singleOxide, isocyanide;
             for (int k = 0; k < n; ++k) {
@@ -1133,19 +1128,6 @@ void SNNamedObjectFinder::GetAcidMatches(const vrMolecule& mol, SNGroupMatches& 
     context.baseBondOrder = [&](int atom) {
         return substituent && context.attachment.IsMem(atom) ? substituent->GetBaseBondOrder(atom) : 0;
     };
-    bool outerKnown = false;
-    vrSet outerNonStandard;
-    auto outerIsNonStandard = [&](int atom) {
-        const SNNamedObject* outer = nullptr;
-        const int o = OutermostAtom(atom, &outer);
-        if (o < 0)
-            return false;
-        if (!outerKnown) {
-            outerNonStandard = vrAtomsWithNonStandardValence(outer->GetMolecule());
-            outerKnown = true;
-        }
-        return outerNonStandard.IsMem(o);
-    };
     std::vector<PossibleAcid> retained;
     std::vector<int> imidodicarbonic;
     vrSet handled;
@@ -1159,7 +1141,7 @@ void SNNamedObjectFinder::GetAcidMatches(const vrMolecule& mol, SNGroupMatches& 
             const int outer = OutermostValence(x);
             const bool tested =
                 e == 14 || (IsChalcogen(e) && outer != 4 && outer != 6) || (AcidIsPnictogen(e) && outer != 5);
-            if (tested && outerIsNonStandard(x))
+            if (tested && OutermostIsNonStandard(x))
                 continue;
         }
         PossibleAcid acid(&context, x, context.baseBondOrder(x), &m_forbidden);
@@ -1259,14 +1241,15 @@ void SNNamedObjectFinder::GetAcidMatches(const vrMolecule& mol, SNGroupMatches& 
             PossibleAcid& p = retained[i];
             if (!p.valid)
                 continue;
-            bool joined = false;
-            for (size_t j = i + 1; j < retained.size() && !joined; ++j) {
+            // Centres bonded to each other are one acid; at most one is joined so.
+            bool bonded = false;
+            for (size_t j = i + 1; j < retained.size() && !bonded; ++j) {
                 PossibleAcid& r = retained[j];
                 if (r.valid && r.element == p.element && p.element != 6 && p.single > 0 &&
                     p.single + p.nitrilo == r.single + r.nitrilo && p.nitrilo + p.dbl == r.nitrilo + r.dbl &&
                     SNFindBond(mol, p.centre, r.centre) >= 0) {
                     join(p, r);
-                    joined = true;
+                    bonded = true;
                 }
             }
             for (size_t k = 0; k < p.arms.size() && p.valid; ++k) {
@@ -1281,7 +1264,11 @@ void SNNamedObjectFinder::GetAcidMatches(const vrMolecule& mol, SNGroupMatches& 
                     continue;
                 const bool chalcogenArm = arm.IsChalcogen() || arm.IsChalcogenPair();
                 if (handled.IsMem(far)) {
-                    if (!joined) {
+                    // Where no bonded centre was joined, alike centres linked through the arm
+                    // are joined one after another (the three of a triphosphoric acid), and the
+                    // scan starts again over the grown list of arms.
+                    if (!bonded) {
+                        bool linked = false;
                         for (size_t j = i + 1; j < retained.size(); ++j) {
                             PossibleAcid& s2 = retained[j];
                             if (!s2.valid || !s2.centres.IsMem(far))
@@ -1292,14 +1279,15 @@ void SNNamedObjectFinder::GetAcidMatches(const vrMolecule& mol, SNGroupMatches& 
                                 if (arm.from == p.centre)
                                     --(arm.text == "-N" ? p.amino : p.ester);
                                 join(p, s2);
-                                joined = true;
+                                linked = true;
                                 reclassify(p);
-                                k = static_cast<size_t>(-1);
                             }
                             break;
                         }
-                        if (joined && k == static_cast<size_t>(-1))
+                        if (linked) {
+                            k = static_cast<size_t>(-1);
                             continue;
+                        }
                     }
                     if (chalcogenArm) {
                         if (p.anionic > 0)
@@ -2272,7 +2260,7 @@ void SNNamedObjectFinder::PrioritizeAtomicChains(SNCandidateList& out, const SNF
         if (at != m_candidateList.end())
             m_candidateList.erase(at);
     }
-    out.sort([](const SNParentHydride* a, const SNParentHydride* b) { return *a > *b; });
+    out.sort(SNGreater<SNParentHydride*>());
 }
 
 std::map<std::vector<int>, SNFunctionalGroupMatches>
@@ -2639,7 +2627,7 @@ void SNNamedObjectFinder::SplitSkeletonlessGroups(molecularBaseType kind, bool& 
                     d->AddPrincipalGroup(new SNFunctionalGroup(kind, t));
         }
         if (several) {
-            found.sort([](const SNParentHydride* a, const SNParentHydride* b) { return *a > *b; });
+            found.sort(SNGreater<SNParentHydride*>());
             const int rank = found.front()->rank();
             for (SNParentHydride* c : SNCandidateList(found))
                 if (c->rank() != rank)
@@ -4800,7 +4788,7 @@ void SNNamedObjectFinder::GetSymmetricOverrideChain(const SNCandidateList& candi
         }
         chosen.push_back(c);
     }
-    chosen.sort([](const SNParentHydride* a, const SNParentHydride* b) { return *a > *b; });
+    chosen.sort(SNGreater<SNParentHydride*>());
 }
 
 // ---- Chain candidate pruning ----
@@ -4875,7 +4863,6 @@ bool SNNamedObjectFinder::CleanupChainCandidateList(const molecularBaseType& kin
                                                     SNCandidateList& candidates)
 {
     const vrMolecule& mol = m_named->GetMolecule();
-    const vrMolecule& source = m_named->GetOutermostMolecule() ? *m_named->GetOutermostMolecule() : mol;
     // 1. The principal matches and whether the kind's name is built on chains.
     std::vector<SNQueryMatch> principal;
     if (kind != baseTypeNone) {
@@ -4909,7 +4896,6 @@ bool SNNamedObjectFinder::CleanupChainCandidateList(const molecularBaseType& kin
         return k;
     };
     std::list<std::pair<std::vector<int>, vrSet>> kept;
-    const vrSet nonStandard = vrAtomsWithNonStandardValence(source);
     for (const std::vector<int>& s : sequences) {
         vrSet a;
         for (int x : s)
@@ -5068,7 +5054,7 @@ bool SNNamedObjectFinder::CleanupChainCandidateList(const molecularBaseType& kin
                 carbons += ey == 6 ? 1 : 0;
                 singleChalcogens += PruningChalcogen(ey) && order == 1 ? 1 : 0;
                 doubles += order == 2 ? 1 : 0;
-                if (order == 2 && PruningChalcogen(ey) && !nonStandard.IsMem(x))
+                if (order == 2 && PruningChalcogen(ey) && !OutermostIsNonStandard(x))
                     ++score;
                 if (order == 2 && (ey == 15 || ey == 33 || ey == 51 || ey == 83))
                     score = -999999999;
@@ -6062,7 +6048,7 @@ void SNNamedObjectFinder::SortAndJoinRepeats(molecularBaseType kind, const std::
 {
     const vrMolecule& mol = m_named->GetMolecule();
     // 1. The most senior first.
-    candidates.sort([](const SNParentHydride* a, const SNParentHydride* b) { return *a > *b; });
+    candidates.sort(SNGreater<SNParentHydride*>());
     // 2. Equally senior repeats of the same duplicates take each other as duplicates.
     auto duplicateAtoms = [](const SNParentHydride& c) {
         vrSet atoms;

@@ -109,6 +109,24 @@ TEST_F(SNBaseGroupRoadTest, GroupSearchLeavesTheMapEmptyAndTheKindSet)
     }
 }
 
+// A lone metal is the parent when charged or without a double bond, and when no singly bonded
+// chalcogen makes it an acid centre; two metals stop the finder.
+TEST_F(SNBaseGroupRoadTest, LoneMetalsAreTheParentBeforeTheGroups)
+{
+    struct Case {
+        const char* smiles;
+        const char* base;
+    };
+    const Case cases[] = {
+        {"C[Sn+](C)C", "atoms 1 kind 109 matches 0 copies 0"},
+        {"CC(=O)O[Hg]C", "atoms 4 kind 109 matches 0 copies 0"},
+        {"O=[V](Cl)(Cl)Cl", "atoms 1 kind 109 matches 0 copies 0"},
+        {"C[Hg]C[Hg]C", "error 1206"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BaseGroupOf(c.smiles), c.base) << c.smiles;
+}
+
 // Groups named without a skeleton: alike ones that the molecule's symmetry pairs become copies
 // of one multiplicative parent; unlike ones leave the one with most substituents as the parent.
 TEST_F(SNBaseGroupRoadTest, GroupsWithoutSkeletonPairOrLeaveTheBestOne)

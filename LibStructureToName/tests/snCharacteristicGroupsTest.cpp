@@ -381,6 +381,7 @@ TEST_F(SNGroupPerceptionTest, ForbiddenAtoms)
         {"CN=[N+]=[N-]", {1, 2, 3}},  // azide
         {"CN=O", {1, 2}},  // nitroso
         {"CN=C=O", {1, 2, 3}},  // isocyanate
+        {"CN=C=S", {1, 2, 3}},  // isothiocyanate
         {"COC#N", {1, 2, 3}},  // cyanate
         {"CSSC#N", {}},  // no thiocyanate: the sulfur's other neighbour is a divalent sulfur
         {"OCl(=O)(=O)=O", {1}},  // a halogen in oxo acid form

@@ -836,13 +836,25 @@ TEST_F(SNEverydayMoleculesTest, DicarbonatesThiolsInAcylPrefixesAndHydroxylamine
         {"O=C(OCc1ccccc1)OC(=O)OCc1ccccc1", "dibenzyl dicarbonate"},
         {"CCOC(=O)OC(=O)OC", "ethyl methyl dicarbonate"},
         {"CC(=O)CCOC(=O)OC(=O)OC", "methyl 3-oxobutyl dicarbonate"},
+        // Three and four carbonic carbons in a row are one acid, as the phosphoric ones are.
+        {"CCOC(=O)OC(=O)OC(=O)OCC", "diethyl tricarbonate"},
+        {"COC(=O)OC(=O)OC(=O)OC(=O)OC", "dimethyl tetracarbonate"},
         {"C[C@H](CS)C(=O)N1CCC[C@H]1C(=O)O",
          "(<i>S</i>)-1-((<i>S</i>)-2-methyl-3-sulfanylpropanoyl)pyrrolidine-2-carboxylic acid"},
         {"SCCC(=O)NCC(=O)O", "<i>N</i>-(3-sulfanylpropanoyl)glycine"},
     };
     ExpectNamesReadBack(cases);
-    // Three carbonic carbons in a row are no dicarbonate.
-    EXPECT_EQ(Name("CCOC(=O)OC(=O)OC(=O)OCC"), snkit::Refused("a carbonate ester carbon in this position"));
+}
+
+// A road that names a copy of the molecule which asks for the same copy again gives way to the
+// other roads (it had recursed without end): three N-methylformamides on one chain.
+TEST_F(SNEverydayMoleculesTest, ACopyThatAsksForItselfGivesWay)
+{
+    const Case cases[] = {
+        {"CN(C=O)C(N(C)C=O)C(C)(C)N(C)C=O",
+         "<i>N</i>,<i>N</i>',<i>N</i>''-(2-methylpropane-1,1,2-triyl)tris(<i>N</i>-methylformamide)"},
+    };
+    ExpectNamesReadBack(cases);
 }
 
 }  // namespace

@@ -634,6 +634,14 @@ TEST_F(SNSeniorityRulesTest, AcidPassErrorsAndWhatItLeavesAlone)
     EXPECT_TRUE(matches.empty());
     EXPECT_EQ(run("CCCC", matches, nullptr), -1);
     EXPECT_TRUE(matches.empty());
+    // Alike centres linked through oxygens are one acid, all three of triphosphoric acid: the
+    // second link joins as the first did, where no centre was joined by a bond between them.
+    matches.clear();
+    EXPECT_EQ(run("OP(=O)(O)OP(=O)(O)OP(=O)(O)O", matches, nullptr), -1);
+    ASSERT_EQ(matches.size(), 1u);
+    EXPECT_EQ(matches.begin()->first, baseTypePhosphorusAcid);
+    ASSERT_EQ(matches.begin()->second.size(), 1u);
+    EXPECT_EQ(matches.begin()->second.front().atoms.Count(), 12);
     // A nitrogen acid leaves its atoms to no later pass.
     vrSet forbidden;
     EXPECT_EQ(run("O[N+](=O)[O-]", matches, &forbidden), -1);

@@ -44,6 +44,11 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"bioxirane.smi", "C1OC1C1CO1", "2,2'-bioxirane"},
         {"pyridazinedione.smi", "O=C1NNC(=O)C=C1", "1,2-dihydropyridazine-3,6-dione"},
         {"peroxide.smi", "CC(C)(C)OOC(C)(C)C", "di-tert-butyl peroxide"},
+        // Carbonic carbons linked through oxygens are one acid; an amide's copy that asked for
+        // itself had overflowed the stack.
+        {"tricarbonate.smi", "CCOC(=O)OC(=O)OC(=O)OCC", "diethyl tricarbonate"},
+        {"triformamide.smi", "CN(C=O)C(N(C)C=O)C(C)(C)N(C)C=O",
+         "N,N',N''-(2-methylpropane-1,1,2-triyl)tris(N-methylformamide)"},
         {"dipeptide.smi", "C[C@H](N)C(=O)N[C@@H](C)C(=O)O", "L-alanyl-L-alanine"},
         {"tripeptide.smi", "NCC(=O)NCC(=O)NCC(=O)O", "glycylglycylglycine"},
         // A peptide's amide and ester ends; glutathione's gamma-glutamyl residue and aspartame's
