@@ -313,6 +313,12 @@ public:
     // marks it initialized; false, with
     // nothing changed, where the residue has no retained word.
     bool NameAsAminoAcidResidue();
+    // Names this substituent after the amino acid its atoms form, from the retained name of the
+    // residue named as a molecule of its own ("<i>L</i>-alanyl", "<i>L</i>-<font>g</font>-glutamyl"),
+    // and marks it initialized; false, with nothing changed, where the residue has no amino-acid
+    // name or is not attached at its acid group or amino nitrogen.
+    bool NameAsAminoAcidSubstituent();
+    bool NameAminoAcidResidueByRetainedName();
     // The residue word of the acyl group of `carbon` on this object's amide nitrogen `nitrogen`
     // (an acylamino prefix's), its centres then cited; "" where it is no amino acid's residue.
     std::string ResidueAmidoWord(int carbon, int nitrogen);
@@ -496,6 +502,10 @@ protected:
     // On an amino acid's parent with one substituent, whether that substituent stands next to a
     // neighbour of a group's locant atom, where the name needs no locant.
     bool AminoAcidNeighbourCitesNoLocant(const SNNamedObjectSubstituent& lead) const;
+    // Where in the amino acid `residue` names this substituent is attached, and the side chains
+    // outside its atoms `core`: the locant and "yl" ending the residue word takes.
+    bool LocateAminoAcidAttachment(const SNNamedObject& residue, SNFunctionalGroup& ownGroup, const vrSet& core,
+                                   bool sideChainAcid);
     // Throws 1234 when words cited in front of an ester name would need locants: one word
     // standing for esterified atoms of two acid groups.
     // `forwardLocants`: the leading locants cited so far (the object's own when null).
