@@ -833,6 +833,10 @@ std::string SNResidueWordOf(const std::string& acidName);
 // The residue word of the acyl group of `carbon`, bonded to the parent atom `base` (a nitrogen or
 // oxygen), where its acid is an amino acid with a retained name; "" for any other.
 std::string SNResidueAcylWord(const vrMolecule& mol, int carbon, int base);
+// The word the amino acid of an acyl group's own atoms gives it as a substituent
+// ("<i>L</i>-alanyl"), named on a copy of `group`; "" where that gives none, or where a lone
+// stereo element of the drawn molecule lies in the residue (the flat copy's naming cites it).
+std::string SNAminoAcidSubstituentWord(const SNNamedObjectSubstituent& group);
 // SNResidueAcylWord for atoms of `holder`'s molecule, named on the outermost molecule; "" where a
 // lone stereo element of the drawn molecule lies in the residue (the flat copy's naming cites it).
 std::string SNResidueWordIn(const SNNamedObject& holder, int carbon, int base);

@@ -1376,7 +1376,11 @@ SNNamingAttempt SNAssembleWholeName(const vrMolecule& prepared)
         // Any other: a fresh object named by the general assembly, whose parent selection now
         // drops the chains it recognised as peptide chains, its residues named as amino-acid
         // substituents; its name stands where it counts an amino acid, else the first name does.
+        // Where the first pass met no peptide chain and no salt component, the fresh object
+        // would repeat its choices and its name: the first name stands.
         try {
+            if (!SNPeptideModeMatters())
+                return SNNamingAttempt{};
             if (SNNamingAttempt general = SNAssembleName(prepared); general.aminoAcidCount > 0) {
                 general.peptidesFound = general.peptidesFound || root.ArePeptidesFound();
                 return general;
@@ -1387,6 +1391,8 @@ SNNamingAttempt SNAssembleWholeName(const vrMolecule& prepared)
         }
         return SNNamingAttempt{};
     }
+    if (SNDrawnNamingDepth() == 0)
+        SNClearPeptideModeMatters();
     const bool peptides = root.ArePeptidesFound();
     try {
         SNNamingAttempt attempt = SNAssembleName(prepared);
@@ -1412,6 +1418,7 @@ SNNamingAttempt SNAssembleComponentName(const vrMolecule& component)
     } componentDepth;
     // In the peptide pass a component that is a peptide takes its peptide name with its residues;
     // every other component is named as in the first pass, whose parent choice keeps its chains.
+    SNNotePeptideModeMatters();
     if (bTryToFindPeptides) {
         if (SNNamingAttempt peptide = SNAssembleWholeName(component); peptide.aminoAcidCount > 0)
             return peptide;
@@ -1919,8 +1926,7 @@ bool SNNamedObject::NameAminoAcidResidueByRetainedName()
     std::string stereoPrefix;
     const std::string markers = residue.GetStereoMarkers();
     const std::string configured = residue.GetBaseName("-", "-");
-    if (const size_t p = configured.find(residueName);
-        configured != residueName && p != std::string::npos && p > 0) {
+    if (const size_t p = configured.find(residueName); configured != residueName && p != std::string::npos && p > 0) {
         stereoPrefix = configured.substr(0, p);
     } else if (!markers.empty()) {
         std::string marker, word;
@@ -1928,6 +1934,10 @@ bool SNNamedObject::NameAminoAcidResidueByRetainedName()
             return false;
         stereoPrefix = markers;
     }
+    // A copy of a substituent's atoms need not carry the configuration of the centre beside its
+    // attachment: an open centre is left to the acyl word, named on the molecule's own atoms.
+    if (stereoPrefix.find("DL") != std::string::npos)
+        return false;
     if (!stereoPrefix.empty())
         m_ignoredStereoAtoms += residue.GetIgnoredStereoAtoms();
 
@@ -1947,8 +1957,8 @@ bool SNNamedObject::NameAminoAcidResidueByRetainedName()
     for (int a = residueAtoms.NextMem(-1); a >= 0; a = residueAtoms.NextMem(a))
         if (ElementOf(mol, a) == 7)
             residueNitrogens.SetMem(a);
-    const bool nTerminal = residueNitrogens.Count() == 1 && residueNitrogens.IsMem(first) &&
-        kind != baseTypeCarboxylicAmide;
+    const bool nTerminal =
+        residueNitrogens.Count() == 1 && residueNitrogens.IsMem(first) && kind != baseTypeCarboxylicAmide;
     if (!nTerminal && !LocateAminoAcidAttachment(residue, *ownGroup, residueAtoms + members, sideChainAcid))
         return false;
     // The configuration word states the residue's centres: no other word cites them.
@@ -2035,4 +2045,33 @@ bool SNNamedObject::LocateAminoAcidAttachment(const SNNamedObject& residue, SNFu
         }
     }
     return true;
+}
+
+std::string SNAminoAcidSubstituentWord(const SNNamedObjectSubstituent& group)
+{
+    if (!group.MightPossiblyBeAminoAcidSubstituent())
+        return {};
+    const std::string word = [&group]() -> std::string {
+        // Named on a copy of the substituent: the group form that asks keeps its own state.
+        SNNamedObjectSubstituent copy(group.GetParent(), group.GetMolecule(), group.GetAttachmentAtoms(),
+                                      group.GetParentAttachmentAtoms(), group.GetMoleculeToSubAtoms(),
+                                      group.GetMoleculeToSubBonds(), group.GetSubToMoleculeAtoms(),
+                                      group.GetSubToMoleculeBonds());
+        if (!copy.NameAsAminoAcidSubstituent())
+            return {};
+        // A word the reader takes back as a residue's: its configuration marker and an acyl word
+        // ("<i>L</i>-alanyl", "glycyl", "<i>L</i>-<font>b</font>-aspartyl"). A residue whose
+        // attachment the word would locate by a locant of its own is left to its acyl word.
+        std::string found = copy.GetStructureName(), marker, stem;
+        const bool residueWord = SplitAminoAcidName(found, marker, stem) &&
+            (std::any_of(AcylWords().begin(), AcylWords().end(),
+                         [&stem](const auto& entry) { return entry.second == stem; }) ||
+             stem == DicarboxylicResidueWord("aspartic acid", 0) ||
+             stem == DicarboxylicResidueWord("aspartic acid", 1) ||
+             stem == DicarboxylicResidueWord("glutamic acid", 0) ||
+             stem == DicarboxylicResidueWord("glutamic acid", 2)) &&
+            marker.empty() == (stem == "glycyl");
+        return residueWord ? found : std::string();
+    }();
+    return LeavesLoneElementToFlatRoad(ResidueOutermost(group), word) ? std::string() : word;
 }
