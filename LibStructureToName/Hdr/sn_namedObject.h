@@ -805,9 +805,11 @@ bool IsParentHeteroatom(const vrMolecule& mol, int atom);
 // The name assembly the engine calls for a prepared molecule.
 SNNamingAttempt SNAssembleName(const vrMolecule& prepared);
 // The engine's default assembly: SNAssembleName, which also says whether the molecule holds
-// peptide bonds; with bTryToFindPeptides set it names peptides only, alone or as the components
-// of a salt (no residues: count 0). A refusal of a molecule with peptide bonds comes back in the
-// attempt, so the peptide attempt runs.
+// peptide bonds. With bTryToFindPeptides set: a linear peptide's residue-by-residue name, else
+// the general assembly of a fresh object (its parent selection dropping peptide chains) where
+// the first pass's choices could change, with the amino acids each counts (count 0: the first
+// name stands). A refusal of a molecule with peptide bonds comes back in the attempt, so the
+// peptide attempt runs.
 SNNamingAttempt SNAssembleWholeName(const vrMolecule& prepared);
 // The name of one component of a salt or adduct with its peptide outputs: in the peptide pass a
 // peptide's name and residue count, else the component's name as the first pass gives it.

@@ -1376,8 +1376,8 @@ SNNamingAttempt SNAssembleWholeName(const vrMolecule& prepared)
         // Any other: a fresh object named by the general assembly, whose parent selection now
         // drops the chains it recognised as peptide chains, its residues named as amino-acid
         // substituents; its name stands where it counts an amino acid, else the first name does.
-        // Where the first pass met no peptide chain and no salt component, the fresh object
-        // would repeat its choices and its name: the first name stands.
+        // Where no parent of the first pass lay on a peptide chain and no salt component was
+        // named, the fresh object would repeat its choices and its name: the first name stands.
         try {
             if (!SNPeptideModeMatters())
                 return SNNamingAttempt{};
