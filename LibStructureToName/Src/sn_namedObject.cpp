@@ -948,7 +948,10 @@ void SNNamedObject::Initialize()
             SetNoNamePrefix(true);
             return;
         }
-        if (IsSubstituent() && MightPossiblyBeAminoAcidSubstituent() && NameAsAminoAcidResidue())
+        // An amino acid's residue takes the amino acid's name; where that gives none, the
+        // residue word of its acyl group.
+        if (IsSubstituent() && MightPossiblyBeAminoAcidSubstituent() &&
+            (NameAsAminoAcidSubstituent() || NameAsAminoAcidResidue()))
             return;
     }
     IsolateBaseGroup();
