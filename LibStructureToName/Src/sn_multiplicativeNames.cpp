@@ -4461,9 +4461,8 @@ bool YlideneLinkAtomIsPlain(const vrMolecule& mol, const vrSet& link, int a)
         return e != 6 || [&] {
             // No oxo, thioxo or imino group on a carbon of the link (ring bonds are the ring's).
             for (int k = 0; k < vrNatch(mol, a); ++k)
-                if (const int x = vrAatch(mol, a, k);
-                    link.IsMem(x) && ElementOf(mol, x) != 6 && !vrIsBondInRing(mol, vrBatch(mol, a, k)) &&
-                    SNBondOrder(mol, vrBatch(mol, a, k)) != 1)
+                if (const int x = vrAatch(mol, a, k); link.IsMem(x) && ElementOf(mol, x) != 6 &&
+                    !vrIsBondInRing(mol, vrBatch(mol, a, k)) && SNBondOrder(mol, vrBatch(mol, a, k)) != 1)
                     return false;
             return true;
         }();
@@ -4635,8 +4634,8 @@ std::string YlideneLinkWord(const vrMolecule& mol, const vrSet& link, const std:
 
 bool SNNameMultipliedYlideneUnits(const vrMolecule& prepared, std::string& name)
 {
-    if (prepared.GetNA() == 0 || prepared.HasNonStoichiometryMoleculeProperty() ||
-        !prepared.GetProperties().empty() || vrNumFrags(prepared) != 1)
+    if (prepared.GetNA() == 0 || prepared.HasNonStoichiometryMoleculeProperty() || !prepared.GetProperties().empty() ||
+        vrNumFrags(prepared) != 1)
         return false;
     std::vector<YlideneUnit> units = FindYlideneUnits(prepared);
     if (units.size() < 2 || units.size() > 4)
@@ -4716,10 +4715,9 @@ bool SNNameMultipliedYlideneUnits(const vrMolecule& prepared, std::string& name)
         return false;
     std::sort(letters.begin(), letters.end(), std::greater<>());
     if (letters.front() != letters.back()) {
-        const vrSymmetry* symmetry = prepared.GetSymmetry(
-            vrEquivalence::kIsotopy | vrEquivalence::kAtomStereo | vrEquivalence::kBondStereo, 0);
-        if (units.size() != 2 || !symmetry ||
-            !symmetry->AtomsEquivalentTo(units[0].nitrogen).IsMem(units[1].nitrogen))
+        const vrSymmetry* symmetry =
+            prepared.GetSymmetry(vrEquivalence::kIsotopy | vrEquivalence::kAtomStereo | vrEquivalence::kBondStereo, 0);
+        if (units.size() != 2 || !symmetry || !symmetry->AtomsEquivalentTo(units[0].nitrogen).IsMem(units[1].nitrogen))
             return false;
     }
     std::string marker;

@@ -4576,9 +4576,9 @@ SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared, int& hasStereoOut)
         // molecule's: they are named only without stereo.
         auto roadsBeforeAcidDerivatives = [](const vrMolecule& mol, std::string& name) {
             return SNNameMultipliedYlideneUnits(mol, name) || SNNamePeroxide(mol, name) ||
-                SNNameAcylDisulfide(mol, name) ||
-                SNNameHydrazineCarboxylate(mol, name) || SNNameCarbamate(mol, name) || SNNameThiocarbamate(mol, name) ||
-                SNNameCarbonAmideParent(mol, name) || SNNameWithLoneSulfurLabel(mol, name, SNNameSulfurAcid) ||
+                SNNameAcylDisulfide(mol, name) || SNNameHydrazineCarboxylate(mol, name) || SNNameCarbamate(mol, name) ||
+                SNNameThiocarbamate(mol, name) || SNNameCarbonAmideParent(mol, name) ||
+                SNNameWithLoneSulfurLabel(mol, name, SNNameSulfurAcid) ||
                 SNNameWithLoneSulfurLabel(mol, name, SNNameThiol) || SNNameInorganicEster(mol, name) ||
                 SNNamePhosphorusAmideOrThioAcid(mol, name) || SNNameRingSulfurOxide(mol, name) ||
                 SNNameRingPhosphorusOxide(mol, name) || SNNameRingNitrogenOlate(mol, name) ||
@@ -4613,8 +4613,8 @@ SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared, int& hasStereoOut)
              SNNameAmmoniumCation(prepared, attempt.name)))
             return checked();
         // Alike hydrazone units on one linking group cite their units' descriptors in front.
-        if (std::string units; hasStereo && SNNameMultipliedYlideneUnits(prepared, units) &&
-                               SNNameCitesEveryDescriptor(prepared, units)) {
+        if (std::string units;
+            hasStereo && SNNameMultipliedYlideneUnits(prepared, units) && SNNameCitesEveryDescriptor(prepared, units)) {
             attempt.name = std::move(units);
             return checked();
         }

@@ -50,8 +50,7 @@ TEST_F(SNMultipliedYlideneUnitsTest, ALinkWithGroupsOfItsOwnIsEnclosedBeforeItsE
     };
     ExpectNamesReadBack(cases);
     // A group the units do not outrank on the link: the link's parent, the units its prefixes.
-    EXPECT_EQ(Name("OC(=O)c1cc(C=NNC(N)=O)ccc1C=NNC(N)=O"),
-              "2,5-bis((2-carbamoylhydrazinylidene)methyl)benzoic acid");
+    EXPECT_EQ(Name("OC(=O)c1cc(C=NNC(N)=O)ccc1C=NNC(N)=O"), "2,5-bis((2-carbamoylhydrazinylidene)methyl)benzoic acid");
 }
 
 TEST_F(SNMultipliedYlideneUnitsTest, TheUnitsDescriptorsStandAtTheirNitrogens)
