@@ -4478,9 +4478,28 @@ bool YlideneLinkAtomIsPlain(const vrMolecule& mol, const vrSet& link, int a)
     return true;
 }
 
+// A hydrazine's word with its two nitrogens' locants exchanged, those of its own prefixes only
+// ("1,1-dimethyl-" for "2,2-dimethyl-"): its nitrogen 2 holds the link.
+std::string WithHydrazineLocantsExchanged(const std::string& word)
+{
+    std::string out = word;
+    int depth = 0;
+    for (size_t i = 0; i < out.size(); ++i) {
+        const char c = out[i];
+        depth += c == '(' || c == '[' ? 1 : c == ')' || c == ']' ? -1 : 0;
+        const bool locant = (c == '1' || c == '2') && (i == 0 || out[i - 1] == ',' || out[i - 1] == '-') &&
+            i + 1 < out.size() && (out[i + 1] == ',' || out[i + 1] == '-');
+        if (depth == 0 && locant)
+            out[i] = c == '1' ? '2' : '1';
+    }
+    return out;
+}
+
 // The unit's word from its copy's name, the link's carbon a methylene group on nitrogen 1
 // ("1-methylene-4-phenylsemicarbazide": "4-phenylsemicarbazide", "methylenehydrazine":
-// "hydrazine"); empty where the copy's name cites the methylene group otherwise.
+// "hydrazine"), or on nitrogen 2 of a hydrazine, whose nitrogens then exchange their locants
+// ("1,1-dimethyl-2-methylenehydrazine": "2,2-dimethylhydrazine"); empty where the copy's name
+// cites the methylene group otherwise.
 std::string YlideneUnitWord(const std::string& copyName)
 {
     const std::string marker = "methylene";
@@ -4489,11 +4508,14 @@ std::string YlideneUnitWord(const std::string& copyName)
         copyName.find_first_of(" <") != std::string::npos)
         return {};
     std::string word;
+    bool second = false;
     if (at == 0) {
         word = copyName.substr(marker.size());
         if (word.empty() || !std::islower(static_cast<unsigned char>(word.front())))
             return {};
-    } else if (at >= 2 && copyName.compare(at - 2, 2, "1-") == 0 && (at == 2 || copyName[at - 3] == '-')) {
+    } else if (at >= 2 && (copyName.compare(at - 2, 2, "1-") == 0 || copyName.compare(at - 2, 2, "2-") == 0) &&
+               (at == 2 || copyName[at - 3] == '-')) {
+        second = copyName[at - 2] == '2';
         const size_t from = at == 2 ? 0 : at - 3;
         size_t to = at + marker.size();
         if (from == 0 && to < copyName.size() && copyName[to] == '-')
@@ -4502,8 +4524,11 @@ std::string YlideneUnitWord(const std::string& copyName)
     } else {
         return {};
     }
-    const bool parent = EndsWith(word, "hydrazine") || EndsWith(word, "semicarbazide");
-    return parent && word.find(marker) == std::string::npos ? word : std::string();
+    if (word.find(marker) != std::string::npos)
+        return {};
+    if (second)
+        return EndsWith(word, "hydrazine") ? WithHydrazineLocantsExchanged(word) : std::string();
+    return EndsWith(word, "hydrazine") || EndsWith(word, "semicarbazide") ? word : std::string();
 }
 
 // The atoms of the shortest path between two atoms within `within`, both ends counted; 0 where
@@ -4567,12 +4592,14 @@ std::string YlideneRingEndWord(const vrMolecule& mol, const vrSet& link, const s
 // The ylidene name of the linking group of `units` (drawn flat): CH or C(CH3) ends on one ring
 // system ("(2-methyl-1,4-phenylene)bis(methanylylidene)"), else from its dione, an oxo group in
 // place of each unit's nitrogen ("cyclohexane-1,4-diylidene"), or from its open-chain dialdehyde
-// ("propane-1,3-diylidene"). `fromKetone` says that the dione named it. Empty where none of these
-// does.
+// ("propane-1,3-diylidene"). `fromKetone` says that the dione named it; `numbering` gets the copy
+// whose numbering the word's locants are (its `linker` with an oxygen for each of its `unitAtoms`),
+// and in `linkAtoms` the atom that numbers each unit's end. Empty where none of these does.
 std::string YlideneLinkWord(const vrMolecule& mol, const vrSet& link, const std::vector<YlideneUnit>& units,
-                            bool& fromKetone)
+                            bool& fromKetone, MultipliedLayout& numbering)
 {
     fromKetone = false;
+    numbering = MultipliedLayout();
     const int count = static_cast<int>(units.size());
     vrSet nitrogens, carbons;
     SNElementChanges oxo;
@@ -4604,8 +4631,22 @@ std::string YlideneLinkWord(const vrMolecule& mol, const vrSet& link, const std:
         }
         if (ring.empty() || ring.find_first_of(" <") != std::string::npos)
             return {};
+        // The polyol numbers the ring atoms that hold the ends.
+        numbering.linker = centre;
+        for (const YlideneUnit& unit : units) {
+            numbering.unitAtoms.push_back(unit.carbon);
+            for (int k = 0; k < vrNatch(mol, unit.carbon); ++k)
+                if (centre.IsMem(vrAatch(mol, unit.carbon, k)))
+                    numbering.linkAtoms.push_back(vrAatch(mol, unit.carbon, k));
+        }
         const bool enclose = RingBearsGroups(mol, centre) || ring.find_first_of("[(") != std::string::npos;
         return (enclose ? Enclosed(ring) : ring) + GetKisMultiplicityPrefix(count) + "(" + end + ")";
+    }
+    // The carbonyl compound numbers the ends themselves.
+    numbering.linker = link;
+    for (const YlideneUnit& unit : units) {
+        numbering.unitAtoms.push_back(unit.nitrogen);
+        numbering.linkAtoms.push_back(unit.carbon);
     }
     const std::string carbonyl = SNNameChangedCopyOrEmpty(mol, link + nitrogens, oxo, false);
     if (carbonyl.empty() || carbonyl[0] == '%' || carbonyl.find_first_of(" <'") != std::string::npos ||
@@ -4640,6 +4681,7 @@ bool SNNameMultipliedYlideneUnits(const vrMolecule& prepared, std::string& name)
     std::vector<YlideneUnit> units = FindYlideneUnits(prepared);
     if (units.size() < 2 || units.size() > 4)
         return false;
+    MultipliedLayout numbering;
     // Each unit a piece of its own, hanging on the link by its C=N alone.
     vrSet inUnits;
     for (const YlideneUnit& unit : units) {
@@ -4677,7 +4719,7 @@ bool SNNameMultipliedYlideneUnits(const vrMolecule& prepared, std::string& name)
             }
         }
         bool fromKetone = false;
-        const std::string linkWord = YlideneLinkWord(*flat, link, units, fromKetone);
+        const std::string linkWord = YlideneLinkWord(*flat, link, units, fromKetone, numbering);
         // Hydrazines on a dione's group are the hydrazine road's, which cites their descriptors
         // at the group's locants.
         if (linkWord.empty() || (fromKetone && EndsWith(word, "hydrazine")))
@@ -4697,32 +4739,52 @@ bool SNNameMultipliedYlideneUnits(const vrMolecule& prepared, std::string& name)
         return false;
     }
     // The units' C=N descriptors at their nitrogens' locants, primed as the units are: alike
-    // ones in any order, unlike ones only where the molecule drawn flat exchanges the two units
-    // (Z then at the unprimed one).
+    // ones in any order; unlike ones, where the molecule drawn flat exchanges the two units, Z at
+    // the unprimed one, else primed as the link's numbering orders the units' ends.
     SNNamedObject root(prepared, &prepared, nullptr);
     if (!SNHasStereoDescriptors(root))
         return true;
     vrStereoCIP& cip = root.GetOrigCIP();
-    std::string letters;
+    std::vector<char> letters;
     for (const YlideneUnit& unit : units) {
         const vrCIPBondType code = cip.GetBondStereo(SNFindBond(prepared, unit.nitrogen, unit.carbon), true);
         if (code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z)
-            letters += code == vrCIPBondTypes::Z ? 'Z' : 'E';
+            letters.push_back(code == vrCIPBondTypes::Z ? 'Z' : 'E');
     }
     if (letters.empty())
         return true;
     if (letters.size() != units.size())
         return false;
-    std::sort(letters.begin(), letters.end(), std::greater<>());
-    if (letters.front() != letters.back()) {
-        const vrSymmetry* symmetry =
-            prepared.GetSymmetry(vrEquivalence::kIsotopy | vrEquivalence::kAtomStereo | vrEquivalence::kBondStereo, 0);
-        if (units.size() != 2 || !symmetry || !symmetry->AtomsEquivalentTo(units[0].nitrogen).IsMem(units[1].nitrogen))
+    std::vector<size_t> primes(units.size());
+    const bool alike = std::all_of(letters.begin(), letters.end(), [&](char c) { return c == letters.front(); });
+    const vrSymmetry* symmetry =
+        prepared.GetSymmetry(vrEquivalence::kIsotopy | vrEquivalence::kAtomStereo | vrEquivalence::kBondStereo, 0);
+    if (alike ||
+        (units.size() == 2 && symmetry && symmetry->AtomsEquivalentTo(units[0].nitrogen).IsMem(units[1].nitrogen))) {
+        std::vector<size_t> order(units.size());
+        for (size_t u = 0; u < order.size(); ++u)
+            order[u] = u;
+        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return letters[a] > letters[b]; });
+        for (size_t rank = 0; rank < order.size(); ++rank)
+            primes[order[rank]] = rank;
+    } else {
+        try {
+            const std::unique_ptr<vrMolecule> flat = SNWithoutStereo(prepared);
+            const SNStereoCopies free(nullptr);
+            if (!PrimesByLinkLocants(*flat, numbering, primes))
+                return false;
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
             return false;
+        }
     }
+    std::vector<std::string> cited(units.size());
+    for (size_t u = 0; u < units.size(); ++u)
+        cited[primes[u]] = "1" + std::string(primes[u], '\'') + "<i>" + letters[u] + "</i>";
     std::string marker;
-    for (size_t u = 0; u < letters.size(); ++u)
-        marker += std::string(u ? "," : "") + "1" + std::string(u, '\'') + "<i>" + letters[u] + "</i>";
+    for (size_t u = 0; u < cited.size(); ++u)
+        marker += (u ? "," : "") + cited[u];
     name = "(" + marker + ")-" + name;
     return true;
 }

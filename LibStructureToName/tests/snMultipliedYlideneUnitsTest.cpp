@@ -17,6 +17,10 @@ TEST_F(SNMultipliedYlideneUnitsTest, UnitsOnTheLinksYlideneEndsAreMultiplied)
         {"NN=Cc1ccc(C=NN)cc1", "1,1'-(1,4-phenylenebis(methanylylidene))dihydrazine"},
         {"c1ccccc1NN=Cc1ccc(C=NNc2ccccc2)cc1", "1,1'-(1,4-phenylenebis(methanylylidene))bis(2-phenylhydrazine)"},
         {"CNC(=O)NN=Cc1ccc(C=NNC(=O)NC)cc1", "1,1'-(1,4-phenylenebis(methanylylidene))bis(4-methylsemicarbazide)"},
+        // A hydrazine's groups on the nitrogen away from the link take locant 2.
+        {"CN(C)N=Cc1ccc(C=NN(C)C)cc1", "1,1'-(1,4-phenylenebis(methanylylidene))bis(2,2-dimethylhydrazine)"},
+        {"CC(=NNc1ccc(cc1[N+](=O)[O-])[N+](=O)[O-])c1ccc(cc1)C(C)=NNc1ccc(cc1[N+](=O)[O-])[N+](=O)[O-]",
+         "1,1'-(1,4-phenylenebis(ethan-1-yl-1-ylidene))bis(2-(2,4-dinitrophenyl)hydrazine)"},
         {"NC(=O)NN=Cc1ccc(cn1)C=NNC(N)=O", "1,1'-(pyridine-2,5-diylbis(methanylylidene))disemicarbazide"},
         {"NC(=O)NN=CC1CCC(C=NNC(N)=O)CC1", "1,1'-(cyclohexane-1,4-diylbis(methanylylidene))disemicarbazide"},
         {"NC(=O)NN=Cc1ccc(C=NNC(N)=O)cc1C=NNC(N)=O",
@@ -69,11 +73,20 @@ TEST_F(SNMultipliedYlideneUnitsTest, TheUnitsDescriptorsStandAtTheirNitrogens)
          "(1<i>Z</i>,1'<i>E</i>)-1,1'-(1,4-phenylenebis(methanylylidene))disemicarbazide"},
     };
     ExpectNamesReadBack(cases);
-    // Where it does not, which unit is primed is the link's numbering: no multiplied name.
-    const std::string refusal = snkit::Refused("a urea, thiourea, guanidine or semicarbazide with these substituents");
-    EXPECT_EQ(Name("NC(=O)N/N=C/c1ccc(/C=N\\NC(N)=O)c(C)c1"), refusal);
+    // Where it does not, the unit on the link's lower locant is the unprimed one, as the link's
+    // own compound (its polyol, its dione) numbers them.
+    const snkit::NameCase numbered[] = {
+        {"NC(=O)N/N=C/c1ccc(/C=N\\NC(N)=O)c(F)c1",
+         "(1<i>Z</i>,1'<i>E</i>)-1,1'-((2-fluoro-1,4-phenylene)bis(methanylylidene))disemicarbazide"},
+        {"NC(=O)N/N=C\\c1ccc(/C=N/NC(N)=O)c(F)c1",
+         "(1<i>E</i>,1'<i>Z</i>)-1,1'-((2-fluoro-1,4-phenylene)bis(methanylylidene))disemicarbazide"},
+        {"CC(C)C/C(=N/NC(N)=S)C/C(C)=N/NC(N)=S",
+         "(1<i>E</i>,1'<i>Z</i>)-1,1'-(6-methylheptane-2,4-diylidene)dithiosemicarbazide"},
+    };
+    ExpectNamesReadBack(numbered);
     // One unit's descriptor left open would need a word of its own.
-    EXPECT_EQ(Name("NC(=O)N/N=C/c1ccc(C=NNC(N)=O)cc1"), refusal);
+    EXPECT_EQ(Name("NC(=O)N/N=C/c1ccc(C=NNC(N)=O)cc1"),
+              snkit::Refused("a urea, thiourea, guanidine or semicarbazide with these substituents"));
 }
 
 }  // namespace
