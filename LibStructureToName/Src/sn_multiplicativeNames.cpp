@@ -2590,6 +2590,32 @@ bool NameLinker(const vrMolecule& mol, const MultipliedLayout& layout, std::stri
     return true;
 }
 
+// Two units each on a ring system of the link, the ring systems alike about one group between
+// them and carrying groups of their own, which no other word of the link takes:
+// "(methylenebis(2-methyl-1,4-phenylene))".
+bool CompositeRingLinkName(const vrMolecule& mol, const MultipliedLayout& layout, std::string& linkerName)
+{
+    if (layout.linkAtoms.size() != 2 || layout.unitAtoms.size() != 2 ||
+        !std::all_of(layout.linkAtoms.begin(), layout.linkAtoms.end(), [&](int a) { return vrIsAtomInRing(mol, a); }))
+        return false;
+    vrSet units, others;
+    for (int u : layout.unitAtoms)
+        units.SetMem(u);
+    others.FillRange(0, mol.GetNA() - 1);
+    others -= layout.linker + units;
+    std::string text;
+    try {
+        if (!SNCompositeLinkName(mol, units, others, text))
+            return false;
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return false;
+    }
+    linkerName = Enclosed(text);
+    return true;
+}
+
 // The marker: a halogen the units do not hold, so that its prefix is cited once.
 int MarkerElement(const vrMolecule& mol, const vrSet& piece)
 {
@@ -3832,6 +3858,8 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
         // Told to the caller, which may try fewer units.
         linkerUnnamed = true;
     }
+    if (linkerUnnamed && CompositeRingLinkName(mol, layout, linkerName))
+        linkerUnnamed = false;
     if (!symmetric && !unproved)
         return false;
     bool citedByLinker = false, linkerBonds = false;
