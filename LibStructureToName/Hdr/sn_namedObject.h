@@ -880,6 +880,11 @@ bool SNHasRetainedMonocycleStem(const std::string& base);
 // assembly: false, and `leftToFinder` set.
 bool SNNameMultiplicative(const vrMolecule& prepared, std::string& name, bool hasStereo = false,
                           bool fullAssembly = true, bool* leftToFinder = nullptr);
+// Alike hydrazine or semicarbazide units, each on a carbon of one linking group by its C=N
+// ("1,1'-(1,4-phenylenebis(methanylylidene))disemicarbazide"), their C=N descriptors cited at the
+// units' locants ("(1<i>E</i>,1'<i>E</i>)-"); false where the molecule is not of that form, and for
+// hydrazines on a dione's group, which the hydrazine road names.
+bool SNNameMultipliedYlideneUnits(const vrMolecule& prepared, std::string& name);
 // The atoms of the pieces outside a multiplied parent's units that join its own unit to every
 // copy: the link.
 vrSet SNMultipliedParentLink(const vrMolecule& mol, const SNParentHydride& parent);
