@@ -49,8 +49,12 @@ std::string LoneRingSystemName(const vrMolecule& mol, const vrSet& ring, bool ma
 {
     std::string name;
     try {
-        name = SNNameCopy(*SNChangedCopy(mol, ring), true);
-    } catch (const SNException&) {
+        // The assembly cites the stereo of its units itself; the component's name is the
+        // skeleton's alone ("(4aS,10aR)-" would hide an alike unit).
+        name = SNNameCopy(*SNWithoutStereo(*SNChangedCopy(mol, ring)), true);
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
         return {};
     }
     if (mancude)
@@ -121,13 +125,16 @@ std::string MancudeStem(const std::string& name)
     return name.substr(at);
 }
 
-// A ring ketone's C=O: a ring carbon doubly bonded to an oxygen that carries nothing else. The
-// ketone is a suffix of the whole assembly, its carbon a hydro or added-hydrogen position of the
-// mancude component ("[3,3'-biindoline]-2,2'-dione").
+// A ring ketone's C=O, or its thione C=S or imine C=NH: a ring carbon doubly bonded to an
+// uncharged O, S or N that carries nothing else. The group is a suffix of the whole assembly,
+// its carbon a hydro or added-hydrogen position of the mancude component
+// ("[3,3'-biindoline]-2,2'-dione", "[4,4'-bi-1,3-thiazole]-2,2'(3H,3'H)-dithione").
 bool IsRingKetoneBond(const vrMolecule& mol, int ringAtom, int outside, int bond)
 {
+    const int element = mol.GetAtom(outside)->GetElement();
     return SNBondOrder(mol, bond) == 2 && mol.GetAtom(ringAtom)->GetElement() == 6 &&
-        mol.GetAtom(outside)->GetElement() == 8 && vrNatch(mol, outside) == 1;
+        (element == 8 || element == 16 || element == 7) && vrNatch(mol, outside) == 1 &&
+        mol.GetAtom(outside)->GetCharge() == 0 && mol.GetAtom(outside)->GetMassNumber() == 0;
 }
 
 // A fused component with a retained or fusion name of its own ("naphthalene", "quinoline"), with
