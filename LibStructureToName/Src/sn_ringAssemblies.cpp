@@ -1018,8 +1018,46 @@ bool SNAssemblyUnitsCiteIndicatedHydrogen(const SNParentHydride& parent)
     return !group || group->GetBaseType() != baseTypeKetone;
 }
 
+namespace {
+
+// The longest simple chains of a tree of joined rings (each a list of ring indices), every one
+// once: the parent of a branched assembly is one of them, the other rings its substituents.
+std::vector<std::vector<size_t>> LongestRingChains(const std::vector<size_t>& group,
+                                                   const std::vector<std::vector<size_t>>& joined)
+{
+    std::vector<std::vector<size_t>> best;
+    for (const size_t start : group) {
+        if (joined[start].size() != 1)
+            continue;
+        // Paths in a tree are unique: walk from this end to every other end.
+        std::vector<std::pair<std::vector<size_t>, size_t>> stack{{{start}, start}};
+        while (!stack.empty()) {
+            auto [path, from] = std::move(stack.back());
+            stack.pop_back();
+            const size_t at = path.back();
+            bool extended = false;
+            for (const size_t next : joined[at])
+                if (next != from) {
+                    std::vector<size_t> longer = path;
+                    longer.push_back(next);
+                    stack.emplace_back(std::move(longer), at);
+                    extended = true;
+                }
+            if (extended || path.front() > path.back())
+                continue;
+            if (best.empty() || path.size() > best.front().size())
+                best.assign(1, path);
+            else if (path.size() == best.front().size())
+                best.push_back(path);
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
 std::vector<vrSet> SNNamedObject::JoinRingAssemblies(const vrMolecule& mol, const std::vector<vrSet>& rings,
-                                                     bool doubleJoints)
+                                                     bool doubleJoints, bool longestPaths)
 {
     // Rings of one component name joined by single bonds, each pair by one bond, in a chain.
     const size_t n = rings.size();
@@ -1112,7 +1150,23 @@ std::vector<vrSet> SNNamedObject::JoinRingAssemblies(const vrMolecule& mol, cons
                     stack.push_back(m);
                 }
         }
-        // A branched assembly or a closed loop of rings needs other name forms.
+        // A branched assembly (a tree of rings) is named on its longest chains of rings; a
+        // closed loop of rings needs other name forms.
+        size_t links = 0;
+        for (size_t k : group)
+            links += joined[k].size();
+        if (group.size() > 1 && !chain && longestPaths && links / 2 + 1 == group.size()) {
+            const std::vector<std::vector<size_t>> paths = LongestRingChains(group, joined);
+            if (paths.empty() || paths.front().size() > 13)
+                ThrowSNUnsupported(kUnsupportedRingAssembly);
+            for (const std::vector<size_t>& path : paths) {
+                vrSet atoms;
+                for (size_t k : path)
+                    atoms += rings[k];
+                out.push_back(atoms);
+            }
+            continue;
+        }
         if (group.size() > 1 && (!chain || group.size() > 13))
             ThrowSNUnsupported(kUnsupportedRingAssembly);
         vrSet atoms;
