@@ -125,16 +125,22 @@ std::string MancudeStem(const std::string& name)
     return name.substr(at);
 }
 
-// A ring ketone's C=O, or its thione C=S or imine C=NH: a ring carbon doubly bonded to an
-// uncharged O, S or N that carries nothing else. The group is a suffix of the whole assembly,
-// its carbon a hydro or added-hydrogen position of the mancude component
-// ("[3,3'-biindoline]-2,2'-dione", "[4,4'-bi-1,3-thiazole]-2,2'(3H,3'H)-dithione").
+// A ring carbon doubly bonded to an uncharged, unlabelled atom of `element` that carries nothing
+// else.
+bool IsRingCarbonDoubleBondTo(const vrMolecule& mol, int ringAtom, int outside, int bond, int element)
+{
+    const vrAtom* atom = mol.GetAtom(outside);
+    return SNBondOrder(mol, bond) == 2 && mol.GetAtom(ringAtom)->GetElement() == 6 && atom->GetElement() == element &&
+        vrNatch(mol, outside) == 1 && atom->GetCharge() == 0 && atom->GetMassNumber() == 0;
+}
+
+// A ring ketone's C=O or its thione's C=S. The group is a suffix of the whole assembly, its carbon
+// a hydro or added-hydrogen position of the mancude component ("[3,3'-biindoline]-2,2'-dione",
+// "[4,4'-bithiazole]-2,2'(3H,3'H)-dithione").
 bool IsRingKetoneBond(const vrMolecule& mol, int ringAtom, int outside, int bond)
 {
-    const int element = mol.GetAtom(outside)->GetElement();
-    return SNBondOrder(mol, bond) == 2 && mol.GetAtom(ringAtom)->GetElement() == 6 &&
-        (element == 8 || element == 16 || element == 7) && vrNatch(mol, outside) == 1 &&
-        mol.GetAtom(outside)->GetCharge() == 0 && mol.GetAtom(outside)->GetMassNumber() == 0;
+    return IsRingCarbonDoubleBondTo(mol, ringAtom, outside, bond, 8) ||
+        IsRingCarbonDoubleBondTo(mol, ringAtom, outside, bond, 16);
 }
 
 // A fused component with a retained or fusion name of its own ("naphthalene", "quinoline"), with
@@ -278,6 +284,8 @@ std::string ComponentName(const vrMolecule& mol, const vrSet& ring, const vrSet&
     // ring alone is.
     // Saturated rings (piperidin-2-one, oxolan-2-one) are named below.
     {
+        // A ring imine beside a ring ketone is an imino prefix of the assembly; alone it would
+        // be its suffix, which the assembly does not write.
         bool ketone = false, other = false, ringDouble = false;
         int nitrogens = 0, chalcogens = 0;
         for (int a = ring.NextMem(-1); a >= 0 && !other; a = ring.NextMem(a)) {
@@ -294,7 +302,7 @@ std::string ComponentName(const vrMolecule& mol, const vrSet& ring, const vrSet&
                     continue;
                 if (IsRingKetoneBond(mol, a, y, b))
                     ketone = true;
-                else
+                else if (!IsRingCarbonDoubleBondTo(mol, a, y, b, 7))
                     other = true;
             }
             ringDouble = ringDouble || unsaturated;
