@@ -45,13 +45,14 @@ std::string MancudeStem(const std::string& name);
 // ("benzo[<i>b</i>][1,4]dioxine"): no indicated or added hydrogen, no
 // hydro prefixes; with `mancude`, those of the name in front are left out first. The assembly
 // numbers each component as that name does.
-std::string LoneRingSystemName(const vrMolecule& mol, const vrSet& ring, bool mancude = false)
+std::string LoneRingSystemName(const vrMolecule& mol, const vrSet& ring, bool mancude = false,
+                               const SNElementChanges& uncharged = {})
 {
     std::string name;
     try {
         // The assembly cites the stereo of its units itself; the component's name is the
         // skeleton's alone ("(4aS,10aR)-" would hide an alike unit).
-        name = SNNameCopy(*SNWithoutStereo(*SNChangedCopy(mol, ring)), true);
+        name = SNNameCopy(*SNWithoutStereo(*SNChangedCopy(mol, ring, uncharged)), true);
     } catch (const SNException& e) {
         if (e.m_code == 1240)
             throw;
@@ -157,10 +158,21 @@ std::string FusedComponentName(const vrMolecule& mol, const vrSet& block)
                   : IsRingKetoneBond(mol, bond->GetAtom2(), bond->GetAtom1(), b)))
             return {};
     }
-    for (int a = block.NextMem(-1); a >= 0; a = block.NextMem(a))
-        if (mol.GetAtom(a)->GetCharge() != 0 || mol.GetAtom(a)->GetMassNumber() != 0)
+    // A ring nitrogen made quaternary by a substituent is the assembly's "ium" ending; the
+    // unit is named as its neutral ring ("1,1'-dimethyl-[2,2'-biquinoline]-1,1'-diium").
+    SNElementChanges uncharged;
+    for (int a = block.NextMem(-1); a >= 0; a = block.NextMem(a)) {
+        const vrAtom* atom = mol.GetAtom(a);
+        if (atom->GetMassNumber() != 0)
             return {};
-    return LoneRingSystemName(mol, block, true);
+        if (atom->GetCharge() == 0)
+            continue;
+        if (atom->GetCharge() != 1 || atom->GetElement() != 7 || vrNatch(mol, a) != 3 ||
+            (vrAlpha_AA(mol, a) & block).Count() != 2)
+            return {};
+        uncharged.emplace_back(a, 7);
+    }
+    return LoneRingSystemName(mol, block, true, uncharged);
 }
 
 std::string RingKey(const vrMolecule& mol, const vrSet& ring);
