@@ -1,7 +1,8 @@
 // Ring assemblies whose units are numbered as they are alone and whose assembly is chosen among
 // its rings: units with a numbering of their own (purine, cyclopenta[a]phenanthrene), units with
-// ring thiones and imines, hydrogenated fused units with stereocentres, and branched assemblies,
-// named on their longest chain of rings with the other rings as substituents.
+// ring thiones, imines and quaternary nitrogens, hydrogenated fused units with stereocentres, and
+// branched assemblies, named on their longest chain of rings with the other rings as
+// substituents.
 
 #include "snTestKit.h"
 
@@ -23,13 +24,16 @@ TEST_F(SNRingAssemblyUnitsTest, UnitsWithANumberingOfTheirOwnKeepItPrimed)
     ExpectNamesReadBack(cases);
 }
 
-TEST_F(SNRingAssemblyUnitsTest, UnitsWithRingThionesIminesAndStereocentres)
+TEST_F(SNRingAssemblyUnitsTest, UnitsWithRingThionesCationsAndStereocentres)
 {
     const snkit::NameCase cases[] = {
         {"S=c1[nH]c(-c2csc(=S)[nH]2)cs1", "[4,4'-bithiazole]-2,2'(3<i>H</i>,3'<i>H</i>)-dithione"},
         {"N=c1c(-c2c[nH]c(=S)n(-c3cccc(Cl)c3)c2=N)c[nH]c(=S)n1-c1cccc(Cl)c1",
          "1,1'-bis(3-chlorophenyl)-6,6'-diimino-3,3',6,6'-tetrahydro[5,5'-bipyrimidine]-2,2'(1<i>H</i>,1'<i>H</i>)-"
          "dithione"},
+        // A quaternary ring nitrogen of a fused unit: the unit is its neutral ring, the
+        // assembly's ending the cation's.
+        {"C[n+]1c(-c2ccc3ccccc3[n+]2C)ccc2ccccc21", "1,1'-dimethyl-[2,2'-biquinoline]-1,1'-diium"},
         // The units' descriptors are the assembly's; the unit is named without them.
         {"C[C@@H]1CCC[C@]2(C)c3ccc(-c4ccc5c(c4)CC[C@@H]4[C@H](C)CCC[C@]54C)cc3CC[C@H]12",
          "(4b<i>S</i>,4b'<i>S</i>,8<i>R</i>,8a<i>R</i>,8'<i>R</i>,8a'<i>R</i>)-4b,4b',8,8'-tetramethyl-"
