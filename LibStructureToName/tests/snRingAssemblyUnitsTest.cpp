@@ -53,6 +53,9 @@ TEST_F(SNRingAssemblyUnitsTest, BranchedAssembliesAreNamedOnTheirLongestChainOfR
         // The principal groups on the chain, the third ring's as a substituent's.
         {"Nc1ccc(-c2cc(-c3ccc(N)c(Br)c3)cc(-c3ccc(N)c(Br)c3)c2)cc1Br",
          "5'-(4-amino-3-bromophenyl)-3,3''-dibromo-[1,1':3',1''-terphenyl]-4,4''-diamine"},
+        // As a substituent, on its longest chain through the free valence.
+        {"CC(=O)c1cc(-c2scc(-c3cccs3)c2-c2cccs2)cs1",
+         "1-(4'-(thiophen-2-yl)-[2,3':2',3''-terthiophen]-5''-yl)ethan-1-one"},
     };
     ExpectNamesReadBack(cases);
 }
