@@ -750,9 +750,11 @@ protected:
     std::string GetSpiroUnionBaseName(const std::string& open, const std::string& close);
     // Identical rings joined by single bonds merged into one ring-assembly candidate each; with
     // doubleJoints, also two alike rings joined by one double bond (the parent of a whole
-    // molecule or of a group with one free valence).
+    // molecule or of a group with one free valence). With longestPaths, a branched assembly gives
+    // each of its longest chains of rings as a candidate of its own (the others rings on it);
+    // without, it is refused.
     static std::vector<vrSet> JoinRingAssemblies(const vrMolecule& mol, const std::vector<vrSet>& rings,
-                                                 bool doubleJoints = false);
+                                                 bool doubleJoints = false, bool longestPaths = false);
     // The whole base name of a ring assembly ("1,1'-biphenyl", "[2,2'-bipyridin]-4-yl").
     std::string GetRingAssemblyBaseName();
     // What the ending stages of a ring assembly's base name read: its multiple bonds by order,

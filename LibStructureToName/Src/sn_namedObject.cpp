@@ -1951,7 +1951,9 @@ SNParentHydride* SNNamedObject::ChooseAmong(const std::vector<vrSet>& candidates
         std::string bestPattern;
         std::vector<int> bestClasses;
         for (const auto& [atoms, intrinsic] : ranked) {
-            if (atoms == bestAtoms || !(intrinsic == bestRank.intrinsic))
+            // Chains of one branched assembly share rings: whichever the symmetry maps onto
+            // the other gives one name.
+            if (atoms == bestAtoms || !(intrinsic == bestRank.intrinsic) || atoms.Intersects(bestAtoms))
                 continue;
             if (symmetry) {
                 if (bestClasses.empty())
@@ -2124,7 +2126,7 @@ SNParentHydride* SNNamedObject::ChooseBaseChain()
         return m_baseChain.release();
     };
     if (!rings.empty()) {
-        std::vector<vrSet> systems = JoinRingAssemblies(mol, rings, !IsSubstituent());
+        std::vector<vrSet> systems = JoinRingAssemblies(mol, rings, !IsSubstituent(), true);
         if (found) {
             const vrSet chosen = found->GetChainAtoms();
             const auto signature = [&](const vrSet& atoms) {

@@ -1790,9 +1790,13 @@ SNParentHydride* SNNamedObjectSubstituent::ChooseBaseChain()
     // suffix refuses any other order.
     // A ring holding the free valence is the parent; otherwise the longest chain through it,
     // then the lowest free-valence locant and the substituent rules.
-    for (const vrSet& ring : JoinRingAssemblies(mol, GetMonocycles(mol, this), true))
+    // Of a branched assembly, its longest chains of rings through the free valence compete.
+    std::vector<vrSet> holding;
+    for (const vrSet& ring : JoinRingAssemblies(mol, GetMonocycles(mol, this), true, true))
         if (ring.IsMem(attach))
-            return ChooseAmong({ring}, attach, false);
+            holding.push_back(ring);
+    if (!holding.empty())
+        return ChooseAmong(holding, attach, false);
     // Outside rings, the chain of the attachment atom's element: "propyl", "disilanyl"; carboxy
     // and cyano carbons are cited with their groups (carboxymethyl, cyanomethyl).
     const int element = mol.GetAtom(attach)->GetElement();

@@ -1300,7 +1300,9 @@ SNLocant SNParentHydride::GetParentAtomLocant(int atom, bool withAssemblyEquival
 
 void SNParentHydride::SetFixedLocants(const SNFixedLocants& fixed)
 {
-    if (IsRingAssembly())
+    // A component of an assembly (one ring block, marked as of an assembly) takes its own
+    // numbering, which the assembly primes; only the assembly as a whole has none to take.
+    if (IsRingAssembly() && GetNumRingBlocks() != 1)
         ThrowSNException(1012);
     numberingChoices.clear();
     numberingChoices.emplace_back(fixed);

@@ -1045,7 +1045,7 @@ SNParentHydride* SNNamedObject::ChoosePrincipalParent()
     // A ring assembly is a candidate beside its rings and wins over them when it carries as many
     // groups: [1,1'-biphenyl]-4-carboxylic acid, not 4-phenylbenzoic acid.
     const std::vector<vrSet> rings = GetMonocycles(mol, this);
-    for (const vrSet& ring : JoinRingAssemblies(mol, rings, !IsSubstituent())) {
+    for (const vrSet& ring : JoinRingAssemblies(mol, rings, !IsSubstituent(), true)) {
         const int groups = static_cast<int>(GetPrincipalMatchesOn(ring, true).size());
         candidates.push_back({ring, true, groups});
     }

@@ -45,12 +45,17 @@ std::string MancudeStem(const std::string& name);
 // ("benzo[<i>b</i>][1,4]dioxine"): no indicated or added hydrogen, no
 // hydro prefixes; with `mancude`, those of the name in front are left out first. The assembly
 // numbers each component as that name does.
-std::string LoneRingSystemName(const vrMolecule& mol, const vrSet& ring, bool mancude = false)
+std::string LoneRingSystemName(const vrMolecule& mol, const vrSet& ring, bool mancude = false,
+                               const SNElementChanges& uncharged = {})
 {
     std::string name;
     try {
-        name = SNNameCopy(*SNChangedCopy(mol, ring), true);
-    } catch (const SNException&) {
+        // The assembly cites the stereo of its units itself; the component's name is the
+        // skeleton's alone ("(4aS,10aR)-" would hide an alike unit).
+        name = SNNameCopy(*SNWithoutStereo(*SNChangedCopy(mol, ring, uncharged)), true);
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
         return {};
     }
     if (mancude)
@@ -121,13 +126,22 @@ std::string MancudeStem(const std::string& name)
     return name.substr(at);
 }
 
-// A ring ketone's C=O: a ring carbon doubly bonded to an oxygen that carries nothing else. The
-// ketone is a suffix of the whole assembly, its carbon a hydro or added-hydrogen position of the
-// mancude component ("[3,3'-biindoline]-2,2'-dione").
+// A ring carbon doubly bonded to an uncharged, unlabelled atom of `element` that carries nothing
+// else.
+bool IsRingCarbonDoubleBondTo(const vrMolecule& mol, int ringAtom, int outside, int bond, int element)
+{
+    const vrAtom* atom = mol.GetAtom(outside);
+    return SNBondOrder(mol, bond) == 2 && mol.GetAtom(ringAtom)->GetElement() == 6 && atom->GetElement() == element &&
+        vrNatch(mol, outside) == 1 && atom->GetCharge() == 0 && atom->GetMassNumber() == 0;
+}
+
+// A ring ketone's C=O or its thione's C=S. The group is a suffix of the whole assembly, its carbon
+// a hydro or added-hydrogen position of the mancude component ("[3,3'-biindoline]-2,2'-dione",
+// "[4,4'-bithiazole]-2,2'(3H,3'H)-dithione").
 bool IsRingKetoneBond(const vrMolecule& mol, int ringAtom, int outside, int bond)
 {
-    return SNBondOrder(mol, bond) == 2 && mol.GetAtom(ringAtom)->GetElement() == 6 &&
-        mol.GetAtom(outside)->GetElement() == 8 && vrNatch(mol, outside) == 1;
+    return IsRingCarbonDoubleBondTo(mol, ringAtom, outside, bond, 8) ||
+        IsRingCarbonDoubleBondTo(mol, ringAtom, outside, bond, 16);
 }
 
 // A fused component with a retained or fusion name of its own ("naphthalene", "quinoline"), with
@@ -144,10 +158,21 @@ std::string FusedComponentName(const vrMolecule& mol, const vrSet& block)
                   : IsRingKetoneBond(mol, bond->GetAtom2(), bond->GetAtom1(), b)))
             return {};
     }
-    for (int a = block.NextMem(-1); a >= 0; a = block.NextMem(a))
-        if (mol.GetAtom(a)->GetCharge() != 0 || mol.GetAtom(a)->GetMassNumber() != 0)
+    // A ring nitrogen made quaternary by a substituent is the assembly's "ium" ending; the
+    // unit is named as its neutral ring ("1,1'-dimethyl-[2,2'-biquinoline]-1,1'-diium").
+    SNElementChanges uncharged;
+    for (int a = block.NextMem(-1); a >= 0; a = block.NextMem(a)) {
+        const vrAtom* atom = mol.GetAtom(a);
+        if (atom->GetMassNumber() != 0)
             return {};
-    return LoneRingSystemName(mol, block, true);
+        if (atom->GetCharge() == 0)
+            continue;
+        if (atom->GetCharge() != 1 || atom->GetElement() != 7 || vrNatch(mol, a) != 3 ||
+            (vrAlpha_AA(mol, a) & block).Count() != 2)
+            return {};
+        uncharged.emplace_back(a, 7);
+    }
+    return LoneRingSystemName(mol, block, true, uncharged);
 }
 
 std::string RingKey(const vrMolecule& mol, const vrSet& ring);
@@ -271,6 +296,8 @@ std::string ComponentName(const vrMolecule& mol, const vrSet& ring, const vrSet&
     // ring alone is.
     // Saturated rings (piperidin-2-one, oxolan-2-one) are named below.
     {
+        // A ring imine beside a ring ketone is an imino prefix of the assembly; alone it would
+        // be its suffix, which the assembly does not write.
         bool ketone = false, other = false, ringDouble = false;
         int nitrogens = 0, chalcogens = 0;
         for (int a = ring.NextMem(-1); a >= 0 && !other; a = ring.NextMem(a)) {
@@ -287,7 +314,7 @@ std::string ComponentName(const vrMolecule& mol, const vrSet& ring, const vrSet&
                     continue;
                 if (IsRingKetoneBond(mol, a, y, b))
                     ketone = true;
-                else
+                else if (!IsRingCarbonDoubleBondTo(mol, a, y, b, 7))
                     other = true;
             }
             ringDouble = ringDouble || unsaturated;
@@ -1011,8 +1038,46 @@ bool SNAssemblyUnitsCiteIndicatedHydrogen(const SNParentHydride& parent)
     return !group || group->GetBaseType() != baseTypeKetone;
 }
 
+namespace {
+
+// The longest simple chains of a tree of joined rings (each a list of ring indices), every one
+// once: the parent of a branched assembly is one of them, the other rings its substituents.
+std::vector<std::vector<size_t>> LongestRingChains(const std::vector<size_t>& group,
+                                                   const std::vector<std::vector<size_t>>& joined)
+{
+    std::vector<std::vector<size_t>> best;
+    for (const size_t start : group) {
+        if (joined[start].size() != 1)
+            continue;
+        // Paths in a tree are unique: walk from this end to every other end.
+        std::vector<std::pair<std::vector<size_t>, size_t>> stack{{{start}, start}};
+        while (!stack.empty()) {
+            auto [path, from] = std::move(stack.back());
+            stack.pop_back();
+            const size_t at = path.back();
+            bool extended = false;
+            for (const size_t next : joined[at])
+                if (next != from) {
+                    std::vector<size_t> longer = path;
+                    longer.push_back(next);
+                    stack.emplace_back(std::move(longer), at);
+                    extended = true;
+                }
+            if (extended || path.front() > path.back())
+                continue;
+            if (best.empty() || path.size() > best.front().size())
+                best.assign(1, path);
+            else if (path.size() == best.front().size())
+                best.push_back(path);
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
 std::vector<vrSet> SNNamedObject::JoinRingAssemblies(const vrMolecule& mol, const std::vector<vrSet>& rings,
-                                                     bool doubleJoints)
+                                                     bool doubleJoints, bool longestPaths)
 {
     // Rings of one component name joined by single bonds, each pair by one bond, in a chain.
     const size_t n = rings.size();
@@ -1105,7 +1170,23 @@ std::vector<vrSet> SNNamedObject::JoinRingAssemblies(const vrMolecule& mol, cons
                     stack.push_back(m);
                 }
         }
-        // A branched assembly or a closed loop of rings needs other name forms.
+        // A branched assembly (a tree of rings) is named on its longest chains of rings; a
+        // closed loop of rings needs other name forms.
+        size_t links = 0;
+        for (size_t k : group)
+            links += joined[k].size();
+        if (group.size() > 1 && !chain && longestPaths && links / 2 + 1 == group.size()) {
+            const std::vector<std::vector<size_t>> paths = LongestRingChains(group, joined);
+            if (paths.empty() || paths.front().size() > 13)
+                ThrowSNUnsupported(kUnsupportedRingAssembly);
+            for (const std::vector<size_t>& path : paths) {
+                vrSet atoms;
+                for (size_t k : path)
+                    atoms += rings[k];
+                out.push_back(atoms);
+            }
+            continue;
+        }
         if (group.size() > 1 && (!chain || group.size() > 13))
             ThrowSNUnsupported(kUnsupportedRingAssembly);
         vrSet atoms;

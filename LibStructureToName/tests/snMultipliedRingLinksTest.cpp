@@ -167,7 +167,8 @@ TEST_F(SNMultipliedLinksThroughRingsTest, BenzeneUnitsTiedWithTheLinksRing)
         {"Cc1ccc(S(=O)(=O)c2ccc(S(=O)(=O)c3ccc(C)cc3)cc2)cc1", "1,1'-(1,4-phenylenebis(sulfonyl))bis(4-methylbenzene)"},
     };
     ExpectNamesReadBack(cases);
-    EXPECT_EQ(Name("c1ccc(cc1)-c1cc(-c2ccccc2)cc(-c2ccccc2)c1").rfind("%Failure%", 0), 0U);
+    // A branched assembly is no multiplied unit: it is named on its longest chain of rings.
+    EXPECT_EQ(Name("c1ccc(cc1)-c1cc(-c2ccccc2)cc(-c2ccccc2)c1"), "5'-phenyl-1,1':3',1''-terphenyl");
 }
 
 // An azo group in a link through carbocycles is no characteristic group: heterocyclic units on

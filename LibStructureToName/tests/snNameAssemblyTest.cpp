@@ -172,7 +172,6 @@ TEST_F(SNNameAssemblyTest, UnsupportedStructuresFailInsteadOfMisnaming)
 {
     const char* unsupported[] = {
         "C1#CC=Cc2ccccc2C=C1",  // a fused ring with a triple bond
-        "c1ccc(cc1)-c1cc(-c2ccccc2)cc(-c2ccccc2)c1",  // branched ring assemblies
         "CC.CC",  // several components
         "C=CC[CH2+]",  // a carbon cation beside a multiple bond
     };

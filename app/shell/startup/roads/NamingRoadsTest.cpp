@@ -42,6 +42,14 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"mixedpolyolesters.smi", "CC(=O)O[C@@H]1CO[C@H](COC(=O)c2ccccc2)[C@H]1OC(=O)c1ccccc1",
          "(2R,3R,4R)-4-(acetyloxy)-2-((benzoyloxy)methyl)oxolan-3-yl benzoate"},
         {"bioxirane.smi", "C1OC1C1CO1", "2,2'-bioxirane"},
+        // Ring assemblies of units numbered as they are alone (purine), of ring thiones, of
+        // hydrogenated units with their centres, and a branched one on its longest chain of rings.
+        {"bipurine.smi", "Cn1cnc2c(-c3ncnc4c3ncn4C)ncnc21", "9,9'-dimethyl-9H,9'H-6,6'-bipurine"},
+        {"bithiazolethione.smi", "S=c1[nH]c(-c2csc(=S)[nH]2)cs1", "[4,4'-bithiazole]-2,2'(3H,3'H)-dithione"},
+        {"biphenanthrene.smi", "C[C@@H]1CCC[C@]2(C)c3ccc(-c4ccc5c(c4)CC[C@@H]4[C@H](C)CCC[C@]54C)cc3CC[C@H]12",
+         "(4bS,4b'S,8R,8aR,8'R,8a'R)-4b,4b',8,8'-tetramethyl-4b,4b',5,5',6,6',7,7',8,8a,8',8a',9,9',10,10'-"
+         "hexadecahydro-2,2'-biphenanthrene"},
+        {"triphenylbenzene.smi", "c1ccc(-c2cc(-c3ccccc3)cc(-c3ccccc3)c2)cc1", "5'-phenyl-1,1':3',1''-terphenyl"},
         {"pyridazinedione.smi", "O=C1NNC(=O)C=C1", "1,2-dihydropyridazine-3,6-dione"},
         {"peroxide.smi", "CC(C)(C)OOC(C)(C)C", "di-tert-butyl peroxide"},
         // Carbonic carbons linked through oxygens are one acid; an amide's copy that asked for
