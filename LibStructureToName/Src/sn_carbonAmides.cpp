@@ -4102,6 +4102,35 @@ bool SeniorGroupBesideCarbonAmide(const vrMolecule& mol, bool carboxylic)
     return false;
 }
 
+// A carboxamide, carbothioamide or carboximidamide on a carbon of the molecule, whose kind the
+// acid pass ranks above the carbon amides: where this road cannot cite it, the amide's own road
+// names the molecule with the urea, guanidine or semicarbazide as its prefix
+// ("4-(2-carbamoylhydrazinyl)benzamide"). The split copy of a semicarbazide, filed as a
+// carboxamide too, sits on no carbon.
+bool CarboxylicAmideBesideCarbonAmide(const vrMolecule& mol)
+{
+    SNNamedObject root(mol, &mol, nullptr);
+    SNNamedObjectFinder finder(&root, false);
+    SNGroupMatches acids;
+    try {
+        finder.GetAcidMatches(mol, acids);
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return false;
+    }
+    const auto found = acids.find(baseTypeCarboxylicAmide);
+    return found != acids.end() && std::any_of(found->second.begin(), found->second.end(), [&](const SNQueryMatch& m) {
+               const int c = m.firstAtom;
+               if (c < 0 || ElementOf(mol, c) != 6)
+                   return false;
+               for (int k = 0; k < vrNatch(mol, c); ++k)
+                   if (ElementOf(mol, vrAatch(mol, c, k)) == 6)
+                       return true;
+               return false;
+           });
+}
+
 bool NameCarbonAmideParent(const vrMolecule& prepared, std::string& name);
 
 }  // namespace
@@ -4119,7 +4148,8 @@ bool SNNameCarbonAmideParent(const vrMolecule& prepared, std::string& name)
         // label of the urea's groups in no word of its own.
         const bool labelled = !GetNonStandardIsotopes(prepared, 0).IsEmpty();
         if (e.m_code == 1240 || labelled ||
-            (!SeniorGroupBesideCarbonAmide(prepared, false) && !SeniorGroupBesideCarbonAmide(prepared, true)))
+            (!SeniorGroupBesideCarbonAmide(prepared, false) && !SeniorGroupBesideCarbonAmide(prepared, true) &&
+             !CarboxylicAmideBesideCarbonAmide(prepared)))
             throw;
         return false;
     }

@@ -2156,9 +2156,11 @@ bool SNNameAmidine(const vrMolecule& prepared, std::string& name)
         ThrowSNUnsupported(kUnsupportedThioAnalogue);
     // Acids, their derivatives and amides beside it outrank it: it is their carbamimidoyl prefix.
     // A urea or guanidine does not: it is the amidine's "(carbamoylamino)" or
-    // "(diaminomethylene)amino" prefix.
+    // "(diaminomethylene)amino" prefix; nor does a carbohydrazide, a kind below the amides, whose
+    // oxygen copy's amide names it as its hydrazinecarbonyl prefix.
     for (int a = 0; a < mol.GetNA(); ++a)
-        if (a != carbon && AcidFamilyRank(mol, a) <= Rank(Kind::Amide) && !IsOpenCarbonicAmideCarbon(mol, a))
+        if (a != carbon && AcidFamilyRank(mol, a) <= Rank(Kind::Amide) && !IsOpenCarbonicAmideCarbon(mol, a) &&
+            !IsOpenHydrazideCarbon(mol, a))
             return false;
     for (int a = 0; a < mol.GetNA(); ++a)
         if (mol.GetAtom(a)->GetCharge() != 0 && !SNInChargeSeparatedGroup(mol, a)) {
