@@ -305,6 +305,21 @@ bool IsOximeOrOximeEtherBond(const vrMolecule& mol, int a, int x)
         }();
 }
 
+// An imine's C=NH on an open-chain carbon x whose other arms are carbon or hydrogen (its bare
+// imino nitrogen x): a class below the amides, cited as an imino prefix of a urea, guanidine or
+// semicarbazide group.
+bool IsOpenImineBond(const vrMolecule& mol, int a, int x)
+{
+    if (ElementOf(mol, a) != 6 || vrIsAtomInRing(mol, a) || ElementOf(mol, x) != 7 || vrNatch(mol, x) != 1 ||
+        mol.GetAtom(x)->GetCharge() != 0 || vrNumImplicitHydrogens(mol, x) != 1 ||
+        SNBondOrder(mol, SNFindBond(mol, a, x)) != 2 || vrNumImplicitHydrogens(mol, a) + vrNatch(mol, a) != 3)
+        return false;
+    for (int j = 0; j < vrNatch(mol, a); ++j)
+        if (vrAatch(mol, a, j) != x && ElementOf(mol, vrAatch(mol, a, j)) != 6)
+            return false;
+    return true;
+}
+
 bool IsJuniorGroup(const vrMolecule& mol, const vrSet& atoms, int hydrazoneNitrogen = -1, bool ringOxo = false,
                    int ureaChalcogen = 0)
 {
@@ -331,6 +346,9 @@ bool IsJuniorGroup(const vrMolecule& mol, const vrSet& atoms, int hydrazoneNitro
                 continue;
             if (ringOxo && vrIsAtomInRing(mol, a) && (ElementOf(mol, x) == 8 || ElementOf(mol, x) == 16) &&
                 vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0)
+                continue;
+            // So is an open-chain carbon's bare imino group ("(iminomethyl)").
+            if (ringOxo && IsOpenImineBond(mol, a, x))
                 continue;
             // So is a ring carbon's imino group, an imine ranking below the amides ("4-imino").
             if (ringOxo && vrIsAtomInRing(mol, a) && ElementOf(mol, x) == 7 && vrNatch(mol, x) == 1 &&
@@ -1606,7 +1624,7 @@ std::vector<Prefix> HydrazideNitrogenGroups(const vrMolecule& mol, const vrSet& 
                     if (ElementOf(mol, y) != 6 && ElementOf(mol, y) != 1 && y != n && !IsParentHeteroatom(mol, y) &&
                         SNBondOrder(mol, vrBatch(mol, a, j)) != 1 && !IsOxoOrCyanoBond(mol, a, y) && !ringOxo &&
                         !ringNitrogenAcyl && !IsHydroxyiminoOnHydrazoneGroup(mol, a, y) && !IsAldehydeBond(mol, a, y) &&
-                        !IsPlainHydrazoneBond(mol, a, y))
+                        !IsPlainHydrazoneBond(mol, a, y) && !IsOpenImineBond(mol, a, y))
                         ThrowSNUnsupported(kUnsupportedCarbonAmide);
                 }
             }
