@@ -4137,6 +4137,10 @@ bool CarboxylicAmideBesideCarbonAmide(const vrMolecule& mol)
             throw;
         return false;
     }
+    // A more senior kind (an acid, an ester such as an isothiourea's S-ester) leaves the refusal.
+    for (const auto& [kind, hits] : acids)
+        if (kind < baseTypeCarboxylicAmide && !hits.empty())
+            return false;
     const auto found = acids.find(baseTypeCarboxylicAmide);
     return found != acids.end() && std::any_of(found->second.begin(), found->second.end(), [&](const SNQueryMatch& m) {
                const int c = m.firstAtom;
