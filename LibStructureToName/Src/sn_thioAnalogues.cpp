@@ -362,7 +362,17 @@ bool CopySuffixIsGroup(const vrMolecule& mol, const vrSet& kept, const SNElement
         const SNFinderMultipliedChains oneChain(false);
         const SNRetainedNamesOff off;
         SNNamedObject named(*copy, copy.get(), nullptr);
-        if (named.GetStructureName(false, nullptr, nullptr, nullptr) != expected)
+        std::string bare;
+        try {
+            bare = named.GetStructureName(false, nullptr, nullptr, nullptr);
+        } catch (const SNException& e) {
+            // A hydrazide's copy is named by its own road only, not the bare assembly: which
+            // carbon its suffix stands on is then left to the other carbons' ranks, as below.
+            if (e.m_code == 1240)
+                throw;
+            return std::all_of(others.begin(), others.end(), junior);
+        }
+        if (bare != expected)
             return std::all_of(others.begin(), others.end(), junior);
         const vrSet principal = named.GetParentBaseChain().GetAllPrincipalAtoms();
         for (int s = group.sulfurs.NextMem(-1); s >= 0; s = group.sulfurs.NextMem(s))
