@@ -2989,6 +2989,21 @@ bool SNNameThioAnalogue(const vrMolecule& prepared, std::string& name)
             return true;
         if (!IsUreaOrAmidineCarbon(mol, a))
             return false;
+        // A semicarbazide's carboxamide ranks with the group's, on a hydrazine chain that the
+        // group's ring or chain outranks: the copy's own carboxamide is its suffix unless the
+        // copy's name ends in the hydrazine's or a methanamide's (a formamide's copy may be
+        // named on the urea carbon).
+        const bool onCarbon = [&] {
+            for (int k = 0; k < vrNatch(mol, group.carbon); ++k)
+                if (ElementOf(mol, vrAatch(mol, group.carbon, k)) == 6)
+                    return true;
+            return false;
+        }();
+        if (onCarbon && !EndsWith(oxygenName, "hydrazine-1-carboxamide") &&
+            !EndsWith(oxygenName, "hydrazinecarboxamide") && !EndsWith(oxygenName, "semicarbazide") &&
+            !EndsWith(oxygenName, "hydrazine-1-carbothioamide") && !EndsWith(oxygenName, "methanamide") &&
+            !EndsWith(oxygenName, "urea"))
+            return true;
         for (int k = 0; k < vrNatch(mol, a); ++k)
             if (const int n = vrAatch(mol, a, k); ElementOf(mol, n) == 7 && !vrIsAtomInRing(mol, n))
                 for (int j = 0; j < vrNatch(mol, n); ++j)
