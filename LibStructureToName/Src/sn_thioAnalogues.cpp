@@ -2385,26 +2385,31 @@ bool SNNameAmidineBesideStereo(const vrMolecule& prepared, std::string& name)
 
 namespace {
 
-// A thioamide on a ring beside a carboxylic acid or ester, which outranks every amide: its
-// carbamothioyl or carbothioyl prefix. The oxygen copy cites the amide as "carbamoyl"
-// ("2-carbamoylbenzoic acid", "(methylcarbamoyl)") or, on a ring nitrogen, as the ring's
-// "carbonyl" ("(piperidine-1-carbonyl)"); the sulfur word takes its place where that is the
-// copy's one such stem, so that no other prefix shares the letters that change and the copy's
-// order and numbering hold.
+// A thioamide or thiohydrazide on a ring beside a group of the acid family that outranks it: its
+// carbamothioyl, carbothioyl or hydrazinecarbonothioyl prefix. The oxygen copy cites the amide as
+// "carbamoyl" ("2-carbamoylbenzoic acid", "(methylcarbamoyl)"), on a ring nitrogen as the ring's
+// "carbonyl" ("(piperidine-1-carbonyl)"), and the hydrazide, a kind below the amides, as
+// "hydrazinecarbonyl" beside an amide too ("4-(hydrazinecarbonyl)benzamide"); the sulfur word
+// takes its place where that is the copy's one such stem, so that no other prefix shares the
+// letters that change and the copy's order and numbering hold.
 bool ThioamidePrefixFromCopy(const vrMolecule& mol, const Group& group, std::string& name)
 {
-    bool onRing = false, ringNitrogen = false;
+    bool onRing = false, ringNitrogen = false, hydrazide = false;
     for (int k = 0; k < vrNatch(mol, group.carbon); ++k) {
         const int x = vrAatch(mol, group.carbon, k);
         onRing = onRing || (ElementOf(mol, x) == 6 && vrIsAtomInRing(mol, x));
         ringNitrogen = ringNitrogen || (ElementOf(mol, x) == 7 && vrIsAtomInRing(mol, x));
+        for (int j = 0; ElementOf(mol, x) == 7 && !vrIsAtomInRing(mol, x) && j < vrNatch(mol, x); ++j)
+            hydrazide = hydrazide ||
+                (ElementOf(mol, vrAatch(mol, x, j)) == 7 && SNBondOrder(mol, vrBatch(mol, x, j)) == 1 &&
+                 !vrIsAtomInRing(mol, vrAatch(mol, x, j)));
     }
-    if (!onRing)
+    if (!onRing || (hydrazide && ringNitrogen))
         return false;
     // Another amide carbon off the rings gives the copy a carbamoyl or acylamino word of its own,
     // which the one stem need not be the thioamide's ("5-carbamoyl-2-benzamido...": the thioamide
-    // the benzamido group).
-    for (int c = 0; c < mol.GetNA(); ++c) {
+    // the benzamido group). The hydrazide's word is its own where it is the copy's one.
+    for (int c = 0; c < mol.GetNA() && !hydrazide; ++c) {
         if (c == group.carbon || ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c))
             continue;
         bool oxo = false, nitrogen = false;
@@ -2420,12 +2425,19 @@ bool ThioamidePrefixFromCopy(const vrMolecule& mol, const Group& group, std::str
     vrSet all;
     all.FillRange(0, mol.GetNA() - 1);
     const std::string copyName = SNNameChangedCopyOrEmpty(mol, all, {{group.sulfurs.NextMem(-1), 8}});
-    const std::string oxygenWord = ringNitrogen ? "carbonyl" : "carbamoyl";
+    const std::string oxygenWord = hydrazide ? "hydrazinecarbonyl" : ringNitrogen ? "carbonyl" : "carbamoyl";
     const size_t at = copyName.find(oxygenWord);
     if (copyName.empty() || copyName[0] == '%' || at == std::string::npos ||
-        Occurrences(copyName, ringNitrogen ? "carbo" : "carbamo") != 1)
+        Occurrences(copyName,
+                    hydrazide          ? "carbon"
+                        : ringNitrogen ? "carbo"
+                                       : "carbamo") != 1 ||
+        (hydrazide && Occurrences(copyName, "hydrazin") != 1))
         return false;
-    name = copyName.substr(0, at) + (ringNitrogen ? "carbothioyl" : "carbamothioyl") +
+    name = copyName.substr(0, at) +
+        (hydrazide          ? "hydrazinecarbonothioyl"
+             : ringNitrogen ? "carbothioyl"
+                            : "carbamothioyl") +
         copyName.substr(at + oxygenWord.size());
     return true;
 }
@@ -2915,7 +2927,13 @@ bool SNNameThioAnalogue(const vrMolecule& prepared, std::string& name)
     for (int a = 0; a < mol.GetNA(); ++a)
         if (a != group.carbon && AcidFamilyRank(mol, a) <= Rank(group.kind) &&
             !(group.kind == Kind::Amide && IsCarbamoylOnAmideNitrogen(mol, a, group)) && !hydrazides.IsMem(a) &&
-            !(plainThioamide && (IsOpenHydrazideCarbon(mol, a) || IsUreaOrAmidineCarbon(mol, a))))
+            !(plainThioamide && (IsOpenHydrazideCarbon(mol, a) || IsUreaOrAmidineCarbon(mol, a)))) {
+            // An acid halide or an amide outranks a thioamide or thiohydrazide on a ring as an
+            // acid does: its prefix ("4-carbamothioylbenzoyl chloride",
+            // "4-(hydrazinecarbonothioyl)benzamide").
+            if (group.kind == Kind::Amide && group.sulfurs.Count() == 1 && group.outerNitrogen < 0 && group.imino < 0 &&
+                ThioamidePrefixFromCopy(mol, group, name))
+                return true;
             // An N-substituted imidic acid beside another acid is most often an amide drawn as
             // its tautomer (a peptide drawn so at every link).
             ThrowSNUnsupported(
@@ -2924,6 +2942,7 @@ bool SNNameThioAnalogue(const vrMolecule& prepared, std::string& name)
                     : group.kind == Kind::Amide
                     ? "a thioamide or thiohydrazide beside an amide or acid group it does not outrank"
                     : "a thioaldehyde beside an acid, amide, nitrile or aldehyde group");
+        }
     SNElementChanges oxygens;
     for (int s = group.sulfurs.NextMem(-1); s >= 0; s = group.sulfurs.NextMem(s))
         oxygens.emplace_back(s, 8);
