@@ -1,0 +1,48 @@
+// Two characteristic groups of unlike kinds: the senior kind is the suffix and the other its
+// prefix, whichever road names the molecule. A carboximidamide outranks a carbohydrazide; a
+// carboxamide or carbothioamide on a ring or chain outranks a semicarbazide, whose carboxamide
+// stands on a hydrazine; ureas, guanidines and semicarbazides outrank imines; a thioamide or
+// thiohydrazide is the prefix of the acid, acid halide or amide beside it and the suffix beside a
+// nitrile, aldehyde, oxime, imine or hydrazone.
+
+#include "snTestKit.h"
+
+namespace {
+
+class SNSeniorKindBesideAnotherTest : public snkit::AssembledNames { };
+
+TEST_F(SNSeniorKindBesideAnotherTest, TheSeniorKindIsTheSuffix)
+{
+    const snkit::NameCase cases[] = {
+        // Each was named on the junior group before ("4-carbamimidoylbenzohydrazide").
+        {"N=C(N)c1ccc(C(=O)NN)cc1", "4-(hydrazinecarbonyl)benzene-1-carboximidamide"},
+        {"N=C(N)CCCC(=O)NN", "5-hydrazinyl-5-oxopentanimidamide"},
+        // Each was refused before.
+        {"NC(=O)NNc1ccc(C(N)=O)cc1", "4-(2-carbamoylhydrazinyl)benzamide"},
+        {"NC(=O)NNCCCC(N)=NO", "4-(2-carbamoylhydrazinyl)-<i>N</i>'-hydroxybutanimidamide"},
+        {"NC(=S)Nc1ccc(C(N)=S)cc1", "4-(carbamothioylamino)benzene-1-carbothioamide"},
+        {"NC(=O)NNc1ccc(C(N)=S)cc1", "4-(2-carbamoylhydrazinyl)benzene-1-carbothioamide"},
+        {"N=Cc1ccc(NC(N)=O)cc1", "(4-(iminomethyl)phenyl)urea"},
+        {"N=CCCCNC(=N)N", "1-(4-iminobutyl)guanidine"},
+        {"N=Cc1cccc(NNC(N)=S)c1", "1-(3-(iminomethyl)phenyl)thiosemicarbazide"},
+        {"N#Cc1ccc(C(=S)NN)cc1", "4-cyanobenzene-1-carbothiohydrazide"},
+        {"NNC(=S)CCCC=O", "5-oxopentanethiohydrazide"},
+        {"NN=Cc1cccc(C(=S)NN)c1", "3-(hydrazinylidenemethyl)benzene-1-carbothiohydrazide"},
+        {"NNC(=S)c1ccc(C(N)=O)cc1", "4-(hydrazinecarbonothioyl)benzamide"},
+        {"NNC(=S)c1cccc(C(=O)O)c1", "3-(hydrazinecarbonothioyl)benzoic acid"},
+        {"COC(=O)c1ccc(C(=S)NN)cc1", "methyl 4-(hydrazinecarbonothioyl)benzoate"},
+        {"NC(=S)c1ccc(C(=O)Cl)cc1", "4-carbamothioylbenzoyl chloride"},
+        {"N=C(N)c1cccc(C(=S)NN)c1", "3-(hydrazinecarbonothioyl)benzene-1-carboximidamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+// An isothiourea's S-ester outranks the amide on its nitrogen: the amide's road does not name
+// the molecule, and the urea road's refusal stands.
+TEST_F(SNSeniorKindBesideAnotherTest, AnEsterBesideTheAmideKeepsTheRefusal)
+{
+    EXPECT_EQ(Name("CCN=C(NC(=O)C(CC)=NO)Sc1ccc(Cl)c(C)c1"),
+              snkit::Refused("a urea, thiourea, guanidine or semicarbazide with these substituents"));
+}
+
+}  // namespace
