@@ -3032,7 +3032,15 @@ bool SNNameThioAnalogue(const vrMolecule& prepared, std::string& name)
     };
     if (!CopySuffixIsGroup(mol, all, oxygens, group, junior))
         ThrowSNUnsupported("a thioamide or thiohydrazide whose oxygen copy names another group as its suffix");
-    name = Rewrite(mol, oxygenName, group);
+    try {
+        name = Rewrite(mol, oxygenName, group);
+    } catch (const SNException& e) {
+        // The copy's suffix is a senior group of another element (a sulfonamide): the group on
+        // a ring is its prefix there.
+        if (e.m_code == 1240 || group.kind != Kind::Amide || group.sulfurs.Count() != 1 || group.imino >= 0 ||
+            !ThioamidePrefixFromCopy(mol, group, name))
+            throw;
+    }
     return true;
 }
 

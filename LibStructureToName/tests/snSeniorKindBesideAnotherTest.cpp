@@ -2,7 +2,7 @@
 // prefix, whichever road names the molecule. A carboximidamide outranks a carbohydrazide; a
 // carboxamide or carbothioamide on a ring or chain outranks a semicarbazide, whose carboxamide
 // stands on a hydrazine; ureas, guanidines and semicarbazides outrank imines; a thioamide or
-// thiohydrazide is the prefix of the acid, acid halide or amide beside it and the suffix beside a
+// thiohydrazide is the prefix of the acid, acid halide, amide or sulfonamide beside it and the suffix beside a
 // nitrile, aldehyde, oxime, imine or hydrazone.
 
 #include "snTestKit.h"
@@ -33,6 +33,7 @@ TEST_F(SNSeniorKindBesideAnotherTest, TheSeniorKindIsTheSuffix)
         {"COC(=O)c1ccc(C(=S)NN)cc1", "methyl 4-(hydrazinecarbonothioyl)benzoate"},
         {"NC(=S)c1ccc(C(=O)Cl)cc1", "4-carbamothioylbenzoyl chloride"},
         {"N=C(N)c1cccc(C(=S)NN)c1", "3-(hydrazinecarbonothioyl)benzene-1-carboximidamide"},
+        {"NNC(=S)c1ccc(S(N)(=O)=O)cc1", "4-(hydrazinecarbonothioyl)benzene-1-sulfonamide"},
     };
     ExpectNamesReadBack(cases);
 }
