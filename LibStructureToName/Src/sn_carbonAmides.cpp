@@ -31,6 +31,67 @@
 #include <string>
 #include <vector>
 
+// The carbon of a bare carbohydrazide group, C(=O)NHNH2, on a carbon: a kind below the carbon
+// amides, their hydrazinecarbonyl prefix. One whose nitrogens hold groups may make one unit with
+// the parent (an acyl semicarbazide) and is left to the hydrazide's road.
+bool SNIsBareHydrazideCarbon(const vrMolecule& mol, int a)
+{
+    if (!SNIsOpenHydrazideCarbon(mol, a))
+        return false;
+    for (int k = 0; k < vrNatch(mol, a); ++k)
+        if (const int n = vrAatch(mol, a, k); ElementOf(mol, n) == 7) {
+            if (snatoms::HeavyNeighbourCount(mol, n) != 2)
+                return false;
+            const int outer = vrOtherAtom(mol, n, a, nullptr);
+            return outer >= 0 && ElementOf(mol, outer) == 7 && snatoms::HeavyNeighbourCount(mol, outer) == 1;
+        }
+    return false;
+}
+
+bool SNCarbonAmideSeniorToHydrazides(const vrMolecule& mol, int c)
+{
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || snatoms::HeavyNeighbourCount(mol, c) != 3)
+        return false;
+    int terminal = 0, nitrogens = 0, plain = 0;
+    for (int k = 0; k < vrNatch(mol, c); ++k) {
+        const int x = vrAatch(mol, c, k);
+        const int e = ElementOf(mol, x);
+        const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+        if (e == 1)
+            continue;
+        if (mol.GetAtom(x)->GetCharge() != 0)
+            return false;
+        if ((e == 8 || e == 16 || e == 7) && order == 2 && vrNatch(mol, x) == 1)
+            ++terminal;
+        else if (e == 7 && order == 1 && !vrIsAtomInRing(mol, x) && vrValence(mol, x) == 3) {
+            ++nitrogens;
+            bool carbonsOnly = true;
+            for (int j = 0; j < vrNatch(mol, x); ++j)
+                carbonsOnly =
+                    carbonsOnly && (ElementOf(mol, vrAatch(mol, x, j)) == 6 || ElementOf(mol, vrAatch(mol, x, j)) == 1);
+            plain += carbonsOnly ? 1 : 0;
+        }
+    }
+    if (terminal != 1 || nitrogens != 2 || plain == 0)
+        return false;
+    const vrSet hydrazides = SNCarbohydrazideCarbons(mol);
+    if (hydrazides.IsEmpty())
+        return false;
+    // The atoms within three bonds of the centre.
+    vrSet near = vrMakeSet(c);
+    for (int step = 0; step < 3; ++step) {
+        vrSet next = near;
+        for (int a = near.NextMem(-1); a >= 0; a = near.NextMem(a))
+            for (int k = 0; k < vrNatch(mol, a); ++k)
+                next.SetMem(vrAatch(mol, a, k));
+        near = next;
+    }
+    for (int h = hydrazides.NextMem(-1); h >= 0; h = hydrazides.NextMem(h))
+        if (near.IsMem(h) || !SNIsBareHydrazideCarbon(mol, h))
+            return false;
+    return true;
+}
+
 namespace {
 
 using snatoms::ElementOf;
@@ -357,6 +418,9 @@ bool IsJuniorGroup(const vrMolecule& mol, const vrSet& atoms, int hydrazoneNitro
             // The carbonyl of a ring nitrogen is named as a ketone, the ring's acyl prefix
             // ("4-(piperidine-1-carbonyl)phenyl"), below the urea.
             if (ringOxo && ElementOf(mol, x) == 8 && IsAcylCarbon(mol, a) && SNRingNitrogenAcylCarbon(mol, a))
+                continue;
+            // A carbohydrazide ranks below the carbon amides: its hydrazinecarbonyl prefix.
+            if (ringOxo && ElementOf(mol, x) == 8 && SNIsBareHydrazideCarbon(mol, a))
                 continue;
             if (ureaChalcogen > 0 && IsUreaCentreOfChalcogen(mol, a, ureaChalcogen))
                 continue;
@@ -1181,7 +1245,7 @@ bool NameSubstitutedOn(const vrMolecule& mol, int centre, std::string& name, siz
             // of such a group.
             bool amide = false;
             for (int a = groupAtoms.NextMem(-1); a >= 0 && !amide; a = groupAtoms.NextMem(a))
-                amide = IsAcylCarbon(mol, a) && !SNRingNitrogenAcylCarbon(mol, a);
+                amide = IsAcylCarbon(mol, a) && !SNRingNitrogenAcylCarbon(mol, a) && !SNIsBareHydrazideCarbon(mol, a);
             // A thiourea is the carbamothioylamino prefix of such a group; on the acyl carbon
             // itself it is the N-carbamothioyl group of that amide ("N-(phenylcarbamothioyl)benzamide").
             if (HasCarboxylicAcid(mol, groupAtoms) || IsAcylCarbon(mol, b) || amide ||
@@ -1624,7 +1688,8 @@ std::vector<Prefix> HydrazideNitrogenGroups(const vrMolecule& mol, const vrSet& 
                     if (ElementOf(mol, y) != 6 && ElementOf(mol, y) != 1 && y != n && !IsParentHeteroatom(mol, y) &&
                         SNBondOrder(mol, vrBatch(mol, a, j)) != 1 && !IsOxoOrCyanoBond(mol, a, y) && !ringOxo &&
                         !ringNitrogenAcyl && !IsHydroxyiminoOnHydrazoneGroup(mol, a, y) && !IsAldehydeBond(mol, a, y) &&
-                        !IsPlainHydrazoneBond(mol, a, y) && !IsOpenImineBond(mol, a, y))
+                        !IsPlainHydrazoneBond(mol, a, y) && !IsOpenImineBond(mol, a, y) &&
+                        !(ElementOf(mol, y) == 8 && SNIsBareHydrazideCarbon(mol, a)))
                         ThrowSNUnsupported(kUnsupportedCarbonAmide);
                 }
             }

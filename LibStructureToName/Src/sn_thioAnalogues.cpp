@@ -115,44 +115,6 @@ bool IsNitroAtom(const vrMolecule& mol, int a)
     return nitrogen(a);
 }
 
-// The acyl carbon of an open-chain carbohydrazide, C(=O)-N(H or C)-N: whatever the outer nitrogen
-// carries (an aryl, a heteroaryl, a ring amidine's carbon), the hydrazide ranks below the amides,
-// so a thioamide outranks it and its oxygen copy names it as a prefix
-// ("2-(6-chloropyridazin-3-yl)hydrazine-1-carbonyl").
-bool IsOpenHydrazideCarbon(const vrMolecule& mol, int c)
-{
-    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
-        return false;
-    int oxo = 0, inner = -1, carbons = 0;
-    for (int k = 0; k < vrNatch(mol, c); ++k) {
-        const int x = vrAatch(mol, c, k);
-        const int order = SNBondOrder(mol, vrBatch(mol, c, k));
-        if (ElementOf(mol, x) == 8 && order == 2 && vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0)
-            ++oxo;
-        else if (ElementOf(mol, x) == 7 && order == 1 && inner < 0 && !vrIsAtomInRing(mol, x) &&
-                 mol.GetAtom(x)->GetCharge() == 0 && vrValence(mol, x) == 3)
-            inner = x;
-        else if ((ElementOf(mol, x) == 6 && order == 1) || ElementOf(mol, x) == 1)
-            ++carbons;
-        else
-            return false;
-    }
-    if (oxo != 1 || inner < 0 || carbons > 1)
-        return false;
-    int outer = 0;
-    for (int k = 0; k < vrNatch(mol, inner); ++k) {
-        const int y = vrAatch(mol, inner, k);
-        if (y == c || ElementOf(mol, y) == 1)
-            continue;
-        if (ElementOf(mol, y) == 7 && SNBondOrder(mol, vrBatch(mol, inner, k)) == 1 &&
-            mol.GetAtom(y)->GetCharge() == 0 && !vrIsAtomInRing(mol, y))
-            ++outer;
-        else if (ElementOf(mol, y) != 6 || SNBondOrder(mol, vrBatch(mol, inner, k)) != 1)
-            return false;
-    }
-    return outer == 1;
-}
-
 // The oxygen copy's name without retained names (no retained parent may stand in for the
 // analogue's), except that an unsubstituted acetyl group keeps its retained prefix, as everywhere
 // else: the copy is named again with retained names and that name is taken where it differs
@@ -1341,6 +1303,44 @@ bool NameMultipleHydrazide(const vrMolecule& mol, std::string& name)
 
 }  // namespace
 
+// The acyl carbon of an open-chain carbohydrazide, C(=O)-N(H or C)-N: whatever the outer nitrogen
+// carries (an aryl, a heteroaryl, a ring amidine's carbon), the hydrazide ranks below the amides,
+// so a thioamide outranks it and its oxygen copy names it as a prefix
+// ("2-(6-chloropyridazin-3-yl)hydrazine-1-carbonyl").
+bool SNIsOpenHydrazideCarbon(const vrMolecule& mol, int c)
+{
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
+        return false;
+    int oxo = 0, inner = -1, carbons = 0;
+    for (int k = 0; k < vrNatch(mol, c); ++k) {
+        const int x = vrAatch(mol, c, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+        if (ElementOf(mol, x) == 8 && order == 2 && vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0)
+            ++oxo;
+        else if (ElementOf(mol, x) == 7 && order == 1 && inner < 0 && !vrIsAtomInRing(mol, x) &&
+                 mol.GetAtom(x)->GetCharge() == 0 && vrValence(mol, x) == 3)
+            inner = x;
+        else if ((ElementOf(mol, x) == 6 && order == 1) || ElementOf(mol, x) == 1)
+            ++carbons;
+        else
+            return false;
+    }
+    if (oxo != 1 || inner < 0 || carbons > 1)
+        return false;
+    int outer = 0;
+    for (int k = 0; k < vrNatch(mol, inner); ++k) {
+        const int y = vrAatch(mol, inner, k);
+        if (y == c || ElementOf(mol, y) == 1)
+            continue;
+        if (ElementOf(mol, y) == 7 && SNBondOrder(mol, vrBatch(mol, inner, k)) == 1 &&
+            mol.GetAtom(y)->GetCharge() == 0 && !vrIsAtomInRing(mol, y))
+            ++outer;
+        else if (ElementOf(mol, y) != 6 || SNBondOrder(mol, vrBatch(mol, inner, k)) != 1)
+            return false;
+    }
+    return outer == 1;
+}
+
 std::string SNHydrazideNameFromAmideCopy(const vrMolecule& mol, const vrSet& kept,
                                          const std::vector<std::array<int, 3>>& moved)
 {
@@ -2170,7 +2170,7 @@ bool SNNameAmidine(const vrMolecule& prepared, std::string& name)
     // oxygen copy's amide names it as its hydrazinecarbonyl prefix.
     for (int a = 0; a < mol.GetNA(); ++a)
         if (a != carbon && AcidFamilyRank(mol, a) <= Rank(Kind::Amide) && !IsOpenCarbonicAmideCarbon(mol, a) &&
-            !IsOpenHydrazideCarbon(mol, a))
+            !SNIsOpenHydrazideCarbon(mol, a))
             return false;
     for (int a = 0; a < mol.GetNA(); ++a)
         if (mol.GetAtom(a)->GetCharge() != 0 && !SNInChargeSeparatedGroup(mol, a)) {
@@ -2927,7 +2927,7 @@ bool SNNameThioAnalogue(const vrMolecule& prepared, std::string& name)
     for (int a = 0; a < mol.GetNA(); ++a)
         if (a != group.carbon && AcidFamilyRank(mol, a) <= Rank(group.kind) &&
             !(group.kind == Kind::Amide && IsCarbamoylOnAmideNitrogen(mol, a, group)) && !hydrazides.IsMem(a) &&
-            !(plainThioamide && (IsOpenHydrazideCarbon(mol, a) || IsUreaOrAmidineCarbon(mol, a)))) {
+            !(plainThioamide && (SNIsOpenHydrazideCarbon(mol, a) || IsUreaOrAmidineCarbon(mol, a)))) {
             // An acid halide or an amide outranks a thioamide or thiohydrazide on a ring as an
             // acid does: its prefix ("4-carbamothioylbenzoyl chloride",
             // "4-(hydrazinecarbonothioyl)benzamide").
@@ -3004,7 +3004,7 @@ bool SNNameThioAnalogue(const vrMolecule& prepared, std::string& name)
             return true;
         if (!plainThioamide)
             return false;
-        if (hydrazides.IsMem(a) || IsOpenHydrazideCarbon(mol, a))
+        if (hydrazides.IsMem(a) || SNIsOpenHydrazideCarbon(mol, a))
             return true;
         if (!IsUreaOrAmidineCarbon(mol, a))
             return false;

@@ -377,7 +377,8 @@ TEST_F(SNDrugUreasTest, AlikeSubstitutedUreasOnOneJoiningGroupAreMultipliedParen
 TEST_F(SNDrugUreasTest, AUreasNitrogenOnARingNitrogenAndAHydrazideBesideAnAmidoximeArePrefixes)
 {
     // The NH of a urea, carbamate or carbamic acid on a ring nitrogen is an amine whose group is
-    // the ring's N-yl, no hydrazide: beside a senior group, the ring stands in the carbamoyl word.
+    // the ring's N-yl, no hydrazide: beside a senior group, the ring stands in the carbamoyl word;
+    // beside a carbohydrazide the urea is the parent.
     // Beside a carbohydrazide or sulfonamide an amidoxime is the parent, a carboximidamide
     // outranking both, and an acyl group on an amidine's nitrogen keeps the carboxamide senior. A
     // thieno[2,3-b]pyridine's sulfur on its C=N carbon makes no thio acid that would outrank the
@@ -388,8 +389,9 @@ TEST_F(SNDrugUreasTest, AUreasNitrogenOnARingNitrogenAndAHydrazideBesideAnAmidox
         {"Cc1nnc(C)n1NC(=O)Oc1ccc(cc1)C(=O)O",
          "4-(((3,5-dimethyl-4<i>H</i>-1,2,4-triazol-4-yl)carbamoyl)oxy)benzoic acid"},
         {"C1CCN(C1)NC(=O)Nc1ccc(cc1)C(=O)O", "4-(((pyrrolidin-1-yl)carbamoyl)amino)benzoic acid"},
+        // A urea outranks a carbohydrazide, its hydrazinecarbonyl prefix.
         {"Cc1nnc(C)n1NC(=O)Nc1ccc(cc1)C(=O)NN",
-         "4-(((3,5-dimethyl-4<i>H</i>-1,2,4-triazol-4-yl)carbamoyl)amino)benzohydrazide"},
+         "1-(3,5-dimethyl-4<i>H</i>-1,2,4-triazol-4-yl)-3-(4-(hydrazinecarbonyl)phenyl)urea"},
         // A carboximidamide outranks a carbohydrazide, its hydrazinecarbonyl prefix.
         {"NC(=NO)c1ccc(cc1)C(=O)NN", "4-(hydrazinecarbonyl)-<i>N</i>'-hydroxybenzene-1-carboximidamide"},
         {"NC(=NO)c1ccc(cc1)C(=O)NN=Cc1ccccc1",

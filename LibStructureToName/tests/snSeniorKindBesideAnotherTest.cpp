@@ -1,5 +1,6 @@
 // Two characteristic groups of unlike kinds: the senior kind is the suffix and the other its
-// prefix, whichever road names the molecule. A carboximidamide outranks a carbohydrazide; a
+// prefix, whichever road names the molecule. A carboximidamide, a urea, a guanidine and a
+// semicarbazide outrank a carbohydrazide; a
 // carboxamide or carbothioamide on a ring or chain outranks a semicarbazide, whose carboxamide
 // stands on a hydrazine; ureas, guanidines and semicarbazides outrank imines; a thioamide or
 // thiohydrazide is the prefix of the acid, acid halide, amide or sulfonamide beside it and the suffix beside a
@@ -17,6 +18,10 @@ TEST_F(SNSeniorKindBesideAnotherTest, TheSeniorKindIsTheSuffix)
         // Each was named on the junior group before ("4-carbamimidoylbenzohydrazide").
         {"N=C(N)c1ccc(C(=O)NN)cc1", "4-(hydrazinecarbonyl)benzene-1-carboximidamide"},
         {"N=C(N)CCCC(=O)NN", "5-hydrazinyl-5-oxopentanimidamide"},
+        {"NNC(=O)c1ccc(NC(N)=O)cc1", "(4-(hydrazinecarbonyl)phenyl)urea"},
+        {"NNC(=O)CCCNC(N)=S", "(4-hydrazinyl-4-oxobutyl)thiourea"},
+        {"N=C(N)Nc1cccc(C(=O)NN)c1", "1-(3-(hydrazinecarbonyl)phenyl)guanidine"},
+        {"NNC(=O)c1ccc(NNC(N)=O)cc1", "1-(4-(hydrazinecarbonyl)phenyl)semicarbazide"},
         // Each was refused before.
         {"NC(=O)NNc1ccc(C(N)=O)cc1", "4-(2-carbamoylhydrazinyl)benzamide"},
         {"NC(=O)NNCCCC(N)=NO", "4-(2-carbamoylhydrazinyl)-<i>N</i>'-hydroxybutanimidamide"},
