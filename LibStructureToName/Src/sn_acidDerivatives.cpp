@@ -6058,60 +6058,15 @@ bool AmidineNamesBesideJuniorAmide(const vrMolecule& prepared, bool hasStereo, m
 
 namespace {
 
-// Whether the acid pass files a urea, thiourea or guanidine carbon (a carbon amide) or a
-// semicarbazide's carboxamide (its centre on nitrogens and the chalcogen alone), kinds above the
-// carbohydrazides, apart from every carbohydrazide: more than three bonds from its carbon. Nearer,
-// the two make one unit (an acyl semicarbazide, a semicarbazone beside the hydrazide) that the
-// hydrazide's road names.
+// Whether a urea, thiourea, guanidine or semicarbazide carbon, kinds above the carbohydrazides,
+// stands apart from bare ones (SNCarbonAmideSeniorToHydrazides): that parent's road names the
+// molecule with their hydrazinecarbonyl prefixes.
 bool CarbonAmideApartFromHydrazides(const vrMolecule& prepared)
 {
-    const vrSet hydrazides = SNCarbohydrazideCarbons(prepared);
-    if (hydrazides.IsEmpty())
-        return false;
-    // A hydrazide whose nitrogens hold groups is the hydrazide road's.
-    for (int c = hydrazides.NextMem(-1); c >= 0; c = hydrazides.NextMem(c))
-        if (!SNIsBareHydrazideCarbon(prepared, c))
-            return false;
-    SNNamedObject root(prepared, &prepared, nullptr);
-    SNNamedObjectFinder finder(&root, false);
-    SNGroupMatches acids;
-    try {
-        finder.GetAcidMatches(prepared, acids);
-    } catch (const SNException& e) {
-        if (e.m_code == 1240)
-            throw;
-        return false;
-    }
-    // The atoms within three bonds of a hydrazide carbon.
-    vrSet near = hydrazides;
-    for (int step = 0; step < 3; ++step) {
-        vrSet next = near;
-        for (int a = near.NextMem(-1); a >= 0; a = near.NextMem(a))
-            for (int k = 0; k < vrNatch(prepared, a); ++k)
-                next.SetMem(vrAatch(prepared, a, k));
-        near = next;
-    }
-    auto apart = [&](const SNQueryMatch& m) { return m.firstAtom >= 0 && !near.IsMem(m.firstAtom); };
-    if (const auto carbon = acids.find(baseTypeCarbonAmide);
-        carbon != acids.end() && std::any_of(carbon->second.begin(), carbon->second.end(), apart))
-        return true;
-    const auto found = acids.find(baseTypeCarboxylicAmide);
-    return found != acids.end() && std::any_of(found->second.begin(), found->second.end(), [&](const SNQueryMatch& m) {
-               const int c = m.firstAtom;
-               if (!apart(m) || ElementOf(prepared, c) != 6 || vrNatch(prepared, c) != 3 ||
-                   vrNumImplicitHydrogens(prepared, c) != 0)
-                   return false;
-               int nitrogens = 0, chalcogens = 0;
-               for (int k = 0; k < 3; ++k) {
-                   const int x = vrAatch(prepared, c, k);
-                   nitrogens += ElementOf(prepared, x) == 7 ? 1 : 0;
-                   chalcogens += (ElementOf(prepared, x) == 8 || ElementOf(prepared, x) == 16) &&
-                           SNBondOrder(prepared, vrBatch(prepared, c, k)) == 2
-                       ? 1
-                       : 0;
-               }
-               return nitrogens == 2 && chalcogens == 1;
-           });
+    for (int c = 0; c < prepared.GetNA(); ++c)
+        if (SNCarbonAmideSeniorToHydrazides(prepared, c))
+            return true;
+    return false;
 }
 
 }  // namespace

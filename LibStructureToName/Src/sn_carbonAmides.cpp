@@ -66,9 +66,16 @@ bool SNCarbonAmideSeniorToHydrazides(const vrMolecule& mol, int c)
         else if (e == 7 && order == 1 && !vrIsAtomInRing(mol, x) && vrValence(mol, x) == 3) {
             ++nitrogens;
             bool carbonsOnly = true;
-            for (int j = 0; j < vrNatch(mol, x); ++j)
-                carbonsOnly =
-                    carbonsOnly && (ElementOf(mol, vrAatch(mol, x, j)) == 6 || ElementOf(mol, vrAatch(mol, x, j)) == 1);
+            for (int j = 0; j < vrNatch(mol, x); ++j) {
+                const int y = vrAatch(mol, x, j);
+                carbonsOnly = carbonsOnly && (ElementOf(mol, y) == 6 || ElementOf(mol, y) == 1);
+                // A semicarbazone's C=N (or an azo group) beyond: the hydrazone's road.
+                if (SNBondOrder(mol, vrBatch(mol, x, j)) != 1)
+                    return false;
+                for (int i = 0; ElementOf(mol, y) == 7 && i < vrNatch(mol, y); ++i)
+                    if (SNBondOrder(mol, vrBatch(mol, y, i)) != 1)
+                        return false;
+            }
             plain += carbonsOnly ? 1 : 0;
         }
     }
