@@ -373,6 +373,27 @@ bool IsOximeOrOximeEtherBond(const vrMolecule& mol, int a, int x)
         }();
 }
 
+// An open-chain guanidine carbon, C(=NH)(N)N, its nitrogens uncharged, outside rings and on
+// carbons or hydrogen alone.
+bool IsOpenGuanidineCentre(const vrMolecule& mol, int c)
+{
+    if (ElementOf(mol, c) != 6 || !IsAcyclicUncharged(mol, c) || vrNatch(mol, c) != 3)
+        return false;
+    int imino = 0, amino = 0;
+    for (int k = 0; k < 3; ++k) {
+        const int n = vrAatch(mol, c, k);
+        if (ElementOf(mol, n) != 7 || !IsAcyclicUncharged(mol, n) || vrValence(mol, n) != 3)
+            return false;
+        for (int j = 0; j < vrNatch(mol, n); ++j)
+            if (const int y = vrAatch(mol, n, j); y != c && ElementOf(mol, y) != 6 && ElementOf(mol, y) != 1)
+                return false;
+        const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+        imino += order == 2 && vrNatch(mol, n) == 1 ? 1 : 0;
+        amino += order == 1 ? 1 : 0;
+    }
+    return imino == 1 && amino == 2;
+}
+
 // An imine's C=NH on an open-chain carbon x whose other arms are carbon or hydrogen (its bare
 // imino nitrogen x): a class below the amides, cited as an imino prefix of a urea, guanidine or
 // semicarbazide group.
@@ -430,6 +451,10 @@ bool IsJuniorGroup(const vrMolecule& mol, const vrSet& atoms, int hydrazoneNitro
             if (ringOxo && ElementOf(mol, x) == 8 && SNIsBareHydrazideCarbon(mol, a))
                 continue;
             if (ureaChalcogen > 0 && IsUreaCentreOfChalcogen(mol, a, ureaChalcogen))
+                continue;
+            // So is a guanidine, the imide analogue, below every chalcogen one: its
+            // carbamimidoylamino prefix ("(4-(carbamimidoylamino)phenyl)urea").
+            if (ureaChalcogen > 0 && ElementOf(mol, x) == 7 && IsOpenGuanidineCentre(mol, a))
                 continue;
             return false;
         }
@@ -1696,7 +1721,8 @@ std::vector<Prefix> HydrazideNitrogenGroups(const vrMolecule& mol, const vrSet& 
                         SNBondOrder(mol, vrBatch(mol, a, j)) != 1 && !IsOxoOrCyanoBond(mol, a, y) && !ringOxo &&
                         !ringNitrogenAcyl && !IsHydroxyiminoOnHydrazoneGroup(mol, a, y) && !IsAldehydeBond(mol, a, y) &&
                         !IsPlainHydrazoneBond(mol, a, y) && !IsOpenImineBond(mol, a, y) &&
-                        !(ElementOf(mol, y) == 8 && SNIsBareHydrazideCarbon(mol, a)))
+                        !(ElementOf(mol, y) == 8 && SNIsBareHydrazideCarbon(mol, a)) &&
+                        !(a != b && (IsUreaCentreOfChalcogen(mol, a, 8) || IsOpenGuanidineCentre(mol, a))))
                         ThrowSNUnsupported(kUnsupportedCarbonAmide);
                 }
             }
