@@ -394,6 +394,20 @@ bool IsOpenGuanidineCentre(const vrMolecule& mol, int c)
     return imino == 1 && amino == 2;
 }
 
+// An open-chain urea or thiourea carbon whose nitrogens hold no second nitrogen (no second
+// semicarbazide, which the centres' own order ranks): a carbon amide below a semicarbazide.
+bool IsPlainUreaCentre(const vrMolecule& mol, int c)
+{
+    if (!IsUreaCentreOfChalcogen(mol, c, 8))
+        return false;
+    for (int k = 0; k < vrNatch(mol, c); ++k)
+        if (const int n = vrAatch(mol, c, k); ElementOf(mol, n) == 7)
+            for (int j = 0; j < vrNatch(mol, n); ++j)
+                if (ElementOf(mol, vrAatch(mol, n, j)) == 7)
+                    return false;
+    return true;
+}
+
 // An imine's C=NH on an open-chain carbon x whose other arms are carbon or hydrogen (its bare
 // imino nitrogen x): a class below the amides, cited as an imino prefix of a urea, guanidine or
 // semicarbazide group.
@@ -1722,7 +1736,7 @@ std::vector<Prefix> HydrazideNitrogenGroups(const vrMolecule& mol, const vrSet& 
                         !ringNitrogenAcyl && !IsHydroxyiminoOnHydrazoneGroup(mol, a, y) && !IsAldehydeBond(mol, a, y) &&
                         !IsPlainHydrazoneBond(mol, a, y) && !IsOpenImineBond(mol, a, y) &&
                         !(ElementOf(mol, y) == 8 && SNIsBareHydrazideCarbon(mol, a)) &&
-                        !(a != b && (IsUreaCentreOfChalcogen(mol, a, 8) || IsOpenGuanidineCentre(mol, a))))
+                        !(a != b && (IsPlainUreaCentre(mol, a) || IsOpenGuanidineCentre(mol, a))))
                         ThrowSNUnsupported(kUnsupportedCarbonAmide);
                 }
             }

@@ -2,7 +2,8 @@
 // prefix, whichever road names the molecule. A carboximidamide, a urea, a guanidine and a
 // semicarbazide outrank a carbohydrazide; a
 // carboxamide or carbothioamide on a ring or chain outranks a semicarbazide, whose carboxamide
-// stands on a hydrazine; ureas, guanidines and semicarbazides outrank imines; a thioamide or
+// stands on a hydrazine, and which outranks a urea, thiourea or guanidine; a urea or thiourea
+// outranks a guanidine; ureas, guanidines and semicarbazides outrank imines; a thioamide or
 // thiohydrazide is the prefix of the acid, acid halide, amide or sulfonamide beside it and the suffix beside a
 // nitrile, aldehyde, oxime, imine or hydrazone.
 
@@ -30,6 +31,10 @@ TEST_F(SNSeniorKindBesideAnotherTest, TheSeniorKindIsTheSuffix)
         {"N=Cc1ccc(NC(N)=O)cc1", "(4-(iminomethyl)phenyl)urea"},
         {"N=CCCCNC(=N)N", "1-(4-iminobutyl)guanidine"},
         {"N=Cc1cccc(NNC(N)=S)c1", "1-(3-(iminomethyl)phenyl)thiosemicarbazide"},
+        {"N=C(N)Nc1ccc(NC(N)=O)cc1", "(4-(carbamimidoylamino)phenyl)urea"},
+        {"N=C(N)NCCCNC(N)=S", "(3-(carbamimidoylamino)propyl)thiourea"},
+        {"NC(=O)NNc1ccc(NC(N)=S)cc1", "1-(4-(carbamothioylamino)phenyl)semicarbazide"},
+        {"N=C(N)NCCCNNC(N)=S", "1-(3-(carbamimidoylamino)propyl)thiosemicarbazide"},
         {"N#Cc1ccc(C(=S)NN)cc1", "4-cyanobenzene-1-carbothiohydrazide"},
         {"NNC(=S)CCCC=O", "5-oxopentanethiohydrazide"},
         {"NN=Cc1cccc(C(=S)NN)c1", "3-(hydrazinylidenemethyl)benzene-1-carbothiohydrazide"},
