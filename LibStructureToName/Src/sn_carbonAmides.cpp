@@ -4159,6 +4159,21 @@ bool NameAcylSemicarbazide(const vrMolecule& mol, std::string& name)
 // and a centre with two nitrogens (an isourea) is the road's own parent; with `carboxylic`, a
 // carboxylic acid or its anion counts too (the road's refusals for them stand, its names citing a
 // carboxy prefix do not).
+// The acid pass's matches of the molecule; false where it refuses one of its centres.
+bool AcidMatchesOf(const vrMolecule& mol, SNGroupMatches& acids)
+{
+    SNNamedObject root(mol, &mol, nullptr);
+    SNNamedObjectFinder finder(&root, false);
+    try {
+        finder.GetAcidMatches(mol, acids);
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return false;
+    }
+    return true;
+}
+
 bool SeniorGroupBesideCarbonAmide(const vrMolecule& mol, bool carboxylic)
 {
     // An open-chain amidine, C(=N)N on one carbon: a carboxamide analogue, senior to the carbon
@@ -4186,18 +4201,11 @@ bool SeniorGroupBesideCarbonAmide(const vrMolecule& mol, bool carboxylic)
         if (plain)
             return true;
     }
-    SNNamedObject root(mol, &mol, nullptr);
-    SNNamedObjectFinder finder(&root, false);
     SNGroupMatches acids;
     // A centre the pass cannot classify (a charged arm, a dihydrazide) is the road's own to
     // refuse or name.
-    try {
-        finder.GetAcidMatches(mol, acids);
-    } catch (const SNException& e) {
-        if (e.m_code == 1240)
-            throw;
+    if (!AcidMatchesOf(mol, acids))
         return false;
-    }
     auto nitrogens = [&](int c) {
         int count = 0;
         for (int k = 0; c >= 0 && k < vrNatch(mol, c); ++k)
@@ -4239,16 +4247,9 @@ bool SeniorGroupBesideCarbonAmide(const vrMolecule& mol, bool carboxylic)
 // carboxamide too, sits on no carbon.
 bool CarboxylicAmideBesideCarbonAmide(const vrMolecule& mol)
 {
-    SNNamedObject root(mol, &mol, nullptr);
-    SNNamedObjectFinder finder(&root, false);
     SNGroupMatches acids;
-    try {
-        finder.GetAcidMatches(mol, acids);
-    } catch (const SNException& e) {
-        if (e.m_code == 1240)
-            throw;
+    if (!AcidMatchesOf(mol, acids))
         return false;
-    }
     // A more senior kind (an acid, an ester such as an isothiourea's S-ester) leaves the refusal.
     for (const auto& [kind, hits] : acids)
         if (kind < baseTypeCarboxylicAmide && !hits.empty())
