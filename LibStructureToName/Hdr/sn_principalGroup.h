@@ -437,6 +437,17 @@ bool SNIsSulfonylOnAmidineImino(const vrMolecule& mol, int imino, int sulfur);
 // Whether `c` is the carbon of an open-chain amidine C(=N)N with one carbon or hydrogen arm, both
 // nitrogens uncharged and outside rings.
 bool SNIsAcyclicAmidineCarbon(const vrMolecule& mol, int c);
+// Whether `c` is the acyl carbon of an open-chain carbohydrazide, C(=O)-N(H or C)-N with one
+// carbon or hydrogen arm: a kind below the amides, cited as hydrazinecarbonyl beside them.
+bool SNIsOpenHydrazideCarbon(const vrMolecule& mol, int c);
+// Whether `c` is such a carbon of a bare group, C(=O)NHNH2: the hydrazinecarbonyl prefix of a
+// urea, guanidine or semicarbazide beside it.
+bool SNIsBareHydrazideCarbon(const vrMolecule& mol, int c);
+// Whether `c` is an open-chain urea, thiourea or guanidine carbon, or a semicarbazide's, with one
+// amino nitrogen of carbons and hydrogen alone, beside carbohydrazides that are all bare and more
+// than three bonds away: a kind above them, which names the molecule with their
+// hydrazinecarbonyl prefixes.
+bool SNCarbonAmideSeniorToHydrazides(const vrMolecule& mol, int c);
 // Whether `sulfur` is a sulfonyl group on one carbon bonded to the amino nitrogen `amino` (NH) of
 // an amidine C(=NH) on an open-chain carbon with one carbon or hydrogen arm: its N-prefix
 // ("N-(4-chlorobenzene-1-sulfonyl)ethanimidamide").

@@ -6007,13 +6007,17 @@ bool NameAmidesOnUnlikeParents(const vrMolecule& prepared, std::string& name, bo
 
 namespace {
 
-// An open-chain amidine beside a sulfonamide, named by the amidine's road with the sulfonamide
-// as its prefix. With descriptors the molecule drawn flat must come to that road, and the road
-// beside stereo elements must cite them all; false where the amidine's road does not name it.
-bool AmidineNamesBesideSulfonamide(const vrMolecule& prepared, bool hasStereo, std::string& name)
+// An open-chain amidine beside a sulfonamide or a carbohydrazide (`kind`), kinds below the
+// carboxamides, named by the amidine's road with the other group as its prefix. With descriptors
+// the molecule drawn flat must come to that road, and the road beside stereo elements must cite
+// them all; false where the amidine's road does not name it.
+bool AmidineNamesBesideJuniorAmide(const vrMolecule& prepared, bool hasStereo, molecularBaseType kind,
+                                   std::string& name)
 {
     // An acid, an ester or an acid of another element outranks both.
-    if (SNSulfonamideSulfurs(prepared).Count() == 0 || SeniorToCarboxamideHeld(prepared, true, true))
+    const vrSet junior =
+        kind == baseTypeChalcogenAmide ? SNSulfonamideSulfurs(prepared) : SNCarbohydrazideCarbons(prepared);
+    if (junior.Count() == 0 || SeniorToCarboxamideHeld(prepared, true, true))
         return false;
     bool amidine = false;
     for (int c = 0; c < prepared.GetNA() && !amidine; ++c)
@@ -6052,6 +6056,21 @@ bool AmidineNamesBesideSulfonamide(const vrMolecule& prepared, bool hasStereo, s
 
 }  // namespace
 
+namespace {
+
+// Whether a urea, thiourea, guanidine or semicarbazide carbon, kinds above the carbohydrazides,
+// stands apart from bare ones (SNCarbonAmideSeniorToHydrazides): that parent's road names the
+// molecule with their hydrazinecarbonyl prefixes.
+bool CarbonAmideApartFromHydrazides(const vrMolecule& prepared)
+{
+    for (int c = 0; c < prepared.GetNA(); ++c)
+        if (SNCarbonAmideSeniorToHydrazides(prepared, c))
+            return true;
+    return false;
+}
+
+}  // namespace
+
 bool SNNameOneAmideByAssembly(const vrMolecule& prepared, std::string& name, bool hasStereo)
 {
     if (g_amideRoadDepth == 0)
@@ -6069,11 +6088,16 @@ bool SNNameOneAmideByAssembly(const vrMolecule& prepared, std::string& name, boo
         // Carboxamides are senior to sulfonamides: a molecule of both is not tried as the latter.
         for (const molecularBaseType kind :
              {baseTypeCarboxylicAmide, baseTypeChalcogenAmide, baseTypeCarboxylicHydrazide}) {
-            // A carboximidamide outranks a sulfonamide: where the amidine's road names the
-            // molecule drawn flat, the sulfonamide is its prefix ("4-sulfamoylbenzene-1-
-            // carboximidamide").
-            if (kind == baseTypeChalcogenAmide && AmidineNamesBesideSulfonamide(prepared, hasStereo, name))
+            // A carboximidamide outranks a sulfonamide and a carbohydrazide: where the amidine's
+            // road names the molecule drawn flat, the other is its prefix ("4-sulfamoylbenzene-1-
+            // carboximidamide", "4-(hydrazinecarbonyl)benzene-1-carboximidamide").
+            if (kind != baseTypeCarboxylicAmide && AmidineNamesBesideJuniorAmide(prepared, hasStereo, kind, name))
                 return true;
+            // A urea, guanidine or semicarbazide outranks a carbohydrazide: the road of that
+            // parent names the molecule with the hydrazide as its prefix
+            // ("(4-(hydrazinecarbonyl)phenyl)urea").
+            if (kind == baseTypeCarboxylicHydrazide && CarbonAmideApartFromHydrazides(prepared))
+                continue;
             int groups = 0, onParent = -1;
             if (SNNameAmideByAssembly(prepared, name, &groups, &onParent, true, hasStereo, kind)) {
                 // Several groups with descriptors: the assembly's name must cite them all.

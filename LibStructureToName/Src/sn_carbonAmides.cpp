@@ -31,6 +31,74 @@
 #include <string>
 #include <vector>
 
+// The carbon of a bare carbohydrazide group, C(=O)NHNH2, on a carbon: a kind below the carbon
+// amides, their hydrazinecarbonyl prefix. One whose nitrogens hold groups may make one unit with
+// the parent (an acyl semicarbazide) and is left to the hydrazide's road.
+bool SNIsBareHydrazideCarbon(const vrMolecule& mol, int a)
+{
+    if (!SNIsOpenHydrazideCarbon(mol, a))
+        return false;
+    for (int k = 0; k < vrNatch(mol, a); ++k)
+        if (const int n = vrAatch(mol, a, k); ElementOf(mol, n) == 7) {
+            if (snatoms::HeavyNeighbourCount(mol, n) != 2)
+                return false;
+            const int outer = vrOtherAtom(mol, n, a, nullptr);
+            return outer >= 0 && ElementOf(mol, outer) == 7 && snatoms::HeavyNeighbourCount(mol, outer) == 1;
+        }
+    return false;
+}
+
+bool SNCarbonAmideSeniorToHydrazides(const vrMolecule& mol, int c)
+{
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || snatoms::HeavyNeighbourCount(mol, c) != 3)
+        return false;
+    int terminal = 0, nitrogens = 0, plain = 0;
+    for (int k = 0; k < vrNatch(mol, c); ++k) {
+        const int x = vrAatch(mol, c, k);
+        const int e = ElementOf(mol, x);
+        const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+        if (e == 1)
+            continue;
+        if (mol.GetAtom(x)->GetCharge() != 0)
+            return false;
+        if ((e == 8 || e == 16 || e == 7) && order == 2 && vrNatch(mol, x) == 1)
+            ++terminal;
+        else if (e == 7 && order == 1 && !vrIsAtomInRing(mol, x) && vrValence(mol, x) == 3) {
+            ++nitrogens;
+            bool carbonsOnly = true;
+            for (int j = 0; j < vrNatch(mol, x); ++j) {
+                const int y = vrAatch(mol, x, j);
+                carbonsOnly = carbonsOnly && (ElementOf(mol, y) == 6 || ElementOf(mol, y) == 1);
+                // A semicarbazone's C=N (or an azo group) beyond: the hydrazone's road.
+                if (SNBondOrder(mol, vrBatch(mol, x, j)) != 1)
+                    return false;
+                for (int i = 0; ElementOf(mol, y) == 7 && i < vrNatch(mol, y); ++i)
+                    if (SNBondOrder(mol, vrBatch(mol, y, i)) != 1)
+                        return false;
+            }
+            plain += carbonsOnly ? 1 : 0;
+        }
+    }
+    if (terminal != 1 || nitrogens != 2 || plain == 0)
+        return false;
+    const vrSet hydrazides = SNCarbohydrazideCarbons(mol);
+    if (hydrazides.IsEmpty())
+        return false;
+    // The atoms within three bonds of the centre.
+    vrSet near = vrMakeSet(c);
+    for (int step = 0; step < 3; ++step) {
+        vrSet next = near;
+        for (int a = near.NextMem(-1); a >= 0; a = near.NextMem(a))
+            for (int k = 0; k < vrNatch(mol, a); ++k)
+                next.SetMem(vrAatch(mol, a, k));
+        near = next;
+    }
+    for (int h = hydrazides.NextMem(-1); h >= 0; h = hydrazides.NextMem(h))
+        if (near.IsMem(h) || !SNIsBareHydrazideCarbon(mol, h))
+            return false;
+    return true;
+}
+
 namespace {
 
 using snatoms::ElementOf;
@@ -305,6 +373,56 @@ bool IsOximeOrOximeEtherBond(const vrMolecule& mol, int a, int x)
         }();
 }
 
+// An open-chain guanidine carbon, C(=NH)(N)N, its nitrogens uncharged, outside rings and on
+// carbons or hydrogen alone.
+bool IsOpenGuanidineCentre(const vrMolecule& mol, int c)
+{
+    if (ElementOf(mol, c) != 6 || !IsAcyclicUncharged(mol, c) || vrNatch(mol, c) != 3)
+        return false;
+    int imino = 0, amino = 0;
+    for (int k = 0; k < 3; ++k) {
+        const int n = vrAatch(mol, c, k);
+        if (ElementOf(mol, n) != 7 || !IsAcyclicUncharged(mol, n) || vrValence(mol, n) != 3)
+            return false;
+        for (int j = 0; j < vrNatch(mol, n); ++j)
+            if (const int y = vrAatch(mol, n, j); y != c && ElementOf(mol, y) != 6 && ElementOf(mol, y) != 1)
+                return false;
+        const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+        imino += order == 2 && vrNatch(mol, n) == 1 ? 1 : 0;
+        amino += order == 1 ? 1 : 0;
+    }
+    return imino == 1 && amino == 2;
+}
+
+// An open-chain urea or thiourea carbon whose nitrogens hold no second nitrogen (no second
+// semicarbazide, which the centres' own order ranks): a carbon amide below a semicarbazide.
+bool IsPlainUreaCentre(const vrMolecule& mol, int c)
+{
+    if (!IsUreaCentreOfChalcogen(mol, c, 8))
+        return false;
+    for (int k = 0; k < vrNatch(mol, c); ++k)
+        if (const int n = vrAatch(mol, c, k); ElementOf(mol, n) == 7)
+            for (int j = 0; j < vrNatch(mol, n); ++j)
+                if (ElementOf(mol, vrAatch(mol, n, j)) == 7)
+                    return false;
+    return true;
+}
+
+// An imine's C=NH on an open-chain carbon x whose other arms are carbon or hydrogen (its bare
+// imino nitrogen x): a class below the amides, cited as an imino prefix of a urea, guanidine or
+// semicarbazide group.
+bool IsOpenImineBond(const vrMolecule& mol, int a, int x)
+{
+    if (ElementOf(mol, a) != 6 || vrIsAtomInRing(mol, a) || ElementOf(mol, x) != 7 || vrNatch(mol, x) != 1 ||
+        mol.GetAtom(x)->GetCharge() != 0 || vrNumImplicitHydrogens(mol, x) != 1 ||
+        SNBondOrder(mol, SNFindBond(mol, a, x)) != 2 || vrNumImplicitHydrogens(mol, a) + vrNatch(mol, a) != 3)
+        return false;
+    for (int j = 0; j < vrNatch(mol, a); ++j)
+        if (vrAatch(mol, a, j) != x && ElementOf(mol, vrAatch(mol, a, j)) != 6)
+            return false;
+    return true;
+}
+
 bool IsJuniorGroup(const vrMolecule& mol, const vrSet& atoms, int hydrazoneNitrogen = -1, bool ringOxo = false,
                    int ureaChalcogen = 0)
 {
@@ -332,6 +450,9 @@ bool IsJuniorGroup(const vrMolecule& mol, const vrSet& atoms, int hydrazoneNitro
             if (ringOxo && vrIsAtomInRing(mol, a) && (ElementOf(mol, x) == 8 || ElementOf(mol, x) == 16) &&
                 vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0)
                 continue;
+            // So is an open-chain carbon's bare imino group ("(iminomethyl)").
+            if (ringOxo && IsOpenImineBond(mol, a, x))
+                continue;
             // So is a ring carbon's imino group, an imine ranking below the amides ("4-imino").
             if (ringOxo && vrIsAtomInRing(mol, a) && ElementOf(mol, x) == 7 && vrNatch(mol, x) == 1 &&
                 mol.GetAtom(x)->GetCharge() == 0 && vrNumImplicitHydrogens(mol, x) == 1)
@@ -340,7 +461,14 @@ bool IsJuniorGroup(const vrMolecule& mol, const vrSet& atoms, int hydrazoneNitro
             // ("4-(piperidine-1-carbonyl)phenyl"), below the urea.
             if (ringOxo && ElementOf(mol, x) == 8 && IsAcylCarbon(mol, a) && SNRingNitrogenAcylCarbon(mol, a))
                 continue;
+            // A carbohydrazide ranks below the carbon amides: its hydrazinecarbonyl prefix.
+            if (ringOxo && ElementOf(mol, x) == 8 && SNIsBareHydrazideCarbon(mol, a))
+                continue;
             if (ureaChalcogen > 0 && IsUreaCentreOfChalcogen(mol, a, ureaChalcogen))
+                continue;
+            // So is a guanidine, the imide analogue, below every chalcogen one: its
+            // carbamimidoylamino prefix ("(4-(carbamimidoylamino)phenyl)urea").
+            if (ureaChalcogen > 0 && ElementOf(mol, x) == 7 && IsOpenGuanidineCentre(mol, a))
                 continue;
             return false;
         }
@@ -1163,7 +1291,7 @@ bool NameSubstitutedOn(const vrMolecule& mol, int centre, std::string& name, siz
             // of such a group.
             bool amide = false;
             for (int a = groupAtoms.NextMem(-1); a >= 0 && !amide; a = groupAtoms.NextMem(a))
-                amide = IsAcylCarbon(mol, a) && !SNRingNitrogenAcylCarbon(mol, a);
+                amide = IsAcylCarbon(mol, a) && !SNRingNitrogenAcylCarbon(mol, a) && !SNIsBareHydrazideCarbon(mol, a);
             // A thiourea is the carbamothioylamino prefix of such a group; on the acyl carbon
             // itself it is the N-carbamothioyl group of that amide ("N-(phenylcarbamothioyl)benzamide").
             if (HasCarboxylicAcid(mol, groupAtoms) || IsAcylCarbon(mol, b) || amide ||
@@ -1606,7 +1734,9 @@ std::vector<Prefix> HydrazideNitrogenGroups(const vrMolecule& mol, const vrSet& 
                     if (ElementOf(mol, y) != 6 && ElementOf(mol, y) != 1 && y != n && !IsParentHeteroatom(mol, y) &&
                         SNBondOrder(mol, vrBatch(mol, a, j)) != 1 && !IsOxoOrCyanoBond(mol, a, y) && !ringOxo &&
                         !ringNitrogenAcyl && !IsHydroxyiminoOnHydrazoneGroup(mol, a, y) && !IsAldehydeBond(mol, a, y) &&
-                        !IsPlainHydrazoneBond(mol, a, y))
+                        !IsPlainHydrazoneBond(mol, a, y) && !IsOpenImineBond(mol, a, y) &&
+                        !(ElementOf(mol, y) == 8 && SNIsBareHydrazideCarbon(mol, a)) &&
+                        !(a != b && (IsPlainUreaCentre(mol, a) || IsOpenGuanidineCentre(mol, a))))
                         ThrowSNUnsupported(kUnsupportedCarbonAmide);
                 }
             }
@@ -4029,6 +4159,21 @@ bool NameAcylSemicarbazide(const vrMolecule& mol, std::string& name)
 // and a centre with two nitrogens (an isourea) is the road's own parent; with `carboxylic`, a
 // carboxylic acid or its anion counts too (the road's refusals for them stand, its names citing a
 // carboxy prefix do not).
+// The acid pass's matches of the molecule; false where it refuses one of its centres.
+bool AcidMatchesOf(const vrMolecule& mol, SNGroupMatches& acids)
+{
+    SNNamedObject root(mol, &mol, nullptr);
+    SNNamedObjectFinder finder(&root, false);
+    try {
+        finder.GetAcidMatches(mol, acids);
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return false;
+    }
+    return true;
+}
+
 bool SeniorGroupBesideCarbonAmide(const vrMolecule& mol, bool carboxylic)
 {
     // An open-chain amidine, C(=N)N on one carbon: a carboxamide analogue, senior to the carbon
@@ -4056,18 +4201,11 @@ bool SeniorGroupBesideCarbonAmide(const vrMolecule& mol, bool carboxylic)
         if (plain)
             return true;
     }
-    SNNamedObject root(mol, &mol, nullptr);
-    SNNamedObjectFinder finder(&root, false);
     SNGroupMatches acids;
     // A centre the pass cannot classify (a charged arm, a dihydrazide) is the road's own to
     // refuse or name.
-    try {
-        finder.GetAcidMatches(mol, acids);
-    } catch (const SNException& e) {
-        if (e.m_code == 1240)
-            throw;
+    if (!AcidMatchesOf(mol, acids))
         return false;
-    }
     auto nitrogens = [&](int c) {
         int count = 0;
         for (int k = 0; c >= 0 && k < vrNatch(mol, c); ++k)
@@ -4102,6 +4240,32 @@ bool SeniorGroupBesideCarbonAmide(const vrMolecule& mol, bool carboxylic)
     return false;
 }
 
+// A carboxamide, carbothioamide or carboximidamide on a carbon of the molecule, whose kind the
+// acid pass ranks above the carbon amides: where this road cannot cite it, the amide's own road
+// names the molecule with the urea, guanidine or semicarbazide as its prefix
+// ("4-(2-carbamoylhydrazinyl)benzamide"). The split copy of a semicarbazide, filed as a
+// carboxamide too, sits on no carbon.
+bool CarboxylicAmideBesideCarbonAmide(const vrMolecule& mol)
+{
+    SNGroupMatches acids;
+    if (!AcidMatchesOf(mol, acids))
+        return false;
+    // A more senior kind (an acid, an ester such as an isothiourea's S-ester) leaves the refusal.
+    for (const auto& [kind, hits] : acids)
+        if (kind < baseTypeCarboxylicAmide && !hits.empty())
+            return false;
+    const auto found = acids.find(baseTypeCarboxylicAmide);
+    return found != acids.end() && std::any_of(found->second.begin(), found->second.end(), [&](const SNQueryMatch& m) {
+               const int c = m.firstAtom;
+               if (c < 0 || ElementOf(mol, c) != 6)
+                   return false;
+               for (int k = 0; k < vrNatch(mol, c); ++k)
+                   if (ElementOf(mol, vrAatch(mol, c, k)) == 6)
+                       return true;
+               return false;
+           });
+}
+
 bool NameCarbonAmideParent(const vrMolecule& prepared, std::string& name);
 
 }  // namespace
@@ -4119,7 +4283,8 @@ bool SNNameCarbonAmideParent(const vrMolecule& prepared, std::string& name)
         // label of the urea's groups in no word of its own.
         const bool labelled = !GetNonStandardIsotopes(prepared, 0).IsEmpty();
         if (e.m_code == 1240 || labelled ||
-            (!SeniorGroupBesideCarbonAmide(prepared, false) && !SeniorGroupBesideCarbonAmide(prepared, true)))
+            (!SeniorGroupBesideCarbonAmide(prepared, false) && !SeniorGroupBesideCarbonAmide(prepared, true) &&
+             !CarboxylicAmideBesideCarbonAmide(prepared)))
             throw;
         return false;
     }

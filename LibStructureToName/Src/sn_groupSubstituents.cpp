@@ -7214,6 +7214,9 @@ bool HasGroupSeniorToHydrazide(const vrMolecule& mol)
             return true;
         if (IsCarbamateCarbon(mol, c))
             return true;
+        // A urea, thiourea or guanidine carbon, or a semicarbazide's, apart from bare hydrazides.
+        if (SNCarbonAmideSeniorToHydrazides(mol, c))
+            return true;
     }
     // An onium cation without hydrogen on its nitrogen (a quaternary ammonium, an N-substituted
     // pyridinium) outranks the hydrazide: "1-(2-hydrazinyl-2-oxoethyl)pyridin-1-ium"; so does a

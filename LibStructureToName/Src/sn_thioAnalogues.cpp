@@ -115,44 +115,6 @@ bool IsNitroAtom(const vrMolecule& mol, int a)
     return nitrogen(a);
 }
 
-// The acyl carbon of an open-chain carbohydrazide, C(=O)-N(H or C)-N: whatever the outer nitrogen
-// carries (an aryl, a heteroaryl, a ring amidine's carbon), the hydrazide ranks below the amides,
-// so a thioamide outranks it and its oxygen copy names it as a prefix
-// ("2-(6-chloropyridazin-3-yl)hydrazine-1-carbonyl").
-bool IsOpenHydrazideCarbon(const vrMolecule& mol, int c)
-{
-    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
-        return false;
-    int oxo = 0, inner = -1, carbons = 0;
-    for (int k = 0; k < vrNatch(mol, c); ++k) {
-        const int x = vrAatch(mol, c, k);
-        const int order = SNBondOrder(mol, vrBatch(mol, c, k));
-        if (ElementOf(mol, x) == 8 && order == 2 && vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0)
-            ++oxo;
-        else if (ElementOf(mol, x) == 7 && order == 1 && inner < 0 && !vrIsAtomInRing(mol, x) &&
-                 mol.GetAtom(x)->GetCharge() == 0 && vrValence(mol, x) == 3)
-            inner = x;
-        else if ((ElementOf(mol, x) == 6 && order == 1) || ElementOf(mol, x) == 1)
-            ++carbons;
-        else
-            return false;
-    }
-    if (oxo != 1 || inner < 0 || carbons > 1)
-        return false;
-    int outer = 0;
-    for (int k = 0; k < vrNatch(mol, inner); ++k) {
-        const int y = vrAatch(mol, inner, k);
-        if (y == c || ElementOf(mol, y) == 1)
-            continue;
-        if (ElementOf(mol, y) == 7 && SNBondOrder(mol, vrBatch(mol, inner, k)) == 1 &&
-            mol.GetAtom(y)->GetCharge() == 0 && !vrIsAtomInRing(mol, y))
-            ++outer;
-        else if (ElementOf(mol, y) != 6 || SNBondOrder(mol, vrBatch(mol, inner, k)) != 1)
-            return false;
-    }
-    return outer == 1;
-}
-
 // The oxygen copy's name without retained names (no retained parent may stand in for the
 // analogue's), except that an unsubstituted acetyl group keeps its retained prefix, as everywhere
 // else: the copy is named again with retained names and that name is taken where it differs
@@ -362,7 +324,17 @@ bool CopySuffixIsGroup(const vrMolecule& mol, const vrSet& kept, const SNElement
         const SNFinderMultipliedChains oneChain(false);
         const SNRetainedNamesOff off;
         SNNamedObject named(*copy, copy.get(), nullptr);
-        if (named.GetStructureName(false, nullptr, nullptr, nullptr) != expected)
+        std::string bare;
+        try {
+            bare = named.GetStructureName(false, nullptr, nullptr, nullptr);
+        } catch (const SNException& e) {
+            // A hydrazide's copy is named by its own road only, not the bare assembly: which
+            // carbon its suffix stands on is then left to the other carbons' ranks, as below.
+            if (e.m_code == 1240)
+                throw;
+            return std::all_of(others.begin(), others.end(), junior);
+        }
+        if (bare != expected)
             return std::all_of(others.begin(), others.end(), junior);
         const vrSet principal = named.GetParentBaseChain().GetAllPrincipalAtoms();
         for (int s = group.sulfurs.NextMem(-1); s >= 0; s = group.sulfurs.NextMem(s))
@@ -1331,6 +1303,44 @@ bool NameMultipleHydrazide(const vrMolecule& mol, std::string& name)
 
 }  // namespace
 
+// The acyl carbon of an open-chain carbohydrazide, C(=O)-N(H or C)-N: whatever the outer nitrogen
+// carries (an aryl, a heteroaryl, a ring amidine's carbon), the hydrazide ranks below the amides,
+// so a thioamide outranks it and its oxygen copy names it as a prefix
+// ("2-(6-chloropyridazin-3-yl)hydrazine-1-carbonyl").
+bool SNIsOpenHydrazideCarbon(const vrMolecule& mol, int c)
+{
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
+        return false;
+    int oxo = 0, inner = -1, carbons = 0;
+    for (int k = 0; k < vrNatch(mol, c); ++k) {
+        const int x = vrAatch(mol, c, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+        if (ElementOf(mol, x) == 8 && order == 2 && vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0)
+            ++oxo;
+        else if (ElementOf(mol, x) == 7 && order == 1 && inner < 0 && !vrIsAtomInRing(mol, x) &&
+                 mol.GetAtom(x)->GetCharge() == 0 && vrValence(mol, x) == 3)
+            inner = x;
+        else if ((ElementOf(mol, x) == 6 && order == 1) || ElementOf(mol, x) == 1)
+            ++carbons;
+        else
+            return false;
+    }
+    if (oxo != 1 || inner < 0 || carbons > 1)
+        return false;
+    int outer = 0;
+    for (int k = 0; k < vrNatch(mol, inner); ++k) {
+        const int y = vrAatch(mol, inner, k);
+        if (y == c || ElementOf(mol, y) == 1)
+            continue;
+        if (ElementOf(mol, y) == 7 && SNBondOrder(mol, vrBatch(mol, inner, k)) == 1 &&
+            mol.GetAtom(y)->GetCharge() == 0 && !vrIsAtomInRing(mol, y))
+            ++outer;
+        else if (ElementOf(mol, y) != 6 || SNBondOrder(mol, vrBatch(mol, inner, k)) != 1)
+            return false;
+    }
+    return outer == 1;
+}
+
 std::string SNHydrazideNameFromAmideCopy(const vrMolecule& mol, const vrSet& kept,
                                          const std::vector<std::array<int, 3>>& moved)
 {
@@ -2156,9 +2166,11 @@ bool SNNameAmidine(const vrMolecule& prepared, std::string& name)
         ThrowSNUnsupported(kUnsupportedThioAnalogue);
     // Acids, their derivatives and amides beside it outrank it: it is their carbamimidoyl prefix.
     // A urea or guanidine does not: it is the amidine's "(carbamoylamino)" or
-    // "(diaminomethylene)amino" prefix.
+    // "(diaminomethylene)amino" prefix; nor does a carbohydrazide, a kind below the amides, whose
+    // oxygen copy's amide names it as its hydrazinecarbonyl prefix.
     for (int a = 0; a < mol.GetNA(); ++a)
-        if (a != carbon && AcidFamilyRank(mol, a) <= Rank(Kind::Amide) && !IsOpenCarbonicAmideCarbon(mol, a))
+        if (a != carbon && AcidFamilyRank(mol, a) <= Rank(Kind::Amide) && !IsOpenCarbonicAmideCarbon(mol, a) &&
+            !SNIsOpenHydrazideCarbon(mol, a))
             return false;
     for (int a = 0; a < mol.GetNA(); ++a)
         if (mol.GetAtom(a)->GetCharge() != 0 && !SNInChargeSeparatedGroup(mol, a)) {
@@ -2373,26 +2385,31 @@ bool SNNameAmidineBesideStereo(const vrMolecule& prepared, std::string& name)
 
 namespace {
 
-// A thioamide on a ring beside a carboxylic acid or ester, which outranks every amide: its
-// carbamothioyl or carbothioyl prefix. The oxygen copy cites the amide as "carbamoyl"
-// ("2-carbamoylbenzoic acid", "(methylcarbamoyl)") or, on a ring nitrogen, as the ring's
-// "carbonyl" ("(piperidine-1-carbonyl)"); the sulfur word takes its place where that is the
-// copy's one such stem, so that no other prefix shares the letters that change and the copy's
-// order and numbering hold.
+// A thioamide or thiohydrazide on a ring beside a group of the acid family that outranks it: its
+// carbamothioyl, carbothioyl or hydrazinecarbonothioyl prefix. The oxygen copy cites the amide as
+// "carbamoyl" ("2-carbamoylbenzoic acid", "(methylcarbamoyl)"), on a ring nitrogen as the ring's
+// "carbonyl" ("(piperidine-1-carbonyl)"), and the hydrazide, a kind below the amides, as
+// "hydrazinecarbonyl" beside an amide too ("4-(hydrazinecarbonyl)benzamide"); the sulfur word
+// takes its place where that is the copy's one such stem, so that no other prefix shares the
+// letters that change and the copy's order and numbering hold.
 bool ThioamidePrefixFromCopy(const vrMolecule& mol, const Group& group, std::string& name)
 {
-    bool onRing = false, ringNitrogen = false;
+    bool onRing = false, ringNitrogen = false, hydrazide = false;
     for (int k = 0; k < vrNatch(mol, group.carbon); ++k) {
         const int x = vrAatch(mol, group.carbon, k);
         onRing = onRing || (ElementOf(mol, x) == 6 && vrIsAtomInRing(mol, x));
         ringNitrogen = ringNitrogen || (ElementOf(mol, x) == 7 && vrIsAtomInRing(mol, x));
+        for (int j = 0; ElementOf(mol, x) == 7 && !vrIsAtomInRing(mol, x) && j < vrNatch(mol, x); ++j)
+            hydrazide = hydrazide ||
+                (ElementOf(mol, vrAatch(mol, x, j)) == 7 && SNBondOrder(mol, vrBatch(mol, x, j)) == 1 &&
+                 !vrIsAtomInRing(mol, vrAatch(mol, x, j)));
     }
-    if (!onRing)
+    if (!onRing || (hydrazide && ringNitrogen))
         return false;
     // Another amide carbon off the rings gives the copy a carbamoyl or acylamino word of its own,
     // which the one stem need not be the thioamide's ("5-carbamoyl-2-benzamido...": the thioamide
-    // the benzamido group).
-    for (int c = 0; c < mol.GetNA(); ++c) {
+    // the benzamido group). The hydrazide's word is its own where it is the copy's one.
+    for (int c = 0; c < mol.GetNA() && !hydrazide; ++c) {
         if (c == group.carbon || ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c))
             continue;
         bool oxo = false, nitrogen = false;
@@ -2408,12 +2425,19 @@ bool ThioamidePrefixFromCopy(const vrMolecule& mol, const Group& group, std::str
     vrSet all;
     all.FillRange(0, mol.GetNA() - 1);
     const std::string copyName = SNNameChangedCopyOrEmpty(mol, all, {{group.sulfurs.NextMem(-1), 8}});
-    const std::string oxygenWord = ringNitrogen ? "carbonyl" : "carbamoyl";
+    const std::string oxygenWord = hydrazide ? "hydrazinecarbonyl" : ringNitrogen ? "carbonyl" : "carbamoyl";
     const size_t at = copyName.find(oxygenWord);
     if (copyName.empty() || copyName[0] == '%' || at == std::string::npos ||
-        Occurrences(copyName, ringNitrogen ? "carbo" : "carbamo") != 1)
+        Occurrences(copyName,
+                    hydrazide          ? "carbon"
+                        : ringNitrogen ? "carbo"
+                                       : "carbamo") != 1 ||
+        (hydrazide && Occurrences(copyName, "hydrazin") != 1))
         return false;
-    name = copyName.substr(0, at) + (ringNitrogen ? "carbothioyl" : "carbamothioyl") +
+    name = copyName.substr(0, at) +
+        (hydrazide          ? "hydrazinecarbonothioyl"
+             : ringNitrogen ? "carbothioyl"
+                            : "carbamothioyl") +
         copyName.substr(at + oxygenWord.size());
     return true;
 }
@@ -2903,7 +2927,13 @@ bool SNNameThioAnalogue(const vrMolecule& prepared, std::string& name)
     for (int a = 0; a < mol.GetNA(); ++a)
         if (a != group.carbon && AcidFamilyRank(mol, a) <= Rank(group.kind) &&
             !(group.kind == Kind::Amide && IsCarbamoylOnAmideNitrogen(mol, a, group)) && !hydrazides.IsMem(a) &&
-            !(plainThioamide && (IsOpenHydrazideCarbon(mol, a) || IsUreaOrAmidineCarbon(mol, a))))
+            !(plainThioamide && (SNIsOpenHydrazideCarbon(mol, a) || IsUreaOrAmidineCarbon(mol, a)))) {
+            // An acid halide or an amide outranks a thioamide or thiohydrazide on a ring as an
+            // acid does: its prefix ("4-carbamothioylbenzoyl chloride",
+            // "4-(hydrazinecarbonothioyl)benzamide").
+            if (group.kind == Kind::Amide && group.sulfurs.Count() == 1 && group.outerNitrogen < 0 && group.imino < 0 &&
+                ThioamidePrefixFromCopy(mol, group, name))
+                return true;
             // An N-substituted imidic acid beside another acid is most often an amide drawn as
             // its tautomer (a peptide drawn so at every link).
             ThrowSNUnsupported(
@@ -2912,6 +2942,7 @@ bool SNNameThioAnalogue(const vrMolecule& prepared, std::string& name)
                     : group.kind == Kind::Amide
                     ? "a thioamide or thiohydrazide beside an amide or acid group it does not outrank"
                     : "a thioaldehyde beside an acid, amide, nitrile or aldehyde group");
+        }
     SNElementChanges oxygens;
     for (int s = group.sulfurs.NextMem(-1); s >= 0; s = group.sulfurs.NextMem(s))
         oxygens.emplace_back(s, 8);
@@ -2973,10 +3004,25 @@ bool SNNameThioAnalogue(const vrMolecule& prepared, std::string& name)
             return true;
         if (!plainThioamide)
             return false;
-        if (hydrazides.IsMem(a) || IsOpenHydrazideCarbon(mol, a))
+        if (hydrazides.IsMem(a) || SNIsOpenHydrazideCarbon(mol, a))
             return true;
         if (!IsUreaOrAmidineCarbon(mol, a))
             return false;
+        // A semicarbazide's carboxamide ranks with the group's, on a hydrazine chain that the
+        // group's ring or chain outranks: the copy's own carboxamide is its suffix unless the
+        // copy's name ends in the hydrazine's or a methanamide's (a formamide's copy may be
+        // named on the urea carbon).
+        const bool onCarbon = [&] {
+            for (int k = 0; k < vrNatch(mol, group.carbon); ++k)
+                if (ElementOf(mol, vrAatch(mol, group.carbon, k)) == 6)
+                    return true;
+            return false;
+        }();
+        if (onCarbon && !EndsWith(oxygenName, "hydrazine-1-carboxamide") &&
+            !EndsWith(oxygenName, "hydrazinecarboxamide") && !EndsWith(oxygenName, "semicarbazide") &&
+            !EndsWith(oxygenName, "hydrazine-1-carbothioamide") && !EndsWith(oxygenName, "methanamide") &&
+            !EndsWith(oxygenName, "urea"))
+            return true;
         for (int k = 0; k < vrNatch(mol, a); ++k)
             if (const int n = vrAatch(mol, a, k); ElementOf(mol, n) == 7 && !vrIsAtomInRing(mol, n))
                 for (int j = 0; j < vrNatch(mol, n); ++j)
@@ -2986,7 +3032,15 @@ bool SNNameThioAnalogue(const vrMolecule& prepared, std::string& name)
     };
     if (!CopySuffixIsGroup(mol, all, oxygens, group, junior))
         ThrowSNUnsupported("a thioamide or thiohydrazide whose oxygen copy names another group as its suffix");
-    name = Rewrite(mol, oxygenName, group);
+    try {
+        name = Rewrite(mol, oxygenName, group);
+    } catch (const SNException& e) {
+        // The copy's suffix is a senior group of another element (a sulfonamide): the group on
+        // a ring is its prefix there.
+        if (e.m_code == 1240 || group.kind != Kind::Amide || group.sulfurs.Count() != 1 || group.imino >= 0 ||
+            !ThioamidePrefixFromCopy(mol, group, name))
+            throw;
+    }
     return true;
 }
 

@@ -374,12 +374,13 @@ TEST_F(SNDrugUreasTest, AlikeSubstitutedUreasOnOneJoiningGroupAreMultipliedParen
     ExpectNamesReadBack(unlike);
 }
 
-TEST_F(SNDrugUreasTest, AUreasNitrogenOnARingNitrogenAndAnAmidoximeBesideAHydrazideArePrefixes)
+TEST_F(SNDrugUreasTest, AUreasNitrogenOnARingNitrogenAndAHydrazideBesideAnAmidoximeArePrefixes)
 {
     // The NH of a urea, carbamate or carbamic acid on a ring nitrogen is an amine whose group is
-    // the ring's N-yl, no hydrazide: beside a senior group, the ring stands in the carbamoyl word.
-    // Beside a filed carbohydrazide or sulfonamide an amidoxime is its prefix as beside a
-    // carboxamide, and an acyl group on an amidine's nitrogen keeps the carboxamide senior. A
+    // the ring's N-yl, no hydrazide: beside a senior group, the ring stands in the carbamoyl word;
+    // beside a carbohydrazide the urea is the parent.
+    // Beside a carbohydrazide or sulfonamide an amidoxime is the parent, a carboximidamide
+    // outranking both, and an acyl group on an amidine's nitrogen keeps the carboxamide senior. A
     // thieno[2,3-b]pyridine's sulfur on its C=N carbon makes no thio acid that would outrank the
     // hydrazide.
     const snkit::NameCase cases[] = {
@@ -388,11 +389,14 @@ TEST_F(SNDrugUreasTest, AUreasNitrogenOnARingNitrogenAndAnAmidoximeBesideAHydraz
         {"Cc1nnc(C)n1NC(=O)Oc1ccc(cc1)C(=O)O",
          "4-(((3,5-dimethyl-4<i>H</i>-1,2,4-triazol-4-yl)carbamoyl)oxy)benzoic acid"},
         {"C1CCN(C1)NC(=O)Nc1ccc(cc1)C(=O)O", "4-(((pyrrolidin-1-yl)carbamoyl)amino)benzoic acid"},
+        // A urea outranks a carbohydrazide, its hydrazinecarbonyl prefix.
         {"Cc1nnc(C)n1NC(=O)Nc1ccc(cc1)C(=O)NN",
-         "4-(((3,5-dimethyl-4<i>H</i>-1,2,4-triazol-4-yl)carbamoyl)amino)benzohydrazide"},
-        {"NC(=NO)c1ccc(cc1)C(=O)NN", "4-(amino(hydroxyimino)methyl)benzohydrazide"},
-        {"NC(=NO)c1ccc(cc1)C(=O)NN=Cc1ccccc1", "4-(amino(hydroxyimino)methyl)-<i>N</i>'-benzylidenebenzohydrazide"},
-        {"NC(=NO)CC(=O)NN=C1CCCC1", "3-amino-<i>N</i>'-cyclopentylidene-3-(hydroxyimino)propanohydrazide"},
+         "1-(3,5-dimethyl-4<i>H</i>-1,2,4-triazol-4-yl)-3-(4-(hydrazinecarbonyl)phenyl)urea"},
+        // A carboximidamide outranks a carbohydrazide, its hydrazinecarbonyl prefix.
+        {"NC(=NO)c1ccc(cc1)C(=O)NN", "4-(hydrazinecarbonyl)-<i>N</i>'-hydroxybenzene-1-carboximidamide"},
+        {"NC(=NO)c1ccc(cc1)C(=O)NN=Cc1ccccc1",
+         "<i>N</i>'-hydroxy-4-(2-(phenylmethylene)hydrazine-1-carbonyl)benzene-1-carboximidamide"},
+        {"NC(=NO)CC(=O)NN=C1CCCC1", "3-(2-cyclopentylidenehydrazinyl)-<i>N</i>'-hydroxy-3-oxopropanimidamide"},
         // Beside a sulfonamide the amidoxime is the parent, a carboximidamide outranking it.
         {"NC(=NO)c1ccc(cc1)S(N)(=O)=O", "<i>N</i>'-hydroxy-4-sulfamoylbenzene-1-carboximidamide"},
         {"CNS(=O)(=O)c1ccc(cc1)C(N)=NO", "<i>N</i>'-hydroxy-4-(methylsulfamoyl)benzene-1-carboximidamide"},

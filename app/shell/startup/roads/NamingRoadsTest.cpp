@@ -123,6 +123,12 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"thioesterprefix.smi", "COC(=O)c1ccc(cc1)C(=O)SC", "methyl 4-((methylsulfanyl)carbonyl)benzoate"},
         // A thioamide on a ring beside a senior acid: its carbamothioyl prefix.
         {"carbamothioylacid.smi", "NC(=S)c1ccccc1C(=O)O", "2-carbamothioylbenzoic acid"},
+        // The senior kind of two is the suffix: a carboximidamide or a urea beside a
+        // carbohydrazide, a semicarbazide beside a urea, an acid halide beside a thioamide.
+        {"amidinehydrazide.smi", "N=C(N)c1ccc(C(=O)NN)cc1", "4-(hydrazinecarbonyl)benzene-1-carboximidamide"},
+        {"ureahydrazide.smi", "NNC(=O)c1ccc(NC(N)=O)cc1", "(4-(hydrazinecarbonyl)phenyl)urea"},
+        {"semicarbazideurea.smi", "NC(=O)NNc1ccc(NC(N)=O)cc1", "1-(4-(carbamoylamino)phenyl)semicarbazide"},
+        {"thioamidehalide.smi", "NC(=S)c1ccc(C(=O)Cl)cc1", "4-carbamothioylbenzoyl chloride"},
         // A trithiocarbonate beside the ester that outranks it: its carbonothioyl prefix's sulfanyl.
         {"trithiocarbonateprefix.smi", "OC(=O)C(C)SC(=S)SCCCC",
          "2-(((butylsulfanyl)carbonothioyl)sulfanyl)propanoic acid"},
