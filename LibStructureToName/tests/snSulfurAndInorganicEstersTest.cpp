@@ -1149,12 +1149,29 @@ TEST_F(SNSulfurAndInorganicEstersTest, PhosphorusGroupsBelowTheCarboxylicAnalogu
     EXPECT_EQ(Name("OC(=O)CCOP(=O)(C)OC").find("phosphonate"), std::string::npos);
 }
 
+TEST_F(SNSulfurAndInorganicEstersTest, AcylGroupsOnTheAcidOxygensAreEsterGroups)
+{
+    // The mixed anhydride of a carboxylic acid with an oxo acid of phosphorus or sulfur is named
+    // as the acyl ester; ten-carbon words multiplied by three keep their marks ("tridecyl" is C13).
+    const Case cases[] = {
+        {"CC(=O)OP(=O)(O)O", "acetyl dihydrogen phosphate"},
+        {"COP(=O)(OC)OC(=O)C", "acetyl dimethyl phosphate"},
+        {"CCCC(=O)OS(=O)(=O)O", "butanoyl hydrogen sulfate"},
+        {"CCC(=O)OP(=O)(OC(=O)CC)c1ccccc1", "dipropanoyl phenylphosphonate"},
+        {"CC(C)(O)C(=O)OP(=O)(NC1CCCCC1)OC(=O)C(C)(C)O",
+         "bis(2-hydroxy-2-methylpropanoyl) <i>N</i>-cyclohexylphosphoramidate"},
+        {"CCCCCCCCCC(=O)OP(OC(=O)CCCCCCCCC)OC(=O)CCCCCCCCC", "tris(decanoyl) phosphite"},
+        {"CCCCCCCCCCOP(=O)(OCCCCCCCCCC)OCCCCCCCCCC", "tris(decyl) phosphate"},
+        {"CCCCCCCCCCOP(=O)(O)OCCCCCCCCCC", "didecyl hydrogen phosphate"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 TEST_F(SNSulfurAndInorganicEstersTest, GroupsWithoutANameYetAreRefused)
 {
     // A wrong name is worse than none: each of these needs words the roads do not write.
     for (const char* smiles : {
              "CSSSSSC",  // a chain of five sulfurs
-             "COP(=O)(OC)OC(=O)C",  // mixed anhydride
              "CS(=O)(=O)OCCOS(=O)(=O)c1ccccc1",  // one alkyl group esterifying two unlike acids
          }) {
         const std::string name = Name(smiles);
