@@ -789,8 +789,9 @@ bool IsPlainGroup(const vrMolecule& mol, const vrSet& atoms, bool onCentre = fal
                     sulfamoyl.SetMem(x);
                 }
     // Sulfinyl and sulfonyl groups between two carbons, never principal groups: prefixes of the
-    // group on the centre ("[4-(methanesulfonyl)phenyl]phosphonic acid").
-    for (int a = atoms.NextMem(-1); onCentre && a >= 0; a = atoms.NextMem(a))
+    // group on the centre ("[4-(methanesulfonyl)phenyl]phosphonic acid") or of a phosphorus
+    // ester group ("3-(benzenesulfonyl)-2-bromopropyl").
+    for (int a = atoms.NextMem(-1); (onCentre || hydroxy) && a >= 0; a = atoms.NextMem(a))
         if (SNIsCarbonSulfinylOrSulfonyl(mol, a)) {
             sulfamoyl.SetMem(a);
             sulfamoyl += vrAlpha_AA(mol, a) & atoms;
@@ -803,10 +804,9 @@ bool IsPlainGroup(const vrMolecule& mol, const vrSet& atoms, bool onCentre = fal
         if (snatoms::IsChargedNitroAtom(mol, a) || IsAmineNitrogen(mol, a) || IsOxoPrefixOxygen(mol, a) ||
             IsRingSulfurOxo(mol, a) || IsEtherOxygen(mol, a) || IsChainSulfide(mol, a) ||
             IsRingThioxoOrIminoAtom(mol, a) || IsOximeAtom(mol, a) || sulfamoyl.IsMem(a) || links.IsMem(a) ||
-            IsAcylOxygenOnInorganicCentre(mol, a) ||
-            (nitriles && IsNitrileNitrogen(mol, a)) ||
+            IsAcylOxygenOnInorganicCentre(mol, a) || (nitriles && IsNitrileNitrogen(mol, a)) ||
             (sulfurEster && (IsHydroxyOxygen(mol, a) || IsAzoNitrogen(mol, a))) ||
-            (hydroxy && (IsHydroxyOxygen(mol, a) || IsThiolSulfur(mol, a))) ||
+            (hydroxy && (IsHydroxyOxygen(mol, a) || IsThiolSulfur(mol, a) || IsAzoNitrogen(mol, a))) ||
             ((hydroxy || onCentre) && IsHydrazoneNitrogen(mol, a)) ||
             (juniorDerivatives &&
              (IsCarboxylicEsterOxygen(mol, a) || IsAmideOxygen(mol, a) || IsCarbonSulfonamideAtom(mol, a) ||
@@ -1132,8 +1132,9 @@ bool NameThiophosphateOrTriamideWords(const vrMolecule& mol, int centre, int cha
         }
         const auto& [word, compound] = words[0];
         const int count = static_cast<int>(words.size());
-        const std::string multiplied = compound || MultipliedNeedsMarks(word, count) ? GetKisMultiplicityPrefix(count) + Enclosed(word)
-                                                                    : GetMultiplicityPrefix(count, false) + word;
+        const std::string multiplied = compound || MultipliedNeedsMarks(word, count)
+            ? GetKisMultiplicityPrefix(count) + Enclosed(word)
+            : GetMultiplicityPrefix(count, false) + word;
         // Each nitrogen's own primed letter, cited once per group on it.
         std::string locants;
         for (const char* prime : {"", "'", "''"})
@@ -1481,8 +1482,9 @@ bool NameBisPhosphonate(const vrMolecule& mol, const Centre& a, const Centre& b,
     }
     const std::string& word = esters.front();
     const int count = static_cast<int>(esters.size());
-    const std::string cited = enclose || MultipliedNeedsMarks(word, count) ? GetKisMultiplicityPrefix(count) + Enclosed(word)
-                                                          : GetMultiplicityPrefix(count, false) + word;
+    const std::string cited = enclose || MultipliedNeedsMarks(word, count)
+        ? GetKisMultiplicityPrefix(count) + Enclosed(word)
+        : GetMultiplicityPrefix(count, false) + word;
     name = cited + " " + link + "bis(phosphonate)";
     return true;
 }
@@ -3553,7 +3555,7 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
         else if (!centre.moreCarbons.empty()) {
             const int count = 1 + static_cast<int>(centre.moreCarbons.size());
             prefix = compound || MultipliedNeedsMarks(word, count) ? GetKisMultiplicityPrefix(count) + Enclosed(word)
-                                                  : GetMultiplicityPrefix(count, false) + word;
+                                                                   : GetMultiplicityPrefix(count, false) + word;
         }
     } else if (centre.hypohalite >= 0) {
         const int x = HypohaliteHalogen(mol, centre.atom, centre.hypohalite);

@@ -4235,6 +4235,18 @@ bool SNNameThiol(const vrMolecule& prepared, std::string& name)
         oxideTerm = alcohol.substr(space);
         alcohol.resize(space);
     }
-    name = SuffixInPlaceOfOl(alcohol, static_cast<size_t>(principal.Count()), "thiol") + oxideTerm;
+    // A group senior to the alcohol (a cation) leaves it a hydroxy prefix, which the copy's name
+    // cannot turn into the thiol's.
+    if (!EndsWith(alcohol, "ol") && !EndsWith(alcohol, "ol)"))
+        ThrowSNUnsupported(kThiolUnsupported);
+    // Alike units on a link, one thiol each, take a multiplicative name as the alcohol does
+    // ("9,9'-(ethane-1,2-diyl)bis(9H-purine-6-thiol)").
+    const size_t count = static_cast<size_t>(principal.Count());
+    if (const std::string multiplied = MultipliedSuffixInPlace(alcohol, count, "ol", "thiol", SuffixInPlaceOfOl);
+        !multiplied.empty()) {
+        name = multiplied + oxideTerm;
+        return true;
+    }
+    name = SuffixInPlaceOfOl(alcohol, count, "thiol") + oxideTerm;
     return true;
 }

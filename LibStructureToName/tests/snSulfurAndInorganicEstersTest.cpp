@@ -1167,6 +1167,33 @@ TEST_F(SNSulfurAndInorganicEstersTest, AcylGroupsOnTheAcidOxygensAreEsterGroups)
     ExpectNamesReadBack(cases);
 }
 
+TEST_F(SNSulfurAndInorganicEstersTest, EsterGroupsHoldAzoAndSulfonylPrefixes)
+{
+    // Azo and sulfonyl groups between carbons are never principal: prefixes of the ester group,
+    // also of a nitrate beside an amide, which the ester outranks.
+    const Case cases[] = {
+        {"CCP(=O)(OCC(Br)CS(=O)(=O)c1ccccc1)OCC(Br)CS(=O)(=O)c1ccccc1",
+         "bis(3-(benzenesulfonyl)-2-bromopropyl) ethylphosphonate"},
+        {"O=P(N=C=S)(Oc1ccc(N=Nc2ccccc2)cc1)Oc1ccc(N=Nc2ccccc2)cc1",
+         "bis(4-(phenyldiazenyl)phenyl) phosphorisothiocyanatidate"},
+        {"CC(=O)NCCCS(=O)(=O)CCO[N+](=O)[O-]", "2-(3-acetamidopropane-1-sulfonyl)ethyl nitrate"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNSulfurAndInorganicEstersTest, AlikeUnitsOfOneThiolEachTakeAMultiplicativeName)
+{
+    const Case cases[] = {
+        {"Sc1ncnc2c1ncn2CCn1cnc2c(S)ncnc21", "9,9'-(ethane-1,2-diyl)bis(9<i>H</i>-purine-6-thiol)"},
+        {"Sc1ccccc1C1CCCCC1c1ccccc1S", "2,2'-(cyclohexane-1,2-diyl)di(benzene-1-thiol)"},
+        {"Cc1nc(S)c2cnn(Cn3ncc4c(S)nc(C)nc43)c2n1",
+         "1,1'-methylenebis(6-methyl-1<i>H</i>-pyrazolo[3,4-<i>d</i>]pyrimidine-4-thiol)"},
+    };
+    ExpectNamesReadBack(cases);
+    // A cation outranks the thiol, whose copy's hydroxy prefix the name cannot turn.
+    EXPECT_EQ(Name("C[n+]1ccc(CCS)c2ccccc21"), snkit::Refused("a thiol or thiolate group in this arrangement"));
+}
+
 TEST_F(SNSulfurAndInorganicEstersTest, GroupsWithoutANameYetAreRefused)
 {
     // A wrong name is worse than none: each of these needs words the roads do not write.
