@@ -1181,6 +1181,20 @@ TEST_F(SNSulfurAndInorganicEstersTest, EsterGroupsHoldAzoAndSulfonylPrefixes)
     ExpectNamesReadBack(cases);
 }
 
+TEST_F(SNSulfurAndInorganicEstersTest, SulfonateAnionsBesideFreeSulfonicAcidsCiteThemAsSulfo)
+{
+    // Without a counter-ion the anion is the senior group, the free acids its prefixes; a salt
+    // cites the acid hydrogens as the salts do.
+    const Case cases[] = {
+        {"O=S(=O)([O-])c1ccc(S(=O)(=O)O)cc1", "4-sulfobenzene-1-sulfonate"},
+        {"Oc1ccc(S(=O)(=O)O)c(S(=O)(=O)[O-])c1", "5-hydroxy-2-sulfobenzene-1-sulfonate"},
+        {"O=S(=O)([O-])c1cc(S(=O)(=O)O)c(O)cc1-c1cc(O)c(S(=O)(=O)O)cc1S(=O)(=O)[O-]",
+         "5,5'-dihydroxy-4,4'-disulfo-[1,1'-biphenyl]-2,2'-disulfonate"},
+        {"OS(=O)(=O)c1ccc(cc1)S(=O)(=O)[O-].[Na+]", "sodium hydrogen benzene-1,4-disulfonate"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 TEST_F(SNSulfurAndInorganicEstersTest, AlikeUnitsOfOneThiolEachTakeAMultiplicativeName)
 {
     const Case cases[] = {
