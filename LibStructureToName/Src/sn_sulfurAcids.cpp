@@ -462,10 +462,11 @@ bool OnlyJuniorGroups(const vrMolecule& mol, const vrSet& taken, bool imines = f
 [[noreturn]] void RefuseBesideSulfurAcid(const vrMolecule& mol, int a)
 {
     const int e = ElementOf(mol, a);
-    bool onSulfur = e == 16, doubled = false, onCarbonyl = false;
+    bool onSulfur = e == 16, onPhosphorus = e == 15, doubled = false, onCarbonyl = false;
     for (int k = 0; k < vrNatch(mol, a); ++k) {
         const int x = vrAatch(mol, a, k);
         onSulfur = onSulfur || ElementOf(mol, x) == 16;
+        onPhosphorus = onPhosphorus || ElementOf(mol, x) == 15;
         doubled = doubled || SNBondOrder(mol, vrBatch(mol, a, k)) == 2;
         for (int j = 0; ElementOf(mol, x) == 6 && j < vrNatch(mol, x); ++j)
             onCarbonyl = onCarbonyl ||
@@ -477,6 +478,8 @@ bool OnlyJuniorGroups(const vrMolecule& mol, const vrSet& taken, bool imines = f
         what = "a charged " + GetElementName(e) + " atom";
     else if (onSulfur)
         what = "a sulfur group of another kind";
+    else if (onPhosphorus)
+        what = "a phosphorus acid, ester or amide group";
     else if (e == 8)
         what = doubled ? "a carbonyl group" : onCarbonyl ? "an ester or acid group" : "a hydroxy or ether oxygen";
     else if (e == 7)

@@ -1195,6 +1195,14 @@ TEST_F(SNSulfurAndInorganicEstersTest, SulfonateAnionsBesideFreeSulfonicAcidsCit
     ExpectNamesReadBack(cases);
 }
 
+TEST_F(SNSulfurAndInorganicEstersTest, RefusalBesideASulfonicAcidNamesAPhosphorusGroup)
+{
+    // The phosphoryl oxygen is no carbonyl group: the refusal says which group stopped the acid.
+    EXPECT_EQ(Name("O=P(Oc1cc(S(=O)(=O)O)ccc1Cl)(Oc1cc(S(=O)(=O)O)ccc1Cl)c1ccccc1"),
+              snkit::Refused("a sulfonic, sulfinic or sulfuric acid group beside a phosphorus acid, ester or amide "
+                             "group in this arrangement"));
+}
+
 TEST_F(SNSulfurAndInorganicEstersTest, AlikeUnitsOfOneThiolEachTakeAMultiplicativeName)
 {
     const Case cases[] = {
