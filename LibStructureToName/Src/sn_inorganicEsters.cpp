@@ -3473,8 +3473,10 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
     // carboxamides, hydrazides, carbamates and nitriles, not carboxylic esters: their prefixes
     // stand in its ester groups ("4-carbamoylphenyl sulfamate").
     const bool sulfurFullEster = ElementOf(mol, centre.atom) == 16 && centre.hydroxy + centre.anionic == 0;
-    // Nitriles rank below the phosphorus acids and their esters: cyano prefixes of the groups.
-    const bool nitriles = ElementOf(mol, centre.atom) == 15 || sulfurFullEster;
+    // Nitriles rank below the phosphorus acids and their esters, and below a sulfur acid that
+    // keeps an acid hydrogen or its anion: cyano prefixes of the groups ("2-cyanoethyl hydrogen
+    // sulfate").
+    const bool nitriles = ElementOf(mol, centre.atom) == 15 || sulfurFullEster || centre.hydroxy + centre.anionic > 0;
     std::vector<std::string> esters;
     std::set<std::string> compound;
     for (int o : centre.esterOxygens) {

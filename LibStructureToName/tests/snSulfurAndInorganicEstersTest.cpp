@@ -1167,7 +1167,7 @@ TEST_F(SNSulfurAndInorganicEstersTest, AcylGroupsOnTheAcidOxygensAreEsterGroups)
     ExpectNamesReadBack(cases);
 }
 
-TEST_F(SNSulfurAndInorganicEstersTest, EsterGroupsHoldAzoAndSulfonylPrefixes)
+TEST_F(SNSulfurAndInorganicEstersTest, EsterGroupsHoldAzoSulfonylAndCyanoPrefixes)
 {
     // Azo and sulfonyl groups between carbons are never principal: prefixes of the ester group,
     // also of a nitrate beside an amide, which the ester outranks.
@@ -1177,6 +1177,10 @@ TEST_F(SNSulfurAndInorganicEstersTest, EsterGroupsHoldAzoAndSulfonylPrefixes)
         {"O=P(N=C=S)(Oc1ccc(N=Nc2ccccc2)cc1)Oc1ccc(N=Nc2ccccc2)cc1",
          "bis(4-(phenyldiazenyl)phenyl) phosphorisothiocyanatidate"},
         {"CC(=O)NCCCS(=O)(=O)CCO[N+](=O)[O-]", "2-(3-acetamidopropane-1-sulfonyl)ethyl nitrate"},
+        // A sulfur acid that keeps its hydrogen or anion outranks nitriles: cyano prefixes.
+        {"N#CCCOS(=O)(=O)O", "2-cyanoethyl hydrogen sulfate"},
+        {"N#Cc1ccc(OS(=O)(=O)O)cc1", "4-cyanophenyl hydrogen sulfate"},
+        {"N#CCCOS(=O)(=O)[O-].[Na+]", "sodium 2-cyanoethyl sulfate"},
     };
     ExpectNamesReadBack(cases);
 }
