@@ -78,6 +78,8 @@ std::shared_ptr<vrStereoCIP> SNKeptCIP(const vrMolecule& mol);
 int SNAcylWordDepth();
 // Whether a copy named now may take a substituted amino acid's retained name.
 bool SNSubstitutedAminoAcidsInCopies();
+// Whether the molecule being named is a component of a salt, named apart from its ions.
+bool SNNamingSaltComponent();
 // How many amido words' acyl groups are being named around the current naming (0: none).
 int SNCarboxyAcylInPrefix();
 // While it lives, the acyl words asked for are those of prefixes of a parent that outranks a

@@ -479,6 +479,20 @@ bool IsAcylOxygenWithOneLink(const vrMolecule& mol, int o, Link isLink, bool onP
     return links == 1;
 }
 
+// The oxo oxygen of an acyl group on an oxygen of a sulfur, phosphorus or boron centre: a mixed
+// anhydride, named as the acyl ester of the inorganic acid ("acetyl dihydrogen phosphate").
+bool IsAcylOxygenOnInorganicCentre(const vrMolecule& mol, int o)
+{
+    return IsAcylOxygenWithOneLink(mol, o, [&mol](int x) {
+        if (ElementOf(mol, x) != 8 || ChargeOf(mol, x) != 0 || vrNatch(mol, x) != 2)
+            return false;
+        for (int k = 0; k < 2; ++k)
+            if (const int e = ElementOf(mol, vrAatch(mol, x, k)); e != 6 && (e == 5 || e == 15 || e == 16))
+                return SNBondOrder(mol, vrBatch(mol, x, k)) == 1;
+        return false;
+    });
+}
+
 // A hydrazone's nitrogens outside rings, near doubly bonded to a carbon and singly to far, whose
 // other neighbours are carbons and hydrogens.
 bool IsHydrazoneUnit(const vrMolecule& mol, int near, int far)
@@ -775,8 +789,9 @@ bool IsPlainGroup(const vrMolecule& mol, const vrSet& atoms, bool onCentre = fal
                     sulfamoyl.SetMem(x);
                 }
     // Sulfinyl and sulfonyl groups between two carbons, never principal groups: prefixes of the
-    // group on the centre ("[4-(methanesulfonyl)phenyl]phosphonic acid").
-    for (int a = atoms.NextMem(-1); onCentre && a >= 0; a = atoms.NextMem(a))
+    // group on the centre ("[4-(methanesulfonyl)phenyl]phosphonic acid") or of a phosphorus
+    // ester group ("3-(benzenesulfonyl)-2-bromopropyl").
+    for (int a = atoms.NextMem(-1); (onCentre || hydroxy) && a >= 0; a = atoms.NextMem(a))
         if (SNIsCarbonSulfinylOrSulfonyl(mol, a)) {
             sulfamoyl.SetMem(a);
             sulfamoyl += vrAlpha_AA(mol, a) & atoms;
@@ -789,9 +804,9 @@ bool IsPlainGroup(const vrMolecule& mol, const vrSet& atoms, bool onCentre = fal
         if (snatoms::IsChargedNitroAtom(mol, a) || IsAmineNitrogen(mol, a) || IsOxoPrefixOxygen(mol, a) ||
             IsRingSulfurOxo(mol, a) || IsEtherOxygen(mol, a) || IsChainSulfide(mol, a) ||
             IsRingThioxoOrIminoAtom(mol, a) || IsOximeAtom(mol, a) || sulfamoyl.IsMem(a) || links.IsMem(a) ||
-            (nitriles && IsNitrileNitrogen(mol, a)) ||
+            IsAcylOxygenOnInorganicCentre(mol, a) || (nitriles && IsNitrileNitrogen(mol, a)) ||
             (sulfurEster && (IsHydroxyOxygen(mol, a) || IsAzoNitrogen(mol, a))) ||
-            (hydroxy && (IsHydroxyOxygen(mol, a) || IsThiolSulfur(mol, a))) ||
+            (hydroxy && (IsHydroxyOxygen(mol, a) || IsThiolSulfur(mol, a) || IsAzoNitrogen(mol, a))) ||
             ((hydroxy || onCentre) && IsHydrazoneNitrogen(mol, a)) ||
             (juniorDerivatives &&
              (IsCarboxylicEsterOxygen(mol, a) || IsAmideOxygen(mol, a) || IsCarbonSulfonamideAtom(mol, a) ||
@@ -859,6 +874,13 @@ bool PhosphorusGroupBelowCentre(const vrMolecule& mol, int centre, const vrSet& 
 
 bool NeedsMarks(const std::string& word) { return word.find_first_of("-0123456789 ()[]{}") != std::string::npos; }
 
+// Marks for a word multiplied by `count`: also where tri ... nona would run into a word of ten
+// carbons ("tris(decyl)", as "tridecyl" is a chain of thirteen).
+bool MultipliedNeedsMarks(const std::string& word, int count)
+{
+    return NeedsMarks(word) || (count >= 3 && count <= 9 && word.rfind("dec", 0) == 0);
+}
+
 // Parentheses at every depth, as the other roads cite them, unless the nested marks are asked for.
 std::string Enclosed(const std::string& word)
 {
@@ -882,7 +904,7 @@ std::string SNCiteCountedWords(const std::vector<std::string>& words, const std:
         text += text.empty() ? "" : " ";
         if (count == 1)
             text += word;
-        else if (NeedsMarks(word) || compound.count(word) > 0)
+        else if (MultipliedNeedsMarks(word, count) || compound.count(word) > 0)
             text += GetKisMultiplicityPrefix(count) + Enclosed(word);
         else
             text += GetMultiplicityPrefix(count, false) + (word.rfind("<i>", 0) == 0 ? "-" : "") + word;
@@ -1110,8 +1132,9 @@ bool NameThiophosphateOrTriamideWords(const vrMolecule& mol, int centre, int cha
         }
         const auto& [word, compound] = words[0];
         const int count = static_cast<int>(words.size());
-        const std::string multiplied = compound || NeedsMarks(word) ? GetKisMultiplicityPrefix(count) + Enclosed(word)
-                                                                    : GetMultiplicityPrefix(count, false) + word;
+        const std::string multiplied = compound || MultipliedNeedsMarks(word, count)
+            ? GetKisMultiplicityPrefix(count) + Enclosed(word)
+            : GetMultiplicityPrefix(count, false) + word;
         // Each nitrogen's own primed letter, cited once per group on it.
         std::string locants;
         for (const char* prime : {"", "'", "''"})
@@ -1459,8 +1482,9 @@ bool NameBisPhosphonate(const vrMolecule& mol, const Centre& a, const Centre& b,
     }
     const std::string& word = esters.front();
     const int count = static_cast<int>(esters.size());
-    const std::string cited = enclose || NeedsMarks(word) ? GetKisMultiplicityPrefix(count) + Enclosed(word)
-                                                          : GetMultiplicityPrefix(count, false) + word;
+    const std::string cited = enclose || MultipliedNeedsMarks(word, count)
+        ? GetKisMultiplicityPrefix(count) + Enclosed(word)
+        : GetMultiplicityPrefix(count, false) + word;
     name = cited + " " + link + "bis(phosphonate)";
     return true;
 }
@@ -3449,8 +3473,10 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
     // carboxamides, hydrazides, carbamates and nitriles, not carboxylic esters: their prefixes
     // stand in its ester groups ("4-carbamoylphenyl sulfamate").
     const bool sulfurFullEster = ElementOf(mol, centre.atom) == 16 && centre.hydroxy + centre.anionic == 0;
-    // Nitriles rank below the phosphorus acids and their esters: cyano prefixes of the groups.
-    const bool nitriles = ElementOf(mol, centre.atom) == 15 || sulfurFullEster;
+    // Nitriles rank below the phosphorus acids and their esters, and below a sulfur acid that
+    // keeps an acid hydrogen or its anion: cyano prefixes of the groups ("2-cyanoethyl hydrogen
+    // sulfate").
+    const bool nitriles = ElementOf(mol, centre.atom) == 15 || sulfurFullEster || centre.hydroxy + centre.anionic > 0;
     std::vector<std::string> esters;
     std::set<std::string> compound;
     for (int o : centre.esterOxygens) {
@@ -3530,8 +3556,8 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
             prefix = SNCitedGroupWords(unlike);
         else if (!centre.moreCarbons.empty()) {
             const int count = 1 + static_cast<int>(centre.moreCarbons.size());
-            prefix = compound || NeedsMarks(word) ? GetKisMultiplicityPrefix(count) + Enclosed(word)
-                                                  : GetMultiplicityPrefix(count, false) + word;
+            prefix = compound || MultipliedNeedsMarks(word, count) ? GetKisMultiplicityPrefix(count) + Enclosed(word)
+                                                                   : GetMultiplicityPrefix(count, false) + word;
         }
     } else if (centre.hypohalite >= 0) {
         const int x = HypohaliteHalogen(mol, centre.atom, centre.hypohalite);

@@ -1594,6 +1594,8 @@ bool SubstitutedAminoAcidsAt(int depth)
 
 bool SNSubstitutedAminoAcidsInCopies() { return SubstitutedAminoAcidsAt(SNDrawnNamingDepth() + 1); }
 
+bool SNNamingSaltComponent() { return g_componentDepth >= 0 && SNDrawnNamingDepth() == g_componentDepth; }
+
 bool SNNameSubstitutedAminoAcid(const vrMolecule& mol, std::string& name)
 {
     const SNConfig& options = Options();

@@ -462,10 +462,11 @@ bool OnlyJuniorGroups(const vrMolecule& mol, const vrSet& taken, bool imines = f
 [[noreturn]] void RefuseBesideSulfurAcid(const vrMolecule& mol, int a)
 {
     const int e = ElementOf(mol, a);
-    bool onSulfur = e == 16, doubled = false, onCarbonyl = false;
+    bool onSulfur = e == 16, onPhosphorus = e == 15, doubled = false, onCarbonyl = false;
     for (int k = 0; k < vrNatch(mol, a); ++k) {
         const int x = vrAatch(mol, a, k);
         onSulfur = onSulfur || ElementOf(mol, x) == 16;
+        onPhosphorus = onPhosphorus || ElementOf(mol, x) == 15;
         doubled = doubled || SNBondOrder(mol, vrBatch(mol, a, k)) == 2;
         for (int j = 0; ElementOf(mol, x) == 6 && j < vrNatch(mol, x); ++j)
             onCarbonyl = onCarbonyl ||
@@ -477,6 +478,8 @@ bool OnlyJuniorGroups(const vrMolecule& mol, const vrSet& taken, bool imines = f
         what = "a charged " + GetElementName(e) + " atom";
     else if (onSulfur)
         what = "a sulfur group of another kind";
+    else if (onPhosphorus)
+        what = "a phosphorus acid, ester or amide group";
     else if (e == 8)
         what = doubled ? "a carbonyl group" : onCarbonyl ? "an ester or acid group" : "a hydroxy or ether oxygen";
     else if (e == 7)
@@ -2121,6 +2124,7 @@ bool NameSulfonicAcidsOnUnlikeUnits(const vrMolecule& mol, const std::vector<Sul
                                     bool anyGroups);
 bool NameSulfonamidesOnUnlikeUnits(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name);
 bool NameSulfonateIminiumInnerSalt(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name);
+bool NameSulfonateWithSulfoPrefixes(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name);
 
 }  // namespace
 
@@ -2646,7 +2650,8 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
     bool derived = false;
     for (const SulfurGroup& g : groups)
         derived = derived || g.anion || g.esterCarbon >= 0;
-    if (derived && NameSulfonateIminiumInnerSalt(mol, groups, name))
+    if (derived &&
+        (NameSulfonateIminiumInnerSalt(mol, groups, name) || NameSulfonateWithSulfoPrefixes(mol, groups, name)))
         return true;
     if (derived)
         return NameSulfonateEsterOrSalt(mol, groups, name);
@@ -3984,6 +3989,73 @@ bool NameSulfonateIminiumInnerSalt(const vrMolecule& mol, const std::vector<Sulf
     return true;
 }
 
+// Sulfonate anions beside free sulfonic acids, with no counter-ion: the anion is senior to the
+// acid, so the anions name the parent and the acids are its "sulfo" prefixes
+// ("4-hydroxy-3-sulfobenzene-1-sulfonate"). The copy holds each anion's sulfur as a hydroxy
+// oxygen and each acid's as a sulfanyl sulfur, a simple prefix that sorts beside "sulfo". False
+// where the molecule is not of that form.
+bool NameSulfonateWithSulfoPrefixes(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name)
+{
+    vrSet taken;
+    int anions = 0;
+    const SulfurGroup* anion = nullptr;
+    for (const SulfurGroup& g : groups) {
+        if (g.oxo != 2 || g.esterCarbon >= 0 || g.amide || g.hydrazide || g.halogen != 0)
+            return false;
+        if (g.anion) {
+            ++anions;
+            anion = &g;
+        }
+        taken.SetMem(g.sulfur);
+        taken += g.extra;
+    }
+    // A salt's component cites its acid hydrogens before the anion word as the salts do
+    // ("sodium hydrogen benzene-1,4-disulfonate").
+    if (anions == 0 || anions == static_cast<int>(groups.size()) || SNNamingSaltComponent())
+        return false;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        const int q = mol.GetAtom(a)->GetCharge();
+        if ((q != 0 && !(q == -1 && taken.IsMem(a)) && !snatoms::IsChargedNitroAtom(mol, a)) ||
+            (ElementOf(mol, a) == 16 && !taken.IsMem(a)) || ElementOf(mol, a) == 53)
+            return false;
+    }
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
+        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+        return false;
+    const vrSet hydroxyOxygens = StandInHydroxyOxygens(mol, taken);
+    if (!OnlyJuniorGroups(mol, taken + hydroxyOxygens))
+        return false;
+    vrSet kept;
+    kept.FillRange(0, mol.GetNA() - 1);
+    SNElementChanges changes;
+    for (const SulfurGroup& g : groups) {
+        kept -= g.extra;
+        changes.emplace_back(g.sulfur, g.anion ? 8 : 16);
+    }
+    for (int o = hydroxyOxygens.NextMem(-1); o >= 0; o = hydroxyOxygens.NextMem(o))
+        changes.emplace_back(o, 53);
+    try {
+        std::string copyName = SNNameChangedCopy(mol, kept, changes, false);
+        if (copyName.empty() || copyName[0] == '%' ||
+            AWordSortsBetweenPrefixes(copyName, copyName.size(), "sulfanyl", "sulfo"))
+            return false;
+        if (hydroxyOxygens.Count() > 0)
+            copyName = HydroxyInPlaceOfIodo(copyName);
+        for (size_t at = copyName.find("sulfanyl"); at != std::string::npos; at = copyName.find("sulfanyl", at))
+            copyName.replace(at, 8, "sulfo");
+        const std::string word = SulfurAcidWord(mol, *anion, SulfurWord::ester);
+        const size_t count = static_cast<size_t>(anions);
+        name = MultipliedSuffixInPlace(copyName, count, "ol", word, SuffixInPlaceOfOl);
+        if (name.empty())
+            name = SuffixInPlaceOfOl(copyName, count, word);
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool SNNameSulfinylOrSulfonylHydride(const vrMolecule& prepared, std::string& name)
@@ -4235,6 +4307,18 @@ bool SNNameThiol(const vrMolecule& prepared, std::string& name)
         oxideTerm = alcohol.substr(space);
         alcohol.resize(space);
     }
-    name = SuffixInPlaceOfOl(alcohol, static_cast<size_t>(principal.Count()), "thiol") + oxideTerm;
+    // A group senior to the alcohol (a cation) leaves it a hydroxy prefix, which the copy's name
+    // cannot turn into the thiol's.
+    if (!EndsWith(alcohol, "ol") && !EndsWith(alcohol, "ol)"))
+        ThrowSNUnsupported(kThiolUnsupported);
+    // Alike units on a link, one thiol each, take a multiplicative name as the alcohol does
+    // ("9,9'-(ethane-1,2-diyl)bis(9H-purine-6-thiol)").
+    const size_t count = static_cast<size_t>(principal.Count());
+    if (const std::string multiplied = MultipliedSuffixInPlace(alcohol, count, "ol", "thiol", SuffixInPlaceOfOl);
+        !multiplied.empty()) {
+        name = multiplied + oxideTerm;
+        return true;
+    }
+    name = SuffixInPlaceOfOl(alcohol, count, "thiol") + oxideTerm;
     return true;
 }

@@ -156,9 +156,6 @@ TEST_F(SNHalidesAndSaltsAssemblyTest, AComponentCitesItsDescriptorsInItsOwnWord)
 TEST_F(SNHalidesAndSaltsAssemblyTest, OtherChargesBesideEstersAndAmidesAreRefusedByTheirGroup)
 {
     const std::pair<const char*, const char*> cases[] = {
-        // Beside an ester the nitrooxy group is a prefix; beside an amide, which it outranks, the
-        // ester names the molecule where its group takes no sulfonyl link.
-        {"CC(=O)NCCCS(=O)(=O)CCO[N+](=O)[O-]", "a nitrooxy group"},
         {"COC(=O)CC=[N+]([O-])OC", "a nitronic ester group"},
         {"CC(=O)NCCSS(=O)(=O)[O-].[Na+]", "a sulfur acid anion"},
         {"COC(=O)CCC([O-])=NC", "an alcoholate, enolate or imidate anion"},

@@ -1149,12 +1149,82 @@ TEST_F(SNSulfurAndInorganicEstersTest, PhosphorusGroupsBelowTheCarboxylicAnalogu
     EXPECT_EQ(Name("OC(=O)CCOP(=O)(C)OC").find("phosphonate"), std::string::npos);
 }
 
+TEST_F(SNSulfurAndInorganicEstersTest, AcylGroupsOnTheAcidOxygensAreEsterGroups)
+{
+    // The mixed anhydride of a carboxylic acid with an oxo acid of phosphorus or sulfur is named
+    // as the acyl ester; ten-carbon words multiplied by three keep their marks ("tridecyl" is C13).
+    const Case cases[] = {
+        {"CC(=O)OP(=O)(O)O", "acetyl dihydrogen phosphate"},
+        {"COP(=O)(OC)OC(=O)C", "acetyl dimethyl phosphate"},
+        {"CCCC(=O)OS(=O)(=O)O", "butanoyl hydrogen sulfate"},
+        {"CCC(=O)OP(=O)(OC(=O)CC)c1ccccc1", "dipropanoyl phenylphosphonate"},
+        {"CC(C)(O)C(=O)OP(=O)(NC1CCCCC1)OC(=O)C(C)(C)O",
+         "bis(2-hydroxy-2-methylpropanoyl) <i>N</i>-cyclohexylphosphoramidate"},
+        {"CCCCCCCCCC(=O)OP(OC(=O)CCCCCCCCC)OC(=O)CCCCCCCCC", "tris(decanoyl) phosphite"},
+        {"CCCCCCCCCCOP(=O)(OCCCCCCCCCC)OCCCCCCCCCC", "tris(decyl) phosphate"},
+        {"CCCCCCCCCCOP(=O)(O)OCCCCCCCCCC", "didecyl hydrogen phosphate"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNSulfurAndInorganicEstersTest, EsterGroupsHoldAzoSulfonylAndCyanoPrefixes)
+{
+    // Azo and sulfonyl groups between carbons are never principal: prefixes of the ester group,
+    // also of a nitrate beside an amide, which the ester outranks.
+    const Case cases[] = {
+        {"CCP(=O)(OCC(Br)CS(=O)(=O)c1ccccc1)OCC(Br)CS(=O)(=O)c1ccccc1",
+         "bis(3-(benzenesulfonyl)-2-bromopropyl) ethylphosphonate"},
+        {"O=P(N=C=S)(Oc1ccc(N=Nc2ccccc2)cc1)Oc1ccc(N=Nc2ccccc2)cc1",
+         "bis(4-(phenyldiazenyl)phenyl) phosphorisothiocyanatidate"},
+        {"CC(=O)NCCCS(=O)(=O)CCO[N+](=O)[O-]", "2-(3-acetamidopropane-1-sulfonyl)ethyl nitrate"},
+        // A sulfur acid that keeps its hydrogen or anion outranks nitriles: cyano prefixes.
+        {"N#CCCOS(=O)(=O)O", "2-cyanoethyl hydrogen sulfate"},
+        {"N#Cc1ccc(OS(=O)(=O)O)cc1", "4-cyanophenyl hydrogen sulfate"},
+        {"N#CCCOS(=O)(=O)[O-].[Na+]", "sodium 2-cyanoethyl sulfate"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNSulfurAndInorganicEstersTest, SulfonateAnionsBesideFreeSulfonicAcidsCiteThemAsSulfo)
+{
+    // Without a counter-ion the anion is the senior group, the free acids its prefixes; a salt
+    // cites the acid hydrogens as the salts do.
+    const Case cases[] = {
+        {"O=S(=O)([O-])c1ccc(S(=O)(=O)O)cc1", "4-sulfobenzene-1-sulfonate"},
+        {"Oc1ccc(S(=O)(=O)O)c(S(=O)(=O)[O-])c1", "5-hydroxy-2-sulfobenzene-1-sulfonate"},
+        {"O=S(=O)([O-])c1cc(S(=O)(=O)O)c(O)cc1-c1cc(O)c(S(=O)(=O)O)cc1S(=O)(=O)[O-]",
+         "5,5'-dihydroxy-4,4'-disulfo-[1,1'-biphenyl]-2,2'-disulfonate"},
+        {"OS(=O)(=O)c1ccc(cc1)S(=O)(=O)[O-].[Na+]", "sodium hydrogen benzene-1,4-disulfonate"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNSulfurAndInorganicEstersTest, RefusalBesideASulfonicAcidNamesAPhosphorusGroup)
+{
+    // The phosphoryl oxygen is no carbonyl group: the refusal says which group stopped the acid.
+    EXPECT_EQ(Name("O=P(Oc1cc(S(=O)(=O)O)ccc1Cl)(Oc1cc(S(=O)(=O)O)ccc1Cl)c1ccccc1"),
+              snkit::Refused("a sulfonic, sulfinic or sulfuric acid group beside a phosphorus acid, ester or amide "
+                             "group in this arrangement"));
+}
+
+TEST_F(SNSulfurAndInorganicEstersTest, AlikeUnitsOfOneThiolEachTakeAMultiplicativeName)
+{
+    const Case cases[] = {
+        {"Sc1ncnc2c1ncn2CCn1cnc2c(S)ncnc21", "9,9'-(ethane-1,2-diyl)bis(9<i>H</i>-purine-6-thiol)"},
+        {"Sc1ccccc1C1CCCCC1c1ccccc1S", "2,2'-(cyclohexane-1,2-diyl)di(benzene-1-thiol)"},
+        {"Cc1nc(S)c2cnn(Cn3ncc4c(S)nc(C)nc43)c2n1",
+         "1,1'-methylenebis(6-methyl-1<i>H</i>-pyrazolo[3,4-<i>d</i>]pyrimidine-4-thiol)"},
+    };
+    ExpectNamesReadBack(cases);
+    // A cation outranks the thiol, whose copy's hydroxy prefix the name cannot turn.
+    EXPECT_EQ(Name("C[n+]1ccc(CCS)c2ccccc21"), snkit::Refused("a thiol or thiolate group in this arrangement"));
+}
+
 TEST_F(SNSulfurAndInorganicEstersTest, GroupsWithoutANameYetAreRefused)
 {
     // A wrong name is worse than none: each of these needs words the roads do not write.
     for (const char* smiles : {
              "CSSSSSC",  // a chain of five sulfurs
-             "COP(=O)(OC)OC(=O)C",  // mixed anhydride
              "CS(=O)(=O)OCCOS(=O)(=O)c1ccccc1",  // one alkyl group esterifying two unlike acids
          }) {
         const std::string name = Name(smiles);

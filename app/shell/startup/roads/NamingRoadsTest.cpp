@@ -78,6 +78,12 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"disulfide.smi", "Clc1ccc(Cl)c(SSc2cc(Cl)ccc2Cl)c1", "1,1'-disulfanediylbis(2,5-dichlorobenzene)"},
         // A sulfonamide beside a senior sulfonic acid, units on a ring link, a cyanamide.
         {"sulfamoyl.smi", "NS(=O)(=O)c1ccc(cc1)S(O)(=O)=O", "4-sulfamoylbenzene-1-sulfonic acid"},
+        // An acyl group on an oxygen of a phosphorus or sulfur acid is its ester group; a sulfonate
+        // anion beside a free acid cites it as sulfo; alike units of one thiol each are multiplied.
+        {"acylphosphate.smi", "CC(=O)OP(=O)(O)O", "acetyl dihydrogen phosphate"},
+        {"acylphosphonate.smi", "CCC(=O)OP(=O)(OC(=O)CC)c1ccccc1", "dipropanoyl phenylphosphonate"},
+        {"sulfosulfonate.smi", "O=S(=O)([O-])c1ccc(S(=O)(=O)O)cc1", "4-sulfobenzene-1-sulfonate"},
+        {"purinethiols.smi", "Sc1ncnc2c1ncn2CCn1cnc2c(S)ncnc21", "9,9'-(ethane-1,2-diyl)bis(9H-purine-6-thiol)"},
         // An iminium dye's inner salt, laid out as it is opened: the copy it is named on keeps no
         // geometry of its C=N, which the dye's two alike N-methyls give none.
         {"iminiumdye.smi", "CN(C)c1ccc(cc1)C(=C1C=CC(C=C1)=[N+](C)C)c1ccccc1S([O-])(=O)=O",
