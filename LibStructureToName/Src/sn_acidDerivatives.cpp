@@ -4308,6 +4308,9 @@ std::string FormamideNPrefix(const vrMolecule& mol, const vrSet& own, int carbon
     formamide.SetMem(carbon);
     formamide.SetMem(AcylOxo(mol, carbon, arms));
     formamide.SetMem(nitrogen);
+    // A copy that keeps every atom is the molecule itself, whose naming would ask again.
+    if (formamide.Count() >= mol.GetNA())
+        return {};
     std::string word;
     if (!SNRoadOrLeave(word, [&] {
             word = SNNameChangedCopy(mol, formamide, {}, true, &formamide);
