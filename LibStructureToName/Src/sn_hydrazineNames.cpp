@@ -1787,6 +1787,14 @@ bool SNNameNitrogenParentWithStereo(const vrMolecule& prepared, std::string& nam
             name = std::move(own);
             return true;
         }
+        // Centres in the groups alone: the groups, named as substituents of the molecule as drawn,
+        // cite them in their own words.
+        if (std::string own; SNNameHydrazine(prepared, own) || SNNameDiazene(prepared, own)) {
+            if (SNNameCitesEveryDescriptor(prepared, own) && !SNNameCitesTooManyDescriptors(prepared, own)) {
+                name = std::move(own);
+                return true;
+            }
+        }
         ThrowSNUnsupported("a hydrazine or hydrazide in this arrangement");
     }
     int elements = 0;

@@ -35,6 +35,22 @@ TEST_F(SNDrugStereoTest, HydrazoneDoubleBondsInAHydrazinylWord)
     ExpectNamesReadBack(cases);
 }
 
+// Centres in the groups of a hydrazine or an azine: each group cites its own in its word, at its
+// locants where the group holds another possible centre.
+TEST_F(SNDrugStereoTest, HydrazineGroupsCiteTheirOwnCentres)
+{
+    const snkit::NameCase cases[] = {
+        {"NNc1ccc(C2OCCC[C@@H]2Br)cc1", "(4-((3<i>S</i>)-3-bromooxan-2-yl)phenyl)hydrazine"},
+        {"C[C@@H]1CCCC(c2cc(I)ccc2NN)C1c1cc(I)ccc1NN",
+         "1,1'-(((3<i>R</i>)-3-methylcyclohexane-1,2-diyl)bis(4-iodo-2,1-phenylene))dihydrazine"},
+        {"C(=N\\N=C/c1ccc(C2OCO[C@H]3COCO[C@@H]23)cc1)\\c1ccc(C2OCOC3COCO[C@H]32)cc1",
+         "1-((1<i>Z</i>)-(4-((4a<i>S</i>)-tetrahydro-2<i>H</i>,6<i>H</i>-[1,3]dioxino[5,4-<i>d</i>][1,3]dioxin-4-yl)"
+         "phenyl)methylene)-2-((<i>Z</i>)-(4-((4a<i>S</i>,8a<i>S</i>)-tetrahydro-2<i>H</i>,6<i>H</i>-[1,3]dioxino["
+         "5,4-<i>d</i>][1,3]dioxin-4-yl)phenyl)methylene)hydrazine"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 // An ylidene group whose chain double bond ties at its open atom until the group is attached
 // ("2-methylbut-2-en-1-ylidene"): its descriptor is that bond's, not the C=N's, also where the
 // two descriptors differ.
