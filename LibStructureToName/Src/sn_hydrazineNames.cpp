@@ -1935,6 +1935,16 @@ bool SNNameNitrogenParentWithStereo(const vrMolecule& prepared, std::string& nam
                 return true;
         }
     }
+    // A diazene whose groups hold double bonds of their own (an aryl styryl diazene): the groups
+    // cite theirs in their words, the N=N stands in front.
+    if (unitBonds.size() == 1 && elements > 1 && SNDiazenePartner(prepared, unitBonds[0].first) >= 0 &&
+        SNEmbedsStereo(root)) {
+        if (std::string own; SNNameDiazene(prepared, own)) {
+            name = std::string("(<i>") + unitBonds[0].second + "</i>)-" + own;
+            if (SNNameCitesEveryDescriptor(prepared, name) && !SNNameCitesTooManyDescriptors(prepared, name))
+                return true;
+        }
+    }
     ThrowSNUnsupported("a hydrazine or hydrazide in this arrangement");
 }
 

@@ -35,9 +35,9 @@ TEST_F(SNDrugStereoTest, HydrazoneDoubleBondsInAHydrazinylWord)
     ExpectNamesReadBack(cases);
 }
 
-// Centres in the groups of a hydrazine or an azine: each group cites its own in its word, at its
-// locants where the group holds another possible centre.
-TEST_F(SNDrugStereoTest, HydrazineGroupsCiteTheirOwnCentres)
+// Centres and double bonds in the groups of a hydrazine, an azine or a diazene: each group cites
+// its own in its word, at its locants where the group holds another possible centre.
+TEST_F(SNDrugStereoTest, HydrazineAndDiazeneGroupsCiteTheirOwnDescriptors)
 {
     const snkit::NameCase cases[] = {
         {"NNc1ccc(C2OCCC[C@@H]2Br)cc1", "(4-((3<i>S</i>)-3-bromooxan-2-yl)phenyl)hydrazine"},
@@ -47,6 +47,11 @@ TEST_F(SNDrugStereoTest, HydrazineGroupsCiteTheirOwnCentres)
          "1-((1<i>Z</i>)-(4-((4a<i>S</i>)-tetrahydro-2<i>H</i>,6<i>H</i>-[1,3]dioxino[5,4-<i>d</i>][1,3]dioxin-4-yl)"
          "phenyl)methylene)-2-((<i>Z</i>)-(4-((4a<i>S</i>,8a<i>S</i>)-tetrahydro-2<i>H</i>,6<i>H</i>-[1,3]dioxino["
          "5,4-<i>d</i>][1,3]dioxin-4-yl)phenyl)methylene)hydrazine"},
+        // A diazene's group with a double bond of its own cites it in its word; the N=N stands
+        // in front.
+        {"Brc1ccc(/N=N/C=C\\c2ccc(C3CCOCC3)cc2)cc1",
+         "(<i>E</i>)-(4-bromophenyl)((<i>Z</i>)-2-(4-(oxan-4-yl)phenyl)ethenyl)diazene"},
+        {"Brc1ccc(/N=N\\C=C/c2ccccc2)cc1", "(<i>Z</i>)-(4-bromophenyl)((<i>Z</i>)-2-phenylethenyl)diazene"},
     };
     ExpectNamesReadBack(cases);
 }
