@@ -56,6 +56,19 @@ TEST_F(SNDrugStereoTest, HydrazineAndDiazeneGroupsCiteTheirOwnDescriptors)
     ExpectNamesReadBack(cases);
 }
 
+// Ester groups of a phosphorus acid that hold groups the acid outranks only by their kind of
+// name (a triazenyl, a sulfonyl) cite their own descriptors in their words.
+TEST_F(SNDrugStereoTest, PhosphorusEsterGroupsCiteTheirOwnDescriptors)
+{
+    const snkit::NameCase cases[] = {
+        {"CCP(=O)(Oc1ccc(/N=N/N(C)C)cc1)Oc1ccc(/N=N/N(C)C)cc1",
+         "bis(4-((<i>E</i>)-3,3-dimethyltriaz-1-en-1-yl)phenyl) ethylphosphonate"},
+        {"CCP(=O)(OC[C@H](Br)CS(=O)(=O)c1ccccc1)OC[C@H](Br)CS(=O)(=O)c1ccccc1",
+         "bis((<i>S</i>)-3-(benzenesulfonyl)-2-bromopropyl) ethylphosphonate"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 // An ylidene group whose chain double bond ties at its open atom until the group is attached
 // ("2-methylbut-2-en-1-ylidene"): its descriptor is that bond's, not the C=N's, also where the
 // two descriptors differ.
