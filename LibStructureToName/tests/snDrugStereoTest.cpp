@@ -69,6 +69,21 @@ TEST_F(SNDrugStereoTest, PhosphorusEsterGroupsCiteTheirOwnDescriptors)
     ExpectNamesReadBack(cases);
 }
 
+// An amidine with groups on both nitrogens beside centres or double bonds of those groups: the
+// groups cite theirs in their words, the C=N's letter stands in front.
+TEST_F(SNDrugStereoTest, AnNGroupedAmidinesGroupsCiteTheirOwnDescriptors)
+{
+    const snkit::NameCase cases[] = {
+        {"O[C@@H]1[C@H](O)[C@@H](O)C(N/C(=N/c2ccnc3cc(Cl)ccc23)c2ccc(Cl)cc2)O[C@@H]1O",
+         "(<i>E</i>)-4-chloro-<i>N</i>'-(7-chloroquinolin-4-yl)-<i>N</i>-((3<i>R</i>,4<i>R</i>,5<i>R</i>,6<i>S</i>)-"
+         "3,4,5,6-tetrahydroxyoxan-2-yl)benzene-1-carboximidamide"},
+        {"O=[N+]([O-])/C=C/c1ccc(N/C(=N\\c2ccnc3cc(Cl)ccc23)c2ccc(Cl)cc2)cc1",
+         "(<i>Z</i>)-4-chloro-<i>N</i>'-(7-chloroquinolin-4-yl)-<i>N</i>-(4-((<i>E</i>)-2-nitroethenyl)phenyl)"
+         "benzene-1-carboximidamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 // An ylidene group whose chain double bond ties at its open atom until the group is attached
 // ("2-methylbut-2-en-1-ylidene"): its descriptor is that bond's, not the C=N's, also where the
 // two descriptors differ.
