@@ -1794,6 +1794,20 @@ bool SNNameNitrogenParentWithStereo(const vrMolecule& prepared, std::string& nam
                 name = std::move(own);
                 return true;
             }
+            // A diazene's N=N, which no group holds, stands in front of the groups' words.
+            std::string letters;
+            for (int b = 0; b < prepared.GetNB(); ++b) {
+                const vrBond* bond = prepared.GetBond(b);
+                const vrCIPBondType code = cip.GetBondStereo(b, true);
+                if (SNDiazenePartner(prepared, bond->GetAtom1()) == bond->GetAtom2() &&
+                    (code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z) && SNBondTakesDescriptor(prepared, b))
+                    letters += code == vrCIPBondTypes::E ? 'E' : 'Z';
+            }
+            if (letters.size() == 1 && SNEmbedsStereo(root)) {
+                name = "(<i>" + letters + "</i>)-" + own;
+                if (SNNameCitesEveryDescriptor(prepared, name) && !SNNameCitesTooManyDescriptors(prepared, name))
+                    return true;
+            }
         }
         ThrowSNUnsupported("a hydrazine or hydrazide in this arrangement");
     }

@@ -52,6 +52,9 @@ TEST_F(SNDrugStereoTest, HydrazineAndDiazeneGroupsCiteTheirOwnDescriptors)
         {"Brc1ccc(/N=N/C=C\\c2ccc(C3CCOCC3)cc2)cc1",
          "(<i>E</i>)-(4-bromophenyl)((<i>Z</i>)-2-(4-(oxan-4-yl)phenyl)ethenyl)diazene"},
         {"Brc1ccc(/N=N\\C=C/c2ccccc2)cc1", "(<i>Z</i>)-(4-bromophenyl)((<i>Z</i>)-2-phenylethenyl)diazene"},
+        // So it does beside centres of the groups.
+        {"Brc1ccc(/N=N/C=C/c2ccc(C3OCCC[C@@H]3Br)cc2)cc1",
+         "(<i>E</i>)-((<i>E</i>)-2-(4-((3<i>S</i>)-3-bromooxan-2-yl)phenyl)ethenyl)(4-bromophenyl)diazene"},
     };
     ExpectNamesReadBack(cases);
 }
