@@ -2067,7 +2067,15 @@ bool NameAmidrazone(const vrMolecule& mol, std::string& name)
     kept.SetMem(outer, false);
     std::string amide;
     try {
-        amide = SystematicBenzamide(SNNameChangedCopy(mol, kept, {{middle, 8}}, false));
+        // Beside other stereo elements the copy keeps those of its own atoms, as an amidine's does;
+        // the C=N's letter is the caller's.
+        if (g_amidineBesideStereo.mol == &mol) {
+            std::vector<int> toCopy;
+            const auto copy = SNChangedCopy(mol, kept, {{middle, 8}}, &toCopy);
+            amide = SystematicBenzamide(AmidineCopyName(mol, *copy, toCopy, carbon, middle, false, &kept));
+        } else {
+            amide = SystematicBenzamide(SNNameChangedCopy(mol, kept, {{middle, 8}}, false));
+        }
     } catch (const SNException& e) {
         if (e.m_code == 1240)
             throw;

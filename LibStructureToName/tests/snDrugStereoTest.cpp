@@ -72,8 +72,8 @@ TEST_F(SNDrugStereoTest, PhosphorusEsterGroupsCiteTheirOwnDescriptors)
     ExpectNamesReadBack(cases);
 }
 
-// An amidine with groups on both nitrogens beside centres or double bonds of those groups: the
-// groups cite theirs in their words, the C=N's letter stands in front.
+// An amidine with groups on both nitrogens, or an amidrazone, beside centres or double bonds of
+// those groups: the groups cite theirs in their words, the C=N's letter stands in front.
 TEST_F(SNDrugStereoTest, AnNGroupedAmidinesGroupsCiteTheirOwnDescriptors)
 {
     const snkit::NameCase cases[] = {
@@ -83,6 +83,9 @@ TEST_F(SNDrugStereoTest, AnNGroupedAmidinesGroupsCiteTheirOwnDescriptors)
         {"O=[N+]([O-])/C=C/c1ccc(N/C(=N\\c2ccnc3cc(Cl)ccc23)c2ccc(Cl)cc2)cc1",
          "(<i>Z</i>)-4-chloro-<i>N</i>'-(7-chloroquinolin-4-yl)-<i>N</i>-(4-((<i>E</i>)-2-nitroethenyl)phenyl)"
          "benzene-1-carboximidamide"},
+        // An amidrazone likewise.
+        {"C/C(=N\\Nc1nc2ccccc2s1)NC1OCCC[C@@H]1Br",
+         "(<i>E</i>)-<i>N</i>'-(1,3-benzothiazol-2-yl)-<i>N</i>-((3<i>S</i>)-3-bromooxan-2-yl)ethanehydrazonamide"},
     };
     ExpectNamesReadBack(cases);
 }
