@@ -1803,6 +1803,17 @@ std::string AmidineCopyName(const vrMolecule& mol, vrMolecule& copy, const std::
     return SNNameCopy(copy, retainedNames);
 }
 
+// The amide copy of the `kept` atoms, the nitrogen `imino` its oxo oxygen, named without retained
+// names; beside other stereo elements it keeps those of its own atoms.
+std::string BareAmideCopyName(const vrMolecule& mol, const vrSet& kept, int carbon, int imino)
+{
+    if (g_amidineBesideStereo.mol != &mol)
+        return SNNameChangedCopy(mol, kept, {{imino, 8}}, false);
+    std::vector<int> toCopy;
+    const auto copy = SNChangedCopy(mol, kept, {{imino, 8}}, &toCopy);
+    return AmidineCopyName(mol, *copy, toCopy, carbon, imino, false, &kept);
+}
+
 // The amidine of NGroupedAmidineNitrogens named from its bare amide copy, the groups of both
 // nitrogens cited in one alphabetical order, those of the imino nitrogen with N' locants. Where
 // the copy's name carries prefixes of its own, whose order the nitrogens' groups would join, it
@@ -1826,14 +1837,7 @@ bool NameNGroupedAmidine(const vrMolecule& mol, int carbon, int imino, int amino
     vrSet kept;
     kept.FillRange(0, mol.GetNA() - 1);
     kept -= groups;
-    std::string amide;
-    if (g_amidineBesideStereo.mol == &mol) {
-        std::vector<int> toCopy;
-        const auto copy = SNChangedCopy(mol, kept, {{imino, 8}}, &toCopy);
-        amide = SystematicBenzamide(AmidineCopyName(mol, *copy, toCopy, carbon, imino, false, &kept));
-    } else {
-        amide = SystematicBenzamide(SNNameChangedCopy(mol, kept, {{imino, 8}}, false));
-    }
+    std::string amide = SystematicBenzamide(BareAmideCopyName(mol, kept, carbon, imino));
     // A copy with prefixes of its own: the nitrogens' groups join them in one order
     // ("2-(4-fluorophenyl)-N'-hydroxy-2-phenyl-N-methylethanimidamide").
     bool prefixed = false;
@@ -2069,13 +2073,7 @@ bool NameAmidrazone(const vrMolecule& mol, std::string& name)
     try {
         // Beside other stereo elements the copy keeps those of its own atoms, as an amidine's does;
         // the C=N's letter is the caller's.
-        if (g_amidineBesideStereo.mol == &mol) {
-            std::vector<int> toCopy;
-            const auto copy = SNChangedCopy(mol, kept, {{middle, 8}}, &toCopy);
-            amide = SystematicBenzamide(AmidineCopyName(mol, *copy, toCopy, carbon, middle, false, &kept));
-        } else {
-            amide = SystematicBenzamide(SNNameChangedCopy(mol, kept, {{middle, 8}}, false));
-        }
+        amide = SystematicBenzamide(BareAmideCopyName(mol, kept, carbon, middle));
     } catch (const SNException& e) {
         if (e.m_code == 1240)
             throw;
