@@ -1133,8 +1133,19 @@ bool MixedStereoAnhydrideName(const vrMolecule& mol, const std::vector<Acyl>& ac
     std::array<std::string, 2> words, flatWords;
     if (!HalfAcidWords(mol, acyls, words, &flatWords))
         return false;
-    if (flatWords[0] == flatWords[1])
-        return false;
+    // One acid whose halves differ by their centres' descriptors: both words, in byte order, each
+    // citing its own ("(<i>R</i>)-2-methylbutanoic 2-methylbutanoic anhydride"). Halves that
+    // differ by their double bonds alone are the alike halves' case.
+    if (flatWords[0] == flatWords[1]) {
+        const bool centres = std::any_of(words.begin(), words.end(), [](const std::string& word) {
+            return word.find("<i>R</i>") != std::string::npos || word.find("<i>S</i>") != std::string::npos ||
+                word.find("<i>r</i>") != std::string::npos || word.find("<i>s</i>") != std::string::npos;
+        });
+        if (words[0] == words[1] || !centres)
+            return false;
+        name = std::min(words[0], words[1]) + " " + std::max(words[0], words[1]) + " anhydride";
+        return SNNameCitesEveryDescriptor(mol, name) && !SNNameCitesTooManyDescriptors(mol, name);
+    }
     // The flat molecule's own anhydride name fixes the order of the two acids.
     const std::unique_ptr<vrMolecule> flat = SNWithoutStereo(mol);
     SNNamedObject root(*flat, flat.get(), nullptr);
@@ -4308,6 +4319,9 @@ std::string FormamideNPrefix(const vrMolecule& mol, const vrSet& own, int carbon
     formamide.SetMem(carbon);
     formamide.SetMem(AcylOxo(mol, carbon, arms));
     formamide.SetMem(nitrogen);
+    // A copy that keeps every atom is the molecule itself, whose naming would ask again.
+    if (formamide.Count() >= mol.GetNA())
+        return {};
     std::string word;
     if (!SNRoadOrLeave(word, [&] {
             word = SNNameChangedCopy(mol, formamide, {}, true, &formamide);

@@ -6005,14 +6005,10 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         std::string word;
         if (sulfur < 0 || !SNSulfanylideneOnNitrogenWord(mol, sulfur, at, group, word))
             return false;
+        // Its S=N has no E or Z: the sulfur is pyramidal.
         std::string restate = *CitedCentreDescriptor(*this, sulfur, kSulfurCentreUncited);
         if (!restate.empty())
             restate = "(" + restate + ")-";
-        // So does the S=N bond's E or Z, drawn on a sulfilimine: "(R,E)-".
-        if (std::string bond = SNCiteLinkBondStereo(*this, SNFindBond(mol, at, sulfur)); !bond.empty())
-            restate = restate.empty()
-                ? bond
-                : restate.substr(0, restate.size() - 2) + "," + bond.substr(1, bond.size() - 3) + ")-";
         name = "(" + restate + word + ")amino";
         m_baseChain = std::make_unique<SNParentHydride>(this);
         m_baseChain->SetHasSubstituentsMark();

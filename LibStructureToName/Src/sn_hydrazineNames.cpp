@@ -1787,6 +1787,28 @@ bool SNNameNitrogenParentWithStereo(const vrMolecule& prepared, std::string& nam
             name = std::move(own);
             return true;
         }
+        // Centres in the groups alone: the groups, named as substituents of the molecule as drawn,
+        // cite them in their own words.
+        if (std::string own; SNNameHydrazine(prepared, own) || SNNameDiazene(prepared, own)) {
+            if (SNNameCitesEveryDescriptor(prepared, own) && !SNNameCitesTooManyDescriptors(prepared, own)) {
+                name = std::move(own);
+                return true;
+            }
+            // A diazene's N=N, which no group holds, stands in front of the groups' words.
+            std::string letters;
+            for (int b = 0; b < prepared.GetNB(); ++b) {
+                const vrBond* bond = prepared.GetBond(b);
+                const vrCIPBondType code = cip.GetBondStereo(b, true);
+                if (SNDiazenePartner(prepared, bond->GetAtom1()) == bond->GetAtom2() &&
+                    (code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z) && SNBondTakesDescriptor(prepared, b))
+                    letters += code == vrCIPBondTypes::E ? 'E' : 'Z';
+            }
+            if (letters.size() == 1 && SNEmbedsStereo(root)) {
+                name = "(<i>" + letters + "</i>)-" + own;
+                if (SNNameCitesEveryDescriptor(prepared, name) && !SNNameCitesTooManyDescriptors(prepared, name))
+                    return true;
+            }
+        }
         ThrowSNUnsupported("a hydrazine or hydrazide in this arrangement");
     }
     int elements = 0;
@@ -1923,6 +1945,16 @@ bool SNNameNitrogenParentWithStereo(const vrMolecule& prepared, std::string& nam
         std::string own;
         if (onHydrazine == 1 && SNNameHydrazine(prepared, own)) {
             name = std::string("(<i>") + hydrazineLetter + "</i>)-" + own;
+            if (SNNameCitesEveryDescriptor(prepared, name) && !SNNameCitesTooManyDescriptors(prepared, name))
+                return true;
+        }
+    }
+    // A diazene whose groups hold double bonds of their own (an aryl styryl diazene): the groups
+    // cite theirs in their words, the N=N stands in front.
+    if (unitBonds.size() == 1 && elements > 1 && SNDiazenePartner(prepared, unitBonds[0].first) >= 0 &&
+        SNEmbedsStereo(root)) {
+        if (std::string own; SNNameDiazene(prepared, own)) {
+            name = std::string("(<i>") + unitBonds[0].second + "</i>)-" + own;
             if (SNNameCitesEveryDescriptor(prepared, name) && !SNNameCitesTooManyDescriptors(prepared, name))
                 return true;
         }

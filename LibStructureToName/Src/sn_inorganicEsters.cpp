@@ -851,8 +851,10 @@ bool PhosphorusGroupBelowCentre(const vrMolecule& mol, int centre, const vrSet& 
     kept.SetMem(centre);
     kept.SetMem(oxo);
     kept.SetMem(link >= 0 ? link : hydroxy);
-    // Without retained names a diacid cannot hide under one ("malonic acid").
-    const std::string copyName = SNNameChangedCopyOrEmpty(mol, kept, {{centre, 6}}, link >= 0);
+    // Without retained names a diacid cannot hide under one ("malonic acid"). Only the copy's
+    // kind of name is asked, so it is named drawn flat, beside whatever stereo guard is on.
+    const SNStereoCopies free(nullptr);
+    const std::string copyName = SNNameChangedCopyOrEmpty(*SNWithoutStereo(mol), kept, {{centre, 6}}, link >= 0);
     if (link >= 0)
         return snatoms::EndsWith(copyName, " formate") && copyName.find("format") == copyName.size() - 7;
     // One acid group: the group's own would make the copy a diacid ("propanedioic acid").

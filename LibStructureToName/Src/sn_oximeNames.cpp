@@ -1008,7 +1008,8 @@ bool NameOximesOf(const vrMolecule& prepared, const std::vector<Oxime>& oximes, 
         // Carbaldehyde oximes, whose carbons have no locants, are cited without them where that
         // tells them apart: every double bond an oxime's with one letter ("(<i>E</i>,<i>E</i>)-"),
         // or two unsubstituted oximes on carbons the parent cannot tell apart ("(<i>E</i>,<i>Z</i>)-").
-        const bool unlocated = cite && atomElements == 0 && static_cast<int>(descriptors.size()) == elements &&
+        // Centres left open take no letter of these, so they may stand beside them.
+        const bool unlocated = cite && static_cast<int>(descriptors.size()) == elements &&
             std::any_of(locants.begin(), locants.end(),
                         [](const auto& l) { return l.second.IsEmpty() || l.second.number <= 0; }) &&
             OximeLettersTellApart(*copy, oximes, toCopy, descriptors);

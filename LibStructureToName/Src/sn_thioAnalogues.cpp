@@ -1777,6 +1777,53 @@ NPrimedGroupEntries(const vrMolecule& mol, const std::vector<std::pair<int, int>
     return entries;
 }
 
+// Set while an amidine beside other stereo elements is named (SNNameAmidineBesideStereo): the
+// amide copy, which has no C=N, keeps the molecule's other elements, and cites them in its words
+// where the molecule would. Naming runs on the main thread only.
+struct AmidineBesideStereo {
+    const vrMolecule* mol = nullptr;
+    bool embeds = false;
+    int carbon = -1;
+    int imino = -1;
+};
+thread_local AmidineBesideStereo g_amidineBesideStereo;
+
+// The amide copy's name (`molToCopy` maps the molecule's atoms to the copy's); beside other stereo
+// elements the copy must keep all of them but the amidine's C=N.
+std::string AmidineCopyName(const vrMolecule& mol, vrMolecule& copy, const std::vector<int>& molToCopy, int carbon,
+                            int imino, bool retainedNames, const vrSet* kept = nullptr)
+{
+    if (g_amidineBesideStereo.mol != &mol)
+        return SNNameCopy(copy, retainedNames);
+    g_amidineBesideStereo.carbon = carbon;
+    g_amidineBesideStereo.imino = imino;
+    // A copy without the nitrogens' groups keeps the elements of its own atoms; the groups' words
+    // cite theirs.
+    vrSet within;
+    within.FillRange(0, mol.GetNA() - 1);
+    if (kept)
+        within = *kept;
+    within.SetMem(imino, false);
+    const SNStereoCopies free(nullptr);
+    if (!SNAlignCopyStereo(mol, copy, molToCopy, &within))
+        ThrowSNUnsupported("stereo descriptors that a copy of the structure does not keep");
+    std::optional<SNAcylCopyEmbedsStereo> embeds;
+    if (g_amidineBesideStereo.embeds)
+        embeds.emplace(&copy);
+    return SNNameCopy(copy, retainedNames);
+}
+
+// The amide copy of the `kept` atoms, the nitrogen `imino` its oxo oxygen, named without retained
+// names; beside other stereo elements it keeps those of its own atoms.
+std::string BareAmideCopyName(const vrMolecule& mol, const vrSet& kept, int carbon, int imino)
+{
+    if (g_amidineBesideStereo.mol != &mol)
+        return SNNameChangedCopy(mol, kept, {{imino, 8}}, false);
+    std::vector<int> toCopy;
+    const auto copy = SNChangedCopy(mol, kept, {{imino, 8}}, &toCopy);
+    return AmidineCopyName(mol, *copy, toCopy, carbon, imino, false, &kept);
+}
+
 // The amidine of NGroupedAmidineNitrogens named from its bare amide copy, the groups of both
 // nitrogens cited in one alphabetical order, those of the imino nitrogen with N' locants. Where
 // the copy's name carries prefixes of its own, whose order the nitrogens' groups would join, it
@@ -1800,7 +1847,7 @@ bool NameNGroupedAmidine(const vrMolecule& mol, int carbon, int imino, int amino
     vrSet kept;
     kept.FillRange(0, mol.GetNA() - 1);
     kept -= groups;
-    std::string amide = SystematicBenzamide(SNNameChangedCopy(mol, kept, {{imino, 8}}, false));
+    std::string amide = SystematicBenzamide(BareAmideCopyName(mol, kept, carbon, imino));
     // A copy with prefixes of its own: the nitrogens' groups join them in one order
     // ("2-(4-fluorophenyl)-N'-hydroxy-2-phenyl-N-methylethanimidamide").
     bool prefixed = false;
@@ -2034,7 +2081,9 @@ bool NameAmidrazone(const vrMolecule& mol, std::string& name)
     kept.SetMem(outer, false);
     std::string amide;
     try {
-        amide = SystematicBenzamide(SNNameChangedCopy(mol, kept, {{middle, 8}}, false));
+        // Beside other stereo elements the copy keeps those of its own atoms, as an amidine's does;
+        // the C=N's letter is the caller's.
+        amide = SystematicBenzamide(BareAmideCopyName(mol, kept, carbon, middle));
     } catch (const SNException& e) {
         if (e.m_code == 1240)
             throw;
@@ -2081,38 +2130,6 @@ bool NameAmidrazone(const vrMolecule& mol, std::string& name)
 }  // namespace
 
 namespace {
-
-// Set while an amidine beside other stereo elements is named (SNNameAmidineBesideStereo): the
-// amide copy, which has no C=N, keeps the molecule's other elements, and cites them in its words
-// where the molecule would. Naming runs on the main thread only.
-struct AmidineBesideStereo {
-    const vrMolecule* mol = nullptr;
-    bool embeds = false;
-    int carbon = -1;
-    int imino = -1;
-};
-thread_local AmidineBesideStereo g_amidineBesideStereo;
-
-// The amide copy's name (`molToCopy` maps the molecule's atoms to the copy's); beside other stereo
-// elements the copy must keep all of them but the amidine's C=N.
-std::string AmidineCopyName(const vrMolecule& mol, vrMolecule& copy, const std::vector<int>& molToCopy, int carbon,
-                            int imino, bool retainedNames)
-{
-    if (g_amidineBesideStereo.mol != &mol)
-        return SNNameCopy(copy, retainedNames);
-    g_amidineBesideStereo.carbon = carbon;
-    g_amidineBesideStereo.imino = imino;
-    vrSet within;
-    within.FillRange(0, mol.GetNA() - 1);
-    within.SetMem(imino, false);
-    const SNStereoCopies free(nullptr);
-    if (!SNAlignCopyStereo(mol, copy, molToCopy, &within))
-        ThrowSNUnsupported("stereo descriptors that a copy of the structure does not keep");
-    std::optional<SNAcylCopyEmbedsStereo> embeds;
-    if (g_amidineBesideStereo.embeds)
-        embeds.emplace(&copy);
-    return SNNameCopy(copy, retainedNames);
-}
 
 }  // namespace
 

@@ -297,6 +297,17 @@ TEST_F(SNAmideAssemblyTest, AlikeAmidesDrawnFlatAreOneMultipliedParent)
                     "O=S(=O)(C=Cc1ccccc1)NCCNS(=O)(=O)C=Cc1ccccc1", "NC(=O)/C=C/c1ccc(/C=C/C(N)=O)cc1"});
 }
 
+// Formamides whose N-prefix copy would keep every atom asked for their own name again without
+// end, until the stack ran out: the copy is not made, and the molecule is named or refused.
+TEST_F(SNAmideAssemblyTest, AFormamideCopyOfTheWholeMoleculeIsNotNamedAgain)
+{
+    EXPECT_EQ(StructureToName_GetName(*Smiles("CN(C=O)C(N(C)C=O)C(C)(C)N(C)C=O")),
+              "<i>N</i>,<i>N</i>',<i>N</i>''-(2-methylpropane-1,1,2-triyl)tris(<i>N</i>-methylformamide)");
+    EXPECT_EQ(StructureToName_GetName(*Smiles("O=CNCC(=O)C1C(NC=O)C1NC=O")),
+              snkit::Refused("alike amides whose multiplied parent may outrank the parent of the others"));
+    ExpectReadBack({"CN(C=O)C(N(C)C=O)C(C)(C)N(C)C=O"});
+}
+
 TEST_F(SNAmideAssemblyTest, AlikeAmidesArePrefixesOfAParentSeniorToTheirMultipliedOne)
 {
     // The parent carries as many amides as the alike units would and is a longer chain: the

@@ -164,11 +164,21 @@ TEST_F(SNAnhydrideStereoTest, UnlikeHalvesAndStereocentresAreRefused)
     const snkit::NameCase cases[] = {
         // A half whose descriptor stands in a group's word, not in its acid word's front marker.
         {"C/C=C/c1ccc(cc1)/C=C/C(=O)OC(=O)/C=C\\c1ccc(cc1)/C=C/C", unlike.c_str()},
-        // The reader would give the centre's descriptor to one half only.
+        // The reader would give the one word's centre descriptor to one half only.
         {"C[C@H](O)C(=O)OC(=O)[C@H](C)O", centres.c_str()},
-        {"C[C@H](O)C(=O)OC(=O)[C@@H](C)O", centres.c_str()},
     };
     Expect(cases);
+}
+
+// Halves of one acid whose centres differ, or of which one is left open, are a mixed anhydride of
+// two words in byte order, each citing its own descriptors.
+TEST_F(SNAnhydrideStereoTest, HalvesOfOneAcidWithUnlikeCentresAreTwoWords)
+{
+    const snkit::NameCase cases[] = {
+        {"C[C@H](O)C(=O)OC(=O)[C@@H](C)O", "(<i>R</i>)-2-hydroxypropanoic (<i>S</i>)-2-hydroxypropanoic anhydride"},
+        {"CCC(C)C(=O)OC(=O)[C@H](C)CC", "(<i>R</i>)-2-methylbutanoic 2-methylbutanoic anhydride"},
+    };
+    ExpectNamesReadBack(cases);
 }
 
 }  // namespace

@@ -35,6 +35,61 @@ TEST_F(SNDrugStereoTest, HydrazoneDoubleBondsInAHydrazinylWord)
     ExpectNamesReadBack(cases);
 }
 
+// Centres and double bonds in the groups of a hydrazine, an azine or a diazene: each group cites
+// its own in its word, at its locants where the group holds another possible centre.
+TEST_F(SNDrugStereoTest, HydrazineAndDiazeneGroupsCiteTheirOwnDescriptors)
+{
+    const snkit::NameCase cases[] = {
+        {"NNc1ccc(C2OCCC[C@@H]2Br)cc1", "(4-((3<i>S</i>)-3-bromooxan-2-yl)phenyl)hydrazine"},
+        {"C[C@@H]1CCCC(c2cc(I)ccc2NN)C1c1cc(I)ccc1NN",
+         "1,1'-(((3<i>R</i>)-3-methylcyclohexane-1,2-diyl)bis(4-iodo-2,1-phenylene))dihydrazine"},
+        {"C(=N\\N=C/c1ccc(C2OCO[C@H]3COCO[C@@H]23)cc1)\\c1ccc(C2OCOC3COCO[C@H]32)cc1",
+         "1-((1<i>Z</i>)-(4-((4a<i>S</i>)-tetrahydro-2<i>H</i>,6<i>H</i>-[1,3]dioxino[5,4-<i>d</i>][1,3]dioxin-4-yl)"
+         "phenyl)methylene)-2-((<i>Z</i>)-(4-((4a<i>S</i>,8a<i>S</i>)-tetrahydro-2<i>H</i>,6<i>H</i>-[1,3]dioxino["
+         "5,4-<i>d</i>][1,3]dioxin-4-yl)phenyl)methylene)hydrazine"},
+        // A diazene's group with a double bond of its own cites it in its word; the N=N stands
+        // in front.
+        {"Brc1ccc(/N=N/C=C\\c2ccc(C3CCOCC3)cc2)cc1",
+         "(<i>E</i>)-(4-bromophenyl)((<i>Z</i>)-2-(4-(oxan-4-yl)phenyl)ethenyl)diazene"},
+        {"Brc1ccc(/N=N\\C=C/c2ccccc2)cc1", "(<i>Z</i>)-(4-bromophenyl)((<i>Z</i>)-2-phenylethenyl)diazene"},
+        // So it does beside centres of the groups.
+        {"Brc1ccc(/N=N/C=C/c2ccc(C3OCCC[C@@H]3Br)cc2)cc1",
+         "(<i>E</i>)-((<i>E</i>)-2-(4-((3<i>S</i>)-3-bromooxan-2-yl)phenyl)ethenyl)(4-bromophenyl)diazene"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+// Ester groups of a phosphorus acid that hold groups the acid outranks only by their kind of
+// name (a triazenyl, a sulfonyl) cite their own descriptors in their words.
+TEST_F(SNDrugStereoTest, PhosphorusEsterGroupsCiteTheirOwnDescriptors)
+{
+    const snkit::NameCase cases[] = {
+        {"CCP(=O)(Oc1ccc(/N=N/N(C)C)cc1)Oc1ccc(/N=N/N(C)C)cc1",
+         "bis(4-((<i>E</i>)-3,3-dimethyltriaz-1-en-1-yl)phenyl) ethylphosphonate"},
+        {"CCP(=O)(OC[C@H](Br)CS(=O)(=O)c1ccccc1)OC[C@H](Br)CS(=O)(=O)c1ccccc1",
+         "bis((<i>S</i>)-3-(benzenesulfonyl)-2-bromopropyl) ethylphosphonate"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+// An amidine with groups on both nitrogens, or an amidrazone, beside centres or double bonds of
+// those groups: the groups cite theirs in their words, the C=N's letter stands in front.
+TEST_F(SNDrugStereoTest, AnNGroupedAmidinesGroupsCiteTheirOwnDescriptors)
+{
+    const snkit::NameCase cases[] = {
+        {"O[C@@H]1[C@H](O)[C@@H](O)C(N/C(=N/c2ccnc3cc(Cl)ccc23)c2ccc(Cl)cc2)O[C@@H]1O",
+         "(<i>E</i>)-4-chloro-<i>N</i>'-(7-chloroquinolin-4-yl)-<i>N</i>-((3<i>R</i>,4<i>R</i>,5<i>R</i>,6<i>S</i>)-"
+         "3,4,5,6-tetrahydroxyoxan-2-yl)benzene-1-carboximidamide"},
+        {"O=[N+]([O-])/C=C/c1ccc(N/C(=N\\c2ccnc3cc(Cl)ccc23)c2ccc(Cl)cc2)cc1",
+         "(<i>Z</i>)-4-chloro-<i>N</i>'-(7-chloroquinolin-4-yl)-<i>N</i>-(4-((<i>E</i>)-2-nitroethenyl)phenyl)"
+         "benzene-1-carboximidamide"},
+        // An amidrazone likewise.
+        {"C/C(=N\\Nc1nc2ccccc2s1)NC1OCCC[C@@H]1Br",
+         "(<i>E</i>)-<i>N</i>'-(1,3-benzothiazol-2-yl)-<i>N</i>-((3<i>S</i>)-3-bromooxan-2-yl)ethanehydrazonamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 // An ylidene group whose chain double bond ties at its open atom until the group is attached
 // ("2-methylbut-2-en-1-ylidene"): its descriptor is that bond's, not the C=N's, also where the
 // two descriptors differ.

@@ -244,8 +244,9 @@ TEST_F(SNDrugSulfurTest, SulfanylideneArmsWithJuniorGroupsAndTheirDescriptors)
         {"Cc1ccc(S(=O)(=O)N=[S@](C[C@@H](O)CC)c2ccccc2)cc1",
          "<i>N</i>-((<i>R</i>)-((<i>S</i>)-2-hydroxybutyl)(phenyl)-<font "
          "face=\"Symbol\">l</font><sup>4</sup>-sulfanylidene)-4-methylbenzene-1-sulfonamide"},
+        // The S=N of the pyramidal sulfur has no E or Z, though the SMILES marks one.
         {"Cc1ccc(S(=O)(=O)/N=[S@](/C[C@]23CC[C@@H](C[C@H]2O)C3(C)C)c2ccccc2)cc1",
-         "<i>N</i>-((<i>R</i>,<i>Z</i>)-(((1<i>S</i>,2<i>R</i>,4<i>S</i>)-2-hydroxy-7,7-dimethylbicyclo[2.2.1]"
+         "<i>N</i>-((<i>R</i>)-(((1<i>S</i>,2<i>R</i>,4<i>S</i>)-2-hydroxy-7,7-dimethylbicyclo[2.2.1]"
          "heptan-1-yl)methyl)(phenyl)-<font face=\"Symbol\">l</font><sup>4</sup>-sulfanylidene)-4-"
          "methylbenzene-1-sulfonamide"},
         // A lone centre keeps its place in front.
@@ -351,9 +352,10 @@ TEST_F(SNDrugSulfurTest, SulfanylideneAminoPrefixes)
         {"COC(=O)/C(C#N)=C/N=[S@](C)(=O)c1ccc(Cl)cc1",
          "methyl (<i>R</i>,<i>E</i>)-3-(((4-chlorophenyl)(methyl)(oxo)-<font "
          "face=\"Symbol\">l</font><sup>6</sup>-sulfanylidene)amino)-2-cyanoprop-2-enoate"},
-        // Beside further elements the sulfur's descriptor and its S=N bond's are the prefix's own.
+        // Beside further elements the sulfur's descriptor is the prefix's own; its S=N bond,
+        // marked in the SMILES, has no E or Z.
         {"COC(=O)/C(C#N)=C\\N=[S@](/C)c1ccc(Cl)cc1",
-         "methyl (<i>Z</i>)-3-(((<i>R</i>,<i>E</i>)-(4-chlorophenyl)(methyl)-<font "
+         "methyl (2<i>Z</i>)-3-(((<i>R</i>)-(4-chlorophenyl)(methyl)-<font "
          "face=\"Symbol\">l</font><sup>4</sup>-sulfanylidene)amino)-2-cyanoprop-2-enoate"},
     };
     ExpectNamesReadBack(cases);

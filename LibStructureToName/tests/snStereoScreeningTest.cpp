@@ -86,6 +86,11 @@ TEST_F(SNStereoScreeningTest, CarbaldehydeOximesCiteTheirLettersAloneWhereTheyTe
         // Unlike letters on oxime carbons the parent cannot tell apart.
         {"Cc1cc(/C=N\\O)c(O)c(/C=N/O)c1", "(<i>E</i>,<i>Z</i>)-2-hydroxy-5-methylbenzene-1,3-dicarbaldehyde dioxime"},
         {"c1cc(/C=N/O)ccc1/C=N\\O", "(<i>E</i>,<i>Z</i>)-benzene-1,4-dicarbaldehyde dioxime"},
+        // Centres left open beside them take no letter.
+        {"O=C(c1ccc(/C=N/O)cc1)C(O)c1ccc(/C=N/O)cc1",
+         "(<i>E</i>,<i>E</i>)-4,4'-(1-hydroxy-2-oxoethane-1,2-diyl)dibenzaldehyde dioxime"},
+        {"O/N=C/c1ccc(C2OC(c3ccc(/C=N/O)cc3)C(O)C2O)cc1",
+         "(<i>E</i>,<i>E</i>)-4,4'-(3,4-dihydroxyoxolane-2,5-diyl)dibenzaldehyde dioxime"},
     };
     ExpectNamesReadBack(cases);
     // Unlike letters on carbons the parent tells apart, or beside another double bond, would need

@@ -25,10 +25,10 @@ TEST_F(SNYlideneNitrogenGroupsTest, AnAmideNitrogenDoublyBondedToAHeteroatomCite
         {"CC(=O)N=S1CC2CCC1C2",
          "<i>N</i>-(2<font face=\"Symbol\">l</font><sup>4</sup>-thiabicyclo[2.2.1]heptan-2-ylidene)acetamide"},
         // An azo nitrogen on the amide nitrogen is its imino group, as a carbon ylidene is.
-        // Beside another stereo element the sulfur's configuration and its double bond's are
-        // the group's own.
+        // Beside another stereo element the sulfur's configuration is the group's own; its
+        // double bond, marked in the SMILES, has no E or Z.
         {"C/[S@@](=N/C(=O)[C@@H]1CCCCN1)c1ccccc1",
-         "(<i>S</i>)-<i>N</i>-((<i>R</i>,<i>Z</i>)-methyl(phenyl)-<font "
+         "(<i>S</i>)-<i>N</i>-((<i>R</i>)-methyl(phenyl)-<font "
          "face=\"Symbol\">l</font><sup>4</sup>-sulfanylidene)"
          "piperidine-2-carboxamide"},
         {"CC(=O)N=Nc1ccccc1", "<i>N</i>-(phenylimino)acetamide"},
@@ -60,9 +60,9 @@ TEST_F(SNYlideneNitrogenGroupsTest, AUreaNitrogenDoublyBondedToAHeteroatomCitesI
          "1-methyl-3-(methyl(phenyl)-<font face=\"Symbol\">l</font><sup>4</sup>-sulfanylidene)thiourea"},
         {"O=C(NC)N=P(c1ccccc1)(c1ccccc1)c1ccccc1",
          "1-methyl-3-(triphenyl-<font face=\"Symbol\">l</font><sup>5</sup>-phosphanylidene)urea"},
-        // The sulfilimine sulfur is a stereocentre.
+        // The sulfilimine sulfur is a stereocentre; its S=N bond has no E or Z.
         {"O=C(/N=[S@@]1/CCC2(C1)OCCO2)Nc1ccc(OC(F)(F)F)cc1",
-         "(<i>R</i>,<i>Z</i>)-1-(1,4-dioxa-7<font "
+         "(<i>R</i>)-1-(1,4-dioxa-7<font "
          "face=\"Symbol\">l</font><sup>4</sup>-thiaspiro[4.4]nonan-7-ylidene)-3-(4-"
          "(trifluoromethoxy)phenyl)urea"},
     };

@@ -21,6 +21,16 @@ const vrPoint3D& Pos(const vrMolecule& mol, int atom) { return mol.GetAtom(atom)
 
 double SquaredLength(const vrPoint3D& v) { return qk::Dot(v, v); }
 
+// A neutral chalcogen end with two other neighbours and a lone pair (the sulfur of a
+// sulfilimine, R2S=NR, or of a sulfur ylide, R2S=CR2) is pyramidal: its bond has no cis or
+// trans, and the configuration is the sulfur's own.
+bool PyramidalChalcogenEnd(const vrMolecule& mol, const vrVal& val, int end, int neighbours)
+{
+    const vrAtom& atom = *mol.GetAtom(end);
+    return vrIsOneOf(atom.GetElement(), {16, 34, 52}) && atom.GetCharge() == 0 && neighbours == 3 &&
+        val.CoordinationNumber(end) == 3 && val.SumOfBondOrders(end) == 4;
+}
+
 // An end's substituents: its neighbours other than the atom before it, when it has two or three.
 void DoOneSide(int end, int before, const vrAdj& adj, int* atoms, int* bonds)
 {
@@ -270,7 +280,8 @@ vrStereoCode vrStereoModel_Dbd::PerceiveParity()
     int partners[2] = {-1, -1};
     for (int e = 0; e < 2; ++e) {
         const vrAdj::Atchs& list = adj->GetAtchs(m_ends[e]);
-        if (list.Count() < 2 || val->CoordinationNumber(m_ends[e]) >= 4)
+        if (list.Count() < 2 || val->CoordinationNumber(m_ends[e]) >= 4 ||
+            PyramidalChalcogenEnd(mol, *val, m_ends[e], list.Count()))
             return vrStereoCodes::Incapable;
         for (int k = 0; k < list.Count() && partners[e] < 0; ++k)
             if (list.Atom(k) != m_atoms[2 * e] && list.Atom(k) != m_atoms[2 * e + 1])

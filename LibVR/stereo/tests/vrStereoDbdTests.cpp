@@ -109,6 +109,21 @@ TEST(vrStereoDbd, CollinearAndFoldedSubstituents)
     }
 }
 
+TEST(vrStereoDbd, APyramidalSulfurEndGivesNoCisOrTrans)
+{
+    // C0 methyl, S1, C2 methyl, N3, C4 acyl carbon: a sulfilimine drawn flat, S=N between S1 and
+    // N3. Its sulfur holds a lone pair, so the bond has no cis or trans however it is drawn; the
+    // same drawing with a carbon for the sulfur has one.
+    const std::vector<DrawnAtom> atoms = {{6, -0.5, 0.87}, {16, 0, 0}, {6, -0.5, -0.87}, {7, 1, 0}, {6, 1.5, 0.87}};
+    const std::vector<DrawnBond> bonds = {{0, 1}, {1, 2}, {1, 3, 2}, {3, 4}};
+    auto sulfilimine = Drawn(atoms, bonds);
+    EXPECT_EQ(Incapable, vrStereo_sp2(*sulfilimine, 2, nullptr).GetCode());
+    std::vector<DrawnAtom> carbon = atoms;
+    carbon[1].element = 6;
+    const vrStereoCode imine = vrStereo_sp2(*Drawn(carbon, bonds), 2, nullptr).GetCode();
+    EXPECT_TRUE(imine == P1 || imine == P2);
+}
+
 TEST(vrStereoDbd, WavyBondToASubstituentLeavesTheDoubleBondOpen)
 {
     // A wave to a CH with two more neighbours; the same wave to a quaternary carbon wedged from

@@ -931,6 +931,16 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // bonding number.
         {"sulfoximinesulfonamide.smi", "S(=NS(=O)(=O)c1ccc(cc1)C)(=O)(C)C",
          "N-(dimethyl(oxo)-l6-sulfanylidene)-4-methylbenzene-1-sulfonamide"},
+        // A sulfilimine's S=N as laid out: its sulfur is pyramidal, so the bond has no E or Z;
+        // the sulfur's own configuration is cited.
+        {"sulfilimine.smi", "CS(=NS(=O)(=O)c1ccc(C)cc1)c1ccccc1",
+         "4-methyl-N-(methyl(phenyl)-l4-sulfanylidene)benzene-1-sulfonamide"},
+        {"chiralsulfilimine.smi", "CC[S@@](=NS(=O)(=O)c1ccc(C)cc1)c1ccccc1",
+         "(R)-N-(ethyl(phenyl)-l4-sulfanylidene)-4-methylbenzene-1-sulfonamide"},
+        // An aryl styryl diazene as laid out: the ethenyl group cites its C=C, the N=N stands in
+        // front.
+        {"styryldiazene.smi", "Brc1ccc(N=NC=Cc2ccc(C3CCOCC3)cc2)cc1",
+         "(E)-(4-bromophenyl)((E)-2-(4-(oxan-4-yl)phenyl)ethenyl)diazene"},
         // A ring nitrogen on a sulfamoyl prefix's nitrogen beside a senior ester.
         {"morpholinosulfamoyl.smi", "S(=O)(=O)(NN1CCOCC1)c2c(cccc2)C(=O)OC", "methyl 2-(morpholinosulfamoyl)benzoate"},
         // A sulfonyl group on an amidine's imino nitrogen: the amidine's N'-prefix, its C=N as laid
