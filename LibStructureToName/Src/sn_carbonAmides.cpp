@@ -2019,6 +2019,26 @@ bool FindMultipliedSemicarbazides(const vrMolecule& mol, const SNNamedObject& ro
     return IsJuniorGroup(mol, linker - linkAtoms, -1, true);
 }
 
+// Whether each unit's linking atom is an open-chain carbon with no hydrogen between a ring atom
+// and an open-chain alkyl carbon: the carbon of a ring's alkyl ketone.
+bool KetoneCarbonEnds(const vrMolecule& mol, const std::vector<SemicarbazideUnit>& units)
+{
+    for (const SemicarbazideUnit& u : units) {
+        int ring = 0, chain = 0;
+        for (int k = 0; k < vrNatch(mol, u.linkAtom); ++k) {
+            const int x = vrAatch(mol, u.linkAtom, k);
+            if (x == u.link || ElementOf(mol, x) == 1)
+                continue;
+            if (ElementOf(mol, x) != 6 || SNBondOrder(mol, vrBatch(mol, u.linkAtom, k)) != 1)
+                return false;
+            (vrIsAtomInRing(mol, x) ? ring : chain) += 1;
+        }
+        if (vrIsAtomInRing(mol, u.linkAtom) || ring != 1 || chain != 1 || snatoms::HydrogenCount(mol, u.linkAtom) != 0)
+            return false;
+    }
+    return true;
+}
+
 // The linking group's text of multiplied semicarbazides, as a group joining their nitrogens
 // ("(ethane-1,2-diyl)"); on double bonds, named as the same group on single bonds, whose free
 // valences take the same locants, each turned into an ylidene: a chain's or ring's own
@@ -2067,6 +2087,16 @@ bool MultipliedSemicarbazideLinkText(const vrMolecule& mol, const std::vector<Se
     if (ringEnds && snatoms::EndsWith(link, methylenes)) {
         link = link.substr(0, link.size() - methylenes.size()) + multiplier + "(methanylylidene))";
         return true;
+    }
+    // A ketone's carbon on a ring, its chain's own: "bis(ethane-1,1-diyl)", "bis(ethan-1-yl-1-ylidene)".
+    const std::string ketoneEnds = "ane-1,1-diyl))";
+    if (snatoms::EndsWith(link, ketoneEnds) && KetoneCarbonEnds(mol, units)) {
+        const size_t open = link.rfind(multiplier + "(");
+        if (open != std::string::npos &&
+            link.find_first_of("(),-", open + multiplier.size() + 1) == link.size() - ketoneEnds.size() + 3) {
+            link = link.substr(0, link.size() - ketoneEnds.size()) + "an-1-yl-1-ylidene))";
+            return true;
+        }
     }
     const std::string ending = GetMultiplicityPrefix(static_cast<int>(units.size()), false) + "yl)";
     if (link.find("bis(") != std::string::npos || link.find("tris(") != std::string::npos || link.size() < 2 ||

@@ -142,6 +142,9 @@ TEST_F(SNUnitSeniorityTest, SemicarbazonesOnSeveralCarbonylsAreMultipliedOrPrefi
          "1,1'-((6,6'-dihydroxy-[1,1'-biphenyl]-3,3'-diyl)bis(methanylylidene))bis(thiosemicarbazide)"},
         {"NC(=O)NN=Cc1ccc(N(c2ccc(C=NNC(N)=O)cc2)c2ccc(C=NNC(N)=O)cc2)cc1",
          "1,1',1''-((nitrilotris(4,1-phenylene))tris(methanylylidene))trisemicarbazide"},
+        {"CC(=NNC(N)=S)c1ccc(-c2ccc(C(C)=NNC(N)=S)cc2)cc1",
+         "1,1'-(([1,1'-biphenyl]-4,4'-diyl)bis(ethan-1-yl-1-ylidene))bis(thiosemicarbazide)"},
+        {"CCC(=NNC(N)=O)c1ccc(C(CC)=NNC(N)=O)cc1", "1,1'-((1,4-phenylene)bis(propan-1-yl-1-ylidene))disemicarbazide"},
     };
     ExpectNamesReadBack(cases);
 }
