@@ -2106,6 +2106,41 @@ bool MultipliedSemicarbazideLinkText(const vrMolecule& mol, const std::vector<Se
     return true;
 }
 
+// The descriptors of multiplied semicarbazones' C=N bonds to the linking group, at the units'
+// nitrogen locants, Z first ("(1<i>Z</i>,1'<i>E</i>)-"); empty where the molecule has another
+// stereo element, which the linking group's word would have to cite, or a C=N without one.
+std::string MultipliedSemicarbazoneMarker(const SNNamedObject& root, const std::vector<SemicarbazideUnit>& units,
+                                          char locant)
+{
+    const vrMolecule& mol = root.GetMolecule();
+    vrStereoCIP& cip = root.GetOrigCIP();
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (const vrCIPAtomType code = cip.GetAtomStereo(a, true);
+            code >= vrCIPAtomTypes::R && code <= vrCIPAtomTypes::s)
+            return {};
+    vrSet links;
+    std::vector<vrCIPBondType> codes;
+    for (const SemicarbazideUnit& u : units) {
+        const int b = SNFindBond(mol, u.link, u.linkAtom);
+        const vrCIPBondType code = cip.GetBondStereo(b, true);
+        if (SNBondOrder(mol, b) != 2 || (code != vrCIPBondTypes::E && code != vrCIPBondTypes::Z))
+            return {};
+        links.SetMem(b);
+        codes.push_back(code);
+    }
+    for (int b = 0; b < mol.GetNB(); ++b)
+        if (const vrCIPBondType code = cip.GetBondStereo(b, true);
+            !links.IsMem(b) && (code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z))
+            return {};
+    std::sort(codes.begin(), codes.end(),
+              [](vrCIPBondType a, vrCIPBondType b) { return a == vrCIPBondTypes::Z && b != vrCIPBondTypes::Z; });
+    std::string marker = "(";
+    for (size_t i = 0; i < codes.size(); ++i)
+        marker += std::string(i ? "," : "") + locant + std::string(i, '\'') + "<i>" +
+            (codes[i] == vrCIPBondTypes::Z ? "Z" : "E") + "</i>";
+    return marker + ")-";
+}
+
 // Alike semicarbazides (or chalcogen analogues) that one linking group joins, each on the same
 // numbered nitrogen: the locants of that nitrogen, primed in each unit, the linking group, then
 // the multiplied parent with its own groups ("1,1'-(propane-1,3-diylidene)disemicarbazide",
@@ -2157,8 +2192,14 @@ bool NameMultipliedSemicarbazides(const vrMolecule& mol, std::string& name)
         ? GetMultiplicityPrefix(count, false) + unit
         : GetKisMultiplicityPrefix(count) + "(" + unit + ")";
     name = locants + "-" + link + multiplied;
-    if (SNHasStereoDescriptors(root) && !SNNameCitesEveryDescriptor(mol, name))
-        return false;
+    if (SNHasStereoDescriptors(root)) {
+        const std::string marker = MultipliedSemicarbazoneMarker(root, units, locant);
+        if (marker.empty())
+            return false;
+        name = marker + name;
+        if (!SNNameCitesEveryDescriptor(mol, name))
+            return false;
+    }
     return true;
 }
 

@@ -145,6 +145,12 @@ TEST_F(SNUnitSeniorityTest, SemicarbazonesOnSeveralCarbonylsAreMultipliedOrPrefi
         {"CC(=NNC(N)=S)c1ccc(-c2ccc(C(C)=NNC(N)=S)cc2)cc1",
          "1,1'-(([1,1'-biphenyl]-4,4'-diyl)bis(ethan-1-yl-1-ylidene))bis(thiosemicarbazide)"},
         {"CCC(=NNC(N)=O)c1ccc(C(CC)=NNC(N)=O)cc1", "1,1'-((1,4-phenylene)bis(propan-1-yl-1-ylidene))disemicarbazide"},
+        // Their C=N descriptors at the units' nitrogen locants, Z first.
+        {"NC(=O)N/N=C/c1ccc(/C=N/NC(N)=O)cc1",
+         "(1<i>E</i>,1'<i>E</i>)-1,1'-((1,4-phenylene)bis(methanylylidene))disemicarbazide"},
+        {"NC(=O)N/N=C\\c1ccc(/C=N/NC(N)=O)cc1",
+         "(1<i>Z</i>,1'<i>E</i>)-1,1'-((1,4-phenylene)bis(methanylylidene))disemicarbazide"},
+        {"NC(=O)N/N=C\\CC/C=N\\NC(N)=O", "(1<i>Z</i>,1'<i>Z</i>)-1,1'-(butane-1,4-diylidene)disemicarbazide"},
     };
     ExpectNamesReadBack(cases);
 }
