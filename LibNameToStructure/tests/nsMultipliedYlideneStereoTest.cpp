@@ -47,4 +47,20 @@ TEST_F(MultipliedYlideneStereoTest, EachCopyOfAMultipliedUnitWithARingTakesItsDe
     Check(std::begin(cases), std::end(cases));
 }
 
+// The same for each copy's double bond: the third copy's E had been left open.
+TEST_F(MultipliedYlideneStereoTest, EachCopyOfAMultipliedUnitWithARingTakesItsDoubleBondDescriptor)
+{
+    const Case cases[] = {
+        {"(1E,1'E,1''E)-N,N',N''-(benzene-1,3,5-triyl)tris(1-phenylmethanimine)",
+         "c1(/N=C/c2ccccc2)cc(/N=C/c2ccccc2)cc(/N=C/c2ccccc2)c1"},
+        {"(1E,1'E,1''E,1'''E)-N,N',N'',N'''-((6-methyl-1,3,5-triazine-2,4-diyl)bis(methanetriyl))"
+         "tetrakis(1-phenylmethanimine)",
+         "Cc1nc(C(/N=C/c2ccccc2)/N=C/c2ccccc2)nc(C(/N=C/c2ccccc2)/N=C/c2ccccc2)n1"},
+        {"(2E,2'E,2''Z)-1,1',1''-(benzene-1,3,5-triyl)tris(3-phenylprop-2-en-1-one)",
+         "O=C(c1cc(C(=O)/C=C/c2ccccc2)cc(C(=O)/C=C\\c2ccccc2)c1)/C=C/c1ccccc1"},
+        // Units without a ring of their own read as before.
+        {"(1E,1'E,1''E)-N,N',N''-(benzene-1,3,5-triyl)tris(ethanimine)", "C/C=N/c1cc(/N=C/C)cc(/N=C/C)c1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
 }  // namespace

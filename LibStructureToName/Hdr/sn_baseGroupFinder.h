@@ -292,6 +292,8 @@ private:
     std::list<std::unique_ptr<SNParentHydride>> m_owned;
     SNCandidateList m_candidateList;
     SNParentHydride* m_baseGroup = nullptr;
+    // The atom sets of the chains the chain pruning recognised as peptide chains.
+    std::vector<vrSet> m_peptideChainSets;
     std::map<const SNParentHydride*, CitationGroups> m_citationCache;
     std::map<int, bool> m_nonstandardCache;
     // The outermost molecule's atoms of non-standard valence, found on the first question.

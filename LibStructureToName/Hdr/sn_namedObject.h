@@ -313,6 +313,12 @@ public:
     // marks it initialized; false, with
     // nothing changed, where the residue has no retained word.
     bool NameAsAminoAcidResidue();
+    // Names this substituent after the amino acid its atoms form, from the retained name of the
+    // residue named as a molecule of its own ("<i>L</i>-alanyl", "<i>L</i>-<font>g</font>-glutamyl"),
+    // and marks it initialized; false, with nothing changed, where the residue has no amino-acid
+    // name or is not attached at its acid group or amino nitrogen.
+    bool NameAsAminoAcidSubstituent();
+    bool NameAminoAcidResidueByRetainedName();
     // The residue word of the acyl group of `carbon` on this object's amide nitrogen `nitrogen`
     // (an acylamino prefix's), its centres then cited; "" where it is no amino acid's residue.
     std::string ResidueAmidoWord(int carbon, int nitrogen);
@@ -496,6 +502,10 @@ protected:
     // On an amino acid's parent with one substituent, whether that substituent stands next to a
     // neighbour of a group's locant atom, where the name needs no locant.
     bool AminoAcidNeighbourCitesNoLocant(const SNNamedObjectSubstituent& lead) const;
+    // Where in the amino acid `residue` names this substituent is attached, and the side chains
+    // outside its atoms `core`: the locant and "yl" ending the residue word takes.
+    bool LocateAminoAcidAttachment(const SNNamedObject& residue, SNFunctionalGroup& ownGroup, const vrSet& core,
+                                   bool sideChainAcid);
     // Throws 1234 when words cited in front of an ester name would need locants: one word
     // standing for esterified atoms of two acid groups.
     // `forwardLocants`: the leading locants cited so far (the object's own when null).
@@ -795,9 +805,11 @@ bool IsParentHeteroatom(const vrMolecule& mol, int atom);
 // The name assembly the engine calls for a prepared molecule.
 SNNamingAttempt SNAssembleName(const vrMolecule& prepared);
 // The engine's default assembly: SNAssembleName, which also says whether the molecule holds
-// peptide bonds; with bTryToFindPeptides set it names peptides only, alone or as the components
-// of a salt (no residues: count 0). A refusal of a molecule with peptide bonds comes back in the
-// attempt, so the peptide attempt runs.
+// peptide bonds. With bTryToFindPeptides set: a linear peptide's residue-by-residue name, else
+// the general assembly of a fresh object (its parent selection dropping peptide chains) where
+// the first pass's choices could change, with the amino acids each counts (count 0: the first
+// name stands). A refusal of a molecule with peptide bonds comes back in the attempt, so the
+// peptide attempt runs.
 SNNamingAttempt SNAssembleWholeName(const vrMolecule& prepared);
 // The name of one component of a salt or adduct with its peptide outputs: in the peptide pass a
 // peptide's name and residue count, else the component's name as the first pass gives it.
@@ -823,6 +835,10 @@ std::string SNResidueWordOf(const std::string& acidName);
 // The residue word of the acyl group of `carbon`, bonded to the parent atom `base` (a nitrogen or
 // oxygen), where its acid is an amino acid with a retained name; "" for any other.
 std::string SNResidueAcylWord(const vrMolecule& mol, int carbon, int base);
+// The word the amino acid of an acyl group's own atoms gives it as a substituent
+// ("<i>L</i>-alanyl"), named on a copy of `group`; "" where that gives none, or where a lone
+// stereo element of the drawn molecule lies in the residue (the flat copy's naming cites it).
+std::string SNAminoAcidSubstituentWord(const SNNamedObjectSubstituent& group);
 // SNResidueAcylWord for atoms of `holder`'s molecule, named on the outermost molecule; "" where a
 // lone stereo element of the drawn molecule lies in the residue (the flat copy's naming cites it).
 std::string SNResidueWordIn(const SNNamedObject& holder, int carbon, int base);
@@ -864,6 +880,11 @@ bool SNHasRetainedMonocycleStem(const std::string& base);
 // assembly: false, and `leftToFinder` set.
 bool SNNameMultiplicative(const vrMolecule& prepared, std::string& name, bool hasStereo = false,
                           bool fullAssembly = true, bool* leftToFinder = nullptr);
+// Alike hydrazine or semicarbazide units, each on a carbon of one linking group by its C=N
+// ("1,1'-(1,4-phenylenebis(methanylylidene))disemicarbazide"), their C=N descriptors cited at the
+// units' locants ("(1<i>E</i>,1'<i>E</i>)-"); false where the molecule is not of that form, and for
+// hydrazines on a dione's group, which the hydrazine road names.
+bool SNNameMultipliedYlideneUnits(const vrMolecule& prepared, std::string& name);
 // The atoms of the pieces outside a multiplied parent's units that join its own unit to every
 // copy: the link.
 vrSet SNMultipliedParentLink(const vrMolecule& mol, const SNParentHydride& parent);

@@ -53,6 +53,14 @@ using SNModifications = std::map<std::string, std::multimap<int, std::string>>;
 // pruning of chain candidates.
 extern bool bTryToFindPeptides;
 
+// Whether the first pass met what the peptide mode names otherwise: a parent chosen on a chain
+// that the parent selection recognised as a peptide chain, or a component of a salt. Where it met
+// neither, a fresh object named in the peptide mode makes the first pass's choices again. The
+// outermost first pass clears it; the finder and the component naming raise it.
+void SNNotePeptideModeMatters();
+bool SNPeptideModeMatters();
+void SNClearPeptideModeMatters();
+
 // The naming run's two passes over a prepared molecule: it is named as usual and, when that pass
 // met peptide bonds, named again with the peptide mode on; the second attempt is kept when it
 // counts residues. The mode is put back as it was when the passes end, whether or not they

@@ -5025,9 +5025,10 @@ bool SNNamedObjectFinder::CleanupChainCandidateList(const molecularBaseType& kin
         if ((screen.units >= 1 && screen.elements.count(7) && screen.carbon) || (screen.units == 0 && s.size() == 1)) {
             const std::vector<int> k = key(a);
             if (!peptideSets.count(k)) {
-                if (CheckChainForPeptide(mol, s, a))
+                if (CheckChainForPeptide(mol, s, a)) {
                     peptideSets[k] = true;
-                else
+                    m_peptideChainSets.push_back(a);
+                } else
                     testedSets[k].push_back(s);
             }
             if (peptideSets.count(k)) {
@@ -6198,6 +6199,13 @@ bool SNNamedObjectFinder::FindBaseGroupMarkingPeptides()
     const bool peptides = FindBaseGroup();
     if (peptides && m_named)
         m_named->MarkPeptidesFound();
+    // Dropping the peptide chains changes the choice only where the chosen parent lies on one.
+    if (peptides && !bTryToFindPeptides && m_baseGroup) {
+        const vrSet& chosen = m_baseGroup->GetChainAtoms();
+        for (const vrSet& chain : m_peptideChainSets)
+            if (!chosen.IsEmpty() && (chosen - chain).IsEmpty())
+                SNNotePeptideModeMatters();
+    }
     return peptides;
 }
 

@@ -6620,7 +6620,14 @@ bool SNNamedObjectSubstituent::NameGroupForm()
             const int acylCarbon = GetSubToMoleculeAtoms()[static_cast<size_t>(at)];
             const int parentAtom = GetParentAttachmentAtoms().NextMem(-1);
             // An amino acid's residue states its configuration itself ("(<i>L</i>-alanyl)").
-            if (const std::string residue = SNResidueWordIn(*m_parent, acylCarbon, parentAtom); !residue.empty()) {
+            // The word the residue's own amino acid gives; where the acyl word of the molecule's
+            // own atoms states another configuration (the group's copy may not carry a centre's
+            // configuration), or the residue has none, the acyl word.
+            std::string residue = SNAminoAcidSubstituentWord(*this);
+            if (const std::string acyl = SNResidueWordIn(*m_parent, acylCarbon, parentAtom); residue.empty() ||
+                (!acyl.empty() && acyl != residue) || (acyl.empty() && residue.find("DL") != std::string::npos))
+                residue = acyl;
+            if (!residue.empty()) {
                 vrSet own;
                 if (mol.GetNA() > 0)
                     own.FillRange(0, mol.GetNA() - 1);

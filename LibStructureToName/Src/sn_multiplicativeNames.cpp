@@ -26,6 +26,7 @@
 
 #include "vrAdj.h"
 #include "vrAtom.h"
+#include "vrAtomCodes.h"
 #include "vrBond.h"
 #include "vrMolToSmiles.h"
 #include "vrMolecule.h"
@@ -38,6 +39,7 @@
 #include <array>
 #include <cctype>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -2588,6 +2590,32 @@ bool NameLinker(const vrMolecule& mol, const MultipliedLayout& layout, std::stri
     return true;
 }
 
+// Two units each on a ring system of the link, the ring systems alike about one group between
+// them and carrying groups of their own, which no other word of the link takes:
+// "(methylenebis(2-methyl-1,4-phenylene))".
+bool CompositeRingLinkName(const vrMolecule& mol, const MultipliedLayout& layout, std::string& linkerName)
+{
+    if (layout.linkAtoms.size() != 2 || layout.unitAtoms.size() != 2 ||
+        !std::all_of(layout.linkAtoms.begin(), layout.linkAtoms.end(), [&](int a) { return vrIsAtomInRing(mol, a); }))
+        return false;
+    vrSet units, others;
+    for (int u : layout.unitAtoms)
+        units.SetMem(u);
+    others.FillRange(0, mol.GetNA() - 1);
+    others -= layout.linker + units;
+    std::string text;
+    try {
+        if (!SNCompositeLinkName(mol, units, others, text))
+            return false;
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return false;
+    }
+    linkerName = Enclosed(text);
+    return true;
+}
+
 // The marker: a halogen the units do not hold, so that its prefix is cited once.
 int MarkerElement(const vrMolecule& mol, const vrSet& piece)
 {
@@ -3830,6 +3858,8 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
         // Told to the caller, which may try fewer units.
         linkerUnnamed = true;
     }
+    if (linkerUnnamed && CompositeRingLinkName(mol, layout, linkerName))
+        linkerUnnamed = false;
     if (!symmetric && !unproved)
         return false;
     bool citedByLinker = false, linkerBonds = false;
@@ -4407,5 +4437,382 @@ bool SNNameMultipliedRingSulfonicAcids(const vrMolecule& prepared, const vrSet& 
         return true;
     }
     name = copyName.replace(at, benzoic.size(), "benzene-1-sulfonic acid");
+    return true;
+}
+
+namespace {
+
+// One unit of a multiplied C=N name: its nitrogen, the carbon of the linking group it is
+// double-bonded to, and its own atoms (the nitrogen and all it holds away from that carbon).
+struct YlideneUnit {
+    int nitrogen = -1;
+    int carbon = -1;
+    vrSet atoms;
+};
+
+// Nitrogens outside rings, uncharged, double-bonded to a carbon and single-bonded to one other
+// nitrogen: the hydrazone ends of hydrazines, semicarbazides and their like.
+std::vector<YlideneUnit> FindYlideneUnits(const vrMolecule& mol)
+{
+    std::vector<YlideneUnit> units;
+    for (int n = 0; n < mol.GetNA(); ++n) {
+        if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 ||
+            snatoms::HeavyNeighbourCount(mol, n) != 2)
+            continue;
+        YlideneUnit unit;
+        unit.nitrogen = n;
+        int partner = -1;
+        for (int k = 0; k < vrNatch(mol, n); ++k) {
+            const int x = vrAatch(mol, n, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, n, k));
+            if (order == 2 && ElementOf(mol, x) == 6)
+                unit.carbon = x;
+            else if (order == 1 && ElementOf(mol, x) == 7)
+                partner = x;
+        }
+        if (unit.carbon < 0 || partner < 0)
+            continue;
+        unit.atoms = vrPath_AA(mol, n, vrMakeSet(unit.carbon));
+        units.push_back(std::move(unit));
+    }
+    return units;
+}
+
+// Atoms a linking group between ylidene units may hold without holding a characteristic group of
+// its own: carbons, ring heteroatoms, halogens, ether oxygens and nitro groups.
+bool YlideneLinkAtomIsPlain(const vrMolecule& mol, const vrSet& link, int a)
+{
+    if (!PlainAtom(mol, a))
+        return false;
+    const int e = ElementOf(mol, a);
+    if (PlainAtomOfNitro(mol, a) || e == 6 || e == 1)
+        return e != 6 || [&] {
+            // No oxo, thioxo or imino group on a carbon of the link (ring bonds are the ring's).
+            for (int k = 0; k < vrNatch(mol, a); ++k)
+                if (const int x = vrAatch(mol, a, k); link.IsMem(x) && ElementOf(mol, x) != 6 &&
+                    !vrIsBondInRing(mol, vrBatch(mol, a, k)) && SNBondOrder(mol, vrBatch(mol, a, k)) != 1)
+                    return false;
+            return true;
+        }();
+    if (e == 9 || e == 17 || e == 35 || e == 53)
+        return vrNatch(mol, a) == 1;
+    if (vrIsAtomInRing(mol, a))
+        return (e == 7 || e == 8 || e == 16) && mol.GetAtom(a)->GetCharge() == 0;
+    if (e != 8 || vrNatch(mol, a) != 2)
+        return false;
+    for (int k = 0; k < 2; ++k)
+        if (ElementOf(mol, vrAatch(mol, a, k)) != 6 || SNBondOrder(mol, vrBatch(mol, a, k)) != 1)
+            return false;
+    return true;
+}
+
+// A hydrazine's word with its two nitrogens' locants exchanged, those of its own prefixes only
+// ("1,1-dimethyl-" for "2,2-dimethyl-"): its nitrogen 2 holds the link.
+std::string WithHydrazineLocantsExchanged(const std::string& word)
+{
+    std::string out = word;
+    int depth = 0;
+    for (size_t i = 0; i < out.size(); ++i) {
+        const char c = out[i];
+        depth += c == '(' || c == '[' ? 1 : c == ')' || c == ']' ? -1 : 0;
+        const bool locant = (c == '1' || c == '2') && (i == 0 || out[i - 1] == ',' || out[i - 1] == '-') &&
+            i + 1 < out.size() && (out[i + 1] == ',' || out[i + 1] == '-');
+        if (depth == 0 && locant)
+            out[i] = c == '1' ? '2' : '1';
+    }
+    return out;
+}
+
+// The unit's word from its copy's name, the link's carbon a methylene group on nitrogen 1
+// ("1-methylene-4-phenylsemicarbazide": "4-phenylsemicarbazide", "methylenehydrazine":
+// "hydrazine"), or on nitrogen 2 of a hydrazine, whose nitrogens then exchange their locants
+// ("1,1-dimethyl-2-methylenehydrazine": "2,2-dimethylhydrazine"); empty where the copy's name
+// cites the methylene group otherwise.
+std::string YlideneUnitWord(const std::string& copyName)
+{
+    const std::string marker = "methylene";
+    const size_t at = copyName.find(marker);
+    if (at == std::string::npos || copyName.find(marker, at + 1) != std::string::npos ||
+        copyName.find_first_of(" <") != std::string::npos)
+        return {};
+    std::string word;
+    bool second = false;
+    if (at == 0) {
+        word = copyName.substr(marker.size());
+        if (word.empty() || !std::islower(static_cast<unsigned char>(word.front())))
+            return {};
+    } else if (at >= 2 && (copyName.compare(at - 2, 2, "1-") == 0 || copyName.compare(at - 2, 2, "2-") == 0) &&
+               (at == 2 || copyName[at - 3] == '-')) {
+        second = copyName[at - 2] == '2';
+        const size_t from = at == 2 ? 0 : at - 3;
+        size_t to = at + marker.size();
+        if (from == 0 && to < copyName.size() && copyName[to] == '-')
+            ++to;
+        word = copyName.substr(0, from) + copyName.substr(to);
+    } else {
+        return {};
+    }
+    if (word.find(marker) != std::string::npos)
+        return {};
+    if (second)
+        return EndsWith(word, "hydrazine") ? WithHydrazineLocantsExchanged(word) : std::string();
+    return EndsWith(word, "hydrazine") || EndsWith(word, "semicarbazide") ? word : std::string();
+}
+
+// The atoms of the shortest path between two atoms within `within`, both ends counted; 0 where
+// there is none.
+int PathAtomCount(const vrMolecule& mol, int from, int to, const vrSet& within)
+{
+    std::vector<int> distance(static_cast<size_t>(mol.GetNA()), -1);
+    std::vector<int> queue{from};
+    distance[static_cast<size_t>(from)] = 1;
+    for (size_t i = 0; i < queue.size(); ++i) {
+        const int a = queue[i];
+        if (a == to)
+            return distance[static_cast<size_t>(a)];
+        for (int k = 0; k < vrNatch(mol, a); ++k)
+            if (const int x = vrAatch(mol, a, k); within.IsMem(x) && distance[static_cast<size_t>(x)] < 0) {
+                distance[static_cast<size_t>(x)] = distance[static_cast<size_t>(a)] + 1;
+                queue.push_back(x);
+            }
+    }
+    return 0;
+}
+
+// The ends of ylidene units on one ring system of the link: each a carbon outside rings, single-
+// bonded to one ring atom of the rest and holding a hydrogen ("methanylylidene") or a methyl group
+// ("ethan-1-yl-1-ylidene"), all alike. The rest, its ring system with its groups, in `centre`.
+std::string YlideneRingEndWord(const vrMolecule& mol, const vrSet& link, const std::vector<YlideneUnit>& units,
+                               vrSet& centre)
+{
+    std::string word;
+    vrSet ends;
+    for (const YlideneUnit& unit : units) {
+        const int c = unit.carbon;
+        if (vrIsAtomInRing(mol, c))
+            return {};
+        int ring = -1, methyl = -1;
+        for (int k = 0; k < vrNatch(mol, c); ++k) {
+            const int x = vrAatch(mol, c, k);
+            if (x == unit.nitrogen || ElementOf(mol, x) == 1)
+                continue;
+            if (!link.IsMem(x) || SNBondOrder(mol, vrBatch(mol, c, k)) != 1)
+                return {};
+            if (vrIsAtomInRing(mol, x) && ring < 0)
+                ring = x;
+            else if (ElementOf(mol, x) == 6 && snatoms::HeavyNeighbourCount(mol, x) == 1 && methyl < 0)
+                methyl = x;
+            else
+                return {};
+        }
+        const std::string own = methyl >= 0 ? "ethan-1-yl-1-ylidene" : "methanylylidene";
+        if (ring < 0 || (!word.empty() && own != word) || (methyl < 0 && snatoms::HydrogenCount(mol, c) != 1))
+            return {};
+        word = own;
+        ends.SetMem(c);
+        if (methyl >= 0)
+            ends += vrPath_AA(mol, methyl, vrMakeSet(c));
+    }
+    centre = link - ends;
+    return word;
+}
+
+// The ylidene name of the linking group of `units` (drawn flat): CH or C(CH3) ends on one ring
+// system ("(2-methyl-1,4-phenylene)bis(methanylylidene)"), else from its dione, an oxo group in
+// place of each unit's nitrogen ("cyclohexane-1,4-diylidene"), or from its open-chain dialdehyde
+// ("propane-1,3-diylidene"). `fromKetone` says that the dione named it; `numbering` gets the copy
+// whose numbering the word's locants are (its `linker` with an oxygen for each of its `unitAtoms`),
+// and in `linkAtoms` the atom that numbers each unit's end. Empty where none of these does.
+std::string YlideneLinkWord(const vrMolecule& mol, const vrSet& link, const std::vector<YlideneUnit>& units,
+                            bool& fromKetone, MultipliedLayout& numbering)
+{
+    fromKetone = false;
+    numbering = MultipliedLayout();
+    const int count = static_cast<int>(units.size());
+    vrSet nitrogens, carbons;
+    SNElementChanges oxo;
+    for (const YlideneUnit& unit : units) {
+        nitrogens.SetMem(unit.nitrogen);
+        carbons.SetMem(unit.carbon);
+        oxo.emplace_back(unit.nitrogen, 8);
+    }
+    if (carbons.Count() != count)
+        return {};
+    vrSet centre;
+    if (const std::string end = YlideneRingEndWord(mol, link, units, centre); !end.empty()) {
+        if (centre.Count() == 0 || vrPath_AA(mol, centre.NextMem(-1), link - centre) != centre)
+            return {};
+        std::string ring;
+        try {
+            ring = SNRingPolyolGroupName(mol, centre, carbons);
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
+        }
+        // Ring systems joined by a group of their own are named as the linking group of units on
+        // the ends would be ("oxybis(4,1-phenylene)").
+        if (ring.empty()) {
+            vrSet all;
+            all.FillRange(0, mol.GetNA() - 1);
+            if (count != 2 || !SNCompositeLinkName(mol, carbons, all - centre - carbons, ring))
+                return {};
+        }
+        if (ring.empty() || ring.find_first_of(" <") != std::string::npos)
+            return {};
+        // The polyol numbers the ring atoms that hold the ends.
+        numbering.linker = centre;
+        for (const YlideneUnit& unit : units) {
+            numbering.unitAtoms.push_back(unit.carbon);
+            for (int k = 0; k < vrNatch(mol, unit.carbon); ++k)
+                if (centre.IsMem(vrAatch(mol, unit.carbon, k)))
+                    numbering.linkAtoms.push_back(vrAatch(mol, unit.carbon, k));
+        }
+        const bool enclose = RingBearsGroups(mol, centre) || ring.find_first_of("[(") != std::string::npos;
+        return (enclose ? Enclosed(ring) : ring) + GetKisMultiplicityPrefix(count) + "(" + end + ")";
+    }
+    // The carbonyl compound numbers the ends themselves.
+    numbering.linker = link;
+    for (const YlideneUnit& unit : units) {
+        numbering.unitAtoms.push_back(unit.nitrogen);
+        numbering.linkAtoms.push_back(unit.carbon);
+    }
+    const std::string carbonyl = SNNameChangedCopyOrEmpty(mol, link + nitrogens, oxo, false);
+    if (carbonyl.empty() || carbonyl[0] == '%' || carbonyl.find_first_of(" <'") != std::string::npos ||
+        carbonyl.find("H-") != std::string::npos)
+        return {};
+    if (carbonyl.find('(') == std::string::npos) {
+        if (std::string ylidene = SNYlideneNameOfKetone(carbonyl, count); !ylidene.empty()) {
+            fromKetone = true;
+            return ylidene;
+        }
+    }
+    // An open-chain dialdehyde names its chain from one aldehyde carbon to the other.
+    if (count != 2 || !EndsWith(carbonyl, "edial"))
+        return {};
+    for (int c = link.NextMem(-1); c >= 0; c = link.NextMem(c))
+        if (vrIsAtomInRing(mol, c))
+            return {};
+    const int a = carbons.NextMem(-1), b = carbons.NextMem(a);
+    const int length = PathAtomCount(mol, a, b, link);
+    if (length < 2)
+        return {};
+    return carbonyl.substr(0, carbonyl.size() - 4) + "-1," + std::to_string(length) + "-diylidene";
+}
+
+}  // namespace
+
+bool SNNameMultipliedYlideneUnits(const vrMolecule& prepared, std::string& name)
+{
+    if (prepared.GetNA() == 0 || prepared.HasNonStoichiometryMoleculeProperty() || !prepared.GetProperties().empty() ||
+        vrNumFrags(prepared) != 1)
+        return false;
+    std::vector<YlideneUnit> units = FindYlideneUnits(prepared);
+    if (units.size() < 2 || units.size() > 4)
+        return false;
+    MultipliedLayout numbering;
+    // Each unit a piece of its own, hanging on the link by its C=N alone.
+    vrSet inUnits;
+    for (const YlideneUnit& unit : units) {
+        if (unit.atoms.IsMem(unit.carbon) || (unit.atoms & inUnits).Count() > 0)
+            return false;
+        inUnits += unit.atoms;
+    }
+    vrSet all;
+    all.FillRange(0, prepared.GetNA() - 1);
+    const vrSet link = all - inUnits;
+    if (vrPath_AA(prepared, units.front().carbon, inUnits) != link)
+        return false;
+    for (int a = link.NextMem(-1); a >= 0; a = link.NextMem(a))
+        if (!YlideneLinkAtomIsPlain(prepared, link, a))
+            return false;
+    try {
+        const std::unique_ptr<vrMolecule> flat = SNWithoutStereo(prepared);
+        const SNStereoCopies free(nullptr);
+        // Alike units, each named on a copy with a methylene group for the link.
+        std::string pattern, word;
+        for (const YlideneUnit& unit : units) {
+            vrSet kept = unit.atoms;
+            kept.SetMem(unit.carbon);
+            const std::unique_ptr<vrMolecule> copy = SNChangedCopy(*flat, kept);
+            if (!copy)
+                return false;
+            const std::string smiles = vrGetSmilesForMolecule_Priv(copy.get(), nullptr, kvrSmilesCanonical);
+            if (pattern.empty()) {
+                pattern = smiles;
+                word = YlideneUnitWord(SNNameCopy(*copy, true));
+                if (word.empty())
+                    return false;
+            } else if (smiles != pattern) {
+                return false;
+            }
+        }
+        bool fromKetone = false;
+        const std::string linkWord = YlideneLinkWord(*flat, link, units, fromKetone, numbering);
+        // Hydrazines on a dione's group are the hydrazine road's, which cites their descriptors
+        // at the group's locants.
+        if (linkWord.empty() || (fromKetone && EndsWith(word, "hydrazine")))
+            return false;
+        const int count = static_cast<int>(units.size());
+        std::string locants;
+        for (int u = 0; u < count; ++u)
+            locants += std::string(u ? "," : "") + "1" + std::string(static_cast<size_t>(u), '\'');
+        const bool bare = word.find_first_of("-(,0123456789") == std::string::npos;
+        const std::string multiplied =
+            bare ? GetMultiplicityPrefix(count, false) + word : GetKisMultiplicityPrefix(count) + "(" + word + ")";
+        name = locants + "-" + Enclosed(linkWord) + multiplied;
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        name.clear();
+        return false;
+    }
+    // The units' C=N descriptors at their nitrogens' locants, primed as the units are: alike
+    // ones in any order; unlike ones, where the molecule drawn flat exchanges the two units, Z at
+    // the unprimed one, else primed as the link's numbering orders the units' ends.
+    SNNamedObject root(prepared, &prepared, nullptr);
+    if (!SNHasStereoDescriptors(root))
+        return true;
+    vrStereoCIP& cip = root.GetOrigCIP();
+    std::vector<char> letters;
+    for (const YlideneUnit& unit : units) {
+        const vrCIPBondType code = cip.GetBondStereo(SNFindBond(prepared, unit.nitrogen, unit.carbon), true);
+        if (code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z)
+            letters.push_back(code == vrCIPBondTypes::Z ? 'Z' : 'E');
+    }
+    if (letters.empty())
+        return true;
+    if (letters.size() != units.size())
+        return false;
+    std::vector<size_t> primes(units.size());
+    const bool alike = std::all_of(letters.begin(), letters.end(), [&](char c) { return c == letters.front(); });
+    const vrSymmetry* symmetry =
+        prepared.GetSymmetry(vrEquivalence::kIsotopy | vrEquivalence::kAtomStereo | vrEquivalence::kBondStereo, 0);
+    if (alike ||
+        (units.size() == 2 && symmetry && symmetry->AtomsEquivalentTo(units[0].nitrogen).IsMem(units[1].nitrogen))) {
+        std::vector<size_t> order(units.size());
+        for (size_t u = 0; u < order.size(); ++u)
+            order[u] = u;
+        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return letters[a] > letters[b]; });
+        for (size_t rank = 0; rank < order.size(); ++rank)
+            primes[order[rank]] = rank;
+    } else {
+        try {
+            const std::unique_ptr<vrMolecule> flat = SNWithoutStereo(prepared);
+            const SNStereoCopies free(nullptr);
+            if (!PrimesByLinkLocants(*flat, numbering, primes))
+                return false;
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
+            return false;
+        }
+    }
+    std::vector<std::string> cited(units.size());
+    for (size_t u = 0; u < units.size(); ++u)
+        cited[primes[u]] = "1" + std::string(primes[u], '\'') + "<i>" + letters[u] + "</i>";
+    std::string marker;
+    for (size_t u = 0; u < cited.size(); ++u)
+        marker += (u ? "," : "") + cited[u];
+    name = "(" + marker + ")-" + name;
     return true;
 }

@@ -948,7 +948,10 @@ void SNNamedObject::Initialize()
             SetNoNamePrefix(true);
             return;
         }
-        if (IsSubstituent() && MightPossiblyBeAminoAcidSubstituent() && NameAsAminoAcidResidue())
+        // An amino acid's residue takes the amino acid's name; where that gives none, the
+        // residue word of its acyl group.
+        if (IsSubstituent() && MightPossiblyBeAminoAcidSubstituent() &&
+            (NameAsAminoAcidSubstituent() || NameAsAminoAcidResidue()))
             return;
     }
     IsolateBaseGroup();
@@ -4575,9 +4578,10 @@ SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared, int& hasStereoOut)
         // The derivative names come from changed copies, whose descriptors may differ from the
         // molecule's: they are named only without stereo.
         auto roadsBeforeAcidDerivatives = [](const vrMolecule& mol, std::string& name) {
-            return SNNamePeroxide(mol, name) || SNNameAcylDisulfide(mol, name) ||
-                SNNameHydrazineCarboxylate(mol, name) || SNNameCarbamate(mol, name) || SNNameThiocarbamate(mol, name) ||
-                SNNameCarbonAmideParent(mol, name) || SNNameWithLoneSulfurLabel(mol, name, SNNameSulfurAcid) ||
+            return SNNameMultipliedYlideneUnits(mol, name) || SNNamePeroxide(mol, name) ||
+                SNNameAcylDisulfide(mol, name) || SNNameHydrazineCarboxylate(mol, name) || SNNameCarbamate(mol, name) ||
+                SNNameThiocarbamate(mol, name) || SNNameCarbonAmideParent(mol, name) ||
+                SNNameWithLoneSulfurLabel(mol, name, SNNameSulfurAcid) ||
                 SNNameWithLoneSulfurLabel(mol, name, SNNameThiol) || SNNameInorganicEster(mol, name) ||
                 SNNamePhosphorusAmideOrThioAcid(mol, name) || SNNameRingSulfurOxide(mol, name) ||
                 SNNameRingPhosphorusOxide(mol, name) || SNNameRingNitrogenOlate(mol, name) ||
@@ -4611,6 +4615,12 @@ SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared, int& hasStereoOut)
             (roadsBeforeAcidDerivatives(prepared, attempt.name) || SNNameAcidDerivative(prepared, attempt.name) ||
              SNNameAmmoniumCation(prepared, attempt.name)))
             return checked();
+        // Alike hydrazone units on one linking group cite their units' descriptors in front.
+        if (std::string units;
+            hasStereo && SNNameMultipliedYlideneUnits(prepared, units) && SNNameCitesEveryDescriptor(prepared, units)) {
+            attempt.name = std::move(units);
+            return checked();
+        }
         // Hydrazones and azo compounds cite the one descriptor of their C=N or N=N in front.
         if (hasStereo &&
             (SNNameDiacylHydrazineWithStereo(prepared, attempt.name) ||

@@ -22,6 +22,7 @@
 #include "vrAdj.h"
 #include "vrAtom.h"
 #include "vrAtomCodes.h"
+#include "vrBond.h"
 #include "vrFragInfo.h"
 #include "vrMolecule.h"
 #include "vrRingInfo.h"
@@ -1340,38 +1341,58 @@ std::string SNFGAcid::GetAminoAcidLocant(const SNNamedObject& named, const SNFun
     return result;
 }
 
+namespace {
+
+// The residue-by-residue name of a linear peptide with its residue count; no count where the
+// molecule is no such peptide or the name would cite its descriptors otherwise than drawn.
+SNNamingAttempt NamePeptideByResidues(const vrMolecule& prepared, SNNamedObject& root)
+{
+    SNNamingAttempt attempt;
+    attempt.peptidesFound = true;
+    int residues = 0;
+    if (!SNNamePeptide(prepared, attempt.name, residues) || SNNameCitesTooManyDescriptors(prepared, attempt.name) ||
+        (Options().symbolFontMarkup && SNNameCitesTooFewDescriptors(prepared, attempt.name)))
+        return SNNamingAttempt{};
+    root.AddAminoAcidCount(residues);
+    attempt.aminoAcidCount = root.GetAminoAcidCount();
+    root.CheckNameCharacters(attempt.name);
+    if (!Options().symbolFontMarkup)
+        root.MakePlainText(attempt.name);
+    return attempt;
+}
+
+}  // namespace
+
 SNNamingAttempt SNAssembleWholeName(const vrMolecule& prepared)
 {
     // The engine asks the object of the whole molecule whether it holds peptides, and in the
     // peptide pass how many amino acids its name counts.
     SNNamedObject root(prepared, &prepared, nullptr);
     if (bTryToFindPeptides) {
-        SNNamingAttempt attempt;
-        int residues = 0;
-        if (!SNNamePeptide(prepared, attempt.name, residues)) {
-            // A salt or adduct is named by its components, a peptide among them by its residues,
-            // which the salt's object counts; without one the first name stands.
-            if (prepared.GetNA() == 0 || prepared.GetAdjInfo()->GetFragInfo()->GetNumFrags() < 2)
-                return attempt;
-            try {
-                if (SNNamingAttempt salt = SNAssembleName(prepared); salt.aminoAcidCount > 0)
-                    return salt;
-            } catch (const SNException& e) {
-                if (e.m_code == 1240)
-                    throw;
+        // A linear peptide of retained amino acids is named residue by residue, every residue by
+        // its amino acid: no other name counts more of them.
+        if (SNNamingAttempt peptide = NamePeptideByResidues(prepared, root); peptide.aminoAcidCount > 0)
+            return peptide;
+        // Any other: a fresh object named by the general assembly, whose parent selection now
+        // drops the chains it recognised as peptide chains, its residues named as amino-acid
+        // substituents; its name stands where it counts an amino acid, else the first name does.
+        // Where no parent of the first pass lay on a peptide chain and no salt component was
+        // named, the fresh object would repeat its choices and its name: the first name stands.
+        try {
+            if (!SNPeptideModeMatters())
+                return SNNamingAttempt{};
+            if (SNNamingAttempt general = SNAssembleName(prepared); general.aminoAcidCount > 0) {
+                general.peptidesFound = general.peptidesFound || root.ArePeptidesFound();
+                return general;
             }
-            return SNNamingAttempt{};
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
         }
-        if (SNNameCitesTooManyDescriptors(prepared, attempt.name) ||
-            (Options().symbolFontMarkup && SNNameCitesTooFewDescriptors(prepared, attempt.name)))
-            return attempt;
-        root.AddAminoAcidCount(residues);
-        attempt.aminoAcidCount = root.GetAminoAcidCount();
-        root.CheckNameCharacters(attempt.name);
-        if (!Options().symbolFontMarkup)
-            root.MakePlainText(attempt.name);
-        return attempt;
+        return SNNamingAttempt{};
     }
+    if (SNDrawnNamingDepth() == 0)
+        SNClearPeptideModeMatters();
     const bool peptides = root.ArePeptidesFound();
     try {
         SNNamingAttempt attempt = SNAssembleName(prepared);
@@ -1397,11 +1418,10 @@ SNNamingAttempt SNAssembleComponentName(const vrMolecule& component)
     } componentDepth;
     // In the peptide pass a component that is a peptide takes its peptide name with its residues;
     // every other component is named as in the first pass, whose parent choice keeps its chains.
+    SNNotePeptideModeMatters();
     if (bTryToFindPeptides) {
-        if (SNNamingAttempt peptide = SNAssembleWholeName(component); peptide.aminoAcidCount > 0) {
-            peptide.peptidesFound = true;
+        if (SNNamingAttempt peptide = SNAssembleWholeName(component); peptide.aminoAcidCount > 0)
             return peptide;
-        }
     }
     struct ModeBack {
         bool before = bTryToFindPeptides;
@@ -1816,4 +1836,242 @@ bool SNNameSubstitutedAminoAcid(const vrMolecule& mol, std::string& name)
     }
     name = esterWords + prefixes + (marker.empty() || prefixes.empty() ? "" : "-") + marker + acid;
     return true;
+}
+
+bool SNNamedObject::NameAsAminoAcidSubstituent()
+{
+    // Either the substituent is named here whole, or it is left as it was.
+    std::unique_ptr<SNParentHydride> chainBefore = std::move(m_baseChain);
+    const std::string baseBefore = m_baseName;
+    const vrSet ignoredBefore = m_ignoredStereoAtoms;
+    const bool prefixReadyBefore = m_prefixReady;
+    // The residue's own molecules are no molecules of the run: a probe of parent choices is not
+    // told of them.
+    struct ProbeAside {
+        BaseChainProbe before = InstallBaseChainProbe(nullptr);
+        ~ProbeAside() { InstallBaseChainProbe(std::move(before)); }
+    } probeAside;
+    bool named = false;
+    try {
+        named = NameAminoAcidResidueByRetainedName();
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+    }
+    if (named)
+        return true;
+    m_baseChain = std::move(chainBefore);
+    m_baseName = baseBefore;
+    m_ignoredStereoAtoms = ignoredBefore;
+    m_prefixReady = prefixReadyBefore;
+    m_fullName.clear();
+    return false;
+}
+
+bool SNNamedObject::NameAminoAcidResidueByRetainedName()
+{
+    const vrMolecule& mol = m_ownMolecule;
+    const vrSet& attachments = GetAttachmentAtoms();
+    const int first = attachments.NextMem(-1);
+    if (first < 0)
+        return false;
+
+    // The residue named as a molecule of its own: its retained name and its amino-acid group.
+    SNNamedObject residue(mol, &GetOrigMolecule(), nullptr);
+    const std::string residueName = residue.GetBaseName("-", "-");
+    const SNParentHydride& residueChain = residue.GetParentBaseChain();
+    const auto* group = dynamic_cast<const SNFunctionalGroup*>(residueChain.GetPrincipalGroup());
+    if (residueName.empty() || !group || !group->IsAminoAcid(residue))
+        return false;
+    const molecularBaseType kind = group->GetBaseType();
+    if (kind == baseTypeCarboxylicAcidAnion || kind == baseTypeCarboxylicEster || kind == baseTypeCarboxylicNitrile)
+        return false;
+    const SNFunctionalGroupMatches& matches = group->GetFunctionalMatches();
+    const vrSet members = group->GetMemberAtoms();
+
+    // Aspartic and glutamic acid joined through the side chain's carbonyl carbon.
+    bool sideChainAcid = residueName.find("aspart") != std::string::npos ||
+        (residueName.find("glutam") != std::string::npos && residueName.find("glutamin") == std::string::npos);
+    bool carbonAttached = false;
+    for (int a = attachments.NextMem(-1); a >= 0; a = attachments.NextMem(a))
+        carbonAttached = carbonAttached || ElementOf(mol, a) == 6;
+    if (sideChainAcid && carbonAttached && !attachments.Intersects(members)) {
+        sideChainAcid = false;
+        if (vrNatch(mol, first) == 2) {
+            int other = -1, others = 0;
+            for (int k = 0; k < 2; ++k)
+                if (ElementOf(mol, vrAatch(mol, first, k)) != 6) {
+                    other = k;
+                    ++others;
+                }
+            // The side chain's C=O, the one neighbour of the attachment that is not carbon.
+            sideChainAcid = others == 1 && ElementOf(mol, vrAatch(mol, first, other)) == 8 &&
+                SNBondOrder(mol, vrBatch(mol, first, other)) == 2;
+        }
+    }
+    vrSet groupAtoms = members;
+    for (const SNFunctionalGroupMatch& match : matches)
+        if (match.centralAtom >= 0)
+            groupAtoms.SetMem(match.centralAtom);
+    groupAtoms += members;
+    const bool atGroup = attachments.Intersects(groupAtoms);
+    const vrSet& residueAtoms = residueChain.GetChainAtoms();
+    if (!((carbonAttached && (atGroup || sideChainAcid)) ||
+          (!carbonAttached && !atGroup && attachments.Intersects(residueAtoms) && kind != baseTypeAldehyde)))
+        return false;
+
+    // The residue's configuration marker: what its stereo markers put in front of its name.
+    // The assembly keeps the markers apart from the base name: an amino acid's are its L, D or
+    // DL configuration word. Any other descriptors leave the residue to its acyl word.
+    std::string stereoPrefix;
+    const std::string markers = residue.GetStereoMarkers();
+    const std::string configured = residue.GetBaseName("-", "-");
+    if (const size_t p = configured.find(residueName); configured != residueName && p != std::string::npos && p > 0) {
+        stereoPrefix = configured.substr(0, p);
+    } else if (!markers.empty()) {
+        std::string marker, word;
+        if (!SplitAminoAcidName(markers + residueName, marker, word) || marker != markers)
+            return false;
+        stereoPrefix = markers;
+    }
+    // A copy of a substituent's atoms need not carry the configuration of the centre beside its
+    // attachment: an open centre is left to the acyl word, named on the molecule's own atoms.
+    if (stereoPrefix.find("DL") != std::string::npos)
+        return false;
+    if (!stereoPrefix.empty())
+        m_ignoredStereoAtoms += residue.GetIgnoredStereoAtoms();
+
+    // The residue's chain and amino-acid group become this substituent's, numbered as the
+    // residue's first numbering.
+    m_baseChain = std::make_unique<SNParentHydride>(this);
+    m_baseChain->AddAtomsForTrivialName(residueAtoms);
+    auto* ownGroup = new SNFunctionalGroup(kind, matches);
+    m_baseChain->AddPrincipalGroup(ownGroup);
+    const SNNumberingChoices& choices = residueChain.GetNumberingChoices();
+    if (!choices.empty())
+        m_baseChain->SetFixedLocants(SNFixedSpecialLocants(choices.front().GetAtomLocants(), nullptr, nullptr));
+    m_baseName = stereoPrefix + ownGroup->GetName(*this, nullptr);
+
+    // A residue on its single amino nitrogen, no amide: the group's word is the whole name.
+    vrSet residueNitrogens;
+    for (int a = residueAtoms.NextMem(-1); a >= 0; a = residueAtoms.NextMem(a))
+        if (ElementOf(mol, a) == 7)
+            residueNitrogens.SetMem(a);
+    const bool nTerminal =
+        residueNitrogens.Count() == 1 && residueNitrogens.IsMem(first) && kind != baseTypeCarboxylicAmide;
+    if (!nTerminal && !LocateAminoAcidAttachment(residue, *ownGroup, residueAtoms + members, sideChainAcid))
+        return false;
+    // The configuration word states the residue's centres: no other word cites them.
+    if (!stereoPrefix.empty())
+        CiteResidueStereo(residueAtoms + members);
+    m_fullName = m_baseName;
+    m_baseAtoms = m_baseChain->GetChainAtoms();
+    m_initialized = m_trivialName = true;
+    return true;
+}
+
+bool SNNamedObject::LocateAminoAcidAttachment(const SNNamedObject& residue, SNFunctionalGroup& ownGroup,
+                                              const vrSet& core, bool sideChainAcid)
+{
+    const vrMolecule& mol = m_ownMolecule;
+    const int first = GetAttachmentAtoms().NextMem(-1);
+    const vrSet coreBonds = vrJoiningBonds(mol, core);
+    std::vector<int> oldToNew, oldToNewBonds, newToOld, newToOldBonds;
+    vrMolecule located(mol, core, &coreBonds, &oldToNew, &oldToNewBonds, &newToOld, &newToOldBonds);
+    auto bondCode = [](int order) {
+        return order == 3 ? vrBondCodes::Triple : order == 2 ? vrBondCodes::Double : vrBondCodes::Single;
+    };
+    // A carbon on the attachment atom stands for the parent; one on every other atom bonded into
+    // the residue from outside stands for that side chain.
+    struct Added {
+        int carbon = -1;
+        int bond = -1;
+        int oldAtom = -1;
+        int oldBond = -1;
+    };
+    std::vector<Added> added;
+    auto addCarbon = [&](int coreAtom, int order, int oldAtom, int oldBond) {
+        Added entry{located.AddAtom(vrMolecule::MakeAtom(6, 0.0, 0.0, 0.0)), -1, oldAtom, oldBond};
+        entry.bond = located.AddBond(
+            vrMolecule::MakeBond(oldToNew[static_cast<size_t>(coreAtom)], entry.carbon, bondCode(order)));
+        newToOld.push_back(oldAtom);
+        newToOldBonds.push_back(oldBond);
+        added.push_back(entry);
+    };
+    addCarbon(first, 1, -1, -1);
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        if (core.IsMem(a))
+            continue;
+        for (int k = 0; k < vrNatch(mol, a); ++k)
+            if (const int c = vrAatch(mol, a, k); core.IsMem(c)) {
+                addCarbon(c, SNBondOrder(mol, vrBatch(mol, a, k)), a, vrBatch(mol, a, k));
+                break;
+            }
+    }
+    located.Modified();
+    vrSet kept;
+    if (located.GetNA() > 0)
+        kept.FillRange(0, located.GetNA() - 1);
+    for (const Added& entry : added)
+        kept.SetMem(entry.carbon, false);
+    SNNamedObject within(located, nullptr, nullptr);
+    within.GetBaseName("-", "-");
+    std::vector<std::unique_ptr<SNParentSubstituent>> owned;
+    std::vector<SNNamedObjectSubstituent*> atAttachment, sideChains;
+    for (const Added& entry : added) {
+        SNParentSubstituent* built = entry.oldAtom < 0
+            ? SNParentHydride::BuildSubstituentFromAtom(&within, entry.carbon, kept, entry.bond)
+            : SNParentHydride::BuildSubstituentFromAtom(this, entry.oldAtom, core, entry.oldBond);
+        owned.emplace_back(built);
+        if (auto* named = dynamic_cast<SNNamedObjectSubstituent*>(built))
+            (entry.oldAtom < 0 ? atAttachment : sideChains).push_back(named);
+    }
+    const auto* withinGroup = dynamic_cast<const SNFunctionalGroup*>(within.GetParentBaseChain().GetPrincipalGroup());
+    if (!withinGroup)
+        return false;
+    std::string locant = withinGroup->GetLocant(within, atAttachment, false);
+    const std::string multiplier = GetMultiplicityPrefix(GetParentAttachmentAtoms().Count(), false);
+    if (sideChainAcid) {
+        m_prefixReady = true;
+        locant = ownGroup.GetLocant(*this, sideChains, false);
+        m_baseName += "-" + locant + "-" + multiplier + "yl";
+    } else if (!locant.empty()) {
+        if (ElementOf(mol, first) == 7 && residue.GetParentBaseChain().GetChainAtoms().IsMem(first)) {
+            m_baseName = locant + "-" + m_baseName;
+        } else {
+            if (!m_baseName.empty() && std::strchr("aeiouyAEIOUY", m_baseName.back()))
+                m_baseName.pop_back();
+            m_baseName += "-" + locant + "-" + multiplier + "yl";
+        }
+    }
+    return true;
+}
+
+std::string SNAminoAcidSubstituentWord(const SNNamedObjectSubstituent& group)
+{
+    if (!group.MightPossiblyBeAminoAcidSubstituent())
+        return {};
+    const std::string word = [&group]() -> std::string {
+        // Named on a copy of the substituent: the group form that asks keeps its own state.
+        SNNamedObjectSubstituent copy(group.GetParent(), group.GetMolecule(), group.GetAttachmentAtoms(),
+                                      group.GetParentAttachmentAtoms(), group.GetMoleculeToSubAtoms(),
+                                      group.GetMoleculeToSubBonds(), group.GetSubToMoleculeAtoms(),
+                                      group.GetSubToMoleculeBonds());
+        if (!copy.NameAsAminoAcidSubstituent())
+            return {};
+        // A word the reader takes back as a residue's: its configuration marker and an acyl word
+        // ("<i>L</i>-alanyl", "glycyl", "<i>L</i>-<font>b</font>-aspartyl"). A residue whose
+        // attachment the word would locate by a locant of its own is left to its acyl word.
+        std::string found = copy.GetStructureName(), marker, stem;
+        const bool residueWord = SplitAminoAcidName(found, marker, stem) &&
+            (std::any_of(AcylWords().begin(), AcylWords().end(),
+                         [&stem](const auto& entry) { return entry.second == stem; }) ||
+             stem == DicarboxylicResidueWord("aspartic acid", 0) ||
+             stem == DicarboxylicResidueWord("aspartic acid", 1) ||
+             stem == DicarboxylicResidueWord("glutamic acid", 0) ||
+             stem == DicarboxylicResidueWord("glutamic acid", 2)) &&
+            marker.empty() == (stem == "glycyl");
+        return residueWord ? found : std::string();
+    }();
+    return LeavesLoneElementToFlatRoad(ResidueOutermost(group), word) ? std::string() : word;
 }

@@ -40,6 +40,16 @@
 
 bool bTryToFindPeptides = false;
 
+namespace {
+
+bool gPeptideModeMatters = false;
+
+}  // namespace
+
+void SNNotePeptideModeMatters() { gPeptideModeMatters = true; }
+bool SNPeptideModeMatters() { return gPeptideModeMatters; }
+void SNClearPeptideModeMatters() { gPeptideModeMatters = false; }
+
 SNNamingAttempt SNAssembleWithPeptidePass(const vrMolecule& prepared, const SNNameAssembler& assemble)
 {
     struct ModeBack {

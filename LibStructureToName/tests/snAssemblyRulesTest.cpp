@@ -334,12 +334,14 @@ TEST_F(SNAssemblyRulesTest, TheAssemblyAnswersForItsObjectInBothPeptidePasses)
     struct Pass {
         const char* smiles;
         bool found;
-        int residues;  // the peptide pass's count; 0 where it names nothing
+        int residues;  // the peptide pass's count; 0 where the first name stands
     };
     const Pass passes[] = {
         {"NCC(=O)NCC(=O)O", true, 2},
         {"N[C@@H](C)C(=O)N[C@@H](C)C(=O)N[C@@H](C)C(=O)O", true, 3},
-        {"CC(N)C(=O)O", false, 0},  // an amino acid alone: no peptide bond
+        // An amino acid alone has no peptide bond; asked in the peptide pass all the same, its
+        // first pass met no peptide chain: a fresh object would name it alike, the first name stands.
+        {"CC(N)C(=O)O", false, 0},
         {"NCCCC(=O)NCC(=O)O", false, 0},  // a 4-aminobutanoyl amide is no peptide bond
         // A pipecolyl amide is one, but its acyl group has no amino-acid residue's shape (a
         // six-membered ring): the peptide pass names nothing.

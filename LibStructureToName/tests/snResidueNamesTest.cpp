@@ -30,6 +30,32 @@ protected:
             ExpectReadBack({c.smiles});
         }
     }
+    // The acyl group of a molecule as the substituent of the rest: its atoms come first (0 to
+    // atoms - 1), its carbonyl carbon at `carbon`, bonded to atom `atoms`.
+    struct AcylSubstituent {
+        std::unique_ptr<vrMolecule> mol;
+        std::unique_ptr<SNNamedObject> whole;
+        std::unique_ptr<vrMolecule> copy;
+        std::unique_ptr<SNNamedObjectSubstituent> acyl;
+    };
+    static AcylSubstituent MakeAcylSubstituent(const char* smiles, int atoms, int carbon)
+    {
+        AcylSubstituent made;
+        made.mol = snkit::Smiles(smiles);
+        made.whole = std::make_unique<SNNamedObject>(*made.mol, made.mol.get(), nullptr);
+        vrSet piece;
+        piece.FillRange(0, atoms - 1);
+        std::vector<int> molToSub;
+        made.copy = SNChangedCopy(*made.mol, piece, {}, &molToSub);
+        std::vector<int> subToMol(static_cast<size_t>(made.copy->GetNA()), -1);
+        for (size_t a = 0; a < molToSub.size(); ++a)
+            if (molToSub[a] >= 0)
+                subToMol[static_cast<size_t>(molToSub[a])] = static_cast<int>(a);
+        made.acyl = std::make_unique<SNNamedObjectSubstituent>(
+            made.whole.get(), *made.copy, snkit::Set({molToSub[static_cast<size_t>(carbon)]}), snkit::Set({atoms}),
+            molToSub, std::vector<int>{}, subToMol, std::vector<int>{});
+        return made;
+    }
 };
 
 // The residue word of an amino acid's retained name, and none for any other name.
@@ -237,18 +263,8 @@ TEST_F(SNResidueNamesTest, InitializationNamesAResidueSubstituent)
         {"OC(=O)[C@@H](N)CC(=O)N1CCC[C@H]1C(=O)O", 8, 6, "<i>L</i>-<font face=\"Symbol\">b</font>-aspartyl"},
     };
     for (const auto& c : cases) {
-        auto mol = snkit::Smiles(c.smiles);
-        SNNamedObject whole(*mol, mol.get(), nullptr);
-        vrSet piece;
-        piece.FillRange(0, c.atoms - 1);
-        std::vector<int> molToSub;
-        const std::unique_ptr<vrMolecule> copy = SNChangedCopy(*mol, piece, {}, &molToSub);
-        std::vector<int> subToMol(static_cast<size_t>(copy->GetNA()), -1);
-        for (size_t a = 0; a < molToSub.size(); ++a)
-            if (molToSub[a] >= 0)
-                subToMol[static_cast<size_t>(molToSub[a])] = static_cast<int>(a);
-        SNNamedObjectSubstituent acyl(&whole, *copy, snkit::Set({molToSub[static_cast<size_t>(c.carbon)]}),
-                                      snkit::Set({c.atoms}), molToSub, {}, subToMol, {});
+        const AcylSubstituent made = MakeAcylSubstituent(c.smiles, c.atoms, c.carbon);
+        SNNamedObjectSubstituent& acyl = *made.acyl;
         ASSERT_TRUE(acyl.MightPossiblyBeAminoAcidSubstituent()) << c.smiles;
         if (!*c.name) {
             EXPECT_FALSE(acyl.NameAsAminoAcidResidue()) << c.smiles;
@@ -407,3 +423,33 @@ TEST_F(SNResidueNamesTest, PeptidesCiteTheGroupsOfTheirResidues)
 }
 
 }  // namespace
+
+// The residue named as a molecule of its own gives the substituent its amino acid's word and
+// count: an aldehyde's retained name ("glycinal", "L-alaninal") turned into the acyl word. A
+// residue whose own name is no amino acid's (aspartic acid's acyl copy is an oxo acid) is left
+// as it was, for its acyl word.
+TEST_F(SNResidueNamesTest, ResidueNamedAsItsOwnMoleculeGivesTheSubstituentItsWord)
+{
+    const struct {
+        const char* smiles;  // the acyl group's atoms first, its carbonyl carbon at `carbon`
+        int atoms, carbon;
+        const char* name;  // "" where the residue's own name gives none
+    } cases[] = {
+        {"CC[C@H](C)[C@H](N)C(=O)N1CCC(C(=O)O)CC1", 8, 6, "<i>L</i>-isoleucyl"},
+        {"C[C@H](N)C(=O)N1CCC(C(=O)O)CC1", 5, 3, "<i>L</i>-alanyl"},
+        {"NCC(=O)N1CCC(C(=O)O)CC1", 4, 2, "glycyl"},
+        {"OC(=O)C[C@H](N)C(=O)N1CCC[C@H]1C(=O)O", 8, 6, ""},
+    };
+    for (const auto& c : cases) {
+        const AcylSubstituent made = MakeAcylSubstituent(c.smiles, c.atoms, c.carbon);
+        SNNamedObjectSubstituent& acyl = *made.acyl;
+        ASSERT_TRUE(acyl.MightPossiblyBeAminoAcidSubstituent()) << c.smiles;
+        const bool named = acyl.NameAsAminoAcidSubstituent();
+        EXPECT_EQ(named, *c.name != 0) << c.smiles;
+        EXPECT_EQ(acyl.IsInitialized(), named) << c.smiles;
+        EXPECT_EQ(acyl.GetAminoAcidCount(), named ? 1 : 0) << c.smiles;
+        if (named) {
+            EXPECT_EQ(acyl.GetStructureName(), c.name) << c.smiles;
+        }
+    }
+}

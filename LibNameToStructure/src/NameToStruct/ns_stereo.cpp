@@ -585,7 +585,8 @@ bool GivenPhosphaneCentre(const StereoObj& d, LigandNode* t, int a)
 // each ("(2S,2'S,2''S)-...tris(2-amino-3-phenylpropanamide)"). Read as written, "2''" named the
 // second copy again and the third was left open. When the base and every k-th primed locant are
 // centres and those between are not, p primes mean p times k.
-std::string NomCopyLocant(const LigandNode* t, CIP& cip, const std::string& locant)
+template <class UnitAt>
+std::string NomCopyLocantOf(const LigandNode* t, const std::string& locant, UnitAt unitAt)
 {
     size_t cut = locant.size();
     while (cut > 0 && locant[cut - 1] == '\'')
@@ -596,7 +597,7 @@ std::string NomCopyLocant(const LigandNode* t, CIP& cip, const std::string& loca
     const std::string base = locant.substr(0, cut);
     auto centreAt = [&](int n) {
         const int a = t->LocantToAtomNum(base + std::string(static_cast<size_t>(n), '\''), true, true, nullptr);
-        return a < 0 ? -1 : cip.GetAtomStereo(a, true) != vrCIPAtomTypes::None ? 1 : 0;
+        return a < 0 ? -1 : unitAt(a) ? 1 : 0;
     };
     if (centreAt(0) != 1)
         return locant;
@@ -614,6 +615,23 @@ std::string NomCopyLocant(const LigandNode* t, CIP& cip, const std::string& loca
         if (centreAt(n) != 1)
             return locant;
     return base + std::string(static_cast<size_t>(primes * period), '\'');
+}
+
+std::string NomCopyLocant(const LigandNode* t, CIP& cip, const std::string& locant)
+{
+    return NomCopyLocantOf(t, locant, [&](int a) { return cip.GetAtomStereo(a, true) != vrCIPAtomTypes::None; });
+}
+
+// The same for a double bond's E or Z: "(1E,1'E,1''E)-...tris(1-phenylmethanimine)".
+std::string NomCopyBondLocant(const LigandNode* t, CIP& cip, const std::string& locant)
+{
+    return NomCopyLocantOf(t, locant, [&](int a) {
+        for (int i = 0; i < t->Natch(a); ++i)
+            if (const int code = cip.GetBondStereo(t->Batch(a, i), true);
+                code != vrCIPBondTypes::None && code != vrCIPBondTypes::SmallRingCis)
+                return true;
+        return false;
+    });
 }
 
 }  // namespace
@@ -762,13 +780,14 @@ int FindDescribedDoubleBond(const StereoObj& d, LigandNode* t, CIP& cip, bool on
         if (b >= 0 && (!onToken || cip.GetBondStereo(b, true) != vrCIPBondTypes::None))
             return b;
     } else if (!d.locant.empty()) {
-        std::string l = d.locant;
+        std::string l = ezSearch ? NomCopyBondLocant(t, cip, d.locant) : d.locant;
+        const std::string asked = l;
         for (int guard = 0; guard < 8; ++guard) {
             const int a = t->LocantToAtomNum(l, false, true, nullptr);
             if (a < 0)
                 return -1;
             if (ezSearch) {
-                if (onToken || l == d.locant || t->rootAtoms.IsMem(a) || t->functionalGroupAtoms.IsMem(a))
+                if (onToken || l == asked || t->rootAtoms.IsMem(a) || t->functionalGroupAtoms.IsMem(a))
                     for (int i = 0; i < t->Natch(a); ++i) {
                         const int b = t->Batch(a, i);
                         const int code = cip.GetBondStereo(b, true);
@@ -777,7 +796,7 @@ int FindDescribedDoubleBond(const StereoObj& d, LigandNode* t, CIP& cip, bool on
                     }
                 // A double bond at an open end of a group ("(1E)-buta-1,3-diene-1,4-diyl") is no
                 // stereo unit until the group is attached: it is held by its atom.
-                if (!onToken && l == d.locant && !t->attachOut.empty())
+                if (!onToken && l == asked && !t->attachOut.empty())
                     for (int i = 0; i < t->Natch(a); ++i) {
                         const int b = t->Batch(a, i);
                         const int other = t->Aatch(a, i);

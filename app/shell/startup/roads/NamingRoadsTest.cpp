@@ -56,6 +56,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"peptideamide.smi", "C[C@H](N)C(=O)N1CCC[C@H]1C(N)=O", "L-alanyl-L-prolinamide"},
         {"glutathione.smi", "N[C@@H](CCC(=O)N[C@@H](CS)C(=O)NCC(=O)O)C(=O)O", "L-g-glutamyl-L-cysteinylglycine"},
         {"aspartame.smi", "N[C@@H](CC(=O)O)C(=O)N[C@@H](Cc1ccccc1)C(=O)OC", "methyl L-a-aspartyl-L-phenylalaninate"},
+        // Residues as acyl prefixes on a ring nitrogen take their amino acid's word.
+        {"alanylprefix.smi", "N[C@@H](C)C(=O)N1CCC(CC1)C(=O)O", "1-(L-alanyl)piperidine-4-carboxylic acid"},
+        {"glycylprefix.smi", "NCC(=O)N1CCC(CC1)C(=O)O", "1-glycylpiperidine-4-carboxylic acid"},
         // Hydrazide-type parents and esters; the drawn C=N gives the hydrazone its descriptor.
         {"thiocarbonohydrazide.smi", "NNC(=S)NN=Cc1cccs1", "(E)-1-((thiophen-2-yl)methylene)thiocarbonohydrazide"},
         {"dithizone.smi", "S=C(NNc1ccccc1)/N=N/c1ccccc1", "(E)-1,5-diphenylthiocarbazone"},

@@ -123,6 +123,12 @@ TEST_F(StereoNamingRoad, TheNameCarriesTheDescriptorsOfTheDrawing)
         {"conjugateddiene.smi", "C1=C/CCCC/C=C/1\n", "(1E,3E)-cycloocta-1,3-diene"},
         {"enediyne.smi", "C1#C/C=C/C#CCCCC1\n", "(E)-cyclodec-3-ene-1,5-diyne"},
         {"bridgedenediyne.smi", "C12CC#C/C=C/C#CC(CCC1)C2\n", "(E)-bicyclo[7.3.1]tridec-4-ene-2,6-diyne"},
+        // Alike semicarbazones and hydrazones on one linking group: each unit's C=N by the
+        // drawing, at its own nitrogen.
+        {"bissemicarbazone.smi", "NC(=O)NN=Cc1ccc(C=NNC(N)=O)cc1\n",
+         "(1E,1'E)-1,1'-(1,4-phenylenebis(methanylylidene))disemicarbazide"},
+        {"bishydrazone.smi", "Cc1cc(C=NN)ccc1C=NN\n",
+         "(1E,1'E)-1,1'-((2-methyl-1,4-phenylene)bis(methanylylidene))dihydrazine"},
     };
     for (const auto& row : rows) {
         const std::vector<std::string> lines = NamedLines(row.file, row.contents);
