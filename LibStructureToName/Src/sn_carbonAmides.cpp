@@ -2187,10 +2187,10 @@ bool NameMultipliedSemicarbazides(const vrMolecule& mol, std::string& name)
     std::string locants;
     for (int i = 0; i < count; ++i)
         locants += std::string(i ? "," : "") + locant + std::string(static_cast<size_t>(i), '\'');
-    // "dithiosemicarbazide" would read as one parent with two sulfurs.
-    const std::string multiplied = prefixes.empty() && ElementOf(mol, first.chalcogen) == 8
-        ? GetMultiplicityPrefix(count, false) + unit
-        : GetKisMultiplicityPrefix(count) + "(" + unit + ")";
+    // A bare unit takes the plain multiplier, as the multiplied C=N units of other roads do
+    // ("dithiosemicarbazide"); one with groups is enclosed.
+    const std::string multiplied = prefixes.empty() ? GetMultiplicityPrefix(count, false) + unit
+                                                    : GetKisMultiplicityPrefix(count) + "(" + unit + ")";
     name = locants + "-" + link + multiplied;
     if (SNHasStereoDescriptors(root)) {
         const std::string marker = MultipliedSemicarbazoneMarker(root, units, locant);
