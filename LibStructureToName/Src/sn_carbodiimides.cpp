@@ -69,8 +69,9 @@ bool IsPlainGroupWithPrefixesOnly(const vrMolecule& mol, const vrSet& atoms)
 // The group on a carbonimidic dihalide's nitrogen: as above, and besides what the acid halide
 // outranks and the group's own word cites as prefixes: ring heteroatoms, hydroxy and amino groups
 // and ring oxo groups. Open-chain acyl groups and doubly bound heteroatoms outside rings are left
-// to the later roads.
-bool IsDihalideNitrogenGroup(const vrMolecule& mol, const vrSet& atoms)
+// to the later roads. With `belowNitrile`, for a parent that is a nitrile's amide (cyanamide),
+// neither a cyano group nor a carboxamide, which would compete with it or outrank it.
+bool IsDihalideNitrogenGroup(const vrMolecule& mol, const vrSet& atoms, bool belowNitrile = false)
 {
     vrSet rest;
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
@@ -92,7 +93,7 @@ bool IsDihalideNitrogenGroup(const vrMolecule& mol, const vrSet& atoms)
             continue;
         // A cyano group, which the acid halide outranks.
         if (e == 7 && vrNatch(mol, a) == 1 && SNBondOrder(mol, vrBatch(mol, a, 0)) == 3 &&
-            ElementOf(mol, vrAatch(mol, a, 0)) == 6 && vrNatch(mol, vrAatch(mol, a, 0)) == 2)
+            ElementOf(mol, vrAatch(mol, a, 0)) == 6 && vrNatch(mol, vrAatch(mol, a, 0)) == 2 && !belowNitrile)
             continue;
         if (e == 8 && vrNatch(mol, a) == 1 && SNBondOrder(mol, vrBatch(mol, a, 0)) == 2 &&
             ElementOf(mol, vrAatch(mol, a, 0)) == 6) {
@@ -104,7 +105,8 @@ bool IsDihalideNitrogenGroup(const vrMolecule& mol, const vrSet& atoms)
                 if (const int x = vrAatch(mol, c, k); x != a)
                     ++(ElementOf(mol, x) == 6 ? carbons : (ElementOf(mol, x) == 7 ? nitrogens : others));
             // Besides, a carboxamide whose nitrogen is an amine one above: "acetamido", "carbamoyl".
-            if (vrIsAtomInRing(mol, c) || (others == 0 && carbons + nitrogens == 2 && nitrogens <= 1))
+            if (vrIsAtomInRing(mol, c) ||
+                (others == 0 && carbons + nitrogens == 2 && nitrogens <= (belowNitrile ? 0 : 1)))
                 continue;
             return false;
         }
@@ -152,12 +154,14 @@ std::string CarbodiimideGroupDescriptor(const SNNamedObject& root, const vrMolec
 // word cites no descriptor cites that of its one double bond.
 std::pair<std::string, std::string> NitrogenGroupWord(const SNNamedObject& root, const vrMolecule& mol, int n, int k,
                                                       const vrSet& core, const char* unsupported,
-                                                      bool citeBondDescriptor = false, bool acidHalide = false)
+                                                      bool citeBondDescriptor = false, bool acidHalide = false,
+                                                      bool cyanamide = false)
 {
     const int b = vrAatch(mol, n, k);
     const vrSet atoms = vrPath_AA(mol, b, core);
     if (ElementOf(mol, b) != 6 || SNBondOrder(mol, vrBatch(mol, n, k)) != 1 ||
-        !(acidHalide ? IsDihalideNitrogenGroup(mol, atoms) : IsPlainGroupWithPrefixesOnly(mol, atoms)))
+        !(acidHalide || cyanamide ? IsDihalideNitrogenGroup(mol, atoms, cyanamide)
+                                  : IsPlainGroupWithPrefixesOnly(mol, atoms)))
         ThrowSNUnsupported(unsupported);
     std::unique_ptr<SNParentSubstituent> group(
         SNParentHydride::BuildSubstituentFromAtom(const_cast<SNNamedObject*>(&root), b, core, vrBatch(mol, n, k)));
@@ -227,7 +231,7 @@ bool SNNameCyanamide(const vrMolecule& prepared, std::string& name)
     std::vector<std::pair<std::string, std::string>> groups;
     for (int k = 0; k < vrNatch(mol, amino); ++k)
         if (const int b = vrAatch(mol, amino, k); b != carbon && ElementOf(mol, b) != 1)
-            groups.push_back(NitrogenGroupWord(root, mol, amino, k, core, unsupported));
+            groups.push_back(NitrogenGroupWord(root, mol, amino, k, core, unsupported, false, false, true));
     if (groups.empty())
         return false;
     if (groups.size() == 1)

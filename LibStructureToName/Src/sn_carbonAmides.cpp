@@ -17,6 +17,7 @@
 #include "sn_unitSeniority.h"
 
 #include "vrAtom.h"
+#include "vrBond.h"
 #include "vrMolecule.h"
 #include "vrStereoCIP.h"
 #include "vrSymmetry.h"
@@ -1638,6 +1639,23 @@ std::string RingNitrogenAcylWordOn(const vrMolecule& mol, int c, int n, const vr
     return word;
 }
 
+// A hydrazone's C=N from the group carbon a to the open-chain nitrogen x whose far nitrogen is
+// the hydrazine end of one of `prefixCentres`: a junior semicarbazone the group's name cites
+// ("((2-carbamothioylhydrazinylidene)methyl)").
+bool IsPrefixSemicarbazoneBond(const vrMolecule& mol, int a, int x, const vrSet* prefixCentres)
+{
+    if (!prefixCentres || ElementOf(mol, x) != 7 || !IsAcyclicUncharged(mol, x) || vrNatch(mol, x) != 2 ||
+        SNBondOrder(mol, SNFindBond(mol, a, x)) != 2)
+        return false;
+    const int far = vrOtherAtom(mol, x, a, nullptr);
+    if (far < 0 || ElementOf(mol, far) != 7 || SNBondOrder(mol, SNFindBond(mol, x, far)) != 1)
+        return false;
+    for (int k = 0; k < vrNatch(mol, far); ++k)
+        if (prefixCentres->IsMem(vrAatch(mol, far, k)))
+            return true;
+    return false;
+}
+
 // The carbon groups on the numbered nitrogens of a hydrazide-type parent (semicarbazide,
 // carbonohydrazide), each with the nitrogen it sits on; a double bond only from the nitrogens
 // that may carry an ylidene group (a hydrazone's carbonyl compound), to a chain or ring carbon
@@ -1735,6 +1753,7 @@ std::vector<Prefix> HydrazideNitrogenGroups(const vrMolecule& mol, const vrSet& 
                         SNBondOrder(mol, vrBatch(mol, a, j)) != 1 && !IsOxoOrCyanoBond(mol, a, y) && !ringOxo &&
                         !ringNitrogenAcyl && !IsHydroxyiminoOnHydrazoneGroup(mol, a, y) && !IsAldehydeBond(mol, a, y) &&
                         !IsPlainHydrazoneBond(mol, a, y) && !IsOpenImineBond(mol, a, y) &&
+                        !IsPrefixSemicarbazoneBond(mol, a, y, prefixCentres) &&
                         !(ElementOf(mol, y) == 8 && SNIsBareHydrazideCarbon(mol, a)) &&
                         !(a != b && (IsPlainUreaCentre(mol, a) || IsOpenGuanidineCentre(mol, a))))
                         ThrowSNUnsupported(kUnsupportedCarbonAmide);
@@ -2033,12 +2052,285 @@ bool SemicarbazideOnSeniorCentre(const vrMolecule& mol, SemicarbazideCandidate& 
     if (!found || best.chalcogen != senior)
         return false;
     // Alike units on a link have a multiplied name, not one unit's.
-    const vrSymmetry* symmetry = mol.GetSymmetry(0, 0);
-    if (!symmetry)
-        return false;
+    const SNNamedObject root(mol, &mol, nullptr);
+    const vrSymmetry& symmetry = root.GetSymmetryIgnoringStereo();
     for (int c = centres.NextMem(-1); c >= 0; c = centres.NextMem(c))
-        if (c != chosen && symmetry->AtomsOrbitNumber(c) == symmetry->AtomsOrbitNumber(chosen))
+        if (c != chosen && symmetry.AtomsOrbitNumber(c) == symmetry.AtomsOrbitNumber(chosen))
             return false;
+    return true;
+}
+
+// One unit of a multiplied semicarbazide: its centre, chalcogen and numbered nitrogens, the
+// nitrogen bonded to the linking group with the linking atom there, and the unit's atoms (its
+// own groups with it).
+struct SemicarbazideUnit {
+    int c = -1, chalcogen = -1, n1 = -1, n2 = -1, n4 = -1;
+    int link = -1, linkAtom = -1;
+    vrSet atoms;
+};
+
+// The units of alike semicarbazides that one linking group joins, each on one nitrogen, with the
+// linking group; false where the molecule is not of that form: another group on the centres'
+// side of a link, units of other chalcogens or other groups, centres that the molecule's symmetry
+// does not exchange (a unit named as the others' prefix), a linking group holding a group that
+// outranks them.
+bool FindMultipliedSemicarbazides(const vrMolecule& mol, const SNNamedObject& root,
+                                  std::vector<SemicarbazideUnit>& units, vrSet& linker)
+{
+    units.clear();
+    vrSet cores;
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        SemicarbazideUnit u;
+        if (!ReadSemicarbazideCentre(mol, c, u.chalcogen, u.n1, u.n2, u.n4) || vrIsAtomInRing(mol, u.n1))
+            continue;
+        u.c = c;
+        for (const int a : {u.c, u.chalcogen, u.n1, u.n2, u.n4})
+            u.atoms.SetMem(a);
+        cores += u.atoms;
+        units.push_back(u);
+    }
+    if (units.size() < 2 || units.size() > 4)
+        return false;
+    const vrSymmetry& symmetry = root.GetSymmetryIgnoringStereo();
+    for (SemicarbazideUnit& u : units) {
+        if (ElementOf(mol, u.chalcogen) != ElementOf(mol, units[0].chalcogen) ||
+            symmetry.AtomsOrbitNumber(u.c) != symmetry.AtomsOrbitNumber(units[0].c))
+            return false;
+        const vrSet core = u.atoms;
+        for (const int n : {u.n1, u.n2, u.n4})
+            for (int k = 0; k < vrNatch(mol, n); ++k) {
+                const int b = vrAatch(mol, n, k);
+                if (core.IsMem(b) || ElementOf(mol, b) == 1)
+                    continue;
+                const vrSet side = vrPath_AA(mol, b, core);
+                if (!side.Intersects(cores)) {
+                    u.atoms += side;
+                    continue;
+                }
+                // One link per unit, by one bond from one nitrogen.
+                if (u.link >= 0)
+                    return false;
+                u.link = n;
+                u.linkAtom = b;
+            }
+        if (u.link < 0 || u.atoms.Intersects(cores - core))
+            return false;
+    }
+    linker.FillRange(0, mol.GetNA() - 1);
+    for (const SemicarbazideUnit& u : units) {
+        if (!linker.IsMem(u.linkAtom) || (linker & u.atoms) != u.atoms)
+            return false;
+        linker -= u.atoms;
+        // Every unit on the same nitrogen by the same bond.
+        const SemicarbazideUnit& first = units[0];
+        const int locant = u.link == u.n1 ? 1 : u.link == u.n2 ? 2 : 4;
+        const int firstLocant = first.link == first.n1 ? 1 : first.link == first.n2 ? 2 : 4;
+        if (locant != firstLocant ||
+            SNBondOrder(mol, SNFindBond(mol, u.link, u.linkAtom)) !=
+                SNBondOrder(mol, SNFindBond(mol, first.link, first.linkAtom)))
+            return false;
+    }
+    // Alike units: the same atoms and groups on each.
+    std::string firstUnit;
+    for (const SemicarbazideUnit& u : units) {
+        const std::string smiles =
+            vrGetSmilesForMolecule_Priv(SNChangedCopy(mol, u.atoms, {}).get(), nullptr, kvrSmilesCanonical);
+        if (!firstUnit.empty() && smiles != firstUnit)
+            return false;
+        firstUnit = smiles;
+    }
+    // The linking group holds nothing that outranks the units; its atoms on the units' nitrogens
+    // may hold their hydrazones' C=N.
+    vrSet linkAtoms;
+    for (const SemicarbazideUnit& u : units) {
+        linkAtoms.SetMem(u.linkAtom);
+        if (ElementOf(mol, u.linkAtom) != 6 || !IsJuniorGroup(mol, vrMakeSet(u.linkAtom), u.link, true))
+            return false;
+    }
+    return IsJuniorGroup(mol, linker - linkAtoms, -1, true);
+}
+
+// Whether each unit's linking atom is an open-chain carbon with no hydrogen between a ring atom
+// and an open-chain alkyl carbon: the carbon of a ring's alkyl ketone.
+bool KetoneCarbonEnds(const vrMolecule& mol, const std::vector<SemicarbazideUnit>& units)
+{
+    for (const SemicarbazideUnit& u : units) {
+        int ring = 0, chain = 0;
+        for (int k = 0; k < vrNatch(mol, u.linkAtom); ++k) {
+            const int x = vrAatch(mol, u.linkAtom, k);
+            if (x == u.link || ElementOf(mol, x) == 1)
+                continue;
+            if (ElementOf(mol, x) != 6 || SNBondOrder(mol, vrBatch(mol, u.linkAtom, k)) != 1)
+                return false;
+            (vrIsAtomInRing(mol, x) ? ring : chain) += 1;
+        }
+        if (vrIsAtomInRing(mol, u.linkAtom) || ring != 1 || chain != 1 || snatoms::HydrogenCount(mol, u.linkAtom) != 0)
+            return false;
+    }
+    return true;
+}
+
+// The linking group's text of multiplied semicarbazides, as a group joining their nitrogens
+// ("(ethane-1,2-diyl)"); on double bonds, named as the same group on single bonds, whose free
+// valences take the same locants, each turned into an ylidene: a chain's or ring's own
+// ("(propane-1,3-diylidene)"), CH ends on a ring ("((1,4-phenylene)bis(methanylylidene))").
+// False where the group has no such name.
+bool MultipliedSemicarbazideLinkText(const vrMolecule& mol, const std::vector<SemicarbazideUnit>& units,
+                                     std::string& link)
+{
+    vrSet all, links, others;
+    all.FillRange(0, mol.GetNA() - 1);
+    std::vector<int> toCopy;
+    const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, all, {}, &toCopy);
+    bool ylidene = false, ringEnds = true;
+    for (const SemicarbazideUnit& u : units) {
+        const int b = SNFindBond(*copy, toCopy[static_cast<size_t>(u.link)], toCopy[static_cast<size_t>(u.linkAtom)]);
+        if (b < 0)
+            return false;
+        if (SNBondOrder(*copy, b) == 2) {
+            ylidene = true;
+            copy->GetBond(b)->SetCode(vrBondCodes::Single);
+        }
+        links.SetMem(toCopy[static_cast<size_t>(u.link)]);
+        for (int a = u.atoms.NextMem(-1); a >= 0; a = u.atoms.NextMem(a))
+            if (a != u.link)
+                others.SetMem(toCopy[static_cast<size_t>(a)]);
+        // A CH end: one hydrogen, its other neighbour a ring atom.
+        int ring = 0, heavy = 0;
+        for (int k = 0; k < vrNatch(mol, u.linkAtom); ++k)
+            if (const int x = vrAatch(mol, u.linkAtom, k); x != u.link && ElementOf(mol, x) != 1) {
+                ++heavy;
+                ring += vrIsAtomInRing(mol, x) && SNBondOrder(mol, vrBatch(mol, u.linkAtom, k)) == 1 ? 1 : 0;
+            }
+        ringEnds = ringEnds && !vrIsAtomInRing(mol, u.linkAtom) && heavy == 1 && ring == 1 &&
+            snatoms::HydrogenCount(mol, u.linkAtom) == 1;
+    }
+    copy->Modified();
+    std::string locants;
+    if (!SNNumberedNitrogenLinkerText(*copy, links, others, locants, link))
+        return false;
+    if (!ylidene)
+        return true;
+    // The copy's plain group, its free valences all on the link atoms: "-1,3-diyl" or
+    // "-1,3,5-triyl" at its end, or methylene ends on a ring.
+    const std::string multiplier = GetKisMultiplicityPrefix(static_cast<int>(units.size()));
+    const std::string methylenes = multiplier + "(methylene))";
+    if (ringEnds && snatoms::EndsWith(link, methylenes)) {
+        link = link.substr(0, link.size() - methylenes.size()) + multiplier + "(methanylylidene))";
+        return true;
+    }
+    // A ketone's carbon on a ring, its chain's own: "bis(ethane-1,1-diyl)", "bis(ethan-1-yl-1-ylidene)".
+    const std::string ketoneEnds = "ane-1,1-diyl))";
+    if (snatoms::EndsWith(link, ketoneEnds) && KetoneCarbonEnds(mol, units)) {
+        const size_t open = link.rfind(multiplier + "(");
+        if (open != std::string::npos &&
+            link.find_first_of("(),-", open + multiplier.size() + 1) == link.size() - ketoneEnds.size() + 3) {
+            link = link.substr(0, link.size() - ketoneEnds.size()) + "an-1-yl-1-ylidene))";
+            return true;
+        }
+    }
+    const std::string ending = GetMultiplicityPrefix(static_cast<int>(units.size()), false) + "yl)";
+    if (link.find("bis(") != std::string::npos || link.find("tris(") != std::string::npos || link.size() < 2 ||
+        link[0] != '(' || !snatoms::EndsWith(link, ending))
+        return false;
+    link = link.substr(0, link.size() - 1) + "idene)";
+    return true;
+}
+
+// The descriptors of multiplied semicarbazones' C=N bonds to the linking group, at the units'
+// nitrogen locants, Z first ("(1<i>Z</i>,1'<i>E</i>)-"); empty where the molecule has another
+// stereo element, which the linking group's word would have to cite, or a C=N without one.
+std::string MultipliedSemicarbazoneMarker(const SNNamedObject& root, const std::vector<SemicarbazideUnit>& units,
+                                          char locant)
+{
+    const vrMolecule& mol = root.GetMolecule();
+    vrStereoCIP& cip = root.GetOrigCIP();
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (const vrCIPAtomType code = cip.GetAtomStereo(a, true);
+            code >= vrCIPAtomTypes::R && code <= vrCIPAtomTypes::s)
+            return {};
+    vrSet links;
+    std::vector<vrCIPBondType> codes;
+    for (const SemicarbazideUnit& u : units) {
+        const int b = SNFindBond(mol, u.link, u.linkAtom);
+        const vrCIPBondType code = cip.GetBondStereo(b, true);
+        if (SNBondOrder(mol, b) != 2 || (code != vrCIPBondTypes::E && code != vrCIPBondTypes::Z))
+            return {};
+        links.SetMem(b);
+        codes.push_back(code);
+    }
+    for (int b = 0; b < mol.GetNB(); ++b)
+        if (const vrCIPBondType code = cip.GetBondStereo(b, true);
+            !links.IsMem(b) && (code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z))
+            return {};
+    std::sort(codes.begin(), codes.end(),
+              [](vrCIPBondType a, vrCIPBondType b) { return a == vrCIPBondTypes::Z && b != vrCIPBondTypes::Z; });
+    std::string marker = "(";
+    for (size_t i = 0; i < codes.size(); ++i)
+        marker += std::string(i ? "," : "") + locant + std::string(i, '\'') + "<i>" +
+            (codes[i] == vrCIPBondTypes::Z ? "Z" : "E") + "</i>";
+    return marker + ")-";
+}
+
+// Alike semicarbazides (or chalcogen analogues) that one linking group joins, each on the same
+// numbered nitrogen: the locants of that nitrogen, primed in each unit, the linking group, then
+// the multiplied parent with its own groups ("1,1'-(propane-1,3-diylidene)disemicarbazide",
+// "1,1'-((1,4-phenylene)bis(methanylylidene))bis(thiosemicarbazide)",
+// "4,4'-(1,4-phenylene)bis(1-methylsemicarbazide)"); false where the molecule is not of that form
+// or the linking group has no name.
+bool NameMultipliedSemicarbazides(const vrMolecule& mol, std::string& name)
+{
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
+        return false;
+    SNNamedObject root(mol, &mol, nullptr);
+    std::vector<SemicarbazideUnit> units;
+    vrSet linker;
+    if (!FindMultipliedSemicarbazides(mol, root, units, linker))
+        return false;
+    const int count = static_cast<int>(units.size());
+    const SemicarbazideUnit& first = units[0];
+    std::string link;
+    try {
+        if (!MultipliedSemicarbazideLinkText(mol, units, link))
+            return false;
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return false;
+    }
+    // The first unit's own groups, numbered in it.
+    vrSet core;
+    for (const int a : {first.c, first.chalcogen, first.n1, first.n2, first.n4, first.linkAtom})
+        core.SetMem(a);
+    const std::vector<int> ylidene = first.link == first.n1 ? std::vector<int>{} : std::vector<int>{first.n1};
+    std::vector<Prefix> prefixes;
+    try {
+        prefixes = HydrazideNitrogenGroups(mol, core, {first.n1, first.n2, first.n4}, ylidene,
+                                           first.link == first.n1 ? -1 : first.n1);
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return false;
+    }
+    const std::string unit = HydrazidePrefixText(prefixes, {{first.n1, 1}, {first.n2, 2}, {first.n4, 4}}) +
+        ChalcogenWord(ElementOf(mol, first.chalcogen)) + "semicarbazide";
+    const char locant = first.link == first.n1 ? '1' : first.link == first.n2 ? '2' : '4';
+    std::string locants;
+    for (int i = 0; i < count; ++i)
+        locants += std::string(i ? "," : "") + locant + std::string(static_cast<size_t>(i), '\'');
+    // A bare unit takes the plain multiplier, as the multiplied C=N units of other roads do
+    // ("dithiosemicarbazide"); one with groups is enclosed.
+    const std::string multiplied = prefixes.empty() ? GetMultiplicityPrefix(count, false) + unit
+                                                    : GetKisMultiplicityPrefix(count) + "(" + unit + ")";
+    name = locants + "-" + link + multiplied;
+    if (SNHasStereoDescriptors(root)) {
+        const std::string marker = MultipliedSemicarbazoneMarker(root, units, locant);
+        if (marker.empty())
+            return false;
+        name = marker + name;
+        if (!SNNameCitesEveryDescriptor(mol, name))
+            return false;
+    }
     return true;
 }
 
@@ -4360,6 +4652,8 @@ bool NameCarbonAmideParent(const vrMolecule& prepared, std::string& name)
     if (NameRingCarboxamide(prepared, name) || NameUnsubstituted(prepared, name) ||
         NameSulfonylCarbonAmide(prepared, name) || NameDiacylThiosemicarbazide(prepared, name) ||
         NameAcylSemicarbazide(prepared, name))
+        return true;
+    if (NameMultipliedSemicarbazides(prepared, name))
         return true;
     // Where a semicarbazide centre cannot name the molecule, a carbonohydrazide one may
     // ("1,5-dicarbamoylcarbonohydrazide"); the first refusal stands where it cannot either.

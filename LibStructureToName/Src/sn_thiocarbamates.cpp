@@ -113,7 +113,41 @@ bool RingDithiocarbamicAcid(const vrMolecule& mol, int centre, bool anion, std::
     return true;
 }
 
-// R2N-C(=S)-SH with carbon and hydrogen only in the nitrogen's groups, and nothing else in the
+// An atom of the nitrogen's groups of a free dithiocarbamic acid that only prefixes cite, all
+// ranking below the acid: carbon and hydrogen (no multiple bond to another element outside
+// rings), a halogen, an open-chain hydroxy, ether, sulfanyl or amino atom, a ring heteroatom,
+// a nitro group's atoms. Groups with classes of their own (acids, esters, amides, ketones) are
+// not.
+bool IsDithiocarbamicPrefixAtom(const vrMolecule& mol, int a)
+{
+    if (snatoms::IsChargedNitroAtom(mol, a))
+        return true;
+    if (mol.GetAtom(a)->GetCharge() != 0 || mol.GetAtom(a)->GetMassNumber() != 0)
+        return false;
+    const int e = ElementOf(mol, a);
+    if (e == 9 || e == 17 || e == 35 || e == 53)
+        return vrNatch(mol, a) == 1;
+    if (e == 1)
+        return true;
+    if (e != 6 && e != 7 && e != 8 && e != 16)
+        return false;
+    if (e != 6 && vrIsAtomInRing(mol, a))
+        return true;
+    for (int k = 0; k < vrNatch(mol, a); ++k) {
+        const int x = vrAatch(mol, a, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, a, k));
+        if (e == 6) {
+            if (ElementOf(mol, x) != 6 && ElementOf(mol, x) != 1 && order != 1 &&
+                !vrIsBondInRing(mol, vrBatch(mol, a, k)))
+                return false;
+        } else if (order != 1 || (ElementOf(mol, x) != 6 && ElementOf(mol, x) != 1)) {
+            return false;
+        }
+    }
+    return e == 6 || e == 7 || vrValence(mol, a) == 2;
+}
+
+// R2N-C(=S)-SH with groups on the nitrogen that only prefixes cite, and nothing else in the
 // molecule: the groups in alphabetical order before "carbamodithioic acid", the second and later
 // ones enclosed ("ethyl(methyl)carbamodithioic acid").
 bool NameDithiocarbamicAcid(const vrMolecule& mol, std::string& name)
@@ -181,7 +215,7 @@ bool NameDithiocarbamicAcid(const vrMolecule& mol, std::string& name)
         }
     }
     for (int a = 0; a < mol.GetNA(); ++a)
-        if (!core.IsMem(a) && ((ElementOf(mol, a) != 6 && ElementOf(mol, a) != 1) || mol.GetAtom(a)->GetCharge() != 0))
+        if (!core.IsMem(a) && !IsDithiocarbamicPrefixAtom(mol, a))
             ThrowSNUnsupported(kUnsupported);
     SNNamedObject root(mol, &mol, nullptr);
     std::map<std::pair<std::string, std::string>, int> groups;  // (letters, name) and count

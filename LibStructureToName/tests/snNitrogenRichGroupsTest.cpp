@@ -609,11 +609,18 @@ TEST_F(SNNitrogenRichGroupsTest, CyanamidesCiteTheGroupsOfTheirAminoNitrogen)
         {"N#CNc1ccccc1", "<i>N</i>-phenylcyanamide"},
         {"CN(Cc1ccccc1)C#N", "<i>N</i>-benzyl-<i>N</i>-methylcyanamide"},
         {"N#CN1CCCCC1", "piperidine-1-carbonitrile"},
+        // Groups ranking below it are the prefixes' own: hydroxy, amino, ring heteroatoms and
+        // ring oxo groups.
+        {"OCCN(C)C#N", "<i>N</i>-(2-hydroxyethyl)-<i>N</i>-methylcyanamide"},
+        {"N#CN(C1CCC(=O)N1)C1CCC(=O)N1", "<i>N</i>,<i>N</i>-bis(5-oxopyrrolidin-2-yl)cyanamide"},
+        {"CCCCC(N)CCCN(C#N)CCCC(N)CCCC", "<i>N</i>,<i>N</i>-bis(4-aminooctyl)cyanamide"},
     };
     Expect(cases);
-    ExpectReadBack({"C=CCN(CC=C)C#N", "CN(C)C#N", "N#CNc1ccccc1", "CN(Cc1ccccc1)C#N"});
-    // A group that could outrank it is left refused.
-    EXPECT_EQ(Name("OCCN(C)C#N"), Refused("a cyanamide in this arrangement"));
+    ExpectReadBack({"C=CCN(CC=C)C#N", "CN(C)C#N", "N#CNc1ccccc1", "CN(Cc1ccccc1)C#N", "OCCN(C)C#N",
+                    "N#CN(C1CCC(=O)N1)C1CCC(=O)N1", "CCCCC(N)CCCN(C#N)CCCC(N)CCCC"});
+    // A group that could outrank it (an amide) or compete with it (a nitrile) is left refused.
+    for (const char* smiles : {"N#CN(CCC(N)=O)CCC(N)=O", "N#CN(CCC#N)CCC#N"})
+        EXPECT_EQ(Name(smiles), Refused("a cyanamide in this arrangement")) << smiles;
 }
 
 TEST_F(SNNitrogenRichGroupsTest, ChargeSeparatedGroupsBesideEstersAndAmides)

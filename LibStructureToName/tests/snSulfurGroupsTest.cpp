@@ -433,6 +433,11 @@ TEST_F(SNSulfurGroupsTest, ThiocarbamicAcidsAndTheirEsters)
         {"NC(S)=S", "carbamodithioic acid"},
         {"CCN(CC)C(S)=S", "diethylcarbamodithioic acid"},
         {"CCN(C)C(S)=S", "ethyl(methyl)carbamodithioic acid"},
+        // The nitrogen's groups may hold what ranks below the acid, cited in their prefixes.
+        {"OCCNC(S)=S", "(2-hydroxyethyl)carbamodithioic acid"},
+        {"S=C(S)N(c1cccc(Br)c1)c1cccc(Br)c1", "bis(3-bromophenyl)carbamodithioic acid"},
+        {"O=[N+]([O-])c1ccc(N(C)C(=S)S)cc1", "methyl(4-nitrophenyl)carbamodithioic acid"},
+        {"S=C(S)N(C1CCNCC1)C1CCNCC1", "bis(piperidin-4-yl)carbamodithioic acid"},
         // The ester group may hold the groups a carbamate's ester group holds.
         {"CCN(CC)C(=S)SCCO", "2-hydroxyethyl diethylcarbamodithioate"},
         // On a ring nitrogen, the ring's carbodithioic acid and its esters; the anion, also as
@@ -446,10 +451,12 @@ TEST_F(SNSulfurGroupsTest, ThiocarbamicAcidsAndTheirEsters)
         {"SC(=S)N1CCOCC1.C1COCCN1", "morpholine morpholine-4-carbodithioate"},
     };
     Expect(cases);
-    ExpectReadBack({"SC(=S)N1CCOCC1", "COC(=S)N1CCCCC1", "SC(=S)N1CCCCC1.C1CCNCC1"});
-    // A free acid whose nitrogen group holds a hydroxy and a ring with groups of its own, which
-    // would number against the suffix, are refused (a thiuram is named with the disulfides).
-    for (const char* smiles : {"OCCNC(S)=S", "SC(=S)N1CCC(C)CC1"})
+    ExpectReadBack({"SC(=S)N1CCOCC1", "COC(=S)N1CCCCC1", "SC(=S)N1CCCCC1.C1CCNCC1", "OCCNC(S)=S",
+                    "S=C(S)N(c1cccc(Br)c1)c1cccc(Br)c1", "O=[N+]([O-])c1ccc(N(C)C(=S)S)cc1",
+                    "S=C(S)N(C1CCNCC1)C1CCNCC1"});
+    // A ring with groups of its own, which would number against the suffix, is refused, and so
+    // is a group holding a class of its own (a thiuram is named with the disulfides).
+    for (const char* smiles : {"SC(=S)N1CCC(C)CC1", "CC(=O)CCN(C)C(S)=S"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 

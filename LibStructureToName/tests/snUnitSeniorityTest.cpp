@@ -116,9 +116,42 @@ TEST_F(SNUnitSeniorityTest, SemicarbazidesOnSeveralHydrazinesStandOnTheSeniorCen
          "1-(2-cyanoethyl)-4-(2-(2-(2-cyanoethyl)hydrazine-1-carbothioamido)pyridin-4-yl)thiosemicarbazide"},
     };
     ExpectNamesReadBack(cases);
-    for (const char* smiles : {"NNC(=O)Nc1ccc(NC(=O)NN)cc1", "CNC(=S)NNC(=O)Nc1ccc2nc(NC(=O)NNC(=S)NC)sc2c1"})
-        EXPECT_EQ(Name(smiles), snkit::Refused("a urea, thiourea, guanidine or semicarbazide with these substituents"))
-            << smiles;
+    EXPECT_EQ(Name("CNC(=S)NNC(=O)Nc1ccc2nc(NC(=O)NNC(=S)NC)sc2c1"),
+              snkit::Refused("a urea, thiourea, guanidine or semicarbazide with these substituents"));
+}
+
+// Semicarbazones on several carbonyl carbons: unlike ones, or alike ones the symmetry does not
+// exchange, stand on one centre, the others cited as its (carbamoylhydrazinylidene) prefixes;
+// alike ones on one linking group are multiplied, the group on single bonds named as the link of
+// the units' nitrogens and its free valences turned into ylidenes.
+TEST_F(SNUnitSeniorityTest, SemicarbazonesOnSeveralCarbonylsAreMultipliedOrPrefixes)
+{
+    const snkit::NameCase cases[] = {
+        {"NC(=S)NN=Cc1ccc(CCC=NNC(N)=S)cc1",
+         "1-(3-(4-((2-carbamothioylhydrazinylidene)methyl)phenyl)propylidene)thiosemicarbazide"},
+        {"NC(=S)NN=Cc1ccc(CCc2ccc(C=NNC(N)=O)cc2)cc1",
+         "1-(4-(2-(4-((2-carbamothioylhydrazinylidene)methyl)phenyl)ethyl)benzylidene)semicarbazide"},
+        {"NC(=O)NN=CCCC=NNC(=O)NC", "1-(4-(2-carbamoylhydrazinylidene)butylidene)-4-methylsemicarbazide"},
+        {"NNC(=O)Nc1ccc(NC(=O)NN)cc1", "4,4'-(1,4-phenylene)disemicarbazide"},
+        {"NC(=O)NN=CCC=NNC(N)=O", "1,1'-(propane-1,3-diylidene)disemicarbazide"},
+        {"NC(=O)NN=CC=CC=NNC(N)=O", "1,1'-(but-2-ene-1,4-diylidene)disemicarbazide"},
+        {"NC(=O)NN=C1CCC(=NNC(N)=O)CC1", "1,1'-(cyclohexane-1,4-diylidene)disemicarbazide"},
+        {"CNC(=S)NN=Cc1ccc(C=NNC(=S)NC)cc1", "1,1'-(1,4-phenylenebis(methanylylidene))bis(4-methylthiosemicarbazide)"},
+        {"NC(=S)NN=Cc1ccc(O)c(-c2cc(C=NNC(N)=S)ccc2O)c1",
+         "1,1'-((6,6'-dihydroxy-[1,1'-biphenyl]-3,3'-diyl)bis(methanylylidene))dithiosemicarbazide"},
+        {"NC(=O)NN=Cc1ccc(N(c2ccc(C=NNC(N)=O)cc2)c2ccc(C=NNC(N)=O)cc2)cc1",
+         "1,1',1''-((nitrilotris(4,1-phenylene))tris(methanylylidene))trisemicarbazide"},
+        {"CC(=NNC(N)=S)c1ccc(-c2ccc(C(C)=NNC(N)=S)cc2)cc1",
+         "1,1'-(([1,1'-biphenyl]-4,4'-diyl)bis(ethan-1-yl-1-ylidene))dithiosemicarbazide"},
+        {"CCC(=NNC(N)=O)c1ccc(C(CC)=NNC(N)=O)cc1", "1,1'-((1,4-phenylene)bis(propan-1-yl-1-ylidene))disemicarbazide"},
+        // Their C=N descriptors at the units' nitrogen locants, Z first.
+        {"NC(=O)N/N=C/c1ccc(/C=N/NC(N)=O)cc1",
+         "(1<i>E</i>,1'<i>E</i>)-1,1'-(1,4-phenylenebis(methanylylidene))disemicarbazide"},
+        {"NC(=O)N/N=C\\c1ccc(/C=N/NC(N)=O)cc1",
+         "(1<i>Z</i>,1'<i>E</i>)-1,1'-(1,4-phenylenebis(methanylylidene))disemicarbazide"},
+        {"NC(=O)N/N=C\\CC/C=N\\NC(N)=O", "(1<i>Z</i>,1'<i>Z</i>)-1,1'-(butane-1,4-diylidene)disemicarbazide"},
+    };
+    ExpectNamesReadBack(cases);
 }
 
 // A sulfonamide outranks a semicarbazide, which is its hydrazine-1-carboxamido prefix also with

@@ -1383,6 +1383,16 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A ring's thioxo group in a semicarbazone's group: the ring's prefix (the C=N drawn E).
         {"semicarbazonethioxo.smi", "S=C1NCCN1CC=NNC(=O)N",
          "(E)-1-(2-(2-thioxoimidazolidin-1-yl)ethylidene)semicarbazide"},
+        // Semicarbazones on several carbonyls: one centre with the other as its prefix, alike ones
+        // the symmetry exchanges multiplied, each unit's C=N from the drawing.
+        {"twosemicarbazones.smi", "NC(=S)NN=Cc1ccc(CCC=NNC(N)=S)cc1",
+         "(E)-1-((4-((E)-3-(2-carbamothioylhydrazinylidene)propyl)phenyl)methylene)thiosemicarbazide"},
+        {"multipliedthiosemicarbazones.smi", "NC(=S)NN=Cc1ccc(O)c(-c2cc(C=NNC(N)=S)ccc2O)c1",
+         "(1E,1'E)-1,1'-((6,6'-dihydroxy-[1,1'-biphenyl]-3,3'-diyl)bis(methanylylidene))dithiosemicarbazide"},
+        {"multipliedsemicarbazides.smi", "NNC(=O)Nc1ccc(NC(=O)NN)cc1", "4,4'-(1,4-phenylene)disemicarbazide"},
+        // A dithiocarbamic acid and a cyanamide whose nitrogen groups hold hydroxy groups.
+        {"hydroxydithiocarbamic.smi", "OCCN(CCO)C(=S)S", "bis(2-hydroxyethyl)carbamodithioic acid"},
+        {"hydroxycyanamide.smi", "N#CN(CCO)CCO", "N,N-bis(2-hydroxyethyl)cyanamide"},
 
         // An isomer's name is the name drawn flat plus its descriptor: the retained benzyl stays.
         {"flatwordsester.smi", "CCOC(=O)[C@@H](C)N(Cc1ccccc1)C(=O)Nc1ccc(Cl)cc1",
