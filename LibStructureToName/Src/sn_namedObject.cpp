@@ -4219,6 +4219,9 @@ std::string SNNamedObject::GetStructureName(bool noIndicatedHydrogen, const vrSe
     }
     const std::string forwardLocants = GetForwardLocants();
     const std::string forwardMultipliers = GetForwardMultipliers();
+    // Units after a plain "di" share the class words after them: "dipropanoyl dichloride".
+    if (!m_multipliedParentEnclosure && !IsSubstituent() && !GetParentBaseChain().GetDuplicateChains().empty())
+        SNCountClassWordsForAllUnits(base, static_cast<int>(GetParentBaseChain().GetDuplicateChains().size()) + 1);
 
     // Hydro prefixes run into a bracket that opens the parent's name: "hexahydro[1,3]dioxino...".
     static const std::string hydroWord = "hydro";
