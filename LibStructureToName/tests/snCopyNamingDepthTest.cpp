@@ -11,9 +11,8 @@ class SNCopyNamingDepthTest : public snkit::AssembledNames { };
 TEST_F(SNCopyNamingDepthTest, FormamidesOnOneChainAreNamedWithoutEndlessCopies)
 {
     const snkit::NameCase cases[] = {
-        {"CN(C=O)C(N(C)C=O)C(C)(C)N(C)C=O",
-         "<i>N</i>,<i>N</i>',<i>N</i>''-(2-methylpropane-1,1,2-triyl)tris(<i>N</i>-"
-         "methylformamide)"},
+        {"CN(C=O)C(N(C)C=O)C(C)(C)N(C)C=O", "<i>N</i>,<i>N</i>',<i>N</i>''-(2-methylpropane-1,1,2-triyl)tris(<i>N</i>-"
+                                            "methylformamide)"},
     };
     ExpectNamesReadBack(cases);
 }
