@@ -231,4 +231,27 @@ TEST_F(WrongReadingsTest, OtherWaysOfWritingTheNamersNames)
     Check(std::begin(cases), std::end(cases));
 }
 
+// Names the namer writes for multiplied acyl halides, ring-assembly groups on their nitrogens
+// and hydro words over a bridged ring's carbonyl. The bridge had taken each acyl copy at its acyl
+// carbon, the halide going to the written locant ("4,4'-oxydibenzoyl dichloride" as an
+// anhydride); the second phenothiazine of "[2,2'-biphenothiazine]-10,10'-diyl" had no hydrogen
+// of its own for its yl; "hexahydro" over "...oxepine-8-carbonyl" had gone to the carbonyl.
+TEST_F(WrongReadingsTest, MultipliedAcylHalidesAssemblyNitrogensAndHydroWordsBeforeACarbonyl)
+{
+    const Case cases[] = {
+        {"4,4'-oxydibenzoyl dichloride", "O=C(Cl)c1ccc(Oc2ccc(C(Cl)=O)cc2)cc1"},
+        {"4,4'-oxydibenzoyl dicyanide", "O=C(C#N)c1ccc(Oc2ccc(C(=O)C#N)cc2)cc1"},
+        {"3,3'-(1,4-phenylene)dipropanoyl dichloride", "O=C(Cl)CCc1ccc(CCC(Cl)=O)cc1"},
+        {"2,2'-oxydiacetyl dichloride", "O=C(Cl)COCC(Cl)=O"},
+        {"4,4'-oxydibenzoic acid", "OC(=O)c1ccc(Oc2ccc(C(O)=O)cc2)cc1"},
+        {"2,2'-(10H,10'H-[2,2'-biphenothiazine]-10,10'-diyl)diacetic acid",
+         "OC(=O)CN1c2ccccc2Sc2ccc(-c3ccc4Sc5ccccc5N(CC(O)=O)c4c3)cc21"},
+        {"2,2'-(9H,9'H-[2,2'-bicarbazole]-9,9'-diyl)diacetic acid",
+         "OC(=O)Cn1c2ccccc2c2ccc(-c3ccc4c5ccccc5n(CC(O)=O)c4c3)cc21"},
+        {"hexahydro-2H-4,7-epoxy[1,3]dioxolo[4,5-c]oxepine-8-carbonyl chloride", "O=C(Cl)C1C2OCOC2C2OCC1O2"},
+        {"hexahydro-2H-4,7-methano[1,3]dioxolo[4,5-c]oxepine-8-carbonyl chloride", "O=C(Cl)C1C2OCOC2C2OCC1C2"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
