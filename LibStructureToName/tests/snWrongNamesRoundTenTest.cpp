@@ -24,8 +24,7 @@ TEST_F(SNWrongNamesRoundTenTest, MultipliedAcidHalidesCountTheHalidesOfEveryUnit
         {"N#CC(=O)c1ccc(Oc2ccc(C(=O)C#N)cc2)cc1", "4,4'-oxydibenzoyl dicyanide"},
         {"CC1NC(C)C(CCC(=O)Cl)C(C)C1CCC(=O)Cl", "3,3'-(2,4,6-trimethylpiperidine-3,5-diyl)dipropanoyl dichloride"},
         {"ClC(=O)c1cc(C(=O)Cl)cc(Oc2cc(C(=O)Cl)cc(C(=O)Cl)c2)c1", "5,5'-oxydi(benzene-1,3-dicarbonyl dichloride)"},
-        {"O=C(Cl)C(Cl)c1ccc(Oc2ccc(C(Cl)C(=O)Cl)cc2)cc1",
-         "2,2'-(oxybis(4,1-phenylene))bis(2-chloroethanoyl chloride)"},
+        {"O=C(Cl)C(Cl)c1ccc(Oc2ccc(C(Cl)C(=O)Cl)cc2)cc1", "2,2'-(oxybis(4,1-phenylene))bis(2-chloroethanoyl chloride)"},
     };
     ExpectNamesReadBack(cases);
 
@@ -53,12 +52,13 @@ TEST_F(SNWrongNamesRoundTenTest, UnitsWithUnlikeDescriptorsOnALinkNumberedTheOth
     // The unit at the link's lowest locant is the unprimed one; the parent primed the unit at 8
     // of "quinoline-6,8-diyl" first, so each unit's letter was cited on the other. Whichever unit
     // holds which letter, the name is refused; alike units are named as before.
-    for (const char* smiles : {"Cc1ccnc2c(C3CCCC/C3=N\\O)cc(C3CCCC/C3=N/O)cc12",
-                               "Cc1ccnc2c(C3CCCC/C3=N/O)cc(C3CCCC/C3=N\\O)cc12",
-                               "CC(C)C(N1c2ccccc2[S@@](=O)c2cc([N+](=O)[O-])ccc21)C(C)(C)CN1c2ccccc2[S@](=O)c2cc("
-                               "[N+](=O)[O-])ccc21"})
-        EXPECT_EQ(Name(smiles), snkit::Failure("This structure cannot be named yet: units of a multiplied parent "
-                                               "with unlike stereo descriptors on a link numbered the other way"))
+    for (const char* smiles :
+         {"Cc1ccnc2c(C3CCCC/C3=N\\O)cc(C3CCCC/C3=N/O)cc12", "Cc1ccnc2c(C3CCCC/C3=N/O)cc(C3CCCC/C3=N\\O)cc12",
+          "CC(C)C(N1c2ccccc2[S@@](=O)c2cc([N+](=O)[O-])ccc21)C(C)(C)CN1c2ccccc2[S@](=O)c2cc("
+          "[N+](=O)[O-])ccc21"})
+        EXPECT_EQ(Name(smiles),
+                  snkit::Failure("This structure cannot be named yet: units of a multiplied parent "
+                                 "with unlike stereo descriptors on a link numbered the other way"))
             << smiles;
     const Case alike[] = {
         {"Cc1ccnc2c(C3CCCC/C3=N/O)cc(C3CCCC/C3=N/O)cc12",

@@ -805,11 +805,12 @@ bool IsTrivalentRingElement(int e) { return e == 5 || e == 7 || e == 15 || e == 
 
 bool nomRingNitrogenHoldsTheHydrogen(LigandNode& p, int atom, const std::string& locant)
 {
-    // A further copy of a ring assembly has its own hydrogen, written before the assembly or
-    // preferred by its ring ("prefhydro'" of the primed copy): the first copy's indicated
-    // hydrogen is not its own ("[2,2'-biphenothiazine]-10,10'-diyl").
+    // Each copy of a ring assembly has its own hydrogen, written before the assembly or
+    // preferred by its ring ("prefhydro'" of the primed copy): another copy's indicated hydrogen,
+    // or the link on another copy's nitrogen, is not its own ("[2,2'-biphenothiazine]-10,10'-diyl",
+    // "[2,10'-biphenothiazine]-2',10-diyl").
     const auto primes = std::count(locant.begin(), locant.end(), '\'');
-    const bool ownCopy = primes > 0 &&
+    const bool ownCopy = (primes > 0 || p.locants.count("prefhydro'") > 0) &&
         (HydrogenNamedBefore(p, locant) ||
          p.LocantToAtomNum("prefhydro" + std::string(static_cast<size_t>(primes), '\''), false, false, nullptr) ==
              atom);
