@@ -1,7 +1,7 @@
 // Parent hydrides of the naming engine: the numberings of a substituted ring narrowed by the
 // substituent rule, the numberings of a two-ring assembly, the mancude count of large rings,
-// which the indicated-hydrogen search repeats once per trial set of positions, and the choice
-// of parent chain in whole names, with descriptors.
+// which the indicated-hydrogen search repeats once per trial set of positions, the choice of
+// parent chain in whole names, with descriptors, and the numberings of a five-ring assembly.
 
 #include "vrSmilesTestSupport.h"
 
@@ -97,6 +97,19 @@ void BM_BranchedAlkaneName(benchmark::State& state)
     StructureToName_Dispose();
 }
 BENCHMARK(BM_BranchedAlkaneName)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The whole name of a quinquephenyl: its assembly has tens of thousands of numberings, which
+// the junction rule compares by a few atom locants each.
+void BM_QuinquephenylName(benchmark::State& state)
+{
+    Install();
+    auto mol =
+        vrMoleculeFromSmiles("O=Cc1cc(-c2cc(Cl)ccc2O)c(-c2cc(C=O)c(Br)cc2-c2cc(C=O)c(Br)cc2-c2cc(Cl)ccc2O)cc1Br");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(StructureToName_GetName(*mol));
+    StructureToName_Dispose();
+}
+BENCHMARK(BM_QuinquephenylName)->Unit(benchmark::kMillisecond);
 
 // The whole name of a protected hexapeptide with eight centres: the roads and the parent
 // candidates ask for the descriptors of the molecule and of its copies many times.

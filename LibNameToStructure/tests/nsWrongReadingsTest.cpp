@@ -231,4 +231,33 @@ TEST_F(WrongReadingsTest, OtherWaysOfWritingTheNamersNames)
     Check(std::begin(cases), std::end(cases));
 }
 
+// Names the namer writes for multiplied acyl halides, ring-assembly groups on their nitrogens,
+// a primed element locant before a doubly primed number ("N'4''", once longer than an element
+// locant was let be) and hydro words over a bridged ring's carbonyl. The bridge had taken each acyl copy at its acyl
+// carbon, the halide going to the written locant ("4,4'-oxydibenzoyl dichloride" as an
+// anhydride); the second phenothiazine of "[2,2'-biphenothiazine]-10,10'-diyl" had no hydrogen
+// of its own for its yl, nor the first where the second's nitrogen holds the link; "hexahydro" over
+// "...oxepine-8-carbonyl" had gone to the carbonyl.
+TEST_F(WrongReadingsTest, MultipliedAcylHalidesAssemblyNitrogensAndHydroWordsBeforeACarbonyl)
+{
+    const Case cases[] = {
+        {"4,4'-oxydibenzoyl dichloride", "O=C(Cl)c1ccc(Oc2ccc(C(Cl)=O)cc2)cc1"},
+        {"4,4'-oxydibenzoyl dicyanide", "O=C(C#N)c1ccc(Oc2ccc(C(=O)C#N)cc2)cc1"},
+        {"3,3'-(1,4-phenylene)dipropanoyl dichloride", "O=C(Cl)CCc1ccc(CCC(Cl)=O)cc1"},
+        {"2,2'-oxydiacetyl dichloride", "O=C(Cl)COCC(Cl)=O"},
+        {"4,4'-oxydibenzoic acid", "OC(=O)c1ccc(Oc2ccc(C(O)=O)cc2)cc1"},
+        {"2,2'-(10H,10'H-[2,2'-biphenothiazine]-10,10'-diyl)diacetic acid",
+         "OC(=O)CN1c2ccccc2Sc2ccc(-c3ccc4Sc5ccccc5N(CC(O)=O)c4c3)cc21"},
+        {"1,1'-(10H,10'H-[2,10'-biphenothiazine]-2',10-diyl)di(cyclohexan-1-ol)",
+         "OC1(CCCCC1)c1ccc2Sc3ccccc3N(c2c1)c1ccc2Sc3ccccc3N(C3(O)CCCCC3)c2c1"},
+        {"2,2'-(9H,9'H-[2,2'-bicarbazole]-9,9'-diyl)diacetic acid",
+         "OC(=O)Cn1c2ccccc2c2ccc(-c3ccc4c5ccccc5n(CC(O)=O)c4c3)cc21"},
+        {"N'4,N'4''-dibenzylidene-[2,2':4',2''-terpyridine]-4,4''-dicarbohydrazide",
+         "O=C(NN=Cc1ccccc1)c1ccnc(-c2cc(-c3cc(C(=O)NN=Cc4ccccc4)ccn3)ccn2)c1"},
+        {"hexahydro-2H-4,7-epoxy[1,3]dioxolo[4,5-c]oxepine-8-carbonyl chloride", "O=C(Cl)C1C2OCOC2C2OCC1O2"},
+        {"hexahydro-2H-4,7-methano[1,3]dioxolo[4,5-c]oxepine-8-carbonyl chloride", "O=C(Cl)C1C2OCOC2C2OCC1C2"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

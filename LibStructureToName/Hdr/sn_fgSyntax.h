@@ -1012,6 +1012,12 @@ public:
     int GetTrivialNameType() const override { return 8; }
 };
 
+// A multiplied parent's units cited after one plain multiplier share the halide and pseudohalide
+// words that end its name: each word then counts the groups of every unit
+// ("3,3'-(1,4-phenylene)dipropanoyl dichloride", as "hexanedioyl dichloride"). False where the
+// name ends in no such word.
+bool SNCountClassWordsForAllUnits(std::string& name, int units);
+
 // The syntax object of a kind (the caller owns it); kinds without rules of their own get the
 // plain root, whose name forms refuse.
 SNFunctionalNameSyntax* GetFunctionalGroupImplementation(molecularBaseType kind);

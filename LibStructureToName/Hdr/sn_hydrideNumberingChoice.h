@@ -7,6 +7,7 @@
 #include "sn_locant.h"
 #include "vrSet.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -42,6 +43,10 @@ public:
     // The empty locant for an atom (bond) the numbering does not reach.
     SNLocant GetAtomLocant(const SNParentHydride& parent, int atom) const;
     SNLocant GetBondLocant(const SNParentHydride& parent, int bond) const;
+    // The locants of these atoms, worked out without keeping them where none are kept yet: many
+    // numberings compared by a few atom locants (a ring assembly's tens of thousands) never need
+    // their full sets.
+    std::vector<SNLocant> GetAtomLocantsOf(const SNParentHydride& parent, const std::vector<int>& atoms) const;
 
     const std::vector<int>& GetAtomOrder() const { return atomOrder; }
     void AddToOrderedAtoms(int atom);
@@ -97,6 +102,10 @@ private:
     // Each component's own locants, the k-th component met primed k times.
     void SetSpiroComponentLocants(const SNParentHydride& parent) const;
     void SetOrdinaryAtomLocants(const SNParentHydride& parent) const;
+    // The ordinary numbering's locant of each atom in order, and, given a bond sink, the letters
+    // of the ring bonds along it.
+    void WalkOrdinaryLocants(const SNParentHydride& parent, const std::function<void(int, SNLocant&&)>& atomSink,
+                             const std::function<void(int, const std::string&)>& bondSink) const;
     void SetPeripheralBondLetters(const SNParentHydride& parent) const;
     void SetMultipliedUnitLocants(const SNParentHydride& parent) const;
 };

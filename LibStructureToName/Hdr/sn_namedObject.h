@@ -1065,3 +1065,13 @@ bool SNEndSidesAlikeDrawnFlat(const vrMolecule& mol, int atom, int partner);
 void SNRefuseBondsRankedByConfiguration(const vrMolecule& mol, const std::string& name);
 // Refuses a configured stereogenic carbon to which the CIP rules give no descriptor.
 void SNRefuseCentresWithoutDescriptor(const vrMolecule& mol);
+
+// Units of a multiplied parent with unlike descriptors are told apart by their primes, which the
+// link's locants must follow: the unit at the link's lowest locant is the unprimed one
+// ("(1<i>Z</i>,1'<i>E</i>)-2,2'-(quinoline-6,8-diyl)..." has Z at 6). The units are primed in the
+// parent's own order; where the link's numbering runs the other way (its lowest locant on a
+// further unit), a marker that tells the units apart would cite each unit's descriptors on the
+// other, and the name is refused (`SNCheckUnitPrimesFollowTheLink`).
+bool SNMarkerTellsUnitsApart(const std::string& marker);
+bool SNMultipliedLinkRunsBackward(const SNParentHydride& parent);
+void SNCheckUnitPrimesFollowTheLink(bool linkRunsBackward, const std::string& marker);

@@ -3681,23 +3681,79 @@ std::string SNFGPseudoHalide::GetSuffixFirstWord(const SNNamedObject& named,
     return SNFGCarboxylicAcidHalide::GetSuffixFirstWord(named, matches);
 }
 
+namespace {
+
+// A pseudohalide arm: the elements of up to three group atoms from the centre, and its word.
+struct PseudohalideArm {
+    int a, b, d;
+    const char* word;
+};
+
+const PseudohalideArm kPseudohalideArms[] = {
+    {7, 7, 7, "azide"},
+    {6, 7, 0, "cyanide"},
+    {7, 6, 0, "isocyanide"},
+    {7, 6, 8, "isocyanate"},
+    {7, 6, 16, "isothiocyanate"},
+    {7, 6, 34, "isoselenocyanate"},
+    {7, 6, 52, "isotellurocyanate"},
+};
+
+// The count a halide or pseudohalide word ("dichloride", "azide") is written with; 0 for
+// another word.
+int HalideWordCount(const std::string& text)
+{
+    std::vector<std::string> words;
+    for (const int element : {9, 17, 35, 53, 85})
+        words.push_back(GetHalogenFunctionalClassName(element));
+    for (const PseudohalideArm& arm : kPseudohalideArms)
+        words.emplace_back(arm.word);
+    for (const std::string& word : words) {
+        if (!EndsWithText(text, word.c_str()))
+            continue;
+        const std::string prefix = text.substr(0, text.size() - word.size());
+        if (prefix.empty())
+            return 1;
+        for (const auto& [count, multiplier] : GetMultiplicityPrefixes())
+            if (multiplier == prefix)
+                return count;
+    }
+    return 0;
+}
+
+}  // namespace
+
+bool SNCountClassWordsForAllUnits(std::string& name, int units)
+{
+    // The words after the last word that is none: "propanoyl" + " dichloride", "bromide chloride".
+    size_t start = name.size();
+    std::vector<std::pair<std::string, int>> words;
+    while (start > 0) {
+        const size_t space = name.rfind(' ', start - 1);
+        if (space == std::string::npos)
+            break;
+        const std::string text = name.substr(space + 1, start - space - 1);
+        const int count = HalideWordCount(text);
+        if (count == 0)
+            break;
+        words.emplace_back(text, count);
+        start = space;
+    }
+    if (words.empty() || start == 0 || units < 2)
+        return false;
+    std::string tail;
+    for (auto word = words.rbegin(); word != words.rend(); ++word) {
+        const std::string bare = word->first.substr(GetMultiplicityPrefix(word->second, false).size());
+        tail += " " + GetMultiplicityPrefix(word->second * units, false) + bare;
+    }
+    name = name.substr(0, start) + tail;
+    return true;
+}
+
 std::string SNFGPseudoHalide::GetSuffixSecondWord(const SNNamedObject& named,
                                                   const SNFunctionalGroupMatches& matches) const
 {
     // Every match's arms count: the chain of up to three group atoms from the centre decides.
-    struct Arm {
-        int a, b, d;
-        const char* word;
-    };
-    static const Arm arms[] = {
-        {7, 7, 7, "azide"},
-        {6, 7, 0, "cyanide"},
-        {7, 6, 0, "isocyanide"},
-        {7, 6, 8, "isocyanate"},
-        {7, 6, 16, "isothiocyanate"},
-        {7, 6, 34, "isoselenocyanate"},
-        {7, 6, 52, "isotellurocyanate"},
-    };
     const vrMolecule& mol = named.GetMolecule();
     std::map<std::string, int> counts;
     for (const SNFunctionalGroupMatch& match : matches) {
@@ -3713,7 +3769,7 @@ std::string SNFGPseudoHalide::GetSuffixSecondWord(const SNNamedObject& named,
             const int ea = SyntaxAtomElement(mol, a);
             const int eb = b >= 0 ? SyntaxAtomElement(mol, b) : 0;
             const int ed = d >= 0 ? SyntaxAtomElement(mol, d) : 0;
-            for (const Arm& arm : arms)
+            for (const PseudohalideArm& arm : kPseudohalideArms)
                 if (arm.a == ea && arm.b == eb && arm.d == ed) {
                     ++counts[arm.word];
                     break;

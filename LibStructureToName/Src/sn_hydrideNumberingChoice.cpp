@@ -42,6 +42,29 @@ SNLocant SNHydrideNumberingChoice::GetAtomLocant(const SNParentHydride& parent, 
     return found == atomLocants.end() ? SNLocant() : found->second;
 }
 
+std::vector<SNLocant> SNHydrideNumberingChoice::GetAtomLocantsOf(const SNParentHydride& parent,
+                                                                 const std::vector<int>& atoms) const
+{
+    std::vector<SNLocant> found(atoms.size());
+    // Locants already worked out, the units of a multiplied parent (primed with the full set)
+    // and spiro unions are read from the full set.
+    if (locantsSet || !atomLocants.empty() || atomOrder.empty() || !parent.GetDuplicateChains().empty() ||
+        IsSpiroUnionOfNamedComponents(parent)) {
+        for (size_t k = 0; k < atoms.size(); ++k)
+            found[k] = GetAtomLocant(parent, atoms[k]);
+        return found;
+    }
+    WalkOrdinaryLocants(
+        parent,
+        [&](int atom, SNLocant&& locant) {
+            for (size_t k = 0; k < atoms.size(); ++k)
+                if (atoms[k] == atom)
+                    found[k] = locant;
+        },
+        nullptr);
+    return found;
+}
+
 SNLocant SNHydrideNumberingChoice::GetBondLocant(const SNParentHydride& parent, int bond) const
 {
     SetLocants(parent, false);
@@ -278,6 +301,18 @@ void SNHydrideNumberingChoice::SetSpiroComponentLocants(const SNParentHydride& p
 
 void SNHydrideNumberingChoice::SetOrdinaryAtomLocants(const SNParentHydride& parent) const
 {
+    WalkOrdinaryLocants(
+        parent,
+        [&](int atom, SNLocant&& locant) {
+            SetAtomLocant(atom, locant.number, locant.appendage, locant.compositeNumber);
+        },
+        [&](int bond, const std::string& letter) { SetBondLocant(bond, -1, letter); });
+}
+
+void SNHydrideNumberingChoice::WalkOrdinaryLocants(const SNParentHydride& parent,
+                                                   const std::function<void(int, SNLocant&&)>& atomSink,
+                                                   const std::function<void(int, const std::string&)>& bondSink) const
+{
     const vrMolecule& mol = parent.GetMolecule();
     const vrSet fusion = parent.GetFusionAtoms(this);
     const vrSet interior = parent.GetInteriorAtoms(this);
@@ -286,7 +321,7 @@ void SNHydrideNumberingChoice::SetOrdinaryAtomLocants(const SNParentHydride& par
     const int size = static_cast<int>(atomOrder.size());
     const int components = assembly ? std::max(1, parent.GetNumRingAssemblyBlocks()) : 1;
     const int perComponent = std::max(1, parent.GetChainAtoms().Count() / components);
-    const bool bondLetters = parent.IsRing() && parent.GetBaseType() != baseTypeBridgedRing;
+    const bool bondLetters = bondSink && parent.IsRing() && parent.GetBaseType() != baseTypeBridgedRing;
 
     int position = 1;
     std::string letter, superscript, primes, bondLetter = "a";
@@ -330,17 +365,17 @@ void SNHydrideNumberingChoice::SetOrdinaryAtomLocants(const SNParentHydride& par
                 primes.clear();
             }
         }
-        SetAtomLocant(atom, number, primes + letter + superscript, style ? composite : -1);
+        atomSink(atom, SNLocant(number, primes + letter + superscript, style ? composite : -1));
 
         if (bondLetters && number != 1 && superscript.empty()) {
             const int previous = atomOrder[static_cast<size_t>(i == 0 ? size - 1 : i - 1)];
             if (previous >= 0 && previous < mol.GetNA()) {
-                SetBondLocant(SNFindBond(mol, previous, atom), -1, bondLetter);
+                bondSink(SNFindBond(mol, previous, atom), bondLetter);
                 GetNextBondLetter(bondLetter);
             }
         }
         if (bondLetters && (i == size - 1 || (assembly && i + 1 == perComponent)))
-            SetBondLocant(SNFindBond(mol, atom, atomOrder.front()), -1, bondLetter);
+            bondSink(SNFindBond(mol, atom, atomOrder.front()), bondLetter);
     }
 }
 

@@ -3599,7 +3599,11 @@ std::string AssembleMultipliedName(const std::string& stereo, const std::string&
     const int mark = opening.enclosed ? GetEnclosingMarkType(unitName) : 0;
     const std::string open = opening.enclosed ? ENCLOSING_MARK::GetOpen(mark) : "";
     const std::string close = opening.enclosed ? ENCLOSING_MARK::GetClose(mark) : "";
-    return stereo + locants + "-" + linker + multiplier + open + unitName + close;
+    // Units after a plain "di" share the class words after them: "4,4'-oxydibenzoyl dichloride".
+    std::string units = unitName;
+    if (!opening.enclosed)
+        SNCountClassWordsForAllUnits(units, count);
+    return stereo + locants + "-" + linker + multiplier + open + units + close;
 }
 
 // Whether the full-name assembly alone names the layout: a bivalent link of its own word, a ring

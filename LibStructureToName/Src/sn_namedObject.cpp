@@ -4176,6 +4176,86 @@ std::string SNNamedObject::GetStructureNameWithEnhancedStereo(bool, const vrSetA
     return m_fullName;
 }
 
+namespace {
+
+// The descriptors of a stereo marker ("(1<i>E</i>,1'<i>Z</i>)-") by the primes of their locants.
+std::map<size_t, std::set<std::string>> DescriptorsByPrimes(const std::string& marker)
+{
+    std::map<size_t, std::set<std::string>> byPrimes;
+    std::string text = marker;
+    for (const char* tag : {"<i>", "</i>"})
+        for (size_t at = text.find(tag); at != std::string::npos; at = text.find(tag))
+            text.erase(at, std::char_traits<char>::length(tag));
+    if (text.size() < 3 || text.front() != '(')
+        return byPrimes;
+    std::string item;
+    for (size_t k = 1; k < text.size() && text[k] != ')'; ++k) {
+        if (text[k] != ',')
+            item += text[k];
+        if (text[k] == ',' || (k + 1 < text.size() && text[k + 1] == ')')) {
+            const auto primes = static_cast<size_t>(std::count(item.begin(), item.end(), '\''));
+            item.erase(std::remove(item.begin(), item.end(), '\''), item.end());
+            byPrimes[primes].insert(item);
+            item.clear();
+        }
+    }
+    return byPrimes;
+}
+
+}  // namespace
+
+bool SNMarkerTellsUnitsApart(const std::string& marker)
+{
+    const auto byPrimes = DescriptorsByPrimes(marker);
+    return byPrimes.size() >= 2 && std::any_of(byPrimes.begin(), byPrimes.end(), [&](const auto& unit) {
+               return unit.second != byPrimes.begin()->second;
+           });
+}
+
+bool SNMultipliedLinkRunsBackward(const SNParentHydride& parent)
+{
+    const std::vector<SNParentHydride*>& duplicates = parent.GetDuplicateChains();
+    if (duplicates.empty())
+        return false;
+    auto unitOf = [&](int atom) {
+        if (parent.GetChainAtoms().IsMem(atom))
+            return 0;
+        for (size_t k = 0; k < duplicates.size(); ++k)
+            if (duplicates[k]->GetChainAtoms().IsMem(atom))
+                return static_cast<int>(k) + 1;
+        return -1;
+    };
+    for (const auto& [position, list] : parent.GetSubstituents())
+        for (const SNParentSubstituent* substituent : list) {
+            if (!substituent || substituent->GetParentAttachmentAtoms().Count() < 2)
+                continue;
+            const SNNamedObjectSubstituent* link = Named(substituent);
+            const vrSet& ends = link->GetAttachmentAtoms();
+            if (ends.Count() != substituent->GetParentAttachmentAtoms().Count())
+                continue;
+            std::vector<std::pair<SNLocant, int>> order;
+            for (int a = ends.NextMem(-1); a >= 0; a = ends.NextMem(a)) {
+                const SNLocant locant = link->GetParentBaseChain().GetAtomLocant(a);
+                const int unit = unitOf(link->GetCorrespondingParentBase(a));
+                if (locant.IsEmpty() || unit < 0)
+                    return false;
+                order.emplace_back(locant, unit);
+            }
+            std::stable_sort(order.begin(), order.end(),
+                             [](const auto& x, const auto& y) { return x.first < y.first; });
+            if (order.size() >= 2 && order[0].first < order[1].first && order[0].second != 0)
+                return true;
+        }
+    return false;
+}
+
+void SNCheckUnitPrimesFollowTheLink(bool linkRunsBackward, const std::string& marker)
+{
+    if (linkRunsBackward && SNMarkerTellsUnitsApart(marker))
+        ThrowSNUnsupported("units of a multiplied parent with unlike stereo descriptors on a link numbered "
+                           "the other way");
+}
+
 std::string SNNamedObject::GetStructureName(bool noIndicatedHydrogen, const vrSetArray* lowLocantAtoms,
                                             const vrSetArray* lowLocantBonds, SNFixedLocants* fixedLocants)
 {
@@ -4224,6 +4304,9 @@ std::string SNNamedObject::GetStructureName(bool noIndicatedHydrogen, const vrSe
     }
     const std::string forwardLocants = GetForwardLocants();
     const std::string forwardMultipliers = GetForwardMultipliers();
+    // Units after a plain "di" share the class words after them: "dipropanoyl dichloride".
+    if (!m_multipliedParentEnclosure && !IsSubstituent() && !GetParentBaseChain().GetDuplicateChains().empty())
+        SNCountClassWordsForAllUnits(base, static_cast<int>(GetParentBaseChain().GetDuplicateChains().size()) + 1);
 
     // Hydro prefixes run into a bracket that opens the parent's name: "hexahydro[1,3]dioxino...".
     static const std::string hydroWord = "hydro";
@@ -4237,6 +4320,8 @@ std::string SNNamedObject::GetStructureName(bool noIndicatedHydrogen, const vrSe
     }
     const std::string isotopes = SNIsotopeDescriptorsCited::Cites(*this) ? PlaceIsotopeDescriptor(base, preset) : "";
     const std::string markers = GetStereoMarkers();
+    if (!IsSubstituent() && SNMarkerTellsUnitsApart(markers))
+        SNCheckUnitPrimesFollowTheLink(SNMultipliedLinkRunsBackward(GetParentBaseChain()), markers);
     const std::string head = markers + forwardLocants + forwardMultipliers;
     std::string name = head + prefix + base + isotopes;
     if (IsSubstituent())

@@ -770,6 +770,7 @@ bool NameOximesOf(const vrMolecule& prepared, const std::vector<Oxime>& oximes, 
     int principalCount = 0;
     std::string systematic;
     std::map<int, SNLocant> chainLocants;  // copy atom of the parent chain -> its locant
+    bool linkRunsBackward = false;  // a multiplied copy's units primed against its link
     // The molecule's own object, for its descriptors and the O-substituents' names.
     std::optional<SNNamedObject> whole;
     auto wholeObject = [&]() -> SNNamedObject& {
@@ -834,6 +835,7 @@ bool NameOximesOf(const vrMolecule& prepared, const std::vector<Oxime>& oximes, 
         const vrSet chain = named.GetParentBaseChain().GetAllChainAtoms();
         for (int a = chain.NextMem(-1); a >= 0; a = chain.NextMem(a))
             chainLocants[a] = copyLocant(a);
+        linkRunsBackward = SNMultipliedLinkRunsBackward(named.GetParentBaseChain());
         // Some oximes principal and others prefixes: the others stay hydroxyimino groups.
         if (principal != static_cast<int>(oximes.size()) && !retry)
             ThrowSNUnsupported(kUnsupportedOxime);
@@ -1077,6 +1079,7 @@ bool NameOximesOf(const vrMolecule& prepared, const std::vector<Oxime>& oximes, 
                              "<i>" + std::string(1, letter) + "</i>"});
         markers = SNStereoMarkerText(std::move(cited));
     }
+    SNCheckUnitPrimesFollowTheLink(linkRunsBackward, markers);
     std::string oximeLocants;
     if (someOximes) {
         std::vector<SNLocant> sorted;

@@ -560,10 +560,20 @@ void SNParentHydride::FilterByLists(
     const std::vector<std::pair<const SNHydrideNumberingChoice*, std::list<SNLocant>>>& lists,
     std::list<SNLocant>* lowest) const
 {
-    SNLocantKeyMap keys;
+    // Only the lowest list's numberings are kept: one pass finds it, and only they are filed (a
+    // ring assembly of five rings compares tens of thousands of numberings).
+    const SNLocantListOrder before;
+    const std::list<SNLocant>* least = nullptr;
     for (const auto& [choice, list] : lists)
-        if (!list.empty())
-            keys[list].push_back(choice->GetAtomOrder());
+        if (!list.empty() && (!least || before(list, *least)))
+            least = &list;
+    SNLocantKeyMap keys;
+    if (least) {
+        SNAtomSequences& kept = keys[*least];
+        for (const auto& [choice, list] : lists)
+            if (!list.empty() && !before(*least, list))
+                kept.push_back(choice->GetAtomOrder());
+    }
     RemoveUnwantedNumberingChoices(keys);
     if (lowest && !keys.empty())
         *lowest = keys.begin()->first;
@@ -579,11 +589,18 @@ void SNParentHydride::FindLowestAtomLocants(const std::map<int, int>& counts, bo
     const vrRingInfo* rings = pairJunctions ? vrGetRingInfo(*molecule) : nullptr;
     const bool style = pairJunctions && StructName::Instance()->Config().ringAssemblyLocantStyle;
     std::vector<std::pair<const SNHydrideNumberingChoice*, std::list<SNLocant>>> lists;
+    std::vector<int> atoms;
+    for (const auto& [atom, count] : counts)
+        atoms.push_back(atom);
     for (const SNHydrideNumberingChoice& choice : numberingChoices) {
+        const std::vector<SNLocant> locants = choice.GetAtomLocantsOf(*this, atoms);
         std::vector<std::pair<SNLocant, int>> cited;
-        for (const auto& [atom, count] : counts)
+        size_t index = 0;
+        for (const auto& [atom, count] : counts) {
             for (int k = 0; k < count; ++k)
-                cited.emplace_back(choice.GetAtomLocant(*this, atom), atom);
+                cited.emplace_back(locants[index], atom);
+            ++index;
+        }
         std::list<SNLocant> list;
         if (!pairJunctions) {
             std::stable_sort(cited.begin(), cited.end(),

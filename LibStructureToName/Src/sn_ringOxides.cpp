@@ -354,6 +354,10 @@ bool SNNameRingSulfurOxide(const vrMolecule& prepared, std::string& name)
     }
     // The sulfurs' own descriptors stand at the locants their oxides take.
     const std::string withSulfurs = MergeOxideCentres(base, *numbered, sulfurCentres, toCopy);
+    // The sulfurs' descriptors are primed as the copy's units are.
+    SNCheckUnitPrimesFollowTheLink(
+        SNMultipliedLinkRunsBackward(numbered->GetParentBaseChain()),
+        withSulfurs.substr(0, withSulfurs.find(")-") == std::string::npos ? 0 : withSulfurs.find(")-") + 2));
     name = withSulfurs + " " + RingOxideTerm(locants);
     return true;
 }

@@ -420,7 +420,11 @@ void Segment::MakeBridges()
                     if (a >= 0 && n->FreeValences(a, true, false) < b->FirstAttachOutOrder() &&
                         !TakesLinkInPlaceOfHydrogen(*n, a, b->FirstAttachOutOrder()))
                         throw ChemNameExceptionVerbose("Could not identify locant '" + l->name + "'", 2);
-                    n->CreateAttachOut(a, true, false);
+                    // A copy that is a group of its own ("4,4'-oxydibenzoyl dichloride") joins
+                    // the bridge at the written locant and keeps its own open end for the words
+                    // after it.
+                    const bool ownEnd = a >= 0 && !kept.empty() && kept.front().first != a;
+                    n->CreateAttachOut(a, true, ownEnd);
                     if (b->HasAttachOut() && b->FirstAttachOutOrder() != 1 && !n->attachOut.empty())
                         n->attachOut.front().second = static_cast<int16_t>(b->FirstAttachOutOrder());
                     LigandNode copy(*n);

@@ -161,8 +161,11 @@ int nomToken::FindLocantAtom(const std::string& locant, bool respectAttachIn, bo
         }
     }
 
-    // Element locants: "N", "N'", "N1", "O" ...
-    if (locant.size() <= 4 && !StartsWithDigit(locant)) {
+    // Element locants: "N", "N'", "N1", "O" ..., and an element's primed letter before a primed
+    // number ("N'4''" of a terpyridine's second hydrazide).
+    const size_t firstDigit = locant.find_first_of("0123456789");
+    if (!StartsWithDigit(locant) &&
+        (locant.size() <= 4 || (firstDigit != std::string::npos && firstDigit <= 4 && locant.size() <= 9))) {
         size_t digit = 0;
         while (digit < locant.size() && !IsDigitChar(locant[digit]))
             ++digit;

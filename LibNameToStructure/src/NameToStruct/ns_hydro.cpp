@@ -492,6 +492,12 @@ void Segment::MergeHydroGroups()
                     CountAromAtoms(*r->next, true) > 0 && !CheckPrevOrdinal(r, *p, 0, false) &&
                     CheckPrevOrdinal(r, *r->next, 0, false))
                     t = r->next;
+                // So without locants, where that group holds no aromatic atom and the count is no
+                // perhydro's ("hexahydro-2H-4,7-epoxy[1,3]dioxolo[4,5-c]oxepine-8-carbonyl").
+                else if (!strict && !IsLocant(r->prev) && r->next != p && r->next && r->next->IsRootLike() &&
+                         r->next->multiplier == 1 && CountAromAtoms(*r->next, true) > 0 &&
+                         CountAromAtoms(*p, true) == 0)
+                    t = r->next;
                 if (strict && !CheckPrevOrdinal(r, *t, 0, false)) {
                     n = r;
                     continue;

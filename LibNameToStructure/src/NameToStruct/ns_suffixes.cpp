@@ -805,13 +805,22 @@ bool IsTrivalentRingElement(int e) { return e == 5 || e == 7 || e == 15 || e == 
 
 bool nomRingNitrogenHoldsTheHydrogen(LigandNode& p, int atom, const std::string& locant)
 {
+    // Each copy of a ring assembly has its own hydrogen, written before the assembly or
+    // preferred by its ring ("prefhydro'" of the primed copy): another copy's indicated hydrogen,
+    // or the link on another copy's nitrogen, is not its own ("[2,2'-biphenothiazine]-10,10'-diyl",
+    // "[2,10'-biphenothiazine]-2',10-diyl").
+    const auto primes = std::count(locant.begin(), locant.end(), '\'');
+    const bool ownCopy = (primes > 0 || p.locants.count("prefhydro'") > 0) &&
+        (HydrogenNamedBefore(p, locant) ||
+         p.LocantToAtomNum("prefhydro" + std::string(static_cast<size_t>(primes), '\''), false, false, nullptr) ==
+             atom);
     if (atom < 0 || p.FreeValences(atom, true, true) != 0 ||
-        !(IndicatedOnlyAtSpiroAtoms(p) ||
+        !(ownCopy || IndicatedOnlyAtSpiroAtoms(p) ||
           (p.SmallestRingSizeOfAtom(atom) == 5 && SystemStillNeedsASaturatedAtom(p, atom))) ||
         !IsTrivalentRingElement(SuffixElementOf(p, atom)) || p.mol.GetAtom(atom)->GetCharge() != 0 ||
         p.Natch(atom) != 2 || p.NumAttachedBondsOfType(atom, 6) != 2 ||
-        !(p.SmallestRingSizeOfAtom(atom) == 5 || HydrogenNamedBefore(p, locant) || HydroPrefixNames(p, locant) ||
-          p.LocantToAtomNum("prefhydro", false, false, nullptr) == atom))
+        !(ownCopy || p.SmallestRingSizeOfAtom(atom) == 5 || HydrogenNamedBefore(p, locant) ||
+          HydroPrefixNames(p, locant) || p.LocantToAtomNum("prefhydro", false, false, nullptr) == atom))
         return false;
     p.indicatedHydrogens.SetMem(atom);
     return true;

@@ -257,6 +257,17 @@ TEST_F(NameReadingRoad, KetoSugarGlycolEtherAcylHalideAndCountedEsterNamesBecome
     ExpectStructures(std::begin(rows), std::end(rows));
 }
 
+// A multiplied acyl halide (once read as an anhydride with chloro groups) and a ring-assembly
+// group on both its nitrogens (once not read).
+TEST_F(NameReadingRoad, MultipliedAcylHalideAndAssemblyNitrogenNamesBecomeTheirStructures)
+{
+    const Row rows[] = {
+        {"4,4'-oxydibenzoyl dichloride", 19, "Chemical Formula: C14H8Cl2O3"},
+        {"2,2'-(10H,10'H-[2,2'-biphenothiazine]-10,10'-diyl)diacetic acid", 36, "Chemical Formula: C28H20N2O4S2"},
+    };
+    ExpectStructures(std::begin(rows), std::end(rows));
+}
+
 // Carbonic dihydrazide (once read as carbonic acid with one hydrazide) and an arsonate ester.
 TEST_F(NameReadingRoad, CarbonicDihydrazideAndArsonateNamesBecomeTheirStructures)
 {
