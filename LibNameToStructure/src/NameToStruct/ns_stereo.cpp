@@ -473,16 +473,23 @@ int SearchCentre(LigandNode* t, CIP& cip, bool onToken)
     return -1;
 }
 
+// The group's molecule with an iodine probe bonded in the parent's place at its out atom.
+vrMolecule WithProbeAt(const nomToken& t, int out)
+{
+    vrMolecule attached(t.mol);
+    const int probe = attached.AddAtom(vrMolecule::MakeAtom(53, 0, 0, 0));
+    attached.AddBond(vrMolecule::MakeBond(out, probe, vrBondCodes::Single));
+    attached.Modified();
+    return attached;
+}
+
 // The one atom of a group that becomes a centre only once the group is attached at its one out atom:
 // in "(S)-2-aminopropyl" the two arms of C2 are alike until C1 is bound. -1 when there is none or
 // more than one. Handed up instead, a bare descriptor sets whichever open centre the whole
 // molecule ranks first, another group's or the parent's.
 int NomCentreOnceAttached(const nomToken& t, int out)
 {
-    vrMolecule attached(t.mol);
-    const int probe = attached.AddAtom(vrMolecule::MakeAtom(53, 0, 0, 0));
-    attached.AddBond(vrMolecule::MakeBond(out, probe, vrBondCodes::Single));
-    attached.Modified();
+    const vrMolecule attached = WithProbeAt(t, out);
     auto before = Perceive(t, false);
     CIP after(attached, CIP::kUnspecifiedToo, true, false, false);
     int found = -1;
@@ -508,10 +515,7 @@ int NomDoubleBondOnceAttached(const nomToken& t, int at)
     const int out = t.attachOut.front().first;
     if (out < 0 || out >= t.NumAtoms())
         return -1;
-    vrMolecule attached(t.mol);
-    const int probe = attached.AddAtom(vrMolecule::MakeAtom(53, 0, 0, 0));
-    attached.AddBond(vrMolecule::MakeBond(out, probe, vrBondCodes::Single));
-    attached.Modified();
+    const vrMolecule attached = WithProbeAt(t, out);
     auto before = Perceive(t, false);
     CIP after(attached, CIP::kUnspecifiedToo, true, false, false);
     int found = -1;
@@ -546,10 +550,7 @@ bool NomBecomesCentreOnceAttached(const nomToken& t, int a)
     const int out = t.attachOut.front().first;
     if (out < 0 || out >= t.NumAtoms())
         return false;
-    vrMolecule attached(t.mol);
-    const int probe = attached.AddAtom(vrMolecule::MakeAtom(53, 0, 0, 0));
-    attached.AddBond(vrMolecule::MakeBond(out, probe, vrBondCodes::Single));
-    attached.Modified();
+    const vrMolecule attached = WithProbeAt(t, out);
     CIP after(attached, CIP::kUnspecifiedToo, true, false, false);
     return after.GetAtomStereo(a, true) != vrCIPAtomTypes::None;
 }
