@@ -152,6 +152,29 @@ TEST_F(StereoWordsLateTest, ABareDoubleBondDescriptorAtAGroupsOpenEndStaysWithTh
     Check(std::begin(cases), std::end(cases));
 }
 
+// A group's E or Z whose double bond is a stereo unit only once the group is attached (its ends
+// alike until then) stays with the group: handed up, the descriptors of two such groups had
+// taken each other's bonds.
+TEST_F(StereoWordsLateTest, AGroupsDoubleBondDescriptorThatAttachmentRanksStaysWithTheGroup)
+{
+    const Case cases[] = {
+        {"2-((E)-2-(hydroxyimino)cyclohexyl)-3-((Z)-2-(hydroxyimino)cyclohexyl)propanenitrile",
+         "N#CC(C1CCCC/C1=N\\O)CC1CCCC/C1=N/O"},
+        {"3-((E)-2-(hydroxyimino)cyclohexyl)-2-((Z)-2-(hydroxyimino)cyclohexyl)propanenitrile",
+         "N#CC(C1CCCC/C1=N/O)CC1CCCC/C1=N\\O"},
+        {"2-((E)-2-(hydroxyimino)propyl)-3-((Z)-2-(hydroxyimino)propyl)butanenitrile",
+         "CC(C/C(C)=N\\O)C(C/C(C)=N/O)C#N"},
+        {"2,3-bis((E)-2-(hydroxyimino)cyclohexyl)-5-((Z)-2-(hydroxyimino)cyclohexyl)-5-oxopentanenitrile",
+         "N#CC(C1CCCC/C1=N\\O)C(C1CCCC/C1=N\\O)CC(=O)C1CCCC/C1=N/O"},
+        {"(1Z)-2-(3-bromo-5-((E)-2-(hydroxyimino)cyclohexyl)-2-((Z)-2-(hydroxyimino)cyclohexyl)-6-"
+         "nitrophenyl)cyclohexan-1-one oxime",
+         "O/N=C1/CCCCC1c1c(Br)cc(C2CCCC/C2=N\\O)c([N+](=O)[O-])c1C1CCCC/C1=N/O"},
+        // Unchanged: one such group alone.
+        {"2-((Z)-2-(hydroxyimino)cyclohexyl)propanenitrile", "CC(C#N)C1CCCC/C1=N/O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 // A located R or S of an anion word after a group word names the anion's own atom: looked up
 // later by its number on the whole name, it had landed on the group word's atom of that number
 // ("(R)-butan-2-yl (2S)-2-hydroxypropanoate" an (S)-butyl ester of racemic lactic acid) or been

@@ -909,6 +909,11 @@ std::string SNMultipliedLinkKind(const vrMolecule& prepared);
 // or, with `groupless`, where the linking group may hold a characteristic group of its own.
 bool SNMultipliedLinkerName(const vrMolecule& mol, const vrSet& linker, const std::vector<int>& linkAtoms,
                             const std::vector<int>& unitAtoms, std::string& name, bool groupless = false);
+// For each of `atoms` of a multiplied parent, the primes of its unit as the link's own numbering
+// gives them: the unit at the link's lower locant is unprimed ("2,3'-dibromo-[1,1'-biphenyl]-
+// 4,4'-diyl": the unit at 4). False where there is no layout, the link does not number its ends
+// apart, or its ends are not all ring atoms.
+bool SNUnitPrimesByLinkLocants(const vrMolecule& prepared, const std::vector<int>& atoms, std::vector<size_t>& primes);
 // The multiplied parent's name the units' copies give and, for each of `atoms`, its unit (by the
 // primes its locants take, 0 unprimed) and its locant in that unit's own numbering; `units` is
 // how many units there are. False where the molecule is no multiplied parent so named or an

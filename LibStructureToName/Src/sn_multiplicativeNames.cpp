@@ -4303,6 +4303,34 @@ bool SNMultipliedUnitLocants(const vrMolecule& prepared, const vrSet& atoms, std
     }
 }
 
+bool SNUnitPrimesByLinkLocants(const vrMolecule& prepared, const std::vector<int>& atoms, std::vector<size_t>& primes)
+{
+    primes.clear();
+    MultipliedLayout layout;
+    std::vector<size_t> unitPrimes;
+    try {
+        // Only ring atoms at the link's ends: the name reader pairs a chain link's ends with the
+        // units by its own order ("1-hydroxyethane-1,2-diyl" took the unprimed unit at C2).
+        if (!FindLayout(prepared, layout) ||
+            !std::all_of(layout.linkAtoms.begin(), layout.linkAtoms.end(),
+                         [&](int a) { return vrIsAtomInRing(prepared, a); }) ||
+            !PrimesByLinkLocants(prepared, layout, unitPrimes) || unitPrimes.size() != layout.pieces.size())
+            return false;
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return false;
+    }
+    for (const int a : atoms) {
+        const auto unit = std::find_if(layout.pieces.begin(), layout.pieces.end(),
+                                       [&](const vrSet& piece) { return piece.IsMem(a); });
+        if (unit == layout.pieces.end())
+            return false;
+        primes.push_back(unitPrimes[static_cast<size_t>(unit - layout.pieces.begin())]);
+    }
+    return true;
+}
+
 int SNMultipliedUnitMarker(const vrMolecule& mol, const vrSet& atoms) { return MarkerElement(mol, atoms); }
 
 int SNSeniorRingSystemOf(const vrMolecule& mol, const std::vector<vrSet>& systems)

@@ -974,6 +974,26 @@ bool NameOximesOf(const vrMolecule& prepared, const std::vector<Oxime>& oximes, 
     std::string parent = oxoPrefixes || multipliedParent || etherOximesLeft ? systematic : SNNameCopy(*copy, true);
     if (!oxoPrefixes && SNHasRetainedOximeKetoneStem(parent))
         parent = SNNameCopy(*copy, false);
+    // Two oximes on alike units of a multiplied name: the unit at the link's lower locant is the
+    // unprimed one ("2,3'-dibromo-[1,1'-biphenyl]-4,4'-diyl": the unit at 4), which need not be
+    // the one the copy numbers first. Where the link tells the units apart, each letter goes
+    // with its own unit; the name reader pairs them so. -1 where the link gives no such order.
+    auto alikeUnits = [&]() {
+        const int one = toCopy[static_cast<size_t>(oximes[0].carbon)];
+        const int two = toCopy[static_cast<size_t>(oximes[1].carbon)];
+        const vrSymmetry* symmetry = copy->GetSymmetry(kFlatCopyEquivalence, 0);
+        return symmetry && symmetry->IsAvailable() && symmetry->AtomsEquivalentTo(one).IsMem(two);
+    };
+    auto unprimedByLink = [&]() {
+        std::vector<size_t> primes;
+        if (oximes.size() != 2 ||
+            !SNUnitPrimesByLinkLocants(
+                *copy, {toCopy[static_cast<size_t>(oximes[0].carbon)], toCopy[static_cast<size_t>(oximes[1].carbon)]},
+                primes) ||
+            primes.size() != 2 || primes[0] == primes[1])
+            return -1;
+        return primes[0] == 0 ? oximes[0].carbon : oximes[1].carbon;
+    };
     // Retained names number their own way: where locants are cited the systematic name is.
     if (multipliedParent && cite && !citeAtoms && !someOximes && others.empty() && oximes.size() == 2 &&
         descriptors.size() == 2 && elements == 2 && oximes[0].group < 0 && oximes[1].group < 0) {
@@ -989,6 +1009,14 @@ bool NameOximesOf(const vrMolecule& prepared, const std::vector<Oxime>& oximes, 
         for (const auto& [carbon, letter] : descriptors)
             letters += letter;
         std::sort(letters.begin(), letters.end(), [](char x, char y) { return x == 'Z' && y != 'Z'; });
+        // Units the link tells apart keep their own letters, the unprimed one's first.
+        if (letters[0] != letters[1] && !alikeUnits()) {
+            const int unprimed = unprimedByLink();
+            if (unprimed < 0)
+                ThrowSNUnsupported(kUnsupportedOxime);
+            letters = std::string(1, descriptors.at(unprimed)) +
+                descriptors.at(unprimed == oximes[0].carbon ? oximes[1].carbon : oximes[0].carbon);
+        }
         name = "(" + at.Get() + "<i>" + letters[0] + "</i>," + at.Get() + "'<i>" + letters[1] + "</i>)-" + parent +
             " " + GetMultiplicityPrefix(2, false) + "oxime";
         return true;
@@ -1051,6 +1079,14 @@ bool NameOximesOf(const vrMolecule& prepared, const std::vector<Oxime>& oximes, 
                         descriptors[higher] = a;
                 }
             }
+        }
+        if (cite && !unlocated && oximes.size() == 2 && descriptors.size() == 2 &&
+            descriptors.begin()->second != descriptors.rbegin()->second && systematic.find("'-") != std::string::npos &&
+            !alikeUnits()) {
+            const int unprimed = unprimedByLink();
+            const int other = unprimed == oximes[0].carbon ? oximes[1].carbon : oximes[0].carbon;
+            if (unprimed >= 0 && locantOf(other) < locantOf(unprimed))
+                std::swap(descriptors[unprimed], descriptors[other]);
         }
         if (unlocated && !alikeSides.empty())
             ThrowSNUnsupported(kOximeRankedByConfiguration);

@@ -515,12 +515,19 @@ TEST_F(SNNitrogenRichGroupsTest, OximesBesideSeniorGroupsOrOnPrefixes)
         {"C/C(=N\\O)c1nonc1/C(C)=N/O",
          "(1<i>E</i>,1'<i>E</i>)-1,1'-(1,2,5-oxadiazole-3,4-diyl)di(ethan-1-one) dioxime"},
         {"C/C(=N/O)c1ccc(/C(C)=N/O)cc1", "(1<i>Z</i>,1'<i>E</i>)-1,1'-(1,4-phenylene)di(ethan-1-one) dioxime"},
+        // On a link that tells the units apart each letter stays with its unit, the unit at the
+        // link's lower locant unprimed: the E oxime is on the ring with 2-bromo (the Z had been
+        // given to it).
+        {"O/N=C1/CCCCC1c1ccc(-c2ccc(C3CCCC/C3=N\\O)cc2Br)cc1Br",
+         "(1<i>E</i>,1'<i>Z</i>)-2,2'-(2,3'-dibromo-[1,1'-biphenyl]-4,4'-diyl)di(cyclohexan-1-one) dioxime"},
+        {"O/N=C1\\CCCCC1c1ccc(-c2ccc(C3CCCC/C3=N/O)cc2)cc1Br",
+         "(1<i>E</i>,1'<i>Z</i>)-2,2'-(3-bromo-[1,1'-biphenyl]-4,4'-diyl)di(cyclohexan-1-one) dioxime"},
         // An O-acyl oxime is the ester of its acid, the other oxime a prefix of its alcohol half.
         {"N(=C1C=CC(=NO)C=C1)OC(=O)c2occc2", "(4-(hydroxyimino)cyclohexa-2,5-dien-1-ylidene)amino furan-2-carboxylate"},
     };
     Expect(cases);
     ExpectReadBack({"Cc1ccc(C(=O)/C(Cl)=N/O)cc1", "CC(=NO)c1nonc1C(C)=NO", "CC(=NOC)c1ccc(C(C)=NOC)cc1",
-                    "C/C(=N/O)c1ccc(/C(C)=N/O)cc1",
+                    "C/C(=N/O)c1ccc(/C(C)=N/O)cc1", "O/N=C1/CCCCC1c1ccc(-c2ccc(C3CCCC/C3=N\\O)cc2Br)cc1Br",
                     "C/C(=N/O)[C@@]1(O)CC[C@H]2[C@@H]3CCC4=C/C(=N\\O)CC[C@]4(C)[C@H]3CC[C@@]21C"});
 }
 

@@ -473,16 +473,23 @@ int SearchCentre(LigandNode* t, CIP& cip, bool onToken)
     return -1;
 }
 
+// The group's molecule with an iodine probe bonded in the parent's place at its out atom.
+vrMolecule WithProbeAt(const nomToken& t, int out)
+{
+    vrMolecule attached(t.mol);
+    const int probe = attached.AddAtom(vrMolecule::MakeAtom(53, 0, 0, 0));
+    attached.AddBond(vrMolecule::MakeBond(out, probe, vrBondCodes::Single));
+    attached.Modified();
+    return attached;
+}
+
 // The one atom of a group that becomes a centre only once the group is attached at its one out atom:
 // in "(S)-2-aminopropyl" the two arms of C2 are alike until C1 is bound. -1 when there is none or
 // more than one. Handed up instead, a bare descriptor sets whichever open centre the whole
 // molecule ranks first, another group's or the parent's.
 int NomCentreOnceAttached(const nomToken& t, int out)
 {
-    vrMolecule attached(t.mol);
-    const int probe = attached.AddAtom(vrMolecule::MakeAtom(53, 0, 0, 0));
-    attached.AddBond(vrMolecule::MakeBond(out, probe, vrBondCodes::Single));
-    attached.Modified();
+    const vrMolecule attached = WithProbeAt(t, out);
     auto before = Perceive(t, false);
     CIP after(attached, CIP::kUnspecifiedToo, true, false, false);
     int found = -1;
@@ -493,6 +500,41 @@ int NomCentreOnceAttached(const nomToken& t, int out)
         if (found >= 0)
             return -1;
         found = a;
+    }
+    return found;
+}
+
+// The one double bond of a group that becomes a stereo unit only once the group is attached at
+// its one out atom, and that touches `at` when that is given: in "(E)-2-(hydroxyimino)cyclohexyl"
+// the ends of C2=N are alike until C1 is bound. -1 when there is none or more than one. Handed
+// up instead, the descriptor of each of two such groups took the other's bond.
+int NomDoubleBondOnceAttached(const nomToken& t, int at)
+{
+    if (t.attachOut.size() != 1 || t.attachOut.front().second != 1)
+        return -1;
+    const int out = t.attachOut.front().first;
+    if (out < 0 || out >= t.NumAtoms())
+        return -1;
+    const vrMolecule attached = WithProbeAt(t, out);
+    auto before = Perceive(t, false);
+    CIP after(attached, CIP::kUnspecifiedToo, true, false, false);
+    int found = -1;
+    for (int b = 0; b < t.mol.GetNB(); ++b) {
+        const vrBond* bond = t.mol.GetBond(b);
+        const int was = before->GetBondStereo(b, true);
+        if (t.BondOrder(b) != 2 || HasBondStereo(t, b) ||
+            (was != vrCIPBondTypes::None && was != vrCIPBondTypes::Undetermined) || HeldTargets(t, bond->GetAtom1()) ||
+            HeldTargets(t, bond->GetAtom2()))
+            continue;
+        const int code = after.GetBondStereo(b, true);
+        if (code == vrCIPBondTypes::None || code == vrCIPBondTypes::SmallRingCis ||
+            code == vrCIPBondTypes::Undetermined)
+            continue;
+        if (at >= 0 && bond->GetAtom1() != at && bond->GetAtom2() != at)
+            continue;
+        if (found >= 0)
+            return -1;
+        found = b;
     }
     return found;
 }
@@ -508,10 +550,7 @@ bool NomBecomesCentreOnceAttached(const nomToken& t, int a)
     const int out = t.attachOut.front().first;
     if (out < 0 || out >= t.NumAtoms())
         return false;
-    vrMolecule attached(t.mol);
-    const int probe = attached.AddAtom(vrMolecule::MakeAtom(53, 0, 0, 0));
-    attached.AddBond(vrMolecule::MakeBond(out, probe, vrBondCodes::Single));
-    attached.Modified();
+    const vrMolecule attached = WithProbeAt(t, out);
     CIP after(attached, CIP::kUnspecifiedToo, true, false, false);
     return after.GetAtomStereo(a, true) != vrCIPAtomTypes::None;
 }
@@ -804,6 +843,9 @@ int FindDescribedDoubleBond(const StereoObj& d, LigandNode* t, CIP& cip, bool on
                             (IsAttachOutAtom(*t, a) || IsAttachOutAtom(*t, other)))
                             return b;
                     }
+                if (!onToken && l == asked)
+                    if (const int b = NomDoubleBondOnceAttached(*t, a); b >= 0)
+                        return b;
                 if (!t->attachOut.empty())
                     return -1;
             } else {
@@ -863,6 +905,8 @@ int FindDescribedDoubleBond(const StereoObj& d, LigandNode* t, CIP& cip, bool on
             atEnd = b;
         }
         fallback = atEnd;
+        if (fallback < 0)
+            fallback = NomDoubleBondOnceAttached(*t, -1);
     }
     return fallback;
 }

@@ -114,6 +114,10 @@ TEST_F(StereoNamingRoad, TheNameCarriesTheDescriptorsOfTheDrawing)
         // An amino acid whose second centre makes the allo form.
         {"threonine.smi", "C[C@@H](O)[C@H](N)C(O)=O\n", "L-threonine"},
         {"allo.smi", "C[C@H](O)[C@H](N)C(O)=O\n", "L-allothreonine"},
+        // Oximes on alike units of a link that tells them apart: each letter with its unit, the
+        // unit at the link's lower locant unprimed.
+        {"dioxime.smi", "O/N=C1/CCCCC1c1ccc(-c2ccc(C3CCCC/C3=N\\O)cc2Br)cc1Br\n",
+         "(1E,1'Z)-2,2'-(2,3'-dibromo-[1,1'-biphenyl]-4,4'-diyl)di(cyclohexan-1-one) dioxime"},
         // A ring double bond given E: the page keeps no stored code, so the drawing alone shows
         // the trans bond where the catalogue's outlines have no corner for it (opposite a cis
         // bond in an eight-membered ring, two trans bonds side by side, between triple bonds, and
