@@ -1647,7 +1647,8 @@ bool SNNamedObjectSubstituent::TakesTrivialNames() const
 
 int SNNamedObjectSubstituent::GetAtomCount()
 {
-    if (m_oneAtomForm)
+    // A trivial name or a one-atom word stands for every atom of the substituent.
+    if (m_oneAtomForm || HasTrivialName())
         return GetMolecule().GetNA();
     return SNNamedObject::GetAtomCount();
 }
