@@ -1034,6 +1034,7 @@ bool NameOximesOf(const vrMolecule& prepared, const std::vector<Oxime>& oximes, 
         parent = wordsParent;
 
     std::string markers;
+    bool lettersFollowLink = false;
     if (others.empty() && !descriptors.empty()) {
         // Carbaldehyde oximes, whose carbons have no locants, are cited without them where that
         // tells them apart: every double bond an oxime's with one letter ("(<i>E</i>,<i>E</i>)-"),
@@ -1087,6 +1088,8 @@ bool NameOximesOf(const vrMolecule& prepared, const std::vector<Oxime>& oximes, 
             const int other = unprimed == oximes[0].carbon ? oximes[1].carbon : oximes[0].carbon;
             if (unprimed >= 0 && locantOf(other) < locantOf(unprimed))
                 std::swap(descriptors[unprimed], descriptors[other]);
+            // Each letter now stands with the unit the link's locants make unprimed.
+            lettersFollowLink = unprimed >= 0;
         }
         if (unlocated && !alikeSides.empty())
             ThrowSNUnsupported(kOximeRankedByConfiguration);
@@ -1115,7 +1118,7 @@ bool NameOximesOf(const vrMolecule& prepared, const std::vector<Oxime>& oximes, 
                              "<i>" + std::string(1, letter) + "</i>"});
         markers = SNStereoMarkerText(std::move(cited));
     }
-    SNCheckUnitPrimesFollowTheLink(linkRunsBackward, markers);
+    SNCheckUnitPrimesFollowTheLink(linkRunsBackward && !lettersFollowLink, markers);
     std::string oximeLocants;
     if (someOximes) {
         std::vector<SNLocant> sorted;

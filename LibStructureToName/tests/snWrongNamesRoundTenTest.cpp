@@ -47,24 +47,24 @@ TEST_F(SNWrongNamesRoundTenTest, MultipliedAcidHalidesCountTheHalidesOfEveryUnit
     }
 }
 
-TEST_F(SNWrongNamesRoundTenTest, UnitsWithUnlikeDescriptorsOnALinkNumberedTheOtherWayAreRefused)
+TEST_F(SNWrongNamesRoundTenTest, UnitsWithUnlikeDescriptorsOnALinkNumberedTheOtherWay)
 {
     // The unit at the link's lowest locant is the unprimed one; the parent primed the unit at 8
-    // of "quinoline-6,8-diyl" first, so each unit's letter was cited on the other. Whichever unit
-    // holds which letter, the name is refused; alike units are named as before.
-    for (const char* smiles :
-         {"Cc1ccnc2c(C3CCCC/C3=N\\O)cc(C3CCCC/C3=N/O)cc12", "Cc1ccnc2c(C3CCCC/C3=N/O)cc(C3CCCC/C3=N\\O)cc12",
-          "CC(C)C(N1c2ccccc2[S@@](=O)c2cc([N+](=O)[O-])ccc21)C(C)(C)CN1c2ccccc2[S@](=O)c2cc("
-          "[N+](=O)[O-])ccc21"})
-        EXPECT_EQ(Name(smiles),
-                  snkit::Failure("This structure cannot be named yet: units of a multiplied parent "
-                                 "with unlike stereo descriptors on a link numbered the other way"))
-            << smiles;
-    const Case alike[] = {
+    // of "quinoline-6,8-diyl" first, so each unit's letter was cited on the other. The dioximes'
+    // letters now follow the link's locants; other descriptors on such units are refused.
+    EXPECT_EQ(Name("CC(C)C(N1c2ccccc2[S@@](=O)c2cc([N+](=O)[O-])ccc21)C(C)(C)CN1c2ccccc2[S@](=O)c2cc("
+                   "[N+](=O)[O-])ccc21"),
+              snkit::Failure("This structure cannot be named yet: units of a multiplied parent "
+                             "with unlike stereo descriptors on a link numbered the other way"));
+    const Case cases[] = {
+        {"Cc1ccnc2c(C3CCCC/C3=N\\O)cc(C3CCCC/C3=N/O)cc12",
+         "(1<i>Z</i>,1'<i>E</i>)-2,2'-(4-methylquinoline-6,8-diyl)di(cyclohexan-1-one) dioxime"},
+        {"Cc1ccnc2c(C3CCCC/C3=N/O)cc(C3CCCC/C3=N\\O)cc12",
+         "(1<i>E</i>,1'<i>Z</i>)-2,2'-(4-methylquinoline-6,8-diyl)di(cyclohexan-1-one) dioxime"},
         {"Cc1ccnc2c(C3CCCC/C3=N/O)cc(C3CCCC/C3=N/O)cc12",
          "(1<i>Z</i>,1'<i>Z</i>)-2,2'-(4-methylquinoline-6,8-diyl)di(cyclohexan-1-one) dioxime"},
     };
-    ExpectNamesReadBack(alike);
+    ExpectNamesReadBack(cases);
 }
 
 TEST_F(SNWrongNamesRoundTenTest, AQuinquephenylIsNamedAndReadBack)
