@@ -37,6 +37,18 @@ TEST_F(SNHalidesAndSaltsAssemblyTest, TheAcylWordTakesTheHalideClassWords)
     Expect(cases);
 }
 
+TEST_F(SNHalidesAndSaltsAssemblyTest, MultipliedAcylWordsCountEveryUnitsHalides)
+{
+    // "3,3'-oxydipropanoyl chloride" would name one chloride and read as a 3-chloropropanoyl
+    // ester; the class word counts the halides of all the units.
+    const snkit::NameCase cases[] = {
+        {"ClC(=O)CCOCCC(Cl)=O", "3,3'-oxydipropanoyl dichloride"},
+        {"ClC(=O)CCc1ccc(CCC(Cl)=O)cc1", "3,3'-(1,4-phenylene)dipropanoyl dichloride"},
+        {"[N-]=[N+]=NC(=O)CCOCCC(=O)N=[N+]=[N-]", "3,3'-oxydipropanoyl diazide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 TEST_F(SNHalidesAndSaltsAssemblyTest, DescriptorsAreCitedByTheAssembly)
 {
     const snkit::NameCase cases[] = {

@@ -420,7 +420,9 @@ void Segment::MakeBridges()
                     if (a >= 0 && n->FreeValences(a, true, false) < b->FirstAttachOutOrder() &&
                         !TakesLinkInPlaceOfHydrogen(*n, a, b->FirstAttachOutOrder()))
                         throw ChemNameExceptionVerbose("Could not identify locant '" + l->name + "'", 2);
-                    n->CreateAttachOut(a, true, false);
+                    // The bridge bonds at the written locant; a group's own attach-out (an acyl's
+                    // carbon, "2,2'-oxydiacetyl dichloride") stays for the word after it.
+                    n->CreateAttachOut(a, true, !kept.empty());
                     if (b->HasAttachOut() && b->FirstAttachOutOrder() != 1 && !n->attachOut.empty())
                         n->attachOut.front().second = static_cast<int16_t>(b->FirstAttachOutOrder());
                     LigandNode copy(*n);
