@@ -3630,16 +3630,6 @@ AcidRanker HalideRanker(const vrMolecule& mol, const SNFunctionalGroupMatch& mat
     return AcidRanker(mol, match.centralAtom, match.memberAtoms, nullptr, true);
 }
 
-// A multiplied parent cites its units' halides in one class word ("3,3'-oxydipropanoyl
-// dichloride"): the word counts the group of every unit, not only this one's.
-int HalideUnits(const SNNamedObject& named)
-{
-    int units = 1;
-    for (const SNParentHydride* chain : named.GetParentBaseChain().GetDuplicateChains())
-        units += chain && chain->GetPrincipalGroup() ? 1 : 0;
-    return units;
-}
-
 }  // namespace
 
 std::string SNFGCarboxylicAcidHalide::GetSuffixFirstWord(const SNNamedObject& named,
@@ -3656,13 +3646,12 @@ std::string SNFGCarboxylicAcidHalide::GetSuffixFirstWord(const SNNamedObject& na
 std::string SNFGCarboxylicAcidHalide::GetSuffixSecondWord(const SNNamedObject& named,
                                                           const SNFunctionalGroupMatches& matches) const
 {
-    // Only the first match's halogens are read; each counts once per match and unit.
+    // Only the first match's halogens are read; each counts once per match.
     const vrMolecule& mol = named.GetMolecule();
     const vrSet halogens = HalideMembersOf(mol, FirstMatch(matches), GetHalogenSet());
-    const int copies = static_cast<int>(matches.size()) * HalideUnits(named);
     std::map<std::string, int> counts;
     for (int a = halogens.NextMem(-1); a >= 0; a = halogens.NextMem(a))
-        counts[GetHalogenFunctionalClassName(SyntaxAtomElement(mol, a))] += copies;
+        counts[GetHalogenFunctionalClassName(SyntaxAtomElement(mol, a))] += static_cast<int>(matches.size());
     return JoinHalideWords(counts);
 }
 
@@ -3726,7 +3715,7 @@ std::string SNFGPseudoHalide::GetSuffixSecondWord(const SNNamedObject& named,
             const int ed = d >= 0 ? SyntaxAtomElement(mol, d) : 0;
             for (const Arm& arm : arms)
                 if (arm.a == ea && arm.b == eb && arm.d == ed) {
-                    counts[arm.word] += HalideUnits(named);
+                    ++counts[arm.word];
                     break;
                 }
         }

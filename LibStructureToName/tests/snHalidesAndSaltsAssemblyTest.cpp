@@ -37,14 +37,15 @@ TEST_F(SNHalidesAndSaltsAssemblyTest, TheAcylWordTakesTheHalideClassWords)
     Expect(cases);
 }
 
-TEST_F(SNHalidesAndSaltsAssemblyTest, MultipliedAcylWordsCountEveryUnitsHalides)
+TEST_F(SNHalidesAndSaltsAssemblyTest, MultipliedAcylHalidesReadBackToEveryUnitsHalide)
 {
-    // "3,3'-oxydipropanoyl chloride" would name one chloride and read as a 3-chloropropanoyl
-    // ester; the class word counts the halides of all the units.
+    // Each unit's word carries its own class word: "di" then "propanoyl chloride", or enclosed
+    // with the unit's locants; either reads as one halide on every unit.
     const snkit::NameCase cases[] = {
-        {"ClC(=O)CCOCCC(Cl)=O", "3,3'-oxydipropanoyl dichloride"},
-        {"ClC(=O)CCc1ccc(CCC(Cl)=O)cc1", "3,3'-(1,4-phenylene)dipropanoyl dichloride"},
-        {"[N-]=[N+]=NC(=O)CCOCCC(=O)N=[N+]=[N-]", "3,3'-oxydipropanoyl diazide"},
+        {"ClC(=O)CCOCCC(Cl)=O", "3,3'-oxydipropanoyl chloride"},
+        {"ClC(=O)CCc1ccc(CCC(Cl)=O)cc1", "3,3'-(1,4-phenylene)dipropanoyl chloride"},
+        {"[N-]=[N+]=NC(=O)CCOCCC(=O)N=[N+]=[N-]", "3,3'-oxydipropanoyl azide"},
+        {"ClC(=O)c1cc(C(Cl)=O)cc(Oc2cc(C(Cl)=O)cc(C(Cl)=O)c2)c1", "5,5'-oxydi(benzene-1,3-dicarbonyl dichloride)"},
     };
     ExpectNamesReadBack(cases);
 }

@@ -44,7 +44,7 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"bioxirane.smi", "C1OC1C1CO1", "2,2'-bioxirane"},
         {"pyridazinedione.smi", "O=C1NNC(=O)C=C1", "1,2-dihydropyridazine-3,6-dione"},
         {"peroxide.smi", "CC(C)(C)OOC(C)(C)C", "di-tert-butyl peroxide"},
-        {"diacylchloride.smi", "ClC(=O)CCOCCC(Cl)=O", "3,3'-oxydipropanoyl dichloride"},
+        {"diacylchloride.smi", "ClC(=O)CCOCCC(Cl)=O", "3,3'-oxydipropanoyl chloride"},
         // Carbonic carbons linked through oxygens are one acid; an amide's copy that asked for
         // itself had overflowed the stack.
         {"tricarbonate.smi", "CCOC(=O)OC(=O)OC(=O)OCC", "diethyl tricarbonate"},
