@@ -73,6 +73,10 @@ TEST_F(MultiplicativeNamesTest, ABridgeBondsEachCopyOfTheComponentAtItsLocant)
         {"1,1'-methylenedibenzene", "c1ccc(Cc2ccccc2)cc1"},
         {"methylenebis(benzene)", "c1ccc(Cc2ccccc2)cc1"},
         {"1,2-ethylenedibenzene", "c1ccc(CCc2ccccc2)cc1"},
+        // An acyl copy is bonded at its locant; its own carbon keeps the class word's bond.
+        {"2,2'-oxydiacetyl dichloride", "O=C(Cl)COCC(=O)Cl"},
+        {"3,3'-(1,4-phenylene)dipropanoyl dichloride", "O=C(Cl)CCc1ccc(CCC(=O)Cl)cc1"},
+        {"2,2'-sulfanediyldiacetyl dicyanide", "N#CC(=O)CSCC(=O)C#N"},
         // Names the bridge must leave alone.
         {"ethylenediamine", "NCCN"},
         {"N,N'-dimethylethylenediamine", "CNCCNC"},

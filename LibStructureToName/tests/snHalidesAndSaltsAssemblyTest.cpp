@@ -37,6 +37,19 @@ TEST_F(SNHalidesAndSaltsAssemblyTest, TheAcylWordTakesTheHalideClassWords)
     Expect(cases);
 }
 
+TEST_F(SNHalidesAndSaltsAssemblyTest, MultipliedAcylHalidesReadBackToEveryUnitsHalide)
+{
+    // After a plain "di" the class word counts every unit's halide; enclosed with the unit's
+    // locants, each unit keeps its own word; either reads as one halide on every unit.
+    const snkit::NameCase cases[] = {
+        {"ClC(=O)CCOCCC(Cl)=O", "3,3'-oxydipropanoyl dichloride"},
+        {"ClC(=O)CCc1ccc(CCC(Cl)=O)cc1", "3,3'-(1,4-phenylene)dipropanoyl dichloride"},
+        {"[N-]=[N+]=NC(=O)CCOCCC(=O)N=[N+]=[N-]", "3,3'-oxydipropanoyl diazide"},
+        {"ClC(=O)c1cc(C(Cl)=O)cc(Oc2cc(C(Cl)=O)cc(C(Cl)=O)c2)c1", "5,5'-oxydi(benzene-1,3-dicarbonyl dichloride)"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 TEST_F(SNHalidesAndSaltsAssemblyTest, DescriptorsAreCitedByTheAssembly)
 {
     const snkit::NameCase cases[] = {

@@ -52,6 +52,7 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"triphenylbenzene.smi", "c1ccc(-c2cc(-c3ccccc3)cc(-c3ccccc3)c2)cc1", "5'-phenyl-1,1':3',1''-terphenyl"},
         {"pyridazinedione.smi", "O=C1NNC(=O)C=C1", "1,2-dihydropyridazine-3,6-dione"},
         {"peroxide.smi", "CC(C)(C)OOC(C)(C)C", "di-tert-butyl peroxide"},
+        {"diacylchloride.smi", "ClC(=O)CCOCCC(Cl)=O", "3,3'-oxydipropanoyl dichloride"},
         // Carbonic carbons linked through oxygens are one acid; an amide's copy that asked for
         // itself had overflowed the stack.
         {"tricarbonate.smi", "CCOC(=O)OC(=O)OC(=O)OCC", "diethyl tricarbonate"},
