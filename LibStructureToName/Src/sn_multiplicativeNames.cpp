@@ -1266,6 +1266,7 @@ int RingSystemGroupCount(const vrMolecule& mol, const vrSet& system)
 // ("4,4'-(pyrazine-2,5-diylbis(ethene-2,1-diyl))bis(N,N-dimethylaniline)"). Phanes and
 // porphyrins keep their own roads and refusals.
 bool LinkerHoldsNoGroup(const vrMolecule& mol, const MultipliedLayout& layout, int* junior);
+bool CationUnits(const vrMolecule& mol, const MultipliedLayout& layout);
 
 bool FindAlikeRingUnitsLayout(const vrMolecule& mol, MultipliedLayout& layout)
 {
@@ -1452,7 +1453,8 @@ bool FindAlikeRingUnitsLayout(const vrMolecule& mol, MultipliedLayout& layout)
                             LinkerHoldsNoGroup(mol, layout, nullptr) &&
                             (!tied || layout.pieces.front().Count() < tied->pieces.front().Count()))
                             tied = layout;
-                    } else if (LinkerHoldsNoGroup(mol, layout, nullptr)) {
+                    } else if (int ignored = baseTypeNone;
+                               LinkerHoldsNoGroup(mol, layout, CationUnits(mol, layout) ? &ignored : nullptr)) {
                         return true;
                     }
                 }
@@ -2097,6 +2099,13 @@ bool AzoNitrogen(const vrMolecule& mol, int a)
 // Carbons, halogens and ether oxygens between carbons, or a sulfur group alone or between two
 // methylene groups: nothing in the linking group can be a principal group, which would make it
 // the parent.
+// Units bonded by a ring ammonium nitrogen ("pyridin-1-ium"): the cation is senior to every group,
+// so the link's hydroxy, oxo and amino groups are its prefixes.
+bool CationUnits(const vrMolecule& mol, const MultipliedLayout& layout)
+{
+    return !layout.unitAtoms.empty() && RingAmmoniumNitrogen(mol, layout.unitAtoms.front());
+}
+
 // Whether the linking group holds no characteristic group but, where `junior` is given, hydroxy,
 // oxo and amino groups on its carbons: they are its prefixes as long as the units carry a group
 // senior to each, and `junior` becomes the most senior of their kinds (else it stays as it was).
@@ -2136,7 +2145,8 @@ bool LinkerHoldsNoGroup(const vrMolecule& mol, const MultipliedLayout& layout, i
                 continue;
             // Beside units that hold the principal groups, the link's junior groups are its prefixes
             // and its amine nitrogens its azanediyl words.
-            if (layout.principalUnits && (JuniorTerminalGroup(mol, a, junior) || JuniorAmineNitrogen(mol, a, junior)))
+            if ((layout.principalUnits || CationUnits(mol, layout)) &&
+                (JuniorTerminalGroup(mol, a, junior) || JuniorAmineNitrogen(mol, a, junior)))
                 continue;
             return false;
         }
@@ -3695,7 +3705,9 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
     std::optional<SNAmideGroupsFiled> amides;
     if (layout.amideUnits || SNCarboxamideCarbons(mol).Intersects(layout.pieces[0]))
         amides.emplace(baseTypeCarboxylicAmide);
-    if (junior != baseTypeNone && !MayHoldSeniorGroup(mol, layout.pieces[0], junior) &&
+    // Beside cation units the link's groups are prefixes whatever the units hold.
+    const bool cationUnitsSenior = CationUnits(mol, layout);
+    if (junior != baseTypeNone && !cationUnitsSenior && !MayHoldSeniorGroup(mol, layout.pieces[0], junior) &&
         !(junior == baseTypeAlcohol && MayHoldSeniorGroup(mol, layout.pieces[0], baseTypeAlcohol + 1)) &&
         !(junior == baseTypeAmine && MayHoldSeniorGroup(mol, layout.pieces[0], baseTypeAmine + 1)))
         return false;
@@ -3799,7 +3811,7 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
     const bool fewerAminesOnLink = junior == baseTypeAmine && principalKind == baseTypeAmine &&
         fewerOnLink(LinkerAmineCount(mol, layout.linker), 7);
     if (junior != baseTypeNone && principalKind >= junior && !fewerHydroxyOnLink && !fewerOxoOnLink &&
-        !fewerAminesOnLink)
+        !fewerAminesOnLink && !cationUnitsSenior)
         return false;
     // A phenol set apart from the units is their prefix only beside a group senior to its own.
     if (layout.hydroxyOnLoneUnit && principalKind >= baseTypeAlcohol)

@@ -1506,11 +1506,14 @@ bool SNNamedObjectSubstituent::NameMultipliedChainsLinkForm()
             return false;
     // Each chain holds one free valence and is bonded once, by a single bond, to the centre:
     // everything that is no chain, in one piece, but for the groups on a ring unit, which are
-    // its word's ("(2-phenyl-1,3-dioxane-5,4-diyl)").
+    // its word's ("(2-phenyl-1,3-dioxane-5,4-diyl)"), and the groups on an open chain between its
+    // ends, which are the prefixes of the chain's word ("(1,4-phenylene)bis(2-hydroxyethane-1,1-diyl)").
+    // A group on an end's own carbon is left out: its locant would depend on the order in which the
+    // end's locants are read.
     vrSet chains;
     for (const vrSet& chain : m_multipliedChains)
         chains += chain;
-    vrSet centre, rest;
+    vrSet centre, rest, chainGroups;
     rest.FillRange(0, mol.GetNA() - 1);
     rest -= chains;
     for (int a = rest.NextMem(-1); a >= 0; a = rest.NextMem(a)) {
@@ -1525,8 +1528,10 @@ bool SNNamedObjectSubstituent::NameMultipliedChainsLinkForm()
             }
         if (touched == count && centre.Count() == 0)
             centre = piece;
-        else if (touched != 1 || !ringUnit)
+        else if (touched != 1)
             return false;
+        else if (!ringUnit)
+            chainGroups += piece;
     }
     std::vector<int> starts, atCentre;
     int centreAtom = -1;
@@ -1544,7 +1549,9 @@ bool SNNamedObjectSubstituent::NameMultipliedChainsLinkForm()
                     at = a;
                     centreAtom = centreAtom < 0 ? x : centreAtom;
                 }
-        if (at < 0)
+        if (at < 0 ||
+            (chainGroups.Count() > 0 &&
+             (vrAlpha_AA(mol, vrMakeSet(at)).Intersects(chainGroups) || vrAlpha_AA(mol, own).Intersects(chainGroups))))
             return false;
         starts.push_back(own.NextMem(-1));
         atCentre.push_back(at);

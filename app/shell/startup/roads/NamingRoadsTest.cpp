@@ -1569,6 +1569,12 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "2,2',2'',2'''-(ethane-1,2-diyldinitrilo)tetraethanoic acid"},
         {"triketone.smi", "CCC(=O)c1cc(cc(c1)C(=O)CC)C(=O)CC", "1,1',1''-(benzene-1,3,5-triyl)tri(propan-1-one)"},
         {"fluorophenylenedinitrile.smi", "N#CCc1cccc(CC#N)c1F", "2,2'-(2-fluoro-1,3-phenylene)diethanenitrile"},
+        // Alike ring cations on a link through a ring whose chains carry groups: the cations are
+        // senior, the link's hydroxy and oxo groups its prefixes.
+        {"cyclobutanediylpyridinium.smi", "CC1(C)C(C(CO)[n+]2ccccc2)CC1C(CO)[n+]1ccccc1",
+         "1,1'-((2,2-dimethylcyclobutane-1,3-diyl)bis(2-hydroxyethane-1,1-diyl))di(pyridin-1-ium)"},
+        {"biphenyldiylpyridinium.smi", "CC(=O)C(C[n+]1ccccc1)c1ccc(-c2ccc(C(C[n+]3ccccc3)C(C)=O)cc2)cc1",
+         "1,1'-(([1,1'-biphenyl]-4,4'-diyl)bis(3-oxobutane-2,1-diyl))di(pyridin-1-ium)"},
         // Alike heterocycles on the sulfonyl ends of a benzene ring.
         {"phenylenedisulfonyldithiophene.smi", "O=S(=O)(c1cccc(c1)S(=O)(=O)c1ccsc1)c1ccsc1",
          "3,3'-(1,3-phenylenebis(sulfonyl))dithiophene"},
