@@ -295,8 +295,10 @@ int ImidicCarbon(const vrMolecule& mol, int& imine, std::vector<int>& others)
 
 // The carbon on the far side of an imidic ester's oxygen, its group (cut at the oxygen) of
 // carbon, hydrogen and halogens and what only prefixes name there ("2-methoxyethyl"), not
-// reaching back to the imidic carbon c; -1 otherwise.
-int ImidicEsterAlkylCarbon(const vrMolecule& mol, int c, int oxygen, vrSet& group)
+// reaching back to the imidic carbon c; -1 otherwise. With `belowEster`, for a lone imidic
+// ester that is the principal group, besides what the ester outranks and its alcohol part's word
+// cites as prefixes ("2-hydroxyethyl", "2-cyanoethyl", "4-aminopentyl", "1,3-thiazol-2-yl").
+int ImidicEsterAlkylCarbon(const vrMolecule& mol, int c, int oxygen, vrSet& group, bool belowEster = false)
 {
     const int alkyl = vrOtherAtom(mol, oxygen, c, nullptr);
     if (alkyl < 0 || ElementOf(mol, alkyl) != 6 || SNBondOrder(mol, SNFindBond(mol, oxygen, alkyl)) != 1)
@@ -306,6 +308,8 @@ int ImidicEsterAlkylCarbon(const vrMolecule& mol, int c, int oxygen, vrSet& grou
     group = vrPath_AA(mol, alkyl, stop);
     if (group.IsMem(c))
         return -1;
+    if (belowEster && IsDihalideNitrogenGroup(mol, group))
+        return alkyl;
     // A trialkylsilyl group on an ether oxygen is a (trialkylsilyl)oxy prefix of it.
     auto silyl = [&](int si) { return snatoms::IsTrialkylsilylAtom(mol, si); };
     for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a)) {
@@ -486,7 +490,7 @@ bool SNNameImidicEster(const vrMolecule& prepared, std::string& name)
     if (oxygen < 0 || snatoms::HeavyNeighbourCount(mol, oxygen) != 2 || mol.GetAtom(oxygen)->GetCharge() != 0)
         return false;
     vrSet group;
-    const int carbon = ImidicEsterAlkylCarbon(mol, c, oxygen, group);
+    const int carbon = ImidicEsterAlkylCarbon(mol, c, oxygen, group, true);
     if (carbon < 0)
         return false;
     vrSet acid;
