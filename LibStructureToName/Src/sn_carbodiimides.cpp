@@ -8,6 +8,7 @@
 #include "sn_elements.h"
 #include "sn_exception.h"
 #include "sn_namedObject.h"
+#include "sn_namedObjectSubstituent.h"
 #include "sn_numerals.h"
 #include "sn_parentHydride.h"
 #include "sn_principalGroup.h"
@@ -460,6 +461,107 @@ bool NameAlikeImidicEsters(const vrMolecule& mol, std::string& name)
     return true;
 }
 
+// Alike esters of one carboximidic acid on one polyol, each C(=NH)-X-R on an open-chain carbon
+// with one carbon arm and every X (all oxygen or all sulfur) bonded to one group that holds only
+// what the esters outrank: the polyol's group with a free valence per ester atom, then the
+// multiplied acid word ("cyclohexane-1,4-diyl bis(3-chloropropanimidothioate)", "1,4-phenylene
+// dibenzenecarboximidate"). False where the molecule is not of that form.
+bool NamePolyolImidicEsters(const vrMolecule& mol, std::string& name)
+{
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
+        return false;
+    std::vector<std::pair<int, vrSet>> esters;  // (ester atom, its acid with it)
+    vrSet links, acids;
+    int chalcogen = 0;
+    for (int n = 0; n < mol.GetNA(); ++n) {
+        const int c = ImineCarbonOfNitrogen(mol, n);
+        if (c < 0)
+            continue;
+        if (vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0 || vrValence(mol, c) != 4 ||
+            snatoms::HydrogenCount(mol, n) != 1 || snatoms::HeavyNeighbourCount(mol, n) != 1)
+            return false;
+        int link = -1, carbons = 0, heavy = 0;
+        for (int k = 0; k < vrNatch(mol, c); ++k) {
+            const int x = vrAatch(mol, c, k);
+            if (x == n || ElementOf(mol, x) == 1)
+                continue;
+            ++heavy;
+            const bool single = SNBondOrder(mol, vrBatch(mol, c, k)) == 1;
+            if ((ElementOf(mol, x) == 8 || ElementOf(mol, x) == 16) && single && mol.GetAtom(x)->GetCharge() == 0 &&
+                snatoms::HeavyNeighbourCount(mol, x) == 2 && vrValence(mol, x) == 2)
+                link = x;
+            else if (ElementOf(mol, x) == 6 && single)
+                ++carbons;
+        }
+        if (heavy != 2 || link < 0 || carbons != 1 || (chalcogen != 0 && ElementOf(mol, link) != chalcogen))
+            return false;
+        chalcogen = ElementOf(mol, link);
+        vrSet stop;
+        stop.SetMem(link);
+        vrSet acid = vrPath_AA(mol, c, stop);
+        acid.SetMem(link);
+        if (acid.Intersects(acids))
+            return false;
+        acids += acid;
+        links.SetMem(link);
+        esters.emplace_back(link, acid);
+    }
+    if (esters.size() < 2)
+        return false;
+    // The rest is one group bonded once to each ester atom.
+    const int first = esters.front().first;
+    int from = -1;
+    for (int k = 0; k < vrNatch(mol, first); ++k)
+        if (!acids.IsMem(vrAatch(mol, first, k)))
+            from = vrAatch(mol, first, k);
+    if (from < 0 || ElementOf(mol, from) != 6)
+        return false;
+    const vrSet group = vrPath_AA(mol, from, links);
+    if (group.Intersects(acids) || group.Count() + acids.Count() != mol.GetNA() || !IsDihalideNitrogenGroup(mol, group))
+        return false;
+    bool onRing = false;
+    for (const auto& [link, acid] : esters) {
+        if ((acid & links).Count() != 1)
+            return false;
+        for (int k = 0; k < vrNatch(mol, link); ++k)
+            if (const int g = vrAatch(mol, link, k); group.IsMem(g))
+                onRing = onRing || vrIsAtomInRing(mol, g);
+    }
+    std::string stem;
+    for (const auto& [link, acid] : esters) {
+        std::string own;
+        if (!ImidamideStem(mol, acid, {{link, 7}}, own) || (!stem.empty() && own != stem))
+            return false;
+        stem = own;
+    }
+    std::string groupName;
+    if (!SNRoadOrLeave(groupName,
+                       [&] {
+                           if (onRing) {
+                               groupName = SNRingPolyolGroupName(mol, group, links);
+                               return true;
+                           }
+                           SNNamedObject root(mol, &mol, nullptr);
+                           std::unique_ptr<SNParentSubstituent> built(SNParentHydride::BuildSubstituentFromAtom(
+                               &root, from, links, SNFindBond(mol, from, first)));
+                           auto* polyol = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+                           if (!polyol || polyol->GetFreeValenceCount() != links.Count())
+                               return false;
+                           groupName = polyol->GetStructureName(false, nullptr, nullptr, nullptr);
+                           return true;
+                       }) ||
+        groupName.empty() || groupName[0] == '%')
+        return false;
+    const std::string word = stem + (chalcogen == 16 ? "imidothioate" : "imidate");
+    const int count = static_cast<int>(esters.size());
+    // A word with prefixes, locants or marks takes "bis" and marks.
+    name = groupName + " " +
+        (word.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos
+             ? GetKisMultiplicityPrefix(count) + "(" + word + ")"
+             : GetMultiplicityPrefix(count, false) + word);
+    return true;
+}
+
 }  // namespace
 
 bool SNNameImidicEster(const vrMolecule& prepared, std::string& name)
@@ -474,7 +576,7 @@ bool SNNameImidicEster(const vrMolecule& prepared, std::string& name)
     std::vector<int> others;
     const int c = ImidicCarbon(mol, imine, others);
     if (c < 0)
-        return NameAlikeImidicEsters(mol, name);
+        return NameAlikeImidicEsters(mol, name) || NamePolyolImidicEsters(mol, name);
     int oxygen = -1, third = -1;
     for (int x : others) {
         if ((ElementOf(mol, x) == 8 || ElementOf(mol, x) == 16) && oxygen < 0)
