@@ -471,6 +471,7 @@ bool NamePolyolImidicEsters(const vrMolecule& mol, std::string& name)
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
         return false;
     std::vector<std::pair<int, vrSet>> esters;  // (ester atom, its acid with it)
+    int firstImine = -1;
     vrSet links, acids;
     int chalcogen = 0;
     for (int n = 0; n < mol.GetNA(); ++n) {
@@ -505,6 +506,7 @@ bool NamePolyolImidicEsters(const vrMolecule& mol, std::string& name)
         acids += acid;
         links.SetMem(link);
         esters.emplace_back(link, acid);
+        firstImine = firstImine < 0 ? n : firstImine;
     }
     if (esters.size() < 2)
         return false;
@@ -534,6 +536,21 @@ bool NamePolyolImidicEsters(const vrMolecule& mol, std::string& name)
             return false;
         stem = own;
     }
+    // Whether the acid's word cites prefixes ("trichloroethanimidate"), which then takes "bis"
+    // and marks, so that the multiplier cannot read as part of it: as its carboxylic acid's does.
+    bool prefixed = false;
+    {
+        const std::unique_ptr<vrMolecule> copy =
+            SNChangedCopy(mol, esters.front().second, {{first, 8}, {firstImine, 8}});
+        const SNStereoCopies free(nullptr);
+        SNNamedObject plain(*copy, copy.get(), nullptr);
+        if (!SNRoadOrLeave(stem, [&] {
+                plain.GetStructureName(false, nullptr, nullptr, nullptr);
+                return true;
+            }))
+            return false;
+        prefixed = plain.CitesSubstituentPrefixes();
+    }
     std::string groupName;
     if (!SNRoadOrLeave(groupName,
                        [&] {
@@ -554,9 +571,8 @@ bool NamePolyolImidicEsters(const vrMolecule& mol, std::string& name)
         return false;
     const std::string word = stem + (chalcogen == 16 ? "imidothioate" : "imidate");
     const int count = static_cast<int>(esters.size());
-    // A word with prefixes, locants or marks takes "bis" and marks.
     name = groupName + " " +
-        (word.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos
+        (prefixed || word.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos
              ? GetKisMultiplicityPrefix(count) + "(" + word + ")"
              : GetMultiplicityPrefix(count, false) + word);
     return true;

@@ -588,6 +588,8 @@ TEST_F(SNNitrogenRichGroupsTest, ImidicEstersAndCarbonimidicDihalidesByFunctiona
         // Alike esters of one acid on one polyol: its group with a free valence per ester atom.
         {"N=C(CCCl)SC1CCC(SC(=N)CCCl)CC1", "cyclohexane-1,4-diyl bis(3-chloropropanimidothioate)"},
         {"CC(SC(=N)CCCl)SC(=N)CCCl", "ethane-1,1-diyl bis(3-chloropropanimidothioate)"},
+        {"ClC(Cl)(Cl)C(=N)OCCOC(=N)C(Cl)(Cl)Cl", "ethane-1,2-diyl bis(trichloroethanimidate)"},
+        {"CCC(=N)OCCOC(=N)CC", "ethane-1,2-diyl dipropanimidate"},
         {"N=C(Oc1ccc2ccccc2c1OC(=N)c1ccccc1)c1ccccc1", "naphthalene-1,2-diyl dibenzenecarboximidate"},
         {"Cc1cc(C)c(SC(=N)CCCl)cc1SC(=N)CCCl", "4,6-dimethyl-1,3-phenylene bis(3-chloropropanimidothioate)"},
         {"N=C(CCCl)Sc1nc(SC(=N)CCCl)c(SC(=N)CCCl)[nH]1",
