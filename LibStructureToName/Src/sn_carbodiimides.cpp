@@ -392,6 +392,29 @@ bool ImidamideStem(const vrMolecule& mol, const vrSet& acid, const SNElementChan
     return true;
 }
 
+// The ester atom of the open-chain imidic carbon c on the =NH nitrogen n, C(=NH)-X-R with one
+// carbon arm: an oxygen, or with `sulfur` also a sulfur; -1 where c is of another kind.
+int PlainImidicEsterLink(const vrMolecule& mol, int n, int c, bool sulfur)
+{
+    if (vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0 || vrValence(mol, c) != 4 ||
+        snatoms::HydrogenCount(mol, n) != 1 || snatoms::HeavyNeighbourCount(mol, n) != 1)
+        return -1;
+    int link = -1, carbons = 0, heavy = 0;
+    for (int k = 0; k < vrNatch(mol, c); ++k) {
+        const int x = vrAatch(mol, c, k);
+        if (x == n || ElementOf(mol, x) == 1)
+            continue;
+        ++heavy;
+        const bool single = SNBondOrder(mol, vrBatch(mol, c, k)) == 1;
+        if (single && mol.GetAtom(x)->GetCharge() == 0 && snatoms::HeavyNeighbourCount(mol, x) == 2 &&
+            (ElementOf(mol, x) == 8 || (sulfur && ElementOf(mol, x) == 16 && vrValence(mol, x) == 2)))
+            link = x;
+        else if (ElementOf(mol, x) == 6 && single)
+            ++carbons;
+    }
+    return heavy == 2 && carbons == 1 ? link : -1;
+}
+
 // Several alike esters of carboximidic acids on one parent, each C(=NH)-O-R on an open-chain
 // carbon with one carbon arm ("dimethyl oxirane-2,2-dicarboximidate"): the amidine with every
 // ester oxygen put back as NH2 names the acid, and the alike alkyl groups take a multiplying
@@ -404,22 +427,8 @@ bool NameAlikeImidicEsters(const vrMolecule& mol, std::string& name)
         const int c = ImineCarbonOfNitrogen(mol, n);
         if (c < 0)
             continue;
-        if (vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0 || vrValence(mol, c) != 4 ||
-            snatoms::HydrogenCount(mol, n) != 1 || snatoms::HeavyNeighbourCount(mol, n) != 1)
-            return false;
-        int oxygen = -1, carbons = 0, heavy = 0;
-        for (int k = 0; k < vrNatch(mol, c); ++k) {
-            const int x = vrAatch(mol, c, k);
-            if (x == n || ElementOf(mol, x) == 1)
-                continue;
-            ++heavy;
-            if (ElementOf(mol, x) == 8 && SNBondOrder(mol, vrBatch(mol, c, k)) == 1 &&
-                mol.GetAtom(x)->GetCharge() == 0 && snatoms::HeavyNeighbourCount(mol, x) == 2)
-                oxygen = x;
-            else if (ElementOf(mol, x) == 6 && SNBondOrder(mol, vrBatch(mol, c, k)) == 1)
-                ++carbons;
-        }
-        if (heavy != 2 || oxygen < 0 || carbons != 1)
+        const int oxygen = PlainImidicEsterLink(mol, n, c, false);
+        if (oxygen < 0)
             return false;
         vrSet group;
         const int alkyl = ImidicEsterAlkylCarbon(mol, c, oxygen, group);
@@ -478,23 +487,8 @@ bool NamePolyolImidicEsters(const vrMolecule& mol, std::string& name)
         const int c = ImineCarbonOfNitrogen(mol, n);
         if (c < 0)
             continue;
-        if (vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0 || vrValence(mol, c) != 4 ||
-            snatoms::HydrogenCount(mol, n) != 1 || snatoms::HeavyNeighbourCount(mol, n) != 1)
-            return false;
-        int link = -1, carbons = 0, heavy = 0;
-        for (int k = 0; k < vrNatch(mol, c); ++k) {
-            const int x = vrAatch(mol, c, k);
-            if (x == n || ElementOf(mol, x) == 1)
-                continue;
-            ++heavy;
-            const bool single = SNBondOrder(mol, vrBatch(mol, c, k)) == 1;
-            if ((ElementOf(mol, x) == 8 || ElementOf(mol, x) == 16) && single && mol.GetAtom(x)->GetCharge() == 0 &&
-                snatoms::HeavyNeighbourCount(mol, x) == 2 && vrValence(mol, x) == 2)
-                link = x;
-            else if (ElementOf(mol, x) == 6 && single)
-                ++carbons;
-        }
-        if (heavy != 2 || link < 0 || carbons != 1 || (chalcogen != 0 && ElementOf(mol, link) != chalcogen))
+        const int link = PlainImidicEsterLink(mol, n, c, true);
+        if (link < 0 || (chalcogen != 0 && ElementOf(mol, link) != chalcogen))
             return false;
         chalcogen = ElementOf(mol, link);
         vrSet stop;
