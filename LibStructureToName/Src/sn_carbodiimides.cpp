@@ -8,6 +8,7 @@
 #include "sn_elements.h"
 #include "sn_exception.h"
 #include "sn_namedObject.h"
+#include "sn_namedObjectSubstituent.h"
 #include "sn_numerals.h"
 #include "sn_parentHydride.h"
 #include "sn_principalGroup.h"
@@ -295,8 +296,10 @@ int ImidicCarbon(const vrMolecule& mol, int& imine, std::vector<int>& others)
 
 // The carbon on the far side of an imidic ester's oxygen, its group (cut at the oxygen) of
 // carbon, hydrogen and halogens and what only prefixes name there ("2-methoxyethyl"), not
-// reaching back to the imidic carbon c; -1 otherwise.
-int ImidicEsterAlkylCarbon(const vrMolecule& mol, int c, int oxygen, vrSet& group)
+// reaching back to the imidic carbon c; -1 otherwise. With `belowEster`, for a lone imidic
+// ester that is the principal group, besides what the ester outranks and its alcohol part's word
+// cites as prefixes ("2-hydroxyethyl", "2-cyanoethyl", "4-aminopentyl", "1,3-thiazol-2-yl").
+int ImidicEsterAlkylCarbon(const vrMolecule& mol, int c, int oxygen, vrSet& group, bool belowEster = false)
 {
     const int alkyl = vrOtherAtom(mol, oxygen, c, nullptr);
     if (alkyl < 0 || ElementOf(mol, alkyl) != 6 || SNBondOrder(mol, SNFindBond(mol, oxygen, alkyl)) != 1)
@@ -306,6 +309,8 @@ int ImidicEsterAlkylCarbon(const vrMolecule& mol, int c, int oxygen, vrSet& grou
     group = vrPath_AA(mol, alkyl, stop);
     if (group.IsMem(c))
         return -1;
+    if (belowEster && IsDihalideNitrogenGroup(mol, group))
+        return alkyl;
     // A trialkylsilyl group on an ether oxygen is a (trialkylsilyl)oxy prefix of it.
     auto silyl = [&](int si) { return snatoms::IsTrialkylsilylAtom(mol, si); };
     for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a)) {
@@ -387,6 +392,29 @@ bool ImidamideStem(const vrMolecule& mol, const vrSet& acid, const SNElementChan
     return true;
 }
 
+// The ester atom of the open-chain imidic carbon c on the =NH nitrogen n, C(=NH)-X-R with one
+// carbon arm: an oxygen, or with `sulfur` also a sulfur; -1 where c is of another kind.
+int PlainImidicEsterLink(const vrMolecule& mol, int n, int c, bool sulfur)
+{
+    if (vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0 || vrValence(mol, c) != 4 ||
+        snatoms::HydrogenCount(mol, n) != 1 || snatoms::HeavyNeighbourCount(mol, n) != 1)
+        return -1;
+    int link = -1, carbons = 0, heavy = 0;
+    for (int k = 0; k < vrNatch(mol, c); ++k) {
+        const int x = vrAatch(mol, c, k);
+        if (x == n || ElementOf(mol, x) == 1)
+            continue;
+        ++heavy;
+        const bool single = SNBondOrder(mol, vrBatch(mol, c, k)) == 1;
+        if (single && mol.GetAtom(x)->GetCharge() == 0 && snatoms::HeavyNeighbourCount(mol, x) == 2 &&
+            (ElementOf(mol, x) == 8 || (sulfur && ElementOf(mol, x) == 16 && vrValence(mol, x) == 2)))
+            link = x;
+        else if (ElementOf(mol, x) == 6 && single)
+            ++carbons;
+    }
+    return heavy == 2 && carbons == 1 ? link : -1;
+}
+
 // Several alike esters of carboximidic acids on one parent, each C(=NH)-O-R on an open-chain
 // carbon with one carbon arm ("dimethyl oxirane-2,2-dicarboximidate"): the amidine with every
 // ester oxygen put back as NH2 names the acid, and the alike alkyl groups take a multiplying
@@ -399,22 +427,8 @@ bool NameAlikeImidicEsters(const vrMolecule& mol, std::string& name)
         const int c = ImineCarbonOfNitrogen(mol, n);
         if (c < 0)
             continue;
-        if (vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0 || vrValence(mol, c) != 4 ||
-            snatoms::HydrogenCount(mol, n) != 1 || snatoms::HeavyNeighbourCount(mol, n) != 1)
-            return false;
-        int oxygen = -1, carbons = 0, heavy = 0;
-        for (int k = 0; k < vrNatch(mol, c); ++k) {
-            const int x = vrAatch(mol, c, k);
-            if (x == n || ElementOf(mol, x) == 1)
-                continue;
-            ++heavy;
-            if (ElementOf(mol, x) == 8 && SNBondOrder(mol, vrBatch(mol, c, k)) == 1 &&
-                mol.GetAtom(x)->GetCharge() == 0 && snatoms::HeavyNeighbourCount(mol, x) == 2)
-                oxygen = x;
-            else if (ElementOf(mol, x) == 6 && SNBondOrder(mol, vrBatch(mol, c, k)) == 1)
-                ++carbons;
-        }
-        if (heavy != 2 || oxygen < 0 || carbons != 1)
+        const int oxygen = PlainImidicEsterLink(mol, n, c, false);
+        if (oxygen < 0)
             return false;
         vrSet group;
         const int alkyl = ImidicEsterAlkylCarbon(mol, c, oxygen, group);
@@ -456,6 +470,108 @@ bool NameAlikeImidicEsters(const vrMolecule& mol, std::string& name)
     return true;
 }
 
+// Alike esters of one carboximidic acid on one polyol, each C(=NH)-X-R on an open-chain carbon
+// with one carbon arm and every X (all oxygen or all sulfur) bonded to one group that holds only
+// what the esters outrank: the polyol's group with a free valence per ester atom, then the
+// multiplied acid word ("cyclohexane-1,4-diyl bis(3-chloropropanimidothioate)", "1,4-phenylene
+// dibenzenecarboximidate"). False where the molecule is not of that form.
+bool NamePolyolImidicEsters(const vrMolecule& mol, std::string& name)
+{
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
+        return false;
+    std::vector<std::pair<int, vrSet>> esters;  // (ester atom, its acid with it)
+    int firstImine = -1;
+    vrSet links, acids;
+    int chalcogen = 0;
+    for (int n = 0; n < mol.GetNA(); ++n) {
+        const int c = ImineCarbonOfNitrogen(mol, n);
+        if (c < 0)
+            continue;
+        const int link = PlainImidicEsterLink(mol, n, c, true);
+        if (link < 0 || (chalcogen != 0 && ElementOf(mol, link) != chalcogen))
+            return false;
+        chalcogen = ElementOf(mol, link);
+        vrSet stop;
+        stop.SetMem(link);
+        vrSet acid = vrPath_AA(mol, c, stop);
+        acid.SetMem(link);
+        if (acid.Intersects(acids))
+            return false;
+        acids += acid;
+        links.SetMem(link);
+        esters.emplace_back(link, acid);
+        firstImine = firstImine < 0 ? n : firstImine;
+    }
+    if (esters.size() < 2)
+        return false;
+    // The rest is one group bonded once to each ester atom.
+    const int first = esters.front().first;
+    int from = -1;
+    for (int k = 0; k < vrNatch(mol, first); ++k)
+        if (!acids.IsMem(vrAatch(mol, first, k)))
+            from = vrAatch(mol, first, k);
+    if (from < 0 || ElementOf(mol, from) != 6)
+        return false;
+    const vrSet group = vrPath_AA(mol, from, links);
+    if (group.Intersects(acids) || group.Count() + acids.Count() != mol.GetNA() || !IsDihalideNitrogenGroup(mol, group))
+        return false;
+    bool onRing = false;
+    for (const auto& [link, acid] : esters) {
+        if ((acid & links).Count() != 1)
+            return false;
+        for (int k = 0; k < vrNatch(mol, link); ++k)
+            if (const int g = vrAatch(mol, link, k); group.IsMem(g))
+                onRing = onRing || vrIsAtomInRing(mol, g);
+    }
+    std::string stem;
+    for (const auto& [link, acid] : esters) {
+        std::string own;
+        if (!ImidamideStem(mol, acid, {{link, 7}}, own) || (!stem.empty() && own != stem))
+            return false;
+        stem = own;
+    }
+    // Whether the acid's word cites prefixes ("trichloroethanimidate"), which then takes "bis"
+    // and marks, so that the multiplier cannot read as part of it: as its carboxylic acid's does.
+    bool prefixed = false;
+    {
+        const std::unique_ptr<vrMolecule> copy =
+            SNChangedCopy(mol, esters.front().second, {{first, 8}, {firstImine, 8}});
+        const SNStereoCopies free(nullptr);
+        SNNamedObject plain(*copy, copy.get(), nullptr);
+        if (!SNRoadOrLeave(stem, [&] {
+                plain.GetStructureName(false, nullptr, nullptr, nullptr);
+                return true;
+            }))
+            return false;
+        prefixed = plain.CitesSubstituentPrefixes();
+    }
+    std::string groupName;
+    if (!SNRoadOrLeave(groupName,
+                       [&] {
+                           if (onRing) {
+                               groupName = SNRingPolyolGroupName(mol, group, links);
+                               return true;
+                           }
+                           SNNamedObject root(mol, &mol, nullptr);
+                           std::unique_ptr<SNParentSubstituent> built(SNParentHydride::BuildSubstituentFromAtom(
+                               &root, from, links, SNFindBond(mol, from, first)));
+                           auto* polyol = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+                           if (!polyol || polyol->GetFreeValenceCount() != links.Count())
+                               return false;
+                           groupName = polyol->GetStructureName(false, nullptr, nullptr, nullptr);
+                           return true;
+                       }) ||
+        groupName.empty() || groupName[0] == '%')
+        return false;
+    const std::string word = stem + (chalcogen == 16 ? "imidothioate" : "imidate");
+    const int count = static_cast<int>(esters.size());
+    name = groupName + " " +
+        (prefixed || word.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos
+             ? GetKisMultiplicityPrefix(count) + "(" + word + ")"
+             : GetMultiplicityPrefix(count, false) + word);
+    return true;
+}
+
 }  // namespace
 
 bool SNNameImidicEster(const vrMolecule& prepared, std::string& name)
@@ -470,7 +586,7 @@ bool SNNameImidicEster(const vrMolecule& prepared, std::string& name)
     std::vector<int> others;
     const int c = ImidicCarbon(mol, imine, others);
     if (c < 0)
-        return NameAlikeImidicEsters(mol, name);
+        return NameAlikeImidicEsters(mol, name) || NamePolyolImidicEsters(mol, name);
     int oxygen = -1, third = -1;
     for (int x : others) {
         if ((ElementOf(mol, x) == 8 || ElementOf(mol, x) == 16) && oxygen < 0)
@@ -486,7 +602,7 @@ bool SNNameImidicEster(const vrMolecule& prepared, std::string& name)
     if (oxygen < 0 || snatoms::HeavyNeighbourCount(mol, oxygen) != 2 || mol.GetAtom(oxygen)->GetCharge() != 0)
         return false;
     vrSet group;
-    const int carbon = ImidicEsterAlkylCarbon(mol, c, oxygen, group);
+    const int carbon = ImidicEsterAlkylCarbon(mol, c, oxygen, group, true);
     if (carbon < 0)
         return false;
     vrSet acid;

@@ -583,6 +583,24 @@ TEST_F(SNNitrogenRichGroupsTest, ImidicEstersAndCarbonimidicDihalidesByFunctiona
         // word's, which the acid's copy leaves alone.
         {"CC[Si](CC)(CC)OCCOC(=N)C(Cl)(Cl)Cl", "2-((triethylsilyl)oxy)ethyl trichloroethanimidate"},
         {"C[C@H]1CCC[C@@H](O1)OC(=N)C(Cl)(Cl)Cl", "(2<i>S</i>,6<i>S</i>)-6-methyloxan-2-yl trichloroethanimidate"},
+        // What the ester outranks there are its group's prefixes: hydroxy, amino, cyano and oxo
+        // groups, ring heteroatoms, with their descriptors.
+        {"OCCOC(=N)C", "2-hydroxyethyl ethanimidate"},
+        {"N#CCCSC(=N)CCCl", "2-cyanoethyl 3-chloropropanimidothioate"},
+        {"CC(N)CCCOC(=N)c1ccccc1", "4-aminopentyl benzenecarboximidate"},
+        {"N=C(CCCl)Sc1nccs1", "thiazol-2-yl 3-chloropropanimidothioate"},
+        {"CC1CCC(SC(=N)CCCl)C(=O)C1", "4-methyl-2-oxocyclohexyl 3-chloropropanimidothioate"},
+        {"C[C@@H]1C[C@@H](O)CCC1OC(=N)c1ccccc1",
+         "(2<i>R</i>,4<i>S</i>)-4-hydroxy-2-methylcyclohexyl benzenecarboximidate"},
+        // Alike esters of one acid on one polyol: its group with a free valence per ester atom.
+        {"N=C(CCCl)SC1CCC(SC(=N)CCCl)CC1", "cyclohexane-1,4-diyl bis(3-chloropropanimidothioate)"},
+        {"CC(SC(=N)CCCl)SC(=N)CCCl", "ethane-1,1-diyl bis(3-chloropropanimidothioate)"},
+        {"ClC(Cl)(Cl)C(=N)OCCOC(=N)C(Cl)(Cl)Cl", "ethane-1,2-diyl bis(trichloroethanimidate)"},
+        {"CCC(=N)OCCOC(=N)CC", "ethane-1,2-diyl dipropanimidate"},
+        {"N=C(Oc1ccc2ccccc2c1OC(=N)c1ccccc1)c1ccccc1", "naphthalene-1,2-diyl dibenzenecarboximidate"},
+        {"Cc1cc(C)c(SC(=N)CCCl)cc1SC(=N)CCCl", "4,6-dimethyl-1,3-phenylene bis(3-chloropropanimidothioate)"},
+        {"N=C(CCCl)Sc1nc(SC(=N)CCCl)c(SC(=N)CCCl)[nH]1",
+         "1<i>H</i>-imidazole-2,4,5-triyl tris(3-chloropropanimidothioate)"},
         // On a chain beside a senior acid its alkoxy and imino prefixes.
         {"CCOC(=N)CC(=O)O", "3-ethoxy-3-iminopropanoic acid"},
         {"CCOC(=NC)CCC(=O)O", "4-ethoxy-4-(methylimino)butanoic acid"},
@@ -591,9 +609,11 @@ TEST_F(SNNitrogenRichGroupsTest, ImidicEstersAndCarbonimidicDihalidesByFunctiona
         {"CCOC(=N)Cc1ccc[n+](C)c1", "3-(2-ethoxy-2-iminoethyl)-1-methylpyridin-1-ium"},
     };
     ExpectNamesReadBack(groups);
-    // A group on the imine nitrogen of a carboximidate, a hydroxy group in the ester group and a
+    // A group on the imine nitrogen of a carboximidate, a senior acid in the ester group and a
     // thio analogue beside a senior acid are not of this form.
-    for (const char* smiles : {"CCOC(=NC)c1ccccc1", "OCCOC(=N)C", "CSC(=N)CC(=O)O"})
+    for (const char* smiles : {"CCOC(=NC)c1ccccc1", "N=C(OCCCCCC(=O)O)c1ccccc1", "CSC(=N)CC(=O)O",
+                               // Unlike acids, or an oxygen and a sulfur ester, on one polyol.
+                               "N=C(CCCl)SCCOC(=N)c1ccccc1", "N=C(CCCl)SCCOC(=N)CCCl"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
     // An amide drawn as its N=C-OH tautomer (a peptide drawn so at every link) is refused as
     // such; an isourea beside a senior acid by its own word.

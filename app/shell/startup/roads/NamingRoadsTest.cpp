@@ -875,6 +875,11 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"isourea.smi", "C1CCC(CC1)NC(=NC2CCCCC2)Oc1ccccc1", "phenyl (E)-N,N'-dicyclohexylcarbamimidate"},
         // An imidic ester whose ester group holds a silyl ether.
         {"silylimidate.smi", "CC[Si](CC)(CC)OCCOC(=N)C(Cl)(Cl)Cl", "2-((triethylsilyl)oxy)ethyl trichloroethanimidate"},
+        // An imidothioate whose ester group holds a hydroxy group, which the ester outranks.
+        {"hydroxyimidothioate.smi", "N=C(CCCl)SCCO", "2-hydroxyethyl 3-chloropropanimidothioate"},
+        // Alike imidic esters on one polyol.
+        {"polyolimidothioate.smi", "N=C(CCCl)SC1CCC(SC(=N)CCCl)CC1",
+         "cyclohexane-1,4-diyl bis(3-chloropropanimidothioate)"},
         // A carbamic acid beside a senior carboxylic acid: its amine's carboxy prefix.
         {"carboxyamino.smi", "OC(=O)N(C)CCC(=O)O", "3-(carboxy(methyl)amino)propanoic acid"},
         // An imidic ester on a chain beside a senior acid: its alkoxy and imino prefixes.
