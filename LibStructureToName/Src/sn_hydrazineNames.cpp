@@ -1509,6 +1509,69 @@ bool SNNameHydrazinium(const vrMolecule& prepared, std::string& name)
     return true;
 }
 
+namespace {
+
+// Alike diazene units, each with one end on a group joining them all: diazene is the parent,
+// multiplied on that group, each linked nitrogen 1 and the other end's group at 2
+// ("1,1'-([1,1'-biphenyl]-4,4'-diyl)bis(2-phenyldiazene)"). The group is found by trying which
+// end of each unit it holds; false where no choice gives a joining group and alike units. A
+// descriptor the units share stands in front of the unit's name ("bis((<i>E</i>)-2-...)").
+bool MultipliedDiazeneName(const vrMolecule& mol, std::string& name, const std::string& descriptor = "")
+{
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
+        return false;
+    std::vector<std::array<int, 2>> units;
+    vrSet cores;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        if (SNHydrazinePartner(mol, a) >= 0 || HydroxylamineOxygen(mol, a) >= 0 ||
+            (mol.GetAtom(a)->GetCharge() != 0 && !SNInChargeSeparatedGroup(mol, a)))
+            return false;
+        if (const int partner = SNDiazenePartner(mol, a); partner > a) {
+            units.push_back({a, partner});
+            cores.SetMem(a);
+            cores.SetMem(partner);
+        }
+    }
+    if (units.size() < 2 || units.size() > 3 || SNHydrazineIsPrefix(mol))
+        return false;
+    SNNamedObject root(mol, &mol, nullptr);
+    for (unsigned choice = 0; choice < (1u << units.size()); ++choice) {
+        vrSet links, others;
+        std::string unitName;
+        bool alike = true;
+        for (size_t u = 0; u < units.size() && alike; ++u) {
+            const int linked = units[u][(choice >> u) & 1u], outer = units[u][1 - ((choice >> u) & 1u)];
+            links.SetMem(linked);
+            vrSet unit;
+            unit.SetMem(linked);
+            unit.SetMem(outer);
+            // The outer end's group reaches no other unit and no link.
+            vrSet group = vrPath_AA(mol, outer, unit);
+            group.SetMem(outer);
+            alike = !group.Intersects(cores - unit);
+            others += group;
+            std::map<std::pair<std::string, std::string>, std::vector<int>> cited;
+            for (int k = 0; k < vrNatch(mol, outer) && alike; ++k)
+                if (const int b = vrAatch(mol, outer, k); !unit.IsMem(b) && ElementOf(mol, b) != 1)
+                    cited[GroupOnUnit(root, mol, outer, k, unit)].push_back(2);
+            const std::string text = SNCiteNumberedPrefixes(cited) + "diazene";
+            alike = alike && (u == 0 || text == unitName);
+            unitName = text;
+        }
+        if (!alike || links.Intersects(others))
+            continue;
+        std::string locants, link;
+        if (SNNumberedNitrogenLinkerText(mol, links, others, locants, link)) {
+            name = locants + "-" + link + GetKisMultiplicityPrefix(static_cast<int>(units.size())) + "(" + descriptor +
+                unitName + ")";
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 bool SNNameDiazene(const vrMolecule& prepared, std::string& name)
 {
     // Diazene as the parent: the group on each nitrogen, alphabetical, the second in marks when
@@ -1521,6 +1584,8 @@ bool SNNameDiazene(const vrMolecule& prepared, std::string& name)
         name = "diazene";
         return true;
     }
+    if (MultipliedDiazeneName(mol, name))
+        return true;
     std::array<int, 2> ends{-1, -1};
     if (!FindUnit(mol, SNDiazenePartner, ends))
         return false;
@@ -1835,6 +1900,19 @@ bool SNNameNitrogenParentWithStereo(const vrMolecule& prepared, std::string& nam
             continue;
         letter = code == vrCIPBondTypes::E ? 'E' : 'Z';
         unitBonds.emplace_back(ElementOf(prepared, a1) == 7 ? a1 : a2, letter);
+    }
+    // Alike diazenes multiplied on a group, their N=N bonds the molecule's only double bonds
+    // drawn with stereo and all of one kind: each unit cites it.
+    if (unitBonds.size() >= 2 && static_cast<int>(unitBonds.size()) == elements) {
+        bool alike = true;
+        for (const auto& [n, code] : unitBonds)
+            alike = alike && code == unitBonds[0].second && SNDiazenePartner(prepared, n) >= 0;
+        const std::string descriptor = std::string("(<i>") + unitBonds[0].second + "</i>)-";
+        if (std::string own; alike && MultipliedDiazeneName(*flat, own, descriptor) &&
+            SNNameCitesEveryDescriptor(prepared, own) && !SNNameCitesTooManyDescriptors(prepared, own)) {
+            name = std::move(own);
+            return true;
+        }
     }
     // Alike hydrazones multiplied on a diylidene group cite their descriptors with the group's
     // locants ("1,1'-((1E,3E)-...-1,3-diylidene)"). Two unlike ones are cited where the molecule
