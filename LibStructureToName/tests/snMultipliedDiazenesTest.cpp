@@ -1,6 +1,6 @@
-// Alike azo units on one group joining them: diazene is the parent, multiplied on the group, each
-// linked nitrogen 1 and the other group at 2. Unlike units, or units drawn with unlike
-// descriptors, keep their refusal.
+// Alike azo and triazene units on one group joining them: the unit is the parent, multiplied on
+// the group. Unlike units, or units drawn with unlike descriptors, keep their refusal; beside a
+// senior group several triazene or hydroxylamine units are prefixes.
 
 #include "snTestKit.h"
 
@@ -35,9 +35,26 @@ TEST_F(SNMultipliedDiazenesTest, AlikeAzoUnitsAreMultipliedOnTheirJoiningGroup)
                     "c1ccc(/N=N/c2ccc(-c3ccc(/N=N/c4ccccc4)cc3)cc2)cc1",
                     "CC1(c2ccc(/N=N\\c3ccccc3)cc2)CCC(c2ccc(/N=N\\c3ccccc3)cc2)C1(C)C"});
     // Unlike units, or alike ones drawn E and Z, are not multiplied.
-    for (const char* smiles : {"c1ccc(N=Nc2ccc(-c3ccc(N=Nc4ccc(C)cc4)cc3)cc2)cc1",
-                               "c1ccc(/N=N/c2ccc(-c3ccc(/N=N\\c4ccccc4)cc3)cc2)cc1"})
+    for (const char* smiles :
+         {"c1ccc(N=Nc2ccc(-c3ccc(N=Nc4ccc(C)cc4)cc3)cc2)cc1", "c1ccc(/N=N/c2ccc(-c3ccc(/N=N\\c4ccccc4)cc3)cc2)cc1"})
         EXPECT_EQ(Name(smiles), snkit::Refused("a hydrazine or hydrazide in this arrangement")) << smiles;
+}
+
+TEST_F(SNMultipliedDiazenesTest, AlikeTriazenesOnAnyJoiningGroupAndUnitsBesideASeniorGroup)
+{
+    const snkit::NameCase cases[] = {
+        {"CN(C)N=Nc1ccc(Sc2ccc(N=NN(C)C)cc2)cc1", "1,1'-(sulfanediylbis(4,1-phenylene))bis(3,3-dimethyltriaz-1-ene)"},
+        {"CN(C)/N=N/c1ccc(Sc2ccc(/N=N/N(C)C)cc2)cc1",
+         "1,1'-(sulfanediylbis(4,1-phenylene))bis((<i>E</i>)-3,3-dimethyltriaz-1-ene)"},
+        {"CN(C)N=Nc1ccc(C(C)(O)c2ccc(N=NN(C)C)cc2)cc1", "1,1-bis(4-(3,3-dimethyltriaz-1-en-1-yl)phenyl)ethan-1-ol"},
+        {"NOc1cccc(ON)n1", "2,6-bis(aminooxy)pyridine"},
+        {"NOCC(O)C(O)C(O)C(O)CON", "1,6-bis(aminooxy)hexane-2,3,4,5-tetraol"},
+        {"CC(C)(NO)c1cc(=O)cc(C(C)(C)NO)[nH]1", "2,6-bis(2-(hydroxyamino)propan-2-yl)pyridin-4(1<i>H</i>)-one"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CN(C)N=Nc1ccc(Sc2ccc(N=NN(C)C)cc2)cc1", "CN(C)/N=N/c1ccc(Sc2ccc(/N=N/N(C)C)cc2)cc1",
+                    "CN(C)N=Nc1ccc(C(C)(O)c2ccc(N=NN(C)C)cc2)cc1", "NOc1cccc(ON)n1", "NOCC(O)C(O)C(O)C(O)CON",
+                    "CC(C)(NO)c1cc(=O)cc(C(C)(C)NO)[nH]1"});
 }
 
 }  // namespace
