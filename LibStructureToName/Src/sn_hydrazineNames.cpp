@@ -1509,6 +1509,97 @@ bool SNNameHydrazinium(const vrMolecule& prepared, std::string& name)
     return true;
 }
 
+namespace {
+
+// Alike units (their atoms in order of their locants, from 1), each with one end on a group joining
+// them all: the parent multiplied on that group, with the linked ends' locants and each unit's
+// groups at theirs ("1,1'-(ethane-1,2-diyl)bis(2-phenyldiazene)"). A unit that `turns` numbers
+// from whichever end is linked; otherwise an end of each unit alike is. The descriptor the units
+// share stands in front of the unit's name ("bis((<i>E</i>)-2-...)"). False where no choice of
+// ends gives a joining group and alike units.
+bool MultipliedUnitsOnLink(const vrMolecule& mol, const std::vector<std::vector<int>>& units, bool turns,
+                           const std::string& parent, const std::string& descriptor, std::string& name)
+{
+    vrSet cores;
+    for (const auto& unit : units)
+        for (const int a : unit)
+            cores.SetMem(a);
+    SNNamedObject root(mol, &mol, nullptr);
+    for (unsigned choice = 0; choice < (1u << units.size()); ++choice) {
+        vrSet links, others;
+        std::string unitName;
+        size_t linkLocant = 0;
+        bool alike = true;
+        for (size_t u = 0; u < units.size() && alike; ++u) {
+            std::vector<int> atoms = units[u];
+            const bool back = ((choice >> u) & 1u) != 0;
+            if (turns && back)
+                std::reverse(atoms.begin(), atoms.end());
+            const size_t at = !turns && back ? atoms.size() - 1 : 0;
+            alike = u == 0 || at + 1 == linkLocant;
+            linkLocant = at + 1;
+            const int linked = atoms[at];
+            links.SetMem(linked);
+            vrSet unit;
+            for (const int a : atoms)
+                unit.SetMem(a);
+            others += unit - links;
+            // Every group on the ends but the linked end's one toward the other units is cited.
+            std::map<std::pair<std::string, std::string>, std::vector<int>> cited;
+            int toLink = 0;
+            for (const size_t i : {size_t{0}, atoms.size() - 1})
+                for (int k = 0; k < vrNatch(mol, atoms[i]) && alike; ++k) {
+                    const int b = vrAatch(mol, atoms[i], k);
+                    if (unit.IsMem(b) || ElementOf(mol, b) == 1)
+                        continue;
+                    vrSet group = vrPath_AA(mol, b, unit);
+                    group.SetMem(b);
+                    if (group.Intersects(cores - unit)) {
+                        alike = i == at && ++toLink == 1;
+                        continue;
+                    }
+                    others += group;
+                    cited[GroupOnUnit(root, mol, atoms[i], k, unit)].push_back(static_cast<int>(i + 1));
+                }
+            const std::string text = SNCiteNumberedPrefixes(cited) + parent;
+            alike = alike && toLink == 1 && (u == 0 || text == unitName);
+            unitName = text;
+        }
+        std::string locants, link;
+        if (!alike || links.Intersects(others) || !SNNumberedNitrogenLinkerText(mol, links, others, locants, link))
+            continue;
+        if (linkLocant != 1) {
+            locants.clear();
+            for (size_t u = 0; u < units.size(); ++u)
+                locants += (u ? "," : "") + std::to_string(linkLocant) + std::string(u, '\'');
+        }
+        name = locants + "-" + link + GetKisMultiplicityPrefix(static_cast<int>(units.size())) + "(" + descriptor +
+            unitName + ")";
+        return true;
+    }
+    return false;
+}
+
+// Alike diazene units on one joining group (see above); false where the molecule holds other
+// nitrogen units or charges, or a senior group makes the units prefixes.
+bool MultipliedDiazeneName(const vrMolecule& mol, std::string& name, const std::string& descriptor = "")
+{
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
+        return false;
+    std::vector<std::vector<int>> units;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        if (SNHydrazinePartner(mol, a) >= 0 || HydroxylamineOxygen(mol, a) >= 0 ||
+            (mol.GetAtom(a)->GetCharge() != 0 && !SNInChargeSeparatedGroup(mol, a)))
+            return false;
+        if (const int partner = SNDiazenePartner(mol, a); partner > a)
+            units.push_back({a, partner});
+    }
+    return units.size() >= 2 && units.size() <= 3 && !SNHydrazineIsPrefix(mol) &&
+        MultipliedUnitsOnLink(mol, units, true, "diazene", descriptor, name);
+}
+
+}  // namespace
+
 bool SNNameDiazene(const vrMolecule& prepared, std::string& name)
 {
     // Diazene as the parent: the group on each nitrogen, alphabetical, the second in marks when
@@ -1521,6 +1612,8 @@ bool SNNameDiazene(const vrMolecule& prepared, std::string& name)
         name = "diazene";
         return true;
     }
+    if (MultipliedDiazeneName(mol, name))
+        return true;
     std::array<int, 2> ends{-1, -1};
     if (!FindUnit(mol, SNDiazenePartner, ends))
         return false;
@@ -1836,6 +1929,19 @@ bool SNNameNitrogenParentWithStereo(const vrMolecule& prepared, std::string& nam
         letter = code == vrCIPBondTypes::E ? 'E' : 'Z';
         unitBonds.emplace_back(ElementOf(prepared, a1) == 7 ? a1 : a2, letter);
     }
+    // Alike diazenes multiplied on a group, their N=N bonds the molecule's only double bonds
+    // drawn with stereo and all of one kind: each unit cites it.
+    if (unitBonds.size() >= 2 && static_cast<int>(unitBonds.size()) == elements) {
+        bool alike = true;
+        for (const auto& [n, code] : unitBonds)
+            alike = alike && code == unitBonds[0].second && SNDiazenePartner(prepared, n) >= 0;
+        const std::string descriptor = std::string("(<i>") + unitBonds[0].second + "</i>)-";
+        if (std::string own; alike && MultipliedDiazeneName(*flat, own, descriptor) &&
+            SNNameCitesEveryDescriptor(prepared, own) && !SNNameCitesTooManyDescriptors(prepared, own)) {
+            name = std::move(own);
+            return true;
+        }
+    }
     // Alike hydrazones multiplied on a diylidene group cite their descriptors with the group's
     // locants ("1,1'-((1E,3E)-...-1,3-diylidene)"). Two unlike ones are cited where the molecule
     // drawn flat exchanges the two ends, Z at the lower locant; otherwise which end takes which
@@ -1982,10 +2088,11 @@ bool SNNameHydroxylamine(const vrMolecule& prepared, std::string& name)
     for (int a = 0; a < mol.GetNA(); ++a)
         if (SNHydrazinePartner(mol, a) >= 0 || (mol.GetAtom(a)->GetCharge() != 0 && !SNInChargeSeparatedGroup(mol, a)))
             ThrowSNUnsupported("a hydrazine or hydrazide in this arrangement");
-    if (units > 1)
-        ThrowSNUnsupported("a hydrazine or hydrazide in this arrangement");
+    // Beside a senior group the units are amino prefixes of the general assembly.
     if (SNHydrazineIsPrefix(mol))
         return false;
+    if (units > 1)
+        ThrowSNUnsupported("a hydrazine or hydrazide in this arrangement");
     vrSet core;
     core.SetMem(n);
     core.SetMem(o);
@@ -2070,6 +2177,16 @@ int SNTriazeneMiddle(const vrMolecule& mol, int n)
 
 namespace {
 
+// Whether any atom of the molecule takes a stereo descriptor, which multiplied units do not cite.
+bool HoldsCentreDescriptor(vrStereoCIP& cip, const vrMolecule& mol)
+{
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (const vrCIPAtomType code = cip.GetAtomStereo(a, true);
+            code != vrCIPAtomTypes::None && code != vrCIPAtomTypes::Undetermined)
+            return true;
+    return false;
+}
+
 // Two alike triazenes on a bare ring group that joins the same end of each: the ring group's
 // name with their locants, then the multiplied unit ("1,1'-([1,1'-biphenyl]-4,4'-diyl)bis(3,3-
 // dimethyltriaz-1-ene)"). False where the molecule is not of that form.
@@ -2137,10 +2254,8 @@ bool MultipliedTriazeneName(const vrMolecule& mol, const std::array<std::array<i
     std::string marker;
     if (SNHasStereoDescriptors(root)) {
         vrStereoCIP& cip = root.GetOrigCIP();
-        for (int a = 0; a < mol.GetNA(); ++a)
-            if (const vrCIPAtomType code = cip.GetAtomStereo(a, true);
-                code != vrCIPAtomTypes::None && code != vrCIPAtomTypes::Undetermined)
-                return false;
+        if (HoldsCentreDescriptor(cip, mol))
+            return false;
         std::array<int, 2> unitBonds{SNFindBond(mol, units[0][0], units[0][1]),
                                      SNFindBond(mol, units[1][0], units[1][1])};
         const vrCIPBondType code = cip.GetBondStereo(unitBonds[0], true);
@@ -2172,6 +2287,34 @@ bool MultipliedTriazeneName(const vrMolecule& mol, const std::array<std::array<i
     return true;
 }
 
+// Two alike triazenes on any group joining the same end of each ("1,1'-(sulfanediylbis(4,1-
+// phenylene))bis(3,3-dimethyltriaz-1-ene)"). Drawn with stereo, the units' N=N bonds must be the
+// only stereo elements and of one kind, cited in each unit. False where the molecule is not of
+// that form.
+bool MultipliedTriazenesOnLink(const vrMolecule& mol, const std::array<std::array<int, 3>, 2>& units, std::string& name)
+{
+    std::string descriptor;
+    SNNamedObject root(mol, &mol, nullptr);
+    if (SNHasStereoDescriptors(root)) {
+        vrStereoCIP& cip = root.GetOrigCIP();
+        if (HoldsCentreDescriptor(cip, mol))
+            return false;
+        const std::array<int, 2> unitBonds{SNFindBond(mol, units[0][0], units[0][1]),
+                                           SNFindBond(mol, units[1][0], units[1][1])};
+        const vrCIPBondType code = cip.GetBondStereo(unitBonds[0], true);
+        if ((code != vrCIPBondTypes::E && code != vrCIPBondTypes::Z) || cip.GetBondStereo(unitBonds[1], true) != code)
+            return false;
+        for (int b = 0; b < mol.GetNB(); ++b)
+            if (const vrCIPBondType other = cip.GetBondStereo(b, true); b != unitBonds[0] && b != unitBonds[1] &&
+                SNBondTakesDescriptor(mol, b) && other >= vrCIPBondTypes::E &&
+                other <= vrCIPBondTypes::UnspecifiedCorresponding)
+                return false;
+        descriptor = "(" + GetBondStereoString(code) + ")-";
+    }
+    const std::vector<std::vector<int>> atoms{{units[0].begin(), units[0].end()}, {units[1].begin(), units[1].end()}};
+    return MultipliedUnitsOnLink(mol, atoms, false, "triaz-1-ene", descriptor, name);
+}
+
 }  // namespace
 
 bool SNNameTriazene(const vrMolecule& prepared, std::string& name)
@@ -2200,11 +2343,13 @@ bool SNNameTriazene(const vrMolecule& prepared, std::string& name)
             ThrowSNUnsupported("a hydrazine or hydrazide in this arrangement");
     if (units == 2 && !SNHydrazineIsPrefix(mol) && MultipliedTriazeneName(mol, both, name))
         return true;
-    if (units > 1)
-        ThrowSNUnsupported("a hydrazine or hydrazide in this arrangement");
-    // Beside a senior group the triazene is a triazenyl prefix of the general assembly.
+    if (units == 2 && !SNHydrazineIsPrefix(mol) && MultipliedTriazenesOnLink(mol, both, name))
+        return true;
+    // Beside a senior group the triazenes are triazenyl prefixes of the general assembly.
     if (SNHydrazineIsPrefix(mol))
         return false;
+    if (units > 1)
+        ThrowSNUnsupported("a hydrazine or hydrazide in this arrangement");
     vrSet core;
     core.SetMem(ends[0]);
     core.SetMem(middle);

@@ -80,21 +80,22 @@ TEST_F(SNSmallKindsLateRoundTest, SulfonatesOfEtherDiols)
     EXPECT_EQ(Name("CS(=O)(=O)OCCCOC(C)COS(C)(=O)=O").rfind("%Failure%", 0), 0U);
 }
 
-// Two alike triazenes on a bare ring group are multiplied on it; unlike ones, or a ring that
-// holds a group of its own, stay refused.
+// Two alike triazenes on a ring group are multiplied on it, a group on the ring cited in the
+// group's name; unlike ones stay refused.
 TEST_F(SNSmallKindsLateRoundTest, AlikeTriazenesOnRingGroup)
 {
     const Case cases[] = {
         {"CN(C)N=Nc1ccc(cc1)-c1ccc(cc1)N=NN(C)C", "1,1'-([1,1'-biphenyl]-4,4'-diyl)bis(3,3-dimethyltriaz-1-ene)"},
         {"CCN(CC)N=Nc1cccc(c1)N=NN(CC)CC", "1,1'-(1,3-phenylene)bis(3,3-diethyltriaz-1-ene)"},
         {"CN(C)N=Nc1ccc(cc1)-c1ccccc1", "1-([1,1'-biphenyl]-4-yl)-3,3-dimethyltriaz-1-ene"},
+        {"CN(C)N=Nc1ccc(Cl)c(c1)N=NN(C)C", "1,1'-(4-chloro-1,3-phenylene)bis(3,3-dimethyltriaz-1-ene)"},
     };
     Expect(cases);
-    ExpectReadBack({"CN(C)N=Nc1ccc(cc1)-c1ccc(cc1)N=NN(C)C", "CCN(CC)N=Nc1cccc(c1)N=NN(CC)CC"});
+    ExpectReadBack(
+        {"CN(C)N=Nc1ccc(cc1)-c1ccc(cc1)N=NN(C)C", "CCN(CC)N=Nc1cccc(c1)N=NN(CC)CC", "CN(C)N=Nc1ccc(Cl)c(c1)N=NN(C)C"});
     const std::string refused =
         snkit::Failure("This structure cannot be named yet: a hydrazine or hydrazide in this arrangement");
     EXPECT_EQ(Name("CN(C)N=Nc1ccc(cc1)N=NN(C)CC"), refused);
-    EXPECT_EQ(Name("CN(C)N=Nc1ccc(Cl)c(c1)N=NN(C)C"), refused);
 }
 
 // A diazo group drawn C=[N+]=[N-] is the "diazo" prefix of its carbon, in an acyl prefix too, as

@@ -122,6 +122,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"thiouracil.smi", "CCCc1cc(=O)[nH]c(=S)[nH]1", "6-propyl-2-thioxo-2,3-dihydropyrimidin-4(1H)-one"},
         {"triazene.smi", "CCN(CC)N=NC1=CC=C(C=C1)S(N)(=O)=O",
          "(E)-4-(3,3-diethyltriaz-1-en-1-yl)benzene-1-sulfonamide"},
+        // Alike azo units on a ring group: diazene multiplied, each drawn N=N cited in its unit.
+        {"bisazo.smi", "c1ccc(N=Nc2ccc(-c3ccc(N=Nc4ccccc4)cc3)cc2)cc1",
+         "1,1'-([1,1'-biphenyl]-4,4'-diyl)bis((E)-2-phenyldiazene)"},
         {"thiuram.smi", "CN(C)C(=S)SSC(=S)N(C)C", "(dimethylcarbamothioyl)sulfanyl dimethylcarbamodithioate"},
         // A ring nitrogen's carbodithioate whose ester group holds a ring with heteroatoms.
         {"oxadiazolylcarbodithioate.smi", "S(Cc1nocn1)C(=S)N1CCOCC1",
