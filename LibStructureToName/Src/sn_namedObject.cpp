@@ -71,6 +71,17 @@ std::string SNRingCationLocants(const SNNamedObject& named, const vrMolecule& mo
     return text;
 }
 
+// Whether a ring nitrogen of the parent holds an oxido group.
+bool HoldsRingNOxide(const SNParentHydride& parent)
+{
+    const vrMolecule& mol = parent.GetMolecule();
+    const vrSet& ring = parent.GetChainAtoms();
+    for (int a = ring.NextMem(-1); a >= 0; a = ring.NextMem(a))
+        if (SNIsRingCationNitrogen(mol, a) && IsNitrogenOxide(mol, a))
+            return true;
+    return false;
+}
+
 bool EndsInVowel(const std::string& text)
 {
     return !text.empty() && std::strchr("aeiouyAEIOUY", text.back()) != nullptr;
@@ -2427,11 +2438,14 @@ std::string SNNamedObject::GetHydrideBaseName(const std::string& open, const std
         if (unsaturation.back() == 'e' && IsVowel(next))
             unsaturation.pop_back();
         ending = unsaturation;
-    } else if (suffixed && kind == baseTypeHeteroMonocycle &&
+    } else if (suffixed &&
+               (kind == baseTypeHeteroMonocycle || (kind == baseTypeFusedRing && !HoldsRingNOxide(parent))) &&
                !SNRingCationLocants(*this, m_ownMolecule, parent.GetChainAtoms()).empty()) {
-        // A cationic ring nitrogen cites its charge before the free valence: "pyridin-1-ium-1-yl";
-        // several take a multiplied ending, before which the stem keeps its "e"
-        // ("pyrazine-1,4-diium-2-yl").
+        // A cationic ring nitrogen cites its charge before the free valence: "pyridin-1-ium-1-yl",
+        // "1-methylquinolin-1-ium-4-yl", "1,3,3-trimethyl-3H-indol-1-ium-2-yl"; several take a
+        // multiplied ending, before which the stem keeps its "e" ("pyrazine-1,4-diium-2-yl"). A
+        // fused ring's N-oxide keeps the uncharged stem behind its oxido prefix
+        // ("1-oxidoquinolin-4-yl").
         const std::string cations = SNRingCationLocants(*this, m_ownMolecule, parent.GetChainAtoms());
         const int count = 1 + static_cast<int>(std::count(cations.begin(), cations.end(), ','));
         if (endingFlag && EndsInVowel(stem))
@@ -4529,7 +4543,7 @@ void RefuseCationsOutsideParent(SNNamedObject& root)
     const vrSet covered = parent.GetChainAtoms() + parent.GetAllPrincipalAtoms();
     for (int a = 0; a < mol.GetNA(); ++a)
         if (mol.GetAtom(a)->GetCharge() > 0 && !covered.IsMem(a) && !SNInChargeSeparatedGroup(mol, a) &&
-            !SNIsMonocycleCationNitrogen(mol, a) &&
+            !SNIsMonocycleCationNitrogen(mol, a) && !SNIsRingCationNitrogen(mol, a) &&
             // A ring N-oxide filed as its ring's oxido prefix ("1-oxidoquinolin-4-yl").
             !(SNRingNitrogenOxidesAsPrefixes::On() && vrIsAtomInRing(mol, a) && IsNitrogenOxide(mol, a)))
             ThrowSNUnsupported(kUnsupported);

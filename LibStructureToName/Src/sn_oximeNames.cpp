@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
@@ -518,19 +519,24 @@ bool IsAcylImineNitrogen(const vrMolecule& mol, int n, int imineCarbon)
     return false;
 }
 
-// An imino nitrogen C=N-R whose one other neighbour is a carbon of a hydrocarbon group.
-bool IsHydrocarbylImineNitrogen(const vrMolecule& mol, int n, int imineCarbon)
+// An uncharged imine C=N-H or C=N-C whose carbon is a ring's, or a chain carbon with no
+// heteroatom but that nitrogen: no acid derivative, which the carbonyl copy would name as its
+// parent.
+bool IsPrefixImine(const vrMolecule& mol, int carbon, int n)
 {
-    if (vrNatch(mol, n) != 2 || ChargeOf(mol, n) != 0)
+    if (ChargeOf(mol, n) != 0 || vrNatch(mol, n) > 2)
         return false;
-    const int c = vrOtherAtom(mol, n, imineCarbon, nullptr);
-    if (c < 0 || ElementOf(mol, c) != 6 || Order(mol, n, c) != 1)
+    const int other = vrNatch(mol, n) == 2 ? vrOtherAtom(mol, n, carbon, nullptr) : -1;
+    if (other >= 0 && (ElementOf(mol, other) != 6 || Order(mol, n, other) != 1))
         return false;
-    const vrSet group = vrPath_AA(mol, c, vrMakeSet(n));
-    for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a))
-        if (ElementOf(mol, a) != 6 && ElementOf(mol, a) != 1)
+    if (vrIsAtomInRing(mol, carbon))
+        return true;
+    for (int k = 0; k < vrNatch(mol, carbon); ++k) {
+        const int y = vrAatch(mol, carbon, k);
+        if (y != n && ElementOf(mol, y) != 6 && ElementOf(mol, y) != 1)
             return false;
-    return !group.IsMem(imineCarbon);
+    }
+    return true;
 }
 
 // An imino nitrogen =N-O-C of an oxime ether, its oxygen outside rings.
@@ -603,22 +609,31 @@ bool NameHydroximoylHalide(const vrMolecule& prepared, const Oxime& oxime, int h
     SNNamedObject whole(prepared, &prepared, nullptr);
     vrStereoCIP& cip = whole.GetOrigCIP();
     const int bond = SNFindBond(prepared, oxime.carbon, oxime.nitrogen);
+    // The name cites no descriptor but the oxime's own, unlocated: any other element given is
+    // refused, and one left open is refused only beside a given oxime letter, which would then
+    // need its locant. Open elements alone give a name without descriptors, as drawn.
+    bool openOthers = false;
     for (int a = 0; a < prepared.GetNA(); ++a) {
         const vrCIPAtomType code = cip.GetAtomStereo(a, true);
-        if (IsDescriptor(code) || code == vrCIPAtomTypes::UnspecifiedEven || code == vrCIPAtomTypes::UnspecifiedOdd)
+        if (IsDescriptor(code))
             ThrowSNUnsupported(kUnsupportedOxime);
+        openOthers = openOthers || code == vrCIPAtomTypes::UnspecifiedEven || code == vrCIPAtomTypes::UnspecifiedOdd;
     }
     for (int b = 0; b < prepared.GetNB(); ++b) {
         if (!SNBondTakesDescriptor(prepared, b))
             continue;
         const vrCIPBondType code = cip.GetBondStereo(b, true);
         const bool given = code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z;
-        if (b != bond &&
-            (given || code == vrCIPBondTypes::UnspecifiedCrossed || code == vrCIPBondTypes::UnspecifiedCorresponding))
+        if (b != bond && given)
             ThrowSNUnsupported(kUnsupportedOxime);
+        if (b != bond)
+            openOthers = openOthers || code == vrCIPBondTypes::UnspecifiedCrossed ||
+                code == vrCIPBondTypes::UnspecifiedCorresponding;
         if (b == bond && given)
             marker = std::string("(<i>") + (code == vrCIPBondTypes::E ? "E" : "Z") + "</i>)-";
     }
+    if (openOthers && !marker.empty())
+        ThrowSNUnsupported(kUnsupportedOxime);
     // The prefixes are read from the free acid, whose direct naming cites those of the halide.
     const std::unique_ptr<vrMolecule> acid =
         SNWithoutStereo(*SNChangedCopy(prepared, kept, {{oxime.nitrogen, 8}, {halogen, 8}}));
@@ -727,12 +742,12 @@ bool NameOximesOf(const vrMolecule& prepared, const std::vector<Oxime>& oximes, 
                 // imino nitrogen, an amide: "N'-hydroxy-4-(4-(hydroxyimino)...)benzene-1-carboximidamide".
                 if (IsAmidoximeCarbon(prepared, a, x) || IsAcylImineNitrogen(prepared, x, a))
                     return false;
-                // An N-alkyl imine on a ring carbon is an alkylimino prefix of the carbonyl copy,
-                // which ranks it below the oximes' carbonyls ("2-(prop-2-en-1-ylimino)").
-                // So is an oxime whose oxygen holds the parent: an (ylideneamino)oxy prefix
-                // ("6-(((propan-2-ylidene)amino)oxy)").
-                if ((!vrIsAtomInRing(prepared, a) || !IsHydrocarbylImineNitrogen(prepared, x, a)) &&
-                    !IsOximeEtherNitrogen(prepared, x))
+                // An imine of a ring carbon, or of a chain carbon that holds no heteroatom but its
+                // nitrogen, is an imino or ylideneamino prefix of the carbonyl copy, which ranks
+                // it below the oximes' carbonyls ("2-(prop-2-en-1-ylimino)", "2-imino-2,3-dihydro-
+                // 1,3-thiazol-4-yl", "((phenylmethylidene)amino)"). So is an oxime whose oxygen
+                // holds the parent: an (ylideneamino)oxy prefix ("6-(((propan-2-ylidene)amino)oxy)").
+                if (!IsPrefixImine(prepared, a, x) && !IsOximeEtherNitrogen(prepared, x))
                     ThrowSNUnsupported(kUnsupportedOxime);
             }
         }

@@ -221,4 +221,25 @@ TEST_F(SNChargedFormsTest, ACationInAGroupOfASeniorRingCationIsItsIumYlPrefix)
               Refused("an acyl group holding a charged atom or a heteroatom it takes no prefix for"));
 }
 
+// A fused ring's cationic nitrogen in a group cites its charge in the prefix, as a monocycle's
+// does; its N-oxide keeps the oxido prefix on the uncharged stem. The carbamic acids were once
+// named with the charge left out.
+TEST_F(SNChargedFormsTest, AFusedRingCationInAGroupIsItsIumYlPrefix)
+{
+    const Case cases[] = {
+        {"C[n+]1c(C=CNC(=O)O)ccc2ccccc21", "(2-(1-methylquinolin-1-ium-2-yl)ethenyl)carbamic acid"},
+        {"O=C(O)NC=C[n+]1cccc2ccccc21", "(2-(quinolin-1-ium-1-yl)ethenyl)carbamic acid"},
+        {"Cc1cc2ccccc2c[n+]1CC(O)c1ccc(N=C=O)c(C(O)C[n+]2cc3ccccc3cc2C)c1",
+         "2-(2-hydroxy-2-(3-(1-hydroxy-2-(3-methylisoquinolin-2-ium-2-yl)ethyl)-4-isocyanatophenyl)ethyl)-3-"
+         "methylisoquinolin-2-ium"},
+        {"Cc1ccc(NC=CC2=[N+](C)c3ccccc3C2(C)C)cc1NC=CC1=[N+](C)c2ccccc2C1(C)C",
+         "1,3,3-trimethyl-2-(2-((2-methyl-5-((2-(1,3,3-trimethyl-3<i>H</i>-indol-1-ium-2-yl)ethenyl)amino)phenyl)"
+         "amino)ethenyl)-3<i>H</i>-indol-1-ium"},
+        {"C[n+]1ccc(C2OC(c3cc[n+](C)c4ccccc34)C(O)C(O)C2O)c2ccccc21",
+         "4,4'-(3,4,5-trihydroxyoxane-2,6-diyl)bis(1-methylquinolin-1-ium)"},
+        {"CC(=O)c1cc[n+]([O-])c2ccccc12", "1-(1-oxidoquinolin-4-yl)ethan-1-one"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace

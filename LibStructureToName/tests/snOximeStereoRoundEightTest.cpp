@@ -74,8 +74,8 @@ TEST_F(SNOximeStereoRoundEightTest, DescriptorsBesideAHinderedAxisStandAtTheirWo
 }
 
 // Other imines beside the oximes: an acyl group's imine is an amide, which outranks them; an
-// N-alkyl imine on a ring carbon and an oxime ether holding the parent are prefixes of the
-// carbonyl copy, the oximes its principal groups.
+// imine of a ring carbon or of a chain carbon without other heteroatoms and an oxime ether
+// holding the parent are prefixes of the carbonyl copy, the oximes its principal groups.
 TEST_F(SNOximeStereoRoundEightTest, OximesBesideOtherImines)
 {
     const snkit::NameCase cases[] = {
@@ -93,11 +93,21 @@ TEST_F(SNOximeStereoRoundEightTest, OximesBesideOtherImines)
     const snkit::NameCase senior[] = {
         {"CC(=NO)c1ccc(C(=O)NO)cc1", "<i>N</i>-hydroxy-4-(1-(hydroxyimino)ethyl)benzamide"},
         {"CC(=NO)c1ccc(C(N)=NO)cc1", "<i>N</i>'-hydroxy-4-(1-(hydroxyimino)ethyl)benzene-1-carboximidamide"},
+        {"CN=C(N)c1ccc(C=NO)cc1", "4-((hydroxyimino)methyl)-<i>N</i>'-methylbenzene-1-carboximidamide"},
         {"ON=C1CCC(OCCC(=O)n2ccnc2)CC1", "4-(3-(1<i>H</i>-imidazol-1-yl)-3-oxopropoxy)cyclohexan-1-one oxime"},
     };
     ExpectNamesReadBack(senior);
-    // An N-alkyl imine on a chain carbon is still refused by this road.
-    EXPECT_EQ(Name("CCN=C(C)c1ccc(C=NO)cc1").rfind("%Failure%", 0), 0U);
+    // Imines of chain carbons that hold no other heteroatom, and bare ring imines, are prefixes
+    // as well; the ketone beside a hydroximoyl halide keeps its road with centres left open.
+    const snkit::NameCase prefixes[] = {
+        {"CCN=C(C)c1ccc(C=NO)cc1", "4-(1-(ethylimino)ethyl)benzaldehyde oxime"},
+        {"N=c1[nH]c(C(=O)C(=NO)c2ccccc2)cs1", "1-(2-imino-2,3-dihydrothiazol-4-yl)-2-phenylethane-1,2-dione 2-oxime"},
+        {"O=C(C(=NO)c1ccccc1)c1ccc(N=Cc2ccccc2)cc1",
+         "1-phenyl-2-(4-((phenylmethylene)amino)phenyl)ethane-1,2-dione 1-oxime"},
+        {"CC1(C(=O)C(Cl)=NO)NC(=O)NC1=O",
+         "<i>N</i>-hydroxy-2-(4-methyl-2,5-dioxoimidazolidin-4-yl)-2-oxoethanimidoyl chloride"},
+    };
+    ExpectNamesReadBack(prefixes);
 }
 
 }  // namespace

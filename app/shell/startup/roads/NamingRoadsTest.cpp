@@ -748,6 +748,15 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // An oxime beside a hydrazone: the parent's C=N at its atom's locant, the far one in its word.
         {"oximehydrazone.smi", "CC(=N/N=C/c1ccccc1O)/C(C)=N/O",
          "(2E,3Z)-3-((E)-2-((2-hydroxyphenyl)methylene)hydrazinylidene)butan-2-one oxime"},
+        // An imine beside the oximes is a prefix of the carbonyl compound, its C=N in its word; a
+        // hydroximoyl chloride beside a centre left open cites its own C=N alone.
+        {"oximebesideimine.smi", "O=C(/C(=N/O)c1ccccc1)c1ccc(/N=C/c2ccccc2)cc1",
+         "(1E)-1-phenyl-2-(4-((E)-(phenylmethylene)amino)phenyl)ethane-1,2-dione 1-oxime"},
+        {"hydroximoylopencentre.smi", "CC1(C(=O)/C(Cl)=N/O)NC(=O)NC1=O",
+         "(Z)-N-hydroxy-2-(4-methyl-2,5-dioxoimidazolidin-4-yl)-2-oxoethanimidoyl chloride"},
+        // A fused ring cation in a group of the senior cation: its charged prefix.
+        {"fusedcationprefix.smi", "C[n+]1ccc(C2OC(c3cc[n+](C)c4ccccc34)C(O)C(O)C2O)c2ccccc21",
+         "4,4'-(3,4,5-trihydroxyoxane-2,6-diyl)bis(1-methylquinolin-1-ium)"},
 
         // The carbonyl of a ring nitrogen beside a senior group: the ring's acyl prefix, its hydro
         // and replacement prefixes kept inside it.
