@@ -24,8 +24,7 @@ TEST_F(SNMultipliedCationUnitsTest, GroupsOnTheLinksChainsArePrefixesBesideCatio
          "2,2'-((2,5-dioxocyclohexane-1,4-diyl)bis(methylene))di(isoquinolin-2-ium)"},
         // A chlorine between the ends of neutral heterocycles' chains.
         {"ClC(Cc1ccncc1)COCC(Cl)Cc1ccncc1", "4,4'-(oxybis(2-chloropropane-3,1-diyl))dipyridine"},
-        {"ClC(Cc1ccncc1)Cc1ccc(CC(Cl)Cc2ccncc2)cc1",
-         "4,4'-((1,4-phenylene)bis(2-chloropropane-3,1-diyl))dipyridine"},
+        {"ClC(Cc1ccncc1)Cc1ccc(CC(Cl)Cc2ccncc2)cc1", "4,4'-((1,4-phenylene)bis(2-chloropropane-3,1-diyl))dipyridine"},
     };
     ExpectNamesReadBack(cases);
 }
@@ -36,8 +35,8 @@ TEST_F(SNMultipliedCationUnitsTest, AGroupOnAnEndCarbonIsNoPrefixOfTheChainsWord
         {"ClC(Cc1ccncc1)c1ccc(C(Cl)Cc2ccncc2)cc1", "1,4-bis(1-chloro-2-(pyridin-4-yl)ethyl)benzene"},
     };
     Expect(cases);
-    for (const char* smiles : {"ClC(C[n+]1ccccc1)c1ccc(C(Cl)C[n+]2ccccc2)cc1",
-                               "OC(C[n+]1ccccc1)c1ccc(C(O)C[n+]2ccccc2)cc1"})
+    for (const char* smiles :
+         {"ClC(C[n+]1ccccc1)c1ccc(C(Cl)C[n+]2ccccc2)cc1", "OC(C[n+]1ccccc1)c1ccc(C(O)C[n+]2ccccc2)cc1"})
         EXPECT_TRUE(Name(smiles).find("Failure") != std::string::npos) << smiles;
 }
 
