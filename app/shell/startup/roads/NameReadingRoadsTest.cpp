@@ -490,6 +490,20 @@ TEST_F(NameReadingRoad, AGroupsBareDescriptorStaysWithTheCentreItsAttachmentMake
     ExpectNamedAgain("N1-((S)-2-aminopropyl)-N4-(5-chloro-2-fluoro-1,2,4-thiadiazolidin-4-yl)butane-1,4-diamine", 17);
 }
 
+// Every copy of a multiplied unit with a ring of its own takes its double bond's descriptor: the
+// third copy's Z had been left open, drawn trans and named again as E.
+TEST_F(NameReadingRoad, EachCopyOfAMultipliedUnitTakesItsDoubleBondsDescriptor)
+{
+    ExpectNamedAgain("(1Z,1'Z,1''Z)-N,N',N''-(benzene-1,3,5-triyl)tris(1-phenylmethanimine)", 30);
+}
+
+// A group's E or Z whose double bond becomes a stereo unit only once the group is attached stays
+// on that group: two such groups had swapped their letters.
+TEST_F(NameReadingRoad, AGroupsDescriptorStaysOnTheDoubleBondItsAttachmentMakes)
+{
+    ExpectNamedAgain("3-((E)-2-(hydroxyimino)cyclohexyl)-2-((Z)-2-(hydroxyimino)cyclohexyl)propanenitrile", 20);
+}
+
 // A sulfonyl word after a ring group takes the group's own bond, not the ring's first free atom
 // (read there, the N1 of the quinazolinedione carried a sulfonyl radical and lost its hydrogen).
 TEST_F(NameReadingRoad, SulfonylAfterARingGroupNamesBecomeTheirStructures)
