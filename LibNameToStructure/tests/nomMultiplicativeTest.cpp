@@ -33,6 +33,14 @@ TEST_F(MultiplicativeNamesTest, AzoWordsJoinTwoCopiesOfTheParentAfterThem)
         {"4-(phenylazo)phenol", "Oc1ccc(cc1)N=Nc1ccccc1"},
         {"1-(phenylazo)-2-naphthol", "Oc1ccc2ccccc2c1N=Nc1ccccc1"},
         {"4-[(4-nitrophenyl)azo]aniline", "Nc1ccc(cc1)N=Nc1ccc(cc1)[N+](=O)[O-]"},
+        // With locants in front, before copies that keep their endings, it links them as any
+        // linking group does; and so as the centre of a multiplied link.
+        {"4,4'-azoxydibenzoic acid", "OC(=O)c1ccc(cc1)N=[N+]([O-])c1ccc(cc1)C(=O)O"},
+        {"2,2'-azobis(2-methylpropanenitrile)", "CC(C)(C#N)N=NC(C)(C)C#N"},
+        {"4,4'-azobis(4-cyanopentanoic acid)", "CC(CCC(=O)O)(C#N)N=NC(C)(CCC(=O)O)C#N"},
+        {"(azoxybis(4,1-phenylene))dimethanol", "OCc1ccc(cc1)N=[N+]([O-])c1ccc(CO)cc1"},
+        {"2,2'-((azoxybis(4,1-phenylene))bis(methylene))bis(2-ethylhexanoic acid)",
+         "CCCCC(CC)(Cc1ccc(cc1)N=[N+]([O-])c1ccc(cc1)CC(CC)(CCCC)C(=O)O)C(=O)O"},
     };
     Check(std::begin(cases), std::end(cases));
     // An ending already on the parent would be copied onto both sides; a lone azo word has no

@@ -1698,6 +1698,79 @@ bool NameUnlikeAzoxy(const vrMolecule& mol, int oxidized, int other, int oxide, 
     return true;
 }
 
+// Several azoxy groups, the multiplied diazene units of one link, each oxidized at its linked
+// nitrogen (locant 1) or each at its far one (locant 2): the oxides follow the diazene's name
+// ("1,1'-([1,1'-biphenyl]-4,4'-diyl)bis(2-phenyldiazene) 1,1'-dioxide").
+bool MultipliedAzoxyName(const vrMolecule& mol, const vrMolecule& diazene, const std::vector<std::array<int, 3>>& azoxy,
+                         std::string& name)
+{
+    // The N=N descriptors as the oxides make them (the oxygen outranks the nitrogen's group), one
+    // letter alike on every unit, which each unit cites.
+    SNNamedObject root(mol, &mol, nullptr);
+    std::string letters;
+    for (const auto& [n, partner, o] : azoxy) {
+        const int b = SNFindBond(mol, n, partner);
+        const vrCIPBondType code = root.GetOrigCIP().GetBondStereo(b, true);
+        if (code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z)
+            letters += code == vrCIPBondTypes::E ? 'E' : 'Z';
+    }
+    const bool cited = !letters.empty() && letters == std::string(letters.size(), letters[0]);
+    std::string diazeneName;
+    // The units are named without stereo, the letter standing for it.
+    if (azoxy.size() > 3 ||
+        !MultipliedDiazeneName(*SNWithoutStereo(diazene), diazeneName,
+                               cited ? std::string("(<i>") + letters[0] + "</i>)-" : ""))
+        ThrowSNUnsupported("an azoxy compound in this arrangement");
+    vrSet units;
+    for (const auto& [n, partner, o] : azoxy) {
+        units.SetMem(n);
+        units.SetMem(partner);
+    }
+    int atLink = 0;
+    for (const auto& [n, partner, o] : azoxy) {
+        vrSet core;
+        core.SetMem(n);
+        core.SetMem(partner);
+        // The oxidized nitrogen is the linked one where its group reaches the other units.
+        for (int k = 0; k < vrNatch(mol, n); ++k)
+            if (const int x = vrAatch(mol, n, k); x != partner && x != o) {
+                vrSet group = vrPath_AA(mol, x, core);
+                group.SetMem(x);
+                atLink += group.Intersects(units - core) ? 1 : 0;
+            }
+    }
+    if (atLink != 0 && atLink != static_cast<int>(azoxy.size()))
+        ThrowSNUnsupported("an azoxy compound in this arrangement");
+    std::string locants;
+    for (size_t u = 0; u < azoxy.size(); ++u)
+        locants += (u ? "," : "") + std::string(atLink ? "1" : "2") + std::string(u, '\'');
+    name = diazeneName + " " + locants + "-" + GetMultiplicityPrefix(static_cast<int>(azoxy.size()), false) + "oxide";
+    return true;
+}
+
+// One azoxy group linking alike units that hold the principal group: the azo link of the diazene's
+// multiplicative name is "azoxy", whichever nitrogen the oxide is on, for the units are alike
+// ("4,4'-azoxydibenzoic acid").
+bool AzoxyLinkName(const vrMolecule& diazene, std::string& name)
+{
+    int azo = 0;
+    for (int a = 0; a < diazene.GetNA(); ++a)
+        azo += SNDiazenePartner(diazene, a) > a ? 1 : 0;
+    // The copy is named as the molecule would be, multiplied chains and all.
+    std::string copyName =
+        azo == 1 ? SNKeptCopyAnswer(diazene, 'M', [&] { return SNAssembleName(diazene).name; }) : std::string();
+    // The link itself ("4,4'-diazenediyldi...") or the centre of a multiplied link
+    // ("(diazenediylbis(4,1-phenylene))"): both sides alike either way.
+    const size_t at = copyName.empty() || copyName[0] == '%' ? std::string::npos : copyName.find("diazenediyl");
+    const bool link = at != std::string::npos && at > 0 && copyName.find("diazenediyl", at + 1) == std::string::npos &&
+        ((copyName[at - 1] == '-' && copyName.compare(at + 11, 2, "di") == 0) ||
+         ((copyName[at - 1] == '(' || copyName[at - 1] == '[') && copyName.compare(at + 11, 4, "bis(") == 0));
+    if (!link)
+        ThrowSNUnsupported("an azoxy compound in this arrangement");
+    name = copyName.replace(at, 11, "azoxy");
+    return true;
+}
+
 }  // namespace
 
 bool SNNameAzoxy(const vrMolecule& prepared, std::string& name)
@@ -1705,21 +1778,29 @@ bool SNNameAzoxy(const vrMolecule& prepared, std::string& name)
     const vrMolecule& mol = prepared;
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
         return false;
-    // The oxidized nitrogen: N+ with an oxide and a double bond to an uncharged nitrogen outside
-    // rings.
-    int oxidized = -1, other = -1, oxide = -1;
-    for (int n = 0; n < mol.GetNA(); ++n) {
-        const auto [o, partner] = OxideAndPartner(mol, n, 3, 7, 2);
-        if (o < 0 || partner < 0)
-            continue;
-        if (oxidized >= 0)
-            ThrowSNUnsupported("an azoxy compound in this arrangement");
-        oxidized = n;
-        other = partner;
-        oxide = o;
-    }
-    if (oxidized < 0)
+    // The oxidized nitrogens: N+ with an oxide and a double bond to an uncharged nitrogen outside
+    // rings, each with its partner and its oxide.
+    std::vector<std::array<int, 3>> azoxy;
+    for (int n = 0; n < mol.GetNA(); ++n)
+        if (const auto [o, partner] = OxideAndPartner(mol, n, 3, 7, 2); o >= 0 && partner >= 0)
+            azoxy.push_back({n, partner, o});
+    if (azoxy.empty())
         return false;
+    // The diazene drawn without the oxides names the molecule.
+    vrSet kept;
+    kept.FillRange(0, mol.GetNA() - 1);
+    SNElementChanges plain;
+    for (const auto& [n, partner, o] : azoxy) {
+        kept.SetMem(o, false);
+        plain.emplace_back(n, 7);
+    }
+    const std::unique_ptr<vrMolecule> diazene = SNChangedCopy(mol, kept, plain);
+    if (azoxy.size() > 1)
+        return MultipliedAzoxyName(mol, *diazene, azoxy, name);
+    const auto [oxidized, other, oxide] = azoxy.front();
+    std::string diazeneName;
+    if (!SNNameDiazene(*diazene, diazeneName))
+        return AzoxyLinkName(*diazene, name);
     // The two sides, each with its own nitrogen, must be alike.
     vrSet core;
     core.SetMem(oxidized);
@@ -1734,14 +1815,6 @@ bool SNNameAzoxy(const vrMolecule& prepared, std::string& name)
         atoms.SetMem(n);
         return vrGetSmilesForMolecule_Priv(SNChangedCopy(mol, atoms, {{n, 7}}).get(), nullptr, kvrSmilesCanonical);
     };
-    // The diazene is the parent only where its name has diazene as the parent.
-    vrSet kept;
-    kept.FillRange(0, mol.GetNA() - 1);
-    kept.SetMem(oxide, false);
-    const std::unique_ptr<vrMolecule> diazene = SNChangedCopy(mol, kept, {{oxidized, 7}});
-    std::string diazeneName;
-    if (!SNNameDiazene(*diazene, diazeneName))
-        ThrowSNUnsupported("an azoxy compound in this arrangement");
     if (side(oxidized) != side(other))
         return NameUnlikeAzoxy(mol, oxidized, other, oxide, name);
     name = diazeneName + " oxide";

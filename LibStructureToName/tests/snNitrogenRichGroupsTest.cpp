@@ -729,10 +729,23 @@ TEST_F(SNNitrogenRichGroupsTest, AzoxyCompoundsAreDiazeneOxides)
         {"[O-][N+](=Nc1ccccc1)c1ccc(Cl)cc1", "1-(4-chlorophenyl)-2-phenyldiazene 1-oxide"},
         {"C[N+](=N)[O-]", "1-methyldiazene 1-oxide"},
         {"C/[N+]([O-])=N\\c1ccccc1", "(<i>E</i>)-1-methyl-2-phenyldiazene 1-oxide"},
+        // Alike units that hold the principal group: the azoxy link, whichever nitrogen holds
+        // the oxygen; alike azoxy units on one link: the oxides of the multiplied diazene.
+        {"OC(=O)c1ccc(N=[N+]([O-])c2ccc(C(O)=O)cc2)cc1", "4,4'-azoxydibenzoic acid"},
+        {"OCc1ccc(N=[N+]([O-])c2ccc(CO)cc2)cc1", "(azoxybis(4,1-phenylene))dimethanol"},
+        {"Cc1ccc(N=[N+]([O-])c2ccc(-c3ccc([N+]([O-])=Nc4ccc(C)cc4)cc3)cc2)cc1",
+         "1,1'-([1,1'-biphenyl]-4,4'-diyl)bis(2-<i>p</i>-tolyldiazene) 1,1'-dioxide"},
+        {"Cc1ccc([N+]([O-])=Nc2ccc(-c3ccc(N=[N+]([O-])c4ccc(C)cc4)cc3)cc2)cc1",
+         "1,1'-([1,1'-biphenyl]-4,4'-diyl)bis(2-<i>p</i>-tolyldiazene) 2,2'-dioxide"},
+        {"Cc1ccc(/N=[N+]([O-])/c2ccc(-c3ccc(/[N+]([O-])=N/c4ccc(C)cc4)cc3)cc2)cc1",
+         "1,1'-([1,1'-biphenyl]-4,4'-diyl)bis((<i>Z</i>)-2-<i>p</i>-tolyldiazene) 1,1'-dioxide"},
     };
     ExpectNamesReadBack(cases);
     // A senior group makes the diazene a prefix, which has no oxide form here.
     EXPECT_EQ(Name("CC(C)[N+]([O-])=NCC(=O)O"), Refused("an azoxy compound in this arrangement"));
+    // Units oxidized one at its link, one at its far nitrogen: no one oxide locant for both.
+    EXPECT_EQ(Name("Cc1ccc(N=[N+]([O-])c2ccc(-c3ccc(N=[N+]([O-])c4ccc(C)cc4)cc3)cc2)cc1"),
+              Refused("an azoxy compound in this arrangement"));
 }
 
 }  // namespace

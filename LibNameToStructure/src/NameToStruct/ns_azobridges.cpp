@@ -683,6 +683,12 @@ void Segment::AssignAzos()
             }
             continue;
         }
+        // Before a counted group it is the centre of a multiplied link, both ends bonding
+        // ("[azoxybis(4,1-phenylene)]").
+        if (a->next == r && r->multiplier == 2 && r->HasAttachOut()) {
+            a = ReplaceWithNextLexName(a);
+            continue;
+        }
         bool exchange = r->HasAttachOut();
         if (!exchange && IsOrdinal(a->prev) && !IsOrdinal(a->prev->prev) &&
             r->LocantToAtomNum(a->prev->name, false, false, nullptr) < 0)
@@ -707,8 +713,16 @@ void Segment::AssignAzos()
 
         // Endings already on the parent ("azobenzene-4-sulfonic acid") would be copied onto both
         // sides of the azo group; such a name is refused rather than read wrong.
-        if (!r->functionalGroupAtoms.IsEmpty() || r->rootAtoms.Count() < r->NumAtoms())
+        if (!r->functionalGroupAtoms.IsEmpty() || r->rootAtoms.Count() < r->NumAtoms()) {
+            // Locants in front make it the bridge of a multiplicative name instead
+            // ("4,4'-azoxydibenzoic acid"), whose units keep their own endings.
+            if (IsOrdinal(a->prev) &&
+                ((IsPlainMultiplier(r->prev) && r->prev->prev == a) || (a->next == r && r->multiplier == 2))) {
+                a = ReplaceWithNextLexName(a);
+                continue;
+            }
             throw ChemNameExceptionVerbose("Could not build azo compound on " + r->name, 1);
+        }
         // "azodinaphthalene" counts the parent's two sides itself: the count is the one the azo
         // group gives.
         if (r->multiplier == 1 && !r->explicitMultiplier && IsPlainMultiplier(r->prev) && r->prev->value == 2 &&

@@ -243,6 +243,11 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"leadadduct.smi", "CC[Pb](CC)(CC)CC.CCO", "A name could not be generated for this structure."},
         {"azocentre.smi", "Oc1ccc(cc1)N=Nc1ccc(cc1)N=Nc1ccc(O)cc1",
          "4,4'-(1,4-phenylenebis((E)-diazene-2,1-diyl))diphenol"},
+        // Azoxy compounds beyond the diazene oxide: the azoxy link of alike units that hold the
+        // principal group, and alike azoxy units, the oxides after the multiplied diazene.
+        {"azoxylink.smi", "OC(=O)c1ccc(N=[N+]([O-])c2ccc(C(O)=O)cc2)cc1", "(Z)-4,4'-azoxydibenzoic acid"},
+        {"azoxyunits.smi", "Cc1ccc(N=[N+]([O-])c2ccc(-c3ccc([N+]([O-])=Nc4ccc(C)cc4)cc3)cc2)cc1",
+         "1,1'-([1,1'-biphenyl]-4,4'-diyl)bis((Z)-2-p-tolyldiazene) 1,1'-dioxide"},
         {"organomercury.smi", "CC[Hg]Cl", "A name could not be generated for this structure."},
         // Tryptophan is named whole like the other amino acids, and so are its aldehyde and amide.
         {"tryptophan.smi", "c1ccc2c(c1)c(c[nH]2)C[C@H](N)C(=O)O", "L-tryptophan"},
