@@ -647,6 +647,9 @@ bool SNHydrazineIsPrefix(const vrMolecule& mol)
         const int e = ElementOf(mol, a);
         if (e == 7 && IsParentHeteroatom(mol, a) && vrIsAtomInRing(mol, a))
             return true;
+        // A ring cation outranks every neutral parent ("4-(4-hydrazinylphenyl)pyrylium").
+        if (vrIsAtomInRing(mol, a) && mol.GetAtom(a)->GetCharge() > 0 && !SNInChargeSeparatedGroup(mol, a))
+            return true;
         if ((e != 7 && e != 16) || IsParentHeteroatom(mol, a) || SNHydrazinePartner(mol, a) >= 0 ||
             mol.GetAtom(a)->GetCharge() != 0)
             continue;

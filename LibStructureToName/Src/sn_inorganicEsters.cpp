@@ -3169,6 +3169,10 @@ namespace {
 // chloride"), as its carboxylic acid is the ring's ("pyrrolidine-1-carboxylic acid").
 bool NameCarbamoylHalideOrCyanide(const vrMolecule& mol, std::string& name)
 {
+    // A ring cation outranks the halide: the group is its (chlorocarbonyl)amino prefix.
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (vrIsAtomInRing(mol, a) && ChargeOf(mol, a) > 0 && !SNInChargeSeparatedGroup(mol, a))
+            return false;
     bool found = false;
     vrSet group;
     int centre = -1, oxygen = -1, ringN = -1, halogen = -1;

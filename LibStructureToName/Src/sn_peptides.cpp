@@ -1648,7 +1648,9 @@ bool SNNameSubstitutedAminoAcid(const vrMolecule& mol, std::string& name)
             if (site) {
                 const vrSet branch = ReachWithout(mol, x, vrMakeSet(vrBatch(mol, a, k)));
                 if (!branch.IsMem(acidCarbon)) {
-                    if (groups.size() >= 4)
+                    // A hypohalite's halogen is no O-prefix of the acid: "(iodooxy)" names it.
+                    const int head = ElementOf(mol, x);
+                    if (groups.size() >= 4 || (element == 8 && (head == 9 || head == 17 || head == 35 || head == 53)))
                         return false;
                     groups.push_back({a, x, vrBatch(mol, a, k), branch});
                     continue;

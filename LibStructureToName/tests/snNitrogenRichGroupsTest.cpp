@@ -748,4 +748,31 @@ TEST_F(SNNitrogenRichGroupsTest, AzoxyCompoundsAreDiazeneOxides)
               Refused("an azoxy compound in this arrangement"));
 }
 
+// A ring cation outranks the nitrogen parents and the acid halides: it is the parent, or the
+// structure is refused, never named with the cation's charge dropped ("pyran-4-yl").
+TEST_F(SNNitrogenRichGroupsTest, ARingCationOutranksHydrazinesDiazenesAndCarbamoylHalides)
+{
+    const Case cases[] = {
+        {"c1c[o+]ccc1-c1ccc(NN)cc1", "4-(4-hydrazinylphenyl)pyrylium"},
+        {"c1c[o+]ccc1-c1ccc(NNc2ccccc2)cc1", "4-(4-(2-phenylhydrazinyl)phenyl)pyrylium"},
+        {"C=CCc1cccc(N=Nc2cccc(-c3cc[o+]cc3)c2)c1", "4-(3-((3-(prop-2-en-1-yl)phenyl)diazenyl)phenyl)pyrylium"},
+    };
+    ExpectNamesReadBack(cases);
+    for (const char* smiles : {"[O-][N+](=Nc1ccc(-c2cc[o+]cc2)c(Cl)c1)c1ccc(-c2cc[o+]cc2)c(Cl)c1",
+                               "C[N+]1=C(C=CNC(=O)Cl)C(C)(C)c2ccccc21", "C[n+]1ccc(CCNC(=O)Cl)cc1"}) {
+        const std::string name = Name(smiles);
+        EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << smiles << " " << name;
+    }
+}
+
+// A hypohalite's halogen on an amino acid's oxygen is an (iodooxy) prefix of the systematic name.
+TEST_F(SNNitrogenRichGroupsTest, AHalogenOnAnAminoAcidsOxygenIsAHalooxyPrefix)
+{
+    const Case cases[] = {
+        {"NC(CCOI)C(=O)O", "2-amino-4-(iodooxy)butanoic acid"},
+        {"ClNC(C)C(=O)O", "<i>N</i>-chloro-<i>DL</i>-alanine"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace
