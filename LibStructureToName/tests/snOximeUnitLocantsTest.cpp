@@ -19,4 +19,17 @@ TEST_F(SNOximeUnitLocantsTest, MultipliedUnitsWithOxoGroupsCiteTheirOximes)
     ExpectNamesReadBack(cases);
 }
 
+// A centre on the link makes the copy that cites it substitutive, its second ketone an oxo
+// prefix: no "dioxime" fits that name, so the molecule is refused rather than named
+// "2-((5R)-...2-(2-oxocyclohexyl)...)cyclohexan-1-one dioxime".
+TEST_F(SNOximeUnitLocantsTest, AUnitDescriptorThatUnmultipliesTheCopyRefusesTheDioxime)
+{
+    EXPECT_EQ(Name("O/N=C1/CCCCC1C1OC[C@@H](O)C(C2CCCC/C2=N/O)O1"), snkit::Refused("an oxime in this arrangement"));
+    const snkit::NameCase flat[] = {
+        {"O/N=C1/CCCCC1C1OCC(O)C(C2CCCC/C2=N/O)O1",
+         "(1<i>Z</i>,1'<i>Z</i>)-2,2'-(5-hydroxy-1,3-dioxane-2,4-diyl)di(cyclohexan-1-one) dioxime"},
+    };
+    ExpectNamesReadBack(flat);
+}
+
 }  // namespace
