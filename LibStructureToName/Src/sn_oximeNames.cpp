@@ -1069,10 +1069,10 @@ bool NameOximesOf(const vrMolecule& prepared, const std::vector<Oxime>& oximes, 
     }
     if (parent.empty() || parent[0] == '%')
         ThrowSNUnsupported(kUnsupportedOxime);
-    // The words that cite the descriptors must name the copy as its flat name does: a copy whose
-    // descriptors tell alike units apart is named another way ("2-(...(2-oxocyclohexyl)...)"),
-    // where the oximes' words would no longer fit.
-    if (offChain && WithoutStereoMarkers(wordsParent) != parent)
+    // The words that cite the descriptors must name a multiplied copy as its flat name does: a copy
+    // whose descriptors tell the alike units apart is named another way ("2-(...(2-oxocyclohexyl)
+    // ...)"), where the oximes' words would no longer fit.
+    if (offChain && parent.find("'-") != std::string::npos && WithoutStereoMarkers(wordsParent) != parent)
         ThrowSNUnsupported(kUnsupportedOxime);
     if (offChain)
         parent = wordsParent;
