@@ -2015,6 +2015,23 @@ bool SNNameNitrogenParentWithStereo(const vrMolecule& prepared, std::string& nam
             return true;
         }
     }
+    // Two alike diazenes of unlike letters on a link that the molecule drawn flat exchanges: each
+    // unit cites its letter at its N=N's locant, the Z one unprimed ("(1Z,1'E)-").
+    if (unitBonds.size() == 2 && elements == 2 && unitBonds[0].second != unitBonds[1].second) {
+        const int n0 = unitBonds[0].first, n1 = unitBonds[1].first;
+        const int p1 = SNDiazenePartner(prepared, n1);
+        const vrSymmetry* symmetry =
+            prepared.GetSymmetry(vrEquivalence::kIsotopy | vrEquivalence::kAtomStereo | vrEquivalence::kBondStereo, 0);
+        const bool exchanged = SNDiazenePartner(prepared, n0) >= 0 && p1 >= 0 && symmetry &&
+            (symmetry->AtomsEquivalentTo(n0).IsMem(n1) || symmetry->AtomsEquivalentTo(n0).IsMem(p1));
+        if (std::string own; exchanged && MultipliedDiazeneName(*flat, own)) {
+            own = "(1<i>Z</i>,1'<i>E</i>)-" + own;
+            if (SNNameCitesEveryDescriptor(prepared, own) && !SNNameCitesTooManyDescriptors(prepared, own)) {
+                name = std::move(own);
+                return true;
+            }
+        }
+    }
     // Alike hydrazones multiplied on a diylidene group cite their descriptors with the group's
     // locants ("1,1'-((1E,3E)-...-1,3-diylidene)"). Two unlike ones are cited where the molecule
     // drawn flat exchanges the two ends, Z at the lower locant; otherwise which end takes which

@@ -34,10 +34,12 @@ TEST_F(SNMultipliedDiazenesTest, AlikeAzoUnitsAreMultipliedOnTheirJoiningGroup)
                     "c1ccc(N=Nc2ccc(Cc3ccc(N=Nc4ccccc4)cc3)cc2)cc1", "c1cc(N=Nc2ccccc2)cc(N=Nc2ccccc2)c1N=Nc1ccccc1",
                     "c1ccc(/N=N/c2ccc(-c3ccc(/N=N/c4ccccc4)cc3)cc2)cc1",
                     "CC1(c2ccc(/N=N\\c3ccccc3)cc2)CCC(c2ccc(/N=N\\c3ccccc3)cc2)C1(C)C"});
-    // Unlike units, or alike ones drawn E and Z, are not multiplied.
-    for (const char* smiles :
-         {"c1ccc(N=Nc2ccc(-c3ccc(N=Nc4ccc(C)cc4)cc3)cc2)cc1", "c1ccc(/N=N/c2ccc(-c3ccc(/N=N\\c4ccccc4)cc3)cc2)cc1"})
-        EXPECT_EQ(Name(smiles), snkit::Refused("a hydrazine or hydrazide in this arrangement")) << smiles;
+    // Unlike units are not multiplied; alike ones drawn E and Z on a link the flat molecule
+    // exchanges cite each letter at its unit, the Z one unprimed.
+    EXPECT_EQ(Name("c1ccc(N=Nc2ccc(-c3ccc(N=Nc4ccc(C)cc4)cc3)cc2)cc1"),
+              snkit::Refused("a hydrazine or hydrazide in this arrangement"));
+    EXPECT_EQ(Name("c1ccc(/N=N/c2ccc(-c3ccc(/N=N\\c4ccccc4)cc3)cc2)cc1"),
+              "(1<i>Z</i>,1'<i>E</i>)-1,1'-([1,1'-biphenyl]-4,4'-diyl)bis(2-phenyldiazene)");
 }
 
 TEST_F(SNMultipliedDiazenesTest, AlikeTriazenesOnAnyJoiningGroupAndUnitsBesideASeniorGroup)

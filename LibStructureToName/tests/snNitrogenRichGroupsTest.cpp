@@ -765,6 +765,20 @@ TEST_F(SNNitrogenRichGroupsTest, ARingCationOutranksHydrazinesDiazenesAndCarbamo
     }
 }
 
+// Alike azo units of unlike E and Z on a link the flat molecule exchanges cite each letter at its
+// unit's N=N, the Z one unprimed; a link that tells the units apart leaves the pairing open, and
+// such a molecule is refused.
+TEST_F(SNNitrogenRichGroupsTest, UnlikeAzoUnitsOnAnExchangedLinkCiteTheirLetters)
+{
+    const Case cases[] = {
+        {"c1ccccc1/N=N/c1ccc(cc1)/N=N\\c1ccccc1", "(1<i>Z</i>,1'<i>E</i>)-1,1'-(1,4-phenylene)bis(2-phenyldiazene)"},
+        {"O=S(=O)(c1ccc(/N=N\\c3ccccc3)cc1)c1ccc(/N=N/c3ccccc3)cc1",
+         "(1<i>Z</i>,1'<i>E</i>)-1,1'-(sulfonylbis(4,1-phenylene))bis(2-phenyldiazene)"},
+    };
+    ExpectNamesReadBack(cases);
+    EXPECT_EQ(Name("Cc1cc(/N=N/c2ccccc2)ccc1/N=N\\c1ccccc1"), Refused("a hydrazine or hydrazide in this arrangement"));
+}
+
 // A hypohalite's halogen on an amino acid's oxygen is an (iodooxy) prefix of the systematic name.
 TEST_F(SNNitrogenRichGroupsTest, AHalogenOnAnAminoAcidsOxygenIsAHalooxyPrefix)
 {
