@@ -347,55 +347,100 @@ bool SameNitrogenGroups(std::vector<std::string> first, std::vector<std::string>
     return first == second;
 }
 
-// Several alike phosphorodiamidate groups on one group of carbons: the group with a free valence
+// The anion word of one phosphorus ester centre of a multiplied name, its groups cited with their
+// letters: a phosphorodiamidate ("N,N,N',N'-tetramethylphosphorodiamidate"), a phosphonamidate
+// ("P-phenylphosphonamidate") or a phosphinate on two ring nitrogens ("bis(morpholin-4-yl)phosphinate").
+// The groups join `acid`; empty where the centre is none of these or a group holds more than carbon
+// groups or meets a link.
+std::string AlikeCentreWord(SNNamedObject& root, const vrMolecule& mol, const PhosphorusArms& arms, const vrSet& links,
+                            vrSet& acid)
+{
+    if (arms.chalcogen != 8 || arms.esterOxygens.size() != 1 || !arms.hydroxy.empty() || !arms.halides.empty() ||
+        !arms.thiols.empty())
+        return {};
+    const bool diamidate = arms.amino.size() == 2 && arms.carbons.empty() && arms.ringNitrogens.empty();
+    const bool amidate = arms.amino.size() == 1 && arms.carbons.size() == 1 && arms.ringNitrogens.empty();
+    const bool ringPhosphinate = arms.amino.empty() && arms.carbons.empty() && arms.ringNitrogens.size() == 2;
+    if (!diamidate && !amidate && !ringPhosphinate)
+        return {};
+    // Groups on the centre itself: its carbon group or ring nitrogens, cited with the letter P or,
+    // on ring nitrogens, without letters.
+    std::vector<LetterPrefix> prefixes;
+    std::vector<int> onCentre = arms.carbons;
+    onCentre.insert(onCentre.end(), arms.ringNitrogens.begin(), arms.ringNitrogens.end());
+    vrSet own;
+    for (int start : onCentre) {
+        const vrSet group = vrPath_AA(mol, start, acid);
+        if (group.Intersects(links) || group.Intersects(own) || !IsHydrocarbonLikeGroup(mol, group))
+            return {};
+        own += group;
+    }
+    for (int start : onCentre) {
+        bool enclose = false;
+        const std::string word = PhosphorusGroupName(root, mol, start, acid, arms.centre, enclose);
+        prefixes.push_back({ringPhosphinate ? "" : "<i>P</i>", word, enclose});
+    }
+    // The first amide nitrogen with groups is N, the next N'; alike ones cite theirs alike.
+    std::vector<int> letterOrder = arms.amino;
+    if (letterOrder.size() == 2 && HeavyNeighbourCount(mol, letterOrder[0]) < HeavyNeighbourCount(mol, letterOrder[1]))
+        std::swap(letterOrder[0], letterOrder[1]);
+    std::vector<std::string> nitrogenWords[2];
+    for (size_t i = 0; i < letterOrder.size(); ++i) {
+        const int n = letterOrder[i];
+        for (int k = 0; k < vrNatch(mol, n); ++k) {
+            const int c = vrAatch(mol, n, k);
+            if (c == arms.centre || ElementOf(mol, c) == 1)
+                continue;
+            const vrSet group = vrPath_AA(mol, c, acid);
+            if (ElementOf(mol, c) != 6 || SNBondOrder(mol, vrBatch(mol, n, k)) != 1 || group.Intersects(links) ||
+                group.Intersects(own) || !IsHydrocarbonLikeGroup(mol, group))
+                return {};
+            own += group;
+            bool enclose = false;
+            const std::string groupWord = PhosphorusGroupName(root, mol, c, acid + own - group, n, enclose);
+            nitrogenWords[i].push_back(groupWord);
+            prefixes.push_back({i == 0 ? "<i>N</i>" : "<i>N</i>'", groupWord, enclose});
+        }
+    }
+    if (diamidate && HeavyNeighbourCount(mol, letterOrder[0]) == HeavyNeighbourCount(mol, letterOrder[1]) &&
+        HeavyNeighbourCount(mol, letterOrder[0]) > 1 && !SameNitrogenGroups(nitrogenWords[0], nitrogenWords[1]))
+        return {};
+    acid += own;
+    if (ringPhosphinate)
+        return CitePhosphorusRingPrefixes(prefixes) + "phosphinate";
+    return CiteLetterPrefixes(prefixes) + (diamidate ? "phosphorodiamidate" : "phosphonamidate");
+}
+
+// Several alike phosphorus ester centres on one group of carbons: the group with a free valence
 // per ester oxygen before the multiplied anion word, as the alike phosphinates are named
-// ("1,4-phenylene bis(N,N,N',N'-tetramethylphosphorodiamidate)"). False where the molecule is
-// none, the amide groups differ or hold more than carbon groups.
+// ("1,4-phenylene bis(N,N,N',N'-tetramethylphosphorodiamidate)", "propane-1,1-diyl
+// bis(P-phenylphosphonamidate)", "1,3-phenylene bis[bis(morpholin-4-yl)phosphinate]"). False where
+// the molecule is none, the centres differ or their groups hold more than carbon groups. A
+// stereogenic centre has no place for its descriptor in the multiplied word.
 bool NameAlikeDiamidates(const vrMolecule& mol, const std::vector<PhosphorusArms>& centres, std::string& name)
 {
     if (centres.size() < 2 || mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty())
         return false;
     vrSet links, acid;
     for (const PhosphorusArms& arms : centres) {
-        if (arms.chalcogen != 8 || arms.amino.size() != 2 || arms.esterOxygens.size() != 1 || !arms.carbons.empty())
+        if (arms.esterOxygens.size() != 1)
             return false;
         links.SetMem(arms.esterOxygens[0]);
         acid.SetMem(arms.centre);
         for (int k = 0; k < vrNatch(mol, arms.centre); ++k)
-            if (const int x = vrAatch(mol, arms.centre, k); x != arms.esterOxygens[0])
+            if (const int x = vrAatch(mol, arms.centre, k); x != arms.esterOxygens[0] && ElementOf(mol, x) != 6 &&
+                std::find(arms.ringNitrogens.begin(), arms.ringNitrogens.end(), x) == arms.ringNitrogens.end())
                 acid.SetMem(x);
     }
     SNNamedObject root(mol, &mol, nullptr);
+    if (SNStereoCopies::Guarded() == &mol)
+        for (const PhosphorusArms& arms : centres)
+            if (vrIsRealCIPDescriptor(root.GetOrigCIP().GetAtomStereo(arms.centre, true)))
+                return false;
     std::string word;
     for (const PhosphorusArms& arms : centres) {
-        // The first amide nitrogen with groups is N, the next N'; alike ones cite theirs alike.
-        std::vector<int> letterOrder = arms.amino;
-        if (HeavyNeighbourCount(mol, letterOrder[0]) < HeavyNeighbourCount(mol, letterOrder[1]))
-            std::swap(letterOrder[0], letterOrder[1]);
-        std::vector<LetterPrefix> prefixes;
-        std::vector<std::string> own[2];
-        for (size_t i = 0; i < 2; ++i) {
-            const int n = letterOrder[i];
-            for (int k = 0; k < vrNatch(mol, n); ++k) {
-                const int c = vrAatch(mol, n, k);
-                if (c == arms.centre || ElementOf(mol, c) == 1)
-                    continue;
-                const vrSet group = vrPath_AA(mol, c, acid);
-                if (ElementOf(mol, c) != 6 || SNBondOrder(mol, vrBatch(mol, n, k)) != 1 || group.Intersects(links) ||
-                    !IsHydrocarbonLikeGroup(mol, group))
-                    return false;
-                acid += group;
-                bool enclose = false;
-                const std::string groupWord = PhosphorusGroupName(root, mol, c, acid - group, n, enclose);
-                own[i].push_back(groupWord);
-                prefixes.push_back({i == 0 ? "<i>N</i>" : "<i>N</i>'", groupWord, enclose});
-            }
-        }
-        if (HeavyNeighbourCount(mol, letterOrder[0]) == HeavyNeighbourCount(mol, letterOrder[1]) &&
-            HeavyNeighbourCount(mol, letterOrder[0]) > 1 && !SameNitrogenGroups(own[0], own[1]))
-            return false;
-        const std::string mine = CiteLetterPrefixes(prefixes) + "phosphorodiamidate";
-        if (!word.empty() && mine != word)
+        const std::string mine = AlikeCentreWord(root, mol, arms, links, acid);
+        if (mine.empty() || (!word.empty() && mine != word))
             return false;
         word = mine;
     }
@@ -508,7 +553,8 @@ bool SNNamePhosphorusAmideOrThioAcid(const vrMolecule& prepared, std::string& na
                     return false;
                 groups.emplace_back(c, n);
             }
-    if (!CoverPlainGroups(mol, groups, acid, covered, diamidate, diamide && !dihydrazide, diamidate))
+    if (!CoverPlainGroups(mol, groups, acid, covered, diamidate, diamide && !dihydrazide,
+                          diamidate || amidate || dithioAcid))
         return false;
     if (covered.Count() != mol.GetNA())
         return false;
