@@ -139,6 +139,20 @@ int CarbonBeyond(const vrMolecule& mol, int oxygen, int centre)
     return -1;
 }
 
+// Whether an ester oxygen's carbon is an acyl carbon (doubly bonded to a heteroatom outside its
+// rings): the centre is then a mixed anhydride of the two acids, not an ester.
+bool AcylBeyondEsterOxygen(const vrMolecule& mol, const PhosphorusArms& arms)
+{
+    for (int o : arms.esterOxygens) {
+        const int c = CarbonBeyond(mol, o, arms.centre);
+        for (int k = 0; c >= 0 && k < vrNatch(mol, c); ++k)
+            if (const int x = vrAatch(mol, c, k); ElementOf(mol, x) != 6 && ElementOf(mol, x) != 1 &&
+                !vrIsAtomInRing(mol, x) && SNBondOrder(mol, vrBatch(mol, c, k)) == 2)
+                return true;
+    }
+    return false;
+}
+
 // The groups beyond the ester oxygens and the carbon groups on the centre, each as its first atom
 // and the atom of the acid it hangs on; false where an ester oxygen leads to no carbon.
 bool AddEsterAndCarbonGroups(const vrMolecule& mol, const PhosphorusArms& arms,
@@ -361,7 +375,7 @@ std::string AlikeCentreWord(SNNamedObject& root, const vrMolecule& mol, const Ph
     const bool diamidate = arms.amino.size() == 2 && arms.carbons.empty() && arms.ringNitrogens.empty();
     const bool amidate = arms.amino.size() == 1 && arms.carbons.size() == 1 && arms.ringNitrogens.empty();
     const bool ringPhosphinate = arms.amino.empty() && arms.carbons.empty() && arms.ringNitrogens.size() == 2;
-    if (!diamidate && !amidate && !ringPhosphinate)
+    if ((!diamidate && !amidate && !ringPhosphinate) || (!diamidate && AcylBeyondEsterOxygen(mol, arms)))
         return {};
     // Groups on the centre itself: its carbon group or ring nitrogens, cited with the letter P or,
     // on ring nitrogens, without letters.
@@ -553,8 +567,11 @@ bool SNNamePhosphorusAmideOrThioAcid(const vrMolecule& prepared, std::string& na
                     return false;
                 groups.emplace_back(c, n);
             }
+    // The ester groups of an amidate or dithio acid may hold what the ester outranks; an acyl group
+    // in their place makes a mixed anhydride, which is not named here.
+    const bool juniorEsterGroups = (amidate || dithioAcid) && !AcylBeyondEsterOxygen(mol, arms);
     if (!CoverPlainGroups(mol, groups, acid, covered, diamidate, diamide && !dihydrazide,
-                          diamidate || amidate || dithioAcid))
+                          diamidate || juniorEsterGroups))
         return false;
     if (covered.Count() != mol.GetNA())
         return false;
