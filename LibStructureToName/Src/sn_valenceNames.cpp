@@ -25,6 +25,7 @@
 #include "vrMolecule.h"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
@@ -683,6 +684,87 @@ bool SNNamePhosphorusAmideOrThioAcid(const vrMolecule& prepared, std::string& na
     // with the letter of its atom ("O,O-diethyl S-hydrogen phosphorodithioate").
     name = SNCarbonAcidByAssembly(mol, baseTypePhosphorusEster, nullptr);
     return !name.empty();
+}
+
+bool SNNameRingSulfonicAcidsBesidePhosphorus(const vrMolecule& mol, std::string& name)
+{
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
+        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+        return false;
+    vrSet kept;
+    kept.FillRange(0, mol.GetNA() - 1);
+    SNElementChanges carboxy;
+    bool phosphorus = false;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        const int e = ElementOf(mol, a);
+        phosphorus = phosphorus || e == 15;
+        if (e == 6 && ChargeOf(mol, a) == 0) {
+            // A carboxylic acid of its own would stand beside the stand-in's.
+            int oxo = 0, hydroxy = 0;
+            for (int k = 0; k < vrNatch(mol, a); ++k) {
+                const int x = vrAatch(mol, a, k);
+                oxo += ElementOf(mol, x) == 8 && SNBondOrder(mol, vrBatch(mol, a, k)) == 2 ? 1 : 0;
+                hydroxy += ElementOf(mol, x) == 8 && HeavyNeighbourCount(mol, x) == 1 ? 1 : 0;
+            }
+            if (oxo == 1 && hydroxy == 2)
+                return false;
+        }
+        if (e != 16)
+            continue;
+        // Every sulfur a plain sulfonic acid on a ring carbon.
+        int ringCarbons = 0, hydroxy = 0;
+        std::vector<int> oxo;
+        for (int k = 0; k < vrNatch(mol, a); ++k) {
+            const int x = vrAatch(mol, a, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, a, k));
+            if (ElementOf(mol, x) == 6 && order == 1 && vrIsAtomInRing(mol, x))
+                ++ringCarbons;
+            else if (ElementOf(mol, x) == 8 && order == 2 && HeavyNeighbourCount(mol, x) == 1 && ChargeOf(mol, x) == 0)
+                oxo.push_back(x);
+            else if (ElementOf(mol, x) == 8 && order == 1 && HeavyNeighbourCount(mol, x) == 1 &&
+                     HydrogenCount(mol, x) == 1 && ChargeOf(mol, x) == 0)
+                ++hydroxy;
+            else if (ElementOf(mol, x) != 1)
+                return false;
+        }
+        if (ChargeOf(mol, a) != 0 || vrIsAtomInRing(mol, a) || ringCarbons != 1 || oxo.size() != 2 || hydroxy != 1 ||
+            mol.GetAtom(a)->GetMassNumber() != 0)
+            return false;
+        kept.SetMem(oxo[1], false);
+        carboxy.emplace_back(a, 6);
+    }
+    if (!phosphorus || carboxy.empty())
+        return false;
+    std::vector<int> molToCopy;
+    const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, kept, carboxy, &molToCopy);
+    std::string copyName;
+    {
+        const SNStereoCopies free(nullptr);
+        if (SNStereoCopies::Guarded() != nullptr && !SNAlignCopyStereo(mol, *copy, molToCopy))
+            return false;
+        const SNPhosphorusPrefixesFor prefixes(copy.get(), true);
+        // Where the copy is refused, the molecule's own refusal says what stopped it.
+        try {
+            copyName = SNNameCopy(*copy, false);
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
+            return false;
+        }
+    }
+    // The suffix in the copy's name turns into the sulfonic acid's; a benzoic acid cites its
+    // locant then, as the other sulfonic acids of benzene do. A carboxy prefix would be a sulfo
+    // group the parent does not hold.
+    for (const auto& [ending, sulfonic] : {std::pair<const char*, const char*>{"carboxylic acid", "sulfonic acid"},
+                                           {"benzoic acid", "benzene-1-sulfonic acid"}})
+        if (EndsWith(copyName, ending)) {
+            const std::string stem = copyName.substr(0, copyName.size() - std::strlen(ending));
+            if (stem.find("carbox") != std::string::npos || stem.find("%Failure%") != std::string::npos)
+                return false;
+            name = stem + sulfonic;
+            return true;
+        }
+    return false;
 }
 
 bool SNNameIodanylRadical(const vrMolecule& prepared, std::string& name)

@@ -289,6 +289,16 @@ TEST_F(SNLambdaNamesTest, PhosphorusEstersWithJuniorGroupsAndAlikeCentres)
          "2,3,4-trihydroxypentane-1,5-diyl bis(dimorpholinophosphinate)"},
     };
     ExpectNamesReadBack(cases);
+    // A sulfonic acid on a ring outranks the phosphorus groups: they are its prefixes; a second
+    // sulfonic acid the parent does not hold would be a sulfo prefix, which this road has no word
+    // for.
+    const snkit::NameCase sulfonic[] = {
+        {"Nc1ccc(OP(=O)(O)O)cc1S(=O)(=O)O", "2-amino-5-(phosphonooxy)benzene-1-sulfonic acid"},
+        {"Nc1c(OP(N)(=O)c2ccccc2)ccc2cc(S(=O)(=O)O)ccc12",
+         "5-amino-6-((amino(phenyl)phosphoryl)oxy)naphthalene-2-sulfonic acid"},
+    };
+    ExpectNamesReadBack(sulfonic);
+    EXPECT_EQ(Name("Cc1cc(O)c(OP(N)(=O)OC2C(C)CCCC2c2cc(S(=O)(=O)O)c(C)cc2O)cc1S(=O)(=O)O").rfind("%Failure%", 0), 0u);
     // Unlike centres on one group, and alike stereogenic ones, whose descriptors the multiplied
     // word has no place for, are refused by what stops them.
     for (const char* refused :
