@@ -448,10 +448,10 @@ bool NameAlikeDiamidates(const vrMolecule& mol, const std::vector<PhosphorusArms
                 acid.SetMem(x);
     }
     SNNamedObject root(mol, &mol, nullptr);
+    bool stereogenic = false;
     if (SNStereoCopies::Guarded() == &mol)
         for (const PhosphorusArms& arms : centres)
-            if (vrIsRealCIPDescriptor(root.GetOrigCIP().GetAtomStereo(arms.centre, true)))
-                return false;
+            stereogenic = stereogenic || vrIsRealCIPDescriptor(root.GetOrigCIP().GetAtomStereo(arms.centre, true));
     std::string word;
     for (const PhosphorusArms& arms : centres) {
         const std::string mine = AlikeCentreWord(root, mol, arms, links, acid);
@@ -462,6 +462,9 @@ bool NameAlikeDiamidates(const vrMolecule& mol, const std::vector<PhosphorusArms
     const std::string groupName = SNAlikeEstersGroupName(mol, links, acid);
     if (groupName.empty())
         return false;
+    if (stereogenic)
+        ThrowSNUnsupported("alike phosphorus ester centres with configurations, which the multiplied anion word has no "
+                           "place for");
     name = groupName + " " + GetKisMultiplicityPrefix(links.Count()) + EnclosedPhosphorusWord(word);
     return true;
 }
