@@ -591,6 +591,12 @@ std::string SNSulfateMonoesterAnionName(const vrMolecule& mol, const vrSet& atom
 // "ethyl P-phenylphosphonamidate", "O,O-diethyl S-hydrogen phosphorodithioate"); false when the
 // molecule is none or holds other groups, which the later roads judge.
 bool SNNamePhosphorusAmideOrThioAcid(const vrMolecule& prepared, std::string& name);
+// Sulfonic acids on ring carbons beside phosphorus acid, ester or amide groups, which rank below
+// them and are their prefixes: named through the copy with a carboxy group in each sulfo group's
+// place, the same senior acid on the same ring atom, whose name cites the phosphorus groups as
+// prefixes ("2-amino-5-(phosphonooxy)benzene-1-sulfonic acid"). False where the molecule is not of
+// that form or the copy's name ends in no carboxylic acid suffix.
+bool SNNameRingSulfonicAcidsBesidePhosphorus(const vrMolecule& mol, std::string& name);
 
 // The radical name of a neutral iodine of two bonds and no hydrogen, one electron unpaired, bearing
 // two carbon groups ("bis(4-fluorophenyl)-lambda3-iodanyl"); false for every other molecule.

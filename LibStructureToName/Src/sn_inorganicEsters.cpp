@@ -1712,7 +1712,7 @@ std::string AlikeEstersGroupName(const vrMolecule& mol, const vrSet& links, cons
     group -= links;
     group -= acid;
     if (start < 0 || vrPath_AA(mol, start, links) != group ||
-        !IsPlainGroup(mol, group, false, true, false, false, juniorDerivatives))
+        !IsPlainGroup(mol, group, false, true, false, true, juniorDerivatives))
         return {};
     return LinkedEsterGroupName(mol, group, links, start, first);
 }

@@ -4435,6 +4435,36 @@ bool IsRingHeteroatom(int element)
     }
 }
 
+// An atom whose bonds no road above named. A chain phosphorus, arsenic or antimony of five bonds
+// with one double bond to a chalcogen or nitrogen is the standard centre of an acid, ester or
+// amide group in an arrangement no road names; anything else has a non-standard valence, refused
+// with its element and valence.
+[[noreturn]] void RefuseNonStandardValence(const vrMolecule& mol, int a)
+{
+    const int element = mol.GetAtom(a)->GetElement();
+    const int valence = vrValence(mol, a);
+    if ((element == 15 || element == 33 || element == 51) && !vrIsAtomInRing(mol, a) && valence == 5 &&
+        mol.GetAtom(a)->GetCharge() == 0) {
+        int doubled = 0, other = 0;
+        for (int k = 0; k < vrNatch(mol, a); ++k) {
+            const int x = vrAatch(mol, a, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, a, k));
+            const int ex = mol.GetAtom(x)->GetElement();
+            if (order == 2 && (ex == 7 || IsChalcogenElement(ex)))
+                ++doubled;
+            else if (order != 1)
+                ++other;
+        }
+        if (doubled == 1 && other == 0)
+            ThrowSNUnsupported("a " + GetElementName(element) + " acid, ester or amide group in this arrangement");
+    }
+    std::string text = StructName::Instance()->GetErrorString(1038);
+    const std::string type = GetElementName(element) + " of valence " + std::to_string(valence);
+    if (const size_t slot = text.find("%s"); slot != std::string::npos)
+        text.replace(slot, 2, type);
+    throw SNException(1038, text);
+}
+
 // The whole molecule's name; where the finder's multiplied chains have no name here, the name on
 // the namer's own chain.
 std::string NameOnAnyParent(SNNamedObject& root)
@@ -4522,7 +4552,7 @@ void RefuseUnsupported(SNNamedObject& root, bool labelsCited = false)
              !SNIsLambdaBondingAtom(mol, a) && (!heteroAcidPrefixes || SNHeteroAcidPrefixArms(mol, a).IsEmpty()))) {
             if (const std::string why = SNUnnamedHypervalentCentre(mol, a); !why.empty())
                 ThrowSNUnsupported(why);
-            ThrowSNException(1036);
+            RefuseNonStandardValence(mol, a);
         }
     }
     // Oxygen, nitrogen and sulfur only in the characteristic groups that are named.

@@ -3313,8 +3313,11 @@ bool NameSulfurAcidFromAlcohol(const vrMolecule& mol, const std::vector<SulfurGr
     }
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty())
         ThrowSNUnsupported(kUnsupported);
-    if (int stopper = -1; !OnlyJuniorGroups(mol, taken, false, &stopper))
+    if (int stopper = -1; !OnlyJuniorGroups(mol, taken, false, &stopper)) {
+        if (SNNameRingSulfonicAcidsBesidePhosphorus(mol, name))
+            return true;
         RefuseBesideSulfurAcid(mol, stopper);
+    }
     if (vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
         ThrowSNUnsupported(kUnsupported);
 

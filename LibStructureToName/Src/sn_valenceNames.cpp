@@ -25,6 +25,7 @@
 #include "vrMolecule.h"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
@@ -137,6 +138,20 @@ int CarbonBeyond(const vrMolecule& mol, int oxygen, int centre)
         if (const int y = vrAatch(mol, oxygen, k); y != centre && ElementOf(mol, y) != 1)
             return ElementOf(mol, y) == 6 && SNBondOrder(mol, vrBatch(mol, oxygen, k)) == 1 ? y : -1;
     return -1;
+}
+
+// Whether an ester oxygen's carbon is an acyl carbon (doubly bonded to a heteroatom outside its
+// rings): the centre is then a mixed anhydride of the two acids, not an ester.
+bool AcylBeyondEsterOxygen(const vrMolecule& mol, const PhosphorusArms& arms)
+{
+    for (int o : arms.esterOxygens) {
+        const int c = CarbonBeyond(mol, o, arms.centre);
+        for (int k = 0; c >= 0 && k < vrNatch(mol, c); ++k)
+            if (const int x = vrAatch(mol, c, k); ElementOf(mol, x) != 6 && ElementOf(mol, x) != 1 &&
+                !vrIsAtomInRing(mol, x) && SNBondOrder(mol, vrBatch(mol, c, k)) == 2)
+                return true;
+    }
+    return false;
 }
 
 // The groups beyond the ester oxygens and the carbon groups on the centre, each as its first atom
@@ -347,61 +362,109 @@ bool SameNitrogenGroups(std::vector<std::string> first, std::vector<std::string>
     return first == second;
 }
 
-// Several alike phosphorodiamidate groups on one group of carbons: the group with a free valence
+// The anion word of one phosphorus ester centre of a multiplied name, its groups cited with their
+// letters: a phosphorodiamidate ("N,N,N',N'-tetramethylphosphorodiamidate"), a phosphonamidate
+// ("P-phenylphosphonamidate") or a phosphinate on two ring nitrogens ("bis(morpholin-4-yl)phosphinate").
+// The groups join `acid`; empty where the centre is none of these or a group holds more than carbon
+// groups or meets a link.
+std::string AlikeCentreWord(SNNamedObject& root, const vrMolecule& mol, const PhosphorusArms& arms, const vrSet& links,
+                            vrSet& acid)
+{
+    if (arms.chalcogen != 8 || arms.esterOxygens.size() != 1 || !arms.hydroxy.empty() || !arms.halides.empty() ||
+        !arms.thiols.empty())
+        return {};
+    const bool diamidate = arms.amino.size() == 2 && arms.carbons.empty() && arms.ringNitrogens.empty();
+    const bool amidate = arms.amino.size() == 1 && arms.carbons.size() == 1 && arms.ringNitrogens.empty();
+    const bool ringPhosphinate = arms.amino.empty() && arms.carbons.empty() && arms.ringNitrogens.size() == 2;
+    if ((!diamidate && !amidate && !ringPhosphinate) || (!diamidate && AcylBeyondEsterOxygen(mol, arms)))
+        return {};
+    // Groups on the centre itself: its carbon group or ring nitrogens, cited with the letter P or,
+    // on ring nitrogens, without letters.
+    std::vector<LetterPrefix> prefixes;
+    std::vector<int> onCentre = arms.carbons;
+    onCentre.insert(onCentre.end(), arms.ringNitrogens.begin(), arms.ringNitrogens.end());
+    vrSet own;
+    for (int start : onCentre) {
+        const vrSet group = vrPath_AA(mol, start, acid);
+        if (group.Intersects(links) || group.Intersects(own) || !IsHydrocarbonLikeGroup(mol, group))
+            return {};
+        own += group;
+    }
+    for (int start : onCentre) {
+        bool enclose = false;
+        const std::string word = PhosphorusGroupName(root, mol, start, acid, arms.centre, enclose);
+        prefixes.push_back({ringPhosphinate ? "" : "<i>P</i>", word, enclose});
+    }
+    // The first amide nitrogen with groups is N, the next N'; alike ones cite theirs alike.
+    std::vector<int> letterOrder = arms.amino;
+    if (letterOrder.size() == 2 && HeavyNeighbourCount(mol, letterOrder[0]) < HeavyNeighbourCount(mol, letterOrder[1]))
+        std::swap(letterOrder[0], letterOrder[1]);
+    std::vector<std::string> nitrogenWords[2];
+    for (size_t i = 0; i < letterOrder.size(); ++i) {
+        const int n = letterOrder[i];
+        for (int k = 0; k < vrNatch(mol, n); ++k) {
+            const int c = vrAatch(mol, n, k);
+            if (c == arms.centre || ElementOf(mol, c) == 1)
+                continue;
+            const vrSet group = vrPath_AA(mol, c, acid);
+            if (ElementOf(mol, c) != 6 || SNBondOrder(mol, vrBatch(mol, n, k)) != 1 || group.Intersects(links) ||
+                group.Intersects(own) || !IsHydrocarbonLikeGroup(mol, group))
+                return {};
+            own += group;
+            bool enclose = false;
+            const std::string groupWord = PhosphorusGroupName(root, mol, c, acid + own - group, n, enclose);
+            nitrogenWords[i].push_back(groupWord);
+            prefixes.push_back({i == 0 ? "<i>N</i>" : "<i>N</i>'", groupWord, enclose});
+        }
+    }
+    if (diamidate && HeavyNeighbourCount(mol, letterOrder[0]) == HeavyNeighbourCount(mol, letterOrder[1]) &&
+        HeavyNeighbourCount(mol, letterOrder[0]) > 1 && !SameNitrogenGroups(nitrogenWords[0], nitrogenWords[1]))
+        return {};
+    acid += own;
+    if (ringPhosphinate)
+        return CitePhosphorusRingPrefixes(prefixes) + "phosphinate";
+    return CiteLetterPrefixes(prefixes) + (diamidate ? "phosphorodiamidate" : "phosphonamidate");
+}
+
+// Several alike phosphorus ester centres on one group of carbons: the group with a free valence
 // per ester oxygen before the multiplied anion word, as the alike phosphinates are named
-// ("1,4-phenylene bis(N,N,N',N'-tetramethylphosphorodiamidate)"). False where the molecule is
-// none, the amide groups differ or hold more than carbon groups.
+// ("1,4-phenylene bis(N,N,N',N'-tetramethylphosphorodiamidate)", "propane-1,1-diyl
+// bis(P-phenylphosphonamidate)", "1,3-phenylene bis[bis(morpholin-4-yl)phosphinate]"). False where
+// the molecule is none, the centres differ or their groups hold more than carbon groups. A
+// stereogenic centre has no place for its descriptor in the multiplied word.
 bool NameAlikeDiamidates(const vrMolecule& mol, const std::vector<PhosphorusArms>& centres, std::string& name)
 {
     if (centres.size() < 2 || mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty())
         return false;
     vrSet links, acid;
     for (const PhosphorusArms& arms : centres) {
-        if (arms.chalcogen != 8 || arms.amino.size() != 2 || arms.esterOxygens.size() != 1 || !arms.carbons.empty())
+        if (arms.esterOxygens.size() != 1)
             return false;
         links.SetMem(arms.esterOxygens[0]);
         acid.SetMem(arms.centre);
         for (int k = 0; k < vrNatch(mol, arms.centre); ++k)
-            if (const int x = vrAatch(mol, arms.centre, k); x != arms.esterOxygens[0])
+            if (const int x = vrAatch(mol, arms.centre, k); x != arms.esterOxygens[0] && ElementOf(mol, x) != 6 &&
+                std::find(arms.ringNitrogens.begin(), arms.ringNitrogens.end(), x) == arms.ringNitrogens.end())
                 acid.SetMem(x);
     }
     SNNamedObject root(mol, &mol, nullptr);
+    bool stereogenic = false;
+    if (SNStereoCopies::Guarded() == &mol)
+        for (const PhosphorusArms& arms : centres)
+            stereogenic = stereogenic || vrIsRealCIPDescriptor(root.GetOrigCIP().GetAtomStereo(arms.centre, true));
     std::string word;
     for (const PhosphorusArms& arms : centres) {
-        // The first amide nitrogen with groups is N, the next N'; alike ones cite theirs alike.
-        std::vector<int> letterOrder = arms.amino;
-        if (HeavyNeighbourCount(mol, letterOrder[0]) < HeavyNeighbourCount(mol, letterOrder[1]))
-            std::swap(letterOrder[0], letterOrder[1]);
-        std::vector<LetterPrefix> prefixes;
-        std::vector<std::string> own[2];
-        for (size_t i = 0; i < 2; ++i) {
-            const int n = letterOrder[i];
-            for (int k = 0; k < vrNatch(mol, n); ++k) {
-                const int c = vrAatch(mol, n, k);
-                if (c == arms.centre || ElementOf(mol, c) == 1)
-                    continue;
-                const vrSet group = vrPath_AA(mol, c, acid);
-                if (ElementOf(mol, c) != 6 || SNBondOrder(mol, vrBatch(mol, n, k)) != 1 || group.Intersects(links) ||
-                    !IsHydrocarbonLikeGroup(mol, group))
-                    return false;
-                acid += group;
-                bool enclose = false;
-                const std::string groupWord = PhosphorusGroupName(root, mol, c, acid - group, n, enclose);
-                own[i].push_back(groupWord);
-                prefixes.push_back({i == 0 ? "<i>N</i>" : "<i>N</i>'", groupWord, enclose});
-            }
-        }
-        if (HeavyNeighbourCount(mol, letterOrder[0]) == HeavyNeighbourCount(mol, letterOrder[1]) &&
-            HeavyNeighbourCount(mol, letterOrder[0]) > 1 && !SameNitrogenGroups(own[0], own[1]))
-            return false;
-        const std::string mine = CiteLetterPrefixes(prefixes) + "phosphorodiamidate";
-        if (!word.empty() && mine != word)
+        const std::string mine = AlikeCentreWord(root, mol, arms, links, acid);
+        if (mine.empty() || (!word.empty() && mine != word))
             return false;
         word = mine;
     }
     const std::string groupName = SNAlikeEstersGroupName(mol, links, acid);
     if (groupName.empty())
         return false;
+    if (stereogenic)
+        ThrowSNUnsupported("alike phosphorus ester centres with configurations, which the multiplied anion word has no "
+                           "place for");
     name = groupName + " " + GetKisMultiplicityPrefix(links.Count()) + EnclosedPhosphorusWord(word);
     return true;
 }
@@ -508,7 +571,11 @@ bool SNNamePhosphorusAmideOrThioAcid(const vrMolecule& prepared, std::string& na
                     return false;
                 groups.emplace_back(c, n);
             }
-    if (!CoverPlainGroups(mol, groups, acid, covered, diamidate, diamide && !dihydrazide, diamidate))
+    // The ester groups of an amidate or dithio acid may hold what the ester outranks; an acyl group
+    // in their place makes a mixed anhydride, which is not named here.
+    const bool juniorEsterGroups = (amidate || dithioAcid) && !AcylBeyondEsterOxygen(mol, arms);
+    if (!CoverPlainGroups(mol, groups, acid, covered, diamidate, diamide && !dihydrazide,
+                          diamidate || juniorEsterGroups))
         return false;
     if (covered.Count() != mol.GetNA())
         return false;
@@ -620,6 +687,87 @@ bool SNNamePhosphorusAmideOrThioAcid(const vrMolecule& prepared, std::string& na
     // with the letter of its atom ("O,O-diethyl S-hydrogen phosphorodithioate").
     name = SNCarbonAcidByAssembly(mol, baseTypePhosphorusEster, nullptr);
     return !name.empty();
+}
+
+bool SNNameRingSulfonicAcidsBesidePhosphorus(const vrMolecule& mol, std::string& name)
+{
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
+        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+        return false;
+    vrSet kept;
+    kept.FillRange(0, mol.GetNA() - 1);
+    SNElementChanges carboxy;
+    bool phosphorus = false;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        const int e = ElementOf(mol, a);
+        phosphorus = phosphorus || e == 15;
+        if (e == 6 && ChargeOf(mol, a) == 0) {
+            // A carboxylic acid of its own would stand beside the stand-in's.
+            int oxo = 0, hydroxy = 0;
+            for (int k = 0; k < vrNatch(mol, a); ++k) {
+                const int x = vrAatch(mol, a, k);
+                oxo += ElementOf(mol, x) == 8 && SNBondOrder(mol, vrBatch(mol, a, k)) == 2 ? 1 : 0;
+                hydroxy += ElementOf(mol, x) == 8 && HeavyNeighbourCount(mol, x) == 1 ? 1 : 0;
+            }
+            if (oxo == 1 && hydroxy == 2)
+                return false;
+        }
+        if (e != 16)
+            continue;
+        // Every sulfur a plain sulfonic acid on a ring carbon.
+        int ringCarbons = 0, hydroxy = 0;
+        std::vector<int> oxo;
+        for (int k = 0; k < vrNatch(mol, a); ++k) {
+            const int x = vrAatch(mol, a, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, a, k));
+            if (ElementOf(mol, x) == 6 && order == 1 && vrIsAtomInRing(mol, x))
+                ++ringCarbons;
+            else if (ElementOf(mol, x) == 8 && order == 2 && HeavyNeighbourCount(mol, x) == 1 && ChargeOf(mol, x) == 0)
+                oxo.push_back(x);
+            else if (ElementOf(mol, x) == 8 && order == 1 && HeavyNeighbourCount(mol, x) == 1 &&
+                     HydrogenCount(mol, x) == 1 && ChargeOf(mol, x) == 0)
+                ++hydroxy;
+            else if (ElementOf(mol, x) != 1)
+                return false;
+        }
+        if (ChargeOf(mol, a) != 0 || vrIsAtomInRing(mol, a) || ringCarbons != 1 || oxo.size() != 2 || hydroxy != 1 ||
+            mol.GetAtom(a)->GetMassNumber() != 0)
+            return false;
+        kept.SetMem(oxo[1], false);
+        carboxy.emplace_back(a, 6);
+    }
+    if (!phosphorus || carboxy.empty())
+        return false;
+    std::vector<int> molToCopy;
+    const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, kept, carboxy, &molToCopy);
+    std::string copyName;
+    {
+        const SNStereoCopies free(nullptr);
+        if (SNStereoCopies::Guarded() != nullptr && !SNAlignCopyStereo(mol, *copy, molToCopy))
+            return false;
+        const SNPhosphorusPrefixesFor prefixes(copy.get(), true);
+        // Where the copy is refused, the molecule's own refusal says what stopped it.
+        try {
+            copyName = SNNameCopy(*copy, false);
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
+            return false;
+        }
+    }
+    // The suffix in the copy's name turns into the sulfonic acid's; a benzoic acid cites its
+    // locant then, as the other sulfonic acids of benzene do. A carboxy prefix would be a sulfo
+    // group the parent does not hold.
+    for (const auto& [ending, sulfonic] : {std::pair<const char*, const char*>{"carboxylic acid", "sulfonic acid"},
+                                           {"benzoic acid", "benzene-1-sulfonic acid"}})
+        if (EndsWith(copyName, ending)) {
+            const std::string stem = copyName.substr(0, copyName.size() - std::strlen(ending));
+            if (stem.find("carbox") != std::string::npos || stem.find("%Failure%") != std::string::npos)
+                return false;
+            name = stem + sulfonic;
+            return true;
+        }
+    return false;
 }
 
 bool SNNameIodanylRadical(const vrMolecule& prepared, std::string& name)

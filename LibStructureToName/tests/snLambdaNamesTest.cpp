@@ -78,9 +78,14 @@ TEST_F(SNLambdaNamesTest, OtherNonStandardAtomsStayWithTheirOwnRoadsOrAreRefused
     EXPECT_EQ(Name("O=P(c1ccccc1)(c1ccccc1)c1ccccc1"), "triphenylphosphane oxide");
     // An odd step from the standard bonding number, a chain of several lambda atoms and a
     // hexavalent silicon.
-    EXPECT_EQ(Name("FP(F)(F)(F)(F)c1ccccc1"), tooComplex);
+    // The refusal names the element and its valence.
+    auto nonStandard = [](const std::string& type) {
+        return snkit::Failure("Naming atoms in non-standard valence states is not supported for type: " + type +
+                              "; failed");
+    };
+    EXPECT_EQ(Name("FP(F)(F)(F)(F)c1ccccc1"), nonStandard("phosphorus of valence 6"));
     EXPECT_EQ(Name("ClP(Cl)(Cl)(Cl)P(Cl)(Cl)(Cl)Cl"), tooComplex);
-    EXPECT_EQ(Name("C1CC[Si](Cl)(Cl)(Cl)(Cl)CC1"), tooComplex);
+    EXPECT_EQ(Name("C1CC[Si](Cl)(Cl)(Cl)(Cl)CC1"), nonStandard("silicon of valence 6"));
 }
 
 TEST_F(SNLambdaNamesTest, PhosphorusAmidesChloridesAndDithioAcidsTakeFunctionalClassNames)
@@ -134,7 +139,8 @@ TEST_F(SNLambdaNamesTest, PhosphorusAmidesChloridesAndDithioAcidsTakeFunctionalC
     // A hydrazide beside an amide, or with a group on its NH2, is no dihydrazide either.
     for (const char* smiles : {"CNP(=O)(NCC)c1ccccc1", "NNP(=S)(N)c1ccccc1", "CNNP(=S)(NN)c1ccccc1"})
         EXPECT_EQ(Name(smiles),
-                  snkit::Failure("Naming atoms in non-standard valence states is not yet supported; too complex"))
+                  snkit::Failure("This structure cannot be named yet: a phosphorus acid, ester or amide "
+                                 "group in this arrangement"))
             << smiles;
 }
 
@@ -168,7 +174,8 @@ TEST_F(SNLambdaNamesTest, PhosphonicAndPhosphinicHalidesTakeTheirHalogenWords)
     // Unlike halogens on one centre have no word here yet.
     for (const char* smiles : {"CP(=O)(F)Cl"})
         EXPECT_EQ(Name(smiles),
-                  snkit::Failure("Naming atoms in non-standard valence states is not yet supported; too complex"))
+                  snkit::Failure("This structure cannot be named yet: a phosphorus acid, ester or amide "
+                                 "group in this arrangement"))
             << smiles;
 }
 
@@ -256,8 +263,47 @@ TEST_F(SNLambdaNamesTest, PhosphorodiamidicAcidEsters)
     // Unlike groups on two nitrogens, and two centres whose amide groups differ, stay refused.
     for (const char* smiles : {"CCOP(=O)(NC)NCC", "CN(C)P(=O)(OCCOP(=O)(NC)NC)N(C)C", "CCOP(=O)(N(C)CC)N(C)CCC"})
         EXPECT_EQ(Name(smiles),
-                  snkit::Failure("Naming atoms in non-standard valence states is not yet supported; too complex"))
+                  snkit::Failure("This structure cannot be named yet: a phosphorus acid, ester or amide "
+                                 "group in this arrangement"))
             << smiles;
+}
+
+// The ester groups of a phosphonamidate and of a phosphorodithioic acid hold what the ester
+// outranks (hydroxy, oxo, amino, nitro groups); alike phosphonamidates and ring-nitrogen
+// phosphinates on one group of carbons take the multiplied anion word, the group's hydroxy groups
+// among its prefixes.
+TEST_F(SNLambdaNamesTest, PhosphorusEstersWithJuniorGroupsAndAlikeCentres)
+{
+    SetMarkup(false);
+    const snkit::NameCase cases[] = {
+        {"NP(=O)(Oc1ccccc1O)c1ccccc1", "(2-hydroxyphenyl) P-phenylphosphonamidate"},
+        {"CC(=O)COP(N)(=O)c1ccccc1", "(2-oxopropyl) P-phenylphosphonamidate"},
+        {"NP(=O)(Oc1cc([N+](=O)[O-])ccc1Cl)c1ccccc1", "(2-chloro-5-nitrophenyl) P-phenylphosphonamidate"},
+        {"CC(O)(CN)OP(=S)(S)OC(C)(O)CN", "O,O-bis(1-amino-2-hydroxypropan-2-yl) S-hydrogen phosphorodithioate"},
+        {"CCC(OP(N)(=O)c1ccccc1)OP(N)(=O)c1ccccc1", "propane-1,1-diyl bis(P-phenylphosphonamidate)"},
+        {"NP(=O)(Oc1cc(O)cc(OP(N)(=O)c2ccccc2)c1O)c1ccccc1",
+         "2,5-dihydroxy-1,3-phenylene bis(P-phenylphosphonamidate)"},
+        {"O=[N+]([O-])c1cc(OP(=O)(N2CCOCC2)N2CCOCC2)ccc1OP(=O)(N1CCOCC1)N1CCOCC1",
+         "2-nitro-1,4-phenylene bis(dimorpholinophosphinate)"},
+        {"O=P(OCC(O)C(O)C(O)COP(=O)(N1CCOCC1)N1CCOCC1)(N1CCOCC1)N1CCOCC1",
+         "2,3,4-trihydroxypentane-1,5-diyl bis(dimorpholinophosphinate)"},
+    };
+    ExpectNamesReadBack(cases);
+    // A sulfonic acid on a ring outranks the phosphorus groups: they are its prefixes; a second
+    // sulfonic acid the parent does not hold would be a sulfo prefix, which this road has no word
+    // for.
+    const snkit::NameCase sulfonic[] = {
+        {"Nc1ccc(OP(=O)(O)O)cc1S(=O)(=O)O", "2-amino-5-(phosphonooxy)benzene-1-sulfonic acid"},
+        {"Nc1c(OP(N)(=O)c2ccccc2)ccc2cc(S(=O)(=O)O)ccc12",
+         "5-amino-6-((amino(phenyl)phosphoryl)oxy)naphthalene-2-sulfonic acid"},
+    };
+    ExpectNamesReadBack(sulfonic);
+    EXPECT_EQ(Name("Cc1cc(O)c(OP(N)(=O)OC2C(C)CCCC2c2cc(S(=O)(=O)O)c(C)cc2O)cc1S(=O)(=O)O").rfind("%Failure%", 0), 0u);
+    // Unlike centres on one group, and alike stereogenic ones, whose descriptors the multiplied
+    // word has no place for, are refused by what stops them.
+    for (const char* refused :
+         {"CCC(OP(N)(=O)c1ccccc1)OP(N)(=O)c1ccccc1C", "CC(CCCO[P@](N)(=O)c1ccccc1)O[P@](N)(=O)c1ccccc1"})
+        EXPECT_EQ(Name(refused).rfind("%Failure%", 0), 0u) << refused;
 }
 
 // Phosphinic amides cite both carbon groups with P, as their groups on nitrogen take N; the

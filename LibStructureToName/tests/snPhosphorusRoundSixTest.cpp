@@ -36,13 +36,16 @@ TEST_F(SNPhosphorusRoundSixTest, AlikeDihydrogenPhosphatesOnOneGroup)
     ExpectNamesReadBack(amides);
 }
 
-// Unlike ester groups on the acids, or a hydroxy group the ester name has no place for, leave the
-// molecule to the other roads, which refuse it.
+// Unlike ester groups on the acids leave the molecule to the other roads, which refuse it; a
+// hydroxy group, which the ester outranks, is a prefix of the linking group.
 TEST_F(SNPhosphorusRoundSixTest, UnlikePhosphatesAreNotMultiplied)
 {
-    for (const char* smiles :
-         {"O=P(O)(O)OCCOP(=O)(O)OC", "O=P(O)(O)OCC(O)COP(=O)(O)O", "O=P(O)(O)OCCOP(=O)(O)[O-].[Na+]"})
+    for (const char* smiles : {"O=P(O)(O)OCCOP(=O)(O)OC", "O=P(O)(O)OCCOP(=O)(O)[O-].[Na+]"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+    const snkit::NameCase hydroxy[] = {
+        {"O=P(O)(O)OCC(O)COP(=O)(O)O", "2-hydroxypropane-1,3-diyl bis(dihydrogen phosphate)"},
+    };
+    ExpectNamesReadBack(hydroxy);
 }
 
 // Two phosphane oxides alike in their other carbon groups on one linking group: the

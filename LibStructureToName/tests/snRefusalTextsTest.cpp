@@ -17,9 +17,12 @@ TEST_F(SNRefusalTextsTest, EachRefusalNamesWhatStoppedIt)
         // A metal bound to carbon is an organometallic compound.
         {"CC[Hg]Cl", snkit::Failure("Unable to name organometallic compounds; failed")},
         {"c1ccccc1[Bi](c1ccccc1)c1ccccc1", snkit::Failure("Unable to name organometallic compounds; failed")},
-        // Phosphorus with five bonds in a chain, in a group no road names.
-        {"NNP(=S)(N)c1ccccc1",
-         snkit::Failure("Naming atoms in non-standard valence states is not yet supported; too complex")},
+        // Phosphorus with five bonds in a chain, in a group no road names: its standard acid valence.
+        {"NNP(=S)(N)c1ccccc1", NotYet("a phosphorus acid, ester or amide group in this arrangement")},
+        // A true non-standard valence names the element and the valence.
+        {"CCO1=O=C1C2=CC=C(O2)C(C)(C)C",
+         snkit::Failure("Naming atoms in non-standard valence states is not supported for type: oxygen of valence 4; "
+                        "failed")},
         {"CCO[Se](=O)C", NotYet("selenium in this chain or group")},
         // Two acids whose peroxy names end alike: which is the parent is not weighed here.
         {"CC(OOCCC(=O)O)C(=O)O", NotYet("a peroxide with these groups")},

@@ -301,10 +301,11 @@ TEST_F(SNSulfurAndInorganicEstersTest, PhosphinitesAndTheirDiesters)
     ExpectReadBack({"COP(c1ccccc1)c1ccccc1", "[O-]P(c1ccccc1)c1ccccc1.[Na+]", "OP(c1ccccc1)c1ccccc1", "OP=O",
                     "c1ccccc1P(c1ccccc1)OCCOP(c1ccccc1)c1ccccc1",
                     "C1=C(COP(c2ccccc2)c2ccccc2)C(OP(c2ccccc2)c2ccccc2)CCC1"});
-    // Unlike carbon groups on the centres of a diester, and a hydroxy group in its group, leave
-    // it to the other roads, which refuse it.
-    for (const char* smiles : {"CP(C)OCCOP(C)CC", "OCC(OP(C)C)COP(C)C"})
-        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+    // Unlike carbon groups on the centres of a diester leave it to the other roads, which refuse
+    // it; a hydroxy group, which the ester outranks, is a prefix of the linking group.
+    EXPECT_EQ(Name("CP(C)OCCOP(C)CC").rfind("%Failure%", 0), 0u);
+    Expect({{"OCC(OP(C)C)COP(C)C", "3-hydroxypropane-1,2-diyl bis(dimethylphosphinite)"}});
+    ExpectReadBack({"OCC(OP(C)C)COP(C)C"});
 }
 
 // A peroxy arm of a phosphoryl prefix is its carbon group's word before "peroxy"; an O-halogen

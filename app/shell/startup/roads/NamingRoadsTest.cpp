@@ -83,6 +83,15 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // anion beside a free acid cites it as sulfo; alike units of one thiol each are multiplied.
         {"acylphosphate.smi", "CC(=O)OP(=O)(O)O", "acetyl dihydrogen phosphate"},
         {"acylphosphonate.smi", "CCC(=O)OP(=O)(OC(=O)CC)c1ccccc1", "dipropanoyl phenylphosphonate"},
+        // Groups the phosphorus ester outranks are prefixes of its ester groups; alike centres on
+        // one group take the multiplied anion word; a sulfonic acid outranks the phosphate, its
+        // phosphonooxy prefix.
+        {"hydroxyphosphonamidate.smi", "NP(=O)(Oc1ccccc1O)c1ccccc1", "(2-hydroxyphenyl) P-phenylphosphonamidate"},
+        {"alikephosphonamidates.smi", "CCC(OP(N)(=O)c1ccccc1)OP(N)(=O)c1ccccc1",
+         "propane-1,1-diyl bis(P-phenylphosphonamidate)"},
+        {"hydroxydiphosphate.smi", "O=P(O)(O)OCC(O)COP(=O)(O)O", "2-hydroxypropane-1,3-diyl bis(dihydrogen phosphate)"},
+        {"phosphonooxysulfonic.smi", "Nc1ccc(OP(=O)(O)O)cc1S(=O)(=O)O",
+         "2-amino-5-(phosphonooxy)benzene-1-sulfonic acid"},
         {"sulfosulfonate.smi", "O=S(=O)([O-])c1ccc(S(=O)(=O)O)cc1", "4-sulfobenzene-1-sulfonate"},
         {"purinethiols.smi", "Sc1ncnc2c1ncn2CCn1cnc2c(S)ncnc21", "9,9'-(ethane-1,2-diyl)bis(9H-purine-6-thiol)"},
         // An iminium dye's inner salt, laid out as it is opened: the copy it is named on keeps no
