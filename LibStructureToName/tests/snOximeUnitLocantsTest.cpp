@@ -19,4 +19,19 @@ TEST_F(SNOximeUnitLocantsTest, MultipliedUnitsWithOxoGroupsCiteTheirOximes)
     ExpectNamesReadBack(cases);
 }
 
+// Alike units told apart by the centres on their link are named apart, one as the other's
+// prefix: the copy's primed oxime locants name no unit of that parent ("...pyrrole-2,3-dione
+// 3,3'-dioxime" was not read back), so the name is refused; flat, the units are named as before.
+TEST_F(SNOximeUnitLocantsTest, PrimedOximeLocantsNeedAParentWithPrimedUnits)
+{
+    for (const char* smiles : {"CC1=CN([C@H](Br)[C@H](C)N2C=C(C)/C(=N\\O)C2=O)C(=O)/C1=N\\O",
+                               "CC1=CN([C@H](C)[C@H](Br)N2C=C(C)/C(=N\\O)C2=O)C(=O)/C1=N/O"})
+        EXPECT_NE(Name(smiles).find("Failure"), std::string::npos) << smiles;
+    const snkit::NameCase cases[] = {
+        {"CC1=CN(C(Br)C(C)N2C=C(C)C(=NO)C2=O)C(=O)C1=NO",
+         "1,1'-(1-bromopropane-1,2-diyl)bis(4-methyl-1<i>H</i>-pyrrole-2,3-dione) 3,3'-dioxime"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace
