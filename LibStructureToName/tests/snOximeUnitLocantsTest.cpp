@@ -34,4 +34,20 @@ TEST_F(SNOximeUnitLocantsTest, PrimedOximeLocantsNeedAParentWithPrimedUnits)
     ExpectNamesReadBack(cases);
 }
 
+// Oximes of unlike letters on units that a chain link tells apart: the unit at the link's first
+// locant is the unprimed one, as the name reader pairs a chain's ends (refused while the reader
+// paired a two-carbon link's ends the other way).
+TEST_F(SNOximeUnitLocantsTest, LettersOnUnitsOfAChainLinkFollowItsLocants)
+{
+    const snkit::NameCase cases[] = {
+        {"CC1=CN(CC(Cl)(Cl)N2C=C(C)/C(=N\\O)C2=O)C(=O)/C1=N\\O",
+         "(3<i>E</i>,3'<i>Z</i>)-1,1'-(1,1-dichloroethane-1,2-diyl)bis(4-methyl-1<i>H</i>-pyrrole-2,3-dione) "
+         "3,3'-dioxime"},
+        {"CC1=CN(C(C)(C)CN2C=C(C)/C(=N\\O)C2=O)C(=O)/C1=N\\O",
+         "(3<i>E</i>,3'<i>Z</i>)-1,1'-(2-methylpropane-1,2-diyl)bis(4-methyl-1<i>H</i>-pyrrole-2,3-dione) "
+         "3,3'-dioxime"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace
