@@ -260,6 +260,26 @@ TEST_F(MultiplicativeNamesTest, AUnitOfTwoComponentsJoinsTheCentreOnItsFirst)
     EXPECT_TRUE(Fails("1,1'-[oxybis(methyleneoxy)]dibenzene"));
 }
 
+// A unit of two alike atoms ("ethane-1,2-diyl") joins the centre at its first locant as a longer
+// chain does, so a group on one of its ends says which: the chlorinated carbon had gone to the
+// parent whichever way the locants ran.
+TEST_F(MultiplicativeNamesTest, ATwoCarbonUnitJoinsTheCentreAtItsFirstLocant)
+{
+    const Case cases[] = {
+        {"1,1'-(oxybis(1-chloroethane-1,2-diyl))di(pyridin-1-ium)", "ClC(C[n+]1ccccc1)OC(Cl)C[n+]1ccccc1"},
+        {"1,1'-(oxybis(1-chloroethane-2,1-diyl))di(pyridin-1-ium)", "ClC([n+]1ccccc1)COCC(Cl)[n+]1ccccc1"},
+        {"1,1'-(oxybis(2-chloroethane-1,2-diyl))di(pyridin-1-ium)", "ClC([n+]1ccccc1)COCC(Cl)[n+]1ccccc1"},
+        {"2,2'-(sulfanediylbis(1-chloroethane-1,2-diyl))di(isoquinolin-2-ium)",
+         "ClC(C[n+]1ccc2ccccc2c1)SC(Cl)C[n+]1ccc2ccccc2c1"},
+        {"4,4'-((1,4-phenylene)bis(1-chloroethane-1,2-diyl))dipyridine", "ClC(Cc1ccncc1)c1ccc(C(Cl)Cc2ccncc2)cc1"},
+        {"4,4'-((1,4-phenylene)bis(1-chloroethane-2,1-diyl))dipyridine", "ClC(c1ccncc1)Cc1ccc(CC(Cl)c2ccncc2)cc1"},
+        // The same order on the first component of a chained unit and on a longer chain.
+        {"1,1'-(oxybis(1-chloroethane-2,1-diyloxy))dibenzene", "ClC(Oc1ccccc1)COCC(Cl)Oc1ccccc1"},
+        {"1,1'-(oxybis(1-chloropropane-1,3-diyl))di(pyridin-1-ium)", "ClC(OC(Cl)CC[n+]1ccccc1)CC[n+]1ccccc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 TEST_F(MultiplicativeNamesTest, AnAzoleNitrogenTakesTheLinkInPlaceOfItsHydrogen)
 {
     const Case cases[] = {

@@ -63,4 +63,20 @@ TEST_F(MultipliedYlideneStereoTest, EachCopyOfAMultipliedUnitWithARingTakesItsDo
     };
     Check(std::begin(cases), std::end(cases));
 }
+
+// Without locants before the link, the link's atoms hold the first primes of the series the
+// copies' double bonds are in: "1'" had named the first copy's phenylene and the second copy's E
+// was dropped.
+TEST_F(MultipliedYlideneStereoTest, ACopysDoubleBondIsFoundPastTheLinksPrimedLocants)
+{
+    const Case cases[] = {
+        {"(1E,1'E)-(methylenebis(3,1-phenylene))bis(N-phenylmethanimine)",
+         "C(=N/c1ccccc1)\\c1cccc(Cc2cccc(/C=N/c3ccccc3)c2)c1"},
+        {"(1E,1'Z)-(oxybis(4,1-phenylene))bis(N-phenylmethanimine)",
+         "C(=N/c1ccccc1)\\c1ccc(Oc2ccc(/C=N\\c3ccccc3)cc2)cc1"},
+        {"(1Z,1'Z,1''Z)-(methanetriyltris(3,1-phenylene))tris(N-(4-chlorophenyl)methanimine)",
+         "Clc1ccc(/N=C\\c2cccc(C(c3cccc(/C=N\\c4ccc(Cl)cc4)c3)c3cccc(/C=N\\c4ccc(Cl)cc4)c3)c2)cc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
 }  // namespace

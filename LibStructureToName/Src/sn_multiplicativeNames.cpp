@@ -4321,12 +4321,10 @@ bool SNUnitPrimesByLinkLocants(const vrMolecule& prepared, const std::vector<int
     MultipliedLayout layout;
     std::vector<size_t> unitPrimes;
     try {
-        // Only ring atoms at the link's ends: the name reader pairs a chain link's ends with the
-        // units by its own order ("1-hydroxyethane-1,2-diyl" took the unprimed unit at C2).
-        if (!FindLayout(prepared, layout) ||
-            !std::all_of(layout.linkAtoms.begin(), layout.linkAtoms.end(),
-                         [&](int a) { return vrIsAtomInRing(prepared, a); }) ||
-            !PrimesByLinkLocants(prepared, layout, unitPrimes) || unitPrimes.size() != layout.pieces.size())
+        // The name reader pairs a link's ends with the units in the order of its locants, on a
+        // chain as on a ring ("1-hydroxyethane-1,2-diyl" takes the unprimed unit at C1).
+        if (!FindLayout(prepared, layout) || !PrimesByLinkLocants(prepared, layout, unitPrimes) ||
+            unitPrimes.size() != layout.pieces.size())
             return false;
     } catch (const SNException& e) {
         if (e.m_code == 1240)

@@ -1507,31 +1507,25 @@ bool SNNamedObjectSubstituent::NameMultipliedChainsLinkForm()
     // Each chain holds one free valence and is bonded once, by a single bond, to the centre:
     // everything that is no chain, in one piece, but for the groups on a ring unit, which are
     // its word's ("(2-phenyl-1,3-dioxane-5,4-diyl)"), and the groups on an open chain between its
-    // ends, which are the prefixes of the chain's word ("(1,4-phenylene)bis(2-hydroxyethane-1,1-diyl)").
-    // A group on an end's own carbon is left out: its locant would depend on the order in which the
-    // end's locants are read.
+    // ends, which are the prefixes of the chain's word ("(1,4-phenylene)bis(2-hydroxyethane-1,1-diyl)"),
+    // the end's own carbons included: the word cites the centre's end first
+    // ("(1,4-phenylene)bis(1-chloroethane-1,2-diyl)" has the chlorine beside the ring).
     vrSet chains;
     for (const vrSet& chain : m_multipliedChains)
         chains += chain;
-    vrSet centre, rest, chainGroups;
+    vrSet centre, rest;
     rest.FillRange(0, mol.GetNA() - 1);
     rest -= chains;
     for (int a = rest.NextMem(-1); a >= 0; a = rest.NextMem(a)) {
         const vrSet piece = vrPath_AA(mol, a, chains);
         rest -= piece;
         size_t touched = 0;
-        bool ringUnit = false;
         for (const vrSet& chain : m_multipliedChains)
-            if (vrAlpha_AA(mol, piece).Intersects(chain)) {
-                ++touched;
-                ringUnit = vrIsAtomInRing(mol, chain.NextMem(-1));
-            }
+            touched += vrAlpha_AA(mol, piece).Intersects(chain) ? 1 : 0;
         if (touched == count && centre.Count() == 0)
             centre = piece;
         else if (touched != 1)
             return false;
-        else if (!ringUnit)
-            chainGroups += piece;
     }
     std::vector<int> starts, atCentre;
     int centreAtom = -1;
@@ -1549,9 +1543,9 @@ bool SNNamedObjectSubstituent::NameMultipliedChainsLinkForm()
                     at = a;
                     centreAtom = centreAtom < 0 ? x : centreAtom;
                 }
-        if (at < 0 ||
-            (chainGroups.Count() > 0 &&
-             (vrAlpha_AA(mol, vrMakeSet(at)).Intersects(chainGroups) || vrAlpha_AA(mol, own).Intersects(chainGroups))))
+        // A one-carbon chain with a group of its own would be an acyl-like word
+        // ("disulfanediylbis(carbonothioyl)") that names no unit read back.
+        if (at < 0 || (chain.Count() == 1 && !((vrAlpha_AA(mol, chain) - chains) - centre).IsEmpty()))
             return false;
         starts.push_back(own.NextMem(-1));
         atCentre.push_back(at);

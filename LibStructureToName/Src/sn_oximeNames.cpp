@@ -1229,6 +1229,10 @@ bool NameOximesOf(const vrMolecule& prepared, const std::vector<Oxime>& oximes, 
                                              : GetMultiplicityPrefix(k, false);
         oPart += " " + marks + "-" + multiplier + (enclose ? "(" + groupName + ")" : groupName);
     }
+    // A primed locant names a unit of a multiplied or assembly parent; a parent written without
+    // primes (the copy's alike units named apart once their centres are cited) has no such unit.
+    if (parent.find('\'') == std::string::npos && (markers + oximeLocants).find('\'') != std::string::npos)
+        ThrowSNUnsupported(kUnsupportedOxime);
     name = markers + parent + oPart + " " + oximeLocants +
         (count > 1 ? GetMultiplicityPrefix(count, false) : std::string()) + "oxime";
     // The copy's words cite the elements off the chain only where it embeds them (two or more).

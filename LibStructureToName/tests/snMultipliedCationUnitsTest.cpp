@@ -1,6 +1,7 @@
 // Alike ring cations bonded by their charged nitrogens, on a link through rings whose chains carry
 // groups: the cation is senior to every group, so the link's hydroxy, oxo and chloro groups are
-// prefixes of the chains' word. A group on a chain's own end carbon keeps the substitutive name.
+// prefixes of the chains' word, on the chain's end carbons too: the word cites the end at the
+// centre first.
 
 #include "snTestKit.h"
 
@@ -29,15 +30,25 @@ TEST_F(SNMultipliedCationUnitsTest, GroupsOnTheLinksChainsArePrefixesBesideCatio
     ExpectNamesReadBack(cases);
 }
 
-TEST_F(SNMultipliedCationUnitsTest, AGroupOnAnEndCarbonIsNoPrefixOfTheChainsWord)
+TEST_F(SNMultipliedCationUnitsTest, AGroupOnAnEndCarbonIsCitedByTheEndsOrder)
 {
     const snkit::NameCase cases[] = {
-        {"ClC(Cc1ccncc1)c1ccc(C(Cl)Cc2ccncc2)cc1", "1,4-bis(1-chloro-2-(pyridin-4-yl)ethyl)benzene"},
+        // The chlorine beside the centre, then beside the unit.
+        {"ClC(Cc1ccncc1)c1ccc(C(Cl)Cc2ccncc2)cc1", "4,4'-((1,4-phenylene)bis(1-chloroethane-1,2-diyl))dipyridine"},
+        {"ClC(c1ccncc1)Cc1ccc(CC(Cl)c2ccncc2)cc1", "4,4'-((1,4-phenylene)bis(1-chloroethane-2,1-diyl))dipyridine"},
+        {"ClC(C[n+]1ccccc1)c1ccc(C(Cl)C[n+]2ccccc2)cc1",
+         "1,1'-((1,4-phenylene)bis(1-chloroethane-1,2-diyl))di(pyridin-1-ium)"},
+        {"OC(C[n+]1ccccc1)c1ccc(C(O)C[n+]2ccccc2)cc1",
+         "1,1'-((1,4-phenylene)bis(1-hydroxyethane-1,2-diyl))di(pyridin-1-ium)"},
+        // Through a one-atom centre.
+        {"ClC(C[n+]1ccccc1)OC(Cl)C[n+]1ccccc1", "1,1'-(oxybis(1-chloroethane-1,2-diyl))di(pyridin-1-ium)"},
+        {"ClC([n+]1ccccc1)COCC(Cl)[n+]1ccccc1", "1,1'-(oxybis(1-chloroethane-2,1-diyl))di(pyridin-1-ium)"},
+        {"ClC(C[n+]1ccc2ccccc2c1)SC(Cl)C[n+]1ccc2ccccc2c1",
+         "2,2'-(sulfanediylbis(1-chloroethane-1,2-diyl))di(isoquinolin-2-ium)"},
+        {"CC(C)(C)c1cc[n+](CC(Cl)OC(Cl)C[n+]2ccc(C(C)(C)C)cc2)cc1",
+         "1,1'-(oxybis(1-chloroethane-1,2-diyl))bis(4-<i>tert</i>-butylpyridin-1-ium)"},
     };
-    Expect(cases);
-    for (const char* smiles :
-         {"ClC(C[n+]1ccccc1)c1ccc(C(Cl)C[n+]2ccccc2)cc1", "OC(C[n+]1ccccc1)c1ccc(C(O)C[n+]2ccccc2)cc1"})
-        EXPECT_TRUE(Name(smiles).find("Failure") != std::string::npos) << smiles;
+    ExpectNamesReadBack(cases);
 }
 
 }  // namespace

@@ -32,4 +32,35 @@ TEST_F(SNOximeUnitLocantsTest, AUnitDescriptorThatUnmultipliesTheCopyRefusesTheD
     ExpectNamesReadBack(flat);
 }
 
+// Alike units told apart by the centres on their link are named apart, one as the other's
+// prefix: the copy's primed oxime locants name no unit of that parent ("...pyrrole-2,3-dione
+// 3,3'-dioxime" was not read back), so the name is refused; flat, the units are named as before.
+TEST_F(SNOximeUnitLocantsTest, PrimedOximeLocantsNeedAParentWithPrimedUnits)
+{
+    for (const char* smiles : {"CC1=CN([C@H](Br)[C@H](C)N2C=C(C)/C(=N\\O)C2=O)C(=O)/C1=N\\O",
+                               "CC1=CN([C@H](C)[C@H](Br)N2C=C(C)/C(=N\\O)C2=O)C(=O)/C1=N/O"})
+        EXPECT_NE(Name(smiles).find("Failure"), std::string::npos) << smiles;
+    const snkit::NameCase cases[] = {
+        {"CC1=CN(C(Br)C(C)N2C=C(C)C(=NO)C2=O)C(=O)C1=NO",
+         "1,1'-(1-bromopropane-1,2-diyl)bis(4-methyl-1<i>H</i>-pyrrole-2,3-dione) 3,3'-dioxime"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+// Oximes of unlike letters on units that a chain link tells apart: the unit at the link's first
+// locant is the unprimed one, as the name reader pairs a chain's ends (refused while the reader
+// paired a two-carbon link's ends the other way).
+TEST_F(SNOximeUnitLocantsTest, LettersOnUnitsOfAChainLinkFollowItsLocants)
+{
+    const snkit::NameCase cases[] = {
+        {"CC1=CN(CC(Cl)(Cl)N2C=C(C)/C(=N\\O)C2=O)C(=O)/C1=N\\O",
+         "(3<i>E</i>,3'<i>Z</i>)-1,1'-(1,1-dichloroethane-1,2-diyl)bis(4-methyl-1<i>H</i>-pyrrole-2,3-dione) "
+         "3,3'-dioxime"},
+        {"CC1=CN(C(C)(C)CN2C=C(C)/C(=N\\O)C2=O)C(=O)/C1=N\\O",
+         "(3<i>E</i>,3'<i>Z</i>)-1,1'-(2-methylpropane-1,2-diyl)bis(4-methyl-1<i>H</i>-pyrrole-2,3-dione) "
+         "3,3'-dioxime"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace

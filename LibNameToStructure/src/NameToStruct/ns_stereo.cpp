@@ -624,22 +624,40 @@ bool GivenPhosphaneCentre(const StereoObj& d, LigandNode* t, int a)
 // each ("(2S,2'S,2''S)-...tris(2-amino-3-phenylpropanamide)"). Read as written, "2''" named the
 // second copy again and the third was left open. When the base and every k-th primed locant are
 // centres and those between are not, p primes mean p times k.
-template <class UnitAt>
-std::string NomCopyLocantOf(const LigandNode* t, const std::string& locant, UnitAt unitAt)
+// With `series`, a locant that names an atom no stereo unit can hold, where the link's atoms took
+// the first primes, means the p-th unit of its series: in
+// "(1E,1'E)-(methylenebis(3,1-phenylene))bis(N-phenylmethanimine)" "1" and "1'" are the link's
+// atoms and the imine carbons "1'''" and "1'''''".
+template <class UnitAt, class Series>
+std::string NomCopyLocantOf(const LigandNode* t, const std::string& locant, UnitAt unitAt, Series series)
 {
     size_t cut = locant.size();
     while (cut > 0 && locant[cut - 1] == '\'')
         --cut;
     const int primes = static_cast<int>(locant.size() - cut);
-    if (primes < 2 || cut == 0)
+    if (cut == 0)
         return locant;
     const std::string base = locant.substr(0, cut);
+    const auto primed = [&](int n) { return base + std::string(static_cast<size_t>(n), '\''); };
     auto centreAt = [&](int n) {
-        const int a = t->LocantToAtomNum(base + std::string(static_cast<size_t>(n), '\''), true, true, nullptr);
+        const int a = t->LocantToAtomNum(primed(n), true, true, nullptr);
         return a < 0 ? -1 : unitAt(a) ? 1 : 0;
     };
-    if (centreAt(0) != 1)
+    const auto nthOfSeries = [&]() {
+        const int written = t->LocantToAtomNum(locant, true, true, nullptr);
+        if (written < 0 || unitAt(written) || !series(written))
+            return locant;
+        for (int n = 0, found = 0; n <= 24; ++n) {
+            const int at = centreAt(n);
+            if (at < 0)
+                break;
+            if (at == 1 && found++ == primes)
+                return primed(n);
+        }
         return locant;
+    };
+    if (primes < 2 || centreAt(0) != 1)
+        return nthOfSeries();
     int period = 0;
     for (int m = 1; m <= 6 && period == 0; ++m) {
         const int at = centreAt(m);
@@ -649,28 +667,41 @@ std::string NomCopyLocantOf(const LigandNode* t, const std::string& locant, Unit
             period = m;
     }
     if (period < 2)
-        return locant;
+        return nthOfSeries();
     for (int n = 2 * period; n <= primes * period; n += period)
         if (centreAt(n) != 1)
-            return locant;
-    return base + std::string(static_cast<size_t>(primes * period), '\'');
+            return nthOfSeries();
+    return primed(primes * period);
 }
 
 std::string NomCopyLocant(const LigandNode* t, CIP& cip, const std::string& locant)
 {
-    return NomCopyLocantOf(t, locant, [&](int a) { return cip.GetAtomStereo(a, true) != vrCIPAtomTypes::None; });
+    // A centre may form only once its group is bound, so a locant of no centre yet stays as written.
+    return NomCopyLocantOf(
+        t, locant, [&](int a) { return cip.GetAtomStereo(a, true) != vrCIPAtomTypes::None; },
+        [](int) { return false; });
 }
 
 // The same for a double bond's E or Z: "(1E,1'E,1''E)-...tris(1-phenylmethanimine)".
 std::string NomCopyBondLocant(const LigandNode* t, CIP& cip, const std::string& locant)
 {
-    return NomCopyLocantOf(t, locant, [&](int a) {
-        for (int i = 0; i < t->Natch(a); ++i)
-            if (const int code = cip.GetBondStereo(t->Batch(a, i), true);
-                code != vrCIPBondTypes::None && code != vrCIPBondTypes::SmallRingCis)
-                return true;
-        return false;
-    });
+    // An atom without a double bond out of its rings holds no E or Z, now or once its groups are
+    // bound.
+    return NomCopyLocantOf(
+        t, locant,
+        [&](int a) {
+            for (int i = 0; i < t->Natch(a); ++i)
+                if (const int code = cip.GetBondStereo(t->Batch(a, i), true);
+                    code != vrCIPBondTypes::None && code != vrCIPBondTypes::SmallRingCis)
+                    return true;
+            return false;
+        },
+        [&](int a) {
+            for (int i = 0; i < t->Natch(a); ++i)
+                if (const int b = t->Batch(a, i); t->BondOrder(b) == 2 && !IsRingBond(*t, b))
+                    return false;
+            return true;
+        });
 }
 
 }  // namespace

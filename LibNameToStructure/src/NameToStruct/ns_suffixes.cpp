@@ -561,9 +561,11 @@ bool NamesEsterAcidGroup(const LigandNode* l)
     return another;
 }
 
-// The locant of one application of a "yl" suffix.
-LigandNode* ChooseYlLocant(Segment& list, LigandNode* s, LigandNode* p, int k)
+// The locant of one application of a "yl" suffix. nearestFirst is set where the locant is the one
+// written nearest the suffix, so that the applications take a run of locants from its end.
+LigandNode* ChooseYlLocant(Segment& list, LigandNode* s, LigandNode* p, int k, bool& nearestFirst)
 {
+    nearestFirst = false;
     if (IsTriviallyNamed(p))
         return nullptr;
     LigandNode* l = nullptr;
@@ -577,6 +579,7 @@ LigandNode* ChooseYlLocant(Segment& list, LigandNode* s, LigandNode* p, int k)
         p->NumAtoms() == 1 || (p->NumAtoms() == 2 && SuffixElementOf(*p, 0) == SuffixElementOf(*p, 1)) || sulfurChain;
     if (oneKind || p->subtype == kSubPhenyl || p->subtype == kSubBranchedalk || p->subtype == kSubTrivial) {
         l = Segment::CheckPrevOrdinal(s, *p, 0, false);
+        nearestFirst = l != nullptr;
         if (p->subtype == kSubPhenyl)
             p->subtype = kSubRoot;
     } else {
@@ -1036,6 +1039,8 @@ void Segment::RemoveSuffixes()
         LigandNode* const before = s->prev;
         const bool beforeLedAfterP = before && before == FindNextNonOrdinal(p, false);
         bool stopped = false;
+        const size_t attachOutsBefore = p->attachOut.size();
+        int ylsFromTheEnd = 0;
         for (int k = 0; k < s->multiplier && !stopped; ++k) {
             LigandNode* l = nullptr;
             bool skipBookkeeping = false;
@@ -1055,7 +1060,9 @@ void Segment::RemoveSuffixes()
                 if (s->next && s->next->type == kTypeSuffix && s->next->subtype == kSubBondchange)
                     ReplaceWithNextLexName(s->next);
             } else if (s->subtype == kSubYl) {
-                l = noLocants ? nullptr : ChooseYlLocant(*this, s, p, k);
+                bool nearestFirst = false;
+                l = noLocants ? nullptr : ChooseYlLocant(*this, s, p, k, nearestFirst);
+                ylsFromTheEnd += l && nearestFirst ? 1 : 0;
                 if (!l)
                     l = LocantAfterSuffix(s, p, true);
                 if (l && l == p->prev && s->multiplier == 1 && !IsAlkaneRoot(p) &&
@@ -1229,6 +1236,14 @@ void Segment::RemoveSuffixes()
         }
         if (stopped)
             continue;
+        // The free valences of a counted yl stand in the order its locants are written: a
+        // multiplied unit joins the part cited before it at its first ("oxybis(1-chloroethane-1,2-diyl)"
+        // has the oxygen on the chlorinated carbon), as a longer chain's do. Taken from the end of
+        // the run, they came in the other order.
+        // Counted ylidenes keep theirs, which the binding of the E/Z of the copies joined there follows.
+        if (s->subtype == kSubYl && s->value <= 1 && s->multiplier >= 2 && ylsFromTheEnd == s->multiplier &&
+            p->NumAtoms() >= 2 && p->attachOut.size() == attachOutsBefore + static_cast<size_t>(s->multiplier))
+            std::reverse(p->attachOut.begin() + static_cast<std::ptrdiff_t>(attachOutsBefore), p->attachOut.end());
 
         if (s->subtype == kSubYl && p->NumAtoms() == 1 && SuffixElementOf(*p, 0) != 6 &&
             p->TotalFreeValences(false, nullptr, 1) > 0)

@@ -560,6 +560,17 @@ TEST_F(NameReadingRoad, ACarboximidoylWordBondsByItsCarbon)
     ExpectStructures(std::begin(rows), std::end(rows));
 }
 
+// Multiplied units joined to their link at the end its first locant names: a chlorine on a
+// two-carbon unit had gone to the unit's other end, and the program named the drawing with the
+// locants the other way; the second copy's E of an imine past a link's phenylenes was dropped.
+TEST_F(NameReadingRoad, MultipliedUnitsKeepTheirEndsAndTheirCopiesDescriptors)
+{
+    ExpectNamedAgain("2,2'-(oxybis(1-chloroethane-1,2-diyl))dipyridine", 19);
+    ExpectNamedAgain("2,2'-(oxybis(1-chloroethane-2,1-diyl))dipyridine", 19);
+    ExpectNamedAgain("4,4'-((1,4-phenylene)bis(1-chloroethane-1,2-diyl))dipyridine", 24);
+    ExpectNamedAgain("(1E,1'E)-(methylenebis(3,1-phenylene))bis(N-phenylmethanimine)", 29);
+}
+
 }  // namespace namereadingroad
 
 namespace namereadingroad {
