@@ -2490,44 +2490,88 @@ bool AmideNitrogenGroupsNamed(const vrMolecule& mol, const std::vector<SulfurGro
     return true;
 }
 
-// One sulfonic acid or sulfonamide on a ring carbon beside groups that the alcohol and cation
+// The carboxylic copy's name with its acid words turned into sulfonic acid words: "carboxylic
+// acid" into "sulfonic acid", benzene's retained "benzoic acid" into its "benzene-1-" stem (bare
+// "benzene" where nothing else is cited), also inside a multiplied unit ("di(benzene-1-sulfonic
+// acid)"). Empty where a carboxy prefix or another acid word stands in it: the acids it cites
+// as prefixes would sort elsewhere as sulfo prefixes.
+std::string SulfonicNameOfCarboxylicCopy(const std::string& acidName)
+{
+    const std::string carboxylic = "carboxylic acid", benzoic = "benzoic acid";
+    if (acidName.empty() || acidName[0] == '%')
+        return std::string();
+    for (size_t at = acidName.find("carbox"); at != std::string::npos; at = acidName.find("carbox", at + 1))
+        if (acidName.compare(at, carboxylic.size(), carboxylic) != 0)
+            return std::string();
+    for (size_t at = acidName.find("acid"); at != std::string::npos; at = acidName.find("acid", at + 1))
+        if (!(at >= 11 && acidName.compare(at - 11, carboxylic.size(), carboxylic) == 0) &&
+            !(at >= 8 && acidName.compare(at - 8, benzoic.size(), benzoic) == 0))
+            return std::string();
+    if (acidName.find(benzoic) != acidName.rfind(benzoic))
+        return std::string();
+    std::string name = acidName;
+    for (size_t at = name.find(carboxylic); at != std::string::npos; at = name.find(carboxylic, at))
+        name.replace(at, carboxylic.size() - 5, "sulfonic");
+    const size_t at = name.find(benzoic);
+    if (at == std::string::npos)
+        return name;
+    if (at == 0 && name.size() == benzoic.size())
+        return "benzenesulfonic acid";
+    // A multiplied unit with nothing else on it: "dibenzoic acid" is "di(benzene-1-sulfonic acid)".
+    for (const char* m : {"tetra", "tri", "di"})
+        if (const size_t n = std::char_traits<char>::length(m);
+            at >= n && name.compare(at - n, n, m) == 0 && at + benzoic.size() == name.size())
+            return name.substr(0, at) + "(benzene-1-sulfonic acid)";
+    return name.substr(0, at) + "benzene-1-sulfonic acid" + name.substr(at + benzoic.size());
+}
+
+// Sulfonic acids or one sulfonamide on ring carbons beside groups that the alcohol and cation
 // copies cannot name (a ring's oxime, which the alcohol copy's carbonyl compound would take as
-// its parent and whose hydroxyimino prefix the cation copy's road has no place for): the copy
-// with the sulfur the carbon of a carboxylic acid, which outranks them as the sulfur acid does
-// and numbers the ring as its suffix would; its "carboxylic acid" ending turns into the sulfur
+// its parent and whose hydroxyimino prefix the cation copy's road has no place for; a ketone or
+// nitrile on the unit that links several acids): the copy with each sulfur the carbon of a
+// carboxylic acid, which outranks them as the sulfur acid does and numbers the rings, chooses
+// the parent and multiplies the units as its suffix would; its acid words turn into the sulfur
 // suffix.
 bool NameSulfurAcidFromCarboxylicCopy(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name)
 {
-    if (groups.size() != 1)
+    if (groups.empty() || (groups.size() > 1 && groups[0].amide))
         return false;
-    const SulfurGroup& g = groups[0];
-    if (g.anion || g.esterCarbon >= 0 || g.halogen != 0 || g.hydrazide || g.oxo != 2)
-        return false;
-    bool onRing = false;
-    int oxo = -1;
-    for (int k = 0; k < vrNatch(mol, g.sulfur); ++k) {
-        const int x = vrAatch(mol, g.sulfur, k);
-        onRing = onRing || (ElementOf(mol, x) == 6 && vrIsAtomInRing(mol, x));
-        if (ElementOf(mol, x) == 8 && x != g.link)
-            oxo = x;
+    vrSet taken, kept;
+    kept.FillRange(0, mol.GetNA() - 1);
+    SNElementChanges changes;
+    for (const SulfurGroup& g : groups) {
+        if (g.anion || g.esterCarbon >= 0 || g.halogen != 0 || g.hydrazide || g.oxo != 2 || g.amide != groups[0].amide)
+            return false;
+        bool onRing = false;
+        int oxo = -1;
+        for (int k = 0; k < vrNatch(mol, g.sulfur); ++k) {
+            const int x = vrAatch(mol, g.sulfur, k);
+            onRing = onRing || (ElementOf(mol, x) == 6 && vrIsAtomInRing(mol, x));
+            if (ElementOf(mol, x) == 8 && x != g.link)
+                oxo = x;
+        }
+        if (!onRing || oxo < 0)
+            return false;
+        taken += g.extra;
+        taken.SetMem(g.sulfur);
+        kept.SetMem(oxo, false);
+        changes.emplace_back(g.sulfur, 6);
+        changes.emplace_back(g.link, 8);
     }
-    if (!onRing || oxo < 0 || mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
         vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
         return false;
+    const SulfurGroup& g = groups[0];
     vrSet nGroups;
     std::vector<int> nStarts;
     if (!AmideNitrogenGroupsNamed(mol, groups, nGroups, nStarts))
         return false;
-    vrSet taken = g.extra + nGroups;
-    taken.SetMem(g.sulfur);
+    taken += nGroups;
+    kept -= nGroups;
     if (!OnlyGroupsJuniorToSulfurAcid(mol, taken, !g.amide))
         return false;
-    vrSet kept;
-    kept.FillRange(0, mol.GetNA() - 1);
-    kept -= nGroups;
-    kept.SetMem(oxo, false);
     std::vector<int> molToCopy;
-    const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, kept, {{g.sulfur, 6}, {g.link, 8}}, &molToCopy);
+    const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, kept, changes, &molToCopy);
     std::string acidName;
     try {
         const bool guarded = SNStereoCopies::Guarded() != nullptr;
@@ -2537,11 +2581,22 @@ bool NameSulfurAcidFromCarboxylicCopy(const vrMolecule& mol, const std::vector<S
         if (guarded && !SNAlignCopyStereo(mol, *copy, molToCopy, nStarts.empty() ? nullptr : &kept))
             return false;
         const SNRetainedNamesOff off;
-        acidName = SNNameCopy(*copy, true);
+        if (groups.size() == 1) {
+            acidName = SNNameCopy(*copy, true);
+        } else {
+            // Several acids, on units the finder may multiply on their linking group: the copy
+            // named as the molecule's own name would be.
+            const SNFinderMultipliedChains multiplied(true);
+            acidName = SNAssembleName(*copy).name;
+        }
     } catch (const SNException& e) {
         if (e.m_code == 1240)
             throw;
         return false;
+    }
+    if (groups.size() > 1) {
+        name = SulfonicNameOfCarboxylicCopy(acidName);
+        return !name.empty();
     }
     // The benzene ring keeps its retained acid name in the copy: "benzoic acid" is its
     // "benzene-1-" stem, or "benzene" where nothing else is cited on it.
