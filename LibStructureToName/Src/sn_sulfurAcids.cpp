@@ -2532,9 +2532,14 @@ std::string SulfonicNameOfCarboxylicCopy(const std::string& acidName)
 // carboxylic acid, which outranks them as the sulfur acid does and numbers the rings, chooses
 // the parent and multiplies the units as its suffix would; its acid words turn into the sulfur
 // suffix.
+bool NameSulfonicAcidsFromCarboxylicCopy(const vrMolecule& mol, const std::vector<SulfurGroup>& groups,
+                                         std::string& name);
+
 bool NameSulfurAcidFromCarboxylicCopy(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name)
 {
-    if (groups.empty() || (groups.size() > 1 && groups[0].amide))
+    if (groups.size() > 1)
+        return NameSulfonicAcidsFromCarboxylicCopy(mol, groups, name);
+    if (groups.empty())
         return false;
     vrSet taken, kept;
     kept.FillRange(0, mol.GetNA() - 1);
@@ -2581,22 +2586,11 @@ bool NameSulfurAcidFromCarboxylicCopy(const vrMolecule& mol, const std::vector<S
         if (guarded && !SNAlignCopyStereo(mol, *copy, molToCopy, nStarts.empty() ? nullptr : &kept))
             return false;
         const SNRetainedNamesOff off;
-        if (groups.size() == 1) {
-            acidName = SNNameCopy(*copy, true);
-        } else {
-            // Several acids, on units the finder may multiply on their linking group: the copy
-            // named as the molecule's own name would be.
-            const SNFinderMultipliedChains multiplied(true);
-            acidName = SNAssembleName(*copy).name;
-        }
+        acidName = SNNameCopy(*copy, true);
     } catch (const SNException& e) {
         if (e.m_code == 1240)
             throw;
         return false;
-    }
-    if (groups.size() > 1) {
-        name = SulfonicNameOfCarboxylicCopy(acidName);
-        return !name.empty();
     }
     // The benzene ring keeps its retained acid name in the copy: "benzoic acid" is its
     // "benzene-1-" stem, or "benzene" where nothing else is cited on it.
@@ -2618,6 +2612,104 @@ bool NameSulfurAcidFromCarboxylicCopy(const vrMolecule& mol, const std::vector<S
     if (!nStarts.empty())
         name = NitrogenPrefixes(mol, g, nStarts, *copy, false, name);
     return true;
+}
+
+bool AWordSortsBetweenPrefixes(const std::string& name, size_t upTo, const std::string& standIn,
+                               const std::string& prefix);
+
+// Several free sulfonic acids on ring carbons (see NameSulfurAcidFromCarboxylicCopy). The copy is
+// named as the molecule's own name would be, its units multiplied on their linking group where
+// the finder multiplies them. Acids its parent does not hold are carboxy prefixes there, which
+// sort elsewhere than sulfo prefixes: they are named from a second copy with those acids sulfanyl
+// groups, which sort beside sulfo unless another word falls between them (refused then, as is any
+// other sulfanyl word).
+bool NameSulfonicAcidsFromCarboxylicCopy(const vrMolecule& mol, const std::vector<SulfurGroup>& groups,
+                                         std::string& name)
+{
+    vrSet taken, sulfurs;
+    for (const SulfurGroup& g : groups) {
+        if (g.anion || g.esterCarbon >= 0 || g.halogen != 0 || g.hydrazide || g.oxo != 2 || g.amide || g.substituted)
+            return false;
+        bool onRing = false;
+        for (int k = 0; k < vrNatch(mol, g.sulfur); ++k)
+            onRing = onRing ||
+                (ElementOf(mol, vrAatch(mol, g.sulfur, k)) == 6 && vrIsAtomInRing(mol, vrAatch(mol, g.sulfur, k)));
+        if (!onRing)
+            return false;
+        taken += g.extra;
+        taken.SetMem(g.sulfur);
+        sulfurs.SetMem(g.sulfur);
+    }
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
+        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA() || !OnlyGroupsJuniorToSulfurAcid(mol, taken, true))
+        return false;
+    // The copy with the acids of `asAcids` carboxylic acids and the others sulfanyl groups; its
+    // name, and in `held` the acids its parent holds as principal groups.
+    auto nameCopy = [&](const vrSet& asAcids, vrSet& held) {
+        vrSet kept;
+        kept.FillRange(0, mol.GetNA() - 1);
+        SNElementChanges changes;
+        for (const SulfurGroup& g : groups) {
+            if (!asAcids.IsMem(g.sulfur)) {
+                kept -= g.extra;
+                continue;
+            }
+            for (int o = g.extra.NextMem(-1); o >= 0; o = g.extra.NextMem(o))
+                if (o != g.link) {
+                    kept.SetMem(o, false);
+                    break;
+                }
+            changes.emplace_back(g.sulfur, 6);
+            changes.emplace_back(g.link, 8);
+        }
+        std::vector<int> molToCopy;
+        const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, kept, changes, &molToCopy);
+        if (SNStereoCopies::Guarded() && !SNAlignCopyStereo(mol, *copy, molToCopy, nullptr))
+            return std::string();
+        const SNStereoCopies free(nullptr);
+        const SNRetainedNamesOff off;
+        const SNFinderMultipliedChains multiplied(true);
+        const std::string copyName = SNAssembleName(*copy).name;
+        SNNamedObject plain(*copy, copy.get(), nullptr);
+        plain.GetStructureName(false, nullptr, nullptr, nullptr);
+        const SNPrincipalGroup* group = plain.GetParentBaseChain().GetPrincipalGroup();
+        vrSet parentAtoms;
+        for (int m = 0; group && m < group->GetNumMatches(); ++m)
+            parentAtoms.SetMem(group->GetMatchParentAtom(m));
+        held = vrSet();
+        for (const SulfurGroup& g : groups)
+            for (int k = 0; k < vrNatch(mol, g.sulfur) && asAcids.IsMem(g.sulfur); ++k)
+                if (const int c = vrAatch(mol, g.sulfur, k); ElementOf(mol, c) == 6 &&
+                    (parentAtoms.IsMem(molToCopy[static_cast<size_t>(c)]) ||
+                     parentAtoms.IsMem(molToCopy[static_cast<size_t>(g.sulfur)])))
+                    held.SetMem(g.sulfur);
+        if (!group || held.Count() != group->GetNumMatches())
+            held = vrSet();
+        return copyName;
+    };
+    try {
+        vrSet held;
+        const std::string acidName = nameCopy(sulfurs, held);
+        if (acidName.empty() || acidName[0] == '%')
+            return false;
+        name = SulfonicNameOfCarboxylicCopy(acidName);
+        if (!name.empty() || held.IsEmpty() || held == sulfurs || acidName.find("sulfanyl") != std::string::npos)
+            return !name.empty();
+        vrSet heldAgain;
+        std::string prefixed = nameCopy(held, heldAgain);
+        if (heldAgain != held || prefixed.empty() ||
+            AWordSortsBetweenPrefixes(prefixed, prefixed.size(), "sulfanyl", "sulfo"))
+            return false;
+        for (size_t at = prefixed.find("sulfanyl"); at != std::string::npos; at = prefixed.find("sulfanyl", at))
+            prefixed.replace(at, 8, "sulfo");
+        name = SulfonicNameOfCarboxylicCopy(prefixed);
+        return !name.empty();
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        name.clear();
+        return false;
+    }
 }
 
 }  // namespace
