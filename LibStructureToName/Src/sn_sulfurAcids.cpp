@@ -2645,7 +2645,7 @@ bool NameSulfonicAcidsFromCarboxylicCopy(const vrMolecule& mol, const std::vecto
         return false;
     // The copy with the acids of `asAcids` carboxylic acids and the others sulfanyl groups; its
     // name, and in `held` the acids its parent holds as principal groups.
-    auto nameCopy = [&](const vrSet& asAcids, vrSet& held) {
+    auto nameCopy = [&](const vrSet& asAcids, vrSet& held, bool retained) {
         vrSet kept;
         kept.FillRange(0, mol.GetNA() - 1);
         SNElementChanges changes;
@@ -2664,19 +2664,26 @@ bool NameSulfonicAcidsFromCarboxylicCopy(const vrMolecule& mol, const std::vecto
         }
         std::vector<int> molToCopy;
         const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, kept, changes, &molToCopy);
-        if (SNStereoCopies::Guarded() && !SNAlignCopyStereo(mol, *copy, molToCopy, nullptr))
-            return std::string();
+        const bool guarded = SNStereoCopies::Guarded() != nullptr;
         const SNStereoCopies free(nullptr);
-        const SNRetainedNamesOff off;
+        if (guarded && !SNAlignCopyStereo(mol, *copy, molToCopy, nullptr))
+            return std::string();
+        std::optional<SNRetainedNamesOff> off;
+        if (!retained)
+            off.emplace();
         const SNFinderMultipliedChains multiplied(true);
         const std::string copyName = SNAssembleName(*copy).name;
+        held = vrSet();
+        // The parent is asked for only where the name of all acids cites some as prefixes.
+        if (asAcids == sulfurs &&
+            (copyName.find("carboxy") == std::string::npos || copyName.find("carboxy") == copyName.rfind("carboxylic")))
+            return copyName;
         SNNamedObject plain(*copy, copy.get(), nullptr);
         plain.GetStructureName(false, nullptr, nullptr, nullptr);
         const SNPrincipalGroup* group = plain.GetParentBaseChain().GetPrincipalGroup();
         vrSet parentAtoms;
         for (int m = 0; group && m < group->GetNumMatches(); ++m)
             parentAtoms.SetMem(group->GetMatchParentAtom(m));
-        held = vrSet();
         for (const SulfurGroup& g : groups)
             for (int k = 0; k < vrNatch(mol, g.sulfur) && asAcids.IsMem(g.sulfur); ++k)
                 if (const int c = vrAatch(mol, g.sulfur, k); ElementOf(mol, c) == 6 &&
@@ -2687,29 +2694,37 @@ bool NameSulfonicAcidsFromCarboxylicCopy(const vrMolecule& mol, const std::vecto
             held = vrSet();
         return copyName;
     };
-    try {
+    // With retained names first, as the molecule's prefixes are named ("benzyl"); where they
+    // give the acids a retained name that has no sulfur form, without them.
+    auto nameAcids = [&](bool retained) {
         vrSet held;
-        const std::string acidName = nameCopy(sulfurs, held);
+        const std::string acidName = nameCopy(sulfurs, held, retained);
         if (acidName.empty() || acidName[0] == '%')
-            return false;
-        name = SulfonicNameOfCarboxylicCopy(acidName);
-        if (!name.empty() || held.IsEmpty() || held == sulfurs || acidName.find("sulfanyl") != std::string::npos)
-            return !name.empty();
+            return std::string();
+        std::string sulfonic = SulfonicNameOfCarboxylicCopy(acidName);
+        if (!sulfonic.empty() || held.IsEmpty() || held == sulfurs || acidName.find("sulfanyl") != std::string::npos)
+            return sulfonic;
         vrSet heldAgain;
-        std::string prefixed = nameCopy(held, heldAgain);
+        std::string prefixed = nameCopy(held, heldAgain, retained);
         if (heldAgain != held || prefixed.empty() ||
             AWordSortsBetweenPrefixes(prefixed, prefixed.size(), "sulfanyl", "sulfo"))
-            return false;
+            return std::string();
         for (size_t at = prefixed.find("sulfanyl"); at != std::string::npos; at = prefixed.find("sulfanyl", at))
             prefixed.replace(at, 8, "sulfo");
-        name = SulfonicNameOfCarboxylicCopy(prefixed);
-        return !name.empty();
-    } catch (const SNException& e) {
-        if (e.m_code == 1240)
-            throw;
-        name.clear();
-        return false;
+        return SulfonicNameOfCarboxylicCopy(prefixed);
+    };
+    for (const bool retained : {true, false}) {
+        try {
+            name = nameAcids(retained);
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
+            name.clear();
+        }
+        if (!name.empty())
+            return true;
     }
+    return false;
 }
 
 }  // namespace

@@ -255,8 +255,12 @@ TEST_F(SNSulfurGroupsTest, SulfonicAcidsOnUnlikeUnitsBesideSeniorLookingGroups)
     Expect(rings);
     ExpectReadBack(
         {"O=Cc1ccc(S(=O)(=O)O)cc1Cc1ccc(S(=O)(=O)O)nc1", "O=Cc1ccc(S(=O)(=O)O)cc1Cc1ccc2cc(S(=O)(=O)O)ccc2c1"});
-    // Two benzene rings with one acid each tie on these criteria: the tie is not broken here.
-    EXPECT_EQ(Name("OS(=O)(=O)c1ccc(Cc2ccc(S(=O)(=O)O)cc2)cc1C=O").rfind("%Failure%", 0), 0u);
+    // Two benzene rings with one acid each: the one with more prefixes is the parent.
+    const Case alike[] = {
+        {"OS(=O)(=O)c1ccc(Cc2ccc(S(=O)(=O)O)cc2)cc1C=O", "2-formyl-4-(4-sulfobenzyl)benzene-1-sulfonic acid"},
+    };
+    Expect(alike);
+    ExpectReadBack({"OS(=O)(=O)c1ccc(Cc2ccc(S(=O)(=O)O)cc2)cc1C=O"});
 }
 
 // Ring sulfurs beside free sulfonic acids on unlike units that no other road names: the copy with
@@ -815,6 +819,35 @@ TEST_F(SNSulfurGroupsTest, SemicarbazonesOfSaturatedRingKetones)
 
 // A sulfonic acid beside a group its road holds no prefix for is refused by that group: a sulfur
 // of another kind (three hydroxy groups on a sulfur), a charged atom, a carbonyl group.
+// Free sulfonic acids on several ring units beside a ketone, an amide ring or a nitrile, which
+// the alcohol copy would take as its parent: the copy with carboxylic acids in their place
+// chooses the parent, multiplies the units on their link and numbers them; the acids its parent
+// does not hold are sulfo prefixes, sorted as such.
+TEST_F(SNSulfurGroupsTest, SulfonicAcidsOnRingUnitsBesideKetonesAndNitriles)
+{
+    const Case cases[] = {
+        {"O=C1NC(=O)C(c2cccc(S(=O)(=O)O)c2)(c2cccc(S(=O)(=O)O)c2)N1",
+         "3,3'-(2,5-dioxoimidazolidine-4,4-diyl)di(benzene-1-sulfonic acid)"},
+        {"O=C1NC(=O)C(c2cccc3cccc(S(=O)(=O)O)c23)(c2cccc3cccc(S(=O)(=O)O)c23)N1",
+         "8,8'-(2,5-dioxoimidazolidine-4,4-diyl)di(naphthalene-1-sulfonic acid)"},
+        {"O=C1N(c2ccc(S(=O)(=O)O)o2)C(=O)N1c1ccc(S(=O)(=O)O)o1",
+         "5,5'-(2,4-dioxo-1,3-diazetidine-1,3-diyl)di(furan-2-sulfonic acid)"},
+        {"N#CC(c1ccc(S(=O)(=O)O)cc1)c1ccc(S(=O)(=O)O)cc1", "4,4'-(cyanomethylene)di(benzene-1-sulfonic acid)"},
+        {"N#CC(Cc1cc(S(=O)(=O)O)ccc1Cl)c1cc(S(=O)(=O)O)ccc1Cl",
+         "3,3'-(1-cyanoethane-1,2-diyl)bis(4-chlorobenzene-1-sulfonic acid)"},
+        {"O=C(c1ccc(S(=O)(=O)O)cc1)C(=O)c1ccc(S(=O)(=O)O)c(Cl)c1",
+         "2-chloro-4-(2-oxo-2-(4-sulfophenyl)ethanoyl)benzene-1-sulfonic acid"},
+        {"O=C(C(c1ccc(S(=O)(=O)O)cc1)c1ccccc1)c1ccc(S(=O)(=O)O)cc1",
+         "4-(2-oxo-1-phenyl-2-(4-sulfophenyl)ethyl)benzene-1-sulfonic acid"},
+    };
+    ExpectNamesReadBack(cases);
+    // A free carboxylic acid outranks them: it is the suffix, they are its sulfo prefixes.
+    const Case senior[] = {
+        {"N#CC(c1ccc(S(=O)(=O)O)cc1)c1ccc(C(=O)O)cc1", "4-(cyano(4-sulfophenyl)methyl)benzoic acid"},
+    };
+    ExpectNamesReadBack(senior);
+}
+
 TEST_F(SNSulfurGroupsTest, SulfonicAcidsBesideGroupsTheirRoadCannotHoldAreRefusedByTheGroup)
 {
     const std::pair<const char*, const char*> cases[] = {
