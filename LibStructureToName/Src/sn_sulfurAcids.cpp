@@ -2539,44 +2539,36 @@ bool NameSulfurAcidFromCarboxylicCopy(const vrMolecule& mol, const std::vector<S
 {
     if (groups.size() > 1)
         return NameSulfonicAcidsFromCarboxylicCopy(mol, groups, name);
-    if (groups.empty())
-        return false;
-    vrSet taken, kept;
-    kept.FillRange(0, mol.GetNA() - 1);
-    SNElementChanges changes;
-    for (const SulfurGroup& g : groups) {
-        if (g.anion || g.esterCarbon >= 0 || g.halogen != 0 || g.hydrazide || g.oxo != 2 || g.amide != groups[0].amide)
-            return false;
-        bool onRing = false;
-        int oxo = -1;
-        for (int k = 0; k < vrNatch(mol, g.sulfur); ++k) {
-            const int x = vrAatch(mol, g.sulfur, k);
-            onRing = onRing || (ElementOf(mol, x) == 6 && vrIsAtomInRing(mol, x));
-            if (ElementOf(mol, x) == 8 && x != g.link)
-                oxo = x;
-        }
-        if (!onRing || oxo < 0)
-            return false;
-        taken += g.extra;
-        taken.SetMem(g.sulfur);
-        kept.SetMem(oxo, false);
-        changes.emplace_back(g.sulfur, 6);
-        changes.emplace_back(g.link, 8);
-    }
-    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
-        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+    if (groups.size() != 1)
         return false;
     const SulfurGroup& g = groups[0];
+    if (g.anion || g.esterCarbon >= 0 || g.halogen != 0 || g.hydrazide || g.oxo != 2)
+        return false;
+    bool onRing = false;
+    int oxo = -1;
+    for (int k = 0; k < vrNatch(mol, g.sulfur); ++k) {
+        const int x = vrAatch(mol, g.sulfur, k);
+        onRing = onRing || (ElementOf(mol, x) == 6 && vrIsAtomInRing(mol, x));
+        if (ElementOf(mol, x) == 8 && x != g.link)
+            oxo = x;
+    }
+    if (!onRing || oxo < 0 || mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
+        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+        return false;
     vrSet nGroups;
     std::vector<int> nStarts;
     if (!AmideNitrogenGroupsNamed(mol, groups, nGroups, nStarts))
         return false;
-    taken += nGroups;
-    kept -= nGroups;
+    vrSet taken = g.extra + nGroups;
+    taken.SetMem(g.sulfur);
     if (!OnlyGroupsJuniorToSulfurAcid(mol, taken, !g.amide))
         return false;
+    vrSet kept;
+    kept.FillRange(0, mol.GetNA() - 1);
+    kept -= nGroups;
+    kept.SetMem(oxo, false);
     std::vector<int> molToCopy;
-    const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, kept, changes, &molToCopy);
+    const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, kept, {{g.sulfur, 6}, {g.link, 8}}, &molToCopy);
     std::string acidName;
     try {
         const bool guarded = SNStereoCopies::Guarded() != nullptr;
@@ -2626,26 +2618,39 @@ bool AWordSortsBetweenPrefixes(const std::string& name, size_t upTo, const std::
 bool NameSulfonicAcidsFromCarboxylicCopy(const vrMolecule& mol, const std::vector<SulfurGroup>& groups,
                                          std::string& name)
 {
+    // Beside sulfonate anions, which outrank them, the free acids are sulfo prefixes: sulfanyl
+    // groups in every copy.
+    const bool anions = std::any_of(groups.begin(), groups.end(), [](const SulfurGroup& g) { return g.anion; });
     vrSet taken, sulfurs;
     for (const SulfurGroup& g : groups) {
-        if (g.anion || g.esterCarbon >= 0 || g.halogen != 0 || g.hydrazide || g.oxo != 2 || g.amide || g.substituted)
+        if (g.esterCarbon >= 0 || g.halogen != 0 || g.hydrazide || g.oxo != 2 || g.amide || g.substituted)
             return false;
+        taken += g.extra;
+        taken.SetMem(g.sulfur);
+        if (anions && !g.anion)
+            continue;
         bool onRing = false;
         for (int k = 0; k < vrNatch(mol, g.sulfur); ++k)
             onRing = onRing ||
                 (ElementOf(mol, vrAatch(mol, g.sulfur, k)) == 6 && vrIsAtomInRing(mol, vrAatch(mol, g.sulfur, k)));
         if (!onRing)
             return false;
-        taken += g.extra;
-        taken.SetMem(g.sulfur);
         sulfurs.SetMem(g.sulfur);
     }
-    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
-        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA() || !OnlyGroupsJuniorToSulfurAcid(mol, taken, true))
+    // A salt's component cites its acid hydrogens as the salts do ("hydrogen ...disulfonate").
+    if ((anions && SNNamingSaltComponent()) || mol.HasNonStoichiometryMoleculeProperty() ||
+        !mol.GetProperties().empty() || vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA() ||
+        !OnlyGroupsJuniorToSulfurAcid(mol, taken, true))
+        return false;
+    // The sulfanyl stand-ins are the only sulfanyl words: no other sulfur but ring members.
+    bool otherSulfanyl = false;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        otherSulfanyl = otherSulfanyl || (ElementOf(mol, a) == 16 && !taken.IsMem(a) && !vrIsAtomInRing(mol, a));
+    if (otherSulfanyl && anions && sulfurs.Count() < static_cast<int>(groups.size()))
         return false;
     // The copy with the acids of `asAcids` carboxylic acids and the others sulfanyl groups; its
     // name, and in `held` the acids its parent holds as principal groups.
-    auto nameCopy = [&](const vrSet& asAcids, vrSet& held, bool retained) {
+    auto nameCopy = [&](const vrSet& asAcids, vrSet& held, bool retained, bool askParent) {
         vrSet kept;
         kept.FillRange(0, mol.GetNA() - 1);
         SNElementChanges changes;
@@ -2674,8 +2679,8 @@ bool NameSulfonicAcidsFromCarboxylicCopy(const vrMolecule& mol, const std::vecto
         const SNFinderMultipliedChains multiplied(true);
         const std::string copyName = SNAssembleName(*copy).name;
         held = vrSet();
-        // The parent is asked for only where the name of all acids cites some as prefixes.
-        if (asAcids == sulfurs &&
+        // The parent is asked for only where the name cites some acids as prefixes.
+        if (!askParent &&
             (copyName.find("carboxy") == std::string::npos || copyName.find("carboxy") == copyName.rfind("carboxylic")))
             return copyName;
         SNNamedObject plain(*copy, copy.get(), nullptr);
@@ -2696,22 +2701,32 @@ bool NameSulfonicAcidsFromCarboxylicCopy(const vrMolecule& mol, const std::vecto
     };
     // With retained names first, as the molecule's prefixes are named ("benzyl"); where they
     // give the acids a retained name that has no sulfur form, without them.
+    // The copy's name with its sulfanyl stand-ins sulfo prefixes, its acid words the sulfur's.
+    auto withSulfo = [&](std::string copyName) {
+        if (copyName.empty() || copyName[0] == '%' ||
+            AWordSortsBetweenPrefixes(copyName, copyName.size(), "sulfanyl", "sulfo"))
+            return std::string();
+        for (size_t at = copyName.find("sulfanyl"); at != std::string::npos; at = copyName.find("sulfanyl", at))
+            copyName.replace(at, 8, "sulfo");
+        std::string sulfonic = SulfonicNameOfCarboxylicCopy(copyName);
+        for (size_t at = sulfonic.find("sulfonic acid"); anions && at != std::string::npos;
+             at = sulfonic.find("sulfonic acid", at))
+            sulfonic.replace(at, 13, "sulfonate");
+        return sulfonic;
+    };
     auto nameAcids = [&](bool retained) {
         vrSet held;
-        const std::string acidName = nameCopy(sulfurs, held, retained);
+        const std::string acidName = nameCopy(sulfurs, held, retained, false);
         if (acidName.empty() || acidName[0] == '%')
             return std::string();
+        if (anions)
+            return withSulfo(acidName);
         std::string sulfonic = SulfonicNameOfCarboxylicCopy(acidName);
         if (!sulfonic.empty() || held.IsEmpty() || held == sulfurs || acidName.find("sulfanyl") != std::string::npos)
             return sulfonic;
         vrSet heldAgain;
-        std::string prefixed = nameCopy(held, heldAgain, retained);
-        if (heldAgain != held || prefixed.empty() ||
-            AWordSortsBetweenPrefixes(prefixed, prefixed.size(), "sulfanyl", "sulfo"))
-            return std::string();
-        for (size_t at = prefixed.find("sulfanyl"); at != std::string::npos; at = prefixed.find("sulfanyl", at))
-            prefixed.replace(at, 8, "sulfo");
-        return SulfonicNameOfCarboxylicCopy(prefixed);
+        std::string prefixed = nameCopy(held, heldAgain, retained, true);
+        return heldAgain == held ? withSulfo(prefixed) : std::string();
     };
     for (const bool retained : {true, false}) {
         try {
@@ -2815,8 +2830,19 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
     if (derived &&
         (NameSulfonateIminiumInnerSalt(mol, groups, name) || NameSulfonateWithSulfoPrefixes(mol, groups, name)))
         return true;
-    if (derived)
-        return NameSulfonateEsterOrSalt(mol, groups, name);
+    if (derived) {
+        // Sulfonate anions beside a group the alcohol copy would take as its parent: the
+        // carboxylic copy names them, the free acids beside them its sulfo prefixes.
+        try {
+            return NameSulfonateEsterOrSalt(mol, groups, name);
+        } catch (const SNException& e) {
+            if (e.m_code == 1240 ||
+                std::any_of(groups.begin(), groups.end(), [](const SulfurGroup& g) { return g.esterCarbon >= 0; }) ||
+                !NameSulfonicAcidsFromCarboxylicCopy(mol, groups, name))
+                throw;
+            return true;
+        }
+    }
     if (NameNitrogenLinkedSulfonamides(mol, groups, name))
         return true;
     try {

@@ -841,6 +841,16 @@ TEST_F(SNSulfurGroupsTest, SulfonicAcidsOnRingUnitsBesideKetonesAndNitriles)
          "4-(2-oxo-1-phenyl-2-(4-sulfophenyl)ethyl)benzene-1-sulfonic acid"},
     };
     ExpectNamesReadBack(cases);
+    // Sulfonate anions outrank the free acids beside them, which are their sulfo prefixes.
+    const Case anions[] = {
+        {"CC1(C#N)CCCC2(C)c3ccc(-c4cc(O)c(S(=O)(=O)O)cc4S(=O)(=O)[O-])cc3C(=O)CC12",
+         "2-(8-cyano-4b,8-dimethyl-10-oxo-4b,5,6,7,8,8a,9,10-octahydrophenanthren-2-yl)-4-hydroxy-5-"
+         "sulfobenzene-1-sulfonate"},
+        {"O=C1N(c2cc(O)c(S(=O)(=O)O)cc2S(=O)(=O)[O-])C(=O)N1c1cc(O)c(S(=O)(=O)O)cc1S(=O)(=O)[O-]",
+         "2,2'-(2,4-dioxo-1,3-diazetidine-1,3-diyl)bis(4-hydroxy-5-sulfobenzene-1-sulfonate)"},
+        {"O=COc1cc(O)c(S(=O)(=O)O)cc1S(=O)(=O)[O-]", "2-(formyloxy)-4-hydroxy-5-sulfobenzene-1-sulfonate"},
+    };
+    ExpectNamesReadBack(anions);
     // A free carboxylic acid outranks them: it is the suffix, they are its sulfo prefixes.
     const Case senior[] = {
         {"N#CC(c1ccc(S(=O)(=O)O)cc1)c1ccc(C(=O)O)cc1", "4-(cyano(4-sulfophenyl)methyl)benzoic acid"},
