@@ -2490,6 +2490,73 @@ bool AmideNitrogenGroupsNamed(const vrMolecule& mol, const std::vector<SulfurGro
     return true;
 }
 
+// Whether a name cites stereo descriptors ("(2S)-", "(E)-", "(1R,2S)-").
+bool CitesStereoDescriptors(const std::string& name)
+{
+    for (size_t at = name.find('('); at != std::string::npos; at = name.find('(', at + 1)) {
+        size_t k = at + 1;
+        for (;;) {
+            while (k < name.size() && (std::isdigit(static_cast<unsigned char>(name[k])) || name[k] == '\''))
+                ++k;
+            if (k >= name.size() || std::string("RSEZrs").find(name[k]) == std::string::npos)
+                break;
+            ++k;
+            if (k < name.size() && name[k] == ')')
+                return true;
+            if (k >= name.size() || name[k] != ',')
+                break;
+            ++k;
+        }
+    }
+    return false;
+}
+
+// A chain acid's copy name: its chain is the sulfur acid's with the acid's own carbon added at 1
+// ("3-(...)-2-fluoro-3-oxopropanoic acid" is "2-(...)-1-fluoro-2-oxoethane-1-sulfonic acid"), so
+// the sulfur acid's chain has one carbon fewer and each of its locants is one lower. Empty where
+// the name is of another form, cites descriptors (the sulfur changes their ranks) or the acid's
+// carbon would carry a prefix.
+std::string ChainSulfonicNameOfCarboxylicCopy(const std::string& acidName)
+{
+    static const char* const stems[] = {"meth", "eth", "prop", "but", "pent", "hex", "hept", "oct", "non"};
+    const std::string ending = "anoic acid";
+    if (!EndsWith(acidName, ending) || acidName.find("oic acid") != acidName.size() - 8 ||
+        acidName.find("carbox") != std::string::npos || CitesStereoDescriptors(acidName))
+        return std::string();
+    size_t carbons = 0;
+    for (size_t n = 2; n <= 9 && carbons == 0; ++n)
+        if (const std::string word = stems[n - 1] + ending; EndsWith(acidName, word) &&
+            !(n == 2 && EndsWith(acidName, "m" + word)) && !(n == 9 && EndsWith(acidName, "o" + word)))
+            carbons = n;
+    if (carbons == 0)
+        return std::string();
+    const std::string head = acidName.substr(0, acidName.size() - std::strlen(stems[carbons - 1]) - ending.size());
+    std::vector<std::string> parts = head.empty() ? std::vector<std::string>() : TopLevelParts(head);
+    size_t locantParts = 0;
+    for (std::string& part : parts) {
+        if (!IsLocantPart(part))
+            continue;
+        ++locantParts;
+        std::string lowered;
+        for (const auto& [number, rest] : LocantsOf(part)) {
+            if (number < 2 || !rest.empty())
+                return std::string();
+            lowered += (lowered.empty() ? "" : ",") + std::to_string(number - 1);
+        }
+        part = lowered;
+    }
+    // A methanesulfonic acid cites its one prefix without a locant.
+    if (carbons == 2) {
+        if (locantParts != 1 || parts.size() != 2 || parts[0] != "1")
+            return std::string();
+        return parts[1] + "methanesulfonic acid";
+    }
+    std::string name;
+    for (const std::string& part : parts)
+        name += (name.empty() ? "" : "-") + part;
+    return name + stems[carbons - 2] + "ane-1-sulfonic acid";
+}
+
 // The carboxylic copy's name with its acid words turned into sulfonic acid words: "carboxylic
 // acid" into "sulfonic acid", benzene's retained "benzoic acid" into its "benzene-1-" stem (bare
 // "benzene" where nothing else is cited), also inside a multiplied unit ("di(benzene-1-sulfonic
@@ -2500,6 +2567,8 @@ std::string SulfonicNameOfCarboxylicCopy(const std::string& acidName)
     const std::string carboxylic = "carboxylic acid", benzoic = "benzoic acid";
     if (acidName.empty() || acidName[0] == '%')
         return std::string();
+    if (EndsWith(acidName, "anoic acid"))
+        return ChainSulfonicNameOfCarboxylicCopy(acidName);
     for (size_t at = acidName.find("carbox"); at != std::string::npos; at = acidName.find("carbox", at + 1))
         if (acidName.compare(at, carboxylic.size(), carboxylic) != 0)
             return std::string();
@@ -2629,11 +2698,16 @@ bool NameSulfonicAcidsFromCarboxylicCopy(const vrMolecule& mol, const std::vecto
         taken.SetMem(g.sulfur);
         if (anions && !g.anion)
             continue;
-        bool onRing = false;
+        // On a ring, or at the end of an open chain, which the copy's acid carbon lengthens by one.
+        bool placed = false;
         for (int k = 0; k < vrNatch(mol, g.sulfur); ++k)
-            onRing = onRing ||
-                (ElementOf(mol, vrAatch(mol, g.sulfur, k)) == 6 && vrIsAtomInRing(mol, vrAatch(mol, g.sulfur, k)));
-        if (!onRing)
+            if (const int c = vrAatch(mol, g.sulfur, k); ElementOf(mol, c) == 6) {
+                int chainCarbons = 0;
+                for (int j = 0; j < vrNatch(mol, c); ++j)
+                    chainCarbons += ElementOf(mol, vrAatch(mol, c, j)) == 6 && !vrIsAtomInRing(mol, vrAatch(mol, c, j));
+                placed = vrIsAtomInRing(mol, c) || chainCarbons <= 1;
+            }
+        if (!placed)
             return false;
         sulfurs.SetMem(g.sulfur);
     }

@@ -841,6 +841,13 @@ TEST_F(SNSulfurGroupsTest, SulfonicAcidsOnRingUnitsBesideKetonesAndNitriles)
          "4-(2-oxo-1-phenyl-2-(4-sulfophenyl)ethyl)benzene-1-sulfonic acid"},
     };
     ExpectNamesReadBack(cases);
+    // Acids at the end of open chains: the copy's chain is one carbon longer, its locants one higher.
+    const Case chains[] = {
+        {"O=Cc1cc(CCCS(=O)(=O)O)c(CCCS(=O)(=O)O)cc1Br",
+         "3-(4-bromo-5-formyl-2-(3-sulfopropyl)phenyl)propane-1-sulfonic acid"},
+        {"O=C(c1ccc(CS(=O)(=O)O)cc1)c1ccccc1CS(=O)(=O)O", "(2-(4-(sulfomethyl)benzoyl)phenyl)methanesulfonic acid"},
+    };
+    ExpectNamesReadBack(chains);
     // Sulfonate anions outrank the free acids beside them, which are their sulfo prefixes.
     const Case anions[] = {
         {"CC1(C#N)CCCC2(C)c3ccc(-c4cc(O)c(S(=O)(=O)O)cc4S(=O)(=O)[O-])cc3C(=O)CC12",
@@ -863,7 +870,6 @@ TEST_F(SNSulfurGroupsTest, SulfonicAcidsBesideGroupsTheirRoadCannotHoldAreRefuse
     const std::pair<const char*, const char*> cases[] = {
         {"OS(O)(O)c1ccc(cc1)S(=O)(=O)O", "a sulfur group of another kind"},
         {"OS(=O)(=O)c1ccc([O-])cc1.[Na+]", "a charged oxygen atom"},
-        {"OS(=O)(=O)CC(=O)C1=CC=C(C=C1)C(=O)CCS(O)(=O)=O", "a carbonyl group"},
     };
     for (const auto& [smiles, what] : cases)
         EXPECT_EQ(Name(smiles),
