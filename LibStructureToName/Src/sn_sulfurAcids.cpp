@@ -2557,6 +2557,60 @@ std::string ChainSulfonicNameOfCarboxylicCopy(const std::string& acidName)
     return name + stems[carbons - 2] + "ane-1-sulfonic acid";
 }
 
+// A multiplied chain acid's copy name ("3,3'-(...)bis(2-fluoro-3-oxopropanoic acid)", "5,5'-(...)
+// dipentanoic acid"): each unit as ChainSulfonicNameOfCarboxylicCopy turns it, the locants of its
+// attachment one lower ("2,2'-(...)bis(1-fluoro-2-oxoethane-1-sulfonic acid)"). Empty where the
+// name is of another form or a unit is methane, whose units are named as prefixes.
+std::string MultipliedChainSulfonicName(const std::string& acidName)
+{
+    const size_t dash = acidName.find('-');
+    if (dash == std::string::npos || !IsLocantPart(acidName.substr(0, dash)) || CitesStereoDescriptors(acidName))
+        return std::string();
+    std::string locants;
+    for (const auto& [number, primes] : LocantsOf(acidName.substr(0, dash))) {
+        if (number < 2 || primes.find_first_not_of('\'') != std::string::npos)
+            return std::string();
+        locants += (locants.empty() ? "" : ",") + std::to_string(number - 1) + primes;
+    }
+    const std::string rest = acidName.substr(dash + 1);
+    std::string linker, multiplier, unit;
+    if (EndsWith(rest, ")")) {
+        int depth = 0;
+        size_t open = rest.size();
+        while (open-- > 0) {
+            depth += rest[open] == ')' ? 1 : rest[open] == '(' ? -1 : 0;
+            if (depth == 0)
+                break;
+        }
+        if (open >= rest.size())
+            return std::string();
+        for (const char* m : {"tetrakis", "tris", "bis"})
+            if (multiplier.empty() && open >= std::strlen(m) &&
+                rest.compare(open - std::strlen(m), std::strlen(m), m) == 0)
+                multiplier = m;
+        if (multiplier.empty())
+            return std::string();
+        linker = rest.substr(0, open - multiplier.size());
+        unit = rest.substr(open + 1, rest.size() - open - 2);
+    } else {
+        static const char* const stems[] = {"eth", "prop", "but", "pent", "hex", "hept", "oct", "non"};
+        for (const char* stem : stems)
+            for (const char* m : {"tetra", "tri", "di"})
+                if (const std::string word = std::string(m) + stem + "anoic acid";
+                    unit.empty() && EndsWith(rest, word)) {
+                    multiplier = m;
+                    unit = word.substr(std::strlen(m));
+                    linker = rest.substr(0, rest.size() - word.size());
+                }
+        if (unit.empty())
+            return std::string();
+    }
+    const std::string sulfonic = ChainSulfonicNameOfCarboxylicCopy(unit);
+    if (linker.empty() || sulfonic.empty() || sulfonic.find("methane") != std::string::npos)
+        return std::string();
+    return locants + "-" + linker + multiplier + "(" + sulfonic + ")";
+}
+
 // The carboxylic copy's name with its acid words turned into sulfonic acid words: "carboxylic
 // acid" into "sulfonic acid", benzene's retained "benzoic acid" into its "benzene-1-" stem (bare
 // "benzene" where nothing else is cited), also inside a multiplied unit ("di(benzene-1-sulfonic
@@ -2567,8 +2621,10 @@ std::string SulfonicNameOfCarboxylicCopy(const std::string& acidName)
     const std::string carboxylic = "carboxylic acid", benzoic = "benzoic acid";
     if (acidName.empty() || acidName[0] == '%')
         return std::string();
-    if (EndsWith(acidName, "anoic acid"))
-        return ChainSulfonicNameOfCarboxylicCopy(acidName);
+    if (EndsWith(acidName, "anoic acid") || EndsWith(acidName, "anoic acid)")) {
+        const std::string multiplied = MultipliedChainSulfonicName(acidName);
+        return multiplied.empty() ? ChainSulfonicNameOfCarboxylicCopy(acidName) : multiplied;
+    }
     for (size_t at = acidName.find("carbox"); at != std::string::npos; at = acidName.find("carbox", at + 1))
         if (acidName.compare(at, carboxylic.size(), carboxylic) != 0)
             return std::string();

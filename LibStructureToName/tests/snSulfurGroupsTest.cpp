@@ -846,6 +846,11 @@ TEST_F(SNSulfurGroupsTest, SulfonicAcidsOnRingUnitsBesideKetonesAndNitriles)
         {"O=Cc1cc(CCCS(=O)(=O)O)c(CCCS(=O)(=O)O)cc1Br",
          "3-(4-bromo-5-formyl-2-(3-sulfopropyl)phenyl)propane-1-sulfonic acid"},
         {"O=C(c1ccc(CS(=O)(=O)O)cc1)c1ccccc1CS(=O)(=O)O", "(2-(4-(sulfomethyl)benzoyl)phenyl)methanesulfonic acid"},
+        // Multiplied units keep their attachment locants one lower as well.
+        {"O=C(C1C(C(=O)C(F)S(=O)(=O)O)C1C(=O)C(F)S(=O)(=O)O)C(F)S(=O)(=O)O",
+         "2,2',2''-(cyclopropane-1,2,3-triyl)tris(1-fluoro-2-oxoethane-1-sulfonic acid)"},
+        {"O=c1cc(CCCCS(=O)(=O)O)[nH]c(-c2cc(=O)cc(CCCCS(=O)(=O)O)[nH]2)c1",
+         "4,4'-(4,4'-dioxo-1,1',4,4'-tetrahydro[2,2'-bipyridine]-6,6'-diyl)di(butane-1-sulfonic acid)"},
     };
     ExpectNamesReadBack(chains);
     // Sulfonate anions outrank the free acids beside them, which are their sulfo prefixes.
