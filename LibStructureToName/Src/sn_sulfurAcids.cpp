@@ -876,6 +876,15 @@ bool NamePolyolHydrogenSulfates(const vrMolecule& mol, std::string& name)
             first = vrAatch(mol, carbons[0], k);
     std::string groupName = SNAlikeChainsOnOneAtomGroupName(mol, polyol, links);
     try {
+        // Links on ring atoms: the group named from its polyol, which cites the prefixes of a
+        // ring group the group builder leaves unnamed ("5-amino-1,3-phenylene").
+        if (groupName.empty() &&
+            std::all_of(carbons.begin(), carbons.end(), [&](int c) { return vrIsAtomInRing(mol, c); }) &&
+            !SNRoadOrLeave(groupName, [&] {
+                groupName = SNRingPolyolGroupName(mol, polyol, links);
+                return !groupName.empty() && groupName[0] != '%';
+            }))
+            groupName.clear();
         if (groupName.empty())
             groupName = SulfurEsterPolyolGroupName(mol, carbons[0], links, first);
     } catch (const SNException& e) {
