@@ -2625,38 +2625,43 @@ std::string MultipliedChainSulfonicName(const std::string& acidName)
 // "benzene" where nothing else is cited), also inside a multiplied unit ("di(benzene-1-sulfonic
 // acid)"). Empty where a carboxy prefix or another acid word stands in it: the acids it cites
 // as prefixes would sort elsewhere as sulfo prefixes.
-std::string SulfonicNameOfCarboxylicCopy(const std::string& acidName)
+std::string SulfonicNameOfCarboxylicCopy(const std::string& acidName, bool amide = false)
 {
-    const std::string carboxylic = "carboxylic acid", benzoic = "benzoic acid";
+    // The words of the acids, or of their amides: "carboxamide", "benzamide", "sulfonamide".
+    const std::string carboxylic = amide ? "carboxamide" : "carboxylic acid";
+    const std::string benzoic = amide ? "benzamide" : "benzoic acid";
+    const std::string sulfonic = amide ? "sulfonamide" : "sulfonic acid";
+    const std::string word = amide ? "amide" : "acid";
     if (acidName.empty() || acidName[0] == '%')
         return std::string();
-    if (EndsWith(acidName, "anoic acid") || EndsWith(acidName, "anoic acid)")) {
+    if (!amide && (EndsWith(acidName, "anoic acid") || EndsWith(acidName, "anoic acid)"))) {
         const std::string multiplied = MultipliedChainSulfonicName(acidName);
         return multiplied.empty() ? ChainSulfonicNameOfCarboxylicCopy(acidName) : multiplied;
     }
     for (size_t at = acidName.find("carbox"); at != std::string::npos; at = acidName.find("carbox", at + 1))
         if (acidName.compare(at, carboxylic.size(), carboxylic) != 0)
             return std::string();
-    for (size_t at = acidName.find("acid"); at != std::string::npos; at = acidName.find("acid", at + 1))
-        if (!(at >= 11 && acidName.compare(at - 11, carboxylic.size(), carboxylic) == 0) &&
-            !(at >= 8 && acidName.compare(at - 8, benzoic.size(), benzoic) == 0))
+    for (size_t at = acidName.find(word); at != std::string::npos; at = acidName.find(word, at + 1))
+        if (const size_t tail = carboxylic.size() - word.size(), benzTail = benzoic.size() - word.size();
+            !(at >= tail && acidName.compare(at - tail, carboxylic.size(), carboxylic) == 0) &&
+            !(at >= benzTail && acidName.compare(at - benzTail, benzoic.size(), benzoic) == 0))
             return std::string();
-    if (acidName.find(benzoic) != acidName.rfind(benzoic))
+    if (acidName.find(benzoic) != acidName.rfind(benzoic) || (amide && acidName.find("carbamoyl") != std::string::npos))
         return std::string();
     std::string name = acidName;
     for (size_t at = name.find(carboxylic); at != std::string::npos; at = name.find(carboxylic, at))
-        name.replace(at, carboxylic.size() - 5, "sulfonic");
+        name.replace(at, carboxylic.size(), sulfonic);
     const size_t at = name.find(benzoic);
     if (at == std::string::npos)
         return name;
     if (at == 0 && name.size() == benzoic.size())
-        return "benzenesulfonic acid";
+        return "benzene" + sulfonic;
     // A multiplied unit with nothing else on it: "dibenzoic acid" is "di(benzene-1-sulfonic acid)".
     for (const char* m : {"tetra", "tri", "di"})
         if (const size_t n = std::char_traits<char>::length(m);
             at >= n && name.compare(at - n, n, m) == 0 && at + benzoic.size() == name.size())
-            return name.substr(0, at) + "(benzene-1-sulfonic acid)";
-    return name.substr(0, at) + "benzene-1-sulfonic acid" + name.substr(at + benzoic.size());
+            return name.substr(0, at) + "(benzene-1-" + sulfonic + ")";
+    return name.substr(0, at) + "benzene-1-" + sulfonic + name.substr(at + benzoic.size());
 }
 
 // Sulfonic acids or one sulfonamide on ring carbons beside groups that the alcohol and cation
@@ -2755,9 +2760,12 @@ bool NameSulfonicAcidsFromCarboxylicCopy(const vrMolecule& mol, const std::vecto
     // Beside sulfonate anions, which outrank them, the free acids are sulfo prefixes: sulfanyl
     // groups in every copy.
     const bool anions = std::any_of(groups.begin(), groups.end(), [](const SulfurGroup& g) { return g.anion; });
+    // Bare sulfonamides alike: the copy's carboxamides, which outrank what they outrank.
+    const bool amides = groups[0].amide;
     vrSet taken, sulfurs;
     for (const SulfurGroup& g : groups) {
-        if (g.esterCarbon >= 0 || g.halogen != 0 || g.hydrazide || g.oxo != 2 || g.amide || g.substituted)
+        if (g.esterCarbon >= 0 || g.halogen != 0 || g.hydrazide || g.oxo != 2 || g.amide != amides || g.substituted ||
+            (amides && (g.anion || HydrogenCount(mol, g.link) != 2)))
             return false;
         taken += g.extra;
         taken.SetMem(g.sulfur);
@@ -2779,7 +2787,7 @@ bool NameSulfonicAcidsFromCarboxylicCopy(const vrMolecule& mol, const std::vecto
     // A salt's component cites its acid hydrogens as the salts do ("hydrogen ...disulfonate").
     if ((anions && SNNamingSaltComponent()) || mol.HasNonStoichiometryMoleculeProperty() ||
         !mol.GetProperties().empty() || vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA() ||
-        !OnlyGroupsJuniorToSulfurAcid(mol, taken, true))
+        !OnlyGroupsJuniorToSulfurAcid(mol, taken, !amides))
         return false;
     // The sulfanyl stand-ins are the only sulfanyl words: no other sulfur but ring members.
     bool otherSulfanyl = false;
@@ -2804,7 +2812,7 @@ bool NameSulfonicAcidsFromCarboxylicCopy(const vrMolecule& mol, const std::vecto
                     break;
                 }
             changes.emplace_back(g.sulfur, 6);
-            changes.emplace_back(g.link, 8);
+            changes.emplace_back(g.link, amides ? 7 : 8);
         }
         std::vector<int> molToCopy;
         const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, kept, changes, &molToCopy);
@@ -2847,7 +2855,7 @@ bool NameSulfonicAcidsFromCarboxylicCopy(const vrMolecule& mol, const std::vecto
             return std::string();
         for (size_t at = copyName.find("sulfanyl"); at != std::string::npos; at = copyName.find("sulfanyl", at))
             copyName.replace(at, 8, "sulfo");
-        std::string sulfonic = SulfonicNameOfCarboxylicCopy(copyName);
+        std::string sulfonic = SulfonicNameOfCarboxylicCopy(copyName, amides);
         for (size_t at = sulfonic.find("sulfonic acid"); anions && at != std::string::npos;
              at = sulfonic.find("sulfonic acid", at))
             sulfonic.replace(at, 13, "sulfonate");
@@ -2860,8 +2868,9 @@ bool NameSulfonicAcidsFromCarboxylicCopy(const vrMolecule& mol, const std::vecto
             return std::string();
         if (anions)
             return withSulfo(acidName);
-        std::string sulfonic = SulfonicNameOfCarboxylicCopy(acidName);
-        if (!sulfonic.empty() || held.IsEmpty() || held == sulfurs || acidName.find("sulfanyl") != std::string::npos)
+        std::string sulfonic = SulfonicNameOfCarboxylicCopy(acidName, amides);
+        if (!sulfonic.empty() || amides || held.IsEmpty() || held == sulfurs ||
+            acidName.find("sulfanyl") != std::string::npos)
             return sulfonic;
         vrSet heldAgain;
         std::string prefixed = nameCopy(held, heldAgain, retained, true);

@@ -841,6 +841,14 @@ TEST_F(SNSulfurGroupsTest, SulfonicAcidsOnRingUnitsBesideKetonesAndNitriles)
          "4-(2-oxo-1-phenyl-2-(4-sulfophenyl)ethyl)benzene-1-sulfonic acid"},
     };
     ExpectNamesReadBack(cases);
+    // Bare sulfonamides alike: the copy's carboxamides.
+    const Case amides[] = {
+        {"NS(=O)(=O)c1ccc(C(=O)C(=O)c2ccc(S(N)(=O)=O)cc2)cc1",
+         "4,4'-(1,2-dioxoethane-1,2-diyl)di(benzene-1-sulfonamide)"},
+        {"O=C1NC(=O)C(c2cccc(S(N)(=O)=O)c2)(c2cccc(S(N)(=O)=O)c2)N1",
+         "3,3'-(2,5-dioxoimidazolidine-4,4-diyl)di(benzene-1-sulfonamide)"},
+    };
+    ExpectNamesReadBack(amides);
     // Acids at the end of open chains: the copy's chain is one carbon longer, its locants one higher.
     const Case chains[] = {
         {"O=Cc1cc(CCCS(=O)(=O)O)c(CCCS(=O)(=O)O)cc1Br",
