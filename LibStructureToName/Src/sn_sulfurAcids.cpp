@@ -876,6 +876,15 @@ bool NamePolyolHydrogenSulfates(const vrMolecule& mol, std::string& name)
             first = vrAatch(mol, carbons[0], k);
     std::string groupName = SNAlikeChainsOnOneAtomGroupName(mol, polyol, links);
     try {
+        // Links on ring atoms: the group named from its polyol, which cites the prefixes of a
+        // ring group the group builder leaves unnamed ("5-amino-1,3-phenylene").
+        if (groupName.empty() &&
+            std::all_of(carbons.begin(), carbons.end(), [&](int c) { return vrIsAtomInRing(mol, c); }) &&
+            !SNRoadOrLeave(groupName, [&] {
+                groupName = SNRingPolyolGroupName(mol, polyol, links);
+                return !groupName.empty() && groupName[0] != '%';
+            }))
+            groupName.clear();
         if (groupName.empty())
             groupName = SulfurEsterPolyolGroupName(mol, carbons[0], links, first);
     } catch (const SNException& e) {
@@ -2490,14 +2499,185 @@ bool AmideNitrogenGroupsNamed(const vrMolecule& mol, const std::vector<SulfurGro
     return true;
 }
 
-// One sulfonic acid or sulfonamide on a ring carbon beside groups that the alcohol and cation
+// Whether a name cites stereo descriptors ("(2S)-", "(E)-", "(1R,2S)-").
+bool CitesStereoDescriptors(const std::string& name)
+{
+    for (size_t at = name.find('('); at != std::string::npos; at = name.find('(', at + 1)) {
+        size_t k = at + 1;
+        for (;;) {
+            while (k < name.size() && (std::isdigit(static_cast<unsigned char>(name[k])) || name[k] == '\''))
+                ++k;
+            if (k >= name.size() || std::string("RSEZrs").find(name[k]) == std::string::npos)
+                break;
+            ++k;
+            if (k < name.size() && name[k] == ')')
+                return true;
+            if (k >= name.size() || name[k] != ',')
+                break;
+            ++k;
+        }
+    }
+    return false;
+}
+
+// A chain acid's copy name: its chain is the sulfur acid's with the acid's own carbon added at 1
+// ("3-(...)-2-fluoro-3-oxopropanoic acid" is "2-(...)-1-fluoro-2-oxoethane-1-sulfonic acid"), so
+// the sulfur acid's chain has one carbon fewer and each of its locants is one lower. Empty where
+// the name is of another form, cites descriptors (the sulfur changes their ranks) or the acid's
+// carbon would carry a prefix.
+std::string ChainSulfonicNameOfCarboxylicCopy(const std::string& acidName)
+{
+    static const char* const stems[] = {"meth", "eth", "prop", "but", "pent", "hex", "hept", "oct", "non"};
+    const std::string ending = "anoic acid";
+    if (!EndsWith(acidName, ending) || acidName.find("oic acid") != acidName.size() - 8 ||
+        acidName.find("carbox") != std::string::npos || CitesStereoDescriptors(acidName))
+        return std::string();
+    size_t carbons = 0;
+    for (size_t n = 2; n <= 9 && carbons == 0; ++n)
+        if (const std::string word = stems[n - 1] + ending; EndsWith(acidName, word) &&
+            !(n == 2 && EndsWith(acidName, "m" + word)) && !(n == 9 && EndsWith(acidName, "o" + word)))
+            carbons = n;
+    if (carbons == 0)
+        return std::string();
+    const std::string head = acidName.substr(0, acidName.size() - std::strlen(stems[carbons - 1]) - ending.size());
+    std::vector<std::string> parts = head.empty() ? std::vector<std::string>() : TopLevelParts(head);
+    size_t locantParts = 0;
+    for (std::string& part : parts) {
+        if (!IsLocantPart(part))
+            continue;
+        ++locantParts;
+        std::string lowered;
+        for (const auto& [number, rest] : LocantsOf(part)) {
+            if (number < 2 || !rest.empty())
+                return std::string();
+            lowered += (lowered.empty() ? "" : ",") + std::to_string(number - 1);
+        }
+        part = lowered;
+    }
+    // A methanesulfonic acid cites its one prefix without a locant.
+    if (carbons == 2) {
+        if (locantParts != 1 || parts.size() != 2 || parts[0] != "1")
+            return std::string();
+        return parts[1] + "methanesulfonic acid";
+    }
+    std::string name;
+    for (const std::string& part : parts)
+        name += (name.empty() ? "" : "-") + part;
+    return name + stems[carbons - 2] + "ane-1-sulfonic acid";
+}
+
+// A multiplied chain acid's copy name ("3,3'-(...)bis(2-fluoro-3-oxopropanoic acid)", "5,5'-(...)
+// dipentanoic acid"): each unit as ChainSulfonicNameOfCarboxylicCopy turns it, the locants of its
+// attachment one lower ("2,2'-(...)bis(1-fluoro-2-oxoethane-1-sulfonic acid)"). Empty where the
+// name is of another form or a unit is methane, whose units are named as prefixes.
+std::string MultipliedChainSulfonicName(const std::string& acidName)
+{
+    const size_t dash = acidName.find('-');
+    if (dash == std::string::npos || !IsLocantPart(acidName.substr(0, dash)) || CitesStereoDescriptors(acidName))
+        return std::string();
+    std::string locants;
+    for (const auto& [number, primes] : LocantsOf(acidName.substr(0, dash))) {
+        if (number < 2 || primes.find_first_not_of('\'') != std::string::npos)
+            return std::string();
+        locants += (locants.empty() ? "" : ",") + std::to_string(number - 1) + primes;
+    }
+    const std::string rest = acidName.substr(dash + 1);
+    std::string linker, multiplier, unit;
+    if (EndsWith(rest, ")")) {
+        int depth = 0;
+        size_t open = rest.size();
+        while (open-- > 0) {
+            depth += rest[open] == ')' ? 1 : rest[open] == '(' ? -1 : 0;
+            if (depth == 0)
+                break;
+        }
+        if (open >= rest.size())
+            return std::string();
+        for (const char* m : {"tetrakis", "tris", "bis"})
+            if (multiplier.empty() && open >= std::strlen(m) &&
+                rest.compare(open - std::strlen(m), std::strlen(m), m) == 0)
+                multiplier = m;
+        if (multiplier.empty())
+            return std::string();
+        linker = rest.substr(0, open - multiplier.size());
+        unit = rest.substr(open + 1, rest.size() - open - 2);
+    } else {
+        static const char* const stems[] = {"eth", "prop", "but", "pent", "hex", "hept", "oct", "non"};
+        for (const char* stem : stems)
+            for (const char* m : {"tetra", "tri", "di"})
+                if (const std::string word = std::string(m) + stem + "anoic acid";
+                    unit.empty() && EndsWith(rest, word)) {
+                    multiplier = m;
+                    unit = word.substr(std::strlen(m));
+                    linker = rest.substr(0, rest.size() - word.size());
+                }
+        if (unit.empty())
+            return std::string();
+    }
+    const std::string sulfonic = ChainSulfonicNameOfCarboxylicCopy(unit);
+    if (linker.empty() || sulfonic.empty() || sulfonic.find("methane") != std::string::npos)
+        return std::string();
+    return locants + "-" + linker + multiplier + "(" + sulfonic + ")";
+}
+
+// The carboxylic copy's name with its acid words turned into sulfonic acid words: "carboxylic
+// acid" into "sulfonic acid", benzene's retained "benzoic acid" into its "benzene-1-" stem (bare
+// "benzene" where nothing else is cited), also inside a multiplied unit ("di(benzene-1-sulfonic
+// acid)"). Empty where a carboxy prefix or another acid word stands in it: the acids it cites
+// as prefixes would sort elsewhere as sulfo prefixes.
+std::string SulfonicNameOfCarboxylicCopy(const std::string& acidName, bool amide = false)
+{
+    // The words of the acids, or of their amides: "carboxamide", "benzamide", "sulfonamide".
+    const std::string carboxylic = amide ? "carboxamide" : "carboxylic acid";
+    const std::string benzoic = amide ? "benzamide" : "benzoic acid";
+    const std::string sulfonic = amide ? "sulfonamide" : "sulfonic acid";
+    const std::string word = amide ? "amide" : "acid";
+    if (acidName.empty() || acidName[0] == '%')
+        return std::string();
+    if (!amide && (EndsWith(acidName, "anoic acid") || EndsWith(acidName, "anoic acid)"))) {
+        const std::string multiplied = MultipliedChainSulfonicName(acidName);
+        return multiplied.empty() ? ChainSulfonicNameOfCarboxylicCopy(acidName) : multiplied;
+    }
+    for (size_t at = acidName.find("carbox"); at != std::string::npos; at = acidName.find("carbox", at + 1))
+        if (acidName.compare(at, carboxylic.size(), carboxylic) != 0)
+            return std::string();
+    for (size_t at = acidName.find(word); at != std::string::npos; at = acidName.find(word, at + 1))
+        if (const size_t tail = carboxylic.size() - word.size(), benzTail = benzoic.size() - word.size();
+            !(at >= tail && acidName.compare(at - tail, carboxylic.size(), carboxylic) == 0) &&
+            !(at >= benzTail && acidName.compare(at - benzTail, benzoic.size(), benzoic) == 0))
+            return std::string();
+    if (acidName.find(benzoic) != acidName.rfind(benzoic) || (amide && acidName.find("carbamoyl") != std::string::npos))
+        return std::string();
+    std::string name = acidName;
+    for (size_t at = name.find(carboxylic); at != std::string::npos; at = name.find(carboxylic, at))
+        name.replace(at, carboxylic.size(), sulfonic);
+    const size_t at = name.find(benzoic);
+    if (at == std::string::npos)
+        return name;
+    if (at == 0 && name.size() == benzoic.size())
+        return "benzene" + sulfonic;
+    // A multiplied unit with nothing else on it: "dibenzoic acid" is "di(benzene-1-sulfonic acid)".
+    for (const char* m : {"tetra", "tri", "di"})
+        if (const size_t n = std::char_traits<char>::length(m);
+            at >= n && name.compare(at - n, n, m) == 0 && at + benzoic.size() == name.size())
+            return name.substr(0, at) + "(benzene-1-" + sulfonic + ")";
+    return name.substr(0, at) + "benzene-1-" + sulfonic + name.substr(at + benzoic.size());
+}
+
+// Sulfonic acids or one sulfonamide on ring carbons beside groups that the alcohol and cation
 // copies cannot name (a ring's oxime, which the alcohol copy's carbonyl compound would take as
-// its parent and whose hydroxyimino prefix the cation copy's road has no place for): the copy
-// with the sulfur the carbon of a carboxylic acid, which outranks them as the sulfur acid does
-// and numbers the ring as its suffix would; its "carboxylic acid" ending turns into the sulfur
+// its parent and whose hydroxyimino prefix the cation copy's road has no place for; a ketone or
+// nitrile on the unit that links several acids): the copy with each sulfur the carbon of a
+// carboxylic acid, which outranks them as the sulfur acid does and numbers the rings, chooses
+// the parent and multiplies the units as its suffix would; its acid words turn into the sulfur
 // suffix.
+bool NameSulfonicAcidsFromCarboxylicCopy(const vrMolecule& mol, const std::vector<SulfurGroup>& groups,
+                                         std::string& name);
+
 bool NameSulfurAcidFromCarboxylicCopy(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name)
 {
+    if (groups.size() > 1)
+        return NameSulfonicAcidsFromCarboxylicCopy(mol, groups, name);
     if (groups.size() != 1)
         return false;
     const SulfurGroup& g = groups[0];
@@ -2563,6 +2743,151 @@ bool NameSulfurAcidFromCarboxylicCopy(const vrMolecule& mol, const std::vector<S
     if (!nStarts.empty())
         name = NitrogenPrefixes(mol, g, nStarts, *copy, false, name);
     return true;
+}
+
+bool AWordSortsBetweenPrefixes(const std::string& name, size_t upTo, const std::string& standIn,
+                               const std::string& prefix);
+
+// Several free sulfonic acids on ring carbons (see NameSulfurAcidFromCarboxylicCopy). The copy is
+// named as the molecule's own name would be, its units multiplied on their linking group where
+// the finder multiplies them. Acids its parent does not hold are carboxy prefixes there, which
+// sort elsewhere than sulfo prefixes: they are named from a second copy with those acids sulfanyl
+// groups, which sort beside sulfo unless another word falls between them (refused then, as is any
+// other sulfanyl word).
+bool NameSulfonicAcidsFromCarboxylicCopy(const vrMolecule& mol, const std::vector<SulfurGroup>& groups,
+                                         std::string& name)
+{
+    // Beside sulfonate anions, which outrank them, the free acids are sulfo prefixes: sulfanyl
+    // groups in every copy.
+    const bool anions = std::any_of(groups.begin(), groups.end(), [](const SulfurGroup& g) { return g.anion; });
+    // Bare sulfonamides alike: the copy's carboxamides, which outrank what they outrank.
+    const bool amides = groups[0].amide;
+    vrSet taken, sulfurs;
+    for (const SulfurGroup& g : groups) {
+        if (g.esterCarbon >= 0 || g.halogen != 0 || g.hydrazide || g.oxo != 2 || g.amide != amides || g.substituted ||
+            (amides && (g.anion || HydrogenCount(mol, g.link) != 2)))
+            return false;
+        taken += g.extra;
+        taken.SetMem(g.sulfur);
+        if (anions && !g.anion)
+            continue;
+        // On a ring, or at the end of an open chain, which the copy's acid carbon lengthens by one.
+        bool placed = false;
+        for (int k = 0; k < vrNatch(mol, g.sulfur); ++k)
+            if (const int c = vrAatch(mol, g.sulfur, k); ElementOf(mol, c) == 6) {
+                int chainCarbons = 0;
+                for (int j = 0; j < vrNatch(mol, c); ++j)
+                    chainCarbons += ElementOf(mol, vrAatch(mol, c, j)) == 6 && !vrIsAtomInRing(mol, vrAatch(mol, c, j));
+                placed = vrIsAtomInRing(mol, c) || chainCarbons <= 1;
+            }
+        if (!placed)
+            return false;
+        sulfurs.SetMem(g.sulfur);
+    }
+    // A salt's component cites its acid hydrogens as the salts do ("hydrogen ...disulfonate").
+    if ((anions && SNNamingSaltComponent()) || mol.HasNonStoichiometryMoleculeProperty() ||
+        !mol.GetProperties().empty() || vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA() ||
+        !OnlyGroupsJuniorToSulfurAcid(mol, taken, !amides))
+        return false;
+    // The sulfanyl stand-ins are the only sulfanyl words: no other sulfur but ring members.
+    bool otherSulfanyl = false;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        otherSulfanyl = otherSulfanyl || (ElementOf(mol, a) == 16 && !taken.IsMem(a) && !vrIsAtomInRing(mol, a));
+    if (otherSulfanyl && anions && sulfurs.Count() < static_cast<int>(groups.size()))
+        return false;
+    // The copy with the acids of `asAcids` carboxylic acids and the others sulfanyl groups; its
+    // name, and in `held` the acids its parent holds as principal groups.
+    auto nameCopy = [&](const vrSet& asAcids, vrSet& held, bool retained, bool askParent) {
+        vrSet kept;
+        kept.FillRange(0, mol.GetNA() - 1);
+        SNElementChanges changes;
+        for (const SulfurGroup& g : groups) {
+            if (!asAcids.IsMem(g.sulfur)) {
+                kept -= g.extra;
+                continue;
+            }
+            for (int o = g.extra.NextMem(-1); o >= 0; o = g.extra.NextMem(o))
+                if (o != g.link) {
+                    kept.SetMem(o, false);
+                    break;
+                }
+            changes.emplace_back(g.sulfur, 6);
+            changes.emplace_back(g.link, amides ? 7 : 8);
+        }
+        std::vector<int> molToCopy;
+        const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, kept, changes, &molToCopy);
+        const bool guarded = SNStereoCopies::Guarded() != nullptr;
+        const SNStereoCopies free(nullptr);
+        if (guarded && !SNAlignCopyStereo(mol, *copy, molToCopy, nullptr))
+            return std::string();
+        std::optional<SNRetainedNamesOff> off;
+        if (!retained)
+            off.emplace();
+        const SNFinderMultipliedChains multiplied(true);
+        const std::string copyName = SNAssembleName(*copy).name;
+        held = vrSet();
+        // The parent is asked for only where the name cites some acids as prefixes.
+        if (!askParent &&
+            (copyName.find("carboxy") == std::string::npos || copyName.find("carboxy") == copyName.rfind("carboxylic")))
+            return copyName;
+        SNNamedObject plain(*copy, copy.get(), nullptr);
+        plain.GetStructureName(false, nullptr, nullptr, nullptr);
+        const SNPrincipalGroup* group = plain.GetParentBaseChain().GetPrincipalGroup();
+        vrSet parentAtoms;
+        for (int m = 0; group && m < group->GetNumMatches(); ++m)
+            parentAtoms.SetMem(group->GetMatchParentAtom(m));
+        for (const SulfurGroup& g : groups)
+            for (int k = 0; k < vrNatch(mol, g.sulfur) && asAcids.IsMem(g.sulfur); ++k)
+                if (const int c = vrAatch(mol, g.sulfur, k); ElementOf(mol, c) == 6 &&
+                    (parentAtoms.IsMem(molToCopy[static_cast<size_t>(c)]) ||
+                     parentAtoms.IsMem(molToCopy[static_cast<size_t>(g.sulfur)])))
+                    held.SetMem(g.sulfur);
+        if (!group || held.Count() != group->GetNumMatches())
+            held = vrSet();
+        return copyName;
+    };
+    // With retained names first, as the molecule's prefixes are named ("benzyl"); where they
+    // give the acids a retained name that has no sulfur form, without them.
+    // The copy's name with its sulfanyl stand-ins sulfo prefixes, its acid words the sulfur's.
+    auto withSulfo = [&](std::string copyName) {
+        if (copyName.empty() || copyName[0] == '%' ||
+            AWordSortsBetweenPrefixes(copyName, copyName.size(), "sulfanyl", "sulfo"))
+            return std::string();
+        for (size_t at = copyName.find("sulfanyl"); at != std::string::npos; at = copyName.find("sulfanyl", at))
+            copyName.replace(at, 8, "sulfo");
+        std::string sulfonic = SulfonicNameOfCarboxylicCopy(copyName, amides);
+        for (size_t at = sulfonic.find("sulfonic acid"); anions && at != std::string::npos;
+             at = sulfonic.find("sulfonic acid", at))
+            sulfonic.replace(at, 13, "sulfonate");
+        return sulfonic;
+    };
+    auto nameAcids = [&](bool retained) {
+        vrSet held;
+        const std::string acidName = nameCopy(sulfurs, held, retained, false);
+        if (acidName.empty() || acidName[0] == '%')
+            return std::string();
+        if (anions)
+            return withSulfo(acidName);
+        std::string sulfonic = SulfonicNameOfCarboxylicCopy(acidName, amides);
+        if (!sulfonic.empty() || amides || held.IsEmpty() || held == sulfurs ||
+            acidName.find("sulfanyl") != std::string::npos)
+            return sulfonic;
+        vrSet heldAgain;
+        std::string prefixed = nameCopy(held, heldAgain, retained, true);
+        return heldAgain == held ? withSulfo(prefixed) : std::string();
+    };
+    for (const bool retained : {true, false}) {
+        try {
+            name = nameAcids(retained);
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
+            name.clear();
+        }
+        if (!name.empty())
+            return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -2653,8 +2978,19 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
     if (derived &&
         (NameSulfonateIminiumInnerSalt(mol, groups, name) || NameSulfonateWithSulfoPrefixes(mol, groups, name)))
         return true;
-    if (derived)
-        return NameSulfonateEsterOrSalt(mol, groups, name);
+    if (derived) {
+        // Sulfonate anions beside a group the alcohol copy would take as its parent: the
+        // carboxylic copy names them, the free acids beside them its sulfo prefixes.
+        try {
+            return NameSulfonateEsterOrSalt(mol, groups, name);
+        } catch (const SNException& e) {
+            if (e.m_code == 1240 ||
+                std::any_of(groups.begin(), groups.end(), [](const SulfurGroup& g) { return g.esterCarbon >= 0; }) ||
+                !NameSulfonicAcidsFromCarboxylicCopy(mol, groups, name))
+                throw;
+            return true;
+        }
+    }
     if (NameNitrogenLinkedSulfonamides(mol, groups, name))
         return true;
     try {

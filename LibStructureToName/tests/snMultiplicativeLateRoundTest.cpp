@@ -81,6 +81,12 @@ TEST_F(SNMultiplicativeLateRoundTest, AlikeHydrogenSulfatesOfOnePolyolAreMultipl
     ExpectReadBack({"OS(=O)(=O)OCCOS(O)(=O)=O", "OS(=O)(=O)OCC(OS(O)(=O)=O)COS(O)(=O)=O",
                     "OS(=O)(=O)OCC(O)COS(O)(=O)=O", "OS(=O)(=O)OCCNCCOS(O)(=O)=O", "OS(=O)(=O)OCCOCCOS(O)(=O)=O",
                     "OS(=O)(=O)OCCSCCOS(O)(=O)=O"});
+    // A ring polyol cites its prefixes in the group its polyol names.
+    const snkit::NameCase rings[] = {
+        {"Nc1cc(OS(=O)(=O)O)cc(OS(=O)(=O)O)c1", "5-amino-1,3-phenylene bis(hydrogen sulfate)"},
+        {"O=S(=O)(O)Oc1cc(O)c(OS(=O)(=O)O)cc1O", "2,5-dihydroxy-1,4-phenylene bis(hydrogen sulfate)"},
+    };
+    ExpectNamesReadBack(rings);
     // A carboxylic ester in the polyol outranks the sulfates.
     EXPECT_EQ(Name("OS(=O)(=O)OCCC(=O)OCCOS(O)(=O)=O").find("bis(hydrogen sulfate)"), std::string::npos);
 }

@@ -87,12 +87,18 @@ TEST_F(SNMultipliedUnitsAndDyesTest, SulfonicChainAcidsMultipliedOnALinkingGroup
     Expect(cases);
     ExpectReadBack(
         {"OS(=O)(=O)CC(=O)C1=CC=C(C=C1)C(=O)CS(O)(=O)=O", "OS(=O)(=O)CC(=O)C1=CC(Cl)=C(C=C1)C(=O)CS(O)(=O)=O"});
-    // Chains of different length, and oxo carbons on an oxygen (an anhydride), are not multiplied;
-    // the refusal names the carbonyl group the acid's road could not hold.
-    const std::string refused = snkit::Failure("This structure cannot be named yet: a sulfonic, sulfinic or sulfuric "
-                                               "acid group beside a carbonyl group in this arrangement");
-    for (const char* smiles : {"OS(=O)(=O)CC(=O)C1=CC=C(C=C1)C(=O)CCS(O)(=O)=O", "OS(=O)(=O)CC(=O)OC(=O)CS(O)(=O)=O"})
-        EXPECT_EQ(Name(smiles), refused) << smiles;
+    // Chains of different length are not multiplied: the longer is the parent, the other acid its
+    // sulfo prefix.
+    const Case unlike[] = {
+        {"OS(=O)(=O)CC(=O)C1=CC=C(C=C1)C(=O)CCS(O)(=O)=O",
+         "3-oxo-3-(4-(2-sulfoethanoyl)phenyl)propane-1-sulfonic acid"},
+    };
+    ExpectNamesReadBack(unlike);
+    // Oxo carbons on an oxygen (an anhydride) are not multiplied; the refusal names the carbonyl
+    // group the acid's road could not hold.
+    EXPECT_EQ(Name("OS(=O)(=O)CC(=O)OC(=O)CS(O)(=O)=O"),
+              snkit::Failure("This structure cannot be named yet: a sulfonic, sulfinic or sulfuric acid group beside a "
+                             "carbonyl group in this arrangement"));
 }
 
 TEST_F(SNMultipliedUnitsAndDyesTest, RingUnitsOnADiarseneLink)

@@ -255,8 +255,12 @@ TEST_F(SNSulfurGroupsTest, SulfonicAcidsOnUnlikeUnitsBesideSeniorLookingGroups)
     Expect(rings);
     ExpectReadBack(
         {"O=Cc1ccc(S(=O)(=O)O)cc1Cc1ccc(S(=O)(=O)O)nc1", "O=Cc1ccc(S(=O)(=O)O)cc1Cc1ccc2cc(S(=O)(=O)O)ccc2c1"});
-    // Two benzene rings with one acid each tie on these criteria: the tie is not broken here.
-    EXPECT_EQ(Name("OS(=O)(=O)c1ccc(Cc2ccc(S(=O)(=O)O)cc2)cc1C=O").rfind("%Failure%", 0), 0u);
+    // Two benzene rings with one acid each: the one with more prefixes is the parent.
+    const Case alike[] = {
+        {"OS(=O)(=O)c1ccc(Cc2ccc(S(=O)(=O)O)cc2)cc1C=O", "2-formyl-4-(4-sulfobenzyl)benzene-1-sulfonic acid"},
+    };
+    Expect(alike);
+    ExpectReadBack({"OS(=O)(=O)c1ccc(Cc2ccc(S(=O)(=O)O)cc2)cc1C=O"});
 }
 
 // Ring sulfurs beside free sulfonic acids on unlike units that no other road names: the copy with
@@ -815,12 +819,70 @@ TEST_F(SNSulfurGroupsTest, SemicarbazonesOfSaturatedRingKetones)
 
 // A sulfonic acid beside a group its road holds no prefix for is refused by that group: a sulfur
 // of another kind (three hydroxy groups on a sulfur), a charged atom, a carbonyl group.
+// Free sulfonic acids on several ring units beside a ketone, an amide ring or a nitrile, which
+// the alcohol copy would take as its parent: the copy with carboxylic acids in their place
+// chooses the parent, multiplies the units on their link and numbers them; the acids its parent
+// does not hold are sulfo prefixes, sorted as such.
+TEST_F(SNSulfurGroupsTest, SulfonicAcidsOnRingUnitsBesideKetonesAndNitriles)
+{
+    const Case cases[] = {
+        {"O=C1NC(=O)C(c2cccc(S(=O)(=O)O)c2)(c2cccc(S(=O)(=O)O)c2)N1",
+         "3,3'-(2,5-dioxoimidazolidine-4,4-diyl)di(benzene-1-sulfonic acid)"},
+        {"O=C1NC(=O)C(c2cccc3cccc(S(=O)(=O)O)c23)(c2cccc3cccc(S(=O)(=O)O)c23)N1",
+         "8,8'-(2,5-dioxoimidazolidine-4,4-diyl)di(naphthalene-1-sulfonic acid)"},
+        {"O=C1N(c2ccc(S(=O)(=O)O)o2)C(=O)N1c1ccc(S(=O)(=O)O)o1",
+         "5,5'-(2,4-dioxo-1,3-diazetidine-1,3-diyl)di(furan-2-sulfonic acid)"},
+        {"N#CC(c1ccc(S(=O)(=O)O)cc1)c1ccc(S(=O)(=O)O)cc1", "4,4'-(cyanomethylene)di(benzene-1-sulfonic acid)"},
+        {"N#CC(Cc1cc(S(=O)(=O)O)ccc1Cl)c1cc(S(=O)(=O)O)ccc1Cl",
+         "3,3'-(1-cyanoethane-1,2-diyl)bis(4-chlorobenzene-1-sulfonic acid)"},
+        {"O=C(c1ccc(S(=O)(=O)O)cc1)C(=O)c1ccc(S(=O)(=O)O)c(Cl)c1",
+         "2-chloro-4-(2-oxo-2-(4-sulfophenyl)ethanoyl)benzene-1-sulfonic acid"},
+        {"O=C(C(c1ccc(S(=O)(=O)O)cc1)c1ccccc1)c1ccc(S(=O)(=O)O)cc1",
+         "4-(2-oxo-1-phenyl-2-(4-sulfophenyl)ethyl)benzene-1-sulfonic acid"},
+    };
+    ExpectNamesReadBack(cases);
+    // Bare sulfonamides alike: the copy's carboxamides.
+    const Case amides[] = {
+        {"NS(=O)(=O)c1ccc(C(=O)C(=O)c2ccc(S(N)(=O)=O)cc2)cc1",
+         "4,4'-(1,2-dioxoethane-1,2-diyl)di(benzene-1-sulfonamide)"},
+        {"O=C1NC(=O)C(c2cccc(S(N)(=O)=O)c2)(c2cccc(S(N)(=O)=O)c2)N1",
+         "3,3'-(2,5-dioxoimidazolidine-4,4-diyl)di(benzene-1-sulfonamide)"},
+    };
+    ExpectNamesReadBack(amides);
+    // Acids at the end of open chains: the copy's chain is one carbon longer, its locants one higher.
+    const Case chains[] = {
+        {"O=Cc1cc(CCCS(=O)(=O)O)c(CCCS(=O)(=O)O)cc1Br",
+         "3-(4-bromo-5-formyl-2-(3-sulfopropyl)phenyl)propane-1-sulfonic acid"},
+        {"O=C(c1ccc(CS(=O)(=O)O)cc1)c1ccccc1CS(=O)(=O)O", "(2-(4-(sulfomethyl)benzoyl)phenyl)methanesulfonic acid"},
+        // Multiplied units keep their attachment locants one lower as well.
+        {"O=C(C1C(C(=O)C(F)S(=O)(=O)O)C1C(=O)C(F)S(=O)(=O)O)C(F)S(=O)(=O)O",
+         "2,2',2''-(cyclopropane-1,2,3-triyl)tris(1-fluoro-2-oxoethane-1-sulfonic acid)"},
+        {"O=c1cc(CCCCS(=O)(=O)O)[nH]c(-c2cc(=O)cc(CCCCS(=O)(=O)O)[nH]2)c1",
+         "4,4'-(4,4'-dioxo-1,1',4,4'-tetrahydro[2,2'-bipyridine]-6,6'-diyl)di(butane-1-sulfonic acid)"},
+    };
+    ExpectNamesReadBack(chains);
+    // Sulfonate anions outrank the free acids beside them, which are their sulfo prefixes.
+    const Case anions[] = {
+        {"CC1(C#N)CCCC2(C)c3ccc(-c4cc(O)c(S(=O)(=O)O)cc4S(=O)(=O)[O-])cc3C(=O)CC12",
+         "2-(8-cyano-4b,8-dimethyl-10-oxo-4b,5,6,7,8,8a,9,10-octahydrophenanthren-2-yl)-4-hydroxy-5-"
+         "sulfobenzene-1-sulfonate"},
+        {"O=C1N(c2cc(O)c(S(=O)(=O)O)cc2S(=O)(=O)[O-])C(=O)N1c1cc(O)c(S(=O)(=O)O)cc1S(=O)(=O)[O-]",
+         "2,2'-(2,4-dioxo-1,3-diazetidine-1,3-diyl)bis(4-hydroxy-5-sulfobenzene-1-sulfonate)"},
+        {"O=COc1cc(O)c(S(=O)(=O)O)cc1S(=O)(=O)[O-]", "2-(formyloxy)-4-hydroxy-5-sulfobenzene-1-sulfonate"},
+    };
+    ExpectNamesReadBack(anions);
+    // A free carboxylic acid outranks them: it is the suffix, they are its sulfo prefixes.
+    const Case senior[] = {
+        {"N#CC(c1ccc(S(=O)(=O)O)cc1)c1ccc(C(=O)O)cc1", "4-(cyano(4-sulfophenyl)methyl)benzoic acid"},
+    };
+    ExpectNamesReadBack(senior);
+}
+
 TEST_F(SNSulfurGroupsTest, SulfonicAcidsBesideGroupsTheirRoadCannotHoldAreRefusedByTheGroup)
 {
     const std::pair<const char*, const char*> cases[] = {
         {"OS(O)(O)c1ccc(cc1)S(=O)(=O)O", "a sulfur group of another kind"},
         {"OS(=O)(=O)c1ccc([O-])cc1.[Na+]", "a charged oxygen atom"},
-        {"OS(=O)(=O)CC(=O)C1=CC=C(C=C1)C(=O)CCS(O)(=O)=O", "a carbonyl group"},
     };
     for (const auto& [smiles, what] : cases)
         EXPECT_EQ(Name(smiles),

@@ -93,6 +93,18 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"phosphonooxysulfonic.smi", "Nc1ccc(OP(=O)(O)O)cc1S(=O)(=O)O",
          "2-amino-5-(phosphonooxy)benzene-1-sulfonic acid"},
         {"sulfosulfonate.smi", "O=S(=O)([O-])c1ccc(S(=O)(=O)O)cc1", "4-sulfobenzene-1-sulfonate"},
+        // Sulfur acids beside a ketone, an amide ring or an ester, which outrank what the alcohol
+        // stand-in would: multiplied units, sulfo prefixes, chain acids, a ring polyol's sulfates.
+        {"dioxoimidazolidinesulfonic.smi", "O=C1NC(=O)C(c2cccc(S(=O)(=O)O)c2)(c2cccc(S(=O)(=O)O)c2)N1",
+         "3,3'-(2,5-dioxoimidazolidine-4,4-diyl)di(benzene-1-sulfonic acid)"},
+        {"diketonesulfonic.smi", "O=C(c1ccc(S(=O)(=O)O)cc1)C(=O)c1ccc(S(=O)(=O)O)c(Cl)c1",
+         "2-chloro-4-(2-oxo-2-(4-sulfophenyl)ethanoyl)benzene-1-sulfonic acid"},
+        {"chainsulfonicaldehyde.smi", "O=Cc1cc(CCCS(=O)(=O)O)c(CCCS(=O)(=O)O)cc1Br",
+         "3-(4-bromo-5-formyl-2-(3-sulfopropyl)phenyl)propane-1-sulfonic acid"},
+        {"formyloxysulfonate.smi", "O=COc1cc(O)c(S(=O)(=O)O)cc1S(=O)(=O)[O-]",
+         "2-(formyloxy)-4-hydroxy-5-sulfobenzene-1-sulfonate"},
+        {"aminophenylenesulfates.smi", "Nc1cc(OS(=O)(=O)O)cc(OS(=O)(=O)O)c1",
+         "5-amino-1,3-phenylene bis(hydrogen sulfate)"},
         {"purinethiols.smi", "Sc1ncnc2c1ncn2CCn1cnc2c(S)ncnc21", "9,9'-(ethane-1,2-diyl)bis(9H-purine-6-thiol)"},
         // An iminium dye's inner salt, laid out as it is opened: the copy it is named on keeps no
         // geometry of its C=N, which the dye's two alike N-methyls give none.
