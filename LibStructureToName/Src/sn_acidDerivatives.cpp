@@ -9132,6 +9132,54 @@ std::string CarboxyAcylWord(const vrMolecule& mol, int base, vrSet acidAtoms, co
     return "(" + word + ")";
 }
 
+// A nitrogen with four bonds, a positive charge and no hydrogen: a pyridinium ring's or a
+// quaternary ammonium's, which a group names as its prefix.
+bool IsAmmoniumOfAcylPrefix(const vrMolecule& mol, int a)
+{
+    return ElementOf(mol, a) == 7 && ChargeOf(mol, a) == 1 && vrNumImplicitHydrogens(mol, a) == 0 &&
+        vrValence(mol, a) == 4 && mol.GetAtom(a)->GetRadical() == 0 && [&] {
+            for (int k = 0; k < vrNatch(mol, a); ++k)
+                if (ElementOf(mol, vrAatch(mol, a, k)) != 6)
+                    return false;
+            return true;
+        }();
+}
+
+// The acyl word of an acid whose atoms hold quaternary nitrogens: its copy with the parent's
+// atom as a carboxylate oxygen is an inner salt, whose name cites each cation as a prefix of the
+// anion's acid ("2-(pyridin-1-ium-1-yl)ethanoate"); the acyl word follows from that acid's name.
+// The acid's own copy would name the cation as its parent, with the acid group a prefix of it.
+std::string CationicAcylWord(const vrMolecule& mol, int base, const vrSet& acidAtoms,
+                             std::unique_ptr<vrMolecule>* acidCopy, std::vector<int>* molToCopy)
+{
+    std::vector<int> toCopy;
+    std::unique_ptr<vrMolecule> acid = SNChangedCopy(mol, acidAtoms, {{base, 8}}, &toCopy);
+    acid->GetAtom(toCopy[static_cast<size_t>(base)])->SetCharge(-1);
+    acid->Modified();
+    std::string anion;
+    try {
+        const SNAcylCopyEmbedsStereo embeds(acid.get());
+        anion = SNNameCopy(*acid, true);
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        ThrowSNUnsupported(kAcylHeteroatom);
+    }
+    std::string acyl;
+    if (EndsWith(anion, "ate") && anion.find(' ') == std::string::npos && anion.find('%') == std::string::npos)
+        acyl = DerivedWord(anion.substr(0, anion.size() - 3) + "ic acid", Kind::Halide);
+    if (acyl.empty())
+        ThrowSNUnsupported(kAcylHeteroatom);
+    // Ethanoic acid's substituted acyl group keeps its retained stem ("(trimethylammonio)acetyl").
+    if (EndsWith(acyl, "ethanoyl") && (acyl.size() == 8 || acyl[acyl.size() - 9] != 'm'))
+        acyl.replace(acyl.size() - 8, 8, "acetyl");
+    if (acidCopy)
+        *acidCopy = std::move(acid);
+    if (molToCopy)
+        *molToCopy = std::move(toCopy);
+    return "(" + acyl + ")";
+}
+
 }  // namespace
 
 int SNAcylWordDepth() { return g_acylWordDepth; }
@@ -9155,6 +9203,7 @@ std::string SNAcylWord(const vrMolecule& mol, int carbon, int base, std::unique_
     stop.SetMem(base);
     vrSet acidAtoms = Reach(mol, carbon, stop);
     bool heteroatoms = false;
+    int cations = 0;
     for (int a = acidAtoms.NextMem(-1); a >= 0; a = acidAtoms.NextMem(a)) {
         const int e = ElementOf(mol, a);
         const bool oxo = e == 8 && vrNatch(mol, a) == 1 && vrAatch(mol, a, 0) == carbon &&
@@ -9185,9 +9234,13 @@ std::string SNAcylWord(const vrMolecule& mol, int carbon, int base, std::unique_
         // A nitro, azido or diazo group is a prefix of the acid ("(4-nitrobenzoyl)",
         // "(2-diazoethanoyl)"), the only charges allowed.
         const bool nitro = snatoms::IsChargedNitroAtom(mol, a) || (e == 7 && SNInChargeSeparatedGroup(mol, a));
+        // A quaternary nitrogen, in a ring or not, is an ammonio or -ium-yl prefix of the acid
+        // ("2-(pyridin-1-ium-1-yl)acetyl"), which its inner salt's name cites.
+        const bool ammonium = !nitro && IsAmmoniumOfAcylPrefix(mol, a);
+        cations += ammonium ? 1 : 0;
         heteroatoms = heteroatoms || (prefixAtom && !nitro && !vrIsAtomInRing(mol, a));
         if ((e != 6 && e != 1 && !oxo && !halogen && !prefixAtom && !vrIsAtomInRing(mol, a)) ||
-            (ChargeOf(mol, a) != 0 && !nitro))
+            (ChargeOf(mol, a) != 0 && !nitro && !ammonium))
             ThrowSNUnsupported(kAcylHeteroatom);
     }
     // An ester among them is an acyloxy or alkoxy-oxo prefix of the acid, which the acid's name
@@ -9293,6 +9346,8 @@ std::string SNAcylWord(const vrMolecule& mol, int carbon, int base, std::unique_
             return CarboxyAcylWord(mol, base, acidAtoms, freeAcids, acidCopy, molToCopy);
     }
     acidAtoms.SetMem(base);
+    if (cations > 0)
+        return CationicAcylWord(mol, base, acidAtoms, acidCopy, molToCopy);
     std::unique_ptr<vrMolecule> acid = SNChangedCopy(mol, acidAtoms, {{base, 8}}, molToCopy);
     std::string acyl;
     try {
