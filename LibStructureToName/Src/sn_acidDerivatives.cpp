@@ -4721,6 +4721,8 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
         name.clear();
         return false;
     }
+    if (!carryStereo && SNNamePolyacylAnhydride(prepared, name))
+        return true;
     try {
         if (NameAcidDerivative(prepared, name, carryStereo, -1))
             return true;
@@ -9184,6 +9186,8 @@ std::string CationicAcylWord(const vrMolecule& mol, int base, const vrSet& acidA
 
 int SNAcylWordDepth() { return g_acylWordDepth; }
 
+std::string SNPolyacylWord(const vrMolecule& acid) { return AcidWordOrNone(acid, Kind::Halide); }
+
 int SNCarboxyAcylInPrefix() { return carboxyAcylInPrefix; }
 
 std::string SNAcylWord(const vrMolecule& mol, int carbon, int base, std::unique_ptr<vrMolecule>* acidCopy,
@@ -9659,4 +9663,199 @@ bool SNRingBisMethyleneName(const vrMolecule& mol, const vrSet& links, const vrS
 bool SNSameCitationOrder(const std::string& before, const std::string& after)
 {
     return SameCitationOrder(before, after);
+}
+
+// Mixed anhydrides of a polyacid whose acyl groups each meet a sulfonic or phosphorus acid
+// through one oxygen, named as the acyl esters of that acid: the polyacid's acyl word and the
+// ester word of the alike residues, multiplied ("2-hexylpropanedioyl dibenzenesulfonate",
+// "butanedioyl bis(P-phenylphosphonamidate)"). One such anhydride keeps its anhydride or acyl
+// ester name from the sulfur and phosphorus roads.
+namespace {
+
+using snatoms::HeavyNeighbourCount;
+using snatoms::HydrogenCount;
+
+// One anhydride oxygen: the acyl carbon on one side, the sulfur or phosphorus centre on the other.
+struct AcylBridge {
+    int carbon = -1;
+    int oxygen = -1;
+    int centre = -1;
+};
+
+// An open-chain, uncharged carbonyl carbon on `o` whose other neighbour is a carbon or a hydrogen.
+bool IsPolyacylCarbon(const vrMolecule& mol, int c, int o)
+{
+    if (ElementOf(mol, c) != 6 || ChargeOf(mol, c) != 0 || vrIsAtomInRing(mol, c) || vrValence(mol, c) != 4 ||
+        mol.GetAtom(c)->GetMassNumber() != 0)
+        return false;
+    int oxo = 0, others = 0;
+    for (int k = 0; k < vrNatch(mol, c); ++k) {
+        const int y = vrAatch(mol, c, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+        if (y == o)
+            continue;
+        if (ElementOf(mol, y) == 8 && order == 2 && HeavyNeighbourCount(mol, y) == 1 && ChargeOf(mol, y) == 0)
+            ++oxo;
+        else if (ElementOf(mol, y) == 6 && order == 1)
+            ++others;
+        else if (ElementOf(mol, y) != 1)
+            return false;
+    }
+    return oxo == 1 && others + HydrogenCount(mol, c) == 1;
+}
+
+// A sulfonyl sulfur with one carbon group, or a phosphoryl phosphorus whose other arms are
+// carbons and amine or ring nitrogens, uncharged and outside rings, on the bridge oxygen `o`.
+bool IsPolyacylCentre(const vrMolecule& mol, int x, int o)
+{
+    const int e = ElementOf(mol, x);
+    if ((e != 15 && e != 16) || ChargeOf(mol, x) != 0 || vrIsAtomInRing(mol, x) || HydrogenCount(mol, x) != 0 ||
+        vrNatch(mol, x) != 4)
+        return false;
+    int oxo = 0, carbons = 0, nitrogens = 0;
+    for (int k = 0; k < 4; ++k) {
+        const int y = vrAatch(mol, x, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, x, k));
+        if (y == o)
+            continue;
+        if (ChargeOf(mol, y) != 0 || mol.GetAtom(y)->GetMassNumber() != 0)
+            return false;
+        if (ElementOf(mol, y) == 8 && order == 2 && HeavyNeighbourCount(mol, y) == 1)
+            ++oxo;
+        else if (ElementOf(mol, y) == 6 && order == 1)
+            ++carbons;
+        else if (e == 15 && ElementOf(mol, y) == 7 && order == 1 && vrValence(mol, y) == 3)
+            ++nitrogens;
+        else
+            return false;
+    }
+    return e == 16 ? oxo == 2 && carbons == 1 : oxo == 1 && carbons + nitrogens == 2;
+}
+
+// The atoms of a residue beyond its centre's own arms: carbon, hydrogen, halogens and ring
+// heteroatoms, which its ester word cites as prefixes or ring names.
+bool IsPlainResidue(const vrMolecule& mol, const vrSet& residue, int centre)
+{
+    for (int a = residue.NextMem(-1); a >= 0; a = residue.NextMem(a)) {
+        const int e = ElementOf(mol, a);
+        if (a == centre || ChargeOf(mol, a) != 0 || mol.GetAtom(a)->GetRadical() != 0)
+            continue;
+        if (e == 1 || e == 6 || e == 9 || e == 17 || e == 35 || e == 53)
+            continue;
+        if (vrIsAtomInRing(mol, a) && (e == 7 || e == 8 || e == 16))
+            continue;
+        // The centre's oxo oxygen and amine nitrogens.
+        if (vrAlpha_AA(mol, a).IsMem(centre) && (e == 8 || e == 7))
+            continue;
+        return false;
+    }
+    return true;
+}
+
+// The ester word of a residue: its copy with the bridge oxygen and the acyl carbon, as a methyl
+// ester, named "methyl " + word; "" where the name is not of that form.
+std::string ResidueEsterWord(const vrMolecule& mol, const vrSet& residue, const AcylBridge& bridge)
+{
+    vrSet kept = residue;
+    kept.SetMem(bridge.oxygen);
+    kept.SetMem(bridge.carbon);
+    const auto copy = SNChangedCopy(mol, kept, {});
+    const std::string name = SNNameCopy(*copy, true);
+    const std::string methyl = "methyl ";
+    if (name.compare(0, methyl.size(), methyl) != 0)
+        return {};
+    const std::string word = name.substr(methyl.size());
+    if (word.empty() || word.find(' ') != std::string::npos || word.find('%') != std::string::npos ||
+        !EndsWith(word, "ate") || word.find("carboxy") != std::string::npos)
+        return {};
+    return word;
+}
+
+// The bridges of a polyacyl anhydride, its residues beyond them and the polyacid with the bridge
+// oxygens; false where the molecule is none.
+bool FindPolyacylBridges(const vrMolecule& mol, std::vector<AcylBridge>& bridges, std::vector<vrSet>& residueAtoms,
+                         vrSet& polyacid)
+{
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || mol.GetNA() == 0 ||
+        !GetNonStandardIsotopes(mol, 0).IsEmpty() || vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+        return false;
+    vrSet carbons, centres;
+    for (int o = 0; o < mol.GetNA(); ++o) {
+        if (ElementOf(mol, o) != 8 || ChargeOf(mol, o) != 0 || vrIsAtomInRing(mol, o) || vrNatch(mol, o) != 2)
+            continue;
+        for (int k = 0; k < 2; ++k) {
+            const int c = vrAatch(mol, o, k), x = vrAatch(mol, o, 1 - k);
+            if (IsPolyacylCarbon(mol, c, o) && IsPolyacylCentre(mol, x, o) &&
+                SNBondOrder(mol, vrBatch(mol, o, 0)) == 1 && SNBondOrder(mol, vrBatch(mol, o, 1)) == 1) {
+                if (carbons.IsMem(c) || centres.IsMem(x))
+                    return false;
+                bridges.push_back({c, o, x});
+                carbons.SetMem(c);
+                centres.SetMem(x);
+            }
+        }
+    }
+    if (bridges.size() < 2)
+        return false;
+    vrSet oxygens;
+    for (const AcylBridge& bridge : bridges)
+        oxygens.SetMem(bridge.oxygen);
+    // Each residue lies beyond its bridge; what is left is the polyacid with its bridge oxygens.
+    vrSet residues;
+    for (const AcylBridge& bridge : bridges) {
+        const vrSet residue = vrPath_AA(mol, bridge.centre, oxygens);
+        if (residue.Intersects(residues) || residue.Intersects(carbons) || !IsPlainResidue(mol, residue, bridge.centre))
+            return false;
+        residues += residue;
+        residueAtoms.push_back(residue);
+    }
+    polyacid = vrPath_AA(mol, bridges.front().carbon, residues);
+    if (polyacid.Count() + residues.Count() != mol.GetNA() || !(oxygens - polyacid).IsEmpty())
+        return false;
+    // The polyacid holds no other acid, anhydride or derivative: its copy's only acids are the
+    // bridges' (the acyl word refuses a carboxy prefix), and no sulfur or phosphorus acid stands
+    // in it.
+    for (int a = polyacid.NextMem(-1); a >= 0; a = polyacid.NextMem(a))
+        if (const int e = ElementOf(mol, a); (e == 15 || e == 16) && !vrIsAtomInRing(mol, a) && vrValence(mol, a) > 2)
+            return false;
+    return true;
+}
+
+}  // namespace
+
+bool SNIsPolyacylAnhydride(const vrMolecule& mol)
+{
+    std::vector<AcylBridge> bridges;
+    std::vector<vrSet> residueAtoms;
+    vrSet polyacid;
+    return FindPolyacylBridges(mol, bridges, residueAtoms, polyacid);
+}
+
+bool SNNamePolyacylAnhydride(const vrMolecule& mol, std::string& name)
+{
+    std::vector<AcylBridge> bridges;
+    std::vector<vrSet> residueAtoms;
+    vrSet polyacid;
+    if (!FindPolyacylBridges(mol, bridges, residueAtoms, polyacid))
+        return false;
+    std::string word;
+    for (size_t i = 0; i < bridges.size(); ++i) {
+        const std::string own = ResidueEsterWord(mol, residueAtoms[i], bridges[i]);
+        if (own.empty() || (i > 0 && own != word))
+            return false;
+        word = own;
+    }
+    const auto acid = SNChangedCopy(mol, polyacid, {});
+    const std::string acyl = SNPolyacylWord(*acid);
+    if (acyl.empty() || acyl.find(' ') != std::string::npos)
+        return false;
+    const int count = static_cast<int>(bridges.size());
+    // A word with marks or locants, or one opening with a multiplier of its own, is enclosed
+    // ("bis(dimorpholinophosphinate)").
+    const bool enclose = word.find_first_of("0123456789-(),[]'<") != std::string::npos || word.rfind("di", 0) == 0 ||
+        word.rfind("tri", 0) == 0 || word.rfind("tetra", 0) == 0 || word.rfind("bis", 0) == 0 ||
+        word.rfind("tris", 0) == 0;
+    name = acyl + " " +
+        (enclose ? GetKisMultiplicityPrefix(count) + "(" + word + ")" : GetMultiplicityPrefix(count, false) + word);
+    return true;
 }

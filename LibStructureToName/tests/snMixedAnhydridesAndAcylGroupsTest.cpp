@@ -1,5 +1,6 @@
 // Mixed anhydrides of a carboxylic acid with a phosphorus acid, named as the acyl ester of the
-// phosphorus acid; acyl groups whose acid holds a quaternary nitrogen, named from their inner
+// phosphorus acid, and of a polyacid with alike sulfonic or phosphorus acids, its acyl word
+// before their multiplied ester word; acyl groups whose acid holds a quaternary nitrogen, named from their inner
 // salt's word.
 
 #include "snTestKit.h"
@@ -21,6 +22,29 @@ TEST_F(SNMixedAnhydridesAndAcylGroupsTest, AnAcylGroupOnAPhosphonamidateIsItsEst
         {"N[P@@](=O)(OC(=O)CCBr)c1ccccc1", "3-bromopropanoyl (<i>S</i>)-<i>P</i>-phenylphosphonamidate"},
     };
     ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNMixedAnhydridesAndAcylGroupsTest, APolyacidOnAlikeInorganicAcidsIsTheirMultipliedAcylEster)
+{
+    const Case cases[] = {
+        {"CCCCCCC(C(=O)OS(=O)(=O)c1ccccc1)C(=O)OS(=O)(=O)c1ccccc1", "2-hexylpropanedioyl dibenzenesulfonate"},
+        {"Cc1ccc(S(=O)(=O)OC(=O)CC(CC(=O)OS(=O)(=O)c2ccc(C)cc2)C(=O)OS(=O)(=O)c2ccc(C)cc2)cc1",
+         "propane-1,2,3-tricarbonyl tris(4-methylbenzene-1-sulfonate)"},
+        // A residue word that opens with its own multiplier is enclosed.
+        {"CC(C)CCC(C(=O)OP(=O)(N1CCOCC1)N1CCOCC1)C(=O)OP(=O)(N1CCOCC1)N1CCOCC1",
+         "2-isopentylpropanedioyl bis(dimorpholinophosphinate)"},
+        {"NP(=O)(OC(=O)C(=O)OP(N)(=O)c1ccccc1)c1ccccc1", "ethanedioyl bis(<i>P</i>-phenylphosphonamidate)"},
+        // The polyacid's stereo elements are cited in front of its acyl word.
+        {"CS(=O)(=O)OC(=O)/C=C/C(=O)OS(C)(=O)=O", "(<i>E</i>)-but-2-enedioyl dimethanesulfonate"},
+        {"O=C(C[C@@H](S)C(=O)OS(=O)(=O)c1ccccc1)OS(=O)(=O)c1ccccc1",
+         "(<i>R</i>)-2-sulfanylbutanedioyl dibenzenesulfonate"},
+    };
+    ExpectNamesReadBack(cases);
+    // Unlike residues, or a sulfonate on an alcohol beside the acyl ones, are no such anhydride.
+    EXPECT_EQ(Name("CS(=O)(=O)OC(=O)CCC(=O)OS(=O)(=O)c1ccccc1"),
+              snkit::Failure("Unable to name polyanhydrides in this release; failed"));
+    EXPECT_EQ(Name("O=C(OS(=O)(=O)c1ccc(Cl)cc1)C(OS(=O)(=O)c1ccc(Cl)cc1)C(=O)OS(=O)(=O)c1ccc(Cl)cc1"),
+              snkit::Failure("Unable to name polyanhydrides in this release; failed"));
 }
 
 TEST_F(SNMixedAnhydridesAndAcylGroupsTest, AQuaternaryNitrogenInAnAcylGroupIsItsPrefix)

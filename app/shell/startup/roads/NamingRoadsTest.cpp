@@ -83,6 +83,13 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // anion beside a free acid cites it as sulfo; alike units of one thiol each are multiplied.
         {"acylphosphate.smi", "CC(=O)OP(=O)(O)O", "acetyl dihydrogen phosphate"},
         {"acylphosphonate.smi", "CCC(=O)OP(=O)(OC(=O)CC)c1ccccc1", "dipropanoyl phenylphosphonate"},
+        {"acylphosphonamidate.smi", "CCCCC(=O)OP(N)(=O)c1ccccc1", "pentanoyl P-phenylphosphonamidate"},
+        // A polyacid's acyl groups on alike sulfonic acids: its acyl word, the esters' word
+        // multiplied.
+        {"diacylsulfonate.smi", "CCCCCCC(C(=O)OS(=O)(=O)c1ccccc1)C(=O)OS(=O)(=O)c1ccccc1",
+         "2-hexylpropanedioyl dibenzenesulfonate"},
+        // A cation in an acyl group of a senior cation is its prefix.
+        {"cationicacyl.smi", "C[n+]1ccccc1C(=O)C[n+]1ccccc1", "1-methyl-2-(2-(pyridin-1-ium-1-yl)acetyl)pyridin-1-ium"},
         {"sulfosulfonate.smi", "O=S(=O)([O-])c1ccc(S(=O)(=O)O)cc1", "4-sulfobenzene-1-sulfonate"},
         {"purinethiols.smi", "Sc1ncnc2c1ncn2CCn1cnc2c(S)ncnc21", "9,9'-(ethane-1,2-diyl)bis(9H-purine-6-thiol)"},
         // An iminium dye's inner salt, laid out as it is opened: the copy it is named on keeps no
