@@ -9068,6 +9068,21 @@ bool FreeAcidCarbonOfAcyl(const vrMolecule& mol, int a)
 // chain and its numbering as they are ("3-chloropropanoyl" gives "3-carboxypropanoyl"); where
 // the acid holds a descriptor, or the prefix would stand in another place among the others,
 // refused.
+// Whether the acyl group is HOOC-C(=O)- alone: its one free acid on the acyl carbon on `base`.
+bool IsCarboxycarbonyl(const vrMolecule& mol, int base, const vrSet& acidAtoms, const vrSet& freeAcids)
+{
+    int heavy = 0;
+    for (int a = acidAtoms.NextMem(-1); a >= 0; a = acidAtoms.NextMem(a))
+        heavy += ElementOf(mol, a) != 1 ? 1 : 0;
+    if (heavy != 5 || freeAcids.Count() != 1)
+        return false;
+    const int acid = freeAcids.NextMem(-1);
+    for (int k = 0; k < vrNatch(mol, acid); ++k)
+        if (const int c = vrAatch(mol, acid, k); ElementOf(mol, c) == 6 && vrAlpha_AA(mol, c).IsMem(base))
+            return mol.GetAtom(c)->GetMassNumber() == 0 && mol.GetAtom(acid)->GetMassNumber() == 0;
+    return false;
+}
+
 std::string CarboxyAcylWord(const vrMolecule& mol, int base, vrSet acidAtoms, const vrSet& freeAcids,
                             std::unique_ptr<vrMolecule>* acidCopy, std::vector<int>* molToCopy)
 {
@@ -9089,7 +9104,21 @@ std::string CarboxyAcylWord(const vrMolecule& mol, int base, vrSet acidAtoms, co
     bool acidBeyond = carboxyAcylInPrefix > 0;
     for (int a = 0; a < mol.GetNA() && !acidBeyond; ++a)
         acidBeyond = !acidAtoms.IsMem(a) && FreeAcidCarbonOfAcyl(mol, a);
-    if (!standIn || !acidBeyond)
+    if (!acidBeyond)
+        ThrowSNUnsupported(kAcylCarboxyPrefix);
+    // The free acid on the acyl carbon itself: the carboxycarbonyl group, whose stand-in copy
+    // would be a carbonohalidic acid.
+    if (IsCarboxycarbonyl(mol, base, acidAtoms, freeAcids)) {
+        acidAtoms.SetMem(base);
+        std::vector<int> toCopy;
+        std::unique_ptr<vrMolecule> acid = SNChangedCopy(mol, acidAtoms, {{base, 8}}, &toCopy);
+        if (molToCopy)
+            *molToCopy = std::move(toCopy);
+        if (acidCopy)
+            *acidCopy = std::move(acid);
+        return "(carboxycarbonyl)";
+    }
+    if (!standIn)
         ThrowSNUnsupported(kAcylCarboxyPrefix);
     const vrSet acylAtoms = acidAtoms;
     SNElementChanges changes{{base, 8}};

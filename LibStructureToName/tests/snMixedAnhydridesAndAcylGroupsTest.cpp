@@ -57,4 +57,16 @@ TEST_F(SNMixedAnhydridesAndAcylGroupsTest, AQuaternaryNitrogenInAnAcylGroupIsIts
     ExpectNamesReadBack(cases);
 }
 
+// The free acid on the acyl carbon of a prefix beside a senior acid of its own kind: the
+// carboxycarbonyl group, whose stand-in copy would be a carbonohalidic acid.
+TEST_F(SNMixedAnhydridesAndAcylGroupsTest, AnOxalylAcidBesideTheParentAcidIsItsCarboxycarbonylPrefix)
+{
+    const Case cases[] = {
+        {"O=C(O)C(=O)c1ccc(C(=O)C(=O)O)c(Br)c1", "2-(2-bromo-4-(carboxycarbonyl)phenyl)-2-oxoethanoic acid"},
+        {"Cn1cc(-c2cc(C(=O)C(=O)O)cn2C)cc1C(=O)C(=O)O",
+         "2-(4-(carboxycarbonyl)-1,1'-dimethyl-1<i>H</i>,1'<i>H</i>-[2,3'-bipyrrol]-5'-yl)-2-oxoethanoic acid"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace
