@@ -7752,17 +7752,22 @@ bool RingCationInnerSalt(const vrMolecule& mol, int nitrogen, int oxygen, int ca
     ring.SetMem(nitrogen);
     if (ring.IsMem(carbon))
         ThrowSNUnsupported(kUnsupported);
-    // Hydrocarbon groups on the ring are prefixes of the prefix; other groups are not written.
-    // Which nitrogen of an amidinium ring carries the charge is not settled for a prefix.
+    // Hydrocarbon groups and halogens on the ring are prefixes of the prefix, which is named on
+    // its own; other groups are not written. Which nitrogen of an amidinium ring carries the
+    // charge is not settled for a prefix.
     if (!SNAmidiniumForms(mol, 1).empty())
         ThrowSNUnsupported(kUnsupported);
     for (int a = ring.NextMem(-1); a >= 0; a = ring.NextMem(a))
-        if (ElementOf(mol, a) != 6 && !IsParentHeteroatom(mol, a))
+        if (ElementOf(mol, a) != 6 && !IsParentHeteroatom(mol, a) && !IsHalogen(ElementOf(mol, a)))
             ThrowSNUnsupported(kUnsupported);
     vrSet kept;
     kept.FillRange(0, mol.GetNA() - 1);
     kept -= ring;
     kept.SetMem(nitrogen);
+    // The acid's copy holds a chlorine for the cation, so no other halogen may stand in it.
+    for (int a = kept.NextMem(-1); a >= 0; a = kept.NextMem(a))
+        if (a != nitrogen && IsHalogen(ElementOf(mol, a)))
+            ThrowSNUnsupported(kUnsupported);
     size_t at = 0;
     bool carboxyPrefix = false;
     const std::string word = StandInAcidWord(mol, kept, nitrogen, oxygen, at, carboxyPrefix);
@@ -7889,14 +7894,9 @@ bool SNNameInnerSalt(const vrMolecule& prepared, std::string& name)
     // A carboxylate on the cation's own ring takes no stand-in: halogens may stand beside it.
     if (SNNameRingCationOwnCarboxylate(mol, nitrogen, oxygen, name))
         return true;
-    // From here on the molecule is a zwitterion: what is not written is refused. The acid's copy
-    // holds a chlorine for the cation, so no other halogen may stand in it.
-    if (vrIsAtomInRing(mol, nitrogen)) {
-        for (int a = 0; a < mol.GetNA(); ++a)
-            if (IsHalogen(ElementOf(mol, a)))
-                ThrowSNUnsupported(kUnsupported);
+    // From here on the molecule is a zwitterion: what is not written is refused.
+    if (vrIsAtomInRing(mol, nitrogen))
         return RingCationInnerSalt(mol, nitrogen, oxygen, carbon, name);
-    }
     // The nitrogen's one arm towards the anion joins it to the acid; its other arms are the
     // groups of the ammonio prefix, each named as a substituent with its own prefixes
     // ("[(4-chlorobenzyl)(methyl)ammonio]").

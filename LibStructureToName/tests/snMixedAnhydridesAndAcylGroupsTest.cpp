@@ -53,6 +53,10 @@ TEST_F(SNMixedAnhydridesAndAcylGroupsTest, AQuaternaryNitrogenInAnAcylGroupIsIts
         {"C[n+]1ccccc1C(=O)C[n+]1ccccc1", "1-methyl-2-(2-(pyridin-1-ium-1-yl)acetyl)pyridin-1-ium"},
         {"O=C(C[n+]1ccccc1)c1ccc(Br)cc1C(=O)C[n+]1ccccc1",
          "1-(2-(4-bromo-2-(2-(pyridin-1-ium-1-yl)acetyl)phenyl)-2-oxoethyl)pyridin-1-ium"},
+        // A halogen on the cation's ring is a prefix of its own prefix, named apart from the
+        // acid's stand-in chlorine.
+        {"O=C([O-])C[n+]1ccc(-c2cccc(Cl)c2)cc1", "2-(4-(3-chlorophenyl)pyridin-1-ium-1-yl)ethanoate"},
+        {"O=C([O-])CC[n+]1ccc(Br)cc1", "3-(4-bromopyridin-1-ium-1-yl)propanoate"},
     };
     ExpectNamesReadBack(cases);
 }
