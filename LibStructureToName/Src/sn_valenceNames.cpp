@@ -259,6 +259,14 @@ bool IsPlainAcylGroup(const vrMolecule& mol, const vrSet& atoms, int carbon)
             (ElementOf(mol, a) == 16 && HeavyNeighbourCount(mol, a) == 1 && HydrogenCount(mol, a) == 1 &&
              ChargeOf(mol, a) == 0 && vrValence(mol, a) == 2))
             judged.SetMem(a, false);
+    // A sulfonyl group between carbons is a sulfonyl prefix ("4-(methanesulfonyl)butanoyl").
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+        if (SNIsCarbonSulfinylOrSulfonyl(mol, a)) {
+            judged.SetMem(a, false);
+            for (int k = 0; k < vrNatch(mol, a); ++k)
+                if (ElementOf(mol, vrAatch(mol, a, k)) == 8)
+                    judged.SetMem(vrAatch(mol, a, k), false);
+        }
     return IsHydrocarbonLikeGroup(mol, judged);
 }
 

@@ -20,6 +20,7 @@ TEST_F(SNMixedAnhydridesAndAcylGroupsTest, AnAcylGroupOnAPhosphonamidateIsItsEst
         // The acyl word's prefixes need no marks in a word of its own.
         {"CCCC(=O)C(CC)C(=O)OP(N)(=O)c1ccccc1", "2-ethyl-3-oxohexanoyl <i>P</i>-phenylphosphonamidate"},
         {"N[P@@](=O)(OC(=O)CCBr)c1ccccc1", "3-bromopropanoyl (<i>S</i>)-<i>P</i>-phenylphosphonamidate"},
+        {"CS(=O)(=O)CCCC(=O)OP(N)(=O)c1ccccc1", "4-(methanesulfonyl)butanoyl <i>P</i>-phenylphosphonamidate"},
     };
     ExpectNamesReadBack(cases);
 }
