@@ -84,11 +84,16 @@ bool SNNamingSaltComponent();
 int SNCarboxyAcylInPrefix();
 // While it lives, the acyl words asked for are those of prefixes of a parent that outranks a
 // free acid they hold (a cation's or an acid's), which cite that acid as a carboxy prefix.
+// `whole` is the molecule whose parent that is, whose alike acids call for a multiplied name
+// rather than carboxy prefixes.
 struct SNCarboxyAcylPrefixScope {
-    SNCarboxyAcylPrefixScope();
+    explicit SNCarboxyAcylPrefixScope(const vrMolecule* whole = nullptr);
     ~SNCarboxyAcylPrefixScope();
     SNCarboxyAcylPrefixScope(const SNCarboxyAcylPrefixScope&) = delete;
     SNCarboxyAcylPrefixScope& operator=(const SNCarboxyAcylPrefixScope&) = delete;
+
+private:
+    const vrMolecule* m_before;
 };
 const vrMolecule* SNRingCarboxylateParent();
 bool SNSulfateAnionOfSaltOn();

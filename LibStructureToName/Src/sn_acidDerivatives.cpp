@@ -8915,12 +8915,23 @@ namespace {
 
 // While above zero, the acyl word asked for is that of a prefix (an amido word's acyl group).
 thread_local int carboxyAcylInPrefix = 0;
+// The molecule whose parent outranks those acids, where the scope's opener gave it.
+thread_local const vrMolecule* carboxyAcylWhole = nullptr;
 
 }  // namespace
 
-SNCarboxyAcylPrefixScope::SNCarboxyAcylPrefixScope() { ++carboxyAcylInPrefix; }
+SNCarboxyAcylPrefixScope::SNCarboxyAcylPrefixScope(const vrMolecule* whole)
+    : m_before(carboxyAcylWhole)
+{
+    ++carboxyAcylInPrefix;
+    carboxyAcylWhole = whole;
+}
 
-SNCarboxyAcylPrefixScope::~SNCarboxyAcylPrefixScope() { --carboxyAcylInPrefix; }
+SNCarboxyAcylPrefixScope::~SNCarboxyAcylPrefixScope()
+{
+    --carboxyAcylInPrefix;
+    carboxyAcylWhole = m_before;
+}
 
 std::string SNAmidoWord(const vrMolecule& mol, int carbon, int nitrogen)
 {
@@ -9068,6 +9079,24 @@ bool FreeAcidCarbonOfAcyl(const vrMolecule& mol, int a)
 // chain and its numbering as they are ("3-chloropropanoyl" gives "3-carboxypropanoyl"); where
 // the acid holds a descriptor, or the prefix would stand in another place among the others,
 // refused.
+// Whether the molecule holds several free carboxy carbons, all alike by its symmetry.
+bool AllFreeAcidsAlike(const vrMolecule& mol)
+{
+    vrSet acids;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (FreeAcidCarbonOfAcyl(mol, a))
+            acids.SetMem(a);
+    if (acids.Count() < 2)
+        return false;
+    const vrSymmetry* symmetry = mol.GetSymmetry(vrEquivalence::kIsotopy, 0);
+    if (!symmetry)
+        return false;
+    const int first = acids.NextMem(-1);
+    vrSet unlike = acids - symmetry->AtomsEquivalentTo(first);
+    unlike.SetMem(first, false);
+    return unlike.IsEmpty();
+}
+
 // Whether the acyl group is HOOC-C(=O)- alone: its one free acid on the acyl carbon on `base`.
 bool IsCarboxycarbonyl(const vrMolecule& mol, int base, const vrSet& acidAtoms, const vrSet& freeAcids)
 {
@@ -9077,6 +9106,9 @@ bool IsCarboxycarbonyl(const vrMolecule& mol, int base, const vrSet& acidAtoms, 
     if (heavy != 5 || freeAcids.Count() != 1)
         return false;
     const int acid = freeAcids.NextMem(-1);
+    // A molecule whose free acids are all alike is a multiplied parent's, which another road names.
+    if (carboxyAcylWhole && AllFreeAcidsAlike(*carboxyAcylWhole))
+        return false;
     for (int k = 0; k < vrNatch(mol, acid); ++k)
         if (const int c = vrAatch(mol, acid, k); ElementOf(mol, c) == 6 && vrAlpha_AA(mol, c).IsMem(base))
             return mol.GetAtom(c)->GetMassNumber() == 0 && mol.GetAtom(acid)->GetMassNumber() == 0;

@@ -72,6 +72,8 @@ TEST_F(SNMixedAnhydridesAndAcylGroupsTest, AnOxalylAcidBesideTheParentAcidIsItsC
          "2-(4-(carboxycarbonyl)-1,1'-dimethyl-1<i>H</i>,1'<i>H</i>-[2,3'-bipyrrol]-5'-yl)-2-oxoethanoic acid"},
     };
     ExpectNamesReadBack(cases);
+    // Alike acids on a symmetric link keep their multiplied name.
+    EXPECT_EQ(Name("O=C(O)C(=O)c1cccc(C(=O)C(=O)O)c1"), "2,2'-(1,3-phenylene)bis(2-oxoethanoic acid)");
 }
 
 }  // namespace
