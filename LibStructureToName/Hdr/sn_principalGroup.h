@@ -84,11 +84,16 @@ bool SNNamingSaltComponent();
 int SNCarboxyAcylInPrefix();
 // While it lives, the acyl words asked for are those of prefixes of a parent that outranks a
 // free acid they hold (a cation's or an acid's), which cite that acid as a carboxy prefix.
+// `whole` is the molecule whose parent that is, whose alike acids call for a multiplied name
+// rather than carboxy prefixes.
 struct SNCarboxyAcylPrefixScope {
-    SNCarboxyAcylPrefixScope();
+    explicit SNCarboxyAcylPrefixScope(const vrMolecule* whole = nullptr);
     ~SNCarboxyAcylPrefixScope();
     SNCarboxyAcylPrefixScope(const SNCarboxyAcylPrefixScope&) = delete;
     SNCarboxyAcylPrefixScope& operator=(const SNCarboxyAcylPrefixScope&) = delete;
+
+private:
+    const vrMolecule* m_before;
 };
 const vrMolecule* SNRingCarboxylateParent();
 bool SNSulfateAnionOfSaltOn();
@@ -978,6 +983,15 @@ bool SNIsCarbamoyloxyCarbon(const vrMolecule& mol, int carbon);
 // map of the molecule's atoms onto it.
 std::string SNAcylWord(const vrMolecule& mol, int carbon, int base, std::unique_ptr<vrMolecule>* acidCopy = nullptr,
                        std::vector<int>* molToCopy = nullptr);
+// The acyl word of an acid copy whose every carboxy group stands for an acyl group
+// ("propanedioyl", "propane-1,2,3-tricarbonyl"); "" where its name gives none.
+std::string SNPolyacylWord(const vrMolecule& acid);
+// A polyacid whose every acyl group is joined through an oxygen to an alike sulfonyl or
+// phosphoryl residue: the mixed anhydrides named as the acyl esters of the inorganic acid
+// ("propanedioyl dibenzenesulfonate"); false for other structures.
+bool SNNamePolyacylAnhydride(const vrMolecule& mol, std::string& name);
+// Whether the molecule is such a polyacid's mixed anhydride, whatever its residues' words.
+bool SNIsPolyacylAnhydride(const vrMolecule& mol);
 // The carbamoyl prefix of the carbonyl carbon `carbon` with its nitrogen `nitrogen`, whose groups
 // hold carbon and halogens only ("carbamoyl", "(phenylcarbamoyl)" is written "phenylcarbamoyl").
 std::string SNCarbamoylWord(const vrMolecule& mol, int carbon, int nitrogen);

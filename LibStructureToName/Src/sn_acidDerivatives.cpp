@@ -4721,6 +4721,8 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
         name.clear();
         return false;
     }
+    if (!carryStereo && SNNamePolyacylAnhydride(prepared, name))
+        return true;
     try {
         if (NameAcidDerivative(prepared, name, carryStereo, -1))
             return true;
@@ -7750,17 +7752,22 @@ bool RingCationInnerSalt(const vrMolecule& mol, int nitrogen, int oxygen, int ca
     ring.SetMem(nitrogen);
     if (ring.IsMem(carbon))
         ThrowSNUnsupported(kUnsupported);
-    // Hydrocarbon groups on the ring are prefixes of the prefix; other groups are not written.
-    // Which nitrogen of an amidinium ring carries the charge is not settled for a prefix.
+    // Hydrocarbon groups and halogens on the ring are prefixes of the prefix, which is named on
+    // its own; other groups are not written. Which nitrogen of an amidinium ring carries the
+    // charge is not settled for a prefix.
     if (!SNAmidiniumForms(mol, 1).empty())
         ThrowSNUnsupported(kUnsupported);
     for (int a = ring.NextMem(-1); a >= 0; a = ring.NextMem(a))
-        if (ElementOf(mol, a) != 6 && !IsParentHeteroatom(mol, a))
+        if (ElementOf(mol, a) != 6 && !IsParentHeteroatom(mol, a) && !IsHalogen(ElementOf(mol, a)))
             ThrowSNUnsupported(kUnsupported);
     vrSet kept;
     kept.FillRange(0, mol.GetNA() - 1);
     kept -= ring;
     kept.SetMem(nitrogen);
+    // The acid's copy holds a chlorine for the cation, so no other halogen may stand in it.
+    for (int a = kept.NextMem(-1); a >= 0; a = kept.NextMem(a))
+        if (a != nitrogen && IsHalogen(ElementOf(mol, a)))
+            ThrowSNUnsupported(kUnsupported);
     size_t at = 0;
     bool carboxyPrefix = false;
     const std::string word = StandInAcidWord(mol, kept, nitrogen, oxygen, at, carboxyPrefix);
@@ -7887,14 +7894,9 @@ bool SNNameInnerSalt(const vrMolecule& prepared, std::string& name)
     // A carboxylate on the cation's own ring takes no stand-in: halogens may stand beside it.
     if (SNNameRingCationOwnCarboxylate(mol, nitrogen, oxygen, name))
         return true;
-    // From here on the molecule is a zwitterion: what is not written is refused. The acid's copy
-    // holds a chlorine for the cation, so no other halogen may stand in it.
-    if (vrIsAtomInRing(mol, nitrogen)) {
-        for (int a = 0; a < mol.GetNA(); ++a)
-            if (IsHalogen(ElementOf(mol, a)))
-                ThrowSNUnsupported(kUnsupported);
+    // From here on the molecule is a zwitterion: what is not written is refused.
+    if (vrIsAtomInRing(mol, nitrogen))
         return RingCationInnerSalt(mol, nitrogen, oxygen, carbon, name);
-    }
     // The nitrogen's one arm towards the anion joins it to the acid; its other arms are the
     // groups of the ammonio prefix, each named as a substituent with its own prefixes
     // ("[(4-chlorobenzyl)(methyl)ammonio]").
@@ -8913,12 +8915,23 @@ namespace {
 
 // While above zero, the acyl word asked for is that of a prefix (an amido word's acyl group).
 thread_local int carboxyAcylInPrefix = 0;
+// The molecule whose parent outranks those acids, where the scope's opener gave it.
+thread_local const vrMolecule* carboxyAcylWhole = nullptr;
 
 }  // namespace
 
-SNCarboxyAcylPrefixScope::SNCarboxyAcylPrefixScope() { ++carboxyAcylInPrefix; }
+SNCarboxyAcylPrefixScope::SNCarboxyAcylPrefixScope(const vrMolecule* whole)
+    : m_before(carboxyAcylWhole)
+{
+    ++carboxyAcylInPrefix;
+    carboxyAcylWhole = whole;
+}
 
-SNCarboxyAcylPrefixScope::~SNCarboxyAcylPrefixScope() { --carboxyAcylInPrefix; }
+SNCarboxyAcylPrefixScope::~SNCarboxyAcylPrefixScope()
+{
+    --carboxyAcylInPrefix;
+    carboxyAcylWhole = m_before;
+}
 
 std::string SNAmidoWord(const vrMolecule& mol, int carbon, int nitrogen)
 {
@@ -9066,6 +9079,42 @@ bool FreeAcidCarbonOfAcyl(const vrMolecule& mol, int a)
 // chain and its numbering as they are ("3-chloropropanoyl" gives "3-carboxypropanoyl"); where
 // the acid holds a descriptor, or the prefix would stand in another place among the others,
 // refused.
+// Whether the molecule holds several free carboxy carbons, all alike by its symmetry.
+bool AllFreeAcidsAlike(const vrMolecule& mol)
+{
+    vrSet acids;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (FreeAcidCarbonOfAcyl(mol, a))
+            acids.SetMem(a);
+    if (acids.Count() < 2)
+        return false;
+    const vrSymmetry* symmetry = mol.GetSymmetry(vrEquivalence::kIsotopy, 0);
+    if (!symmetry)
+        return false;
+    const int first = acids.NextMem(-1);
+    vrSet unlike = acids - symmetry->AtomsEquivalentTo(first);
+    unlike.SetMem(first, false);
+    return unlike.IsEmpty();
+}
+
+// Whether the acyl group is HOOC-C(=O)- alone: its one free acid on the acyl carbon on `base`.
+bool IsCarboxycarbonyl(const vrMolecule& mol, int base, const vrSet& acidAtoms, const vrSet& freeAcids)
+{
+    int heavy = 0;
+    for (int a = acidAtoms.NextMem(-1); a >= 0; a = acidAtoms.NextMem(a))
+        heavy += ElementOf(mol, a) != 1 ? 1 : 0;
+    if (heavy != 5 || freeAcids.Count() != 1)
+        return false;
+    const int acid = freeAcids.NextMem(-1);
+    // A molecule whose free acids are all alike is a multiplied parent's, which another road names.
+    if (carboxyAcylWhole && AllFreeAcidsAlike(*carboxyAcylWhole))
+        return false;
+    for (int k = 0; k < vrNatch(mol, acid); ++k)
+        if (const int c = vrAatch(mol, acid, k); ElementOf(mol, c) == 6 && vrAlpha_AA(mol, c).IsMem(base))
+            return mol.GetAtom(c)->GetMassNumber() == 0 && mol.GetAtom(acid)->GetMassNumber() == 0;
+    return false;
+}
+
 std::string CarboxyAcylWord(const vrMolecule& mol, int base, vrSet acidAtoms, const vrSet& freeAcids,
                             std::unique_ptr<vrMolecule>* acidCopy, std::vector<int>* molToCopy)
 {
@@ -9087,7 +9136,21 @@ std::string CarboxyAcylWord(const vrMolecule& mol, int base, vrSet acidAtoms, co
     bool acidBeyond = carboxyAcylInPrefix > 0;
     for (int a = 0; a < mol.GetNA() && !acidBeyond; ++a)
         acidBeyond = !acidAtoms.IsMem(a) && FreeAcidCarbonOfAcyl(mol, a);
-    if (!standIn || !acidBeyond)
+    if (!acidBeyond)
+        ThrowSNUnsupported(kAcylCarboxyPrefix);
+    // The free acid on the acyl carbon itself: the carboxycarbonyl group, whose stand-in copy
+    // would be a carbonohalidic acid.
+    if (IsCarboxycarbonyl(mol, base, acidAtoms, freeAcids)) {
+        acidAtoms.SetMem(base);
+        std::vector<int> toCopy;
+        std::unique_ptr<vrMolecule> acid = SNChangedCopy(mol, acidAtoms, {{base, 8}}, &toCopy);
+        if (molToCopy)
+            *molToCopy = std::move(toCopy);
+        if (acidCopy)
+            *acidCopy = std::move(acid);
+        return "(carboxycarbonyl)";
+    }
+    if (!standIn)
         ThrowSNUnsupported(kAcylCarboxyPrefix);
     const vrSet acylAtoms = acidAtoms;
     SNElementChanges changes{{base, 8}};
@@ -9132,9 +9195,59 @@ std::string CarboxyAcylWord(const vrMolecule& mol, int base, vrSet acidAtoms, co
     return "(" + word + ")";
 }
 
+// A nitrogen with four bonds, a positive charge and no hydrogen: a pyridinium ring's or a
+// quaternary ammonium's, which a group names as its prefix.
+bool IsAmmoniumOfAcylPrefix(const vrMolecule& mol, int a)
+{
+    return ElementOf(mol, a) == 7 && ChargeOf(mol, a) == 1 && vrNumImplicitHydrogens(mol, a) == 0 &&
+        vrValence(mol, a) == 4 && mol.GetAtom(a)->GetRadical() == 0 && [&] {
+            for (int k = 0; k < vrNatch(mol, a); ++k)
+                if (ElementOf(mol, vrAatch(mol, a, k)) != 6)
+                    return false;
+            return true;
+        }();
+}
+
+// The acyl word of an acid whose atoms hold quaternary nitrogens: its copy with the parent's
+// atom as a carboxylate oxygen is an inner salt, whose name cites each cation as a prefix of the
+// anion's acid ("2-(pyridin-1-ium-1-yl)ethanoate"); the acyl word follows from that acid's name.
+// The acid's own copy would name the cation as its parent, with the acid group a prefix of it.
+std::string CationicAcylWord(const vrMolecule& mol, int base, const vrSet& acidAtoms,
+                             std::unique_ptr<vrMolecule>* acidCopy, std::vector<int>* molToCopy)
+{
+    std::vector<int> toCopy;
+    std::unique_ptr<vrMolecule> acid = SNChangedCopy(mol, acidAtoms, {{base, 8}}, &toCopy);
+    acid->GetAtom(toCopy[static_cast<size_t>(base)])->SetCharge(-1);
+    acid->Modified();
+    std::string anion;
+    try {
+        const SNAcylCopyEmbedsStereo embeds(acid.get());
+        anion = SNNameCopy(*acid, true);
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        ThrowSNUnsupported(kAcylHeteroatom);
+    }
+    std::string acyl;
+    if (EndsWith(anion, "ate") && anion.find(' ') == std::string::npos && anion.find('%') == std::string::npos)
+        acyl = DerivedWord(anion.substr(0, anion.size() - 3) + "ic acid", Kind::Halide);
+    if (acyl.empty())
+        ThrowSNUnsupported(kAcylHeteroatom);
+    // Ethanoic acid's substituted acyl group keeps its retained stem ("(trimethylammonio)acetyl").
+    if (EndsWith(acyl, "ethanoyl") && (acyl.size() == 8 || acyl[acyl.size() - 9] != 'm'))
+        acyl.replace(acyl.size() - 8, 8, "acetyl");
+    if (acidCopy)
+        *acidCopy = std::move(acid);
+    if (molToCopy)
+        *molToCopy = std::move(toCopy);
+    return "(" + acyl + ")";
+}
+
 }  // namespace
 
 int SNAcylWordDepth() { return g_acylWordDepth; }
+
+std::string SNPolyacylWord(const vrMolecule& acid) { return AcidWordOrNone(acid, Kind::Halide); }
 
 int SNCarboxyAcylInPrefix() { return carboxyAcylInPrefix; }
 
@@ -9155,6 +9268,7 @@ std::string SNAcylWord(const vrMolecule& mol, int carbon, int base, std::unique_
     stop.SetMem(base);
     vrSet acidAtoms = Reach(mol, carbon, stop);
     bool heteroatoms = false;
+    int cations = 0;
     for (int a = acidAtoms.NextMem(-1); a >= 0; a = acidAtoms.NextMem(a)) {
         const int e = ElementOf(mol, a);
         const bool oxo = e == 8 && vrNatch(mol, a) == 1 && vrAatch(mol, a, 0) == carbon &&
@@ -9185,9 +9299,13 @@ std::string SNAcylWord(const vrMolecule& mol, int carbon, int base, std::unique_
         // A nitro, azido or diazo group is a prefix of the acid ("(4-nitrobenzoyl)",
         // "(2-diazoethanoyl)"), the only charges allowed.
         const bool nitro = snatoms::IsChargedNitroAtom(mol, a) || (e == 7 && SNInChargeSeparatedGroup(mol, a));
+        // A quaternary nitrogen, in a ring or not, is an ammonio or -ium-yl prefix of the acid
+        // ("2-(pyridin-1-ium-1-yl)acetyl"), which its inner salt's name cites.
+        const bool ammonium = !nitro && IsAmmoniumOfAcylPrefix(mol, a);
+        cations += ammonium ? 1 : 0;
         heteroatoms = heteroatoms || (prefixAtom && !nitro && !vrIsAtomInRing(mol, a));
         if ((e != 6 && e != 1 && !oxo && !halogen && !prefixAtom && !vrIsAtomInRing(mol, a)) ||
-            (ChargeOf(mol, a) != 0 && !nitro))
+            (ChargeOf(mol, a) != 0 && !nitro && !ammonium))
             ThrowSNUnsupported(kAcylHeteroatom);
     }
     // An ester among them is an acyloxy or alkoxy-oxo prefix of the acid, which the acid's name
@@ -9293,6 +9411,8 @@ std::string SNAcylWord(const vrMolecule& mol, int carbon, int base, std::unique_
             return CarboxyAcylWord(mol, base, acidAtoms, freeAcids, acidCopy, molToCopy);
     }
     acidAtoms.SetMem(base);
+    if (cations > 0)
+        return CationicAcylWord(mol, base, acidAtoms, acidCopy, molToCopy);
     std::unique_ptr<vrMolecule> acid = SNChangedCopy(mol, acidAtoms, {{base, 8}}, molToCopy);
     std::string acyl;
     try {
@@ -9604,4 +9724,199 @@ bool SNRingBisMethyleneName(const vrMolecule& mol, const vrSet& links, const vrS
 bool SNSameCitationOrder(const std::string& before, const std::string& after)
 {
     return SameCitationOrder(before, after);
+}
+
+// Mixed anhydrides of a polyacid whose acyl groups each meet a sulfonic or phosphorus acid
+// through one oxygen, named as the acyl esters of that acid: the polyacid's acyl word and the
+// ester word of the alike residues, multiplied ("2-hexylpropanedioyl dibenzenesulfonate",
+// "butanedioyl bis(P-phenylphosphonamidate)"). One such anhydride keeps its anhydride or acyl
+// ester name from the sulfur and phosphorus roads.
+namespace {
+
+using snatoms::HeavyNeighbourCount;
+using snatoms::HydrogenCount;
+
+// One anhydride oxygen: the acyl carbon on one side, the sulfur or phosphorus centre on the other.
+struct AcylBridge {
+    int carbon = -1;
+    int oxygen = -1;
+    int centre = -1;
+};
+
+// An open-chain, uncharged carbonyl carbon on `o` whose other neighbour is a carbon or a hydrogen.
+bool IsPolyacylCarbon(const vrMolecule& mol, int c, int o)
+{
+    if (ElementOf(mol, c) != 6 || ChargeOf(mol, c) != 0 || vrIsAtomInRing(mol, c) || vrValence(mol, c) != 4 ||
+        mol.GetAtom(c)->GetMassNumber() != 0)
+        return false;
+    int oxo = 0, others = 0;
+    for (int k = 0; k < vrNatch(mol, c); ++k) {
+        const int y = vrAatch(mol, c, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+        if (y == o)
+            continue;
+        if (ElementOf(mol, y) == 8 && order == 2 && HeavyNeighbourCount(mol, y) == 1 && ChargeOf(mol, y) == 0)
+            ++oxo;
+        else if (ElementOf(mol, y) == 6 && order == 1)
+            ++others;
+        else if (ElementOf(mol, y) != 1)
+            return false;
+    }
+    return oxo == 1 && others + HydrogenCount(mol, c) == 1;
+}
+
+// A sulfonyl sulfur with one carbon group, or a phosphoryl phosphorus whose other arms are
+// carbons and amine or ring nitrogens, uncharged and outside rings, on the bridge oxygen `o`.
+bool IsPolyacylCentre(const vrMolecule& mol, int x, int o)
+{
+    const int e = ElementOf(mol, x);
+    if ((e != 15 && e != 16) || ChargeOf(mol, x) != 0 || vrIsAtomInRing(mol, x) || HydrogenCount(mol, x) != 0 ||
+        vrNatch(mol, x) != 4)
+        return false;
+    int oxo = 0, carbons = 0, nitrogens = 0;
+    for (int k = 0; k < 4; ++k) {
+        const int y = vrAatch(mol, x, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, x, k));
+        if (y == o)
+            continue;
+        if (ChargeOf(mol, y) != 0 || mol.GetAtom(y)->GetMassNumber() != 0)
+            return false;
+        if (ElementOf(mol, y) == 8 && order == 2 && HeavyNeighbourCount(mol, y) == 1)
+            ++oxo;
+        else if (ElementOf(mol, y) == 6 && order == 1)
+            ++carbons;
+        else if (e == 15 && ElementOf(mol, y) == 7 && order == 1 && vrValence(mol, y) == 3)
+            ++nitrogens;
+        else
+            return false;
+    }
+    return e == 16 ? oxo == 2 && carbons == 1 : oxo == 1 && carbons + nitrogens == 2;
+}
+
+// The atoms of a residue beyond its centre's own arms: carbon, hydrogen, halogens and ring
+// heteroatoms, which its ester word cites as prefixes or ring names.
+bool IsPlainResidue(const vrMolecule& mol, const vrSet& residue, int centre)
+{
+    for (int a = residue.NextMem(-1); a >= 0; a = residue.NextMem(a)) {
+        const int e = ElementOf(mol, a);
+        if (a == centre || ChargeOf(mol, a) != 0 || mol.GetAtom(a)->GetRadical() != 0)
+            continue;
+        if (e == 1 || e == 6 || e == 9 || e == 17 || e == 35 || e == 53)
+            continue;
+        if (vrIsAtomInRing(mol, a) && (e == 7 || e == 8 || e == 16))
+            continue;
+        // The centre's oxo oxygen and amine nitrogens.
+        if (vrAlpha_AA(mol, a).IsMem(centre) && (e == 8 || e == 7))
+            continue;
+        return false;
+    }
+    return true;
+}
+
+// The ester word of a residue: its copy with the bridge oxygen and the acyl carbon, as a methyl
+// ester, named "methyl " + word; "" where the name is not of that form.
+std::string ResidueEsterWord(const vrMolecule& mol, const vrSet& residue, const AcylBridge& bridge)
+{
+    vrSet kept = residue;
+    kept.SetMem(bridge.oxygen);
+    kept.SetMem(bridge.carbon);
+    const auto copy = SNChangedCopy(mol, kept, {});
+    const std::string name = SNNameCopy(*copy, true);
+    const std::string methyl = "methyl ";
+    if (name.compare(0, methyl.size(), methyl) != 0)
+        return {};
+    const std::string word = name.substr(methyl.size());
+    if (word.empty() || word.find(' ') != std::string::npos || word.find('%') != std::string::npos ||
+        !EndsWith(word, "ate") || word.find("carboxy") != std::string::npos)
+        return {};
+    return word;
+}
+
+// The bridges of a polyacyl anhydride, its residues beyond them and the polyacid with the bridge
+// oxygens; false where the molecule is none.
+bool FindPolyacylBridges(const vrMolecule& mol, std::vector<AcylBridge>& bridges, std::vector<vrSet>& residueAtoms,
+                         vrSet& polyacid)
+{
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || mol.GetNA() == 0 ||
+        !GetNonStandardIsotopes(mol, 0).IsEmpty() || vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+        return false;
+    vrSet carbons, centres;
+    for (int o = 0; o < mol.GetNA(); ++o) {
+        if (ElementOf(mol, o) != 8 || ChargeOf(mol, o) != 0 || vrIsAtomInRing(mol, o) || vrNatch(mol, o) != 2)
+            continue;
+        for (int k = 0; k < 2; ++k) {
+            const int c = vrAatch(mol, o, k), x = vrAatch(mol, o, 1 - k);
+            if (IsPolyacylCarbon(mol, c, o) && IsPolyacylCentre(mol, x, o) &&
+                SNBondOrder(mol, vrBatch(mol, o, 0)) == 1 && SNBondOrder(mol, vrBatch(mol, o, 1)) == 1) {
+                if (carbons.IsMem(c) || centres.IsMem(x))
+                    return false;
+                bridges.push_back({c, o, x});
+                carbons.SetMem(c);
+                centres.SetMem(x);
+            }
+        }
+    }
+    if (bridges.size() < 2)
+        return false;
+    vrSet oxygens;
+    for (const AcylBridge& bridge : bridges)
+        oxygens.SetMem(bridge.oxygen);
+    // Each residue lies beyond its bridge; what is left is the polyacid with its bridge oxygens.
+    vrSet residues;
+    for (const AcylBridge& bridge : bridges) {
+        const vrSet residue = vrPath_AA(mol, bridge.centre, oxygens);
+        if (residue.Intersects(residues) || residue.Intersects(carbons) || !IsPlainResidue(mol, residue, bridge.centre))
+            return false;
+        residues += residue;
+        residueAtoms.push_back(residue);
+    }
+    polyacid = vrPath_AA(mol, bridges.front().carbon, residues);
+    if (polyacid.Count() + residues.Count() != mol.GetNA() || !(oxygens - polyacid).IsEmpty())
+        return false;
+    // The polyacid holds no other acid, anhydride or derivative: its copy's only acids are the
+    // bridges' (the acyl word refuses a carboxy prefix), and no sulfur or phosphorus acid stands
+    // in it.
+    for (int a = polyacid.NextMem(-1); a >= 0; a = polyacid.NextMem(a))
+        if (const int e = ElementOf(mol, a); (e == 15 || e == 16) && !vrIsAtomInRing(mol, a) && vrValence(mol, a) > 2)
+            return false;
+    return true;
+}
+
+}  // namespace
+
+bool SNIsPolyacylAnhydride(const vrMolecule& mol)
+{
+    std::vector<AcylBridge> bridges;
+    std::vector<vrSet> residueAtoms;
+    vrSet polyacid;
+    return FindPolyacylBridges(mol, bridges, residueAtoms, polyacid);
+}
+
+bool SNNamePolyacylAnhydride(const vrMolecule& mol, std::string& name)
+{
+    std::vector<AcylBridge> bridges;
+    std::vector<vrSet> residueAtoms;
+    vrSet polyacid;
+    if (!FindPolyacylBridges(mol, bridges, residueAtoms, polyacid))
+        return false;
+    std::string word;
+    for (size_t i = 0; i < bridges.size(); ++i) {
+        const std::string own = ResidueEsterWord(mol, residueAtoms[i], bridges[i]);
+        if (own.empty() || (i > 0 && own != word))
+            return false;
+        word = own;
+    }
+    const auto acid = SNChangedCopy(mol, polyacid, {});
+    const std::string acyl = SNPolyacylWord(*acid);
+    if (acyl.empty() || acyl.find(' ') != std::string::npos)
+        return false;
+    const int count = static_cast<int>(bridges.size());
+    // A word with marks or locants, or one opening with a multiplier of its own, is enclosed
+    // ("bis(dimorpholinophosphinate)").
+    const bool enclose = word.find_first_of("0123456789-(),[]'<") != std::string::npos || word.rfind("di", 0) == 0 ||
+        word.rfind("tri", 0) == 0 || word.rfind("tetra", 0) == 0 || word.rfind("bis", 0) == 0 ||
+        word.rfind("tris", 0) == 0;
+    name = acyl + " " +
+        (enclose ? GetKisMultiplicityPrefix(count) + "(" + word + ")" : GetMultiplicityPrefix(count, false) + word);
+    return true;
 }

@@ -5772,12 +5772,18 @@ namespace {
 
 // Whether the parent at the top of the tree that holds this group outranks a free acid (a cation,
 // an acid): an acyl group of the group then cites its own free acid as a carboxy prefix.
-bool ParentOutranksAcylAcids(const SNNamedObject& group)
+// The named object the group's chain of parents ends in.
+const SNNamedObject& TopOfGroup(const SNNamedObject& group)
 {
     const SNNamedObject* top = &group;
     while (top->IsSubstituent() && top->GetParent() && top->GetParent() != top)
         top = top->GetParent();
-    const molecularBaseType principal = top->GetBaseType();
+    return *top;
+}
+
+bool ParentOutranksAcylAcids(const SNNamedObject& group)
+{
+    const molecularBaseType principal = TopOfGroup(group).GetBaseType();
     return principal > 0 && principal <= baseTypeCarboxylicAcid;
 }
 
@@ -5791,7 +5797,7 @@ std::pair<std::string, std::string> SNAcylWordKey(SNNamedObjectSubstituent& self
     std::vector<int> toAcid;
     std::optional<SNCarboxyAcylPrefixScope> carboxyPrefix;
     if (ParentOutranksAcylAcids(self))
-        carboxyPrefix.emplace();
+        carboxyPrefix.emplace(&TopOfGroup(self).GetMolecule());
     const std::string acylWord = SNAcylWord(mol, carbon, nitrogen, &acid, &toAcid);
     vrSet acylAtoms;
     for (size_t a = 0; a < toAcid.size(); ++a)
@@ -6615,7 +6621,7 @@ bool SNNamedObjectSubstituent::NameGroupForm()
             // acid is the group's carboxy prefix ("((carboxymethyl)carbamoyl)imino").
             std::optional<SNCarboxyAcylPrefixScope> carboxyPrefix;
             if (ParentOutranksAcylAcids(*this))
-                carboxyPrefix.emplace();
+                carboxyPrefix.emplace(&TopOfGroup(*this).GetMolecule());
             const int acylCarbon = GetSubToMoleculeAtoms()[static_cast<size_t>(at)];
             const int parentAtom = GetParentAttachmentAtoms().NextMem(-1);
             // An amino acid's residue states its configuration itself ("(<i>L</i>-alanyl)").

@@ -498,6 +498,11 @@ std::string SNPlaceLoneStereoMarker(const vrMolecule& drawn, const vrMolecule& f
     const std::string marker = plain(LoneMarkerText(lone.atomText, lone.bondText));
     if (drawn.GetAdjInfo()->GetFragInfo()->GetNumFrags() > 1 || flat.GetNA() != drawn.GetNA())
         return SNPlaceSaltStereoMarker(drawn, flat, name, marker);
+    // A polyacid's acyl esters of an inorganic acid cite their acyl word first, which holds
+    // the polyacid's stereo elements: the marker opens the name ("(E)-but-2-enedioyl
+    // dimethanesulfonate").
+    if (SNIsPolyacylAnhydride(flat))
+        return marker + name;
     // The descriptors of everything but the words in front stand after them; a word's own
     // centre, or a double bond on its atoms, is cited in front of it ("(S)-butan-2-yl acetate").
     const size_t end = WordsInFrontEnd(name);

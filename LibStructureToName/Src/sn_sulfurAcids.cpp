@@ -2311,9 +2311,13 @@ bool NameSulfonicAnhydride(const vrMolecule& mol, std::string& name)
         const int kindA = SulfonicAnhydrideEnd(mol, o, a), kindB = SulfonicAnhydrideEnd(mol, o, b);
         if (kindA == 0 || kindB == 0 || (kindA != 1 && kindB != 1))
             continue;
-        // A second anhydride link makes a polyanhydride, which the anhydride names do not cite.
-        if (bridge >= 0)
+        // A second anhydride link makes a polyanhydride, which the anhydride names do not cite;
+        // the polyacid's acyl esters of alike sulfonic acids are named so.
+        if (bridge >= 0) {
+            if (SNNamePolyacylAnhydride(mol, name))
+                return true;
             ThrowSNException(1196);
+        }
         bridge = o;
         ends = {a, b};
     }

@@ -225,6 +225,66 @@ bool CoverPlainGroups(const vrMolecule& mol, const std::vector<std::pair<int, in
     return true;
 }
 
+// Whether the word's first opening mark closes at its end: "(2-ethylhexanoyl)", not
+// "(2-methylpropyl)(phenyl)".
+bool OneEnclosure(const std::string& word)
+{
+    if (word.size() < 3 || word.front() != '(' || word.back() != ')')
+        return false;
+    int depth = 0;
+    for (size_t i = 0; i < word.size(); ++i) {
+        depth += word[i] == '(' || word[i] == '[' || word[i] == '{' ? 1 : 0;
+        depth -= word[i] == ')' || word[i] == ']' || word[i] == '}' ? 1 : 0;
+        if (depth == 0)
+            return i + 1 == word.size();
+    }
+    return false;
+}
+
+// An open-chain carbonyl carbon on the ester oxygen `o`, its other neighbour a carbon or a
+// hydrogen: an acyl group, the acid's anhydride with a carboxylic acid.
+bool IsAcylEsterCarbon(const vrMolecule& mol, int c, int o)
+{
+    if (ElementOf(mol, c) != 6 || ChargeOf(mol, c) != 0 || vrIsAtomInRing(mol, c) || vrValence(mol, c) != 4)
+        return false;
+    int oxo = 0, others = 0;
+    for (int k = 0; k < vrNatch(mol, c); ++k) {
+        const int y = vrAatch(mol, c, k);
+        if (y == o)
+            continue;
+        if (ElementOf(mol, y) == 8 && SNBondOrder(mol, vrBatch(mol, c, k)) == 2 && HeavyNeighbourCount(mol, y) == 1 &&
+            ChargeOf(mol, y) == 0 && mol.GetAtom(y)->GetMassNumber() == 0)
+            ++oxo;
+        else if ((ElementOf(mol, y) == 6 || ElementOf(mol, y) == 1) && SNBondOrder(mol, vrBatch(mol, c, k)) == 1)
+            ++others;
+        else
+            return false;
+    }
+    return oxo == 1 && others + HydrogenCount(mol, c) == 1;
+}
+
+// An acyl group's atoms beyond its carbonyl: carbon, hydrogen, halogens and ring heteroatoms
+// with ketone oxygens, amino, hydroxy and sulfanyl groups, all junior to the anhydride.
+bool IsPlainAcylGroup(const vrMolecule& mol, const vrSet& atoms, int carbon)
+{
+    vrSet judged = atoms;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+        if (IsCarbonOnlyKetoneOxygen(mol, a) || IsAmineOrHydroxy(mol, a) ||
+            (ElementOf(mol, a) == 8 && HeavyNeighbourCount(mol, a) == 1 && (vrAlpha_AA(mol, a).IsMem(carbon))) ||
+            (ElementOf(mol, a) == 16 && HeavyNeighbourCount(mol, a) == 1 && HydrogenCount(mol, a) == 1 &&
+             ChargeOf(mol, a) == 0 && vrValence(mol, a) == 2))
+            judged.SetMem(a, false);
+    // A sulfonyl group between carbons is a sulfonyl prefix ("4-(methanesulfonyl)butanoyl").
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+        if (SNIsCarbonSulfinylOrSulfonyl(mol, a)) {
+            judged.SetMem(a, false);
+            for (int k = 0; k < vrNatch(mol, a); ++k)
+                if (ElementOf(mol, vrAatch(mol, a, k)) == 8)
+                    judged.SetMem(vrAatch(mol, a, k), false);
+        }
+    return IsHydrocarbonLikeGroup(mol, judged);
+}
+
 }  // namespace
 
 namespace {
@@ -559,6 +619,21 @@ bool SNNamePhosphorusAmideOrThioAcid(const vrMolecule& prepared, std::string& na
     std::vector<std::pair<int, int>> groups;
     if (!AddEsterAndCarbonGroups(mol, arms, groups))
         return false;
+    // An acyl group on the amidate's ester oxygen makes a mixed anhydride, named as the acyl
+    // ester of the amidic acid ("pentanoyl P-phenylphosphonamidate").
+    std::string acylWord;
+    if (amidate && IsAcylEsterCarbon(mol, groups.front().first, groups.front().second)) {
+        const auto [carbon, oxygen] = groups.front();
+        const vrSet acyl = vrPath_AA(mol, carbon, acid);
+        if (acyl.Intersects(covered) || !IsPlainAcylGroup(mol, acyl, carbon))
+            return false;
+        covered += acyl;
+        acylWord = SNAcylWord(mol, carbon, oxygen);
+        // A word of its own needs no marks ("2-ethyl-3-oxohexanoyl P-phenylphosphonamidate").
+        if (OneEnclosure(acylWord))
+            acylWord = acylWord.substr(1, acylWord.size() - 2);
+        groups.erase(groups.begin());
+    }
     // The first amide nitrogen with groups is N, the next N'.
     std::vector<int> letterOrder = arms.amino;
     if (letterOrder.size() == 2 && HeavyNeighbourCount(mol, letterOrder[0]) < HeavyNeighbourCount(mol, letterOrder[1]))
@@ -669,6 +744,10 @@ bool SNNamePhosphorusAmideOrThioAcid(const vrMolecule& prepared, std::string& na
     }
     if (amidicAcid) {
         name = marker + cited + "phosphonamidic acid";
+        return true;
+    }
+    if (amidate && !acylWord.empty()) {
+        name = acylWord + " " + cited + "phosphonamidate";
         return true;
     }
     if (amidate) {

@@ -216,9 +216,18 @@ TEST_F(SNChargedFormsTest, ACationInAGroupOfASeniorRingCationIsItsIumYlPrefix)
     ExpectNamesReadBack(cases);
     // Two alike cationic groups are not one prefix's stand-in.
     EXPECT_NE(Name("O=C([O-])C(C[n+]1ccccc1)c1ccccc1"), "2,3-di(pyridin-1-ium-1-yl)propanoate");
-    // A seven-membered ring cation is the senior one; its ring in the acyl group is not named.
-    EXPECT_EQ(Name("CC[n+]1ccccc1C(=O)NCCC[N+]1(C)CCCCCC1"),
-              Refused("an acyl group holding a charged atom or a heteroatom it takes no prefix for"));
+    // A seven-membered ring cation is the senior one; the other ring's cation is a prefix of the
+    // acyl group, whose word its inner salt's name gives.
+    const Case acyl[] = {
+        {"CC[n+]1ccccc1C(=O)NCCC[N+]1(C)CCCCCC1",
+         "1-(3-((1-ethylpyridin-1-ium-2-carbonyl)amino)propyl)-1-methylazepan-1-ium"},
+        {"O=C(C[n+]1ccccc1)c1ccc(C(=O)C[n+]2ccc(C)cc2)cc1",
+         "4-methyl-1-(2-oxo-2-(4-(2-(pyridin-1-ium-1-yl)acetyl)phenyl)ethyl)pyridin-1-ium"},
+        {"C[n+]1ccccc1C(=O)C[n+]1ccccc1", "1-methyl-2-(2-(pyridin-1-ium-1-yl)acetyl)pyridin-1-ium"},
+        {"CCCCCCCCCCCC[n+]1ccc(C(=O)/C(=N\\O)[n+]2ccccc2)cc1",
+         "(<i>E</i>)-1-dodecyl-4-(2-(hydroxyimino)-2-(pyridin-1-ium-1-yl)acetyl)pyridin-1-ium"},
+    };
+    ExpectNamesReadBack(acyl);
 }
 
 // A fused ring's cationic nitrogen in a group cites its charge in the prefix, as a monocycle's

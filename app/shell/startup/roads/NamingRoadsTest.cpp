@@ -92,6 +92,13 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"hydroxydiphosphate.smi", "O=P(O)(O)OCC(O)COP(=O)(O)O", "2-hydroxypropane-1,3-diyl bis(dihydrogen phosphate)"},
         {"phosphonooxysulfonic.smi", "Nc1ccc(OP(=O)(O)O)cc1S(=O)(=O)O",
          "2-amino-5-(phosphonooxy)benzene-1-sulfonic acid"},
+        {"acylphosphonamidate.smi", "CCCCC(=O)OP(N)(=O)c1ccccc1", "pentanoyl P-phenylphosphonamidate"},
+        // A polyacid's acyl groups on alike sulfonic acids: its acyl word, the esters' word
+        // multiplied.
+        {"diacylsulfonate.smi", "CCCCCCC(C(=O)OS(=O)(=O)c1ccccc1)C(=O)OS(=O)(=O)c1ccccc1",
+         "2-hexylpropanedioyl dibenzenesulfonate"},
+        // A cation in an acyl group of a senior cation is its prefix.
+        {"cationicacyl.smi", "C[n+]1ccccc1C(=O)C[n+]1ccccc1", "1-methyl-2-(2-(pyridin-1-ium-1-yl)acetyl)pyridin-1-ium"},
         {"sulfosulfonate.smi", "O=S(=O)([O-])c1ccc(S(=O)(=O)O)cc1", "4-sulfobenzene-1-sulfonate"},
         // Sulfur acids beside a ketone, an amide ring or an ester, which outrank what the alcohol
         // stand-in would: multiplied units, sulfo prefixes, chain acids, a ring polyol's sulfates.
