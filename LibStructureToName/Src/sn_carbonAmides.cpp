@@ -2009,8 +2009,11 @@ int NameSemicarbazideOn(const vrMolecule& mol, int c, SemicarbazideCandidate& ou
 // Semicarbazides on several hydrazines, whose groups hold the others: each centre is tried with
 // the other hydrazines' centres as its prefixes, and BetterSemicarbazide chooses among the names
 // ("4-(2-((2-(methylcarbamothioyl)hydrazine-1-carbonyl)amino)-1,3-benzothiazol-6-yl)-...");
-// false where none names the molecule.
-bool SemicarbazideOnSeniorCentre(const vrMolecule& mol, SemicarbazideCandidate& best)
+// false where none names the molecule. Alike units on a link have a multiplied name, not one
+// unit's; with `alike` one unit is the parent all the same, for a link the multiplied name
+// cannot cite ("1-(3-(3-(5-((2-carbamothioylhydrazinylidene)methyl)-2-hydroxyphenyl)-2-
+// oxopropyl)-4-hydroxybenzylidene)thiosemicarbazide").
+bool SemicarbazideOnSeniorCentre(const vrMolecule& mol, SemicarbazideCandidate& best, bool alike = false)
 {
     vrSet centres;
     std::map<int, int> chalcogenOf;
@@ -2054,7 +2057,7 @@ bool SemicarbazideOnSeniorCentre(const vrMolecule& mol, SemicarbazideCandidate& 
     // Alike units on a link have a multiplied name, not one unit's.
     const SNNamedObject root(mol, &mol, nullptr);
     const vrSymmetry& symmetry = root.GetSymmetryIgnoringStereo();
-    for (int c = centres.NextMem(-1); c >= 0; c = centres.NextMem(c))
+    for (int c = centres.NextMem(-1); !alike && c >= 0; c = centres.NextMem(c))
         if (c != chosen && symmetry.AtomsOrbitNumber(c) == symmetry.AtomsOrbitNumber(chosen))
             return false;
     return true;
@@ -3641,38 +3644,58 @@ bool NameAlikeNLinkedCentres(const vrMolecule& mol, std::string& name)
     return true;
 }
 
-// Alike bare isothioureas on the sulfur ends of one carbon group: the group with primed locants
-// 2, then the multiplied parent ("2,2'-(pentane-1,5-diyl)bis(isothiourea)"); false where the
-// molecule is not of that form.
+// Alike isothioureas on the sulfur ends of one group: the group with primed locants 2, then the
+// multiplied parent, each unit's nitrogen groups at 1 and 3 as the single unit numbers them
+// ("2,2'-(pentane-1,5-diyl)bis(isothiourea)", "2,2'-(2-hydroxypropane-1,3-diyl)bis(1,3-
+// dimethylisothiourea)"); false where the molecule is not of that form, the units differ, their
+// locants would not tell the imino nitrogen, or the joining group holds a group that outranks them.
 bool NameAlikeIsothioureas(const vrMolecule& mol, std::string& name)
 {
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
+        return false;
+    struct Unit {
+        int c = -1, s = -1, imino = -1, amino = -1;
+        vrSet atoms;  // the centre, its nitrogens and their groups
+    };
+    std::vector<Unit> units;
     vrSet sulfurs, centres;
     for (int c = 0; c < mol.GetNA(); ++c) {
-        if (ElementOf(mol, c) != 6 || !IsAcyclicUncharged(mol, c) || vrNatch(mol, c) != 3)
+        Unit u;
+        if (!ReadIsothioureaCentre(mol, c, false, u.s, u.imino, u.amino))
             continue;
-        int s = -1, imino = 0, amino = 0;
-        for (int k = 0; k < 3; ++k) {
-            const int x = vrAatch(mol, c, k);
-            const int order = SNBondOrder(mol, vrBatch(mol, c, k));
-            if (ElementOf(mol, x) == 16 && order == 1 && IsAcyclicUncharged(mol, x) && vrNatch(mol, x) == 2 &&
-                vrValence(mol, x) == 2)
-                s = x;
-            else if (ElementOf(mol, x) == 7 && IsAcyclicUncharged(mol, x) && vrNatch(mol, x) == 1)
-                (order == 2 ? imino : amino) += 1;
-        }
-        if (s >= 0 && imino == 1 && amino == 1) {
-            sulfurs.SetMem(s);
-            centres.SetMem(c);
-        }
+        u.c = c;
+        units.push_back(u);
+        sulfurs.SetMem(u.s);
+        centres.SetMem(c);
     }
     const int count = sulfurs.Count();
-    if (count < 2 || count > 3)
+    if (count < 2 || count > 3 || static_cast<int>(units.size()) != count)
         return false;
-    // The rest: one group of carbons (and halogens) bonded once to each sulfur.
-    vrSet core = sulfurs + centres;
-    for (int c = centres.NextMem(-1); c >= 0; c = centres.NextMem(c))
-        for (int k = 0; k < 3; ++k)
-            core.SetMem(vrAatch(mol, c, k));
+    vrSet core;
+    std::string firstUnit;
+    for (Unit& u : units) {
+        for (const int a : {u.c, u.imino, u.amino})
+            u.atoms.SetMem(a);
+        for (const int n : {u.imino, u.amino})
+            for (int k = 0; k < vrNatch(mol, n); ++k)
+                if (const int b = vrAatch(mol, n, k); b != u.c && ElementOf(mol, b) != 1) {
+                    // Carbon groups on single bonds only, each reaching no other part.
+                    if (ElementOf(mol, b) != 6 || SNBondOrder(mol, vrBatch(mol, n, k)) != 1)
+                        return false;
+                    const vrSet side = vrPath_AA(mol, b, vrMakeSet(n));
+                    if (side.Intersects(sulfurs) || side.Intersects(centres) || !IsJuniorGroup(mol, side, -1, true))
+                        return false;
+                    u.atoms += side;
+                }
+        core += u.atoms;
+        core.SetMem(u.s);
+        const std::string smiles =
+            vrGetSmilesForMolecule_Priv(SNChangedCopy(mol, u.atoms, {}).get(), nullptr, kvrSmilesCanonical);
+        if (!firstUnit.empty() && smiles != firstUnit)
+            return false;
+        firstUnit = smiles;
+    }
+    // The rest: one group bonded once to each sulfur, holding nothing that outranks the units.
     const int first = sulfurs.NextMem(-1);
     const int start = snatoms::CarbonBeyondLink(mol, first, centres);
     if (start < 0)
@@ -3681,11 +3704,17 @@ bool NameAlikeIsothioureas(const vrMolecule& mol, std::string& name)
     int heavy = 0;
     for (int a = 0; a < mol.GetNA(); ++a)
         heavy += ElementOf(mol, a) == 1 || linker.IsMem(a) || core.IsMem(a) ? 0 : 1;
-    if (heavy != 0 || linker.Intersects(core))
+    if (heavy != 0 || linker.Intersects(core) || !IsJuniorGroup(mol, linker, -1, true))
         return false;
     for (int a = linker.NextMem(-1); a >= 0; a = linker.NextMem(a)) {
         const int e = ElementOf(mol, a);
-        if ((e != 6 && e != 9 && e != 17 && e != 35 && e != 53) || mol.GetAtom(a)->GetCharge() != 0)
+        const bool plain = e == 6 || e == 9 || e == 17 || e == 35 || e == 53;
+        // Ring heteroatoms, hydroxy, ether and sulfide links, ketone and ring oxo groups are the
+        // group's own words and prefixes.
+        const bool oxo = e == 8 && vrNatch(mol, a) == 1 && SNBondOrder(mol, vrBatch(mol, a, 0)) == 2;
+        if ((!plain && !oxo && !(vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a)) &&
+             !IsHydroxyEtherOrSulfideLink(mol, a) && !IsAmineOrHydrazoneNitrogen(mol, a)) ||
+            mol.GetAtom(a)->GetCharge() != 0)
             return false;
     }
     for (int s = sulfurs.NextMem(-1); s >= 0; s = sulfurs.NextMem(s)) {
@@ -3695,6 +3724,39 @@ bool NameAlikeIsothioureas(const vrMolecule& mol, std::string& name)
             return false;
     }
     SNNamedObject root(mol, &mol, nullptr);
+    // The first unit's nitrogen groups, numbered as the single unit numbers them.
+    const Unit& unit = units.front();
+    std::vector<Prefix> prefixes;
+    std::array<int, 2> onNitrogen{0, 0};
+    vrSet unitCore;
+    for (const int a : {unit.c, unit.s, unit.imino, unit.amino})
+        unitCore.SetMem(a);
+    for (const int n : {unit.imino, unit.amino})
+        for (int k = 0; k < vrNatch(mol, n); ++k)
+            if (const int b = vrAatch(mol, n, k); b != unit.c && ElementOf(mol, b) != 1) {
+                std::unique_ptr<SNParentSubstituent> group(
+                    SNParentHydride::BuildSubstituentFromAtom(&root, b, unitCore, vrBatch(mol, n, k)));
+                const auto* named = dynamic_cast<const SNNamedObject*>(group.get());
+                std::string word = group ? group->GetStructureName() : std::string();
+                if (word.empty() || word[0] == '%')
+                    return false;
+                if (SNNeedsEnclosing(word) || (named && named->HasSubstituents()))
+                    word = "(" + word + ")";
+                prefixes.push_back({group->GetAlphabetizationName(), word, n});
+                ++onNitrogen[n == unit.imino ? 0 : 1];
+            }
+    // Where the locants would not tell the imino nitrogen, the single unit's ester form does.
+    const bool clear = prefixes.empty() || onNitrogen[1] == 2 ||
+        (onNitrogen[0] == 1 && onNitrogen[1] == 1 && prefixes[0].word == prefixes[1].word);
+    if (!clear)
+        return false;
+    std::map<int, int> locant;
+    const int one = FirstNitrogen({unit.amino, unit.imino}, prefixes);
+    locant[one] = 1;
+    locant[one == unit.imino ? unit.amino : unit.imino] = 3;
+    std::map<std::pair<std::string, std::string>, std::vector<int>> cited;
+    for (const Prefix& p : prefixes)
+        cited[{p.alphabetization, p.word}].push_back(locant.at(p.nitrogen));
     std::unique_ptr<SNParentSubstituent> built(
         SNParentHydride::BuildSubstituentFromAtom(&root, start, sulfurs, SNFindBond(mol, first, start)));
     auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
@@ -3703,8 +3765,10 @@ bool NameAlikeIsothioureas(const vrMolecule& mol, std::string& name)
     std::string linkName;
     try {
         linkName = group->GetStructureName(false, nullptr, nullptr, nullptr);
-    } catch (const SNException&) {
+    } catch (const SNException& e) {
         // A ring group with several free valences has no name here; the single form refuses.
+        if (e.m_code == 1240)
+            throw;
         return false;
     }
     if (linkName.empty() || linkName[0] == '%')
@@ -3713,9 +3777,33 @@ bool NameAlikeIsothioureas(const vrMolecule& mol, std::string& name)
     for (int i = 0; i < count; ++i)
         locants += std::string(i ? "," : "") + "2" + std::string(static_cast<size_t>(i), '\'');
     const bool enclose = group->HasSubstituents() || linkName.find_first_of("-0123456789") != std::string::npos;
-    name =
-        locants + "-" + (enclose ? "(" + linkName + ")" : linkName) + GetKisMultiplicityPrefix(count) + "(isothiourea)";
-    return true;
+    name = locants + "-" + (enclose ? "(" + linkName + ")" : linkName) + GetKisMultiplicityPrefix(count) + "(" +
+        SNCiteNumberedPrefixes(cited) + "isothiourea)";
+    if (!SNHasStereoDescriptors(root))
+        return true;
+    // The units' C=N descriptors in front, at their imino nitrogens' primed locants, Z first; a
+    // mix of them only where the molecule's symmetry exchanges the units, so that any unit may
+    // take the unprimed locant.
+    std::vector<vrCIPBondType> codes;
+    const vrSymmetry& symmetry = root.GetSymmetryIgnoringStereo();
+    bool exchanged = true;
+    for (const Unit& u : units) {
+        const vrCIPBondType code = root.GetOrigCIP().GetBondStereo(SNFindBond(mol, u.c, u.imino), true);
+        if (code != vrCIPBondTypes::E && code != vrCIPBondTypes::Z)
+            return false;
+        codes.push_back(code);
+        exchanged = exchanged && symmetry.AtomsOrbitNumber(u.c) == symmetry.AtomsOrbitNumber(units.front().c);
+    }
+    if (!exchanged && std::count(codes.begin(), codes.end(), codes.front()) != count)
+        return false;
+    std::sort(codes.begin(), codes.end(),
+              [](vrCIPBondType a, vrCIPBondType b) { return a == vrCIPBondTypes::Z && b != vrCIPBondTypes::Z; });
+    std::string marker = "(";
+    for (size_t i = 0; i < codes.size(); ++i)
+        marker += std::string(i ? "," : "") + std::to_string(locant.at(unit.imino)) + std::string(i, '\'') + "<i>" +
+            (codes[i] == vrCIPBondTypes::Z ? "Z" : "E") + "</i>";
+    name = marker + ")-" + name;
+    return SNNameCitesEveryDescriptor(mol, name);
 }
 
 // The prefix text of the groups cited on a parent's atoms, in their alphabetical order: each
@@ -4660,10 +4748,17 @@ bool NameCarbonAmideParent(const vrMolecule& prepared, std::string& name)
     try {
         if (NameSubstitutedSemicarbazide(prepared, name))
             return true;
-    } catch (const SNException&) {
-        if (!NameCarbonohydrazide(prepared, name))
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
             throw;
-        return true;
+        if (NameCarbonohydrazide(prepared, name))
+            return true;
+        // Alike semicarbazides whose link neither road names: one of them is the parent.
+        if (SemicarbazideCandidate one; SemicarbazideOnSeniorCentre(prepared, one, true)) {
+            name = one.name;
+            return true;
+        }
+        throw;
     }
     return NameCarbonohydrazide(prepared, name) || NameAlikeNLinkedCentres(prepared, name) ||
         NameSubstituted(prepared, name) || NameAlikeIsothioureas(prepared, name) ||
