@@ -1656,6 +1656,20 @@ bool IsPrefixSemicarbazoneBond(const vrMolecule& mol, int a, int x, const vrSet*
     return false;
 }
 
+// A ring carbon's imino group, =NH or =N-R on a carbon, outside the ring: an imine, ranking below
+// the amides, the ring's imino prefix ("5-imino-4,5-dihydro-1H-tetrazol-1-yl", "(phenylimino)").
+bool IsRingImineBond(const vrMolecule& mol, int a, int x)
+{
+    if (!vrIsAtomInRing(mol, a) || ElementOf(mol, x) != 7 || !IsAcyclicUncharged(mol, x) || vrValence(mol, x) != 3 ||
+        SNBondOrder(mol, SNFindBond(mol, a, x)) != 2)
+        return false;
+    for (int k = 0; k < vrNatch(mol, x); ++k)
+        if (const int y = vrAatch(mol, x, k);
+            y != a && ElementOf(mol, y) != 1 && (ElementOf(mol, y) != 6 || SNBondOrder(mol, vrBatch(mol, x, k)) != 1))
+            return false;
+    return true;
+}
+
 // The carbon groups on the numbered nitrogens of a hydrazide-type parent (semicarbazide,
 // carbonohydrazide), each with the nitrogen it sits on; a double bond only from the nitrogens
 // that may carry an ylidene group (a hydrazone's carbonyl compound), to a chain or ring carbon
@@ -1751,7 +1765,8 @@ std::vector<Prefix> HydrazideNitrogenGroups(const vrMolecule& mol, const vrSet& 
                         ElementOf(mol, y) == 8 && IsAcylCarbon(mol, a) && SNRingNitrogenAcylCarbon(mol, a);
                     if (ElementOf(mol, y) != 6 && ElementOf(mol, y) != 1 && y != n && !IsParentHeteroatom(mol, y) &&
                         SNBondOrder(mol, vrBatch(mol, a, j)) != 1 && !IsOxoOrCyanoBond(mol, a, y) && !ringOxo &&
-                        !ringNitrogenAcyl && !IsHydroxyiminoOnHydrazoneGroup(mol, a, y) && !IsAldehydeBond(mol, a, y) &&
+                        !ringNitrogenAcyl && !IsRingImineBond(mol, a, y) &&
+                        !IsHydroxyiminoOnHydrazoneGroup(mol, a, y) && !IsAldehydeBond(mol, a, y) &&
                         !IsPlainHydrazoneBond(mol, a, y) && !IsOpenImineBond(mol, a, y) &&
                         !IsPrefixSemicarbazoneBond(mol, a, y, prefixCentres) &&
                         !(ElementOf(mol, y) == 8 && SNIsBareHydrazideCarbon(mol, a)) &&
@@ -2068,6 +2083,7 @@ bool SemicarbazideOnSeniorCentre(const vrMolecule& mol, SemicarbazideCandidate& 
 // own groups with it).
 struct SemicarbazideUnit {
     int c = -1, chalcogen = -1, n1 = -1, n2 = -1, n4 = -1;
+    int n5 = -1;  // the far hydrazine's end of a carbonohydrazide unit, whose n4 is its inner nitrogen
     int link = -1, linkAtom = -1;
     vrSet atoms;
 };
@@ -2084,24 +2100,43 @@ bool FindMultipliedSemicarbazides(const vrMolecule& mol, const SNNamedObject& ro
     vrSet cores;
     for (int c = 0; c < mol.GetNA(); ++c) {
         SemicarbazideUnit u;
-        if (!ReadSemicarbazideCentre(mol, c, u.chalcogen, u.n1, u.n2, u.n4) || vrIsAtomInRing(mol, u.n1))
+        std::vector<int> nitrogens;
+        if (ReadSemicarbazideCentre(mol, c, u.chalcogen, u.n1, u.n2, u.n4)) {
+            if (vrIsAtomInRing(mol, u.n1))
+                continue;
+        } else if (ReadHydrazideCentre(mol, c, u.chalcogen, nitrogens)) {
+            // A carbonohydrazide: a hydrazine on either side, open-chain; which is 1,2 the link
+            // decides below.
+            u.n2 = nitrogens[0];
+            u.n4 = nitrogens[1];
+            u.n1 = HydrazineEnd(mol, u.n2, c);
+            u.n5 = HydrazineEnd(mol, u.n4, c);
+            if (u.n1 < 0 || u.n5 < 0 || !IsAcyclicUncharged(mol, u.n1) || !IsAcyclicUncharged(mol, u.n5))
+                continue;
+        } else {
             continue;
+        }
         u.c = c;
-        for (const int a : {u.c, u.chalcogen, u.n1, u.n2, u.n4})
-            u.atoms.SetMem(a);
+        for (const int a : {u.c, u.chalcogen, u.n1, u.n2, u.n4, u.n5})
+            if (a >= 0)
+                u.atoms.SetMem(a);
         cores += u.atoms;
         units.push_back(u);
     }
     if (units.size() < 2 || units.size() > 4)
         return false;
+    // Units of one parent only: semicarbazides or carbonohydrazides.
+    for (const SemicarbazideUnit& u : units)
+        if ((u.n5 >= 0) != (units[0].n5 >= 0))
+            return false;
     const vrSymmetry& symmetry = root.GetSymmetryIgnoringStereo();
     for (SemicarbazideUnit& u : units) {
         if (ElementOf(mol, u.chalcogen) != ElementOf(mol, units[0].chalcogen) ||
             symmetry.AtomsOrbitNumber(u.c) != symmetry.AtomsOrbitNumber(units[0].c))
             return false;
         const vrSet core = u.atoms;
-        for (const int n : {u.n1, u.n2, u.n4})
-            for (int k = 0; k < vrNatch(mol, n); ++k) {
+        for (const int n : {u.n1, u.n2, u.n4, u.n5})
+            for (int k = 0; n >= 0 && k < vrNatch(mol, n); ++k) {
                 const int b = vrAatch(mol, n, k);
                 if (core.IsMem(b) || ElementOf(mol, b) == 1)
                     continue;
@@ -2118,6 +2153,11 @@ bool FindMultipliedSemicarbazides(const vrMolecule& mol, const SNNamedObject& ro
             }
         if (u.link < 0 || u.atoms.Intersects(cores - core))
             return false;
+        // A carbonohydrazide is numbered from the hydrazine of the link.
+        if (u.n5 >= 0 && (u.link == u.n4 || u.link == u.n5)) {
+            std::swap(u.n1, u.n5);
+            std::swap(u.n2, u.n4);
+        }
     }
     linker.FillRange(0, mol.GetNA() - 1);
     for (const SemicarbazideUnit& u : units) {
@@ -2303,28 +2343,42 @@ bool NameMultipliedSemicarbazides(const vrMolecule& mol, std::string& name)
     }
     // The first unit's own groups, numbered in it.
     vrSet core;
-    for (const int a : {first.c, first.chalcogen, first.n1, first.n2, first.n4, first.linkAtom})
-        core.SetMem(a);
-    const std::vector<int> ylidene = first.link == first.n1 ? std::vector<int>{} : std::vector<int>{first.n1};
+    for (const int a : {first.c, first.chalcogen, first.n1, first.n2, first.n4, first.n5, first.linkAtom})
+        if (a >= 0)
+            core.SetMem(a);
+    const bool carbonohydrazide = first.n5 >= 0;
+    std::vector<int> ylidene = first.link == first.n1 ? std::vector<int>{} : std::vector<int>{first.n1};
+    std::vector<int> nitrogens{first.n1, first.n2, first.n4};
+    std::map<int, int> numbers{{first.n1, 1}, {first.n2, 2}, {first.n4, 4}};
+    if (carbonohydrazide) {
+        // The far hydrazine's end may hold an ylidene group too, but no acyl group: the unit is
+        // then a hydrazide of it.
+        ylidene.push_back(first.n5);
+        nitrogens.push_back(first.n5);
+        numbers[first.n5] = 5;
+    }
     std::vector<Prefix> prefixes;
     try {
-        prefixes = HydrazideNitrogenGroups(mol, core, {first.n1, first.n2, first.n4}, ylidene,
-                                           first.link == first.n1 ? -1 : first.n1);
+        prefixes = HydrazideNitrogenGroups(mol, core, nitrogens, ylidene,
+                                           first.link == first.n1 || carbonohydrazide ? -1 : first.n1);
     } catch (const SNException& e) {
         if (e.m_code == 1240)
             throw;
         return false;
     }
-    const std::string unit = HydrazidePrefixText(prefixes, {{first.n1, 1}, {first.n2, 2}, {first.n4, 4}}) +
-        ChalcogenWord(ElementOf(mol, first.chalcogen)) + "semicarbazide";
+    const std::string unit = HydrazidePrefixText(prefixes, numbers) + ChalcogenWord(ElementOf(mol, first.chalcogen)) +
+        (carbonohydrazide ? "carbonohydrazide" : "semicarbazide");
     const char locant = first.link == first.n1 ? '1' : first.link == first.n2 ? '2' : '4';
     std::string locants;
     for (int i = 0; i < count; ++i)
         locants += std::string(i ? "," : "") + locant + std::string(static_cast<size_t>(i), '\'');
     // A bare unit takes the plain multiplier, as the multiplied C=N units of other roads do
     // ("dithiosemicarbazide"); one with groups is enclosed.
-    const std::string multiplied = prefixes.empty() ? GetMultiplicityPrefix(count, false) + unit
-                                                    : GetKisMultiplicityPrefix(count) + "(" + unit + ")";
+    // A thiocarbonohydrazide is enclosed all the same: "dithiocarbonohydrazide" would read as
+    // two sulfurs on one.
+    const bool plain = prefixes.empty() && !(carbonohydrazide && ElementOf(mol, first.chalcogen) != 8);
+    const std::string multiplied =
+        plain ? GetMultiplicityPrefix(count, false) + unit : GetKisMultiplicityPrefix(count) + "(" + unit + ")";
     name = locants + "-" + link + multiplied;
     if (SNHasStereoDescriptors(root)) {
         const std::string marker = MultipliedSemicarbazoneMarker(root, units, locant);
