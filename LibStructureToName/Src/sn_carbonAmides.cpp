@@ -1062,26 +1062,6 @@ std::string NitrogenGroupRefusal(const vrMolecule& mol, int n, int b)
 // parent; throws where a group would need another name.
 std::string SemicarbazideCarbamoylWord(const vrMolecule& mol, const SNNamedObject& root, int c, int n);
 
-// Whether two of the centres are alike by the molecule's symmetry and share no nitrogen.
-bool AlikeCentresApart(const vrMolecule& mol, const std::vector<int>& centres)
-{
-    const vrSymmetry symmetry(mol, 0, nullptr, nullptr, vrSymCanVers::kDefaultVersion,
-                              static_cast<const vrSetArray*>(nullptr), static_cast<const vrSetArray*>(nullptr));
-    symmetry.Perceive();
-    for (size_t i = 0; i < centres.size(); ++i)
-        for (size_t j = i + 1; j < centres.size(); ++j) {
-            if (symmetry.AtomsOrbitNumber(centres[i]) != symmetry.AtomsOrbitNumber(centres[j]))
-                continue;
-            bool shared = false;
-            for (int k = 0; k < vrNatch(mol, centres[i]) && !shared; ++k)
-                shared = ElementOf(mol, vrAatch(mol, centres[i], k)) == 7 &&
-                    SNFindBond(mol, vrAatch(mol, centres[i], k), centres[j]) >= 0;
-            if (!shared)
-                return true;
-        }
-    return false;
-}
-
 bool NameSubstitutedOn(const vrMolecule& mol, int centre, std::string& name, size_t& prefixCount)
 {
     std::vector<int> amino;
@@ -1420,10 +1400,9 @@ bool NameSubstituted(const vrMolecule& mol, std::string& name)
     size_t cited = 0;
     if (centres.size() == 1)
         return NameSubstitutedOn(mol, centres.front(), name, cited);
-    // Alike centres apart from each other call for one multiplied parent, not one of them with
-    // the other as its prefix; two that share a nitrogen (a biuret's) are no such units.
-    if (AlikeCentresApart(mol, centres))
-        ThrowSNUnsupported(kUnsupportedCarbonAmide);
+    // Alike centres apart from each other call for one multiplied parent (NameAlikeNLinkedCentres
+    // names those it can before this road); where its link has no name, one of them is the parent
+    // and the others its prefixes, as for any centres.
     // The element of a urea centre's chalcogen; 0 for a guanidine.
     auto chalcogenOf = [&](int c) {
         for (int k = 0; k < 3; ++k)
