@@ -424,6 +424,10 @@ bool IsOpenImineBond(const vrMolecule& mol, int a, int x)
     return true;
 }
 
+// The `ureaChalcogen` of IsJuniorGroup for a guanidine parent: no urea ranks below it, other
+// guanidines do.
+constexpr int kGuanidineParent = -1;
+
 bool IsJuniorGroup(const vrMolecule& mol, const vrSet& atoms, int hydrazoneNitrogen = -1, bool ringOxo = false,
                    int ureaChalcogen = 0)
 {
@@ -468,8 +472,10 @@ bool IsJuniorGroup(const vrMolecule& mol, const vrSet& atoms, int hydrazoneNitro
             if (ureaChalcogen > 0 && IsUreaCentreOfChalcogen(mol, a, ureaChalcogen))
                 continue;
             // So is a guanidine, the imide analogue, below every chalcogen one: its
-            // carbamimidoylamino prefix ("(4-(carbamimidoylamino)phenyl)urea").
-            if (ureaChalcogen > 0 && ElementOf(mol, x) == 7 && IsOpenGuanidineCentre(mol, a))
+            // carbamimidoylamino prefix ("(4-(carbamimidoylamino)phenyl)urea"); beside a guanidine
+            // parent, another guanidine is its prefix too.
+            if ((ureaChalcogen > 0 || ureaChalcogen == kGuanidineParent) && ElementOf(mol, x) == 7 &&
+                IsOpenGuanidineCentre(mol, a))
                 continue;
             return false;
         }
@@ -1135,7 +1141,7 @@ bool NameSubstitutedOn(const vrMolecule& mol, int centre, std::string& name, siz
                 vrSet barrier;
                 barrier.SetMem(n);
                 if (!IsJuniorGroup(mol, vrPath_AA(mol, b, barrier), -1, true,
-                                   chalcogen >= 0 ? ElementOf(mol, chalcogen) : 0))
+                                   chalcogen >= 0 ? ElementOf(mol, chalcogen) : kGuanidineParent))
                     ThrowSNUnsupported(kUnsupportedCarbonAmide);
                 std::unique_ptr<SNParentSubstituent> group(
                     SNParentHydride::BuildSubstituentFromAtom(&root, b, core, vrBatch(mol, n, k)));
@@ -1291,7 +1297,7 @@ bool NameSubstitutedOn(const vrMolecule& mol, int centre, std::string& name, siz
             // nitrogen oxide is its ring's oxido prefix once the assembly files it so: the ring
             // oxide road names the molecule again that way.
             if (!IsJuniorGroup(mol, groupAtoms, ylidene ? n : -1, true,
-                               chalcogen >= 0 ? ElementOf(mol, chalcogen) : 0)) {
+                               chalcogen >= 0 ? ElementOf(mol, chalcogen) : kGuanidineParent)) {
                 if (!SNRingNitrogenOxidesAsPrefixes::On() && [&] {
                         for (int a = groupAtoms.NextMem(-1); a >= 0; a = groupAtoms.NextMem(a))
                             if (SNIsRingNitrogenOxideAtom(mol, a))
