@@ -3953,22 +3953,62 @@ std::string AcylaminoWordOn(const vrMolecule& mol, const SNNamedObject& root, in
 // nitrogens 1 and 3 ("2-methylisothiourea", "2-dodecyl-1,3-dimethylisothiourea"). The locants
 // do not tell the imino nitrogen from the amino one, so only groups that leave no doubt are
 // written: none on either nitrogen, alike single groups on both, or two on the amino nitrogen.
+bool NameSulfurSubstitutedIsothioureaOn(const vrMolecule& mol, int centre, const vrSet& others, std::string& name);
+
 bool NameSulfurSubstitutedIsothiourea(const vrMolecule& mol, std::string& name)
 {
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
         return false;
-    int centre = -1, sulfur = -1, imino = -1, amino = -1;
-    for (int c = 0; c < mol.GetNA() && centre < 0; ++c) {
-        int s = -1, im = -1, am = -1;
-        if (ReadIsothioureaCentre(mol, c, false, s, im, am)) {
-            centre = c;
-            sulfur = s;
-            imino = im;
-            amino = am;
-        }
-    }
-    if (centre < 0)
+    vrSet centres;
+    for (int c = 0; c < mol.GetNA(); ++c)
+        if (int s = -1, im = -1, am = -1; ReadIsothioureaCentre(mol, c, false, s, im, am))
+            centres.SetMem(c);
+    if (centres.IsEmpty())
         return false;
+    if (centres.Count() == 1)
+        return NameSulfurSubstitutedIsothioureaOn(mol, centres.NextMem(-1), vrSet(), name);
+    // Several isothioureas that no multiplied name joins: each may be the parent, the others its
+    // carbamimidoylsulfanyl prefixes; of the names, the shortest, then the first in order, so
+    // that the atom order does not choose. The first centre's refusal stands where none names it.
+    std::exception_ptr refusal;
+    std::string best;
+    for (int c = centres.NextMem(-1); c >= 0; c = centres.NextMem(c)) {
+        vrSet others = centres;
+        others.SetMem(c, false);
+        std::string candidate;
+        try {
+            if (!NameSulfurSubstitutedIsothioureaOn(mol, c, others, candidate))
+                return false;
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
+            if (!refusal)
+                refusal = std::current_exception();
+            continue;
+        }
+        if (best.empty() || candidate.size() < best.size() || (candidate.size() == best.size() && candidate < best))
+            best = candidate;
+    }
+    if (best.empty())
+        std::rethrow_exception(refusal);
+    name = best;
+    return true;
+}
+
+// The isothiourea on `centre`, its groups' prefixes; the isothiourea centres `others` in them are
+// their carbamimidoylsulfanyl prefixes ("2-(4-((N,N'-dimethylcarbamimidoyl)sulfanyl)phenyl)-1,3-
+// dimethylisothiourea").
+bool NameSulfurSubstitutedIsothioureaOn(const vrMolecule& mol, int centre, const vrSet& others, std::string& name)
+{
+    int sulfur = -1, imino = -1, amino = -1;
+    if (!ReadIsothioureaCentre(mol, centre, false, sulfur, imino, amino))
+        return false;
+    // The other centres' nitrogens are their prefixes' own.
+    vrSet otherNitrogens;
+    for (int c = others.NextMem(-1); c >= 0; c = others.NextMem(c))
+        for (int k = 0; k < vrNatch(mol, c); ++k)
+            if (ElementOf(mol, vrAatch(mol, c, k)) == 7)
+                otherNitrogens.SetMem(vrAatch(mol, c, k));
     vrSet core;
     for (const int a : {centre, sulfur, imino, amino})
         core.SetMem(a);
@@ -4103,11 +4143,13 @@ bool NameSulfurSubstitutedIsothiourea(const vrMolecule& mol, std::string& name)
                     vrValence(mol, a) == 2 && ElementOf(mol, vrAatch(mol, a, 0)) == 6 &&
                     SNBondOrder(mol, vrBatch(mol, a, 0)) == 1)
                     continue;
+                if (otherNitrogens.IsMem(a))
+                    continue;
                 if (mol.GetAtom(a)->GetCharge() != 0 ||
                     (e != 1 && e != 6 && e != 9 && e != 17 && e != 35 && e != 53 &&
                      !(vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a)) && !IsAmineOrHydrazoneNitrogen(mol, a)))
                     ThrowSNUnsupported(kUnsupportedCarbonAmide);
-                for (int j = 0; e == 6 && j < vrNatch(mol, a); ++j)
+                for (int j = 0; e == 6 && !others.IsMem(a) && j < vrNatch(mol, a); ++j)
                     if (const int y = vrAatch(mol, a, j); ElementOf(mol, y) != 6 && !IsParentHeteroatom(mol, y) &&
                         SNBondOrder(mol, vrBatch(mol, a, j)) != 1 && !IsOxoOrCyanoBond(mol, a, y) &&
                         !IsPlainHydrazoneBond(mol, a, y) && !IsAldehydeBond(mol, a, y) &&
