@@ -3796,26 +3796,46 @@ bool NameAlikeIsothioureas(const vrMolecule& mol, std::string& name)
     std::map<std::pair<std::string, std::string>, std::vector<int>> cited;
     for (const Prefix& p : prefixes)
         cited[{p.alphabetization, p.word}].push_back(locant.at(p.nitrogen));
-    std::unique_ptr<SNParentSubstituent> built(
-        SNParentHydride::BuildSubstituentFromAtom(&root, start, sulfurs, SNFindBond(mol, first, start)));
-    auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
-    if (!group || group->GetFreeValenceCount() != count)
-        return false;
+    // A link whose sulfurs sit on ring atoms is named from its polyol ("2-methyl-1,4-phenylene").
+    bool onRing = true;
+    for (int s = sulfurs.NextMem(-1); s >= 0; s = sulfurs.NextMem(s))
+        for (int k = 0; k < vrNatch(mol, s); ++k)
+            if (const int x = vrAatch(mol, s, k); linker.IsMem(x))
+                onRing = onRing && vrIsAtomInRing(mol, x);
     std::string linkName;
-    try {
-        linkName = group->GetStructureName(false, nullptr, nullptr, nullptr);
-    } catch (const SNException& e) {
-        // A ring group with several free valences has no name here; the single form refuses.
-        if (e.m_code == 1240)
-            throw;
-        return false;
+    bool substituted = false;
+    if (onRing) {
+        try {
+            linkName = SNRingPolyolGroupName(mol, linker, sulfurs);
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
+            linkName.clear();
+        }
+        substituted = !linkName.empty() && linkName[0] != '%';
+    }
+    if (!substituted) {
+        std::unique_ptr<SNParentSubstituent> built(
+            SNParentHydride::BuildSubstituentFromAtom(&root, start, sulfurs, SNFindBond(mol, first, start)));
+        auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+        if (!group || group->GetFreeValenceCount() != count)
+            return false;
+        try {
+            linkName = group->GetStructureName(false, nullptr, nullptr, nullptr);
+        } catch (const SNException& e) {
+            // A ring group with several free valences has no name here; the single form refuses.
+            if (e.m_code == 1240)
+                throw;
+            return false;
+        }
+        substituted = group->HasSubstituents();
     }
     if (linkName.empty() || linkName[0] == '%')
         return false;
     std::string locants;
     for (int i = 0; i < count; ++i)
         locants += std::string(i ? "," : "") + "2" + std::string(static_cast<size_t>(i), '\'');
-    const bool enclose = group->HasSubstituents() || linkName.find_first_of("-0123456789") != std::string::npos;
+    const bool enclose = substituted || linkName.find_first_of("-0123456789") != std::string::npos;
     name = locants + "-" + (enclose ? "(" + linkName + ")" : linkName) + GetKisMultiplicityPrefix(count) + "(" +
         SNCiteNumberedPrefixes(cited) + "isothiourea)";
     if (!SNHasStereoDescriptors(root))
