@@ -1690,6 +1690,18 @@ std::vector<Prefix> HydrazideNitrogenGroups(const vrMolecule& mol, const vrSet& 
                     continue;
                 }
             }
+            // A guanidine there ranks below the parent, a carbonic acid's amide: its carbamimidoyl
+            // prefix ("4-carbamimidoyl-1-propylidenesemicarbazide").
+            if (n != acylNitrogen && IsBareCarbamimidoylOn(mol, b, n)) {
+                prefixes.push_back({"carbamimidoyl", "carbamimidoyl", n});
+                continue;
+            }
+            if (n != acylNitrogen) {
+                if (const std::string word = SubstitutedCarbamimidoylWord(mol, root, b, n); !word.empty()) {
+                    prefixes.push_back({SNLettersOfCompoundPrefix(word), "(" + word + ")", n});
+                    continue;
+                }
+            }
             // A ring nitrogen's carbonyl or carbothioyl group is the ring's acyl prefix
             // ("1-(methylcarbamothioyl)-4-(piperidine-1-carbothioyl)semicarbazide").
             if (const std::string word = RingNitrogenAcylWordOn(mol, b, n, core); !word.empty()) {

@@ -2,7 +2,8 @@
 // link has a name (isothioureas with groups on their nitrogens, carbonohydrazides); where it has
 // none, or the units differ, one centre is the parent and the others its prefixes (semicarbazones,
 // ureas, guanidines beside a guanidine, isothioureas beside an isothiourea). Ring imino groups on
-// a semicarbazide's groups are their rings' imino prefixes.
+// a semicarbazide's groups are their rings' imino prefixes, a guanidine on it its carbamimidoyl
+// prefix.
 
 #include "snTestKit.h"
 
@@ -23,8 +24,7 @@ TEST_F(SNAlikeCarbonAmideUnitsTest, AlikeUnitsOnANamedLinkAreMultiplied)
         {"C/N=C(/NC)SCCCCCS/C(=N\\C)NC", "(3<i>Z</i>,3'<i>Z</i>)-2,2'-(pentane-1,5-diyl)bis(1,3-dimethylisothiourea)"},
         // Carbonohydrazides numbered from the hydrazine on the link; a thio one enclosed.
         {"NNC(=O)NN=Cc1ccc(C=NNC(=O)NN)cc1", "1,1'-((1,4-phenylene)bis(methanylylidene))dicarbonohydrazide"},
-        {"NNC(=S)NN=Cc1ccc(C=NNC(=S)NN)cc1",
-         "1,1'-((1,4-phenylene)bis(methanylylidene))bis(thiocarbonohydrazide)"},
+        {"NNC(=S)NN=Cc1ccc(C=NNC(=S)NN)cc1", "1,1'-((1,4-phenylene)bis(methanylylidene))bis(thiocarbonohydrazide)"},
     };
     ExpectNamesReadBack(cases);
 }
@@ -46,6 +46,16 @@ TEST_F(SNAlikeCarbonAmideUnitsTest, WithoutAMultipliedNameOneCentreIsTheParent)
         // A guanidine beside a guanidine parent is its prefix.
         {"N=C(N)NC(=N)NC1CCCCC1NC(=N)NC(=N)N",
          "1-carbamimidoyl-3-(2-((<i>N</i>-carbamimidoylcarbamimidoyl)amino)cyclohexyl)guanidine"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNAlikeCarbonAmideUnitsTest, AGuanidineOnASemicarbazideIsItsCarbamimidoylPrefix)
+{
+    const snkit::NameCase cases[] = {
+        {"NNC(=O)NC(=N)N", "4-carbamimidoylsemicarbazide"},
+        {"CCC=NNC(=O)NC(=N)N", "4-carbamimidoyl-1-propylidenesemicarbazide"},
+        {"CC=NNC(=O)NC(=N)NC#N", "4-(<i>N</i>-cyanocarbamimidoyl)-1-ethylidenesemicarbazide"},
     };
     ExpectNamesReadBack(cases);
 }
