@@ -3568,6 +3568,21 @@ bool IsHydroxyEtherOrSulfideLink(const vrMolecule& mol, int a)
     return carbons == 2 || (carbons == 1 && e == 8);
 }
 
+// The prefix of the group that begins at b on the parent's nitrogen n (its bond `bond`), enclosed
+// where it needs it or holds prefixes of its own; false where the group has no name.
+bool EnclosedGroupPrefix(const SNNamedObject& root, int b, int n, const vrSet& core, int bond, Prefix& prefix)
+{
+    std::unique_ptr<SNParentSubstituent> group(SNParentHydride::BuildSubstituentFromAtom(&root, b, core, bond));
+    const auto* named = dynamic_cast<const SNNamedObject*>(group.get());
+    std::string word = group ? group->GetStructureName() : std::string();
+    if (word.empty() || word[0] == '%')
+        return false;
+    if (SNNeedsEnclosing(word) || (named && named->HasSubstituents()))
+        word = "(" + word + ")";
+    prefix = {group->GetAlphabetizationName(), word, n};
+    return true;
+}
+
 // Alike ureas, thioureas or guanidines, R2N-C(=X)-NH-, on the nitrogens of one joining group:
 // the group with primed locants 1, then the multiplied parent, the far nitrogen's groups at 3 in
 // each unit ("1,1'-(ethane-1,2-diyl)diurea", "1,1'-(methylenebis(4,1-phenylene))diguanidine",
@@ -3671,15 +3686,10 @@ bool NameAlikeNLinkedCentres(const vrMolecule& mol, std::string& name)
         if (ElementOf(mol, b) != 6 || SNBondOrder(mol, vrBatch(mol, far, k)) != 1 ||
             !IsJuniorGroup(mol, groupAtoms, -1, true))
             return false;
-        std::unique_ptr<SNParentSubstituent> group(
-            SNParentHydride::BuildSubstituentFromAtom(&root, b, core, vrBatch(mol, far, k)));
-        const auto* named = dynamic_cast<const SNNamedObject*>(group.get());
-        std::string word = group ? group->GetStructureName() : std::string();
-        if (word.empty() || word[0] == '%')
+        Prefix prefix;
+        if (!EnclosedGroupPrefix(root, b, far, core, vrBatch(mol, far, k), prefix))
             return false;
-        if (SNNeedsEnclosing(word) || (named && named->HasSubstituents()))
-            word = "(" + word + ")";
-        cited[{group->GetAlphabetizationName(), word}].push_back(3);
+        cited[{prefix.alphabetization, prefix.word}].push_back(3);
     }
     const std::string parent = kind == 7 ? "guanidine" : std::string(ChalcogenWord(kind)) + "urea";
     std::string multiplied;
@@ -3785,15 +3795,10 @@ bool NameAlikeIsothioureas(const vrMolecule& mol, std::string& name)
     for (const int n : {unit.imino, unit.amino})
         for (int k = 0; k < vrNatch(mol, n); ++k)
             if (const int b = vrAatch(mol, n, k); b != unit.c && ElementOf(mol, b) != 1) {
-                std::unique_ptr<SNParentSubstituent> group(
-                    SNParentHydride::BuildSubstituentFromAtom(&root, b, unitCore, vrBatch(mol, n, k)));
-                const auto* named = dynamic_cast<const SNNamedObject*>(group.get());
-                std::string word = group ? group->GetStructureName() : std::string();
-                if (word.empty() || word[0] == '%')
+                Prefix prefix;
+                if (!EnclosedGroupPrefix(root, b, n, unitCore, vrBatch(mol, n, k), prefix))
                     return false;
-                if (SNNeedsEnclosing(word) || (named && named->HasSubstituents()))
-                    word = "(" + word + ")";
-                prefixes.push_back({group->GetAlphabetizationName(), word, n});
+                prefixes.push_back(prefix);
                 ++onNitrogen[n == unit.imino ? 0 : 1];
             }
     // Where the locants would not tell the imino nitrogen, the single unit's ester form does.
