@@ -107,6 +107,8 @@ using snatoms::IsSulfonylOnNitrogen;
 
 // What stops this road, for the refusal text.
 const char* const kUnsupportedCarbonAmide = "a urea, thiourea, guanidine or semicarbazide with these substituents";
+const char* const kUncitedGroupOnCarbonAmide =
+    "a group on a urea, thiourea, guanidine or semicarbazide nitrogen that ranks above it or has no prefix name here";
 const char* const kGuanidineBondBesideStereo = "a guanidine's C=N configuration beside other stereo elements";
 const char* const kTriazeneOnAmideNitrogen = "a triazene on a urea, thiourea or guanidine nitrogen";
 const char* const kAzoOnAmideNitrogen = "an azo (N=N) group on a urea, thiourea or guanidine nitrogen";
@@ -490,11 +492,11 @@ Prefix JuniorGroupPrefix(const vrMolecule& mol, const SNNamedObject& root, int b
                          const vrSet& checked, int ylidene)
 {
     if (!IsJuniorGroup(mol, checked, ylidene, true))
-        ThrowSNUnsupported(kUnsupportedCarbonAmide);
+        ThrowSNUnsupported(kUncitedGroupOnCarbonAmide);
     std::unique_ptr<SNParentSubstituent> group(SNParentHydride::BuildSubstituentFromAtom(&root, b, core, bond));
     const std::string word = group->GetStructureName();
     if (word.empty() || word[0] == '%')
-        ThrowSNUnsupported(kUnsupportedCarbonAmide);
+        ThrowSNUnsupported(kUncitedGroupOnCarbonAmide);
     return {group->GetAlphabetizationName(), word, n};
 }
 
@@ -1305,7 +1307,7 @@ bool NameSubstitutedOn(const vrMolecule& mol, int centre, std::string& name, siz
                         return false;
                     }())
                     return false;
-                ThrowSNUnsupported(kUnsupportedCarbonAmide);
+                ThrowSNUnsupported(kUncitedGroupOnCarbonAmide);
             }
             std::unique_ptr<SNParentSubstituent> group(
                 SNParentHydride::BuildSubstituentFromAtom(&root, b, core, vrBatch(mol, n, k)));
@@ -1768,7 +1770,7 @@ std::vector<Prefix> HydrazideNitrogenGroups(const vrMolecule& mol, const vrSet& 
                         !IsPrefixSemicarbazoneBond(mol, a, y, prefixCentres) &&
                         !(ElementOf(mol, y) == 8 && SNIsBareHydrazideCarbon(mol, a)) &&
                         !(a != b && (IsPlainUreaCentre(mol, a) || IsOpenGuanidineCentre(mol, a))))
-                        ThrowSNUnsupported(kUnsupportedCarbonAmide);
+                        ThrowSNUnsupported(kUncitedGroupOnCarbonAmide);
                 }
             }
             std::unique_ptr<SNParentSubstituent> group(
@@ -4185,14 +4187,14 @@ bool NameSulfurSubstitutedIsothioureaOn(const vrMolecule& mol, int centre, const
                 if (mol.GetAtom(a)->GetCharge() != 0 ||
                     (e != 1 && e != 6 && e != 9 && e != 17 && e != 35 && e != 53 &&
                      !(vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a)) && !IsAmineOrHydrazoneNitrogen(mol, a)))
-                    ThrowSNUnsupported(kUnsupportedCarbonAmide);
+                    ThrowSNUnsupported(kUncitedGroupOnCarbonAmide);
                 for (int j = 0; e == 6 && !others.IsMem(a) && j < vrNatch(mol, a); ++j)
                     if (const int y = vrAatch(mol, a, j); ElementOf(mol, y) != 6 && !IsParentHeteroatom(mol, y) &&
                         SNBondOrder(mol, vrBatch(mol, a, j)) != 1 && !IsOxoOrCyanoBond(mol, a, y) &&
                         !IsPlainHydrazoneBond(mol, a, y) && !IsAldehydeBond(mol, a, y) &&
                         !(vrIsAtomInRing(mol, a) && ElementOf(mol, y) == 8 && vrNatch(mol, y) == 1 &&
                           mol.GetAtom(y)->GetCharge() == 0))
-                        ThrowSNUnsupported(kUnsupportedCarbonAmide);
+                        ThrowSNUnsupported(kUncitedGroupOnCarbonAmide);
             }
             std::unique_ptr<SNParentSubstituent> group(
                 SNParentHydride::BuildSubstituentFromAtom(&root, b, core, vrBatch(mol, at, k)));
