@@ -107,6 +107,8 @@ using snatoms::IsSulfonylOnNitrogen;
 
 // What stops this road, for the refusal text.
 const char* const kUnsupportedCarbonAmide = "a urea, thiourea, guanidine or semicarbazide with these substituents";
+const char* const kUncitedGroupOnCarbonAmide =
+    "a group on a urea, thiourea, guanidine or semicarbazide nitrogen that ranks above it or has no prefix name here";
 const char* const kGuanidineBondBesideStereo = "a guanidine's C=N configuration beside other stereo elements";
 const char* const kTriazeneOnAmideNitrogen = "a triazene on a urea, thiourea or guanidine nitrogen";
 const char* const kAzoOnAmideNitrogen = "an azo (N=N) group on a urea, thiourea or guanidine nitrogen";
@@ -424,6 +426,10 @@ bool IsOpenImineBond(const vrMolecule& mol, int a, int x)
     return true;
 }
 
+// The `ureaChalcogen` of IsJuniorGroup for a guanidine parent: no urea ranks below it, other
+// guanidines do.
+constexpr int kGuanidineParent = -1;
+
 bool IsJuniorGroup(const vrMolecule& mol, const vrSet& atoms, int hydrazoneNitrogen = -1, bool ringOxo = false,
                    int ureaChalcogen = 0)
 {
@@ -468,8 +474,10 @@ bool IsJuniorGroup(const vrMolecule& mol, const vrSet& atoms, int hydrazoneNitro
             if (ureaChalcogen > 0 && IsUreaCentreOfChalcogen(mol, a, ureaChalcogen))
                 continue;
             // So is a guanidine, the imide analogue, below every chalcogen one: its
-            // carbamimidoylamino prefix ("(4-(carbamimidoylamino)phenyl)urea").
-            if (ureaChalcogen > 0 && ElementOf(mol, x) == 7 && IsOpenGuanidineCentre(mol, a))
+            // carbamimidoylamino prefix ("(4-(carbamimidoylamino)phenyl)urea"); beside a guanidine
+            // parent, another guanidine is its prefix too.
+            if ((ureaChalcogen > 0 || ureaChalcogen == kGuanidineParent) && ElementOf(mol, x) == 7 &&
+                IsOpenGuanidineCentre(mol, a))
                 continue;
             return false;
         }
@@ -484,11 +492,11 @@ Prefix JuniorGroupPrefix(const vrMolecule& mol, const SNNamedObject& root, int b
                          const vrSet& checked, int ylidene)
 {
     if (!IsJuniorGroup(mol, checked, ylidene, true))
-        ThrowSNUnsupported(kUnsupportedCarbonAmide);
+        ThrowSNUnsupported(kUncitedGroupOnCarbonAmide);
     std::unique_ptr<SNParentSubstituent> group(SNParentHydride::BuildSubstituentFromAtom(&root, b, core, bond));
     const std::string word = group->GetStructureName();
     if (word.empty() || word[0] == '%')
-        ThrowSNUnsupported(kUnsupportedCarbonAmide);
+        ThrowSNUnsupported(kUncitedGroupOnCarbonAmide);
     return {group->GetAlphabetizationName(), word, n};
 }
 
@@ -1062,26 +1070,6 @@ std::string NitrogenGroupRefusal(const vrMolecule& mol, int n, int b)
 // parent; throws where a group would need another name.
 std::string SemicarbazideCarbamoylWord(const vrMolecule& mol, const SNNamedObject& root, int c, int n);
 
-// Whether two of the centres are alike by the molecule's symmetry and share no nitrogen.
-bool AlikeCentresApart(const vrMolecule& mol, const std::vector<int>& centres)
-{
-    const vrSymmetry symmetry(mol, 0, nullptr, nullptr, vrSymCanVers::kDefaultVersion,
-                              static_cast<const vrSetArray*>(nullptr), static_cast<const vrSetArray*>(nullptr));
-    symmetry.Perceive();
-    for (size_t i = 0; i < centres.size(); ++i)
-        for (size_t j = i + 1; j < centres.size(); ++j) {
-            if (symmetry.AtomsOrbitNumber(centres[i]) != symmetry.AtomsOrbitNumber(centres[j]))
-                continue;
-            bool shared = false;
-            for (int k = 0; k < vrNatch(mol, centres[i]) && !shared; ++k)
-                shared = ElementOf(mol, vrAatch(mol, centres[i], k)) == 7 &&
-                    SNFindBond(mol, vrAatch(mol, centres[i], k), centres[j]) >= 0;
-            if (!shared)
-                return true;
-        }
-    return false;
-}
-
 bool NameSubstitutedOn(const vrMolecule& mol, int centre, std::string& name, size_t& prefixCount)
 {
     std::vector<int> amino;
@@ -1155,7 +1143,7 @@ bool NameSubstitutedOn(const vrMolecule& mol, int centre, std::string& name, siz
                 vrSet barrier;
                 barrier.SetMem(n);
                 if (!IsJuniorGroup(mol, vrPath_AA(mol, b, barrier), -1, true,
-                                   chalcogen >= 0 ? ElementOf(mol, chalcogen) : 0))
+                                   chalcogen >= 0 ? ElementOf(mol, chalcogen) : kGuanidineParent))
                     ThrowSNUnsupported(kUnsupportedCarbonAmide);
                 std::unique_ptr<SNParentSubstituent> group(
                     SNParentHydride::BuildSubstituentFromAtom(&root, b, core, vrBatch(mol, n, k)));
@@ -1311,7 +1299,7 @@ bool NameSubstitutedOn(const vrMolecule& mol, int centre, std::string& name, siz
             // nitrogen oxide is its ring's oxido prefix once the assembly files it so: the ring
             // oxide road names the molecule again that way.
             if (!IsJuniorGroup(mol, groupAtoms, ylidene ? n : -1, true,
-                               chalcogen >= 0 ? ElementOf(mol, chalcogen) : 0)) {
+                               chalcogen >= 0 ? ElementOf(mol, chalcogen) : kGuanidineParent)) {
                 if (!SNRingNitrogenOxidesAsPrefixes::On() && [&] {
                         for (int a = groupAtoms.NextMem(-1); a >= 0; a = groupAtoms.NextMem(a))
                             if (SNIsRingNitrogenOxideAtom(mol, a))
@@ -1319,7 +1307,7 @@ bool NameSubstitutedOn(const vrMolecule& mol, int centre, std::string& name, siz
                         return false;
                     }())
                     return false;
-                ThrowSNUnsupported(kUnsupportedCarbonAmide);
+                ThrowSNUnsupported(kUncitedGroupOnCarbonAmide);
             }
             std::unique_ptr<SNParentSubstituent> group(
                 SNParentHydride::BuildSubstituentFromAtom(&root, b, core, vrBatch(mol, n, k)));
@@ -1420,10 +1408,9 @@ bool NameSubstituted(const vrMolecule& mol, std::string& name)
     size_t cited = 0;
     if (centres.size() == 1)
         return NameSubstitutedOn(mol, centres.front(), name, cited);
-    // Alike centres apart from each other call for one multiplied parent, not one of them with
-    // the other as its prefix; two that share a nitrogen (a biuret's) are no such units.
-    if (AlikeCentresApart(mol, centres))
-        ThrowSNUnsupported(kUnsupportedCarbonAmide);
+    // Alike centres apart from each other call for one multiplied parent (NameAlikeNLinkedCentres
+    // names those it can before this road); where its link has no name, one of them is the parent
+    // and the others its prefixes, as for any centres.
     // The element of a urea centre's chalcogen; 0 for a guanidine.
     auto chalcogenOf = [&](int c) {
         for (int k = 0; k < 3; ++k)
@@ -1656,6 +1643,20 @@ bool IsPrefixSemicarbazoneBond(const vrMolecule& mol, int a, int x, const vrSet*
     return false;
 }
 
+// A ring carbon's imino group, =NH or =N-R on a carbon, outside the ring: an imine, ranking below
+// the amides, the ring's imino prefix ("5-imino-4,5-dihydro-1H-tetrazol-1-yl", "(phenylimino)").
+bool IsRingImineBond(const vrMolecule& mol, int a, int x)
+{
+    if (!vrIsAtomInRing(mol, a) || ElementOf(mol, x) != 7 || !IsAcyclicUncharged(mol, x) || vrValence(mol, x) != 3 ||
+        SNBondOrder(mol, SNFindBond(mol, a, x)) != 2)
+        return false;
+    for (int k = 0; k < vrNatch(mol, x); ++k)
+        if (const int y = vrAatch(mol, x, k);
+            y != a && ElementOf(mol, y) != 1 && (ElementOf(mol, y) != 6 || SNBondOrder(mol, vrBatch(mol, x, k)) != 1))
+            return false;
+    return true;
+}
+
 // The carbon groups on the numbered nitrogens of a hydrazide-type parent (semicarbazide,
 // carbonohydrazide), each with the nitrogen it sits on; a double bond only from the nitrogens
 // that may carry an ylidene group (a hydrazone's carbonyl compound), to a chain or ring carbon
@@ -1688,6 +1689,18 @@ std::vector<Prefix> HydrazideNitrogenGroups(const vrMolecule& mol, const vrSet& 
                     const std::string cited = word == "carbamothioyl" ? word : "(" + word + ")";
                     prefixes.push_back({SNLettersOfCompoundPrefix(word), cited, n});
                     *carbamoylWords = true;
+                    continue;
+                }
+            }
+            // A guanidine there ranks below the parent, a carbonic acid's amide: its carbamimidoyl
+            // prefix ("4-carbamimidoyl-1-propylidenesemicarbazide").
+            if (n != acylNitrogen && IsBareCarbamimidoylOn(mol, b, n)) {
+                prefixes.push_back({"carbamimidoyl", "carbamimidoyl", n});
+                continue;
+            }
+            if (n != acylNitrogen) {
+                if (const std::string word = SubstitutedCarbamimidoylWord(mol, root, b, n); !word.empty()) {
+                    prefixes.push_back({SNLettersOfCompoundPrefix(word), "(" + word + ")", n});
                     continue;
                 }
             }
@@ -1751,12 +1764,13 @@ std::vector<Prefix> HydrazideNitrogenGroups(const vrMolecule& mol, const vrSet& 
                         ElementOf(mol, y) == 8 && IsAcylCarbon(mol, a) && SNRingNitrogenAcylCarbon(mol, a);
                     if (ElementOf(mol, y) != 6 && ElementOf(mol, y) != 1 && y != n && !IsParentHeteroatom(mol, y) &&
                         SNBondOrder(mol, vrBatch(mol, a, j)) != 1 && !IsOxoOrCyanoBond(mol, a, y) && !ringOxo &&
-                        !ringNitrogenAcyl && !IsHydroxyiminoOnHydrazoneGroup(mol, a, y) && !IsAldehydeBond(mol, a, y) &&
+                        !ringNitrogenAcyl && !IsRingImineBond(mol, a, y) &&
+                        !IsHydroxyiminoOnHydrazoneGroup(mol, a, y) && !IsAldehydeBond(mol, a, y) &&
                         !IsPlainHydrazoneBond(mol, a, y) && !IsOpenImineBond(mol, a, y) &&
                         !IsPrefixSemicarbazoneBond(mol, a, y, prefixCentres) &&
                         !(ElementOf(mol, y) == 8 && SNIsBareHydrazideCarbon(mol, a)) &&
                         !(a != b && (IsPlainUreaCentre(mol, a) || IsOpenGuanidineCentre(mol, a))))
-                        ThrowSNUnsupported(kUnsupportedCarbonAmide);
+                        ThrowSNUnsupported(kUncitedGroupOnCarbonAmide);
                 }
             }
             std::unique_ptr<SNParentSubstituent> group(
@@ -2009,8 +2023,11 @@ int NameSemicarbazideOn(const vrMolecule& mol, int c, SemicarbazideCandidate& ou
 // Semicarbazides on several hydrazines, whose groups hold the others: each centre is tried with
 // the other hydrazines' centres as its prefixes, and BetterSemicarbazide chooses among the names
 // ("4-(2-((2-(methylcarbamothioyl)hydrazine-1-carbonyl)amino)-1,3-benzothiazol-6-yl)-...");
-// false where none names the molecule.
-bool SemicarbazideOnSeniorCentre(const vrMolecule& mol, SemicarbazideCandidate& best)
+// false where none names the molecule. Alike units on a link have a multiplied name, not one
+// unit's; with `alike` one unit is the parent all the same, for a link the multiplied name
+// cannot cite ("1-(3-(3-(5-((2-carbamothioylhydrazinylidene)methyl)-2-hydroxyphenyl)-2-
+// oxopropyl)-4-hydroxybenzylidene)thiosemicarbazide").
+bool SemicarbazideOnSeniorCentre(const vrMolecule& mol, SemicarbazideCandidate& best, bool alike = false)
 {
     vrSet centres;
     std::map<int, int> chalcogenOf;
@@ -2054,7 +2071,7 @@ bool SemicarbazideOnSeniorCentre(const vrMolecule& mol, SemicarbazideCandidate& 
     // Alike units on a link have a multiplied name, not one unit's.
     const SNNamedObject root(mol, &mol, nullptr);
     const vrSymmetry& symmetry = root.GetSymmetryIgnoringStereo();
-    for (int c = centres.NextMem(-1); c >= 0; c = centres.NextMem(c))
+    for (int c = centres.NextMem(-1); !alike && c >= 0; c = centres.NextMem(c))
         if (c != chosen && symmetry.AtomsOrbitNumber(c) == symmetry.AtomsOrbitNumber(chosen))
             return false;
     return true;
@@ -2065,6 +2082,7 @@ bool SemicarbazideOnSeniorCentre(const vrMolecule& mol, SemicarbazideCandidate& 
 // own groups with it).
 struct SemicarbazideUnit {
     int c = -1, chalcogen = -1, n1 = -1, n2 = -1, n4 = -1;
+    int n5 = -1;  // the far hydrazine's end of a carbonohydrazide unit, whose n4 is its inner nitrogen
     int link = -1, linkAtom = -1;
     vrSet atoms;
 };
@@ -2081,24 +2099,43 @@ bool FindMultipliedSemicarbazides(const vrMolecule& mol, const SNNamedObject& ro
     vrSet cores;
     for (int c = 0; c < mol.GetNA(); ++c) {
         SemicarbazideUnit u;
-        if (!ReadSemicarbazideCentre(mol, c, u.chalcogen, u.n1, u.n2, u.n4) || vrIsAtomInRing(mol, u.n1))
+        std::vector<int> nitrogens;
+        if (ReadSemicarbazideCentre(mol, c, u.chalcogen, u.n1, u.n2, u.n4)) {
+            if (vrIsAtomInRing(mol, u.n1))
+                continue;
+        } else if (ReadHydrazideCentre(mol, c, u.chalcogen, nitrogens)) {
+            // A carbonohydrazide: a hydrazine on either side, open-chain; which is 1,2 the link
+            // decides below.
+            u.n2 = nitrogens[0];
+            u.n4 = nitrogens[1];
+            u.n1 = HydrazineEnd(mol, u.n2, c);
+            u.n5 = HydrazineEnd(mol, u.n4, c);
+            if (u.n1 < 0 || u.n5 < 0 || !IsAcyclicUncharged(mol, u.n1) || !IsAcyclicUncharged(mol, u.n5))
+                continue;
+        } else {
             continue;
+        }
         u.c = c;
-        for (const int a : {u.c, u.chalcogen, u.n1, u.n2, u.n4})
-            u.atoms.SetMem(a);
+        for (const int a : {u.c, u.chalcogen, u.n1, u.n2, u.n4, u.n5})
+            if (a >= 0)
+                u.atoms.SetMem(a);
         cores += u.atoms;
         units.push_back(u);
     }
     if (units.size() < 2 || units.size() > 4)
         return false;
+    // Units of one parent only: semicarbazides or carbonohydrazides.
+    for (const SemicarbazideUnit& u : units)
+        if ((u.n5 >= 0) != (units[0].n5 >= 0))
+            return false;
     const vrSymmetry& symmetry = root.GetSymmetryIgnoringStereo();
     for (SemicarbazideUnit& u : units) {
         if (ElementOf(mol, u.chalcogen) != ElementOf(mol, units[0].chalcogen) ||
             symmetry.AtomsOrbitNumber(u.c) != symmetry.AtomsOrbitNumber(units[0].c))
             return false;
         const vrSet core = u.atoms;
-        for (const int n : {u.n1, u.n2, u.n4})
-            for (int k = 0; k < vrNatch(mol, n); ++k) {
+        for (const int n : {u.n1, u.n2, u.n4, u.n5})
+            for (int k = 0; n >= 0 && k < vrNatch(mol, n); ++k) {
                 const int b = vrAatch(mol, n, k);
                 if (core.IsMem(b) || ElementOf(mol, b) == 1)
                     continue;
@@ -2115,6 +2152,11 @@ bool FindMultipliedSemicarbazides(const vrMolecule& mol, const SNNamedObject& ro
             }
         if (u.link < 0 || u.atoms.Intersects(cores - core))
             return false;
+        // A carbonohydrazide is numbered from the hydrazine of the link.
+        if (u.n5 >= 0 && (u.link == u.n4 || u.link == u.n5)) {
+            std::swap(u.n1, u.n5);
+            std::swap(u.n2, u.n4);
+        }
     }
     linker.FillRange(0, mol.GetNA() - 1);
     for (const SemicarbazideUnit& u : units) {
@@ -2300,28 +2342,42 @@ bool NameMultipliedSemicarbazides(const vrMolecule& mol, std::string& name)
     }
     // The first unit's own groups, numbered in it.
     vrSet core;
-    for (const int a : {first.c, first.chalcogen, first.n1, first.n2, first.n4, first.linkAtom})
-        core.SetMem(a);
-    const std::vector<int> ylidene = first.link == first.n1 ? std::vector<int>{} : std::vector<int>{first.n1};
+    for (const int a : {first.c, first.chalcogen, first.n1, first.n2, first.n4, first.n5, first.linkAtom})
+        if (a >= 0)
+            core.SetMem(a);
+    const bool carbonohydrazide = first.n5 >= 0;
+    std::vector<int> ylidene = first.link == first.n1 ? std::vector<int>{} : std::vector<int>{first.n1};
+    std::vector<int> nitrogens{first.n1, first.n2, first.n4};
+    std::map<int, int> numbers{{first.n1, 1}, {first.n2, 2}, {first.n4, 4}};
+    if (carbonohydrazide) {
+        // The far hydrazine's end may hold an ylidene group too, but no acyl group: the unit is
+        // then a hydrazide of it.
+        ylidene.push_back(first.n5);
+        nitrogens.push_back(first.n5);
+        numbers[first.n5] = 5;
+    }
     std::vector<Prefix> prefixes;
     try {
-        prefixes = HydrazideNitrogenGroups(mol, core, {first.n1, first.n2, first.n4}, ylidene,
-                                           first.link == first.n1 ? -1 : first.n1);
+        prefixes = HydrazideNitrogenGroups(mol, core, nitrogens, ylidene,
+                                           first.link == first.n1 || carbonohydrazide ? -1 : first.n1);
     } catch (const SNException& e) {
         if (e.m_code == 1240)
             throw;
         return false;
     }
-    const std::string unit = HydrazidePrefixText(prefixes, {{first.n1, 1}, {first.n2, 2}, {first.n4, 4}}) +
-        ChalcogenWord(ElementOf(mol, first.chalcogen)) + "semicarbazide";
+    const std::string unit = HydrazidePrefixText(prefixes, numbers) + ChalcogenWord(ElementOf(mol, first.chalcogen)) +
+        (carbonohydrazide ? "carbonohydrazide" : "semicarbazide");
     const char locant = first.link == first.n1 ? '1' : first.link == first.n2 ? '2' : '4';
     std::string locants;
     for (int i = 0; i < count; ++i)
         locants += std::string(i ? "," : "") + locant + std::string(static_cast<size_t>(i), '\'');
     // A bare unit takes the plain multiplier, as the multiplied C=N units of other roads do
     // ("dithiosemicarbazide"); one with groups is enclosed.
-    const std::string multiplied = prefixes.empty() ? GetMultiplicityPrefix(count, false) + unit
-                                                    : GetKisMultiplicityPrefix(count) + "(" + unit + ")";
+    // A thiocarbonohydrazide is enclosed all the same: "dithiocarbonohydrazide" would read as
+    // two sulfurs on one.
+    const bool plain = prefixes.empty() && !(carbonohydrazide && ElementOf(mol, first.chalcogen) != 8);
+    const std::string multiplied =
+        plain ? GetMultiplicityPrefix(count, false) + unit : GetKisMultiplicityPrefix(count) + "(" + unit + ")";
     name = locants + "-" + link + multiplied;
     if (SNHasStereoDescriptors(root)) {
         const std::string marker = MultipliedSemicarbazoneMarker(root, units, locant);
@@ -3514,6 +3570,21 @@ bool IsHydroxyEtherOrSulfideLink(const vrMolecule& mol, int a)
     return carbons == 2 || (carbons == 1 && e == 8);
 }
 
+// The prefix of the group that begins at b on the parent's nitrogen n (its bond `bond`), enclosed
+// where it needs it or holds prefixes of its own; false where the group has no name.
+bool EnclosedGroupPrefix(const SNNamedObject& root, int b, int n, const vrSet& core, int bond, Prefix& prefix)
+{
+    std::unique_ptr<SNParentSubstituent> group(SNParentHydride::BuildSubstituentFromAtom(&root, b, core, bond));
+    const auto* named = dynamic_cast<const SNNamedObject*>(group.get());
+    std::string word = group ? group->GetStructureName() : std::string();
+    if (word.empty() || word[0] == '%')
+        return false;
+    if (SNNeedsEnclosing(word) || (named && named->HasSubstituents()))
+        word = "(" + word + ")";
+    prefix = {group->GetAlphabetizationName(), word, n};
+    return true;
+}
+
 // Alike ureas, thioureas or guanidines, R2N-C(=X)-NH-, on the nitrogens of one joining group:
 // the group with primed locants 1, then the multiplied parent, the far nitrogen's groups at 3 in
 // each unit ("1,1'-(ethane-1,2-diyl)diurea", "1,1'-(methylenebis(4,1-phenylene))diguanidine",
@@ -3617,15 +3688,10 @@ bool NameAlikeNLinkedCentres(const vrMolecule& mol, std::string& name)
         if (ElementOf(mol, b) != 6 || SNBondOrder(mol, vrBatch(mol, far, k)) != 1 ||
             !IsJuniorGroup(mol, groupAtoms, -1, true))
             return false;
-        std::unique_ptr<SNParentSubstituent> group(
-            SNParentHydride::BuildSubstituentFromAtom(&root, b, core, vrBatch(mol, far, k)));
-        const auto* named = dynamic_cast<const SNNamedObject*>(group.get());
-        std::string word = group ? group->GetStructureName() : std::string();
-        if (word.empty() || word[0] == '%')
+        Prefix prefix;
+        if (!EnclosedGroupPrefix(root, b, far, core, vrBatch(mol, far, k), prefix))
             return false;
-        if (SNNeedsEnclosing(word) || (named && named->HasSubstituents()))
-            word = "(" + word + ")";
-        cited[{group->GetAlphabetizationName(), word}].push_back(3);
+        cited[{prefix.alphabetization, prefix.word}].push_back(3);
     }
     const std::string parent = kind == 7 ? "guanidine" : std::string(ChalcogenWord(kind)) + "urea";
     std::string multiplied;
@@ -3641,38 +3707,58 @@ bool NameAlikeNLinkedCentres(const vrMolecule& mol, std::string& name)
     return true;
 }
 
-// Alike bare isothioureas on the sulfur ends of one carbon group: the group with primed locants
-// 2, then the multiplied parent ("2,2'-(pentane-1,5-diyl)bis(isothiourea)"); false where the
-// molecule is not of that form.
+// Alike isothioureas on the sulfur ends of one group: the group with primed locants 2, then the
+// multiplied parent, each unit's nitrogen groups at 1 and 3 as the single unit numbers them
+// ("2,2'-(pentane-1,5-diyl)bis(isothiourea)", "2,2'-(2-hydroxypropane-1,3-diyl)bis(1,3-
+// dimethylisothiourea)"); false where the molecule is not of that form, the units differ, their
+// locants would not tell the imino nitrogen, or the joining group holds a group that outranks them.
 bool NameAlikeIsothioureas(const vrMolecule& mol, std::string& name)
 {
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
+        return false;
+    struct Unit {
+        int c = -1, s = -1, imino = -1, amino = -1;
+        vrSet atoms;  // the centre, its nitrogens and their groups
+    };
+    std::vector<Unit> units;
     vrSet sulfurs, centres;
     for (int c = 0; c < mol.GetNA(); ++c) {
-        if (ElementOf(mol, c) != 6 || !IsAcyclicUncharged(mol, c) || vrNatch(mol, c) != 3)
+        Unit u;
+        if (!ReadIsothioureaCentre(mol, c, false, u.s, u.imino, u.amino))
             continue;
-        int s = -1, imino = 0, amino = 0;
-        for (int k = 0; k < 3; ++k) {
-            const int x = vrAatch(mol, c, k);
-            const int order = SNBondOrder(mol, vrBatch(mol, c, k));
-            if (ElementOf(mol, x) == 16 && order == 1 && IsAcyclicUncharged(mol, x) && vrNatch(mol, x) == 2 &&
-                vrValence(mol, x) == 2)
-                s = x;
-            else if (ElementOf(mol, x) == 7 && IsAcyclicUncharged(mol, x) && vrNatch(mol, x) == 1)
-                (order == 2 ? imino : amino) += 1;
-        }
-        if (s >= 0 && imino == 1 && amino == 1) {
-            sulfurs.SetMem(s);
-            centres.SetMem(c);
-        }
+        u.c = c;
+        units.push_back(u);
+        sulfurs.SetMem(u.s);
+        centres.SetMem(c);
     }
     const int count = sulfurs.Count();
-    if (count < 2 || count > 3)
+    if (count < 2 || count > 3 || static_cast<int>(units.size()) != count)
         return false;
-    // The rest: one group of carbons (and halogens) bonded once to each sulfur.
-    vrSet core = sulfurs + centres;
-    for (int c = centres.NextMem(-1); c >= 0; c = centres.NextMem(c))
-        for (int k = 0; k < 3; ++k)
-            core.SetMem(vrAatch(mol, c, k));
+    vrSet core;
+    std::string firstUnit;
+    for (Unit& u : units) {
+        for (const int a : {u.c, u.imino, u.amino})
+            u.atoms.SetMem(a);
+        for (const int n : {u.imino, u.amino})
+            for (int k = 0; k < vrNatch(mol, n); ++k)
+                if (const int b = vrAatch(mol, n, k); b != u.c && ElementOf(mol, b) != 1) {
+                    // Carbon groups on single bonds only, each reaching no other part.
+                    if (ElementOf(mol, b) != 6 || SNBondOrder(mol, vrBatch(mol, n, k)) != 1)
+                        return false;
+                    const vrSet side = vrPath_AA(mol, b, vrMakeSet(n));
+                    if (side.Intersects(sulfurs) || side.Intersects(centres) || !IsJuniorGroup(mol, side, -1, true))
+                        return false;
+                    u.atoms += side;
+                }
+        core += u.atoms;
+        core.SetMem(u.s);
+        const std::string smiles =
+            vrGetSmilesForMolecule_Priv(SNChangedCopy(mol, u.atoms, {}).get(), nullptr, kvrSmilesCanonical);
+        if (!firstUnit.empty() && smiles != firstUnit)
+            return false;
+        firstUnit = smiles;
+    }
+    // The rest: one group bonded once to each sulfur, holding nothing that outranks the units.
     const int first = sulfurs.NextMem(-1);
     const int start = snatoms::CarbonBeyondLink(mol, first, centres);
     if (start < 0)
@@ -3681,11 +3767,17 @@ bool NameAlikeIsothioureas(const vrMolecule& mol, std::string& name)
     int heavy = 0;
     for (int a = 0; a < mol.GetNA(); ++a)
         heavy += ElementOf(mol, a) == 1 || linker.IsMem(a) || core.IsMem(a) ? 0 : 1;
-    if (heavy != 0 || linker.Intersects(core))
+    if (heavy != 0 || linker.Intersects(core) || !IsJuniorGroup(mol, linker, -1, true))
         return false;
     for (int a = linker.NextMem(-1); a >= 0; a = linker.NextMem(a)) {
         const int e = ElementOf(mol, a);
-        if ((e != 6 && e != 9 && e != 17 && e != 35 && e != 53) || mol.GetAtom(a)->GetCharge() != 0)
+        const bool plain = e == 6 || e == 9 || e == 17 || e == 35 || e == 53;
+        // Ring heteroatoms, hydroxy, ether and sulfide links, ketone and ring oxo groups are the
+        // group's own words and prefixes.
+        const bool oxo = e == 8 && vrNatch(mol, a) == 1 && SNBondOrder(mol, vrBatch(mol, a, 0)) == 2;
+        if ((!plain && !oxo && !(vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a)) &&
+             !IsHydroxyEtherOrSulfideLink(mol, a) && !IsAmineOrHydrazoneNitrogen(mol, a)) ||
+            mol.GetAtom(a)->GetCharge() != 0)
             return false;
     }
     for (int s = sulfurs.NextMem(-1); s >= 0; s = sulfurs.NextMem(s)) {
@@ -3695,27 +3787,101 @@ bool NameAlikeIsothioureas(const vrMolecule& mol, std::string& name)
             return false;
     }
     SNNamedObject root(mol, &mol, nullptr);
-    std::unique_ptr<SNParentSubstituent> built(
-        SNParentHydride::BuildSubstituentFromAtom(&root, start, sulfurs, SNFindBond(mol, first, start)));
-    auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
-    if (!group || group->GetFreeValenceCount() != count)
+    // The first unit's nitrogen groups, numbered as the single unit numbers them.
+    const Unit& unit = units.front();
+    std::vector<Prefix> prefixes;
+    std::array<int, 2> onNitrogen{0, 0};
+    vrSet unitCore;
+    for (const int a : {unit.c, unit.s, unit.imino, unit.amino})
+        unitCore.SetMem(a);
+    for (const int n : {unit.imino, unit.amino})
+        for (int k = 0; k < vrNatch(mol, n); ++k)
+            if (const int b = vrAatch(mol, n, k); b != unit.c && ElementOf(mol, b) != 1) {
+                Prefix prefix;
+                if (!EnclosedGroupPrefix(root, b, n, unitCore, vrBatch(mol, n, k), prefix))
+                    return false;
+                prefixes.push_back(prefix);
+                ++onNitrogen[n == unit.imino ? 0 : 1];
+            }
+    // Where the locants would not tell the imino nitrogen, the single unit's ester form does.
+    const bool clear = prefixes.empty() || onNitrogen[1] == 2 ||
+        (onNitrogen[0] == 1 && onNitrogen[1] == 1 && prefixes[0].word == prefixes[1].word);
+    if (!clear)
         return false;
+    std::map<int, int> locant;
+    const int one = FirstNitrogen({unit.amino, unit.imino}, prefixes);
+    locant[one] = 1;
+    locant[one == unit.imino ? unit.amino : unit.imino] = 3;
+    std::map<std::pair<std::string, std::string>, std::vector<int>> cited;
+    for (const Prefix& p : prefixes)
+        cited[{p.alphabetization, p.word}].push_back(locant.at(p.nitrogen));
+    // A link whose sulfurs sit on ring atoms is named from its polyol ("2-methyl-1,4-phenylene").
+    bool onRing = true;
+    for (int s = sulfurs.NextMem(-1); s >= 0; s = sulfurs.NextMem(s))
+        for (int k = 0; k < vrNatch(mol, s); ++k)
+            if (const int x = vrAatch(mol, s, k); linker.IsMem(x))
+                onRing = onRing && vrIsAtomInRing(mol, x);
     std::string linkName;
-    try {
-        linkName = group->GetStructureName(false, nullptr, nullptr, nullptr);
-    } catch (const SNException&) {
-        // A ring group with several free valences has no name here; the single form refuses.
-        return false;
+    bool substituted = false;
+    if (onRing) {
+        try {
+            linkName = SNRingPolyolGroupName(mol, linker, sulfurs);
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
+            linkName.clear();
+        }
+        substituted = !linkName.empty() && linkName[0] != '%';
+    }
+    if (!substituted) {
+        std::unique_ptr<SNParentSubstituent> built(
+            SNParentHydride::BuildSubstituentFromAtom(&root, start, sulfurs, SNFindBond(mol, first, start)));
+        auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+        if (!group || group->GetFreeValenceCount() != count)
+            return false;
+        try {
+            linkName = group->GetStructureName(false, nullptr, nullptr, nullptr);
+        } catch (const SNException& e) {
+            // A ring group with several free valences has no name here; the single form refuses.
+            if (e.m_code == 1240)
+                throw;
+            return false;
+        }
+        substituted = group->HasSubstituents();
     }
     if (linkName.empty() || linkName[0] == '%')
         return false;
     std::string locants;
     for (int i = 0; i < count; ++i)
         locants += std::string(i ? "," : "") + "2" + std::string(static_cast<size_t>(i), '\'');
-    const bool enclose = group->HasSubstituents() || linkName.find_first_of("-0123456789") != std::string::npos;
-    name =
-        locants + "-" + (enclose ? "(" + linkName + ")" : linkName) + GetKisMultiplicityPrefix(count) + "(isothiourea)";
-    return true;
+    const bool enclose = substituted || linkName.find_first_of("-0123456789") != std::string::npos;
+    name = locants + "-" + (enclose ? "(" + linkName + ")" : linkName) + GetKisMultiplicityPrefix(count) + "(" +
+        SNCiteNumberedPrefixes(cited) + "isothiourea)";
+    if (!SNHasStereoDescriptors(root))
+        return true;
+    // The units' C=N descriptors in front, at their imino nitrogens' primed locants, Z first; a
+    // mix of them only where the molecule's symmetry exchanges the units, so that any unit may
+    // take the unprimed locant.
+    std::vector<vrCIPBondType> codes;
+    const vrSymmetry& symmetry = root.GetSymmetryIgnoringStereo();
+    bool exchanged = true;
+    for (const Unit& u : units) {
+        const vrCIPBondType code = root.GetOrigCIP().GetBondStereo(SNFindBond(mol, u.c, u.imino), true);
+        if (code != vrCIPBondTypes::E && code != vrCIPBondTypes::Z)
+            return false;
+        codes.push_back(code);
+        exchanged = exchanged && symmetry.AtomsOrbitNumber(u.c) == symmetry.AtomsOrbitNumber(units.front().c);
+    }
+    if (!exchanged && std::count(codes.begin(), codes.end(), codes.front()) != count)
+        return false;
+    std::sort(codes.begin(), codes.end(),
+              [](vrCIPBondType a, vrCIPBondType b) { return a == vrCIPBondTypes::Z && b != vrCIPBondTypes::Z; });
+    std::string marker = "(";
+    for (size_t i = 0; i < codes.size(); ++i)
+        marker += std::string(i ? "," : "") + std::to_string(locant.at(unit.imino)) + std::string(i, '\'') + "<i>" +
+            (codes[i] == vrCIPBondTypes::Z ? "Z" : "E") + "</i>";
+    name = marker + ")-" + name;
+    return SNNameCitesEveryDescriptor(mol, name);
 }
 
 // The prefix text of the groups cited on a parent's atoms, in their alphabetical order: each
@@ -3826,22 +3992,62 @@ std::string AcylaminoWordOn(const vrMolecule& mol, const SNNamedObject& root, in
 // nitrogens 1 and 3 ("2-methylisothiourea", "2-dodecyl-1,3-dimethylisothiourea"). The locants
 // do not tell the imino nitrogen from the amino one, so only groups that leave no doubt are
 // written: none on either nitrogen, alike single groups on both, or two on the amino nitrogen.
+bool NameSulfurSubstitutedIsothioureaOn(const vrMolecule& mol, int centre, const vrSet& others, std::string& name);
+
 bool NameSulfurSubstitutedIsothiourea(const vrMolecule& mol, std::string& name)
 {
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
         return false;
-    int centre = -1, sulfur = -1, imino = -1, amino = -1;
-    for (int c = 0; c < mol.GetNA() && centre < 0; ++c) {
-        int s = -1, im = -1, am = -1;
-        if (ReadIsothioureaCentre(mol, c, false, s, im, am)) {
-            centre = c;
-            sulfur = s;
-            imino = im;
-            amino = am;
-        }
-    }
-    if (centre < 0)
+    vrSet centres;
+    for (int c = 0; c < mol.GetNA(); ++c)
+        if (int s = -1, im = -1, am = -1; ReadIsothioureaCentre(mol, c, false, s, im, am))
+            centres.SetMem(c);
+    if (centres.IsEmpty())
         return false;
+    if (centres.Count() == 1)
+        return NameSulfurSubstitutedIsothioureaOn(mol, centres.NextMem(-1), vrSet(), name);
+    // Several isothioureas that no multiplied name joins: each may be the parent, the others its
+    // carbamimidoylsulfanyl prefixes; of the names, the shortest, then the first in order, so
+    // that the atom order does not choose. The first centre's refusal stands where none names it.
+    std::exception_ptr refusal;
+    std::string best;
+    for (int c = centres.NextMem(-1); c >= 0; c = centres.NextMem(c)) {
+        vrSet others = centres;
+        others.SetMem(c, false);
+        std::string candidate;
+        try {
+            if (!NameSulfurSubstitutedIsothioureaOn(mol, c, others, candidate))
+                return false;
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
+            if (!refusal)
+                refusal = std::current_exception();
+            continue;
+        }
+        if (best.empty() || candidate.size() < best.size() || (candidate.size() == best.size() && candidate < best))
+            best = candidate;
+    }
+    if (best.empty())
+        std::rethrow_exception(refusal);
+    name = best;
+    return true;
+}
+
+// The isothiourea on `centre`, its groups' prefixes; the isothiourea centres `others` in them are
+// their carbamimidoylsulfanyl prefixes ("2-(4-((N,N'-dimethylcarbamimidoyl)sulfanyl)phenyl)-1,3-
+// dimethylisothiourea").
+bool NameSulfurSubstitutedIsothioureaOn(const vrMolecule& mol, int centre, const vrSet& others, std::string& name)
+{
+    int sulfur = -1, imino = -1, amino = -1;
+    if (!ReadIsothioureaCentre(mol, centre, false, sulfur, imino, amino))
+        return false;
+    // The other centres' nitrogens are their prefixes' own.
+    vrSet otherNitrogens;
+    for (int c = others.NextMem(-1); c >= 0; c = others.NextMem(c))
+        for (int k = 0; k < vrNatch(mol, c); ++k)
+            if (ElementOf(mol, vrAatch(mol, c, k)) == 7)
+                otherNitrogens.SetMem(vrAatch(mol, c, k));
     vrSet core;
     for (const int a : {centre, sulfur, imino, amino})
         core.SetMem(a);
@@ -3976,17 +4182,19 @@ bool NameSulfurSubstitutedIsothiourea(const vrMolecule& mol, std::string& name)
                     vrValence(mol, a) == 2 && ElementOf(mol, vrAatch(mol, a, 0)) == 6 &&
                     SNBondOrder(mol, vrBatch(mol, a, 0)) == 1)
                     continue;
+                if (otherNitrogens.IsMem(a))
+                    continue;
                 if (mol.GetAtom(a)->GetCharge() != 0 ||
                     (e != 1 && e != 6 && e != 9 && e != 17 && e != 35 && e != 53 &&
                      !(vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a)) && !IsAmineOrHydrazoneNitrogen(mol, a)))
-                    ThrowSNUnsupported(kUnsupportedCarbonAmide);
-                for (int j = 0; e == 6 && j < vrNatch(mol, a); ++j)
+                    ThrowSNUnsupported(kUncitedGroupOnCarbonAmide);
+                for (int j = 0; e == 6 && !others.IsMem(a) && j < vrNatch(mol, a); ++j)
                     if (const int y = vrAatch(mol, a, j); ElementOf(mol, y) != 6 && !IsParentHeteroatom(mol, y) &&
                         SNBondOrder(mol, vrBatch(mol, a, j)) != 1 && !IsOxoOrCyanoBond(mol, a, y) &&
                         !IsPlainHydrazoneBond(mol, a, y) && !IsAldehydeBond(mol, a, y) &&
                         !(vrIsAtomInRing(mol, a) && ElementOf(mol, y) == 8 && vrNatch(mol, y) == 1 &&
                           mol.GetAtom(y)->GetCharge() == 0))
-                        ThrowSNUnsupported(kUnsupportedCarbonAmide);
+                        ThrowSNUnsupported(kUncitedGroupOnCarbonAmide);
             }
             std::unique_ptr<SNParentSubstituent> group(
                 SNParentHydride::BuildSubstituentFromAtom(&root, b, core, vrBatch(mol, at, k)));
@@ -4660,10 +4868,17 @@ bool NameCarbonAmideParent(const vrMolecule& prepared, std::string& name)
     try {
         if (NameSubstitutedSemicarbazide(prepared, name))
             return true;
-    } catch (const SNException&) {
-        if (!NameCarbonohydrazide(prepared, name))
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
             throw;
-        return true;
+        if (NameCarbonohydrazide(prepared, name))
+            return true;
+        // Alike semicarbazides whose link neither road names: one of them is the parent.
+        if (SemicarbazideCandidate one; SemicarbazideOnSeniorCentre(prepared, one, true)) {
+            name = one.name;
+            return true;
+        }
+        throw;
     }
     return NameCarbonohydrazide(prepared, name) || NameAlikeNLinkedCentres(prepared, name) ||
         NameSubstituted(prepared, name) || NameAlikeIsothioureas(prepared, name) ||

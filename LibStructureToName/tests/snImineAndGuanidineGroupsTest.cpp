@@ -144,8 +144,14 @@ TEST_F(SNImineAndGuanidineGroupsTest, BiguanidesAreCarbamimidoylGuanidines)
         {"NC(=S)NNS(=O)(=O)c1ccccc1", "1-(benzenesulfonyl)thiosemicarbazide"},
     };
     Expect(besideSulfonamide);
-    // Two groups on the far nitrogen are not written.
-    EXPECT_EQ(Name("CC(C)(C)N(C)C(=N)NC(=N)N(C)c1ccccc1").rfind("%Failure%", 0), 0u);
+    // Two groups on the far nitrogen have no compound carbamimidoyl word: the second centre is
+    // the plain group of its carbon.
+    const Case farGroups[] = {
+        {"CC(C)(C)N(C)C(=N)NC(=N)N(C)c1ccccc1",
+         "1-<i>tert</i>-butyl-3-(imino(methyl(phenyl)amino)methyl)-1-methylguanidine"},
+    };
+    Expect(farGroups);
+    ExpectReadBack({"CC(C)(C)N(C)C(=N)NC(=N)N(C)c1ccccc1"});
 }
 
 TEST_F(SNImineAndGuanidineGroupsTest, HydrazoneNitrogensOnGuanidineAreYlideneaminoPrefixes)

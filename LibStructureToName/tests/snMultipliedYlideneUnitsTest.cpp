@@ -84,9 +84,13 @@ TEST_F(SNMultipliedYlideneUnitsTest, TheUnitsDescriptorsStandAtTheirNitrogens)
          "(1<i>E</i>,1'<i>Z</i>)-1,1'-(6-methylheptane-2,4-diylidene)dithiosemicarbazide"},
     };
     ExpectNamesReadBack(numbered);
-    // One unit's descriptor left open would need a word of its own.
-    EXPECT_EQ(Name("NC(=O)N/N=C/c1ccc(C=NNC(N)=O)cc1"),
-              snkit::Refused("a urea, thiourea, guanidine or semicarbazide with these substituents"));
+    // One unit's descriptor left open: the multiplied name has no word for it, so one unit is
+    // the parent and the other its prefix, each citing what it has.
+    const snkit::NameCase open[] = {
+        {"NC(=O)N/N=C/c1ccc(C=NNC(N)=O)cc1",
+         "(<i>E</i>)-1-(4-((2-carbamoylhydrazinylidene)methyl)benzylidene)semicarbazide"},
+    };
+    ExpectNamesReadBack(open);
 }
 
 }  // namespace

@@ -294,7 +294,8 @@ TEST_F(SNNitrogenRichGroupsTest, SemicarbazidesNumberTheirNitrogensOneTwoAndFour
     // An acyl group elsewhere needs another parent; a ring's onium cation is the parent, the
     // semicarbazone its prefix.
     EXPECT_EQ(Name("NC(=O)N(C(C)=O)N"),
-              Refused("a urea, thiourea, guanidine or semicarbazide with these substituents"));
+              Refused("a group on a urea, thiourea, guanidine or semicarbazide nitrogen that ranks above it or has no "
+                      "prefix name here"));
     EXPECT_EQ(Name("NC(=O)NN=Cc1cccc[n+]1C"), "2-((2-carbamoylhydrazinylidene)methyl)-1-methylpyridin-1-ium");
     ExpectReadBack({"NC(=O)NN=Cc1cccc[n+]1C"});
 }
@@ -357,7 +358,9 @@ TEST_F(SNNitrogenRichGroupsTest, CarbonohydrazidesNumberTheEndWithTheLowerLocant
     ExpectReadBack({"NNC(=S)NN", "NNC(=S)N(C)N", "CNNC(=S)N(C)N", "c1ccccc1NNC(=S)NNC", "NNC(=S)N/N=C/c1cccs1",
                     "CC(=NNC(=S)NN=C(C)c1ccccc1)c1ccccc1"});
     // An acyl group makes the molecule a hydrazide of its acid.
-    EXPECT_EQ(Name("NNC(=S)NNC(C)=O"), Refused("a urea, thiourea, guanidine or semicarbazide with these substituents"));
+    EXPECT_EQ(Name("NNC(=S)NNC(C)=O"),
+              Refused("a group on a urea, thiourea, guanidine or semicarbazide nitrogen that ranks above it or has no "
+                      "prefix name here"));
 }
 
 TEST_F(SNNitrogenRichGroupsTest, CarbazonesNumberTheirDiazeneEndFourAndFive)

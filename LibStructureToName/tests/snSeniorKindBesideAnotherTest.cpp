@@ -53,7 +53,8 @@ TEST_F(SNSeniorKindBesideAnotherTest, TheSeniorKindIsTheSuffix)
 TEST_F(SNSeniorKindBesideAnotherTest, AnEsterBesideTheAmideKeepsTheRefusal)
 {
     EXPECT_EQ(Name("CCN=C(NC(=O)C(CC)=NO)Sc1ccc(Cl)c(C)c1"),
-              snkit::Refused("a urea, thiourea, guanidine or semicarbazide with these substituents"));
+              snkit::Refused("a group on a urea, thiourea, guanidine or semicarbazide nitrogen that ranks above it or "
+                             "has no prefix name here"));
 }
 
 }  // namespace

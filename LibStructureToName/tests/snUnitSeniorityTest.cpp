@@ -117,7 +117,8 @@ TEST_F(SNUnitSeniorityTest, SemicarbazidesOnSeveralHydrazinesStandOnTheSeniorCen
     };
     ExpectNamesReadBack(cases);
     EXPECT_EQ(Name("CNC(=S)NNC(=O)Nc1ccc2nc(NC(=O)NNC(=S)NC)sc2c1"),
-              snkit::Refused("a urea, thiourea, guanidine or semicarbazide with these substituents"));
+              snkit::Refused("a group on a urea, thiourea, guanidine or semicarbazide nitrogen that ranks above it or "
+                             "has no prefix name here"));
 }
 
 // Semicarbazones on several carbonyl carbons: unlike ones, or alike ones the symmetry does not

@@ -476,6 +476,18 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "(S)-1-((((R)-1-(naphthalen-1-yl)ethyl)carbamoyl)carbamoyl)indoline-2-carboxamide"},
         // A lactam on a thiourea's group: an oxo prefix of its ring.
         {"lactamthiourea.smi", "S=C(NCCN1CCCC1=O)Nc1ccccc1", "1-(2-(2-oxopyrrolidin-1-yl)ethyl)-3-phenylthiourea"},
+        // Several urea-type centres: alike isothioureas and carbonohydrazides on a named link are
+        // multiplied; semicarbazones whose link has no such name, and guanidines beside a
+        // guanidine, stand on one centre with the others as its prefixes.
+        {"alikeisothioureas.smi", "CN=C(NC)SCC(O)CSC(=NC)NC",
+         "(3E,3'E)-2,2'-(2-hydroxypropane-1,3-diyl)bis(1,3-dimethylisothiourea)"},
+        {"alikecarbonohydrazides.smi", "NNC(=S)NN=CCCC=NNC(=S)NN",
+         "(1E,1'E)-1,1'-(butane-1,4-diylidene)bis(thiocarbonohydrazide)"},
+        {"ketonesemicarbazones.smi", "NC(=O)NN=Cc1ccc(CC(=O)Cc2ccc(C=NNC(N)=O)cc2)cc1",
+         "(E)-1-((4-(3-(4-((E)-(2-carbamoylhydrazinylidene)methyl)phenyl)-2-oxopropyl)phenyl)methylene)"
+         "semicarbazide"},
+        {"twobiguanides.smi", "N=C(N)NC(=N)NC1CCCCC1NC(=N)NC(=N)N",
+         "1-carbamimidoyl-3-(2-((N-carbamimidoylcarbamimidoyl)amino)cyclohexyl)guanidine"},
         // A ring name led by its hydro prefixes, after the N-group's hyphen.
         {"hydroringurea.smi", "O=C(NCc1ccccc1)N1CC=CC1", "N-benzyl-2,5-dihydro-1H-pyrrole-1-carboxamide"},
         // A carbamoyl prefix whose group is a heteroring, beside the senior acid.

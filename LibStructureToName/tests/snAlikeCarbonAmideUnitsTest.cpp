@@ -1,0 +1,73 @@
+// Several urea-type centres in one molecule: alike ones joined by a link are multiplied where the
+// link has a name (isothioureas with groups on their nitrogens, carbonohydrazides); where it has
+// none, or the units differ, one centre is the parent and the others its prefixes (semicarbazones,
+// ureas, guanidines beside a guanidine, isothioureas beside an isothiourea). Ring imino groups on
+// a semicarbazide's groups are their rings' imino prefixes, a guanidine on it its carbamimidoyl
+// prefix.
+
+#include "snTestKit.h"
+
+namespace {
+
+using SNAlikeCarbonAmideUnitsTest = snkit::AssembledNames;
+
+TEST_F(SNAlikeCarbonAmideUnitsTest, AlikeUnitsOnANamedLinkAreMultiplied)
+{
+    const snkit::NameCase cases[] = {
+        // Isothioureas with groups on their nitrogens, numbered as the single unit numbers them.
+        {"CN=C(NC)SCCCCCSC(=NC)NC", "2,2'-(pentane-1,5-diyl)bis(1,3-dimethylisothiourea)"},
+        {"CN(C)C(=N)SCCSC(=N)N(C)C", "2,2'-(ethane-1,2-diyl)bis(1,1-dimethylisothiourea)"},
+        // A link holding a junior group of its own; on ring atoms, named from its polyol.
+        {"N=C(N)SCC(O)CSC(=N)N", "2,2'-(2-hydroxypropane-1,3-diyl)bis(isothiourea)"},
+        {"N=C(N)Sc1ccc(SC(=N)N)c(C)c1", "2,2'-(2-methyl-1,4-phenylene)bis(isothiourea)"},
+        // The units' C=N descriptors at their imino nitrogens' locants.
+        {"C/N=C(/NC)SCCCCCS/C(=N\\C)NC", "(3<i>Z</i>,3'<i>Z</i>)-2,2'-(pentane-1,5-diyl)bis(1,3-dimethylisothiourea)"},
+        // Carbonohydrazides numbered from the hydrazine on the link; a thio one enclosed.
+        {"NNC(=O)NN=Cc1ccc(C=NNC(=O)NN)cc1", "1,1'-((1,4-phenylene)bis(methanylylidene))dicarbonohydrazide"},
+        {"NNC(=S)NN=Cc1ccc(C=NNC(=S)NN)cc1", "1,1'-((1,4-phenylene)bis(methanylylidene))bis(thiocarbonohydrazide)"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNAlikeCarbonAmideUnitsTest, WithoutAMultipliedNameOneCentreIsTheParent)
+{
+    const snkit::NameCase cases[] = {
+        // Semicarbazones on a link with a ketone or a sulfinyl group, which the multiplied name's
+        // link cannot cite.
+        {"NC(=S)NN=Cc1ccc(O)c(CC(=O)Cc2cc(C=NNC(N)=S)ccc2O)c1",
+         "1-(3-(3-(5-((2-carbamothioylhydrazinylidene)methyl)-2-hydroxyphenyl)-2-oxopropyl)-4-"
+         "hydroxybenzylidene)thiosemicarbazide"},
+        {"NC(=O)NN=Cc1ccc(CS(=O)Cc2ccc(C=NNC(N)=O)cc2)cc1",
+         "1-(4-(((4-((2-carbamoylhydrazinylidene)methyl)phenyl)methanesulfinyl)methyl)benzylidene)semicarbazide"},
+        // Alike thioureas on a chain with ketones.
+        {"NC(=S)NCC(=O)CCC(=O)CNC(N)=S", "(6-(carbamothioylamino)-2,5-dioxohexyl)thiourea"},
+        // Unlike isothioureas: one is the parent, the other its carbamimidoylsulfanyl prefix.
+        {"N=C(N)Sc1ccc(SC(=NC)NC)cc1", "2-(4-(carbamimidoylsulfanyl)phenyl)-1,3-dimethylisothiourea"},
+        // A guanidine beside a guanidine parent is its prefix.
+        {"N=C(N)NC(=N)NC1CCCCC1NC(=N)NC(=N)N",
+         "1-carbamimidoyl-3-(2-((<i>N</i>-carbamimidoylcarbamimidoyl)amino)cyclohexyl)guanidine"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNAlikeCarbonAmideUnitsTest, AGuanidineOnASemicarbazideIsItsCarbamimidoylPrefix)
+{
+    const snkit::NameCase cases[] = {
+        {"NNC(=O)NC(=N)N", "4-carbamimidoylsemicarbazide"},
+        {"CCC=NNC(=O)NC(=N)N", "4-carbamimidoyl-1-propylidenesemicarbazide"},
+        {"CC=NNC(=O)NC(=N)NC#N", "4-(<i>N</i>-cyanocarbamimidoyl)-1-ethylidenesemicarbazide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNAlikeCarbonAmideUnitsTest, RingIminoGroupsAreTheirRingsPrefixes)
+{
+    const snkit::NameCase cases[] = {
+        {"N=c1[nH]nc(-c2ccc(C=NNC(N)=O)cc2)s1",
+         "1-(4-(5-imino-4,5-dihydro-1,3,4-thiadiazol-2-yl)benzylidene)semicarbazide"},
+        {"N=C1NC(=O)C(c2ccc(C=NNC(N)=S)cc2)S1", "1-(4-(2-imino-4-oxothiazolidin-5-yl)benzylidene)thiosemicarbazide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+}  // namespace
