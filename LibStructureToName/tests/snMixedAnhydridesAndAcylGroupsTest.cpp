@@ -52,8 +52,9 @@ TEST_F(SNMixedAnhydridesAndAcylGroupsTest, AQuaternaryNitrogenInAnAcylGroupIsIts
 {
     const Case cases[] = {
         {"C[n+]1ccccc1C(=O)C[n+]1ccccc1", "1-methyl-2-(2-(pyridin-1-ium-1-yl)acetyl)pyridin-1-ium"},
+        // Alike cations on one link are multiplied on it, the link's oxo groups its prefixes.
         {"O=C(C[n+]1ccccc1)c1ccc(Br)cc1C(=O)C[n+]1ccccc1",
-         "1-(2-(4-bromo-2-(2-(pyridin-1-ium-1-yl)acetyl)phenyl)-2-oxoethyl)pyridin-1-ium"},
+         "1,1'-((4-bromo-1,2-phenylene)bis(1-oxoethane-1,2-diyl))di(pyridin-1-ium)"},
         // A halogen on the cation's ring is a prefix of its own prefix, named apart from the
         // acid's stand-in chlorine.
         {"O=C([O-])C[n+]1ccc(-c2cccc(Cl)c2)cc1", "2-(4-(3-chlorophenyl)pyridin-1-ium-1-yl)ethanoate"},
