@@ -3058,6 +3058,19 @@ bool SegmentedLinkName(const vrMolecule& mol, const MultipliedLayout& layout, st
             break;
         else if (s == ends[0].back())
             return false;
+    // The descriptors of the ends' double bonds, each cited in front of the word that holds
+    // its bond ("4,1-phenylene-(<i>E</i>)-diazene-2,1-diyl").
+    std::map<int, vrCIPBondType> descriptors;
+    {
+        SNNamedObject root(mol, &mol, nullptr);
+        if (SNHasStereoDescriptors(root)) {
+            vrStereoCIP& cip = root.GetOrigCIP();
+            for (int b = 0; b < mol.GetNB(); ++b)
+                if (const vrCIPBondType code = cip.GetBondStereo(b, true);
+                    (code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z) && SNBondTakesDescriptor(mol, b))
+                    descriptors[b] = code;
+        }
+    }
     // The ends' words, alike for every end.
     std::string endText;
     for (size_t i = 0; i < count; ++i) {
@@ -3086,6 +3099,19 @@ bool SegmentedLinkName(const vrMolecule& mol, const MultipliedLayout& layout, st
             } else if (!ChainSegmentWord(mol, segment, prev, nextAtom, word)) {
                 return false;
             }
+            // The double bonds within the piece or to the next one are its word's.
+            std::string descriptor;
+            for (const auto& [b, code] : descriptors) {
+                const int a1 = mol.GetBond(b)->GetAtom1(), a2 = mol.GetBond(b)->GetAtom2();
+                if (!(segment.core.IsMem(a1) && (segment.core.IsMem(a2) || after.IsMem(a2))) &&
+                    !(segment.core.IsMem(a2) && (segment.core.IsMem(a1) || after.IsMem(a1))))
+                    continue;
+                if (!descriptor.empty())
+                    return false;
+                descriptor = "(" + GetBondStereoString(code) + ")";
+            }
+            if (!descriptor.empty())
+                text += (text.empty() || text.back() == '(' || text.back() == '-' ? "" : "-") + descriptor + "-";
             AppendLinkWord(text, word);
             before = segment.core;
         }
