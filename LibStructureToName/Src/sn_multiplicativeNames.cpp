@@ -2097,6 +2097,12 @@ bool LinkImineNitrogen(const vrMolecule& mol, int a, const vrSet& linker, const 
         if (ElementOf(mol, c) != 6 || (!linker.IsMem(c) && !(onUnit && order == 1)) ||
             (order == 2 && vrIsAtomInRing(mol, c)))
             return false;
+        // The imine carbon holds no other double bond and no heteroatom (no isocyanate, amidine
+        // or imidic acid).
+        for (int j = 0; j < vrNatch(mol, c) && order == 2; ++j)
+            if (const int x = vrAatch(mol, c, j); x != a &&
+                ((ElementOf(mol, x) != 6 && ElementOf(mol, x) != 1) || SNBondOrder(mol, vrBatch(mol, c, j)) != 1))
+                return false;
         orders += order;
     }
     if (orders != 3)
@@ -3050,6 +3056,25 @@ bool SegmentedLinkName(const vrMolecule& mol, const MultipliedLayout& layout, st
         for (size_t i = 0; i < count; ++i)
             if (chainCarbon(segments[static_cast<size_t>(ends[i].front())]))
                 return false;
+    // A unit bonded straight to a ring of the link alike to its own is a ring of one assembly
+    // with it, which is named as one ("[1,1':3',1''-terphenyl]").
+    const auto ringKind = [&](const vrSet& atoms) {
+        std::vector<int> kind;
+        for (int x = atoms.NextMem(-1); x >= 0; x = atoms.NextMem(x)) {
+            int orders = 0;
+            for (int k = 0; k < vrNatch(mol, x); ++k)
+                if (atoms.IsMem(vrAatch(mol, x, k)))
+                    orders += SNBondOrder(mol, vrBatch(mol, x, k));
+            kind.push_back(ElementOf(mol, x) * 16 + orders);
+        }
+        std::sort(kind.begin(), kind.end());
+        return kind;
+    };
+    for (size_t i = 0; i < count; ++i)
+        if (const LinkSegment& outer = segments[static_cast<size_t>(ends[i].back())]; outer.ring &&
+            vrIsAtomInRing(mol, layout.unitAtoms[i]) &&
+            ringKind(outer.core) == ringKind(SNRingSystemOf(mol, layout.unitAtoms[i])))
+            return false;
     // Ends of one open-chain piece have their own words ("methanetriyltris(oxy)"); these ends
     // pass through a ring or a nitrogen.
     for (int s : ends[0])
