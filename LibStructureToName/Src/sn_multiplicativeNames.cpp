@@ -2111,6 +2111,24 @@ bool LinkImineNitrogen(const vrMolecule& mol, int a, const vrSet& linker, const 
     return true;
 }
 
+// An uncharged sulfur off the rings with two oxo atoms and single bonds to two carbons.
+bool SulfonylBetweenCarbons(const vrMolecule& mol, int s)
+{
+    if (ElementOf(mol, s) != 16 || vrIsAtomInRing(mol, s) || vrNatch(mol, s) != 4 || vrValence(mol, s) != 6 ||
+        mol.GetAtom(s)->GetCharge() != 0)
+        return false;
+    int oxo = 0, carbons = 0;
+    for (int k = 0; k < 4; ++k) {
+        const int x = vrAatch(mol, s, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, s, k));
+        if (ElementOf(mol, x) == 8 && order == 2 && vrNatch(mol, x) == 1)
+            ++oxo;
+        else if (ElementOf(mol, x) == 6 && order == 1)
+            ++carbons;
+    }
+    return oxo == 2 && carbons == 2;
+}
+
 // A nitrogen of an uncharged C-N=N-C group.
 bool AzoNitrogen(const vrMolecule& mol, int a)
 {
@@ -2272,6 +2290,12 @@ bool LinkerHoldsNoGroup(const vrMolecule& mol, const MultipliedLayout& layout, i
         // A thioperoxide's sulfur between its oxygen and a carbon is no characteristic group
         // ("((trichloromethyl)sulfanyl)oxy").
         if (ThioperoxideAtom(mol, a))
+            continue;
+        // A sulfonyl group between two carbons of the link, with its oxo atoms, is no
+        // characteristic group: a sulfonyl word or an alkanesulfonyl prefix
+        // ("(1-hydroxy-2-(methanesulfonyl)ethane-1,1-diyl)").
+        if (SulfonylBetweenCarbons(mol, element == 8 && vrNatch(mol, a) == 1 ? vrAatch(mol, a, 0) : a) &&
+            (element == 16 || SNBondOrder(mol, vrBatch(mol, a, 0)) == 2))
             continue;
         if (element != 8 || vrNatch(mol, a) != 2 || vrValence(mol, a) != 2)
             return false;

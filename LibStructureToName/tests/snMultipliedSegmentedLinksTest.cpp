@@ -1,6 +1,6 @@
 // Alike ring units on a link of a centre and alike ends, each end a row of rings, sulfur, N=N
-// and C=N words from the centre to its unit; the E/Z of an end's double bond before its word;
-// and one quaternary centre between alike rings, named on one of them.
+// and C=N words from the centre to its unit; the E/Z of an end's double bond before its word; a
+// sulfonyl group on a link; and one quaternary centre between alike rings, named on one of them.
 
 #include "snTestKit.h"
 
@@ -23,6 +23,8 @@ TEST_F(SNMultipliedSegmentedLinksTest, EndsThroughRingsAndNitrogenGroupsAreNamed
         // A ring of an end with groups of its own is enclosed, the locant at the centre first.
         {"O=C1CCCCC1C=Nc1ccc(SSc2ccc(N=CC3CCCCC3=O)c([N+](=O)[O-])c2)cc1[N+](=O)[O-]",
          "2,2'-(disulfanediylbis((2-nitro-4,1-phenylene)azanylylidenemethanylylidene))di(cyclohexan-1-one)"},
+        // A sulfonyl group on an open-chain link is its alkanesulfonyl prefix.
+        {"CS(=O)(=O)CC(O)(c1ccccc1O)c1ccccc1O", "2,2'-(1-hydroxy-2-(methanesulfonyl)ethane-1,1-diyl)diphenol"},
     };
     ExpectNamesReadBack(cases);
 }
