@@ -2835,6 +2835,19 @@ bool ChainSegmentWord(const vrMolecule& mol, const LinkSegment& segment, int pre
     return true;
 }
 
+// Whether the reader takes an open-chain word of an end where it stands: before a ring, or last
+// (toward the unit). A methylene group, a sulfonyl or sulfinyl group or a substituted carbon
+// inside an end, an ether oxygen before a ring and a carbonyl group last are not read.
+bool ReadEndWord(const std::string& word, bool beforeRing, bool last)
+{
+    if (word == "oxy")
+        return last;
+    if (word == "carbonyl" || word == "carbonimidoyl")
+        return beforeRing;
+    return word == "sulfanediyl" || word == "azanediyl" || word == "diazene-2,1-diyl" || word == "methanylylidene" ||
+        word == "azanylylidene" || EndsWith(word, ",1-diyl");
+}
+
 // A link of a centre and alike ends, each end a row of pieces from the centre to its unit:
 // rings, ether, sulfur and amine words, N=N, C=N and methylene groups
 // ("methylenebis(sulfanediyl-4,1-phenylenediazene-2,1-diyl)",
@@ -3145,7 +3158,9 @@ bool SegmentedLinkName(const vrMolecule& mol, const MultipliedLayout& layout, st
                         return false;
                 if (!RingSegmentWord(mol, segment, prev, in, nextAtom, out, word))
                     return false;
-            } else if (!ChainSegmentWord(mol, segment, prev, nextAtom, word)) {
+            } else if (!ChainSegmentWord(mol, segment, prev, nextAtom, word) ||
+                       !ReadEndWord(word, j + 1 < ends[i].size() && segments[static_cast<size_t>(ends[i][j + 1])].ring,
+                                    j + 1 == ends[i].size())) {
                 return false;
             }
             // The double bonds within the piece or to the next one are its word's.
