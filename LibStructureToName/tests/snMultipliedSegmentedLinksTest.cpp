@@ -49,6 +49,9 @@ TEST_F(SNMultipliedSegmentedLinksTest, LinksThatAreNoCentreWithAlikeEndsKeepOthe
         const std::string name = Name(smiles);
         EXPECT_EQ(name.find("bis(sulfanediyl"), std::string::npos) << smiles << " as " << name;
     }
+    // A methylene group inside an end is a word the reader does not take there.
+    const std::string methylene = Name("Oc1ccc(N=Nc2ccc(CS(=O)(=O)Cc3ccc(N=Nc4ccc(O)cc4)cc3)cc2)cc1");
+    EXPECT_EQ(methylene.find("bis(methylene-"), std::string::npos) << methylene;
     const snkit::NameCase cases[] = {
         {"O=C=Nc1ccc(-c2ccc(N=C=O)c(-c3ccc(N=C=O)c(-c4ccc(C=O)cc4)c3)c2)cc1-c1ccc(C=O)cc1",
          "4'',4''',6'-triisocyanato-[1,1':3',1'':3'',1''':3''',1''''-quinquephenyl]-4,4''''-dicarbaldehyde"},
