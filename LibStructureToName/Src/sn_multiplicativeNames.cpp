@@ -23,6 +23,7 @@
 #include "sn_principalGroup.h"
 #include "sn_structutils.h"
 #include "sn_text.h"
+#include "sn_unitSeniority.h"
 
 #include "vrAdj.h"
 #include "vrAtom.h"
@@ -2079,6 +2080,55 @@ bool JuniorImineNitrogen(const vrMolecule& mol, int a, const std::vector<int>& l
     return true;
 }
 
+// An uncharged nitrogen off the rings between two carbons of the link (or a unit's), by a double
+// bond to one off the rings and a single bond to the other: an imine junior to the units' principal groups,
+// which `junior` learns of; false without `junior`.
+bool LinkImineNitrogen(const vrMolecule& mol, int a, const vrSet& linker, const std::vector<int>& unitAtoms,
+                       int* junior)
+{
+    if (!junior || ElementOf(mol, a) != 7 || vrIsAtomInRing(mol, a) || vrNatch(mol, a) != 2 || vrValence(mol, a) != 3 ||
+        mol.GetAtom(a)->GetCharge() != 0 || mol.GetAtom(a)->GetRadical() != 0)
+        return false;
+    int orders = 0;
+    for (int k = 0; k < 2; ++k) {
+        const int c = vrAatch(mol, a, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, a, k));
+        const bool onUnit = std::find(unitAtoms.begin(), unitAtoms.end(), c) != unitAtoms.end();
+        if (ElementOf(mol, c) != 6 || (!linker.IsMem(c) && !(onUnit && order == 1)) ||
+            (order == 2 && vrIsAtomInRing(mol, c)))
+            return false;
+        // The imine carbon holds no other double bond and no heteroatom (no isocyanate, amidine
+        // or imidic acid).
+        for (int j = 0; j < vrNatch(mol, c) && order == 2; ++j)
+            if (const int x = vrAatch(mol, c, j); x != a &&
+                ((ElementOf(mol, x) != 6 && ElementOf(mol, x) != 1) || SNBondOrder(mol, vrBatch(mol, c, j)) != 1))
+                return false;
+        orders += order;
+    }
+    if (orders != 3)
+        return false;
+    *junior = std::min(*junior, static_cast<int>(baseTypeImine));
+    return true;
+}
+
+// An uncharged sulfur off the rings with two oxo atoms and single bonds to two carbons.
+bool SulfonylBetweenCarbons(const vrMolecule& mol, int s)
+{
+    if (ElementOf(mol, s) != 16 || vrIsAtomInRing(mol, s) || vrNatch(mol, s) != 4 || vrValence(mol, s) != 6 ||
+        mol.GetAtom(s)->GetCharge() != 0)
+        return false;
+    int oxo = 0, carbons = 0;
+    for (int k = 0; k < 4; ++k) {
+        const int x = vrAatch(mol, s, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, s, k));
+        if (ElementOf(mol, x) == 8 && order == 2 && vrNatch(mol, x) == 1)
+            ++oxo;
+        else if (ElementOf(mol, x) == 6 && order == 1)
+            ++carbons;
+    }
+    return oxo == 2 && carbons == 2;
+}
+
 // A nitrogen of an uncharged C-N=N-C group.
 bool AzoNitrogen(const vrMolecule& mol, int a)
 {
@@ -2147,6 +2197,10 @@ bool LinkerHoldsNoGroup(const vrMolecule& mol, const MultipliedLayout& layout, i
             // and its amine nitrogens its azanediyl words.
             if ((layout.principalUnits || CationUnits(mol, layout)) &&
                 (JuniorTerminalGroup(mol, a, junior) || JuniorAmineNitrogen(mol, a, junior)))
+                continue;
+            // So is a C=N of the path between the units, its words "azanylylidene" and
+            // "methanylylidene".
+            if (layout.principalUnits && LinkImineNitrogen(mol, a, linker, layout.unitAtoms, junior))
                 continue;
             return false;
         }
@@ -2236,6 +2290,12 @@ bool LinkerHoldsNoGroup(const vrMolecule& mol, const MultipliedLayout& layout, i
         // A thioperoxide's sulfur between its oxygen and a carbon is no characteristic group
         // ("((trichloromethyl)sulfanyl)oxy").
         if (ThioperoxideAtom(mol, a))
+            continue;
+        // A sulfonyl group between two carbons of the link, with its oxo atoms, is no
+        // characteristic group: a sulfonyl word or an alkanesulfonyl prefix
+        // ("(1-hydroxy-2-(methanesulfonyl)ethane-1,1-diyl)").
+        if (SulfonylBetweenCarbons(mol, element == 8 && vrNatch(mol, a) == 1 ? vrAatch(mol, a, 0) : a) &&
+            (element == 16 || SNBondOrder(mol, vrBatch(mol, a, 0)) == 2))
             continue;
         if (element != 8 || vrNatch(mol, a) != 2 || vrValence(mol, a) != 2)
             return false;
@@ -2626,6 +2686,507 @@ bool CompositeRingLinkName(const vrMolecule& mol, const MultipliedLayout& layout
     return true;
 }
 
+// ---- Links of a centre and alike ends ----
+
+// One piece of an end of the link, read from the centre toward its unit: a ring system, an atom
+// off the rings, a N=N or S-S pair or a run of methylene groups, with the groups hanging on it.
+struct LinkSegment {
+    vrSet core;
+    vrSet atoms;
+    bool ring = false;
+};
+
+// Appends a word of a composite link, with a hyphen before one that opens with a locant.
+void AppendLinkWord(std::string& text, const std::string& word)
+{
+    if (!text.empty() && !word.empty() && std::isdigit(static_cast<unsigned char>(word[0])) && text.back() != '(' &&
+        text.back() != '-')
+        text += '-';
+    text += word;
+}
+
+// The word of a ring system between the piece before it (`prev`, on its atom `in`) and the piece
+// after it (`next`, on its atom `out`): its group from its diol, the locant at `in` cited first;
+// where the ring reads alike from both ends the end toward the unit takes the lower locant
+// ("4,1-phenylene", "(2-nitro-4,1-phenylene)").
+bool RingSegmentWord(const vrMolecule& mol, const LinkSegment& segment, int prev, int in, int next, int out,
+                     std::string& word)
+{
+    vrSet links;
+    links.SetMem(prev);
+    links.SetMem(next);
+    std::string text = SNRingPolyolGroupName(mol, segment.atoms, links);
+    std::vector<int> toCopy;
+    const auto diol = SNChangedCopy(mol, segment.atoms + links, {{prev, 8}, {next, 8}}, &toCopy);
+    const SNRetainedNamesOff systematic;
+    SNNamedObject diolRoot(*diol, diol.get(), nullptr);
+    diolRoot.GetStructureName(false, nullptr, nullptr, nullptr);
+    SNLocant inAt = diolRoot.GetAtomLocant(toCopy[static_cast<size_t>(in)]);
+    SNLocant outAt = diolRoot.GetAtomLocant(toCopy[static_cast<size_t>(out)]);
+    if (inAt < outAt) {
+        auto ends = [&](int first, int second) {
+            const auto copy = SNChangedCopy(mol, segment.atoms + links, {{first, 8}, {second, 16}});
+            return vrGetSmilesForMolecule_Priv(copy.get(), nullptr, kvrSmilesCanonical);
+        };
+        if (ends(prev, next) == ends(next, prev))
+            std::swap(inAt, outAt);
+    }
+    const std::string inLocant = inAt.Get(), outLocant = outAt.Get();
+    const std::string ending = EndsWith(text, "-phenylene") ? "-phenylene" : "-diyl";
+    if (!EndsWith(text, ending) || inLocant.empty() || outLocant.empty() || text.find(' ') != std::string::npos)
+        return false;
+    const size_t end = text.size() - ending.size();
+    const size_t dash = end == 0 ? std::string::npos : text.rfind('-', end - 1);
+    const size_t start = dash == std::string::npos ? 0 : dash + 1;
+    const std::string cited = text.substr(start, end - start);
+    if (cited != inLocant + "," + outLocant && cited != outLocant + "," + inLocant)
+        return false;
+    text.replace(start, end - start, inLocant + "," + outLocant);
+    word = segment.atoms == segment.core && text.find_first_of("()") == std::string::npos ? text : Enclosed(text);
+    return true;
+}
+
+// The word of an open-chain piece of an end between the atoms `prev` and `next` outside it.
+bool ChainSegmentWord(const vrMolecule& mol, const LinkSegment& segment, int prev, int next, std::string& word)
+{
+    const int a = segment.core.NextMem(-1);
+    const int count = segment.core.Count();
+    const bool bare = segment.atoms == segment.core;
+    const auto order = [&](int x, int y) { return SNBondOrder(mol, SNFindBond(mol, x, y)); };
+    int in = -1, out = -1;
+    for (int x = segment.core.NextMem(-1); x >= 0; x = segment.core.NextMem(x)) {
+        if (SNFindBond(mol, x, prev) >= 0)
+            in = x;
+        if (SNFindBond(mol, x, next) >= 0)
+            out = x;
+    }
+    if (in < 0 || out < 0)
+        return false;
+    const int before = order(in, prev), after = order(out, next);
+    for (int x = segment.atoms.NextMem(-1); x >= 0; x = segment.atoms.NextMem(x))
+        if (mol.GetAtom(x)->GetCharge() != 0 || mol.GetAtom(x)->GetMassNumber() != 0)
+            return false;
+    const int e = ElementOf(mol, a);
+    if (count == 2 && e == 7) {
+        // An N=N group between carbons: the nitrogen toward the unit takes locant 1.
+        if (!bare || before != 1 || after != 1)
+            return false;
+        word = "diazene-2,1-diyl";
+        return true;
+    }
+    if (e == 16 || (count == 2 && e == 16))
+        return before == 1 && after == 1 && SulfurLinkWord(mol, segment.atoms, word);
+    if (count == 1 && e == 8 && bare && before == 1 && after == 1) {
+        word = "oxy";
+        return true;
+    }
+    if (count == 1 && e == 7 && bare) {
+        if (before == 1 && after == 1 && snatoms::HydrogenCount(mol, a) == 1)
+            word = "azanediyl";
+        else if (before + after == 3 && snatoms::HydrogenCount(mol, a) == 0)
+            word = "azanylylidene";
+        else
+            return false;
+        return true;
+    }
+    if (e != 6)
+        return false;
+    // A CH of a C=N: "methanylylidene".
+    if (count == 1 && before + after == 3) {
+        const int other = before == 2 ? prev : next;
+        if (!bare || ElementOf(mol, other) != 7 || snatoms::HydrogenCount(mol, a) != 1)
+            return false;
+        word = "methanylylidene";
+        return true;
+    }
+    if (before != 1 || after != 1)
+        return false;
+    if (count > 1) {
+        // A bare run of methylene groups reads alike both ways: its end toward the unit is 1.
+        if (!bare)
+            return false;
+        for (int x = segment.core.NextMem(-1); x >= 0; x = segment.core.NextMem(x))
+            if (snatoms::HydrogenCount(mol, x) != 2)
+                return false;
+        std::string text;
+        bool substituted = false;
+        vrSet barrier;
+        barrier.SetMem(prev);
+        barrier.SetMem(next);
+        if (!NameCarbonGroup(mol, in, prev, barrier, 2, text, substituted) || substituted)
+            return false;
+        const std::string sorted = "-1," + std::to_string(count) + "-diyl";
+        if (!EndsWith(text, sorted))
+            return false;
+        word = text.substr(0, text.size() - sorted.size()) + "-" + std::to_string(count) + ",1-diyl";
+        return true;
+    }
+    std::string text;
+    bool substituted = false;
+    vrSet barrier;
+    barrier.SetMem(prev);
+    barrier.SetMem(next);
+    if (!NameCarbonGroup(mol, a, prev, barrier, 2, text, substituted))
+        return false;
+    if (text == "oxomethylene" || text == "iminomethylene")
+        word = text == "oxomethylene" ? "carbonyl" : "carbonimidoyl";
+    else
+        word = substituted || text.find_first_of("-0123456789()") != std::string::npos ? Enclosed(text) : text;
+    return true;
+}
+
+// Whether the reader takes an open-chain word of an end where it stands: before a ring, or last
+// (toward the unit). A methylene group, a sulfonyl or sulfinyl group or a substituted carbon
+// inside an end, an ether oxygen before a ring and a carbonyl group last are not read.
+bool ReadEndWord(const std::string& word, bool beforeRing, bool last)
+{
+    if (word == "oxy")
+        return last;
+    if (word == "carbonyl" || word == "carbonimidoyl")
+        return beforeRing;
+    return word == "sulfanediyl" || word == "azanediyl" || word == "diazene-2,1-diyl" || word == "methanylylidene" ||
+        word == "azanylylidene" || EndsWith(word, ",1-diyl");
+}
+
+// A link of a centre and alike ends, each end a row of pieces from the centre to its unit:
+// rings, ether, sulfur and amine words, N=N, C=N and methylene groups
+// ("methylenebis(sulfanediyl-4,1-phenylenediazene-2,1-diyl)",
+// "[1,1'-biphenyl]-4,4'-diylbis(methanylylideneazanylylidene)"). The centre is a ring system or
+// two bonded ones, a carbon group or a heteroatom word; false where the link is not of that form
+// or its ends differ.
+bool SegmentedLinkName(const vrMolecule& mol, const MultipliedLayout& layout, std::string& linkerName)
+{
+    const size_t count = layout.linkAtoms.size();
+    if (count < 2 || layout.unitAtoms.size() != count ||
+        std::set<int>(layout.linkAtoms.begin(), layout.linkAtoms.end()).size() != count)
+        return false;
+    // The units and the ends must be exchanged by the molecule's symmetry: a centre that does
+    // not make them alike ("4-chloro-1,3-phenylene") leaves the substitutive name.
+    const vrSymmetry* symmetry = mol.GetSymmetry(8192, 0);
+    if (!symmetry)
+        return false;
+    for (size_t i = 1; i < count; ++i)
+        if (symmetry->AtomsOrbitNumber(layout.linkAtoms[i]) != symmetry->AtomsOrbitNumber(layout.linkAtoms[0]) ||
+            symmetry->AtomsOrbitNumber(layout.unitAtoms[i]) != symmetry->AtomsOrbitNumber(layout.unitAtoms[0]))
+            return false;
+    const vrSet& linker = layout.linker;
+    vrSet outside;
+    outside.FillRange(0, mol.GetNA() - 1);
+    outside -= linker;
+    vrSet skeleton;
+    for (size_t i = 1; i < count; ++i) {
+        std::vector<int> path;
+        mol.GetAdjInfo()->FindPath_AA(layout.linkAtoms[0], layout.linkAtoms[i], path, &outside);
+        if (path.empty())
+            return false;
+        for (int a : path)
+            skeleton.SetMem(a);
+    }
+    // The pieces: ring systems of the path, and its atoms off the rings, N=N and S-S pairs and
+    // methylene runs kept together.
+    std::vector<LinkSegment> segments;
+    std::vector<int> segmentOf(static_cast<size_t>(mol.GetNA()), -1);
+    for (int a = skeleton.NextMem(-1); a >= 0; a = skeleton.NextMem(a)) {
+        if (segmentOf[static_cast<size_t>(a)] >= 0)
+            continue;
+        LinkSegment segment;
+        if (vrIsAtomInRing(mol, a)) {
+            segment.core = SNRingSystemOf(mol, a);
+            segment.ring = true;
+            if (!linker.Contains(segment.core))
+                return false;
+        } else {
+            segment.core.SetMem(a);
+            const int e = ElementOf(mol, a);
+            for (int k = 0; k < vrNatch(mol, a); ++k) {
+                const int x = vrAatch(mol, a, k);
+                const int order = SNBondOrder(mol, vrBatch(mol, a, k));
+                if (!skeleton.IsMem(x) || vrIsAtomInRing(mol, x) || ElementOf(mol, x) != e)
+                    continue;
+                if ((e == 7 && order == 2) || (e == 16 && order == 1))
+                    segment.core.SetMem(x);
+            }
+            // A run of methylene groups on single bonds.
+            if (e == 6 && snatoms::HydrogenCount(mol, a) == 2) {
+                std::vector<int> todo{a};
+                while (!todo.empty()) {
+                    const int x = todo.back();
+                    todo.pop_back();
+                    for (int k = 0; k < vrNatch(mol, x); ++k)
+                        if (const int y = vrAatch(mol, x, k); skeleton.IsMem(y) && !segment.core.IsMem(y) &&
+                            !vrIsAtomInRing(mol, y) && ElementOf(mol, y) == 6 && snatoms::HydrogenCount(mol, y) == 2 &&
+                            SNBondOrder(mol, vrBatch(mol, x, k)) == 1) {
+                            segment.core.SetMem(y);
+                            todo.push_back(y);
+                        }
+                }
+            }
+        }
+        for (int x = segment.core.NextMem(-1); x >= 0; x = segment.core.NextMem(x)) {
+            if (segmentOf[static_cast<size_t>(x)] >= 0)
+                return false;
+            segmentOf[static_cast<size_t>(x)] = static_cast<int>(segments.size());
+        }
+        segment.atoms = segment.core;
+        segments.push_back(segment);
+    }
+    // The groups hanging on the pieces: each piece of the rest on one of them.
+    vrSet cores;
+    for (const LinkSegment& segment : segments)
+        cores += segment.core;
+    const vrSet rest = linker - cores;
+    vrSet seen;
+    for (int a = rest.NextMem(-1); a >= 0; a = rest.NextMem(a)) {
+        if (seen.IsMem(a))
+            continue;
+        const vrSet piece = vrPath_AA(mol, a, outside + cores);
+        seen += piece;
+        std::set<int> touched;
+        for (int x = piece.NextMem(-1); x >= 0; x = piece.NextMem(x))
+            for (int k = 0; k < vrNatch(mol, x); ++k)
+                if (const int s = segmentOf[static_cast<size_t>(vrAatch(mol, x, k))]; s >= 0)
+                    touched.insert(s);
+        if (touched.size() != 1)
+            return false;
+        segments[static_cast<size_t>(*touched.begin())].atoms += piece;
+    }
+    // Pieces next to each other, one bond each.
+    const size_t n = segments.size();
+    std::vector<std::vector<int>> next(n);
+    for (size_t s = 0; s < n; ++s)
+        for (int x = segments[s].core.NextMem(-1); x >= 0; x = segments[s].core.NextMem(x))
+            for (int k = 0; k < vrNatch(mol, x); ++k)
+                if (const int t = segmentOf[static_cast<size_t>(vrAatch(mol, x, k))];
+                    t >= 0 && t != static_cast<int>(s)) {
+                    if (std::find(next[s].begin(), next[s].end(), t) != next[s].end())
+                        return false;
+                    next[s].push_back(t);
+                }
+    // Distances from each end's outer piece; the centre is the piece as far from every one.
+    std::vector<int> leaves;
+    for (int a : layout.linkAtoms)
+        leaves.push_back(segmentOf[static_cast<size_t>(a)]);
+    std::vector<std::vector<int>> distance(count, std::vector<int>(n, -1)), toward(count, std::vector<int>(n, -1));
+    for (size_t i = 0; i < count; ++i) {
+        std::vector<int> queue{leaves[i]};
+        distance[i][static_cast<size_t>(leaves[i])] = 0;
+        for (size_t q = 0; q < queue.size(); ++q)
+            for (int t : next[static_cast<size_t>(queue[q])])
+                if (distance[i][static_cast<size_t>(t)] < 0) {
+                    distance[i][static_cast<size_t>(t)] = distance[i][static_cast<size_t>(queue[q])] + 1;
+                    toward[i][static_cast<size_t>(t)] = queue[q];
+                    queue.push_back(t);
+                }
+    }
+    int centre = -1;
+    for (size_t s = 0; s < n && centre < 0; ++s) {
+        bool alike = distance[0][s] > 0;
+        for (size_t i = 1; i < count && alike; ++i)
+            alike = distance[i][s] == distance[0][s];
+        if (alike)
+            centre = static_cast<int>(s);
+    }
+    // Two bonded ring systems in the middle of two ends are one ring assembly at the centre.
+    std::vector<int> centreSegments;
+    if (centre >= 0) {
+        centreSegments.push_back(centre);
+    } else {
+        for (size_t s = 0; s < n && count == 2 && centreSegments.empty(); ++s)
+            for (int t : next[s])
+                if (distance[0][s] > 0 && distance[0][s] == distance[1][static_cast<size_t>(t)] &&
+                    distance[1][s] == distance[0][s] + 1 && segments[s].ring && segments[static_cast<size_t>(t)].ring)
+                    centreSegments = {static_cast<int>(s), t};
+        if (centreSegments.empty())
+            return false;
+    }
+    // Each end: its pieces from the centre out, every piece on exactly one end.
+    std::vector<std::vector<int>> ends(count);
+    std::vector<int> used(n, 0);
+    for (int c : centreSegments)
+        used[static_cast<size_t>(c)] = 1;
+    for (size_t i = 0; i < count; ++i) {
+        int s = -1;
+        for (int c : centreSegments)
+            if (s < 0 || distance[i][static_cast<size_t>(c)] < distance[i][static_cast<size_t>(s)])
+                s = c;
+        for (s = toward[i][static_cast<size_t>(s)]; s >= 0; s = toward[i][static_cast<size_t>(s)]) {
+            if (used[static_cast<size_t>(s)]++)
+                return false;
+            ends[i].push_back(s);
+        }
+        if (ends[i].empty() || ends[i].back() != leaves[i])
+            return false;
+    }
+    if (std::count(used.begin(), used.end(), 1) != static_cast<long>(n))
+        return false;
+    LinkSegment middle;
+    for (int c : centreSegments) {
+        middle.core += segments[static_cast<size_t>(c)].core;
+        middle.atoms += segments[static_cast<size_t>(c)].atoms;
+        middle.ring = segments[static_cast<size_t>(c)].ring;
+    }
+    // The atom bonded to a piece's core on the side of `core`; -1 unless exactly one.
+    const auto joint = [&](const vrSet& core, const vrSet& from, int& inside) {
+        int found = -1;
+        for (int x = core.NextMem(-1); x >= 0; x = core.NextMem(x))
+            for (int k = 0; k < vrNatch(mol, x); ++k)
+                if (from.IsMem(vrAatch(mol, x, k))) {
+                    if (found >= 0)
+                        return -1;
+                    found = vrAatch(mol, x, k);
+                    inside = x;
+                }
+        return found;
+    };
+    // The centre's word, its free valences on the first atoms of the ends.
+    vrSet firsts;
+    int from = -1, to = -1;
+    for (size_t i = 0; i < count; ++i) {
+        int inside = -1;
+        const int first = joint(middle.core, segments[static_cast<size_t>(ends[i].front())].core, inside);
+        if (first < 0 || SNBondOrder(mol, SNFindBond(mol, first, inside)) != 1)
+            return false;
+        firsts.SetMem(first);
+        from = inside;
+        to = first;
+    }
+    for (int x = middle.atoms.NextMem(-1); x >= 0; x = middle.atoms.NextMem(x))
+        if (mol.GetAtom(x)->GetCharge() != 0 && !PlainAtomOfNitro(mol, x))
+            return false;
+    std::string centreWord;
+    const int centreElement = ElementOf(mol, middle.core.NextMem(-1));
+    if (middle.ring) {
+        centreWord = SNRingPolyolGroupName(mol, middle.atoms, firsts);
+        if (centreWord.empty() || centreWord.find(' ') != std::string::npos)
+            return false;
+        if (!(middle.atoms == middle.core) || centreWord.find('(') != std::string::npos)
+            centreWord = Enclosed(centreWord);
+    } else if (centreElement == 6) {
+        bool substituted = false;
+        if (!NameCarbonGroup(mol, from, to, firsts, static_cast<int>(count), centreWord, substituted))
+            return false;
+        if (centreWord == "oxomethylene")
+            centreWord = "carbonyl";
+        else if (substituted || centreWord.find_first_of("()") != std::string::npos)
+            centreWord = Enclosed(centreWord);
+    } else if (count != 2 ||
+               !(middle.atoms == middle.core ||
+                 (centreElement == 16 && SulfurLinkWord(mol, middle.atoms, centreWord))) ||
+               (centreWord.empty() && !CentreLinkWord(mol, middle.core, centreWord))) {
+        if (centreWord.empty() && centreElement == 7 && middle.core.Count() == 1 &&
+            snatoms::HydrogenCount(mol, middle.core.NextMem(-1)) == 1 && count == 2)
+            centreWord = "azanediyl";
+        else
+            return false;
+    }
+    if (centreWord.empty())
+        return false;
+    // Carbons of two pieces next to each other would be one chain, whose group has prefixes.
+    const auto chainCarbon = [&](const LinkSegment& segment) {
+        return !segment.ring && ElementOf(mol, segment.core.NextMem(-1)) == 6;
+    };
+    for (size_t s = 0; s < n; ++s)
+        for (int t : next[s])
+            if (chainCarbon(segments[s]) && chainCarbon(segments[static_cast<size_t>(t)]))
+                return false;
+    if (chainCarbon(middle))
+        for (size_t i = 0; i < count; ++i)
+            if (chainCarbon(segments[static_cast<size_t>(ends[i].front())]))
+                return false;
+    // A unit bonded straight to a ring of the link alike to its own is a ring of one assembly
+    // with it, which is named as one ("[1,1':3',1''-terphenyl]").
+    const auto ringKind = [&](const vrSet& atoms) {
+        std::vector<int> kind;
+        for (int x = atoms.NextMem(-1); x >= 0; x = atoms.NextMem(x)) {
+            int orders = 0;
+            for (int k = 0; k < vrNatch(mol, x); ++k)
+                if (atoms.IsMem(vrAatch(mol, x, k)))
+                    orders += SNBondOrder(mol, vrBatch(mol, x, k));
+            kind.push_back(ElementOf(mol, x) * 16 + orders);
+        }
+        std::sort(kind.begin(), kind.end());
+        return kind;
+    };
+    for (size_t i = 0; i < count; ++i)
+        if (const LinkSegment& outer = segments[static_cast<size_t>(ends[i].back())]; outer.ring &&
+            vrIsAtomInRing(mol, layout.unitAtoms[i]) &&
+            ringKind(outer.core) == ringKind(SNRingSystemOf(mol, layout.unitAtoms[i])))
+            return false;
+    // Ends of one open-chain piece have their own words ("methanetriyltris(oxy)"); these ends
+    // pass through a ring or a nitrogen.
+    for (int s : ends[0])
+        if (segments[static_cast<size_t>(s)].ring ||
+            ElementOf(mol, segments[static_cast<size_t>(s)].core.NextMem(-1)) == 7)
+            break;
+        else if (s == ends[0].back())
+            return false;
+    // The descriptors of the ends' double bonds, each cited in front of the word that holds
+    // its bond ("4,1-phenylene-(<i>E</i>)-diazene-2,1-diyl").
+    std::map<int, vrCIPBondType> descriptors;
+    {
+        SNNamedObject root(mol, &mol, nullptr);
+        if (SNHasStereoDescriptors(root)) {
+            vrStereoCIP& cip = root.GetOrigCIP();
+            for (int b = 0; b < mol.GetNB(); ++b)
+                if (const vrCIPBondType code = cip.GetBondStereo(b, true);
+                    (code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z) && SNBondTakesDescriptor(mol, b))
+                    descriptors[b] = code;
+        }
+    }
+    // The ends' words, alike for every end.
+    std::string endText;
+    for (size_t i = 0; i < count; ++i) {
+        std::string text;
+        vrSet before = middle.core;
+        for (size_t j = 0; j < ends[i].size(); ++j) {
+            const LinkSegment& segment = segments[static_cast<size_t>(ends[i][j])];
+            int in = -1, out = -1;
+            const int prev = joint(segment.core, before, in);
+            const vrSet after = j + 1 < ends[i].size() ? segments[static_cast<size_t>(ends[i][j + 1])].core
+                                                       : vrMakeSet(layout.unitAtoms[i]);
+            const int nextAtom = joint(segment.core, after, out);
+            if (prev < 0 || nextAtom < 0)
+                return false;
+            std::string word;
+            if (segment.ring) {
+                if (SNBondOrder(mol, SNFindBond(mol, prev, in)) != 1 ||
+                    SNBondOrder(mol, SNFindBond(mol, out, nextAtom)) != 1 || in == out)
+                    return false;
+                for (int x = segment.atoms.NextMem(-1); x >= 0; x = segment.atoms.NextMem(x))
+                    if (const int e = ElementOf(mol, x);
+                        !segment.core.IsMem(x) && e != 6 && e != 1 && !IsHalogenElement(e) && !PlainAtomOfNitro(mol, x))
+                        return false;
+                if (!RingSegmentWord(mol, segment, prev, in, nextAtom, out, word))
+                    return false;
+            } else if (!ChainSegmentWord(mol, segment, prev, nextAtom, word) ||
+                       !ReadEndWord(word, j + 1 < ends[i].size() && segments[static_cast<size_t>(ends[i][j + 1])].ring,
+                                    j + 1 == ends[i].size())) {
+                return false;
+            }
+            // The double bonds within the piece or to the next one are its word's.
+            std::string descriptor;
+            for (const auto& [b, code] : descriptors) {
+                const int a1 = mol.GetBond(b)->GetAtom1(), a2 = mol.GetBond(b)->GetAtom2();
+                if (!(segment.core.IsMem(a1) && (segment.core.IsMem(a2) || after.IsMem(a2))) &&
+                    !(segment.core.IsMem(a2) && (segment.core.IsMem(a1) || after.IsMem(a1))))
+                    continue;
+                if (!descriptor.empty())
+                    return false;
+                descriptor = "(" + GetBondStereoString(code) + ")";
+            }
+            if (!descriptor.empty())
+                text += (text.empty() || text.back() == '(' || text.back() == '-' ? "" : "-") + descriptor + "-";
+            AppendLinkWord(text, word);
+            before = segment.core;
+        }
+        if (i > 0 && text != endText)
+            return false;
+        endText = text;
+    }
+    linkerName = Enclosed(centreWord + GetKisMultiplicityPrefix(static_cast<int>(count)) + "(" + endText + ")");
+    return true;
+}
+
 // The marker: a halogen the units do not hold, so that its prefix is cited once.
 int MarkerElement(const vrMolecule& mol, const vrSet& piece)
 {
@@ -2886,9 +3447,12 @@ bool NameUnit(const vrMolecule& unit, int linked, const std::string& markerWord,
 // ("1,1'-((1<i>Z</i>,3<i>E</i>)-buta-1,3-diene-1,4-diyl)dibenzene").
 bool LinkerHoldsTheBondDescriptors(const vrMolecule& mol, const vrSet& linker, vrStereoCIP& cip)
 {
+    // A centre of a unit drawn without configuration takes no descriptor (the ring carbons of
+    // "2,2'-(...bis(...-(<i>E</i>)-azanylylidenemethanylylidene))di(cyclohexan-1-one)").
     for (int a = 0; a < mol.GetNA(); ++a)
-        if (const vrCIPAtomType code = cip.GetAtomStereo(a, true);
-            code != vrCIPAtomTypes::None && code != vrCIPAtomTypes::Undetermined)
+        if (const vrCIPAtomType code = cip.GetAtomStereo(a, true); code != vrCIPAtomTypes::None &&
+            code != vrCIPAtomTypes::Undetermined &&
+            !(!linker.IsMem(a) && (code == vrCIPAtomTypes::UnspecifiedEven || code == vrCIPAtomTypes::UnspecifiedOdd)))
             return false;
     int bonds = 0;
     for (int b = 0; b < mol.GetNB(); ++b) {
@@ -3875,6 +4439,8 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
         linkerUnnamed = true;
     }
     if (linkerUnnamed && CompositeRingLinkName(mol, layout, linkerName))
+        linkerUnnamed = false;
+    if (linkerUnnamed && SegmentedLinkName(mol, layout, linkerName))
         linkerUnnamed = false;
     if (!symmetric && !unproved)
         return false;

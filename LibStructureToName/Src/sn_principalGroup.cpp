@@ -1059,7 +1059,9 @@ SNParentHydride* SNNamedObject::ChoosePrincipalParent()
         amineAtoms += m.atoms;
     // So is an imide's nitrogen between two alike acyl groups on rings: one amide is the
     // principal group, the other acyl group its N-prefix ("N-benzoylbenzamide").
-    const bool sharedNitrogen = (kind == baseTypeAmine && amineAtoms.Count() == 1) ||
+    // So is one quaternary centre between alike rings ("<i>N</i>-cyclohexyl-<i>N</i>,<i>N</i>-
+    // dimethylcyclohexanaminium").
+    const bool sharedNitrogen = ((kind == baseTypeAmine || kind == baseTypeAmmonium) && amineAtoms.Count() == 1) ||
         (kind == baseTypeCarboxylicAmide && matches.size() == 2 && matches[0].atoms.Intersects(matches[1].atoms));
     // The base-group finder chooses the parent on the groups it perceived for the kind. Where
     // that is a ring system that carries every principal group, no chain carries more, so the

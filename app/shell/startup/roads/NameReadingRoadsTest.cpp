@@ -99,6 +99,18 @@ protected:
         EXPECT_EQ(CaptionLines(front), std::vector<std::string>{namedAs.empty() ? name : namedAs});
     }
 
+    // A line file opened through the program, its structure named.
+    void ExpectOpenedLineNamed(const char* file, const char* line, const std::string& name)
+    {
+        const Opened opened = OpenThroughProgram(WriteScratchFile(file, line));
+        ASSERT_EQ(opened.status, 0) << file << opened.error;
+        ASSERT_NE(opened.document, nullptr) << file;
+        ASSERT_EQ(RunCommand(CommandCode("sall")), 0);
+        EXPECT_EQ(RunNamed("convertStructureToName"), 0);
+        compat::GetHeadless().Advance(0.5);
+        EXPECT_EQ(CaptionLines(opened.document), std::vector<std::string>{name}) << file;
+    }
+
     std::size_t alertsBefore = 0;
     Document* document = nullptr;
 };
@@ -502,6 +514,26 @@ TEST_F(NameReadingRoad, EachCopyOfAMultipliedUnitTakesItsDoubleBondsDescriptor)
 TEST_F(NameReadingRoad, AGroupsDescriptorStaysOnTheDoubleBondItsAttachmentMakes)
 {
     ExpectNamedAgain("3-((E)-2-(hydroxyimino)cyclohexyl)-2-((Z)-2-(hydroxyimino)cyclohexyl)propanenitrile", 20);
+}
+
+// Alike units on a link of a centre and alike ends through rings and C=N or N=N groups: the
+// name read into the document is named again to itself, each end's E/Z before its word; and a
+// line opened with such a link and its drawn geometry, and a quaternary centre between alike
+// rings, are named (both were refused).
+TEST_F(NameReadingRoad, UnitsOnLinksThroughRingsAndDoubleBondsAreNamedWithTheirEnds)
+{
+    ExpectNamedAgain("4,4'-(propane-2,2-diylbis(4,1-phenylene-(E)-diazene-2,1-diyl))diphenol", 33);
+    const struct {
+        const char* file;
+        const char* line;
+        const char* name;
+    } rows[] = {
+        {"imine-link.smi", "O=C1CCCCC1C=Nc1ccc(C(Br)(Br)c2ccc(N=CC3CCCCC3=O)cc2)cc1\n",
+         "2,2'-((dibromomethylene)bis(4,1-phenylene-(E)-azanylylidenemethanylylidene))di(cyclohexan-1-one)"},
+        {"aminium.smi", "C[N+](C)(C1CCCCC1)C1CCCCC1\n", "N-cyclohexyl-N,N-dimethylcyclohexanaminium"},
+    };
+    for (const auto& row : rows)
+        ExpectOpenedLineNamed(row.file, row.line, row.name);
 }
 
 // A sulfonyl word after a ring group takes the group's own bond, not the ring's first free atom
@@ -1292,15 +1324,8 @@ TEST_F(NameReadingRoad, StructuresOpenedWithoutStereoAreNamedAsDrawn)
         {"open-cage.smi", "C12CCCCCCC(CC1)CC2\n", "bicyclo[6.2.2]dodecane"},
         {"dioxime.smi", "ON=C1C=CC(C=C1)=NO\n", "(1E,4E)-cyclohexa-2,5-diene-1,4-dione dioxime"},
     };
-    for (const auto& row : rows) {
-        const Opened opened = OpenThroughProgram(WriteScratchFile(row.file, row.line));
-        ASSERT_EQ(opened.status, 0) << row.file << opened.error;
-        ASSERT_NE(opened.document, nullptr) << row.file;
-        ASSERT_EQ(RunCommand(CommandCode("sall")), 0);
-        EXPECT_EQ(RunNamed("convertStructureToName"), 0);
-        compat::GetHeadless().Advance(0.5);
-        EXPECT_EQ(CaptionLines(opened.document), std::vector<std::string>{row.name}) << row.file;
-    }
+    for (const auto& row : rows)
+        ExpectOpenedLineNamed(row.file, row.line, row.name);
 }
 
 // Structures opened from a line notation, and the same saved and opened again, are named as the
