@@ -1292,6 +1292,30 @@ TEST_F(NameReadingRoad, StructuresOpenedWithoutStereoAreNamedAsDrawn)
     }
 }
 
+// A molecule opened from a line is named on the parent the base-group finder chooses: of alike
+// rings on an ammonium nitrogen, one is the parent and the other its prefix (refused before, when
+// only a multiplicative name was asked of them); a carbonate keeps its acid words.
+TEST_F(NameReadingRoad, AMoleculeIsNamedOnTheFindersParent)
+{
+    const struct {
+        const char* file;
+        const char* line;
+        const char* name;
+    } rows[] = {
+        {"ammonium.smi", "C[N+](C)(C1CCCCC1)C1CCCCC1\n", "N-cyclohexyl-N,N-dimethylcyclohexanaminium"},
+        {"carbonate.smi", "CC(C)COC(=O)OCC(C)C\n", "diisobutyl carbonate"},
+    };
+    for (const auto& row : rows) {
+        const Opened opened = OpenThroughProgram(WriteScratchFile(row.file, row.line));
+        ASSERT_EQ(opened.status, 0) << row.file << opened.error;
+        ASSERT_NE(opened.document, nullptr) << row.file;
+        ASSERT_EQ(RunCommand(CommandCode("sall")), 0);
+        EXPECT_EQ(RunNamed("convertStructureToName"), 0);
+        compat::GetHeadless().Advance(0.5);
+        EXPECT_EQ(CaptionLines(opened.document), std::vector<std::string>{row.name}) << row.file;
+    }
+}
+
 // Structures opened from a line notation, and the same saved and opened again, are named as the
 // line gives them: a crowded dioxane drawn with two alike outward corners, whose reading followed
 // the document's rounding of the coordinates (the reopened drawing named a centre "(S)" that the
