@@ -1049,9 +1049,19 @@ bool SNNamedObject::HandsParentToFinder(const SNParentHydride& parent)
     if (parent.GetChainAtoms().Count() == 0)
         return false;
     // The finder joins into assemblies ring systems that only the hydro prefixes tell apart, and
-    // branched rows of rings; the assembly names alike rings in a row only.
-    if (parent.IsRingAssembly())
-        return false;
+    // branched rows of rings; the assembly names the rows of rings of one name that it joins.
+    if (parent.IsRingAssembly()) {
+        std::vector<vrSet> rows;
+        try {
+            rows = JoinRingAssemblies(mol, GetMonocycles(mol, this), true, true);
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
+            return false;
+        }
+        if (std::find(rows.begin(), rows.end(), parent.GetChainAtoms()) == rows.end())
+            return false;
+    }
     // Heteroatom chains carrying a group (hydrazinecarboxamides among amides) are named by the
     // acid and amide roads.
     if (parent.GetBaseType() == baseTypeHeterochain)

@@ -41,8 +41,8 @@ vrSet ChosenAtoms(const std::string& smiles)
 TEST_F(SNParentHandOverTest, ThePlainParentIsTheFindersChoice)
 {
     // Chains and rings carrying the principal groups, and a ring without any.
-    for (const char* smiles : {"OCCC(CCCCC)CCO", "CC(=O)CCC(C)C", "OC(=O)c1ccc(CCC)cc1", "CC1CCC(CC)CC1",
-                               "C[N+](C)(C1CCCCC1)C1CCCCC1"}) {
+    for (const char* smiles :
+         {"OCCC(CCCCC)CCO", "CC(=O)CCC(C)C", "OC(=O)c1ccc(CCC)cc1", "CC1CCC(CC)CC1", "C[N+](C)(C1CCCCC1)C1CCCCC1"}) {
         const vrSet finders = FindersAtoms(smiles);
         EXPECT_GT(finders.Count(), 0) << smiles;
         EXPECT_TRUE(ChosenAtoms(smiles) == finders) << smiles;
