@@ -1280,28 +1280,8 @@ TEST_F(NameReadingRoad, StructuresOpenedWithoutStereoAreNamedAsDrawn)
     } rows[] = {
         {"open-cage.smi", "C12CCCCCCC(CC1)CC2\n", "bicyclo[6.2.2]dodecane"},
         {"dioxime.smi", "ON=C1C=CC(C=C1)=NO\n", "(1E,4E)-cyclohexa-2,5-diene-1,4-dione dioxime"},
-    };
-    for (const auto& row : rows) {
-        const Opened opened = OpenThroughProgram(WriteScratchFile(row.file, row.line));
-        ASSERT_EQ(opened.status, 0) << row.file << opened.error;
-        ASSERT_NE(opened.document, nullptr) << row.file;
-        ASSERT_EQ(RunCommand(CommandCode("sall")), 0);
-        EXPECT_EQ(RunNamed("convertStructureToName"), 0);
-        compat::GetHeadless().Advance(0.5);
-        EXPECT_EQ(CaptionLines(opened.document), std::vector<std::string>{row.name}) << row.file;
-    }
-}
-
-// A molecule opened from a line is named on the parent the base-group finder chooses: of alike
-// rings on an ammonium nitrogen, one is the parent and the other its prefix (refused before, when
-// only a multiplicative name was asked of them); a carbonate keeps its acid words.
-TEST_F(NameReadingRoad, AMoleculeIsNamedOnTheFindersParent)
-{
-    const struct {
-        const char* file;
-        const char* line;
-        const char* name;
-    } rows[] = {
+        // Named on the parent the base-group finder chooses: of alike rings on an ammonium
+        // nitrogen one is the parent, the other its prefix; a carbonate keeps its acid words.
         {"ammonium.smi", "C[N+](C)(C1CCCCC1)C1CCCCC1\n", "N-cyclohexyl-N,N-dimethylcyclohexanaminium"},
         {"carbonate.smi", "CC(C)COC(=O)OCC(C)C\n", "diisobutyl carbonate"},
     };
