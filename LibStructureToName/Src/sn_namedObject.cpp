@@ -1070,9 +1070,10 @@ bool SNNamedObject::HandsParentToFinder(const SNParentHydride& parent)
     const auto* group = dynamic_cast<const SNFunctionalGroup*>(parent.GetPrincipalGroup());
     if ((group ? group->GetBaseType() : baseTypeNone) != m_principalKind)
         return false;
-    // Branches that differ only by their configurations: the assembly's stereo order numbers
-    // them. (Asked once the principal kind is known: the descriptors it calculates are kept.)
-    if (!vrStereoCIP::GivesNoDescriptors(mol) && SNHasStereoDescriptors(*this))
+    // Chain branches that differ only by their configurations: the assembly's stereo order
+    // chooses among them. (Asked once the principal kind is known: the descriptors it
+    // calculates are kept.)
+    if (!parent.IsRing() && !vrStereoCIP::GivesNoDescriptors(mol) && SNHasStereoDescriptors(*this))
         return false;
     // Without a principal group the symmetric override takes a chain that links rings
     // ("bis(...)methane"), where rings are senior to chains.
