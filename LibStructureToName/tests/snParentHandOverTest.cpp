@@ -1,8 +1,8 @@
 // A whole molecule's parent is the base-group finder's choice wherever the assembly names that
 // choice as it stands; the kinds it does not (multiplied units, lone metals, carbon acids, ring
 // assemblies of unlike rings, heteroatom chains, chains whose branches differ by their
-// configurations, links between rings) keep the
-// assembly's own roads, and with them the names chemists give them.
+// configurations, links between rings) keep the assembly's own roads, and with them the names
+// chemists give them.
 
 #include "snTestKit.h"
 
