@@ -1075,11 +1075,13 @@ bool SNNamedObject::HandsParentToFinder(const SNParentHydride& parent)
     // calculates are kept.)
     if (!parent.IsRing() && !vrStereoCIP::GivesNoDescriptors(mol) && SNHasStereoDescriptors(*this))
         return false;
-    // Without a principal group the symmetric override takes a chain that links rings
-    // ("bis(...)methane"), where rings are senior to chains.
-    if (m_principalKind == baseTypeNone && !parent.IsRing())
+    // Without a principal group the symmetric override takes the unit in the middle: a chain
+    // that links rings ("bis(...)methane"), where rings are senior to chains, or a ring between
+    // rings that are senior to it ("2,3-di(pyrimidin-2-yl)pyrazine"). The assembly's rules
+    // choose among the rings.
+    if (m_principalKind == baseTypeNone)
         for (int a = 0; a < mol.GetNA(); ++a)
-            if (vrIsAtomInRing(mol, a))
+            if (vrIsAtomInRing(mol, a) && !parent.GetChainAtoms().IsMem(a))
                 return false;
     return true;
 }
