@@ -1050,7 +1050,13 @@ bool SNNamedObject::HandsParentToFinder(const SNParentHydride& parent)
         return false;
     // The finder joins into assemblies ring systems that only the hydro prefixes tell apart, and
     // branched rows of rings; the assembly names the rows of rings of one name that it joins.
-    if (parent.IsRingAssembly()) {
+    // A ring the finder takes alone where the assembly joins it with alike rings (rings alike
+    // but for their configurations) is that row's.
+    const vrSet& atoms = parent.GetChainAtoms();
+    bool ringsBeside = false;
+    for (int a = 0; a < mol.GetNA() && parent.IsRing() && !ringsBeside; ++a)
+        ringsBeside = vrIsAtomInRing(mol, a) && !atoms.IsMem(a);
+    if (parent.IsRingAssembly() || ringsBeside) {
         std::vector<vrSet> rows;
         try {
             rows = JoinRingAssemblies(mol, GetMonocycles(mol, this), true, true);
@@ -1059,8 +1065,11 @@ bool SNNamedObject::HandsParentToFinder(const SNParentHydride& parent)
                 throw;
             return false;
         }
-        if (std::find(rows.begin(), rows.end(), parent.GetChainAtoms()) == rows.end())
+        if (parent.IsRingAssembly() && std::find(rows.begin(), rows.end(), atoms) == rows.end())
             return false;
+        for (const vrSet& row : rows)
+            if (row.Count() > atoms.Count() && (atoms - row).Count() == 0)
+                return false;
     }
     // Heteroatom chains carrying a group (hydrazinecarboxamides among amides) are named by the
     // acid and amide roads.
