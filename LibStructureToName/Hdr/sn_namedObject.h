@@ -464,8 +464,16 @@ protected:
     void ClearNameParts();
     // The proof itself, asked once per base chain through `CheckIfMultiplicativeNameCorrect`.
     bool ProveMultiplicativeStructure() const;
-    // The parent hydride chosen among the object's atoms (the object owns it).
+    // The parent hydride chosen among the object's atoms (the object owns it), where the
+    // base-group finder's choice is not handed over.
     virtual SNParentHydride* ChooseBaseChain();
+    // The base-group finder's parent for this object where the assembly names it as chosen (a
+    // whole molecule's plain ring or chain carrying the principal kind); null otherwise.
+    std::unique_ptr<SNParentHydride> FindersParentForHandOver();
+    // Whether the finder's choice may be handed over at all (asked before the finder runs), and
+    // whether this choice is.
+    bool FinderMayChooseParent();
+    bool HandsParentToFinder(const SNParentHydride& parent);
     // The rings of the molecule, each a monocycle apart from the others. An owner of the molecule
     // keeps what its fused blocks are, asked again by each search and by their parents.
     static std::vector<vrSet> GetMonocycles(const vrMolecule& mol, const SNParentOwner* owner = nullptr);

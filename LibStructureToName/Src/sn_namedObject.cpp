@@ -45,6 +45,7 @@
 #include <optional>
 #include <set>
 #include <tuple>
+#include <typeinfo>
 
 namespace {
 
@@ -980,7 +981,118 @@ void SNNamedObject::IsolateBaseGroup()
         return;
     // A chain chosen anew is proved anew (only the finder's road proves it while choosing).
     m_provedMultipliedChain = nullptr;
+    // The base-group finder chooses the parent; the assembly's own roads choose it where the
+    // finder's choice is of a kind the assembly does not name from it (HandsParentToFinder).
+    if (std::unique_ptr<SNParentHydride> found = FindersParentForHandOver()) {
+        // What is left of the assembly's work: its principal groups on the chosen parent, which
+        // is numbered again as it is named, to the caller's low-locant wishes.
+        found->ClearPrincipalGroup();
+        m_baseChain = std::move(found);
+        AttachPrincipalGroup(*m_baseChain);
+        m_baseChain->RegenerateNumberingChoices();
+        OptimizeLocants();
+        return;
+    }
     m_baseChain.reset(ChooseBaseChain());
+}
+
+std::unique_ptr<SNParentHydride> SNNamedObject::FindersParentForHandOver()
+{
+    // Parts, substituents and the units of the multiplying and ester layouts choose their
+    // parents by their own roads.
+    if (typeid(*this) != typeid(SNNamedObject) || !FinderMayChooseParent())
+        return nullptr;
+    std::unique_ptr<SNParentHydride> found;
+    try {
+        // The principal kind the assembly names: the finder's kind, or the carbon acid whose
+        // words are the whole base name; a kind without a name refuses here as it would there.
+        SNNamedObjectFinder kinds(this, false);
+        ChoosePrincipalKind(kinds);
+        bool peptides = false;
+        found = SNNamedObjectFinder::IdentifyBaseGroup(this, peptides, false, true);
+        m_peptidesFound = m_peptidesFound || peptides;
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        found.reset();
+    }
+    if (!found || !HandsParentToFinder(*found)) {
+        // The assembly's roads choose the principal kind again for themselves.
+        m_principalKind = baseTypeNone;
+        m_principalMatches.clear();
+        return nullptr;
+    }
+    return found;
+}
+
+bool SNNamedObject::FinderMayChooseParent()
+{
+    const vrMolecule& mol = m_ownMolecule;
+    // A metal is the parent of its ligands, whose words the ligand roads cite.
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (GetMetals().IsMem(ElementOf(mol, a)))
+            return false;
+    // A chain of a heteroatom senior to every ring heteroatom (trimethylsilane, a germane) is
+    // the assembly's heterochain road, which the finder's rings-before-chains rule passes over.
+    if (!GetSeniorHeterochains(mol).empty())
+        return false;
+    return true;
+}
+
+bool SNNamedObject::HandsParentToFinder(const SNParentHydride& parent)
+{
+    const vrMolecule& mol = m_ownMolecule;
+    // Alike units on a link: the multiplying roads prove the symmetry and lay out the units.
+    if (!parent.GetDuplicateChains().empty())
+        return false;
+    // A parent without atoms carries a carbon acid's words, which the acid roads build.
+    if (parent.GetChainAtoms().Count() == 0)
+        return false;
+    // The finder joins into assemblies ring systems that only the hydro prefixes tell apart, and
+    // branched rows of rings; the assembly names the rows of rings of one name that it joins.
+    // A ring the finder takes alone where the assembly joins it with alike rings (rings alike
+    // but for their configurations) is that row's.
+    const vrSet& atoms = parent.GetChainAtoms();
+    bool ringsBeside = false;
+    for (int a = 0; a < mol.GetNA() && parent.IsRing() && !ringsBeside; ++a)
+        ringsBeside = vrIsAtomInRing(mol, a) && !atoms.IsMem(a);
+    if (parent.IsRingAssembly() || ringsBeside) {
+        std::vector<vrSet> rows;
+        try {
+            rows = JoinRingAssemblies(mol, GetMonocycles(mol, this), true, true);
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
+            return false;
+        }
+        if (parent.IsRingAssembly() && std::find(rows.begin(), rows.end(), atoms) == rows.end())
+            return false;
+        for (const vrSet& row : rows)
+            if (row.Count() > atoms.Count() && (atoms - row).Count() == 0)
+                return false;
+    }
+    // Heteroatom chains carrying a group (hydrazinecarboxamides among amides) are named by the
+    // acid and amide roads.
+    if (parent.GetBaseType() == baseTypeHeterochain)
+        return false;
+    // The finder's principal kind must be the one the assembly names.
+    const auto* group = dynamic_cast<const SNFunctionalGroup*>(parent.GetPrincipalGroup());
+    if ((group ? group->GetBaseType() : baseTypeNone) != m_principalKind)
+        return false;
+    // Chain branches that differ only by their configurations: the assembly's stereo order
+    // chooses among them. (Asked once the principal kind is known: the descriptors it
+    // calculates are kept.)
+    if (!parent.IsRing() && !vrStereoCIP::GivesNoDescriptors(mol) && SNHasStereoDescriptors(*this))
+        return false;
+    // Without a principal group the symmetric override takes the unit in the middle: a chain
+    // that links rings ("bis(...)methane"), where rings are senior to chains, or a ring between
+    // rings that are senior to it ("2,3-di(pyrimidin-2-yl)pyrazine"). The assembly's rules
+    // choose among the rings.
+    if (m_principalKind == baseTypeNone)
+        for (int a = 0; a < mol.GetNA(); ++a)
+            if (vrIsAtomInRing(mol, a) && !parent.GetChainAtoms().IsMem(a))
+                return false;
+    return true;
 }
 
 void SNNamedObject::NameByPrincipalOxime()

@@ -19,8 +19,9 @@ TEST_F(SNSulfurDyesAndLinksTest, IminesOnUnsaturatedCarbocyclesAreSuffixes)
         {"N=C1C=CCC=C1", "cyclohexa-2,5-dien-1-imine"},
         {"N=C1CC=CC=C1", "cyclohexa-2,4-dien-1-imine"},
         {"C(c1ccccc1)(c1ccccc1)=C1C=CC(C=C1)=N", "4-(diphenylmethylene)cyclohexa-2,5-dien-1-imine"},
+        // Of the two anilines the one whose prefixes take the lower locants ({N,4} before {2,4}).
         {"CC1=C(N)C=CC(=C1)C(c1ccc(Nc2ccccc2)cc1)=C1C=CC(C=C1)=Nc1ccccc1",
-         "2-methyl-4-((4-(phenylamino)phenyl)(4-(phenylimino)cyclohexa-2,5-dien-1-ylidene)methyl)aniline"},
+         "4-((4-amino-3-methylphenyl)(4-(phenylimino)cyclohexa-2,5-dien-1-ylidene)methyl)-<i>N</i>-phenylaniline"},
     };
     Expect(cases);
     ExpectReadBack({"N=C1C=CCCC1", "N=C1C=CCC=C1", "C(c1ccccc1)(c1ccccc1)=C1C=CC(C=C1)=N",

@@ -1323,6 +1323,10 @@ TEST_F(NameReadingRoad, StructuresOpenedWithoutStereoAreNamedAsDrawn)
     } rows[] = {
         {"open-cage.smi", "C12CCCCCCC(CC1)CC2\n", "bicyclo[6.2.2]dodecane"},
         {"dioxime.smi", "ON=C1C=CC(C=C1)=NO\n", "(1E,4E)-cyclohexa-2,5-diene-1,4-dione dioxime"},
+        // Named on the parent the base-group finder chooses: of alike rings on an ammonium
+        // nitrogen one is the parent, the other its prefix; a carbonate keeps its acid words.
+        {"ammonium.smi", "C[N+](C)(C1CCCCC1)C1CCCCC1\n", "N-cyclohexyl-N,N-dimethylcyclohexanaminium"},
+        {"carbonate.smi", "CC(C)COC(=O)OCC(C)C\n", "diisobutyl carbonate"},
     };
     for (const auto& row : rows)
         ExpectOpenedLineNamed(row.file, row.line, row.name);

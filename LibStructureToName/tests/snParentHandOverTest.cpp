@@ -1,0 +1,77 @@
+// A whole molecule's parent is the base-group finder's choice wherever the assembly names that
+// choice as it stands; the kinds it does not (multiplied units, lone metals, carbon acids, ring
+// assemblies of unlike rings, heteroatom chains, chains whose branches differ by their
+// configurations, links between rings) keep the assembly's own roads, and with them the names
+// chemists give them.
+
+#include "snTestKit.h"
+
+#include "sn_baseGroupFinder.h"
+#include "sn_parentHydride.h"
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using Case = snkit::NameCase;
+using snkit::Smiles;
+
+class SNParentHandOverTest : public snkit::AssembledNames { };
+
+vrSet FindersAtoms(const std::string& smiles)
+{
+    auto mol = Smiles(smiles);
+    SNNamedObject named(*mol, mol.get(), nullptr);
+    bool peptides = false;
+    std::unique_ptr<SNParentHydride> parent = SNNamedObjectFinder::IdentifyBaseGroup(&named, peptides, false, true);
+    vrSet atoms;
+    if (parent)
+        parent->GetAllChainAtoms(atoms);
+    return atoms;
+}
+
+vrSet ChosenAtoms(const std::string& smiles)
+{
+    auto mol = Smiles(smiles);
+    SNNamedObject named(*mol, mol.get(), nullptr);
+    named.Initialize();
+    return named.GetAtoms();
+}
+
+TEST_F(SNParentHandOverTest, ThePlainParentIsTheFindersChoice)
+{
+    // Chains and rings carrying the principal groups, and a ring without any.
+    for (const char* smiles :
+         {"OCCC(CCCCC)CCO", "CC(=O)CCC(C)C", "OC(=O)c1ccc(CCC)cc1", "CC1CCC(CC)CC1", "C[N+](C)(C1CCCCC1)C1CCCCC1"}) {
+        const vrSet finders = FindersAtoms(smiles);
+        EXPECT_GT(finders.Count(), 0) << smiles;
+        EXPECT_TRUE(ChosenAtoms(smiles) == finders) << smiles;
+    }
+}
+
+TEST_F(SNParentHandOverTest, NamesOfTheHandedOverAndOfTheKeptKinds)
+{
+    const Case cases[] = {
+        // Handed over: alike rings on an ammonium nitrogen, the one the finder ranks first the
+        // parent (these were refused while a multiplicative name was asked of them).
+        {"C[N+](C)(C1CCCCC1)C1CCCCC1", "<i>N</i>-cyclohexyl-<i>N</i>,<i>N</i>-dimethylcyclohexanaminium"},
+        // Of two anilines, the one whose prefixes take the lower locants ({N,4} before {2,4}).
+        {"CC1=C(N)C=CC(=C1)C(c1ccc(Nc2ccccc2)cc1)=C1C=CC(C=C1)=Nc1ccccc1",
+         "4-((4-amino-3-methylphenyl)(4-(phenylimino)cyclohexa-2,5-dien-1-ylidene)methyl)-<i>N</i>-phenylaniline"},
+        // Kept: a carbonate's acid words, not a methane parent.
+        {"CC(C)COC(=O)OCC(C)C", "diisobutyl carbonate"},
+        // A lone metal with its ligands.
+        {"N[Co](N)(N)(N)(N)N", "hexaaminocobalt"},
+        // Multiplied benzene units numbered from their link.
+        {"ClC(Cl)(Cl)C(c1ccc(Cl)cc1)c1ccc(Cl)cc1", "1,1'-(2,2,2-trichloroethane-1,1-diyl)bis(4-chlorobenzene)"},
+        // A cyclohexene beside a benzene is no ring assembly.
+        {"Clc1cc(Cl)c(C2C=CCCC2)c(Cl)c1Cl", "1,2,3,5-tetrachloro-4-(cyclohex-2-en-1-yl)benzene"},
+        // A senior heteroatom's chain before the ring.
+        {"C[Si](C)(C)c1ccccc1", "trimethyl(phenyl)silane"},
+    };
+    Expect(cases);
+    ExpectReadBack({"C[N+](C)(C1CCCCC1)C1CCCCC1", "CC1=C(N)C=CC(=C1)C(c1ccc(Nc2ccccc2)cc1)=C1C=CC(C=C1)=Nc1ccccc1"});
+}
+
+}  // namespace
