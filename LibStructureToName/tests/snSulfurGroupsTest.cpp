@@ -502,12 +502,12 @@ TEST_F(SNSulfurGroupsTest, SulfurCarbonsWithoutAPrefixSayWhatTheyAre)
     for (const auto& [smiles, what] : cases)
         EXPECT_EQ(Name(smiles), Refused(std::string(what) + " in this position")) << smiles;
     // The thio analogue road's own refusals: an amide it does not outrank on an unsaturated
-    // chain, several thioesters.
+    // chain, several thioesters beside a carboxylic acid.
     for (const char* smiles : {"S=C(N)C=CC(=O)N"})
         EXPECT_EQ(Name(smiles),
                   Refused("a thioamide or thiohydrazide beside an amide or acid group it does not outrank"))
             << smiles;
-    EXPECT_EQ(Name("CC(=O)SCCSC(C)=O"), Refused("several thioester or thio acid anion groups"));
+    EXPECT_EQ(Name("CC(=S)SCC(SC(C)=S)C(=O)O"), Refused("several thioester or thio acid anion groups"));
 }
 
 TEST_F(SNSulfurGroupsTest, ThioamidesAndThioureasBesideGroupsThatOutrankThem)
