@@ -32,4 +32,22 @@ TEST_F(SNThioEstersAndImidoylPrefixesTest, AlikeThioestersOnOneGroupAreItsMultip
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
+TEST_F(SNThioEstersAndImidoylPrefixesTest, ImidicAndDithiocarbonicEstersBesideAnAcidAreItsPrefixes)
+{
+    const Case cases[] = {
+        {"N=C(OCCCCCC(=O)O)c1ccccc1", "6-(imino(phenyl)methoxy)hexanoic acid"},
+        {"CN=C(C)OCCC(=O)O", "3-(1-(methylimino)ethoxy)propanoic acid"},
+        {"N=C(C)SC(C)C(=O)O", "2-((1-iminoethyl)sulfanyl)propanoic acid"},
+        {"CSC(=N)CC(=O)O", "3-imino-3-(methylsulfanyl)propanoic acid"},
+        {"N=C(CCCl)SC(CCC(=O)O)C(=O)O", "2-((3-chloro-1-iminopropyl)sulfanyl)pentanedioic acid"},
+        {"O=C(O)CCCCCOC(=S)S", "6-(sulfanyl(thioxo)methoxy)hexanoic acid"},
+        {"S=C(S)Oc1ccc(C(=O)O)cc1", "4-(sulfanyl(thioxo)methoxy)benzoic acid"},
+    };
+    ExpectNamesReadBack(cases);
+    // On an acyl oxygen the group is a mixed anhydride, and without the acid an imidic ester
+    // outranks an aldehyde: neither is such a prefix.
+    for (const char* smiles : {"N=C(c1ccccc1)OC(=O)CC(=O)O", "S=C(S)OC(=O)CCC(=O)O", "N=C(OCC=O)c1ccccc1"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
 }  // namespace
