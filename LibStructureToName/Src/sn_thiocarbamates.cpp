@@ -118,6 +118,32 @@ bool RingDithiocarbamicAcid(const vrMolecule& mol, int centre, bool anion, std::
 // rings), a halogen, an open-chain hydroxy, ether, sulfanyl or amino atom, a ring heteroatom,
 // a nitro group's atoms. Groups with classes of their own (acids, esters, amides, ketones) are
 // not.
+// An acyl carbon, R-C(=O)- with carbons or hydrogen beside its oxo oxygen and one nitrogen (an
+// acyl prefix on the acid's nitrogen, "acetyl", or a carbamoyl group), or a nitrile carbon (a
+// cyano prefix): groups junior to the acid. A carboxy or ester carbon is none.
+bool IsJuniorAcylOrNitrileCarbon(const vrMolecule& mol, int c)
+{
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
+        return false;
+    int oxo = 0, nitrile = 0, hetero = 0;
+    for (int k = 0; k < vrNatch(mol, c); ++k) {
+        const int x = vrAatch(mol, c, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+        const int e = ElementOf(mol, x);
+        if (e == 8 && order == 2 && vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0)
+            ++oxo;
+        else if (e == 7 && order == 3 && vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0)
+            ++nitrile;
+        else if (e == 7 && order == 1)
+            ++hetero;
+        else if ((e != 6 && e != 1) || order != 1)
+            return false;
+    }
+    // The acyl carbon stands on the acid's nitrogen or holds an amino group (a carbamoyl
+    // prefix), the only heteroatom besides its oxygen; a nitrile carbon holds one carbon.
+    return (oxo == 1 && nitrile == 0 && hetero <= 1) || (nitrile == 1 && oxo == 0 && hetero == 0);
+}
+
 bool IsDithiocarbamicPrefixAtom(const vrMolecule& mol, int a)
 {
     if (snatoms::IsChargedNitroAtom(mol, a))
@@ -132,6 +158,17 @@ bool IsDithiocarbamicPrefixAtom(const vrMolecule& mol, int a)
     if (e != 6 && e != 7 && e != 8 && e != 16)
         return false;
     if (e != 6 && vrIsAtomInRing(mol, a))
+        return true;
+    // The oxo oxygen of an acyl group and the nitrogen of a nitrile, whose carbon is a prefix
+    // atom below.
+    if (vrNatch(mol, a) == 1) {
+        const int x = vrAatch(mol, a, 0);
+        const int order = SNBondOrder(mol, vrBatch(mol, a, 0));
+        if ((e == 8 && order == 2 && IsJuniorAcylOrNitrileCarbon(mol, x)) ||
+            (e == 7 && order == 3 && IsJuniorAcylOrNitrileCarbon(mol, x)))
+            return true;
+    }
+    if (e == 6 && IsJuniorAcylOrNitrileCarbon(mol, a))
         return true;
     for (int k = 0; k < vrNatch(mol, a); ++k) {
         const int x = vrAatch(mol, a, k);

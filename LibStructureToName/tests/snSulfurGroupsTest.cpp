@@ -454,9 +454,9 @@ TEST_F(SNSulfurGroupsTest, ThiocarbamicAcidsAndTheirEsters)
     ExpectReadBack({"SC(=S)N1CCOCC1", "COC(=S)N1CCCCC1", "SC(=S)N1CCCCC1.C1CCNCC1", "OCCNC(S)=S",
                     "S=C(S)N(c1cccc(Br)c1)c1cccc(Br)c1", "O=[N+]([O-])c1ccc(N(C)C(=S)S)cc1",
                     "S=C(S)N(C1CCNCC1)C1CCNCC1"});
-    // A ring with groups of its own, which would number against the suffix, is refused, and so
-    // is a group holding a class of its own (a thiuram is named with the disulfides).
-    for (const char* smiles : {"SC(=S)N1CCC(C)CC1", "CC(=O)CCN(C)C(S)=S"})
+    // A ring with groups of its own, which would number against the suffix, is refused (a
+    // junior group on an open chain is its prefix, tested with the acyl groups on the nitrogen).
+    for (const char* smiles : {"SC(=S)N1CCC(C)CC1"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 

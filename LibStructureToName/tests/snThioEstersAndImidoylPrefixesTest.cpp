@@ -50,4 +50,20 @@ TEST_F(SNThioEstersAndImidoylPrefixesTest, ImidicAndDithiocarbonicEstersBesideAn
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
+TEST_F(SNThioEstersAndImidoylPrefixesTest, DithiocarbamicAcidsTakeJuniorGroupsOnTheirNitrogen)
+{
+    // Acyl, carbamoyl, oxo and cyano groups rank below the acid: its nitrogen's prefixes.
+    const Case cases[] = {
+        {"CC(=O)NC(=S)S", "acetylcarbamodithioic acid"},
+        {"CCC(C)(Br)C(=O)N(C(=O)C(C)(Br)CC)C(=S)S", "bis(2-bromo-2-methylbutanoyl)carbamodithioic acid"},
+        {"N#CCCN(CCC#N)C(=S)S", "bis(2-cyanoethyl)carbamodithioic acid"},
+        {"CC(=O)CCN(C)C(S)=S", "methyl(3-oxobutyl)carbamodithioic acid"},
+        {"CC(C(N)=O)N(C(=S)S)C(C)C(N)=O", "bis(1-amino-1-oxopropan-2-yl)carbamodithioic acid"},
+    };
+    ExpectNamesReadBack(cases);
+    // A carboxylic acid outranks it, and its ester is no prefix of this road: both refused.
+    for (const char* smiles : {"OC(=O)CCN(CCC(=O)O)C(=S)S", "COC(=O)CCN(C)C(=S)S"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
 }  // namespace
