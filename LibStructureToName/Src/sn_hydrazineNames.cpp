@@ -753,8 +753,9 @@ bool SNNameRingCarbohydrazide(const vrMolecule& mol, std::string& name)
 {
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
         return false;
+    // A nitro group drawn charge-separated is a prefix as any.
     for (int a = 0; a < mol.GetNA(); ++a)
-        if (mol.GetAtom(a)->GetCharge() != 0)
+        if (mol.GetAtom(a)->GetCharge() != 0 && !snatoms::IsChargedNitroAtom(mol, a))
             return false;
     // The carbon C(=X) between the ring nitrogen and the NH of the hydrazine outside rings.
     int centre = -1, chalcogen = -1, ringN = -1, inner = -1;
@@ -777,25 +778,39 @@ bool SNNameRingCarbohydrazide(const vrMolecule& mol, std::string& name)
         return false;
     // The ring and the outer nitrogen's groups hold carbon, hydrogen, halogens, ring heteroatoms
     // and hydroxy or ether oxygens on carbon only (nothing that outranks the hydrazide or would be
-    // its prefix of another kind); no group on the inner nitrogen.
+    // its prefix of another kind); no group on the inner nitrogen. The ring's carbons may hold
+    // oxo and sulfanylidene groups, ketones junior to the hydrazide ("2,5-dioxopyrrolidine-1-
+    // carbohydrazide").
     vrSet stop;
     stop.SetMem(centre);
     const vrSet ringSide = vrPath_AA(mol, ringN, stop);
     vrSet groups = vrPath_AA(mol, outer, vrMakeSet(inner));
     groups.SetMem(outer, false);
+    auto ringChalcogenOxo = [&](int a) {
+        if ((ElementOf(mol, a) != 8 && ElementOf(mol, a) != 16) || vrNatch(mol, a) != 1 ||
+            SNBondOrder(mol, vrBatch(mol, a, 0)) != 2)
+            return false;
+        const int c = vrAatch(mol, a, 0);
+        return ElementOf(mol, c) == 6 && vrIsAtomInRing(mol, c);
+    };
     for (const vrSet* side : std::array<const vrSet*, 2>{&ringSide, &groups})
         for (int a = side->NextMem(-1); a >= 0; a = side->NextMem(a)) {
             const int e = ElementOf(mol, a);
             if (!(e == 1 || e == 6 || e == 9 || e == 17 || e == 35 || e == 53 ||
-                  (vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a)) || IsHydroxyOrEtherOnCarbon(mol, a)))
+                  (vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a)) || IsHydroxyOrEtherOnCarbon(mol, a) ||
+                  snatoms::IsChargedNitroAtom(mol, a) || (side == &ringSide && ringChalcogenOxo(a))))
                 return false;
         }
     // The ring's word with the hydrazide ending; a ring with prefixes of its own would need them
     // ordered with the N'-prefixes, which is not written here.
     const bool thio = ElementOf(mol, chalcogen) == 16;
     SNCitedPrefixes tail;
-    const std::string ring = SNRingNitrogenAcylWord(mol, ringN, centre, chalcogen,
-                                                    thio ? "-carbothiohydrazide" : "-carbohydrazide", nullptr, &tail);
+    const char* suffix = thio ? "-carbothiohydrazide" : "-carbohydrazide";
+    std::string ring = SNRingNitrogenAcylWord(mol, ringN, centre, chalcogen, suffix, nullptr, &tail);
+    // A ring whose oxo groups outrank its amine copy's: named as the substituent on that nitrogen,
+    // its prefixes cited ("2,5-dioxopyrrolidine-1-carbohydrazide").
+    if (ring.empty() && SNStereoCopies::Guarded() != &mol)
+        ring = SNRingNitrogenSubstituentWord(mol, ringN, centre, suffix, nullptr, &tail);
     if (ring.empty() || ring[0] == '%' || ring[0] == '(' ||
         (std::isdigit(static_cast<unsigned char>(ring[0])) && tail.empty()))
         return false;
