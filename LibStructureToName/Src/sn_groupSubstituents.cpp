@@ -4203,6 +4203,29 @@ bool IsImidoylOrXanthateEsterCarbon(const vrMolecule& mol, int c)
 {
     if (vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
         return false;
+    // The acid that outranks them is a carboxylic acid on carbon, not a carbonic acid's half
+    // ester (which a thiocarbonate road's oxygen copy may hold).
+    const bool carbonAcid = [&] {
+        for (int a = 0; a < mol.GetNA(); ++a) {
+            if (ElementOf(mol, a) != 6 || mol.GetAtom(a)->GetCharge() != 0 || !HasDoubleOxygen(mol, a))
+                continue;
+            int hydroxy = 0, carbons = 0, others = 0;
+            const vrSet around = HeavyNeighbours(mol, a);
+            for (int x = around.NextMem(-1); x >= 0; x = around.NextMem(x))
+                if (ElementOf(mol, x) == 8 && Order(mol, a, x) == 1 && vrNatch(mol, x) == 1 &&
+                    HydrogenCount(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0)
+                    ++hydroxy;
+                else if (ElementOf(mol, x) == 6 && Order(mol, a, x) == 1)
+                    ++carbons;
+                else if (!(ElementOf(mol, x) == 8 && Order(mol, a, x) == 2))
+                    ++others;
+            if (hydroxy == 1 && others == 0)
+                return true;
+        }
+        return false;
+    }();
+    if (!carbonAcid)
+        return false;
     const vrSet heavy = HeavyNeighbours(mol, c);
     if (heavy.Count() != 3)
         return false;
@@ -4235,8 +4258,27 @@ bool IsImidoylOrXanthateEsterCarbon(const vrMolecule& mol, int c)
         if (ElementOf(mol, vrAatch(mol, far, k)) != 6 && ElementOf(mol, vrAatch(mol, far, k)) != 1 &&
             SNBondOrder(mol, vrBatch(mol, far, k)) > 1)
             return false;
-    if (thione >= 0)
-        return thiol >= 0 && ElementOf(mol, link) == 8 && imine < 0 && arm < 0;
+    if (thione >= 0) {
+        if (thiol < 0 || ElementOf(mol, link) != 8 || imine >= 0 || arm >= 0)
+            return false;
+        // A thione or acyl carbon on an acyl oxygen elsewhere makes the molecule an anhydride,
+        // which the assembly would cite as an ester of the thio acid's group.
+        for (int o = 0; o < mol.GetNA(); ++o)
+            if (ElementOf(mol, o) == 8 && HeavyNeighbours(mol, o).Count() == 2) {
+                int acyl = 0;
+                bool thioxo = false;
+                const vrSet around = HeavyNeighbours(mol, o);
+                for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y)) {
+                    acyl += HasDoubleOxygen(mol, y) ? 1 : 0;
+                    for (int k = 0; k < vrNatch(mol, y); ++k)
+                        thioxo = thioxo ||
+                            (ElementOf(mol, vrAatch(mol, y, k)) == 16 && SNBondOrder(mol, vrBatch(mol, y, k)) == 2);
+                }
+                if ((acyl > 0 && thioxo) || acyl == 2)
+                    return false;
+            }
+        return true;
+    }
     if (imine < 0 || arm < 0 || thiol >= 0)
         return false;
     const vrSet onImine = HeavyNeighbours(mol, imine) - Set1(c);
