@@ -3082,7 +3082,8 @@ bool SNNameThioAnalogue(const vrMolecule& prepared, std::string& name)
     const std::string oxygenName = OxygenCopyName(mol, all, oxygens);
     // An amide on a ring nitrogen is named as a ketone ("1-(piperidin-1-yl)ethan-1-one"), its
     // analogue as the thione. The ending is the group's only where no other carbon carries a
-    // double bond to a heteroatom.
+    // double bond to a heteroatom; beside a ketone, which outranks the thione, the assembly names
+    // the group as its prefix ("2-morpholino-2-thioxoethyl", "piperidine-1-carbothioyl").
     if (group.kind == Kind::Amide && group.sulfurs.Count() == 1 && EndsWith(oxygenName, "one")) {
         for (int c = 0; c < mol.GetNA(); ++c) {
             if (c == group.carbon || ElementOf(mol, c) != 6)
@@ -3090,7 +3091,7 @@ bool SNNameThioAnalogue(const vrMolecule& prepared, std::string& name)
             for (int k = 0; k < vrNatch(mol, c); ++k)
                 if (ElementOf(mol, vrAatch(mol, c, k)) != 6 && SNBondOrder(mol, vrBatch(mol, c, k)) > 1 &&
                     !IsParentHeteroatom(mol, vrAatch(mol, c, k)))
-                    ThrowSNUnsupported(kUnsupportedThioAnalogue);
+                    return false;
         }
         std::string stem = oxygenName.substr(0, oxygenName.size() - 3);
         std::string locant;

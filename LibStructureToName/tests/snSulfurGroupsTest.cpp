@@ -411,9 +411,6 @@ TEST_F(SNSulfurGroupsTest, ThioamidesOnRingNitrogensAreThiones)
         {"S=C(N1CCCCC1)C1CCCCC1", "cyclohexyl(piperidin-1-yl)methanethione"},
     };
     Expect(cases);
-    // Beside another carbonyl the ending could belong to either group.
-    for (const char* smiles : {"CC(=O)c1ccc(cc1)C(=S)N1CCCCC1"})
-        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
 TEST_F(SNSulfurGroupsTest, ThiocarbamicAcidsAndTheirEsters)

@@ -66,4 +66,17 @@ TEST_F(SNThioEstersAndImidoylPrefixesTest, DithiocarbamicAcidsTakeJuniorGroupsOn
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
+TEST_F(SNThioEstersAndImidoylPrefixesTest, ThioamidesOnRingNitrogensBesideKetonesArePrefixes)
+{
+    // Named as the ketone's thione, the thioacyl group on a ring nitrogen ranks below a ketone:
+    // its sulfanylidene or carbothioyl prefix.
+    const Case cases[] = {
+        {"CC(=O)c1ccc(cc1)C(=S)N1CCCCC1", "1-(4-(piperidine-1-carbothioyl)phenyl)ethan-1-one"},
+        {"CC(=O)CC(=S)N1CCOCC1", "4-morpholino-4-thioxobutan-2-one"},
+        {"CC1=CC(=O)C(CC(=S)N2CCOCC2)CC1", "3-methyl-6-(2-morpholino-2-thioxoethyl)cyclohex-2-en-1-one"},
+        {"O=C1C(O)CCN1CC(=S)N1CCOCC1", "3-hydroxy-1-(2-morpholino-2-thioxoethyl)pyrrolidin-2-one"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace
