@@ -3000,6 +3000,18 @@ bool SNNameThioAnalogue(const vrMolecule& prepared, std::string& name)
     }
     if (found == 0)
         return false;
+    // Thioacyl groups on ring nitrogens are thiones, not amides ("1-(piperidin-1-yl)ethane-1-
+    // thione"): several of them the assembly names as it names ketones, multiplied or with the
+    // senior one's prefixes ("2,2'-(naphthalene-1,4-diyl)bis(1-morpholinoethane-1-thione)").
+    if (found > 1 && std::all_of(groups.begin(), groups.end(), [&](const Group& g) {
+            if (g.kind != Kind::Amide || g.sulfurs.Count() != 1 || g.imino >= 0 || g.outerNitrogen >= 0)
+                return false;
+            for (int n = g.atoms.NextMem(-1); n >= 0; n = g.atoms.NextMem(n))
+                if (ElementOf(mol, n) == 7)
+                    return vrIsAtomInRing(mol, n) && mol.GetAtom(n)->GetCharge() == 0;
+            return false;
+        }))
+        return false;
     if (found == 2 && ThioamidePair(mol, groups, name))
         return true;
     // Two analogue groups need multiplied infixes ("bis(thioamide)"); a charged or counted

@@ -68,13 +68,18 @@ TEST_F(SNThioEstersAndImidoylPrefixesTest, DithiocarbamicAcidsTakeJuniorGroupsOn
 
 TEST_F(SNThioEstersAndImidoylPrefixesTest, ThioamidesOnRingNitrogensBesideKetonesArePrefixes)
 {
-    // Named as the ketone's thione, the thioacyl group on a ring nitrogen ranks below a ketone:
-    // its sulfanylidene or carbothioyl prefix.
+    // Named as a ketone's thione, the thioacyl group on a ring nitrogen ranks below a ketone: its
+    // sulfanylidene or carbothioyl prefix.
     const Case cases[] = {
         {"CC(=O)c1ccc(cc1)C(=S)N1CCCCC1", "1-(4-(piperidine-1-carbothioyl)phenyl)ethan-1-one"},
         {"CC(=O)CC(=S)N1CCOCC1", "4-morpholino-4-thioxobutan-2-one"},
         {"CC1=CC(=O)C(CC(=S)N2CCOCC2)CC1", "3-methyl-6-(2-morpholino-2-thioxoethyl)cyclohex-2-en-1-one"},
         {"O=C1C(O)CCN1CC(=S)N1CCOCC1", "3-hydroxy-1-(2-morpholino-2-thioxoethyl)pyrrolidin-2-one"},
+        // Several of them are named as ketones are, multiplied or one the other's prefix.
+        {"S=C(Cc1ccc(CC(=S)N2CCOCC2)c2ccccc12)N1CCOCC1", "2,2'-(naphthalene-1,4-diyl)bis(1-morpholinoethane-1-thione)"},
+        {"CC1CCCC(CC(=S)N2CCOCC2)(CC(=S)N2CCOCC2)C1",
+         "2,2'-(3-methylcyclohexane-1,1-diyl)bis(1-morpholinoethane-1-thione)"},
+        {"O=C1C(=O)N(CC(=S)N2CCOCC2)CC1CC(=S)N1CCOCC1", "1,4-bis(2-morpholino-2-thioxoethyl)pyrrolidine-2,3-dione"},
     };
     ExpectNamesReadBack(cases);
 }
