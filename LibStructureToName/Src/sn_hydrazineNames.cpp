@@ -2083,6 +2083,100 @@ bool SNNameNitrogenParentWithStereo(const vrMolecule& prepared, std::string& nam
     ThrowSNUnsupported("a hydrazine or hydrazide in this arrangement");
 }
 
+namespace {
+
+// Alike hydroxylamine units on one linking group, each bonded to it through the same atom, its
+// other end bare: the multiplied parent with the letters of the linked atoms
+// ("<i>O</i>,<i>O</i>'-(pentane-1,5-diyl)bis(hydroxylamine)",
+// "<i>N</i>,<i>N</i>'-(1,3-phenylenebis(propane-2,2-diyl))bis(hydroxylamine)"). The linking group's word, numbered as a
+// multiplied parent's link is, comes from its ester: the copy with an acetyl group on each linked atom turned into
+// oxygen ("pentane-1,5-diyl diacetate"). False for other units.
+bool MultipliedHydroxylamines(const vrMolecule& mol, std::string& name)
+{
+    std::vector<std::pair<int, int>> units;  // (linked atom, bare atom)
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        const int o = HydroxylamineOxygen(mol, a);
+        if (o < 0)
+            continue;
+        auto carbons = [&](int end, int partner) {
+            int count = 0;
+            for (int k = 0; k < vrNatch(mol, end); ++k)
+                if (const int x = vrAatch(mol, end, k); x != partner && ElementOf(mol, x) != 1)
+                    count += ElementOf(mol, x) == 6 && SNBondOrder(mol, vrBatch(mol, end, k)) == 1 ? 1 : 100;
+            return count;
+        };
+        const int onN = carbons(a, o), onO = carbons(o, a);
+        if (onN == 1 && onO == 0)
+            units.emplace_back(a, o);
+        else if (onO == 1 && onN == 0)
+            units.emplace_back(o, a);
+        else
+            return false;
+    }
+    if (units.size() < 2 || units.size() > 4)
+        return false;
+    const int linkElement = ElementOf(mol, units.front().first);
+    for (const auto& unit : units)
+        if (ElementOf(mol, unit.first) != linkElement)
+            return false;
+    vrSet kept;
+    kept.FillRange(0, mol.GetNA() - 1);
+    SNElementChanges changes;
+    for (const auto& [linked, bare] : units) {
+        kept.SetMem(bare, false);
+        for (int k = 0; k < vrNatch(mol, bare); ++k)
+            if (ElementOf(mol, vrAatch(mol, bare, k)) == 1)
+                kept.SetMem(vrAatch(mol, bare, k), false);
+        for (int k = 0; k < vrNatch(mol, linked); ++k)
+            if (ElementOf(mol, vrAatch(mol, linked, k)) == 1)
+                kept.SetMem(vrAatch(mol, linked, k), false);
+        if (linkElement == 7)
+            changes.emplace_back(linked, 8);
+    }
+    std::vector<int> toCopy;
+    const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, kept, changes, &toCopy);
+    for (const auto& unit : units) {
+        const int ester = toCopy[static_cast<size_t>(unit.first)];
+        const int acyl = copy->AddAtom(vrMolecule::MakeAtom(6, 0.0, 0.0, 0.0));
+        const int oxo = copy->AddAtom(vrMolecule::MakeAtom(8, 0.0, 0.0, 0.0));
+        const int methyl = copy->AddAtom(vrMolecule::MakeAtom(6, 0.0, 0.0, 0.0));
+        copy->AddBond(vrMolecule::MakeBond(ester, acyl, vrBondCodes::Single));
+        copy->AddBond(vrMolecule::MakeBond(acyl, oxo, vrBondCodes::Double));
+        copy->AddBond(vrMolecule::MakeBond(acyl, methyl, vrBondCodes::Single));
+    }
+    copy->Modified();
+    const bool guarded = SNStereoCopies::Guarded() != nullptr;
+    const SNStereoCopies free(nullptr);
+    if (guarded && !SNAlignCopyStereo(mol, *copy, toCopy, nullptr))
+        return false;
+    std::string esterName;
+    try {
+        esterName = SNNameCopy(*copy, false);
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return false;
+    }
+    const size_t space = esterName.find(' ');
+    if (space == std::string::npos || esterName.rfind(' ') != space || esterName[0] == '%')
+        return false;
+    const std::string group = esterName.substr(0, space);
+    const std::string acid = esterName.substr(space + 1);
+    const std::string multiplier = GetMultiplicityPrefix(static_cast<int>(units.size()), false);
+    if (acid != multiplier + "acetate" && acid != multiplier + "ethanoate")
+        return false;
+    std::string letters;
+    const std::string letter = linkElement == 7 ? "<i>N</i>" : "<i>O</i>";
+    for (size_t k = 0; k < units.size(); ++k)
+        letters += (k ? "," : "") + letter + std::string(k, '\'');
+    const std::string multiplied = units.size() == 2 ? "bis(" : units.size() == 3 ? "tris(" : "tetrakis(";
+    const bool marks = SNNeedsEnclosing(group) && !WhollyEnclosed(group);
+    name = letters + "-" + (marks ? "(" + group + ")" : group) + multiplied + "hydroxylamine)";
+    return true;
+}
+
+}  // namespace
+
 bool SNNameHydroxylamine(const vrMolecule& prepared, std::string& name)
 {
     // Hydroxylamine as the parent, where nothing outranks it as it would outrank hydrazine: its
@@ -2106,8 +2200,11 @@ bool SNNameHydroxylamine(const vrMolecule& prepared, std::string& name)
     // Beside a senior group the units are amino prefixes of the general assembly.
     if (SNHydrazineIsPrefix(mol))
         return false;
-    if (units > 1)
+    if (units > 1) {
+        if (MultipliedHydroxylamines(mol, name))
+            return true;
         ThrowSNUnsupported("a hydrazine or hydrazide in this arrangement");
+    }
     vrSet core;
     core.SetMem(n);
     core.SetMem(o);
