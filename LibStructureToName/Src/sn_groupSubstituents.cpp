@@ -5593,8 +5593,9 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
             bool carbonsOnly = heavy.Count() > 0;
             for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
                 carbonsOnly = carbonsOnly && ElementOf(mol, x) == 6 && Order(mol, a, x) == 1;
+            // A nitrogen cation outranks the thiol too ("1-methyl-4-(2-sulfanylethyl)quinolin-1-ium").
             const bool sulfanyl = charge == 0 && carbonsOnly && vrValence(mol, a) == 2 &&
-                (heavy.Count() == 2 || (HydrogenCount(mol, a) == 1 && thiolIsPrefix));
+                (heavy.Count() == 2 || (HydrogenCount(mol, a) == 1 && (thiolIsPrefix || nitrogenCation)));
             if (sulfanyl || SulfinylOrSulfonylLink(mol, a) || IsDisulfideSulfur(mol, a) ||
                 !PolysulfaneChain(mol, a).empty() || SulfenateEsterOxygen(mol, a) >= 0 ||
                 (sulfooxyPrefixes && SulfooxyEsterOxygen(mol, a) >= 0))
