@@ -544,6 +544,8 @@ std::string SNCiteNumberedPrefixes(std::map<std::pair<std::string, std::string>,
 
 namespace {
 
+std::string LinkWordFromEsterCopy(const vrMolecule& mol, const std::vector<int>& linked, const vrSet& removed);
+
 // Alike bare hydrazinyl units, each on a carbon of one linking group: hydrazine is the parent,
 // multiplied ("1,1'-([1,1'-biphenyl]-4,4'-diyl)dihydrazine"); false where the molecule is not of
 // that form.
@@ -577,8 +579,21 @@ bool NameMultipliedHydrazines(const vrMolecule& mol, std::string& name)
     if (units < 2 || units > 3 || SNHydrazineIsPrefix(mol))
         return false;
     std::string locants, link;
-    if (!SNNumberedNitrogenLinkerText(mol, links, others, locants, link))
-        return false;
+    if (!SNNumberedNitrogenLinkerText(mol, links, others, locants, link)) {
+        // A link the amine copy does not name so: its ester copy's word, enclosed where it cites
+        // locants or prefixes ("1,1',1''-((1,3-dioxane-4,5,6-triyl)tris(4,1-phenylene))trihydrazine").
+        std::vector<int> linked;
+        for (int a = links.NextMem(-1); a >= 0; a = links.NextMem(a))
+            linked.push_back(a);
+        link = LinkWordFromEsterCopy(mol, linked, others);
+        if (link.empty())
+            return false;
+        if (SNNeedsEnclosing(link) && !WhollyEnclosed(link))
+            link = "(" + link + ")";
+        locants.clear();
+        for (int i = 0; i < units; ++i)
+            locants += std::string(i ? "," : "") + "1" + std::string(static_cast<size_t>(i), '\'');
+    }
     name = locants + "-" + link + GetMultiplicityPrefix(units, false) + "hydrazine";
     return true;
 }
@@ -2085,6 +2100,58 @@ bool SNNameNitrogenParentWithStereo(const vrMolecule& prepared, std::string& nam
 
 namespace {
 
+// The word of the group that links the given atoms, numbered as an ester's alcohol part is (as a
+// multiplied parent's link is): the copy without the `removed` atoms (and their hydrogens), each
+// linked atom an oxygen carrying an acetyl group, is named as the ester ("pentane-1,5-diyl
+// diacetate"); the empty text where its name is of another form.
+std::string LinkWordFromEsterCopy(const vrMolecule& mol, const std::vector<int>& linked, const vrSet& removed)
+{
+    vrSet kept;
+    kept.FillRange(0, mol.GetNA() - 1);
+    SNElementChanges changes;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (removed.IsMem(a) ||
+            (ElementOf(mol, a) == 1 && vrNatch(mol, a) == 1 &&
+             (removed.IsMem(vrAatch(mol, a, 0)) ||
+              std::find(linked.begin(), linked.end(), vrAatch(mol, a, 0)) != linked.end())))
+            kept.SetMem(a, false);
+    for (const int a : linked)
+        if (ElementOf(mol, a) != 8)
+            changes.emplace_back(a, 8);
+    std::vector<int> toCopy;
+    const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, kept, changes, &toCopy);
+    for (const int a : linked) {
+        const int ester = toCopy[static_cast<size_t>(a)];
+        const int acyl = copy->AddAtom(vrMolecule::MakeAtom(6, 0.0, 0.0, 0.0));
+        const int oxo = copy->AddAtom(vrMolecule::MakeAtom(8, 0.0, 0.0, 0.0));
+        const int methyl = copy->AddAtom(vrMolecule::MakeAtom(6, 0.0, 0.0, 0.0));
+        copy->AddBond(vrMolecule::MakeBond(ester, acyl, vrBondCodes::Single));
+        copy->AddBond(vrMolecule::MakeBond(acyl, oxo, vrBondCodes::Double));
+        copy->AddBond(vrMolecule::MakeBond(acyl, methyl, vrBondCodes::Single));
+    }
+    copy->Modified();
+    const bool guarded = SNStereoCopies::Guarded() != nullptr;
+    const SNStereoCopies free(nullptr);
+    if (guarded && !SNAlignCopyStereo(mol, *copy, toCopy, nullptr))
+        return {};
+    std::string esterName;
+    try {
+        esterName = SNNameCopy(*copy, false);
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return {};
+    }
+    const size_t space = esterName.find(' ');
+    if (space == std::string::npos || esterName.rfind(' ') != space || esterName[0] == '%')
+        return {};
+    const std::string acid = esterName.substr(space + 1);
+    const std::string multiplier = GetMultiplicityPrefix(static_cast<int>(linked.size()), false);
+    if (acid != multiplier + "acetate" && acid != multiplier + "ethanoate")
+        return {};
+    return esterName.substr(0, space);
+}
+
 // Alike hydroxylamine units on one linking group, each bonded to it through the same atom, its
 // other end bare: the multiplied parent with the letters of the linked atoms
 // ("<i>O</i>,<i>O</i>'-(pentane-1,5-diyl)bis(hydroxylamine)",
@@ -2119,51 +2186,14 @@ bool MultipliedHydroxylamines(const vrMolecule& mol, std::string& name)
     for (const auto& unit : units)
         if (ElementOf(mol, unit.first) != linkElement)
             return false;
-    vrSet kept;
-    kept.FillRange(0, mol.GetNA() - 1);
-    SNElementChanges changes;
-    for (const auto& [linked, bare] : units) {
-        kept.SetMem(bare, false);
-        for (int k = 0; k < vrNatch(mol, bare); ++k)
-            if (ElementOf(mol, vrAatch(mol, bare, k)) == 1)
-                kept.SetMem(vrAatch(mol, bare, k), false);
-        for (int k = 0; k < vrNatch(mol, linked); ++k)
-            if (ElementOf(mol, vrAatch(mol, linked, k)) == 1)
-                kept.SetMem(vrAatch(mol, linked, k), false);
-        if (linkElement == 7)
-            changes.emplace_back(linked, 8);
-    }
-    std::vector<int> toCopy;
-    const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, kept, changes, &toCopy);
+    std::vector<int> linked;
+    vrSet bare;
     for (const auto& unit : units) {
-        const int ester = toCopy[static_cast<size_t>(unit.first)];
-        const int acyl = copy->AddAtom(vrMolecule::MakeAtom(6, 0.0, 0.0, 0.0));
-        const int oxo = copy->AddAtom(vrMolecule::MakeAtom(8, 0.0, 0.0, 0.0));
-        const int methyl = copy->AddAtom(vrMolecule::MakeAtom(6, 0.0, 0.0, 0.0));
-        copy->AddBond(vrMolecule::MakeBond(ester, acyl, vrBondCodes::Single));
-        copy->AddBond(vrMolecule::MakeBond(acyl, oxo, vrBondCodes::Double));
-        copy->AddBond(vrMolecule::MakeBond(acyl, methyl, vrBondCodes::Single));
+        linked.push_back(unit.first);
+        bare.SetMem(unit.second);
     }
-    copy->Modified();
-    const bool guarded = SNStereoCopies::Guarded() != nullptr;
-    const SNStereoCopies free(nullptr);
-    if (guarded && !SNAlignCopyStereo(mol, *copy, toCopy, nullptr))
-        return false;
-    std::string esterName;
-    try {
-        esterName = SNNameCopy(*copy, false);
-    } catch (const SNException& e) {
-        if (e.m_code == 1240)
-            throw;
-        return false;
-    }
-    const size_t space = esterName.find(' ');
-    if (space == std::string::npos || esterName.rfind(' ') != space || esterName[0] == '%')
-        return false;
-    const std::string group = esterName.substr(0, space);
-    const std::string acid = esterName.substr(space + 1);
-    const std::string multiplier = GetMultiplicityPrefix(static_cast<int>(units.size()), false);
-    if (acid != multiplier + "acetate" && acid != multiplier + "ethanoate")
+    const std::string group = LinkWordFromEsterCopy(mol, linked, bare);
+    if (group.empty())
         return false;
     std::string letters;
     const std::string letter = linkElement == 7 ? "<i>N</i>" : "<i>O</i>";

@@ -1,5 +1,6 @@
 // Alike hydroxylamine units on one linking group: the multiplied parent, the letter of the linked
-// atom primed once for each unit.
+// atom primed once for each unit; alike hydrazinyl units on a link the amine copy does not name,
+// its word taken from the ester copy.
 
 #include "snTestKit.h"
 
@@ -25,6 +26,16 @@ TEST_F(SNMultipliedHydroxylaminesTest, UnitsOnOneLinkAreMultipliedByTheirLinkedA
     // Units linked through unlike atoms, or with groups on both ends, are no multiplied parent.
     for (const char* smiles : {"NOCCCNO", "CNOCCCONC"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
+TEST_F(SNMultipliedHydroxylaminesTest, HydrazinesOnALinkOfSeveralRingsTakeTheEsterCopysLinkWord)
+{
+    const Case cases[] = {
+        {"NNc1ccc(C2OCOC(c3ccc(NN)cc3)C2c2ccc(NN)cc2)cc1",
+         "1,1',1''-((1,3-dioxane-4,5,6-triyl)tris(4,1-phenylene))trihydrazine"},
+        {"NNCCCCNN", "1,1'-(butane-1,4-diyl)dihydrazine"},
+    };
+    ExpectNamesReadBack(cases);
 }
 
 }  // namespace
