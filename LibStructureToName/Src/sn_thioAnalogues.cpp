@@ -439,6 +439,19 @@ std::string Rewrite(const vrMolecule& mol, std::string oxygenName, const Group& 
     ThrowSNUnsupported(kUnsupportedThioAnalogue);
 }
 
+// The oxygen acid's anion word with the infix: "benzoate" and "carboxylate" give
+// "benzenecarbothioate", "ethanoate" gives "ethanethioate".
+std::string ThioAcidWord(std::string acid, const std::string& infix)
+{
+    if (EndsWith(acid, "benzoate")) {
+        const std::string prefixes = acid.substr(0, acid.size() - std::string("benzoate").size());
+        acid = prefixes + "benzene" + (prefixes.empty() ? "" : "-1-") + "carboxylate";
+    }
+    if (EndsWith(acid, "carboxylate"))
+        return acid.substr(0, acid.size() - std::string("carboxylate").size()) + "carbo" + infix + "ate";
+    return ChainStem(acid, "oate") + infix + "ate";
+}
+
 // An ester or anion of a thio acid: an acyclic carbon with one carbon or hydrogen arm, a doubly
 // bonded terminal chalcogen and a singly bonded one that carries a carbon group or the negative
 // charge, sulfur among them. The copy with oxygen in place of the sulfur is named as the ester
@@ -535,14 +548,7 @@ bool ThioEsterOrAnion(const vrMolecule& mol, std::string& name)
     const std::string infix =
         ThioWordsFromSyntax(mol, centre, groupAtoms, anion ? baseTypeCarboxylicAcidAnion : baseTypeCarboxylicEster)
             .infix;
-    if (EndsWith(acid, "benzoate")) {
-        const std::string prefixes = acid.substr(0, acid.size() - std::string("benzoate").size());
-        acid = prefixes + "benzene" + (prefixes.empty() ? "" : "-1-") + "carboxylate";
-    }
-    if (EndsWith(acid, "carboxylate"))
-        acid = acid.substr(0, acid.size() - std::string("carboxylate").size()) + "carbo" + infix + "ate";
-    else
-        acid = ChainStem(acid, "oate") + infix + "ate";
+    acid = ThioAcidWord(acid, infix);
     // One carbon group before the anion word; a second word would be another ester or a salt.
     if (!anion) {
         if (words.empty() || words.find(' ') != words.size() - 1)
@@ -627,16 +633,9 @@ bool ThioEstersOnOneGroup(const vrMolecule& mol, const std::vector<std::array<in
     for (const int a : esters.front())
         groupAtoms.SetMem(a);
     const std::string infix = ThioWordsFromSyntax(mol, esters.front()[0], groupAtoms, baseTypeCarboxylicEster).infix;
-    if (EndsWith(acid, "benzoate")) {
-        const std::string prefixes = acid.substr(0, acid.size() - std::string("benzoate").size());
-        acid = prefixes + "benzene" + (prefixes.empty() ? "" : "-1-") + "carboxylate";
-    }
-    if (EndsWith(acid, "carboxylate"))
-        acid = acid.substr(0, acid.size() - std::string("carboxylate").size()) + "carbo" + infix + "ate";
-    else if (EndsWith(acid, "oate"))
-        acid = ChainStem(acid, "oate") + infix + "ate";
-    else
+    if (!EndsWith(acid, "oate") && !EndsWith(acid, "carboxylate"))
         return false;
+    acid = ThioAcidWord(acid, infix);
     acid = enclosed ? enclosing + acid + ")" : multiplier + acid;
     std::string letters;
     if (oxygens.size() == esters.size()) {
