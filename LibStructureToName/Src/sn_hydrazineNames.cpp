@@ -542,9 +542,59 @@ std::string SNCiteNumberedPrefixes(std::map<std::pair<std::string, std::string>,
     return text;
 }
 
-namespace {
+// The word of the group that links the given atoms, numbered as an ester's alcohol part is (as a
+// multiplied parent's link is): the copy without the `removed` atoms (and their hydrogens), each
+// linked atom an oxygen carrying an acetyl group, is named as the ester ("pentane-1,5-diyl
+// diacetate"); the empty text where its name is of another form.
+std::string SNLinkWordFromEsterCopy(const vrMolecule& mol, const std::vector<int>& linked, const vrSet& removed)
+{
+    vrSet kept;
+    kept.FillRange(0, mol.GetNA() - 1);
+    SNElementChanges changes;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (removed.IsMem(a) ||
+            (ElementOf(mol, a) == 1 && vrNatch(mol, a) == 1 &&
+             (removed.IsMem(vrAatch(mol, a, 0)) ||
+              std::find(linked.begin(), linked.end(), vrAatch(mol, a, 0)) != linked.end())))
+            kept.SetMem(a, false);
+    for (const int a : linked)
+        if (ElementOf(mol, a) != 8)
+            changes.emplace_back(a, 8);
+    std::vector<int> toCopy;
+    const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, kept, changes, &toCopy);
+    for (const int a : linked) {
+        const int ester = toCopy[static_cast<size_t>(a)];
+        const int acyl = copy->AddAtom(vrMolecule::MakeAtom(6, 0.0, 0.0, 0.0));
+        const int oxo = copy->AddAtom(vrMolecule::MakeAtom(8, 0.0, 0.0, 0.0));
+        const int methyl = copy->AddAtom(vrMolecule::MakeAtom(6, 0.0, 0.0, 0.0));
+        copy->AddBond(vrMolecule::MakeBond(ester, acyl, vrBondCodes::Single));
+        copy->AddBond(vrMolecule::MakeBond(acyl, oxo, vrBondCodes::Double));
+        copy->AddBond(vrMolecule::MakeBond(acyl, methyl, vrBondCodes::Single));
+    }
+    copy->Modified();
+    const bool guarded = SNStereoCopies::Guarded() != nullptr;
+    const SNStereoCopies free(nullptr);
+    if (guarded && !SNAlignCopyStereo(mol, *copy, toCopy, nullptr))
+        return {};
+    std::string esterName;
+    try {
+        esterName = SNNameCopy(*copy, false);
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return {};
+    }
+    const size_t space = esterName.find(' ');
+    if (space == std::string::npos || esterName.rfind(' ') != space || esterName[0] == '%')
+        return {};
+    const std::string acid = esterName.substr(space + 1);
+    const std::string multiplier = GetMultiplicityPrefix(static_cast<int>(linked.size()), false);
+    if (acid != multiplier + "acetate" && acid != multiplier + "ethanoate")
+        return {};
+    return esterName.substr(0, space);
+}
 
-std::string LinkWordFromEsterCopy(const vrMolecule& mol, const std::vector<int>& linked, const vrSet& removed);
+namespace {
 
 // Alike bare hydrazinyl units, each on a carbon of one linking group: hydrazine is the parent,
 // multiplied ("1,1'-([1,1'-biphenyl]-4,4'-diyl)dihydrazine"); false where the molecule is not of
@@ -585,7 +635,7 @@ bool NameMultipliedHydrazines(const vrMolecule& mol, std::string& name)
         std::vector<int> linked;
         for (int a = links.NextMem(-1); a >= 0; a = links.NextMem(a))
             linked.push_back(a);
-        link = LinkWordFromEsterCopy(mol, linked, others);
+        link = SNLinkWordFromEsterCopy(mol, linked, others);
         if (link.empty())
             return false;
         if (SNNeedsEnclosing(link) && !WhollyEnclosed(link))
@@ -2100,58 +2150,6 @@ bool SNNameNitrogenParentWithStereo(const vrMolecule& prepared, std::string& nam
 
 namespace {
 
-// The word of the group that links the given atoms, numbered as an ester's alcohol part is (as a
-// multiplied parent's link is): the copy without the `removed` atoms (and their hydrogens), each
-// linked atom an oxygen carrying an acetyl group, is named as the ester ("pentane-1,5-diyl
-// diacetate"); the empty text where its name is of another form.
-std::string LinkWordFromEsterCopy(const vrMolecule& mol, const std::vector<int>& linked, const vrSet& removed)
-{
-    vrSet kept;
-    kept.FillRange(0, mol.GetNA() - 1);
-    SNElementChanges changes;
-    for (int a = 0; a < mol.GetNA(); ++a)
-        if (removed.IsMem(a) ||
-            (ElementOf(mol, a) == 1 && vrNatch(mol, a) == 1 &&
-             (removed.IsMem(vrAatch(mol, a, 0)) ||
-              std::find(linked.begin(), linked.end(), vrAatch(mol, a, 0)) != linked.end())))
-            kept.SetMem(a, false);
-    for (const int a : linked)
-        if (ElementOf(mol, a) != 8)
-            changes.emplace_back(a, 8);
-    std::vector<int> toCopy;
-    const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, kept, changes, &toCopy);
-    for (const int a : linked) {
-        const int ester = toCopy[static_cast<size_t>(a)];
-        const int acyl = copy->AddAtom(vrMolecule::MakeAtom(6, 0.0, 0.0, 0.0));
-        const int oxo = copy->AddAtom(vrMolecule::MakeAtom(8, 0.0, 0.0, 0.0));
-        const int methyl = copy->AddAtom(vrMolecule::MakeAtom(6, 0.0, 0.0, 0.0));
-        copy->AddBond(vrMolecule::MakeBond(ester, acyl, vrBondCodes::Single));
-        copy->AddBond(vrMolecule::MakeBond(acyl, oxo, vrBondCodes::Double));
-        copy->AddBond(vrMolecule::MakeBond(acyl, methyl, vrBondCodes::Single));
-    }
-    copy->Modified();
-    const bool guarded = SNStereoCopies::Guarded() != nullptr;
-    const SNStereoCopies free(nullptr);
-    if (guarded && !SNAlignCopyStereo(mol, *copy, toCopy, nullptr))
-        return {};
-    std::string esterName;
-    try {
-        esterName = SNNameCopy(*copy, false);
-    } catch (const SNException& e) {
-        if (e.m_code == 1240)
-            throw;
-        return {};
-    }
-    const size_t space = esterName.find(' ');
-    if (space == std::string::npos || esterName.rfind(' ') != space || esterName[0] == '%')
-        return {};
-    const std::string acid = esterName.substr(space + 1);
-    const std::string multiplier = GetMultiplicityPrefix(static_cast<int>(linked.size()), false);
-    if (acid != multiplier + "acetate" && acid != multiplier + "ethanoate")
-        return {};
-    return esterName.substr(0, space);
-}
-
 // Alike hydroxylamine units on one linking group, each bonded to it through the same atom, its
 // other end bare: the multiplied parent with the letters of the linked atoms
 // ("<i>O</i>,<i>O</i>'-(pentane-1,5-diyl)bis(hydroxylamine)",
@@ -2192,7 +2190,7 @@ bool MultipliedHydroxylamines(const vrMolecule& mol, std::string& name)
         linked.push_back(unit.first);
         bare.SetMem(unit.second);
     }
-    const std::string group = LinkWordFromEsterCopy(mol, linked, bare);
+    const std::string group = SNLinkWordFromEsterCopy(mol, linked, bare);
     if (group.empty())
         return false;
     std::string letters;

@@ -1075,6 +1075,62 @@ bool DithiocarbamatesFromCopy(const vrMolecule& mol, int centres, const std::str
 
 }  // namespace
 
+namespace {
+
+// Alike S-esters of a ring's carbodithioic acid, R-S-C(=S)-N< with the nitrogen in the ring, on
+// one group: the acid's word from its copy ("morpholine-4-carbodithioic acid") and the group's from
+// the ester copy ("2-iodo-4-nitrophenyl morpholine-4-carbodithioate", "pyridine-2,6-diyl
+// bis(morpholine-4-carbodithioate)"). False for other molecules.
+bool RingDithiocarbamateEsters(const vrMolecule& mol, std::string& name)
+{
+    std::vector<int> sulfurs;
+    vrSet units;
+    std::string acid;
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        Centre centre;
+        if (!ReadCentre(mol, c, centre))
+            continue;
+        int ring = -1;
+        for (int k = 0; k < vrNatch(mol, c); ++k)
+            if (const int x = vrAatch(mol, c, k); ElementOf(mol, x) == 7 && vrIsAtomInRing(mol, x))
+                ring = x;
+        if (ring < 0 || ElementOf(mol, centre.doubled) != 16 || ElementOf(mol, centre.single) != 16 ||
+            snatoms::HeavyNeighbourCount(mol, centre.single) != 2)
+            return false;
+        vrSet unit = vrPath_AA(mol, ring, vrMakeSet(c));
+        unit.SetMem(c);
+        unit.SetMem(centre.doubled);
+        if (unit.Intersects(units) || unit.IsMem(centre.single))
+            return false;
+        vrSet acidAtoms = unit;
+        acidAtoms.SetMem(centre.single);
+        std::string word;
+        try {
+            word = SNNameChangedCopy(mol, acidAtoms, {}, true, &acidAtoms);
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
+            return false;
+        }
+        if (!EndsWith(word, "carbodithioic acid") || word.find(' ') != word.size() - 5 ||
+            (!acid.empty() && word != acid))
+            return false;
+        acid = word;
+        units += unit;
+        sulfurs.push_back(centre.single);
+    }
+    if (sulfurs.empty() || sulfurs.size() > 3)
+        return false;
+    const std::string group = SNLinkWordFromEsterCopy(mol, sulfurs, units);
+    if (group.empty())
+        return false;
+    const std::string ester = acid.substr(0, acid.size() - std::string("ic acid").size()) + "ate";
+    name = group + " " + (sulfurs.size() == 1 ? ester : (sulfurs.size() == 2 ? "bis(" : "tris(") + ester + ")");
+    return true;
+}
+
+}  // namespace
+
 bool SNNameThiocarbamate(const vrMolecule& prepared, std::string& name)
 {
     const vrMolecule& mol = prepared;
@@ -1114,7 +1170,8 @@ bool SNNameThiocarbamate(const vrMolecule& prepared, std::string& name)
                 throw;
             named = false;
         }
-        if (!named || !DithiocarbamatesFromCopy(mol, found, carbamates, name))
+        if ((!named || !DithiocarbamatesFromCopy(mol, found, carbamates, name)) &&
+            !(allDithio && RingDithiocarbamateEsters(mol, name)))
             ThrowSNUnsupported(kUnsupported);
         return true;
     }
@@ -1141,7 +1198,7 @@ bool SNNameThiocarbamate(const vrMolecule& prepared, std::string& name)
     }
     if (!carbamateNamed) {
         if (NameThiocarbamatePrefixFromCopy(mol, centre, oxygens, name) ||
-            NameRingThiocarbamateEster(mol, centre, name))
+            NameRingThiocarbamateEster(mol, centre, name) || RingDithiocarbamateEsters(mol, name))
             return true;
         ThrowSNUnsupported(kUnsupported);
     }

@@ -61,6 +61,14 @@ TEST_F(SNThioEstersAndImidoylPrefixesTest, DithiocarbamicAcidsTakeJuniorGroupsOn
         {"CC(C(N)=O)N(C(=S)S)C(C)C(N)=O", "bis(1-amino-1-oxopropan-2-yl)carbamodithioic acid"},
     };
     ExpectNamesReadBack(cases);
+    // S-esters of a ring's carbodithioic acid: the acid's word after the group's, multiplied for
+    // alike esters on one group.
+    const Case ringEsters[] = {
+        {"S=C(SCCSC(=S)N1CCOCC1)N1CCOCC1", "ethane-1,2-diyl bis(morpholine-4-carbodithioate)"},
+        {"S=C(Sc1cccc(SC(=S)N2CCOCC2)n1)N1CCOCC1", "pyridine-2,6-diyl bis(morpholine-4-carbodithioate)"},
+        {"O=[N+]([O-])c1ccc(SC(=S)N2CCOCC2)c(I)c1", "2-iodo-4-nitrophenyl morpholine-4-carbodithioate"},
+    };
+    ExpectNamesReadBack(ringEsters);
     // A carboxylic acid outranks it, and its ester is no prefix of this road: both refused.
     for (const char* smiles : {"OC(=O)CCN(CCC(=O)O)C(=S)S", "COC(=O)CCN(C)C(=S)S"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
