@@ -97,6 +97,12 @@ private:
 };
 const vrMolecule* SNRingCarboxylateParent();
 bool SNSulfateAnionOfSaltOn();
+// The word of the group that links the `linked` atoms, numbered as an ester's alcohol part is
+// (as a multiplied parent's link is): the copy without the `removed` atoms, each linked atom an
+// oxygen with an acetyl group, named as its ester ("pentane-1,5-diyl diacetate" gives
+// "pentane-1,5-diyl"); the empty text where the copy's name is of another form.
+std::string SNLinkWordFromEsterCopy(const vrMolecule& mol, const std::vector<int>& linked, const vrSet& removed);
+
 bool SNFinderMultipliedChainsOn();
 bool SNLabelMovedOn();
 

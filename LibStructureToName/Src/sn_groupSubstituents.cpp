@@ -4197,6 +4197,100 @@ bool IsImidicEsterCarbonOnChain(const vrMolecule& mol, int c)
     return far >= 0 && ElementOf(mol, far) == 6 && Order(mol, ether, far) == 1 && !HasDoubleOxygen(mol, far);
 }
 
+// An imidic or imidothioic ester's carbon, R-C(=NH)-X-R' with X oxygen or sulfur on a carbon
+// that is no acyl carbon and an unsubstituted or N-carbon imine, or an O-ester of dithiocarbonic
+// acid, R'-O-C(=S)-SH: beside a carboxylic acid, which outranks them, they are its alkoxy or
+// sulfanyl prefixes with imino or thioxo words ("6-(imino(phenyl)methoxy)hexanoic acid",
+// "2-((1-iminoethyl)sulfanyl)propanoic acid", "6-(sulfanyl(thioxo)methoxy)hexanoic acid").
+bool IsImidoylOrXanthateEsterCarbon(const vrMolecule& mol, int c)
+{
+    if (vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
+        return false;
+    // The acid that outranks them is a carboxylic acid on carbon, not a carbonic acid's half
+    // ester (which a thiocarbonate road's oxygen copy may hold).
+    const bool carbonAcid = [&] {
+        for (int a = 0; a < mol.GetNA(); ++a) {
+            if (ElementOf(mol, a) != 6 || mol.GetAtom(a)->GetCharge() != 0 || !HasDoubleOxygen(mol, a))
+                continue;
+            int hydroxy = 0, carbons = 0, others = 0;
+            const vrSet around = HeavyNeighbours(mol, a);
+            for (int x = around.NextMem(-1); x >= 0; x = around.NextMem(x))
+                if (ElementOf(mol, x) == 8 && Order(mol, a, x) == 1 && vrNatch(mol, x) == 1 &&
+                    HydrogenCount(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0)
+                    ++hydroxy;
+                else if (ElementOf(mol, x) == 6 && Order(mol, a, x) == 1)
+                    ++carbons;
+                else if (!(ElementOf(mol, x) == 8 && Order(mol, a, x) == 2))
+                    ++others;
+            if (hydroxy == 1 && others == 0)
+                return true;
+        }
+        return false;
+    }();
+    if (!carbonAcid)
+        return false;
+    const vrSet heavy = HeavyNeighbours(mol, c);
+    if (heavy.Count() != 3)
+        return false;
+    int imine = -1, thione = -1, thiol = -1, link = -1, arm = -1;
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        const int e = ElementOf(mol, x);
+        const int order = Order(mol, c, x);
+        const bool neutral = mol.GetAtom(x)->GetCharge() == 0 && !vrIsAtomInRing(mol, x);
+        if (e == 7 && order == 2 && neutral && vrValence(mol, x) == 3 && imine < 0)
+            imine = x;
+        else if (e == 16 && order == 2 && neutral && HeavyNeighbours(mol, x).Count() == 1 && thione < 0)
+            thione = x;
+        else if (e == 16 && order == 1 && neutral && HeavyNeighbours(mol, x).Count() == 1 &&
+                 HydrogenCount(mol, x) == 1 && thiol < 0)
+            thiol = x;
+        else if ((e == 8 || e == 16) && order == 1 && neutral && HeavyNeighbours(mol, x).Count() == 2 &&
+                 vrValence(mol, x) == 2 && link < 0)
+            link = x;
+        else if (e == 6 && order == 1 && arm < 0)
+            arm = x;
+        else
+            return false;
+    }
+    if (link < 0)
+        return false;
+    const int far = (HeavyNeighbours(mol, link) - Set1(c)).NextMem(-1);
+    if (far < 0 || ElementOf(mol, far) != 6 || Order(mol, link, far) != 1 || HasDoubleOxygen(mol, far))
+        return false;
+    for (int k = 0; k < vrNatch(mol, far); ++k)
+        if (ElementOf(mol, vrAatch(mol, far, k)) != 6 && ElementOf(mol, vrAatch(mol, far, k)) != 1 &&
+            SNBondOrder(mol, vrBatch(mol, far, k)) > 1)
+            return false;
+    if (thione >= 0) {
+        if (thiol < 0 || ElementOf(mol, link) != 8 || imine >= 0 || arm >= 0)
+            return false;
+        // A thione or acyl carbon on an acyl oxygen elsewhere makes the molecule an anhydride,
+        // which the assembly would cite as an ester of the thio acid's group.
+        for (int o = 0; o < mol.GetNA(); ++o)
+            if (ElementOf(mol, o) == 8 && HeavyNeighbours(mol, o).Count() == 2) {
+                int acyl = 0;
+                bool thioxo = false;
+                const vrSet around = HeavyNeighbours(mol, o);
+                for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y)) {
+                    acyl += HasDoubleOxygen(mol, y) ? 1 : 0;
+                    for (int k = 0; k < vrNatch(mol, y); ++k)
+                        thioxo = thioxo ||
+                            (ElementOf(mol, vrAatch(mol, y, k)) == 16 && SNBondOrder(mol, vrBatch(mol, y, k)) == 2);
+                }
+                if ((acyl > 0 && thioxo) || acyl == 2)
+                    return false;
+            }
+        return true;
+    }
+    if (imine < 0 || arm < 0 || thiol >= 0)
+        return false;
+    const vrSet onImine = HeavyNeighbours(mol, imine) - Set1(c);
+    for (int x = onImine.NextMem(-1); x >= 0; x = onImine.NextMem(x))
+        if (ElementOf(mol, x) != 6 || Order(mol, imine, x) != 1)
+            return false;
+    return true;
+}
+
 // The group a carbon with several heteroatoms makes, for a refusal that names it: "" where its
 // heteroatoms make none of these.
 std::string HeteroCarbonGroupWord(const vrMolecule& mol, int c)
@@ -5243,6 +5337,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
             // beside a sulfonamide as the ring's carbamothioyl prefix.
             if (sulfurs == 1 && IsRingUreaCarbonBesideSulfonamide(mol, a))
                 continue;
+            if (freeAcid && IsImidoylOrXanthateEsterCarbon(mol, a))
+                continue;
             if (sulfurs > 0 && oxygens + nitrogens + halogens + sulfurs > 1 && !thioacetal &&
                 !IsUreaCarbonOfPrefix(mol, a, 16) && !IsOnCarbamoylPrefixNitrogen(mol, a, IsUreaCarbonOnAcylNitrogen) &&
                 !IsUreaCarbonOnRingAmine(mol, a, 16) && !IsUreaCarbonOnImino(mol, a, 16))
@@ -5500,8 +5596,9 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
             bool carbonsOnly = heavy.Count() > 0;
             for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
                 carbonsOnly = carbonsOnly && ElementOf(mol, x) == 6 && Order(mol, a, x) == 1;
+            // A nitrogen cation outranks the thiol too ("1-methyl-4-(2-sulfanylethyl)quinolin-1-ium").
             const bool sulfanyl = charge == 0 && carbonsOnly && vrValence(mol, a) == 2 &&
-                (heavy.Count() == 2 || (HydrogenCount(mol, a) == 1 && thiolIsPrefix));
+                (heavy.Count() == 2 || (HydrogenCount(mol, a) == 1 && (thiolIsPrefix || nitrogenCation)));
             if (sulfanyl || SulfinylOrSulfonylLink(mol, a) || IsDisulfideSulfur(mol, a) ||
                 !PolysulfaneChain(mol, a).empty() || SulfenateEsterOxygen(mol, a) >= 0 ||
                 (sulfooxyPrefixes && SulfooxyEsterOxygen(mol, a) >= 0))

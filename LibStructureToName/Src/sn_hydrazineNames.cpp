@@ -542,6 +542,58 @@ std::string SNCiteNumberedPrefixes(std::map<std::pair<std::string, std::string>,
     return text;
 }
 
+// The word of the group that links the given atoms, numbered as an ester's alcohol part is (as a
+// multiplied parent's link is): the copy without the `removed` atoms (and their hydrogens), each
+// linked atom an oxygen carrying an acetyl group, is named as the ester ("pentane-1,5-diyl
+// diacetate"); the empty text where its name is of another form.
+std::string SNLinkWordFromEsterCopy(const vrMolecule& mol, const std::vector<int>& linked, const vrSet& removed)
+{
+    vrSet kept;
+    kept.FillRange(0, mol.GetNA() - 1);
+    SNElementChanges changes;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (removed.IsMem(a) ||
+            (ElementOf(mol, a) == 1 && vrNatch(mol, a) == 1 &&
+             (removed.IsMem(vrAatch(mol, a, 0)) ||
+              std::find(linked.begin(), linked.end(), vrAatch(mol, a, 0)) != linked.end())))
+            kept.SetMem(a, false);
+    for (const int a : linked)
+        if (ElementOf(mol, a) != 8)
+            changes.emplace_back(a, 8);
+    std::vector<int> toCopy;
+    const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, kept, changes, &toCopy);
+    for (const int a : linked) {
+        const int ester = toCopy[static_cast<size_t>(a)];
+        const int acyl = copy->AddAtom(vrMolecule::MakeAtom(6, 0.0, 0.0, 0.0));
+        const int oxo = copy->AddAtom(vrMolecule::MakeAtom(8, 0.0, 0.0, 0.0));
+        const int methyl = copy->AddAtom(vrMolecule::MakeAtom(6, 0.0, 0.0, 0.0));
+        copy->AddBond(vrMolecule::MakeBond(ester, acyl, vrBondCodes::Single));
+        copy->AddBond(vrMolecule::MakeBond(acyl, oxo, vrBondCodes::Double));
+        copy->AddBond(vrMolecule::MakeBond(acyl, methyl, vrBondCodes::Single));
+    }
+    copy->Modified();
+    const bool guarded = SNStereoCopies::Guarded() != nullptr;
+    const SNStereoCopies free(nullptr);
+    if (guarded && !SNAlignCopyStereo(mol, *copy, toCopy, nullptr))
+        return {};
+    std::string esterName;
+    try {
+        esterName = SNNameCopy(*copy, false);
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return {};
+    }
+    const size_t space = esterName.find(' ');
+    if (space == std::string::npos || esterName.rfind(' ') != space || esterName[0] == '%')
+        return {};
+    const std::string acid = esterName.substr(space + 1);
+    const std::string multiplier = GetMultiplicityPrefix(static_cast<int>(linked.size()), false);
+    if (acid != multiplier + "acetate" && acid != multiplier + "ethanoate")
+        return {};
+    return esterName.substr(0, space);
+}
+
 namespace {
 
 // Alike bare hydrazinyl units, each on a carbon of one linking group: hydrazine is the parent,
@@ -577,8 +629,21 @@ bool NameMultipliedHydrazines(const vrMolecule& mol, std::string& name)
     if (units < 2 || units > 3 || SNHydrazineIsPrefix(mol))
         return false;
     std::string locants, link;
-    if (!SNNumberedNitrogenLinkerText(mol, links, others, locants, link))
-        return false;
+    if (!SNNumberedNitrogenLinkerText(mol, links, others, locants, link)) {
+        // A link the amine copy does not name so: its ester copy's word, enclosed where it cites
+        // locants or prefixes ("1,1',1''-((1,3-dioxane-4,5,6-triyl)tris(4,1-phenylene))trihydrazine").
+        std::vector<int> linked;
+        for (int a = links.NextMem(-1); a >= 0; a = links.NextMem(a))
+            linked.push_back(a);
+        link = SNLinkWordFromEsterCopy(mol, linked, others);
+        if (link.empty())
+            return false;
+        if (SNNeedsEnclosing(link) && !WhollyEnclosed(link))
+            link = "(" + link + ")";
+        locants.clear();
+        for (int i = 0; i < units; ++i)
+            locants += std::string(i ? "," : "") + "1" + std::string(static_cast<size_t>(i), '\'');
+    }
     name = locants + "-" + link + GetMultiplicityPrefix(units, false) + "hydrazine";
     return true;
 }
@@ -753,8 +818,9 @@ bool SNNameRingCarbohydrazide(const vrMolecule& mol, std::string& name)
 {
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
         return false;
+    // A nitro group drawn charge-separated is a prefix as any.
     for (int a = 0; a < mol.GetNA(); ++a)
-        if (mol.GetAtom(a)->GetCharge() != 0)
+        if (mol.GetAtom(a)->GetCharge() != 0 && !snatoms::IsChargedNitroAtom(mol, a))
             return false;
     // The carbon C(=X) between the ring nitrogen and the NH of the hydrazine outside rings.
     int centre = -1, chalcogen = -1, ringN = -1, inner = -1;
@@ -777,25 +843,39 @@ bool SNNameRingCarbohydrazide(const vrMolecule& mol, std::string& name)
         return false;
     // The ring and the outer nitrogen's groups hold carbon, hydrogen, halogens, ring heteroatoms
     // and hydroxy or ether oxygens on carbon only (nothing that outranks the hydrazide or would be
-    // its prefix of another kind); no group on the inner nitrogen.
+    // its prefix of another kind); no group on the inner nitrogen. The ring's carbons may hold
+    // oxo and sulfanylidene groups, ketones junior to the hydrazide ("2,5-dioxopyrrolidine-1-
+    // carbohydrazide").
     vrSet stop;
     stop.SetMem(centre);
     const vrSet ringSide = vrPath_AA(mol, ringN, stop);
     vrSet groups = vrPath_AA(mol, outer, vrMakeSet(inner));
     groups.SetMem(outer, false);
+    auto ringChalcogenOxo = [&](int a) {
+        if ((ElementOf(mol, a) != 8 && ElementOf(mol, a) != 16) || vrNatch(mol, a) != 1 ||
+            SNBondOrder(mol, vrBatch(mol, a, 0)) != 2)
+            return false;
+        const int c = vrAatch(mol, a, 0);
+        return ElementOf(mol, c) == 6 && vrIsAtomInRing(mol, c);
+    };
     for (const vrSet* side : std::array<const vrSet*, 2>{&ringSide, &groups})
         for (int a = side->NextMem(-1); a >= 0; a = side->NextMem(a)) {
             const int e = ElementOf(mol, a);
             if (!(e == 1 || e == 6 || e == 9 || e == 17 || e == 35 || e == 53 ||
-                  (vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a)) || IsHydroxyOrEtherOnCarbon(mol, a)))
+                  (vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a)) || IsHydroxyOrEtherOnCarbon(mol, a) ||
+                  snatoms::IsChargedNitroAtom(mol, a) || (side == &ringSide && ringChalcogenOxo(a))))
                 return false;
         }
     // The ring's word with the hydrazide ending; a ring with prefixes of its own would need them
     // ordered with the N'-prefixes, which is not written here.
     const bool thio = ElementOf(mol, chalcogen) == 16;
     SNCitedPrefixes tail;
-    const std::string ring = SNRingNitrogenAcylWord(mol, ringN, centre, chalcogen,
-                                                    thio ? "-carbothiohydrazide" : "-carbohydrazide", nullptr, &tail);
+    const char* suffix = thio ? "-carbothiohydrazide" : "-carbohydrazide";
+    std::string ring = SNRingNitrogenAcylWord(mol, ringN, centre, chalcogen, suffix, nullptr, &tail);
+    // A ring whose oxo groups outrank its amine copy's: named as the substituent on that nitrogen,
+    // its prefixes cited ("2,5-dioxopyrrolidine-1-carbohydrazide").
+    if (ring.empty() && SNStereoCopies::Guarded() != &mol)
+        ring = SNRingNitrogenSubstituentWord(mol, ringN, centre, suffix, nullptr, &tail);
     if (ring.empty() || ring[0] == '%' || ring[0] == '(' ||
         (std::isdigit(static_cast<unsigned char>(ring[0])) && tail.empty()))
         return false;
@@ -2158,6 +2238,63 @@ bool SNNameNitrogenParentWithStereo(const vrMolecule& prepared, std::string& nam
     ThrowSNUnsupported("a hydrazine or hydrazide in this arrangement");
 }
 
+namespace {
+
+// Alike hydroxylamine units on one linking group, each bonded to it through the same atom, its
+// other end bare: the multiplied parent with the letters of the linked atoms
+// ("<i>O</i>,<i>O</i>'-(pentane-1,5-diyl)bis(hydroxylamine)",
+// "<i>N</i>,<i>N</i>'-(1,3-phenylenebis(propane-2,2-diyl))bis(hydroxylamine)"). The linking group's word, numbered as a
+// multiplied parent's link is, comes from its ester: the copy with an acetyl group on each linked atom turned into
+// oxygen ("pentane-1,5-diyl diacetate"). False for other units.
+bool MultipliedHydroxylamines(const vrMolecule& mol, std::string& name)
+{
+    std::vector<std::pair<int, int>> units;  // (linked atom, bare atom)
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        const int o = HydroxylamineOxygen(mol, a);
+        if (o < 0)
+            continue;
+        auto carbons = [&](int end, int partner) {
+            int count = 0;
+            for (int k = 0; k < vrNatch(mol, end); ++k)
+                if (const int x = vrAatch(mol, end, k); x != partner && ElementOf(mol, x) != 1)
+                    count += ElementOf(mol, x) == 6 && SNBondOrder(mol, vrBatch(mol, end, k)) == 1 ? 1 : 100;
+            return count;
+        };
+        const int onN = carbons(a, o), onO = carbons(o, a);
+        if (onN == 1 && onO == 0)
+            units.emplace_back(a, o);
+        else if (onO == 1 && onN == 0)
+            units.emplace_back(o, a);
+        else
+            return false;
+    }
+    if (units.size() < 2 || units.size() > 4)
+        return false;
+    const int linkElement = ElementOf(mol, units.front().first);
+    for (const auto& unit : units)
+        if (ElementOf(mol, unit.first) != linkElement)
+            return false;
+    std::vector<int> linked;
+    vrSet bare;
+    for (const auto& unit : units) {
+        linked.push_back(unit.first);
+        bare.SetMem(unit.second);
+    }
+    const std::string group = SNLinkWordFromEsterCopy(mol, linked, bare);
+    if (group.empty())
+        return false;
+    std::string letters;
+    const std::string letter = linkElement == 7 ? "<i>N</i>" : "<i>O</i>";
+    for (size_t k = 0; k < units.size(); ++k)
+        letters += (k ? "," : "") + letter + std::string(k, '\'');
+    const std::string multiplied = units.size() == 2 ? "bis(" : units.size() == 3 ? "tris(" : "tetrakis(";
+    const bool marks = SNNeedsEnclosing(group) && !WhollyEnclosed(group);
+    name = letters + "-" + (marks ? "(" + group + ")" : group) + multiplied + "hydroxylamine)";
+    return true;
+}
+
+}  // namespace
+
 bool SNNameHydroxylamine(const vrMolecule& prepared, std::string& name)
 {
     // Hydroxylamine as the parent, where nothing outranks it as it would outrank hydrazine: its
@@ -2181,8 +2318,11 @@ bool SNNameHydroxylamine(const vrMolecule& prepared, std::string& name)
     // Beside a senior group the units are amino prefixes of the general assembly.
     if (SNHydrazineIsPrefix(mol))
         return false;
-    if (units > 1)
+    if (units > 1) {
+        if (MultipliedHydroxylamines(mol, name))
+            return true;
         ThrowSNUnsupported("a hydrazine or hydrazide in this arrangement");
+    }
     vrSet core;
     core.SetMem(n);
     core.SetMem(o);

@@ -4653,7 +4653,7 @@ bool SNNameThiol(const vrMolecule& prepared, std::string& name)
     // A group senior to the alcohol (a cation) leaves it a hydroxy prefix, which the copy's name
     // cannot turn into the thiol's.
     if (!EndsWith(alcohol, "ol") && !EndsWith(alcohol, "ol)"))
-        ThrowSNUnsupported(kThiolUnsupported);
+        return false;
     // Alike units on a link, one thiol each, take a multiplicative name as the alcohol does
     // ("9,9'-(ethane-1,2-diyl)bis(9H-purine-6-thiol)").
     const size_t count = static_cast<size_t>(principal.Count());

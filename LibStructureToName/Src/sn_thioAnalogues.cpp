@@ -439,16 +439,32 @@ std::string Rewrite(const vrMolecule& mol, std::string oxygenName, const Group& 
     ThrowSNUnsupported(kUnsupportedThioAnalogue);
 }
 
+// The oxygen acid's anion word with the infix: "benzoate" and "carboxylate" give
+// "benzenecarbothioate", "ethanoate" gives "ethanethioate".
+std::string ThioAcidWord(std::string acid, const std::string& infix)
+{
+    if (EndsWith(acid, "benzoate")) {
+        const std::string prefixes = acid.substr(0, acid.size() - std::string("benzoate").size());
+        acid = prefixes + "benzene" + (prefixes.empty() ? "" : "-1-") + "carboxylate";
+    }
+    if (EndsWith(acid, "carboxylate"))
+        return acid.substr(0, acid.size() - std::string("carboxylate").size()) + "carbo" + infix + "ate";
+    return ChainStem(acid, "oate") + infix + "ate";
+}
+
 // An ester or anion of a thio acid: an acyclic carbon with one carbon or hydrogen arm, a doubly
 // bonded terminal chalcogen and a singly bonded one that carries a carbon group or the negative
 // charge, sulfur among them. The copy with oxygen in place of the sulfur is named as the ester
 // or salt, and its anion word takes the infix; the ester's group word takes the letter of the
 // atom it sits on when both chalcogens are there ("S-methyl ethanethioate"). The anion's charge
 // is shared by both chalcogens, so a salt cites no letter ("sodium ethanethioate").
+bool ThioEstersOnOneGroup(const vrMolecule& mol, const std::vector<std::array<int, 3>>& esters, std::string& name);
+
 bool ThioEsterOrAnion(const vrMolecule& mol, std::string& name)
 {
     int found = 0, single = -1, doubled = -1, centre = -1;
-    bool anion = false;
+    bool anion = false, anyAnion = false;
+    std::vector<std::array<int, 3>> esters;
     for (int c = 0; c < mol.GetNA(); ++c) {
         if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
             continue;
@@ -485,11 +501,15 @@ bool ThioEsterOrAnion(const vrMolecule& mol, std::string& name)
         doubled = d;
         centre = c;
         anion = isAnion;
+        anyAnion = anyAnion || isAnion;
+        esters.push_back({c, x, d});
     }
     if (found == 0)
         return false;
-    if (found > 1)
+    if (found > 1 && (anyAnion || !ThioEstersOnOneGroup(mol, esters, name)))
         ThrowSNUnsupported("several thioester or thio acid anion groups");
+    if (found > 1)
+        return true;
     // Beside a carboxylic acid or ester, which outranks it, the thio ester is a prefix, never the
     // ester of the copy, which would hold two: the assembly names S-esters of oxo acids only.
     if (!anion && (SNIsThioesterBesideOxygenAcid(mol, centre) || SNIsThioxoEsterBesideOxygenAcid(mol, centre)))
@@ -528,14 +548,7 @@ bool ThioEsterOrAnion(const vrMolecule& mol, std::string& name)
     const std::string infix =
         ThioWordsFromSyntax(mol, centre, groupAtoms, anion ? baseTypeCarboxylicAcidAnion : baseTypeCarboxylicEster)
             .infix;
-    if (EndsWith(acid, "benzoate")) {
-        const std::string prefixes = acid.substr(0, acid.size() - std::string("benzoate").size());
-        acid = prefixes + "benzene" + (prefixes.empty() ? "" : "-1-") + "carboxylate";
-    }
-    if (EndsWith(acid, "carboxylate"))
-        acid = acid.substr(0, acid.size() - std::string("carboxylate").size()) + "carbo" + infix + "ate";
-    else
-        acid = ChainStem(acid, "oate") + infix + "ate";
+    acid = ThioAcidWord(acid, infix);
     // One carbon group before the anion word; a second word would be another ester or a salt.
     if (!anion) {
         if (words.empty() || words.find(' ') != words.size() - 1)
@@ -551,6 +564,88 @@ bool ThioEsterOrAnion(const vrMolecule& mol, std::string& name)
                 (marks ? "(" + group + ") " : words);
     }
     name = words + acid;
+    return true;
+}
+
+// Alike S-esters or dithio esters of one thio acid on one multivalent group: the copy's
+// multiplied ester ("ethane-1,2-diyl diacetate") with the infix in each acid word and, where both
+// chalcogens are there, the letters of the sulfur atoms that carry the group
+// ("S,S'-ethane-1,2-diyl diethanethioate"). O-esters of a monothio acid, unlike acids and esters
+// beside a carboxylic acid or ester are left to the other roads (false).
+bool ThioEstersOnOneGroup(const vrMolecule& mol, const std::vector<std::array<int, 3>>& esters, std::string& name)
+{
+    const int singleElement = ElementOf(mol, esters.front()[1]);
+    const int doubledElement = ElementOf(mol, esters.front()[2]);
+    if (singleElement != 16 || esters.size() > 4)
+        return false;
+    SNElementChanges oxygens;
+    vrSet centres;
+    for (const auto& [c, x, d] : esters) {
+        if (ElementOf(mol, x) != singleElement || ElementOf(mol, d) != doubledElement ||
+            SNIsThioesterBesideOxygenAcid(mol, c) || SNIsThioxoEsterBesideOxygenAcid(mol, c) ||
+            SNCarboxylicAcidOrEsterBesides(mol, c))
+            return false;
+        centres.SetMem(c);
+        for (const int a : {x, d})
+            if (ElementOf(mol, a) == 16)
+                oxygens.emplace_back(a, 8);
+    }
+    // Any other acid-family group would share the copy's ester words.
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (!centres.IsMem(a) && AcidFamilyRank(mol, a) <= Rank(Kind::Amide))
+            return false;
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
+        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+        return false;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (mol.GetAtom(a)->GetCharge() != 0 && !SNIsRingNitrogenOxideAtom(mol, a) && !IsNitroAtom(mol, a))
+            return false;
+    vrSet all;
+    all.FillRange(0, mol.GetNA() - 1);
+    std::vector<int> toCopy;
+    const auto copy = SNChangedCopy(mol, all, oxygens, &toCopy);
+    const bool guarded = SNStereoCopies::Guarded() != nullptr;
+    const SNStereoCopies free(nullptr);
+    if (guarded && !SNAlignCopyStereo(mol, *copy, toCopy, nullptr))
+        return false;
+    const std::string oxygenName = SNNameCopy(*copy, false);
+    const size_t space = oxygenName.rfind(' ');
+    if (space == std::string::npos || oxygenName.rfind("%Failure%", 0) == 0 || oxygenName.find(' ') != space ||
+        oxygenName.find("hydrogen") != std::string::npos)
+        return false;
+    const std::string group = oxygenName.substr(0, space);
+    std::string acid = oxygenName.substr(space + 1);
+    // The copy's multiplied acid word: "diacetate", "bis(4-chlorobenzoate)".
+    const std::string multiplier = GetMultiplicityPrefix(static_cast<int>(esters.size()), false);
+    const std::string enclosing = esters.size() == 2 ? "bis(" : esters.size() == 3 ? "tris(" : "tetrakis(";
+    bool enclosed = false;
+    if (acid.rfind(enclosing, 0) == 0 && EndsWith(acid, ")")) {
+        acid = acid.substr(enclosing.size(), acid.size() - enclosing.size() - 1);
+        enclosed = true;
+    } else if (acid.rfind(multiplier, 0) == 0) {
+        acid = acid.substr(multiplier.size());
+    } else {
+        return false;
+    }
+    if (acid.find_first_of("() ") != std::string::npos)
+        return false;
+    vrSet groupAtoms;
+    for (const int a : esters.front())
+        groupAtoms.SetMem(a);
+    const std::string infix = ThioWordsFromSyntax(mol, esters.front()[0], groupAtoms, baseTypeCarboxylicEster).infix;
+    if (!EndsWith(acid, "oate") && !EndsWith(acid, "carboxylate"))
+        return false;
+    acid = ThioAcidWord(acid, infix);
+    acid = enclosed ? enclosing + acid + ")" : multiplier + acid;
+    std::string letters;
+    if (oxygens.size() == esters.size()) {
+        for (size_t k = 0; k < esters.size(); ++k)
+            letters += std::string(k ? "," : "") + "<i>S</i>" + std::string(k, '\'');
+        const bool marks = SNNeedsEnclosing(group) && !WhollyEnclosed(group);
+        name = letters + "-" + (marks ? "(" + group + ")" : group) + " " + acid;
+    } else {
+        name = group + " " + acid;
+    }
     return true;
 }
 
@@ -2904,6 +2999,18 @@ bool SNNameThioAnalogue(const vrMolecule& prepared, std::string& name)
     }
     if (found == 0)
         return false;
+    // Thioacyl groups on ring nitrogens are thiones, not amides ("1-(piperidin-1-yl)ethane-1-
+    // thione"): several of them the assembly names as it names ketones, multiplied or with the
+    // senior one's prefixes ("2,2'-(naphthalene-1,4-diyl)bis(1-morpholinoethane-1-thione)").
+    if (found > 1 && std::all_of(groups.begin(), groups.end(), [&](const Group& g) {
+            if (g.kind != Kind::Amide || g.sulfurs.Count() != 1 || g.imino >= 0 || g.outerNitrogen >= 0)
+                return false;
+            for (int n = g.atoms.NextMem(-1); n >= 0; n = g.atoms.NextMem(n))
+                if (ElementOf(mol, n) == 7)
+                    return vrIsAtomInRing(mol, n) && mol.GetAtom(n)->GetCharge() == 0;
+            return false;
+        }))
+        return false;
     if (found == 2 && ThioamidePair(mol, groups, name))
         return true;
     // Two analogue groups need multiplied infixes ("bis(thioamide)"); a charged or counted
@@ -2986,7 +3093,8 @@ bool SNNameThioAnalogue(const vrMolecule& prepared, std::string& name)
     const std::string oxygenName = OxygenCopyName(mol, all, oxygens);
     // An amide on a ring nitrogen is named as a ketone ("1-(piperidin-1-yl)ethan-1-one"), its
     // analogue as the thione. The ending is the group's only where no other carbon carries a
-    // double bond to a heteroatom.
+    // double bond to a heteroatom; beside a ketone, which outranks the thione, the assembly names
+    // the group as its prefix ("2-morpholino-2-thioxoethyl", "piperidine-1-carbothioyl").
     if (group.kind == Kind::Amide && group.sulfurs.Count() == 1 && EndsWith(oxygenName, "one")) {
         for (int c = 0; c < mol.GetNA(); ++c) {
             if (c == group.carbon || ElementOf(mol, c) != 6)
@@ -2994,7 +3102,7 @@ bool SNNameThioAnalogue(const vrMolecule& prepared, std::string& name)
             for (int k = 0; k < vrNatch(mol, c); ++k)
                 if (ElementOf(mol, vrAatch(mol, c, k)) != 6 && SNBondOrder(mol, vrBatch(mol, c, k)) > 1 &&
                     !IsParentHeteroatom(mol, vrAatch(mol, c, k)))
-                    ThrowSNUnsupported(kUnsupportedThioAnalogue);
+                    return false;
         }
         std::string stem = oxygenName.substr(0, oxygenName.size() - 3);
         std::string locant;

@@ -118,6 +118,32 @@ bool RingDithiocarbamicAcid(const vrMolecule& mol, int centre, bool anion, std::
 // rings), a halogen, an open-chain hydroxy, ether, sulfanyl or amino atom, a ring heteroatom,
 // a nitro group's atoms. Groups with classes of their own (acids, esters, amides, ketones) are
 // not.
+// An acyl carbon, R-C(=O)- with carbons or hydrogen beside its oxo oxygen and one nitrogen (an
+// acyl prefix on the acid's nitrogen, "acetyl", or a carbamoyl group), or a nitrile carbon (a
+// cyano prefix): groups junior to the acid. A carboxy or ester carbon is none.
+bool IsJuniorAcylOrNitrileCarbon(const vrMolecule& mol, int c)
+{
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
+        return false;
+    int oxo = 0, nitrile = 0, hetero = 0;
+    for (int k = 0; k < vrNatch(mol, c); ++k) {
+        const int x = vrAatch(mol, c, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+        const int e = ElementOf(mol, x);
+        if (e == 8 && order == 2 && vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0)
+            ++oxo;
+        else if (e == 7 && order == 3 && vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0)
+            ++nitrile;
+        else if (e == 7 && order == 1)
+            ++hetero;
+        else if ((e != 6 && e != 1) || order != 1)
+            return false;
+    }
+    // The acyl carbon stands on the acid's nitrogen or holds an amino group (a carbamoyl
+    // prefix), the only heteroatom besides its oxygen; a nitrile carbon holds one carbon.
+    return (oxo == 1 && nitrile == 0 && hetero <= 1) || (nitrile == 1 && oxo == 0 && hetero == 0);
+}
+
 bool IsDithiocarbamicPrefixAtom(const vrMolecule& mol, int a)
 {
     if (snatoms::IsChargedNitroAtom(mol, a))
@@ -132,6 +158,17 @@ bool IsDithiocarbamicPrefixAtom(const vrMolecule& mol, int a)
     if (e != 6 && e != 7 && e != 8 && e != 16)
         return false;
     if (e != 6 && vrIsAtomInRing(mol, a))
+        return true;
+    // The oxo oxygen of an acyl group and the nitrogen of a nitrile, whose carbon is a prefix
+    // atom below.
+    if (vrNatch(mol, a) == 1) {
+        const int x = vrAatch(mol, a, 0);
+        const int order = SNBondOrder(mol, vrBatch(mol, a, 0));
+        if ((e == 8 && order == 2 && IsJuniorAcylOrNitrileCarbon(mol, x)) ||
+            (e == 7 && order == 3 && IsJuniorAcylOrNitrileCarbon(mol, x)))
+            return true;
+    }
+    if (e == 6 && IsJuniorAcylOrNitrileCarbon(mol, a))
         return true;
     for (int k = 0; k < vrNatch(mol, a); ++k) {
         const int x = vrAatch(mol, a, k);
@@ -1038,6 +1075,62 @@ bool DithiocarbamatesFromCopy(const vrMolecule& mol, int centres, const std::str
 
 }  // namespace
 
+namespace {
+
+// Alike S-esters of a ring's carbodithioic acid, R-S-C(=S)-N< with the nitrogen in the ring, on
+// one group: the acid's word from its copy ("morpholine-4-carbodithioic acid") and the group's from
+// the ester copy ("2-iodo-4-nitrophenyl morpholine-4-carbodithioate", "pyridine-2,6-diyl
+// bis(morpholine-4-carbodithioate)"). False for other molecules.
+bool RingDithiocarbamateEsters(const vrMolecule& mol, std::string& name)
+{
+    std::vector<int> sulfurs;
+    vrSet units;
+    std::string acid;
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        Centre centre;
+        if (!ReadCentre(mol, c, centre))
+            continue;
+        int ring = -1;
+        for (int k = 0; k < vrNatch(mol, c); ++k)
+            if (const int x = vrAatch(mol, c, k); ElementOf(mol, x) == 7 && vrIsAtomInRing(mol, x))
+                ring = x;
+        if (ring < 0 || ElementOf(mol, centre.doubled) != 16 || ElementOf(mol, centre.single) != 16 ||
+            snatoms::HeavyNeighbourCount(mol, centre.single) != 2)
+            return false;
+        vrSet unit = vrPath_AA(mol, ring, vrMakeSet(c));
+        unit.SetMem(c);
+        unit.SetMem(centre.doubled);
+        if (unit.Intersects(units) || unit.IsMem(centre.single))
+            return false;
+        vrSet acidAtoms = unit;
+        acidAtoms.SetMem(centre.single);
+        std::string word;
+        try {
+            word = SNNameChangedCopy(mol, acidAtoms, {}, true, &acidAtoms);
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
+            return false;
+        }
+        if (!EndsWith(word, "carbodithioic acid") || word.find(' ') != word.size() - 5 ||
+            (!acid.empty() && word != acid))
+            return false;
+        acid = word;
+        units += unit;
+        sulfurs.push_back(centre.single);
+    }
+    if (sulfurs.empty() || sulfurs.size() > 3)
+        return false;
+    const std::string group = SNLinkWordFromEsterCopy(mol, sulfurs, units);
+    if (group.empty())
+        return false;
+    const std::string ester = acid.substr(0, acid.size() - std::string("ic acid").size()) + "ate";
+    name = group + " " + (sulfurs.size() == 1 ? ester : (sulfurs.size() == 2 ? "bis(" : "tris(") + ester + ")");
+    return true;
+}
+
+}  // namespace
+
 bool SNNameThiocarbamate(const vrMolecule& prepared, std::string& name)
 {
     const vrMolecule& mol = prepared;
@@ -1077,7 +1170,8 @@ bool SNNameThiocarbamate(const vrMolecule& prepared, std::string& name)
                 throw;
             named = false;
         }
-        if (!named || !DithiocarbamatesFromCopy(mol, found, carbamates, name))
+        if ((!named || !DithiocarbamatesFromCopy(mol, found, carbamates, name)) &&
+            !(allDithio && RingDithiocarbamateEsters(mol, name)))
             ThrowSNUnsupported(kUnsupported);
         return true;
     }
@@ -1104,7 +1198,7 @@ bool SNNameThiocarbamate(const vrMolecule& prepared, std::string& name)
     }
     if (!carbamateNamed) {
         if (NameThiocarbamatePrefixFromCopy(mol, centre, oxygens, name) ||
-            NameRingThiocarbamateEster(mol, centre, name))
+            NameRingThiocarbamateEster(mol, centre, name) || RingDithiocarbamateEsters(mol, name))
             return true;
         ThrowSNUnsupported(kUnsupported);
     }

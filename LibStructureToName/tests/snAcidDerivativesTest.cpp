@@ -184,8 +184,9 @@ TEST_F(SNAcidDerivativesTest, SulfurAnaloguesOfAcidsAmidesAndAldehydes)
     // N-substituted thioamide pairs, a senior or alike group beside one (which would rank
     // against the oxygen copy differently) and a dithioimide are not named.
     for (const char* smiles : {"CNC(=S)CCC(=S)NC", "OC(=O)CC(N)=S", "N#CCC=S", "O=CCC=S", "CC(=S)NC(C)=S",
-                               // two thioester groups, and a thioanhydride
-                               "CC(=O)SCCSC(C)=O", "CC(=O)SC(C)=O",
+                               // a thioanhydride (two alike thioesters on one group are
+                               // its multiplied ester, tested with the thioester names)
+                               "CC(=O)SC(C)=O",
                                // a thioacylamino group among other prefixes of its group
                                "CC(=S)NCC(C)(C)CNC(=O)c1ccccc1",
                                // a thioacyl group on a ring nitrogen beside a sulfonamide, whose

@@ -125,10 +125,9 @@ TEST_F(SNHydrazidesAndSaltRatiosTest, HydroxylaminesCiteTheirGroupsByTheAtomCarr
         {"ON(N=O)C1=C2C=CC=CC2=CC=C1", "<i>N</i>-(naphthalen-1-yl)-<i>N</i>-nitrosohydroxylamine"},
     };
     Expect(cases);
-    // A second unit or an acyl group on the oxygen is not this parent's (the acyl group's ester
-    // names that one); on an amino acid's nitrogen its groups are the amino acid's, cited with
-    // N locants.
-    EXPECT_EQ(Name("NOCCCON").rfind("%Failure%", 0), 0U);
+    // An acyl group on the oxygen is not this parent's (the acyl group's ester names that one);
+    // on an amino acid's nitrogen its groups are the amino acid's, cited with N locants. Two
+    // units on one link are the multiplied parent, tested with the multiplied units.
     EXPECT_EQ(Name("NOC(C)=O"), "amino acetate");
     EXPECT_EQ(Name("ON(N=O)CC(=O)O"), "<i>N</i>-hydroxy-<i>N</i>-nitrosoglycine");
     ExpectReadBack({"ON(N=O)C1=CC=CC=C1", "ON(N=O)C1=C2C=CC=CC2=CC=C1", "CON(N=O)C", "ON(N=O)CC(=O)O"});

@@ -612,9 +612,9 @@ TEST_F(SNNitrogenRichGroupsTest, ImidicEstersAndCarbonimidicDihalidesByFunctiona
         {"CCOC(=N)Cc1ccc[n+](C)c1", "3-(2-ethoxy-2-iminoethyl)-1-methylpyridin-1-ium"},
     };
     ExpectNamesReadBack(groups);
-    // A group on the imine nitrogen of a carboximidate, a senior acid in the ester group and a
-    // thio analogue beside a senior acid are not of this form.
-    for (const char* smiles : {"CCOC(=NC)c1ccccc1", "N=C(OCCCCCC(=O)O)c1ccccc1", "CSC(=N)CC(=O)O",
+    // A group on the imine nitrogen of a carboximidate is not of this form (a senior acid in the
+    // ester group or beside a thio analogue makes them its prefixes, tested with those).
+    for (const char* smiles : {"CCOC(=NC)c1ccccc1",
                                // Unlike acids, or an oxygen and a sulfur ester, on one polyol.
                                "N=C(CCCl)SCCOC(=N)c1ccccc1", "N=C(CCCl)SCCOC(=N)CCCl"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;

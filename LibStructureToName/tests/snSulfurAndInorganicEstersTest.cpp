@@ -1217,8 +1217,12 @@ TEST_F(SNSulfurAndInorganicEstersTest, AlikeUnitsOfOneThiolEachTakeAMultiplicati
          "1,1'-methylenebis(6-methyl-1<i>H</i>-pyrazolo[3,4-<i>d</i>]pyrimidine-4-thiol)"},
     };
     ExpectNamesReadBack(cases);
-    // A cation outranks the thiol, whose copy's hydroxy prefix the name cannot turn.
-    EXPECT_EQ(Name("C[n+]1ccc(CCS)c2ccccc21"), snkit::Refused("a thiol or thiolate group in this arrangement"));
+    // A cation outranks the thiol, which is its sulfanyl prefix.
+    const Case besideCations[] = {
+        {"C[n+]1ccc(CCS)c2ccccc21", "1-methyl-4-(2-sulfanylethyl)quinolin-1-ium"},
+        {"C[N+]1(C)CCCC(CCS)C1", "1,1-dimethyl-3-(2-sulfanylethyl)piperidin-1-ium"},
+    };
+    ExpectNamesReadBack(besideCations);
 }
 
 TEST_F(SNSulfurAndInorganicEstersTest, GroupsWithoutANameYetAreRefused)

@@ -415,9 +415,6 @@ TEST_F(SNSulfurGroupsTest, ThioamidesOnRingNitrogensAreThiones)
         {"S=C(N1CCCCC1)C1CCCCC1", "cyclohexyl(piperidin-1-yl)methanethione"},
     };
     Expect(cases);
-    // Beside another carbonyl the ending could belong to either group.
-    for (const char* smiles : {"CC(=O)c1ccc(cc1)C(=S)N1CCCCC1"})
-        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
 TEST_F(SNSulfurGroupsTest, ThiocarbamicAcidsAndTheirEsters)
@@ -458,9 +455,9 @@ TEST_F(SNSulfurGroupsTest, ThiocarbamicAcidsAndTheirEsters)
     ExpectReadBack({"SC(=S)N1CCOCC1", "COC(=S)N1CCCCC1", "SC(=S)N1CCCCC1.C1CCNCC1", "OCCNC(S)=S",
                     "S=C(S)N(c1cccc(Br)c1)c1cccc(Br)c1", "O=[N+]([O-])c1ccc(N(C)C(=S)S)cc1",
                     "S=C(S)N(C1CCNCC1)C1CCNCC1"});
-    // A ring with groups of its own, which would number against the suffix, is refused, and so
-    // is a group holding a class of its own (a thiuram is named with the disulfides).
-    for (const char* smiles : {"SC(=S)N1CCC(C)CC1", "CC(=O)CCN(C)C(S)=S"})
+    // A ring with groups of its own, which would number against the suffix, is refused (a
+    // junior group on an open chain is its prefix, tested with the acyl groups on the nitrogen).
+    for (const char* smiles : {"SC(=S)N1CCC(C)CC1"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
@@ -506,12 +503,12 @@ TEST_F(SNSulfurGroupsTest, SulfurCarbonsWithoutAPrefixSayWhatTheyAre)
     for (const auto& [smiles, what] : cases)
         EXPECT_EQ(Name(smiles), Refused(std::string(what) + " in this position")) << smiles;
     // The thio analogue road's own refusals: an amide it does not outrank on an unsaturated
-    // chain, several thioesters.
+    // chain, several thioesters beside a carboxylic acid.
     for (const char* smiles : {"S=C(N)C=CC(=O)N"})
         EXPECT_EQ(Name(smiles),
                   Refused("a thioamide or thiohydrazide beside an amide or acid group it does not outrank"))
             << smiles;
-    EXPECT_EQ(Name("CC(=O)SCCSC(C)=O"), Refused("several thioester or thio acid anion groups"));
+    EXPECT_EQ(Name("CC(=S)SCC(SC(C)=S)C(=O)O"), Refused("several thioester or thio acid anion groups"));
 }
 
 TEST_F(SNSulfurGroupsTest, ThioamidesAndThioureasBesideGroupsThatOutrankThem)

@@ -67,6 +67,26 @@ void ReadThioEsterChalcogenLocants(std::string& text)
     text += trailing;
 }
 
+// The length of "s,s'-", "s,s',s''-" ... at p (each letter primed once more than the one before
+// it), else 0.
+size_t MultipliedSulfurLetters(const std::string& text, size_t p)
+{
+    size_t at = p;
+    for (size_t k = 0;; ++k) {
+        if (at >= text.size() || text[at] != 's')
+            return 0;
+        ++at;
+        for (size_t prime = 0; prime < k; ++prime, ++at)
+            if (at >= text.size() || text[at] != '\'')
+                return 0;
+        if (at < text.size() && text[at] == '-' && k >= 1)
+            return at + 1 - p;
+        if (at >= text.size() || text[at] != ',')
+            return 0;
+        ++at;
+    }
+}
+
 void ReadThioEsterWordLetters(std::string& text)
 {
     size_t lastSpace = text.rfind(' ');
@@ -97,6 +117,13 @@ void ReadThioEsterWordLetters(std::string& text)
         if (text.compare(at, 2, "s-") == 0 && at + 2 < lastSpace && text[at + 2] != ' ') {
             text.erase(at, 2);
             lastSpace -= 2;
+            continue;
+        }
+        // The sulfur letters of a multiplied S-ester ("S,S'-ethane-1,2-diyl diethanethioate"),
+        // one primed letter for each acid word of the multiplier.
+        if (const size_t letters = MultipliedSulfurLetters(text, at); letters > 0 && at + letters < lastSpace) {
+            text.erase(at, letters);
+            lastSpace -= letters;
             continue;
         }
         // One O-ester group of a monothio acid; counted oxygens ("O,O-diethyl") name another kind

@@ -139,6 +139,12 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"ringlink.smi", "OC1=CC(=C(C=C1)C2=C(N=C3C=CC=CC3=N2)C4=C(O)C=C(O)C=C4)O",
          "4,4'-(quinoxaline-2,3-diyl)di(benzene-1,3-diol)"},
         {"cyanamide.smi", "C=CCN(CC=C)C#N", "N,N-bis(prop-2-en-1-yl)cyanamide"},
+        // Alike thioesters on one group, hydroxylamines on one link and a ring's carbohydrazide
+        // beside the ring's oxo groups.
+        {"dithioester.smi", "CC(=O)SCCSC(C)=O", "S,S'-(ethane-1,2-diyl) diethanethioate"},
+        {"dihydroxylamine.smi", "NOCCCCCON", "O,O'-(pentane-1,5-diyl)bis(hydroxylamine)"},
+        {"imidecarbohydrazide.smi", "O=C1CCC(=O)N1C(=O)NN=Cc1ccccc1",
+         "(E)-N'-benzylidene-2,5-dioxopyrrolidine-1-carbohydrazide"},
         // Groups alike but for their descriptors, and an acid whose two groups on one carbon
         // need their locants.
         {"phosphite.smi", "C[C@H](CCOP(O)OCC[C@H](C)CC(C)(C)C)CC(C)(C)C",
