@@ -1795,9 +1795,14 @@ bool MultipliedAzoxyName(const vrMolecule& mol, const vrMolecule& diazene, const
             letters += code == vrCIPBondTypes::E ? 'E' : 'Z';
     }
     const bool cited = !letters.empty() && letters == std::string(letters.size(), letters[0]);
+    // A ring heteroatom could take the oxide locants for its own ("1'" on a thiophene sulfur):
+    // such units are refused rather than read as another compound.
+    bool ringHeteroatom = false;
+    for (int a = 0; a < mol.GetNA() && !ringHeteroatom; ++a)
+        ringHeteroatom = vrIsAtomInRing(mol, a) && ElementOf(mol, a) != 6;
     std::string diazeneName;
     // The units are named without stereo, the letter standing for it.
-    if (azoxy.size() > 3 ||
+    if (azoxy.size() > 3 || ringHeteroatom ||
         !MultipliedDiazeneName(*SNWithoutStereo(diazene), diazeneName,
                                cited ? std::string("(<i>") + letters[0] + "</i>)-" : ""))
         ThrowSNUnsupported("an azoxy compound in this arrangement");

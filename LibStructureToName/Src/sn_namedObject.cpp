@@ -1071,6 +1071,12 @@ bool SNNamedObject::HandsParentToFinder(const SNParentHydride& parent)
             if (row.Count() > atoms.Count() && (atoms - row).Count() == 0)
                 return false;
     }
+    // A one-carbon chain beside rings: the finder may take a ring's acyl carbon for the chain
+    // ("...phenyl)methanohydrazide" for a benzohydrazide); the assembly weighs the rings.
+    if (!parent.IsRing() && atoms.Count() == 1)
+        for (int a = 0; a < mol.GetNA(); ++a)
+            if (vrIsAtomInRing(mol, a))
+                return false;
     // Heteroatom chains carrying a group (hydrazinecarboxamides among amides) are named by the
     // acid and amide roads.
     if (parent.GetBaseType() == baseTypeHeterochain)

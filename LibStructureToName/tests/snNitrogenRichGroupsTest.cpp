@@ -746,6 +746,9 @@ TEST_F(SNNitrogenRichGroupsTest, AzoxyCompoundsAreDiazeneOxides)
     ExpectNamesReadBack(cases);
     // A senior group makes the diazene a prefix, which has no oxide form here.
     EXPECT_EQ(Name("CC(C)[N+]([O-])=NCC(=O)O"), Refused("an azoxy compound in this arrangement"));
+    // A ring heteroatom in the units could take the oxide locants ("1'" on a thiophene sulfur).
+    EXPECT_EQ(Name("[O-][N+](=Nc1ccc(-c2cccs2)cc1)c1ccc(-c2ccc([N+]([O-])=Nc3ccc(-c4cccs4)cc3)cc2)cc1"),
+              Refused("an azoxy compound in this arrangement"));
     // Units oxidized one at its link, one at its far nitrogen: no one oxide locant for both.
     EXPECT_EQ(Name("Cc1ccc(N=[N+]([O-])c2ccc(-c3ccc(N=[N+]([O-])c4ccc(C)cc4)cc3)cc2)cc1"),
               Refused("an azoxy compound in this arrangement"));

@@ -59,6 +59,9 @@ TEST_F(SNParentHandOverTest, NamesOfTheHandedOverAndOfTheKeptKinds)
         // Of two anilines, the one whose prefixes take the lower locants ({N,4} before {2,4}).
         {"CC1=C(N)C=CC(=C1)C(c1ccc(Nc2ccccc2)cc1)=C1C=CC(C=C1)=Nc1ccccc1",
          "4-((4-amino-3-methylphenyl)(4-(phenylimino)cyclohexa-2,5-dien-1-ylidene)methyl)-<i>N</i>-phenylaniline"},
+        // Kept: a ring's acyl carbon, which the finder can take for a one-carbon chain
+        // ("...phenyl)methanohydrazide", read as another compound).
+        {"NNC(=O)c1ccc(C=NNC(=S)NN)cc1", "4-((2-(hydrazinylcarbonothioyl)hydrazinylidene)methyl)benzohydrazide"},
         // Kept: a carbonate's acid words, not a methane parent.
         {"CC(C)COC(=O)OCC(C)C", "diisobutyl carbonate"},
         // A lone metal with its ligands.
