@@ -1882,7 +1882,8 @@ bool SNNameAzoxy(const vrMolecule& prepared, std::string& name)
     const std::unique_ptr<vrMolecule> diazene = SNChangedCopy(mol, kept, plain);
     if (azoxy.size() > 1)
         return MultipliedAzoxyName(mol, *diazene, azoxy, name);
-    const auto [oxidized, other, oxide] = azoxy.front();
+    // Plain names: a lambda below captures them.
+    const int oxidized = azoxy.front()[0], other = azoxy.front()[1], oxide = azoxy.front()[2];
     std::string diazeneName;
     if (!SNNameDiazene(*diazene, diazeneName))
         return AzoxyLinkName(*diazene, name);

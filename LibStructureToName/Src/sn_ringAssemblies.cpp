@@ -198,7 +198,7 @@ bool IndicatedHydrogenFirst(const vrMolecule& mol, const vrSet& ring)
     }
     const vrRingInfo* rings = vrGetRingInfo(mol);
     const std::string key = RingKey(mol, ring);
-    int open = -1, heteroatoms = 0;
+    int open = -1;
     vrSet junctions;
     for (int a : order) {
         bool doubled = false;
@@ -216,7 +216,6 @@ bool IndicatedHydrogenFirst(const vrMolecule& mol, const vrSet& ring)
                 return false;
             open = a;
         }
-        heteroatoms += mol.GetAtom(a)->GetElement() != 6 ? 1 : 0;
     }
     if (open < 0)
         return false;
