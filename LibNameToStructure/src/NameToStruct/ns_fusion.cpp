@@ -733,7 +733,8 @@ void Segment::DoOrthoPeri()
             // A base prefix followed at once by another prefix is finished with it first.
             if (b->type == kTypeOpfuser && b->next && b->next->type == kTypeOpfuser) {
                 LigandNode* nextPrefix = b->next;
-                Segment rest = SplitSegment(nextPrefix);
+                // Both parts are freed if building the first prefix throws.
+                TempSegment rest(SplitSegment(nextPrefix));
                 TempSegment middle(SplitSegment(b->prev));
                 middle.lexicon = lexicon;
                 middle.ConsolidateChunks(true, false);
