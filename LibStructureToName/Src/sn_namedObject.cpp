@@ -1009,7 +1009,8 @@ std::unique_ptr<SNParentHydride> SNNamedObject::FindersParentForHandOver()
         SNNamedObjectFinder kinds(this, false);
         ChoosePrincipalKind(kinds);
         bool peptides = false;
-        found = SNNamedObjectFinder::IdentifyBaseGroup(this, peptides, false, true);
+        // The finder that chose the kind keeps its perception for the choice of parent.
+        found = kinds.IdentifyBaseGroupChoice(peptides);
         m_peptidesFound = m_peptidesFound || peptides;
     } catch (const SNException& e) {
         if (e.m_code == 1240)
