@@ -741,6 +741,9 @@ bool SNSameCitationOrder(const std::string& before, const std::string& after);
 // Whether the atom carries one of the charges of a nitro, azido or isocyano group, whose charges
 // cancel within the group.
 bool SNInChargeSeparatedGroup(const vrMolecule& mol, int a);
+// Whether a ring atom carries a positive charge outside a charge-separated group (a pyrylium or
+// pyridinium cation, which outranks every neutral parent).
+bool SNHoldsRingCation(const vrMolecule& mol);
 // Either nitrogen of a diazonium group C-N+#N outside rings, on an uncharged carbon: the cation
 // is the principal group ("benzenediazonium").
 bool SNIsDiazoniumNitrogen(const vrMolecule& mol, int n);

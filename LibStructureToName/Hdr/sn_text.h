@@ -66,6 +66,9 @@ bool WhollyEnclosed(const std::string& word);
 bool SNNameCitesDescriptorLetter(const std::string& name);
 // Whether it cites an E or Z.
 bool SNNameCitesDoubleBondLetter(const std::string& name);
+// A name without its parenthesized lists of configuration descriptors ("(4<i>S</i>,6<i>R</i>)-")
+// and the hyphen after each.
+std::string SNNameWithoutStereoDescriptors(const std::string& name);
 
 // The ylidene group of a ketone's skeleton, named from the ketone with the same locants
 // ("cyclohexane-1,4-dione": "cyclohexane-1,4-diylidene"); empty unless the name ends in plain

@@ -16,6 +16,7 @@
 #include "sn_principalGroup.h"
 #include "sn_structname.h"
 #include "sn_structutils.h"
+#include "sn_text.h"
 
 #include "qkPeriodicTable.h"
 #include "qkTimer.h"
@@ -3507,57 +3508,6 @@ SNNamedObjectFinder::CitationGroups SNNamedObjectFinder::LoadCitationGroups(cons
 
 namespace {
 
-// A parenthesized list of configuration descriptors, "(4<i>S</i>,6<i>R</i>)", ends at `end`
-// (its closing parenthesis) when `open` starts one.
-bool SeniorityDescriptorGroupAt(const std::string& name, size_t open, size_t& end)
-{
-    static const std::string kOpen = "<i>", kClose = "</i>";
-    size_t at = open + 1;
-    for (;;) {
-        while (at < name.size() &&
-               (std::isdigit(static_cast<unsigned char>(name[at])) ||
-                std::islower(static_cast<unsigned char>(name[at])) || name[at] == '\''))
-            ++at;
-        if (name.compare(at, kOpen.size(), kOpen) != 0)
-            return false;
-        at += kOpen.size();
-        if (at >= name.size() || std::string("RSrsEZ").find(name[at]) == std::string::npos)
-            return false;
-        ++at;
-        if (at < name.size() && name[at] == '*')
-            ++at;
-        if (name.compare(at, kClose.size(), kClose) != 0)
-            return false;
-        at += kClose.size();
-        if (at < name.size() && name[at] == ')') {
-            end = at;
-            return true;
-        }
-        if (at >= name.size() || name[at] != ',')
-            return false;
-        ++at;
-    }
-}
-
-// The full name without its configuration descriptors: the alphabetical comparison weighs
-// letters and locants; which configuration a parent holds is for the stereo criteria after it.
-std::string SeniorityNameWithoutDescriptors(const std::string& name)
-{
-    if (name.find("<i>") == std::string::npos)
-        return name;
-    std::string out;
-    out.reserve(name.size());
-    for (size_t i = 0; i < name.size(); ++i) {
-        size_t end = 0;
-        if (name[i] == '(' && SeniorityDescriptorGroupAt(name, i, end)) {
-            i = end + 1 < name.size() && name[end + 1] == '-' ? end + 1 : end;
-            continue;
-        }
-        out += name[i];
-    }
-    return out;
-}
-
 std::vector<std::string> SeniorityCitedNames(
     const std::vector<std::map<std::string, std::vector<const SNParentSubstituent*>>>* const (&order)[3], bool full)
 {
@@ -3566,7 +3516,7 @@ std::vector<std::string> SeniorityCitedNames(
         for (const auto& map : *groups)
             for (const auto& [name, substituents] : map)
                 for (const SNParentSubstituent* s : substituents)
-                    names.push_back(full ? SeniorityNameWithoutDescriptors(s->GetStructureName())
+                    names.push_back(full ? SNNameWithoutStereoDescriptors(s->GetStructureName())
                                          : s->GetAlphabetizationName());
     return names;
 }

@@ -641,14 +641,12 @@ int SulfonylHydrazinePartner(const vrMolecule& mol, int n)
 // nitrogenous heterocycle.
 bool SNHydrazineIsPrefix(const vrMolecule& mol)
 {
-    if (SNMoleculeHasGroupSeniorToThiol(mol))
+    // A ring cation outranks every neutral parent ("4-(4-hydrazinylphenyl)pyrylium").
+    if (SNMoleculeHasGroupSeniorToThiol(mol) || SNHoldsRingCation(mol))
         return true;
     for (int a = 0; a < mol.GetNA(); ++a) {
         const int e = ElementOf(mol, a);
         if (e == 7 && IsParentHeteroatom(mol, a) && vrIsAtomInRing(mol, a))
-            return true;
-        // A ring cation outranks every neutral parent ("4-(4-hydrazinylphenyl)pyrylium").
-        if (vrIsAtomInRing(mol, a) && mol.GetAtom(a)->GetCharge() > 0 && !SNInChargeSeparatedGroup(mol, a))
             return true;
         if ((e != 7 && e != 16) || IsParentHeteroatom(mol, a) || SNHydrazinePartner(mol, a) >= 0 ||
             mol.GetAtom(a)->GetCharge() != 0)
@@ -2015,6 +2013,14 @@ bool SNIsDiazoniumNitrogen(const vrMolecule& mol, int n)
     }
     return carbon >= 0 && end >= 0 && mol.GetAtom(end)->GetCharge() == 0 && vrNatch(mol, end) == 1 &&
         mol.GetAtom(carbon)->GetCharge() == 0;
+}
+
+bool SNHoldsRingCation(const vrMolecule& mol)
+{
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (vrIsAtomInRing(mol, a) && mol.GetAtom(a)->GetCharge() > 0 && !SNInChargeSeparatedGroup(mol, a))
+            return true;
+    return false;
 }
 
 bool SNInChargeSeparatedGroup(const vrMolecule& mol, int a)

@@ -3170,9 +3170,8 @@ namespace {
 bool NameCarbamoylHalideOrCyanide(const vrMolecule& mol, std::string& name)
 {
     // A ring cation outranks the halide: the group is its (chlorocarbonyl)amino prefix.
-    for (int a = 0; a < mol.GetNA(); ++a)
-        if (vrIsAtomInRing(mol, a) && ChargeOf(mol, a) > 0 && !SNInChargeSeparatedGroup(mol, a))
-            return false;
+    if (SNHoldsRingCation(mol))
+        return false;
     bool found = false;
     vrSet group;
     int centre = -1, oxygen = -1, ringN = -1, halogen = -1;

@@ -1054,10 +1054,10 @@ bool SNNamedObject::HandsParentToFinder(const SNParentHydride& parent)
     // A ring the finder takes alone where the assembly joins it with alike rings (rings alike
     // but for their configurations) is that row's.
     const vrSet& atoms = parent.GetChainAtoms();
-    bool ringsBeside = false;
-    for (int a = 0; a < mol.GetNA() && parent.IsRing() && !ringsBeside; ++a)
-        ringsBeside = vrIsAtomInRing(mol, a) && !atoms.IsMem(a);
-    if (parent.IsRingAssembly() || ringsBeside) {
+    bool ringsOutside = false;
+    for (int a = 0; a < mol.GetNA() && !ringsOutside; ++a)
+        ringsOutside = vrIsAtomInRing(mol, a) && !atoms.IsMem(a);
+    if (parent.IsRingAssembly() || (parent.IsRing() && ringsOutside)) {
         std::vector<vrSet> rows;
         try {
             rows = JoinRingAssemblies(mol, GetMonocycles(mol, this), true, true);
@@ -1074,10 +1074,8 @@ bool SNNamedObject::HandsParentToFinder(const SNParentHydride& parent)
     }
     // A one-carbon chain beside rings: the finder may take a ring's acyl carbon for the chain
     // ("...phenyl)methanohydrazide" for a benzohydrazide); the assembly weighs the rings.
-    if (!parent.IsRing() && atoms.Count() == 1)
-        for (int a = 0; a < mol.GetNA(); ++a)
-            if (vrIsAtomInRing(mol, a))
-                return false;
+    if (!parent.IsRing() && atoms.Count() == 1 && ringsOutside)
+        return false;
     // Heteroatom chains carrying a group (hydrazinecarboxamides among amides) are named by the
     // acid and amide roads.
     if (parent.GetBaseType() == baseTypeHeterochain)
@@ -1095,11 +1093,7 @@ bool SNNamedObject::HandsParentToFinder(const SNParentHydride& parent)
     // that links rings ("bis(...)methane"), where rings are senior to chains, or a ring between
     // rings that are senior to it ("2,3-di(pyrimidin-2-yl)pyrazine"). The assembly's rules
     // choose among the rings.
-    if (m_principalKind == baseTypeNone)
-        for (int a = 0; a < mol.GetNA(); ++a)
-            if (vrIsAtomInRing(mol, a) && !parent.GetChainAtoms().IsMem(a))
-                return false;
-    return true;
+    return m_principalKind != baseTypeNone || !ringsOutside;
 }
 
 void SNNamedObject::NameByPrincipalOxime()

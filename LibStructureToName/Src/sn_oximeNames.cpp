@@ -410,30 +410,6 @@ std::string OximeCopyWithWordDescriptors(const vrMolecule& mol, vrStereoCIP& cip
 
 namespace {
 
-// A name with its stereo markers taken out: every bracket of locants and italic letters before a
-// hyphen ("(5<i>R</i>)-", "(<i>E</i>)-").
-std::string WithoutStereoMarkers(const std::string& name)
-{
-    std::string out;
-    for (size_t i = 0; i < name.size();) {
-        const size_t close = name[i] == '(' ? name.find(')', i) : std::string::npos;
-        if (close != std::string::npos && close + 1 < name.size() && name[close + 1] == '-') {
-            const std::string inside = name.substr(i + 1, close - i - 1);
-            bool marker = inside.find("<i>") != std::string::npos && inside.find('(') == std::string::npos;
-            for (size_t at = inside.find("<i>"); marker && at != std::string::npos; at = inside.find("<i>", at + 3)) {
-                const size_t end = inside.find("</i>", at);
-                marker = end != std::string::npos && inside.find_first_not_of("EZRSrsMP*", at + 3) == end;
-            }
-            if (marker) {
-                i = close + 2;
-                continue;
-            }
-        }
-        out += name[i++];
-    }
-    return out;
-}
-
 // Of the numberings the flat copy leaves tied (a symmetric ketone), the one that gives the
 // molecule's descriptors the lower locants, Z, E, R, r, S and s in turn, as a parent's own stereo
 // rule does; null where the copy's first numbering stands.
@@ -1072,7 +1048,7 @@ bool NameOximesOf(const vrMolecule& prepared, const std::vector<Oxime>& oximes, 
     // The words that cite the descriptors must name a multiplied copy as its flat name does: a copy
     // whose descriptors tell the alike units apart is named another way ("2-(...(2-oxocyclohexyl)
     // ...)"), where the oximes' words would no longer fit.
-    if (offChain && parent.find("'-") != std::string::npos && WithoutStereoMarkers(wordsParent) != parent)
+    if (offChain && parent.find("'-") != std::string::npos && SNNameWithoutStereoDescriptors(wordsParent) != parent)
         ThrowSNUnsupported(kUnsupportedOxime);
     if (offChain)
         parent = wordsParent;

@@ -339,3 +339,56 @@ bool SNNameCitesDoubleBondLetter(const std::string& name)
     static const std::regex doubleBond(R"([0-9(,][EZ][,)])");
     return std::regex_search(WithoutItalics(name), doubleBond);
 }
+
+namespace {
+
+// A parenthesized list of configuration descriptors, "(4<i>S</i>,6<i>R</i>)", ends at `end`
+// (its closing parenthesis) when `open` starts one.
+bool DescriptorGroupAt(const std::string& name, size_t open, size_t& end)
+{
+    static const std::string kOpen = "<i>", kClose = "</i>";
+    size_t at = open + 1;
+    for (;;) {
+        while (at < name.size() &&
+               (std::isdigit(static_cast<unsigned char>(name[at])) ||
+                std::islower(static_cast<unsigned char>(name[at])) || name[at] == '\''))
+            ++at;
+        if (name.compare(at, kOpen.size(), kOpen) != 0)
+            return false;
+        at += kOpen.size();
+        if (at >= name.size() || std::string("RSrsEZ").find(name[at]) == std::string::npos)
+            return false;
+        ++at;
+        if (at < name.size() && name[at] == '*')
+            ++at;
+        if (name.compare(at, kClose.size(), kClose) != 0)
+            return false;
+        at += kClose.size();
+        if (at < name.size() && name[at] == ')') {
+            end = at;
+            return true;
+        }
+        if (at >= name.size() || name[at] != ',')
+            return false;
+        ++at;
+    }
+}
+
+}  // namespace
+
+std::string SNNameWithoutStereoDescriptors(const std::string& name)
+{
+    if (name.find("<i>") == std::string::npos)
+        return name;
+    std::string out;
+    out.reserve(name.size());
+    for (size_t i = 0; i < name.size(); ++i) {
+        size_t end = 0;
+        if (name[i] == '(' && DescriptorGroupAt(name, i, end)) {
+            i = end + 1 < name.size() && name[end + 1] == '-' ? end + 1 : end;
+            continue;
+        }
+        out += name[i];
+    }
+    return out;
+}
