@@ -282,6 +282,16 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"azoxylink.smi", "OC(=O)c1ccc(N=[N+]([O-])c2ccc(C(O)=O)cc2)cc1", "(Z)-4,4'-azoxydibenzoic acid"},
         {"azoxyunits.smi", "Cc1ccc(N=[N+]([O-])c2ccc(-c3ccc([N+]([O-])=Nc4ccc(C)cc4)cc3)cc2)cc1",
          "1,1'-([1,1'-biphenyl]-4,4'-diyl)bis((Z)-2-p-tolyldiazene) 1,1'-dioxide"},
+        // A ring cation outranks a hydrazine: no group word drops its charge.
+        {"pyryliumhydrazine.smi", "c1c[o+]ccc1-c1ccc(NN)cc1", "4-(4-hydrazinylphenyl)pyrylium"},
+        // A halogen on an amino acid's oxygen is a halooxy prefix of the systematic name.
+        {"iodooxyacid.smi", "NC(CCOI)C(=O)O", "2-amino-4-(iodooxy)butanoic acid"},
+        // A ring's acyl carbon is no one-carbon chain parent.
+        {"thiocarbonohydrazonehydrazide.smi", "NNC(=O)c1ccc(C=NNC(=S)NN)cc1",
+         "(E)-4-((2-(hydrazinylcarbonothioyl)hydrazinylidene)methyl)benzohydrazide"},
+        // Alike azo units of unlike E and Z on a link the flat molecule exchanges.
+        {"unlikeazounits.smi", "O=S(=O)(c1ccc(/N=N\\c3ccccc3)cc1)c1ccc(/N=N/c3ccccc3)cc1",
+         "(1Z,1'E)-1,1'-(sulfonylbis(4,1-phenylene))bis(2-phenyldiazene)"},
         {"organomercury.smi", "CC[Hg]Cl", "A name could not be generated for this structure."},
         // Tryptophan is named whole like the other amino acids, and so are its aldehyde and amide.
         {"tryptophan.smi", "c1ccc2c(c1)c(c[nH]2)C[C@H](N)C(=O)O", "L-tryptophan"},
