@@ -22,6 +22,7 @@
 #include <cctype>
 #include <cstring>
 #include <list>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -520,28 +521,49 @@ void SNParentHydrideBridgedFusedRing::UpdateChainData()
             nonBridging.SetMem(r);
     std::vector<vrRingInfo::vrRing> rings;
     std::vector<int> perceivedIndex;  // by ring of rings: its perception index, -1 for a composite ring
+    std::map<int, size_t> ringOfIndex;  // perception index (composite rings included) -> place in rings
+    vrSet blockRings;
     for (int r = perceived.NextMem(-1); r >= 0; r = perceived.NextMem(r)) {
+        ringOfIndex[r] = rings.size();
+        blockRings.SetMem(r);
         rings.push_back(info->GetRing(r));
         perceivedIndex.push_back(r);
     }
+    // The connected combinations of the block's rings; the composite rings are read while ring
+    // perception holds them.
+    std::map<int, std::vector<vrSet>> combinations;
     const int n = info->GetRBlocksRings(block, vrRingInfo::kSSSR).Count() - nonBridging.Count();
     compositeLevel = n >= 2 ? std::min(n, 6) : 0;
     if (n >= 2) {
         const bool had = info->GetCompositeLevel() > 0;
         bool timedOut = false;
         const vrSet composite = info->GetCompositeRings(compositeLevel, &timedOut, 0);
-        if (timedOut)
+        if (timedOut) {
+            if (!had)
+                info->RemoveCompositeRings();
             ThrowSNException(1226);
+        }
         for (int r = composite.NextMem(-1); r >= 0; r = composite.NextMem(r))
-            if (info->GetRingsRBlock(r) == block && !info->GetComposingRings(r).Intersects(nonBridging))
+            if (info->GetRingsRBlock(r) == block && !info->GetComposingRings(r).Intersects(nonBridging)) {
+                ringOfIndex[r] = rings.size();
+                blockRings.SetMem(r);
                 rings.push_back(info->GetRing(r));
+            }
+        try {
+            GetFusedRingCombinations(blockRings, *info, combinations, GetTimeout());
+        } catch (...) {
+            if (!had)
+                info->RemoveCompositeRings();
+            throw;
+        }
         // Other parts of the engine read the perceived rings only.
         if (!had)
             info->RemoveCompositeRings();
+    } else {
+        GetFusedRingCombinations(blockRings, *info, combinations, GetTimeout());
     }
-    if (rings.size() > 16)
-        ThrowSNUnsupported(
-            "a bridged fused ring system whose rings and the larger rings around its bridges number more than 16");
+    if (combinations.empty())
+        ThrowSNException(1226);
     vrSet blockAtoms, blockBonds;
     for (const auto& ring : rings) {
         blockAtoms += ring.atoms;
@@ -549,66 +571,31 @@ void SNParentHydrideBridgedFusedRing::UpdateChainData()
     }
     blockBonds &= chainBonds;
 
-    // Candidate fused systems: connected combinations of rings, each pair sharing at most one
-    // bond and no ring more than the combination's own, largest first.
-    const int count = static_cast<int>(rings.size());
-    std::vector<std::vector<int>> bySize(static_cast<size_t>(count + 1));
-    std::vector<unsigned> combos;
-    {
-        std::vector<unsigned> frontier;
-        for (int i = 0; i < count; ++i)
-            frontier.push_back(1u << i);
-        std::vector<bool> seen(1u << count, false);
-        while (!frontier.empty()) {
-            const unsigned mask = frontier.back();
-            frontier.pop_back();
-            if (seen[mask])
-                continue;
-            seen[mask] = true;
-            combos.push_back(mask);
-            for (int j = 0; j < count; ++j) {
-                if (mask & (1u << j))
-                    continue;
-                bool touches = false, fits = true;
-                for (int i = 0; i < count && fits; ++i) {
-                    if (!(mask & (1u << i)))
-                        continue;
-                    const int shared = (rings[i].bonds & rings[j].bonds).Count();
-                    fits = shared <= 1;
-                    touches = touches || shared == 1;
-                }
-                if (touches && fits)
-                    frontier.push_back(mask | (1u << j));
-            }
-        }
-    }
-    for (unsigned mask : combos) {
-        int size = 0;
-        for (int i = 0; i < count; ++i)
-            size += (mask >> i) & 1u;
-        bySize[static_cast<size_t>(size)].push_back(static_cast<int>(mask));
-    }
+    // Candidate fused systems, largest first: two rings of five or more, no ring besides their
+    // own, and something left to bridge.
     std::vector<Candidate> found;
-    for (int k = count; k >= 2 && found.empty(); --k) {
+    for (int k = combinations.rbegin()->first; k >= 2 && found.empty(); --k) {
         std::vector<Candidate> working;
-        for (int mask : bySize[static_cast<size_t>(k)]) {
+        const auto ofSize = combinations.find(k);
+        if (ofSize == combinations.end())
+            continue;
+        for (const vrSet& combination : ofSize->second) {
             Candidate c;
             vrSet bonds;
             int large = 0;
             vrSet ringIndices;
             bool perceivedOnly = true;
-            for (int i = 0; i < count; ++i)
-                if (mask & (1 << i)) {
-                    c.fusedAtoms += rings[i].atoms;
-                    bonds += rings[i].bonds;
-                    c.ringBonds.push_back(rings[i].bonds);
-                    large += rings[i].Size() > 4 ? 1 : 0;
-                    if (static_cast<size_t>(i) < perceivedIndex.size())
-                        ringIndices.SetMem(perceivedIndex[static_cast<size_t>(i)]);
-                    else
-                        perceivedOnly = false;
-                }
-            // Two rings of five or more, no ring besides its own, and something left to bridge.
+            for (int r = combination.NextMem(-1); r >= 0; r = combination.NextMem(r)) {
+                const size_t i = ringOfIndex.at(r);
+                c.fusedAtoms += rings[i].atoms;
+                bonds += rings[i].bonds;
+                c.ringBonds.push_back(rings[i].bonds);
+                large += rings[i].Size() > 4 ? 1 : 0;
+                if (i < perceivedIndex.size())
+                    ringIndices.SetMem(perceivedIndex[i]);
+                else
+                    perceivedOnly = false;
+            }
             if (large < 2 || bonds.Count() - c.fusedAtoms.Count() + 1 != k || c.fusedAtoms == blockAtoms)
                 continue;
             if (((vrJoiningBonds(mol, c.fusedAtoms) & blockBonds) - bonds).Count() > 0)

@@ -188,6 +188,17 @@ const Case kNames[] = {
     {"C1=CC2=CCNCC3(C=C1)C=CC=C23", "8,3a-(epiethan[2]yl[1]ylideneiminomethano)azulene"},
     {"C1=CN2CCCC3C(=CCN1)CCCC32", "2,3,4,4a,6,7,8,8a-octahydro-5,1-(epiethan[2]yl[1]ylideneiminoetheno)quinoline"},
     {"C1=NCCC=C2CCCC3C2CCCN13", "2,3,4,4a,6,7,8,8a-octahydro-5,1-(epipropan[3]yl[1]ylideneazenometheno)quinoline"},
+    // Steroid dienes' maleic anhydride adducts: with the rings around the etheno bridge (and the
+    // epoxide) the block has more than sixteen rings, all searched for the largest fused system.
+    {"C1CCC2(C)C3=CCC4(C)CCCC4C34C=CC2(C1)C1C(=O)OC(=O)C14",
+     "4a,6a-dimethyl-2,3,4,4a,6,6a,7,8,9,9a,9c,12a-dodecahydro-1<i>H</i>-9b,12b-ethenocyclopenta[1,2]phenanthro"
+     "[9,10-<i>c</i>]furan-10,12-dione"},
+    {"C1CCC2(C)C3(C1)C=CC4(C5CCCC5(C)CC6OC246)C7C3C(=O)OC7=O",
+     "4a,6a-dimethyl-2,3,4,4a,6,6a,7,8,9,9a,9c,12a-dodecahydro-1<i>H</i>,5a<i>H</i>-9b,12b-ethenocyclopenta[1,2]"
+     "oxireno[2',3':4,4a]phenanthro[9,10-<i>c</i>]furan-10,12-dione"},
+    // Pentiptycene: two benzeno bridges over pentacene, more than sixteen rings with those around them.
+    {"c1ccc2c(c1)C1c3ccccc3C2c2cc3c(cc21)C1c2ccccc2C3c2ccccc21",
+     "5,7,12,14-tetrahydro-5,14:7,12-bis([1,2]benzeno)pentacene"},
 };
 
 TEST_F(SNBridgedFusedTest, NamesOfBridgedFusedSystems)
