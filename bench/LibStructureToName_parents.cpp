@@ -1,7 +1,8 @@
 // Parent hydrides of the naming engine: the numberings of a substituted ring narrowed by the
 // substituent rule, the numberings of a two-ring assembly, the mancude count of large rings,
 // which the indicated-hydrogen search repeats once per trial set of positions, the choice of
-// parent chain in whole names, with descriptors, and the numberings of a five-ring assembly.
+// parent chain in whole names, with descriptors, the numberings of a five-ring assembly, and the
+// cut of a bridged fused block of many rings.
 
 #include "vrSmilesTestSupport.h"
 
@@ -124,5 +125,18 @@ void BM_StereoPeptideName(benchmark::State& state)
     StructureToName_Dispose();
 }
 BENCHMARK(BM_StereoPeptideName)->Unit(benchmark::kMillisecond);
+
+// The whole name of a steroid diene's maleic anhydride adduct with its epoxide: the search for
+// the largest fused system runs over the connected combinations of the block's 19 rings, the
+// perceived ones and those around the etheno bridge.
+void BM_BridgedFusedManyRingsName(benchmark::State& state)
+{
+    Install();
+    auto mol = vrMoleculeFromSmiles("CC(=O)OC1CCC2(C)C3(C1)C=CC4(C5CCC(C(C)=O)C5(C)CC6OC246)C7C3C(=O)OC7=O");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(StructureToName_GetName(*mol));
+    StructureToName_Dispose();
+}
+BENCHMARK(BM_BridgedFusedManyRingsName)->Unit(benchmark::kMillisecond);
 
 }  // namespace
