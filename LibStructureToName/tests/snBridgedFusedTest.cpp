@@ -5,6 +5,7 @@
 #include "snTestKit.h"
 
 #include "NameToStruct.h"
+#include "qkTimer.h"
 #include "sn_fusionNames.h"
 #include "sn_namedObject.h"
 #include "sn_parentHydrideBridgedRing.h"
@@ -19,6 +20,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -301,6 +304,20 @@ TEST_F(SNBridgedFusedTest, ParentAnalysesAndNumbersItsBridges)
     const SNHydrideNumberingChoice stranger(std::vector<int>{5, 4, 3});
     EXPECT_EQ(bridged->GetBridgeheadAtoms(&stranger).Count(), 0);
     EXPECT_EQ(bridged->GetChainBridgeAtoms(&stranger).Count(), 0);
+}
+
+// The search over the ring combinations of a large block keeps the naming time limit: past it,
+// the parent is not made (1240), and the composite rings it read are gone from the ring
+// perception again. The clock ticks 60 times a second.
+TEST_F(SNBridgedFusedTest, TheRingCombinationSearchStopsAtTheTimeLimit)
+{
+    auto mol = Smiles("C1CCC2(C)C3(C1)C=CC4(C5CCCC5(C)CC6OC246)C7C3C(=O)OC7=O");
+    const Owner owner(*mol);
+    qkTimeout passed(1, false);
+    usleep(60000);
+    const SNRunTimeoutScope run(&passed);
+    EXPECT_EQ(snkit::ThrownCode([&] { MakeParentHydride(&owner, AllAtoms(*mol), baseTypeBridgedFusedRing); }), 1240);
+    EXPECT_EQ(vrGetRingInfo(*mol)->GetCompositeLevel(), 0);
 }
 
 // Each numbering's hydrogen is placed over the rings of the fused system it numbers: the
