@@ -1312,14 +1312,33 @@ void SNParentHydrideBridgedFusedRing::BuildFragmentObject(Bridge& f, bool skelet
     }
     f.ring = rings.Count() > 0 && ((ringBonds == f.bonds && ringAtoms == f.atoms) || exact);
     // A ring bridge is cited by its mancude ring (benzeno), its atoms without a double bond
-    // with hydro prefixes; a double bond from the ring to outside it has no place in that.
-    if (IsBridgeCyclic(f.kind))
+    // with hydro prefixes. Ring ketones in pairs take the places of its double bonds (the
+    // quinone's 13,16-dione) when the hydro positions left pair along its bonds; any other
+    // double bond from the ring to outside it has no place in that.
+    if (IsBridgeCyclic(f.kind)) {
+        int ketones = 0;
+        vrSet hydro;
         for (int a = f.atoms.NextMem(-1); a >= 0; a = f.atoms.NextMem(a)) {
             const vrSet out = vrAlpha_AB(mol, a) - f.bonds;
-            for (int b = out.NextMem(-1); b >= 0; b = out.NextMem(b))
-                if (SNBondOrder(mol, b) != 1)
+            bool onDouble = false;
+            for (int b = out.NextMem(-1); b >= 0; b = out.NextMem(b)) {
+                if (SNBondOrder(mol, b) == 1)
+                    continue;
+                const vrBond* bond = mol.GetBond(b);
+                const int other = bond->GetAtom1() == a ? bond->GetAtom2() : bond->GetAtom1();
+                if (SNBondOrder(mol, b) != 2 || Element(mol, other) != 8 || vrNatch(mol, other) != 1)
                     ThrowSNUnsupported("a ring bridge with a double bond to outside it");
+                ++ketones;
+                onDouble = true;
+            }
+            for (int b = f.bonds.NextMem(-1); b >= 0 && !onDouble; b = f.bonds.NextMem(b))
+                onDouble = SNBondOrder(mol, b) == 2 && vrAlpha_AB(mol, a).IsMem(b);
+            if (!onDouble)
+                hydro.SetMem(a);
         }
+        if (ketones % 2 != 0 || (ketones > 0 && !PairsAlongBonds(mol, hydro)))
+            ThrowSNUnsupported("a ring bridge with a double bond to outside it");
+    }
     const int element = Element(mol, f.atoms.NextMem(-1));
     bool homogeneous = true;
     for (int a = f.atoms.NextMem(-1); a >= 0 && !skeletal; a = f.atoms.NextMem(a))

@@ -224,12 +224,13 @@ TEST_F(SNBridgeNamesTest, SkeletalReplacementNamesTheBridgesAsCarbon)
 
 // A ring bridge is cited as its mancude ring: its atoms without a double bond take hydro
 // prefixes beside the fused system's, numbered from the attachment atoms (a saturated ring was
-// named as the benzene bridge before). A double bond out of the ring, and ring bridges the
-// reader does not read (cyclopenta, pyridino), are refused.
+// named as the benzene bridge before). A double bond out of the ring other than a pair of ring
+// ketones (a lone one leaves a hydro position unpaired), and ring bridges the reader does not
+// read (cyclopenta, pyridino), are refused.
 TEST_F(SNBridgeNamesTest, RingBridgesAreCitedMancudeWithHydroPrefixes)
 {
     const std::pair<const char*, const char*> refused[] = {
-        {"O=C1C=CC(=O)C2C1C1C3=CC=CC=C3C2C2=CC=CC=C21", "a ring bridge with a double bond to outside it"},  // a quinone
+        {"O=C1C=CCC2C1C1C3=CC=CC=C3C2C2=CC=CC=C21", "a ring bridge with a double bond to outside it"},  // an enone
         {"C1=CC2=C(C1)C1C3=CC=CC=C3C2C2=CC=CC=C21", "a ring bridge other than benzeno or ortho pyridino"},
     };
     for (const auto& [smiles, why] : refused)

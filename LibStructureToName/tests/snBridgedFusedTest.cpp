@@ -199,6 +199,12 @@ const Case kNames[] = {
     {"C1CCC2(C)C3(C1)C=CC4(C5CCCC5(C)CC6OC246)C7C3C(=O)OC7=O",
      "4a,6a-dimethyl-2,3,4,4a,6,6a,7,8,9,9a,9c,12a-dodecahydro-1<i>H</i>,5a<i>H</i>-9b,12b-ethenocyclopenta[1,2]"
      "oxireno[2',3':4,4a]phenanthro[9,10-<i>c</i>]furan-10,12-dione"},
+    // Quinone adducts: ring ketones in pairs on a ring bridge stand in for its double bonds; the
+    // fused system is the one with more double bonds, so the ketones are the bridge's.
+    {"O=C1C=CC(=O)C2C1C1c3ccccc3C2c2ccccc21", "9,10,11,12-tetrahydro-9,10-[1,2]benzenoanthracene-13,16-dione"},
+    {"O=C1C=CC(=O)C2=C1C1c3ccccc3C2c2ccccc21", "9,10-dihydro-9,10-[1,2]benzenoanthracene-13,16-dione"},
+    {"O=C1CCC(=O)C2C1C1c3ccccc3C2c2ccccc21", "9,10,11,12,14,15-hexahydro-9,10-[1,2]benzenoanthracene-13,16-dione"},
+    {"O=C1C=NC(=O)C2C1C1c3ccccc3C2c2ccccc21", "9,10,11,16-tetrahydro-9,10-[3,4]pyridinoanthracene-12,15-dione"},
     // Pentiptycene: two benzeno bridges over pentacene, more than sixteen rings with those around them.
     {"c1ccc2c(c1)C1c3ccccc3C2c2cc3c(cc21)C1c2ccccc2C3c2ccccc21",
      "5,7,12,14-tetrahydro-5,14:7,12-bis([1,2]benzeno)pentacene"},
@@ -265,6 +271,10 @@ TEST_F(SNBridgedFusedTest, RefusedBridges)
         // has no bridge word.
         {"C1=NC2CCC3CCC(=C1)CC3N2", "a chain bridge with multiple bonds other than etheno"},
         {"C1=CC2=CCC=C3C=CCC4=C3C(=C1)C2C=C4", "a chain bridge with multiple bonds other than etheno"},
+        // One ring ketone on a ring bridge leaves a hydro position unpaired; a methylidene on it
+        // is no ketone.
+        {"O=C1C=CCC2C1C1c3ccccc3C2c2ccccc21", "a ring bridge with a double bond to outside it"},
+        {"C=C1C=CC(=C)C2C1C1c3ccccc3C2c2ccccc21", "a ring bridge with a double bond to outside it"},
     };
     for (const auto& c : cases) {
         const std::string name = Name(c.smiles);
