@@ -445,23 +445,31 @@ bool StartsWithLetter(const std::string& text)
 
 bool IsVowelLetter(char c) { return std::strchr("aeiouyAEIOUY", c) != nullptr && c != '\0'; }
 
-// The atoms of the candidate's ring bridges that carry no double bond: a ring bridge is cited
-// as its mancude ring (benzeno), so these take hydro prefixes.
+// The atoms of a ring bridge that carry no double bond: a ring bridge is cited as its mancude
+// ring (benzeno), so these take hydro prefixes. The ring's oxygen or sulfur (of furano) has no
+// double bond in the mancude ring either.
+vrSet RingBridgeHydroAtoms(const vrMolecule& mol, const vrSet& ring)
+{
+    vrSet hydro;
+    for (int a = ring.NextMem(-1); a >= 0; a = ring.NextMem(a)) {
+        if (IsChalcogenElement(Element(mol, a)))
+            continue;
+        bool onDouble = false;
+        for (int k = 0; k < vrNatch(mol, a) && !onDouble; ++k)
+            onDouble = SNBondOrder(mol, vrBatch(mol, a, k)) == 2;
+        if (!onDouble)
+            hydro.SetMem(a);
+    }
+    return hydro;
+}
+
 vrSet RingBridgeHydroAtoms(const vrMolecule& mol, const Candidate& c)
 {
     vrSet hydro;
     for (const Bridge& b : c.bridges)
-        for (const Bridge& f : b.fragments) {
-            if (!IsBridgeCyclic(f.kind))
-                continue;
-            for (int a = f.atoms.NextMem(-1); a >= 0; a = f.atoms.NextMem(a)) {
-                bool onDouble = false;
-                for (int k = 0; k < vrNatch(mol, a) && !onDouble; ++k)
-                    onDouble = SNBondOrder(mol, vrBatch(mol, a, k)) == 2;
-                if (!onDouble)
-                    hydro.SetMem(a);
-            }
-        }
+        for (const Bridge& f : b.fragments)
+            if (IsBridgeCyclic(f.kind))
+                hydro += RingBridgeHydroAtoms(mol, f.atoms);
     return hydro;
 }
 
@@ -1317,10 +1325,8 @@ void SNParentHydrideBridgedFusedRing::BuildFragmentObject(Bridge& f, bool skelet
     // double bond from the ring to outside it has no place in that.
     if (IsBridgeCyclic(f.kind)) {
         int ketones = 0;
-        vrSet hydro;
         for (int a = f.atoms.NextMem(-1); a >= 0; a = f.atoms.NextMem(a)) {
             const vrSet out = vrAlpha_AB(mol, a) - f.bonds;
-            bool onDouble = false;
             for (int b = out.NextMem(-1); b >= 0; b = out.NextMem(b)) {
                 if (SNBondOrder(mol, b) == 1)
                     continue;
@@ -1329,14 +1335,9 @@ void SNParentHydrideBridgedFusedRing::BuildFragmentObject(Bridge& f, bool skelet
                 if (SNBondOrder(mol, b) != 2 || Element(mol, other) != 8 || vrNatch(mol, other) != 1)
                     ThrowSNUnsupported("a ring bridge with a double bond to outside it");
                 ++ketones;
-                onDouble = true;
             }
-            for (int b = f.bonds.NextMem(-1); b >= 0 && !onDouble; b = f.bonds.NextMem(b))
-                onDouble = SNBondOrder(mol, b) == 2 && vrAlpha_AB(mol, a).IsMem(b);
-            if (!onDouble)
-                hydro.SetMem(a);
         }
-        if (ketones % 2 != 0 || (ketones > 0 && !PairsAlongBonds(mol, hydro)))
+        if (ketones % 2 != 0 || (ketones > 0 && !PairsAlongBonds(mol, ::RingBridgeHydroAtoms(mol, f.atoms))))
             ThrowSNUnsupported("a ring bridge with a double bond to outside it");
     }
     const int element = Element(mol, f.atoms.NextMem(-1));
@@ -1396,11 +1397,11 @@ void SNParentHydrideBridgedFusedRing::NameFragment(Bridge& f, const vrSetArray* 
     // bond, is no such bridge, and the word would name another compound.
     if (f.bridgeName == "metheno" && f.atoms.Count() == 1 && f.attachmentBonds.Count() != 2)
         ThrowSNUnsupported("a one-carbon bridge of three bonds with a double bond");
-    // Of the ring bridges the name reader knows the benzeno and the ortho pyridino bridges
-    // ("[1,2]naphthaleno" and "[2,5]pyridino" would not read back).
+    // Of the ring bridges the name reader knows the benzeno, the ortho pyridino and the
+    // [3,4]furano bridges ("[1,2]naphthaleno" and "[2,5]pyridino" would not read back).
     if (IsBridgeCyclic(f.kind) && f.bridgeName.find("]benzeno") == std::string::npos &&
-        f.bridgeName != "[2,3]pyridino" && f.bridgeName != "[3,4]pyridino")
-        ThrowSNUnsupported("a ring bridge other than benzeno or ortho pyridino");
+        f.bridgeName != "[2,3]pyridino" && f.bridgeName != "[3,4]pyridino" && f.bridgeName != "[3,4]furano")
+        ThrowSNUnsupported("a ring bridge other than benzeno, ortho pyridino or [3,4]furano");
     // Of the unsaturated carbon chain bridges it knows etheno and the double-bonded chains of up
     // to five carbons between single bonds ("prop[1]eno", "buta[1,3]dieno"); "but[2]yno" and
     // "hex[3]ene[1,5]diyno" would not read back. (A metheno piece with a double bond beside it is

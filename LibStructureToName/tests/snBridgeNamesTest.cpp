@@ -231,7 +231,7 @@ TEST_F(SNBridgeNamesTest, RingBridgesAreCitedMancudeWithHydroPrefixes)
 {
     const std::pair<const char*, const char*> refused[] = {
         {"O=C1C=CCC2C1C1C3=CC=CC=C3C2C2=CC=CC=C21", "a ring bridge with a double bond to outside it"},  // an enone
-        {"C1=CC2=C(C1)C1C3=CC=CC=C3C2C2=CC=CC=C21", "a ring bridge other than benzeno or ortho pyridino"},
+        {"C1=CC2=C(C1)C1C3=CC=CC=C3C2C2=CC=CC=C21", "a ring bridge other than benzeno, ortho pyridino or [3,4]furano"},
     };
     for (const auto& [smiles, why] : refused)
         EXPECT_EQ(Name(smiles), snkit::Failure(std::string("This structure cannot be named yet: ") + why)) << smiles;

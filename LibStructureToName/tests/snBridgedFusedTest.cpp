@@ -205,6 +205,11 @@ const Case kNames[] = {
     {"O=C1C=CC(=O)C2=C1C1c3ccccc3C2c2ccccc21", "9,10-dihydro-9,10-[1,2]benzenoanthracene-13,16-dione"},
     {"O=C1CCC(=O)C2C1C1c3ccccc3C2c2ccccc21", "9,10,11,12,14,15-hexahydro-9,10-[1,2]benzenoanthracene-13,16-dione"},
     {"O=C1C=NC(=O)C2C1C1c3ccccc3C2c2ccccc21", "9,10,11,16-tetrahydro-9,10-[3,4]pyridinoanthracene-12,15-dione"},
+    // Maleic anhydride adducts: the anhydride ring is a [3,4]furano bridge, its oxygen no hydro
+    // position.
+    {"O=C1OC(=O)C2C1C1c3ccccc3C2c2ccccc21", "9,10,11,15-tetrahydro-9,10-[3,4]furanoanthracene-12,14-dione"},
+    {"O=C1OC(=O)C2=C1C1c3ccccc3C2c2ccccc21", "9,10-dihydro-9,10-[3,4]furanoanthracene-12,14-dione"},
+    {"c1occ2c1C1c3ccccc3C2c2ccccc21", "9,10-dihydro-9,10-[3,4]furanoanthracene"},
     // Pentiptycene: two benzeno bridges over pentacene, more than sixteen rings with those around them.
     {"c1ccc2c(c1)C1c3ccccc3C2c2cc3c(cc21)C1c2ccccc2C3c2ccccc21",
      "5,7,12,14-tetrahydro-5,14:7,12-bis([1,2]benzeno)pentacene"},

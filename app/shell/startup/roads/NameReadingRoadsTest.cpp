@@ -1421,8 +1421,8 @@ namespace namereadingroad {
 // A bridged fused system of many rings (a steroid diene's maleic anhydride adduct: the perceived
 // rings and the rings around its etheno bridge and epoxide number more than sixteen) is cut into
 // its fused system and bridge like any other: the structure opened from a SMILES file is named,
-// and the name read back gives the structure, named again the same; so is a quinone adduct whose
-// ring bridge carries the ketones.
+// and the name read back gives the structure, named again the same; so are a quinone's and an
+// anhydride's adducts whose ring bridges carry the ketones.
 TEST_F(NameReadingRoad, ABridgedFusedSystemOfManyRingsIsNamedAndReadBack)
 {
     const std::string adduct = "4a,6a-dimethyl-2,3,4,4a,6,6a,7,8,9,9a,9c,12a-dodecahydro-1H-9b,12b-"
@@ -1431,6 +1431,8 @@ TEST_F(NameReadingRoad, ABridgedFusedSystemOfManyRingsIsNamedAndReadBack)
     ExpectNamedAgain(adduct, 26);
     // A quinone's adduct: the ring ketones, in a pair, are the ring bridge's.
     ExpectNamedAgain("9,10,11,12-tetrahydro-9,10-[1,2]benzenoanthracene-13,16-dione", 22);
+    // A maleic anhydride adduct: the anhydride ring is a [3,4]furano bridge.
+    ExpectNamedAgain("9,10,11,15-tetrahydro-9,10-[3,4]furanoanthracene-12,14-dione", 21);
 }
 
 }  // namespace namereadingroad
