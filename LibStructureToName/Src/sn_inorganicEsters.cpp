@@ -1675,11 +1675,10 @@ bool NameHypohaliteEster(const vrMolecule& mol, std::string& name)
     const int start = ElementOf(mol, vrAatch(mol, first, 0)) == 6 ? vrAatch(mol, first, 0) : vrAatch(mol, first, 1);
     if (vrPath_AA(mol, start, links) != group)
         return false;
-    for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a)) {
-        const int e = ElementOf(mol, a);
-        if ((e != 6 && e != 1 && e != 9 && e != 17 && e != 35 && e != 53) || ChargeOf(mol, a) != 0)
-            return false;
-    }
+    // The ester outranks hydroxy, amino, oxo, ether and nitrile groups: prefixes of its group
+    // ("2-hydroxy-5-methylphenyl hypoiodite").
+    if (!IsPlainGroup(mol, group, false, true, false, true))
+        return false;
     const std::string groupName = LinkedEsterGroupName(mol, group, links, start, first);
     if (groupName.empty())
         return false;
