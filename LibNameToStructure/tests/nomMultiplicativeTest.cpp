@@ -110,6 +110,19 @@ TEST_F(MultiplicativeNamesTest, ACopyThatIsARingAssemblyKeepsItsOwnPrimes)
     Check(std::begin(cases), std::end(cases));
 }
 
+// A group's atoms on a ring copy hold no primes of the copies: the oxides' primed locants name
+// the second and third copies' nitrogens (the third's had been read on the first copy's methyl).
+TEST_F(MultiplicativeNamesTest, GroupsOfRingCopiesLeaveTheCopiesTheirPrimes)
+{
+    const Case cases[] = {
+        {"3,3',3''-methanetriyltris(6-methylpyridine) 1,1',1''-trioxide",
+         "Cc1ccc(C(c2ccc(C)[n+]([O-])c2)c2ccc(C)[n+]([O-])c2)c[n+]1[O-]"},
+        {"3,3',3''-methanetriyltris(6-methylpyridine) 1''-oxide", "Cc1ccc(C(c2ccc(C)nc2)c2ccc(C)[n+]([O-])c2)cn1"},
+        {"3,3'-methylenebis(6-methylpyridine) 1,1'-dioxide", "Cc1ccc(Cc2ccc(C)[n+]([O-])c2)c[n+]1[O-]"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 TEST_F(MultiplicativeNamesTest, BridgesThatCarryGroupsOrSpanSeveralAtoms)
 {
     const Case cases[] = {

@@ -884,6 +884,20 @@ bool SNIsCompoundGroupWord(const SNParentSubstituent* group, const std::string& 
 // Heteromonocycle names with a retained stem ("pyridine", "morpholine"): multiplied with "di",
 // the others with "bis(" ("bis(thiazole)").
 bool SNHasRetainedMonocycleStem(const std::string& base);
+// While one lives, a multiplied unit's stereo elements may be cited in the words of its prefixes
+// ("2,2'-oxybis(4-((<i>S</i>)-1-hydroxyethyl)benzoic acid)"): the last road for units whose
+// descriptors no other road places. Naming runs on the main thread only.
+class SNUnitWordsCiteStereo {
+public:
+    SNUnitWordsCiteStereo();
+    ~SNUnitWordsCiteStereo();
+    SNUnitWordsCiteStereo(const SNUnitWordsCiteStereo&) = delete;
+    SNUnitWordsCiteStereo& operator=(const SNUnitWordsCiteStereo&) = delete;
+    static bool Active();
+
+private:
+    bool m_before;
+};
 // Without `fullAssembly` the name is the copies' even where the full-name assembly writes one.
 // With `leftToFinder`, units the base-group finder's multiplied parent may name (units the
 // molecule's symmetry does not exchange, links with groups of their own) are left to the general

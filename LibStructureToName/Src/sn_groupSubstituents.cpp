@@ -2971,11 +2971,14 @@ vrSet SNHeteroAcidPrefixArms(const vrMolecule& mol, int centre)
 {
     const int e = ElementOf(mol, centre);
     // Antimony's "stibono" word our reader does not read.
+    // Phosphites and their like (three arms, no oxo group) are phosphanyl prefixes
+    // ("(dimethoxyphosphanyl)oxy").
+    const int valence = vrValence(mol, centre);
     if ((e != 15 && e != 33) || vrIsAtomInRing(mol, centre) || mol.GetAtom(centre)->GetCharge() != 0 ||
-        mol.GetAtom(centre)->GetMassNumber() != 0 || HydrogenCount(mol, centre) != 0 || vrValence(mol, centre) != 5)
+        mol.GetAtom(centre)->GetMassNumber() != 0 || HydrogenCount(mol, centre) != 0 || (valence != 5 && valence != 3))
         return vrSet();
     const vrSet heavy = HeavyNeighbours(mol, centre);
-    if (heavy.Count() != 4)
+    if (heavy.Count() != (valence == 5 ? 4 : 3))
         return vrSet();
     // A carbon with a multiple bond to a heteroatom would make the group an anhydride's or an acyl
     // phosphonate's; a ring's own bond does not ("(pyridin-2-yl)oxy").
@@ -3029,7 +3032,7 @@ vrSet SNHeteroAcidPrefixArms(const vrMolecule& mol, int centre)
         }
         arms.SetMem(x);
     }
-    if (oxo != 1)
+    if (oxo != (valence == 5 ? 1 : 0))
         return vrSet();
     // A phosphorus amide (amide and carbon arms only) ranks below a carboxamide too.
     bool amideCentre = false;

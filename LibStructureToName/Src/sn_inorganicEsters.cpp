@@ -1675,16 +1675,65 @@ bool NameHypohaliteEster(const vrMolecule& mol, std::string& name)
     const int start = ElementOf(mol, vrAatch(mol, first, 0)) == 6 ? vrAatch(mol, first, 0) : vrAatch(mol, first, 1);
     if (vrPath_AA(mol, start, links) != group)
         return false;
-    for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a)) {
-        const int e = ElementOf(mol, a);
-        if ((e != 6 && e != 1 && e != 9 && e != 17 && e != 35 && e != 53) || ChargeOf(mol, a) != 0)
-            return false;
-    }
+    // The ester outranks hydroxy, amino, oxo, ether and nitrile groups: prefixes of its group
+    // ("2-hydroxy-5-methylphenyl hypoiodite").
+    if (!IsPlainGroup(mol, group, false, true, false, true))
+        return false;
     const std::string groupName = LinkedEsterGroupName(mol, group, links, start, first);
     if (groupName.empty())
         return false;
     static const std::map<int, std::string> words = {{17, "hypochlorite"}, {35, "hypobromite"}, {53, "hypoiodite"}};
     name = groupName + " " + GetMultiplicityPrefix(links.Count(), false) + words.at(halogen);
+    return true;
+}
+
+// Acyl hypohalites, R-C(=O)-O-X, mixed anhydrides of a carboxylic and a hypohalous acid: the
+// acyl group's word before the anion word, as the acid chloride names it ("acetyl hypoiodite",
+// "propanedioyl dihypoiodite"). The chloride's copy stands in, so a molecule with configurations
+// is left to the other roads (the chlorine may rank otherwise than the hypohalite's oxygen). False
+// where the molecule is not of that form or the copy is named another way (a senior acid or
+// ester, an acyl chloride of its own).
+bool NameAcylHypohalite(const vrMolecule& mol, std::string& name)
+{
+    vrSet halogens;
+    SNElementChanges changes;
+    int halogen = 0;
+    for (int o = 0; o < mol.GetNA(); ++o) {
+        if (ElementOf(mol, o) != 8 || vrNatch(mol, o) != 2 || ChargeOf(mol, o) != 0)
+            continue;
+        const int a = vrAatch(mol, o, 0), b = vrAatch(mol, o, 1);
+        const int x = IsHalogen(ElementOf(mol, a)) ? a : b;
+        const int c = x == a ? b : a;
+        const int ex = ElementOf(mol, x);
+        if ((ex != 17 && ex != 35 && ex != 53) || vrNatch(mol, x) != 1 || ChargeOf(mol, x) != 0)
+            continue;
+        if (ElementOf(mol, c) != 6 || ChargeOf(mol, c) != 0 || vrIsAtomInRing(mol, c) || !HasDoubleOxygen(mol, c) ||
+            (halogen != 0 && ex != halogen))
+            return false;
+        halogen = ex;
+        halogens.SetMem(x);
+        changes.emplace_back(o, 17);
+    }
+    if (halogens.IsEmpty() || mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
+        vrNumFrags(mol) != 1)
+        return false;
+    {
+        SNNamedObject root(mol, &mol, nullptr);
+        if (SNHasStereoDescriptors(root))
+            return false;
+    }
+    vrSet kept;
+    kept.FillRange(0, mol.GetNA() - 1);
+    kept -= halogens;
+    const std::string copyName = SNNameChangedCopyOrEmpty(mol, kept, changes, true);
+    const int count = static_cast<int>(changes.size());
+    const std::string chloride = " " + GetMultiplicityPrefix(count, false) + "chloride";
+    if (copyName.size() <= chloride.size() || !snatoms::EndsWith(copyName, chloride) ||
+        copyName.find("chloride") != copyName.size() - 8)
+        return false;
+    static const std::map<int, std::string> words = {{17, "hypochlorite"}, {35, "hypobromite"}, {53, "hypoiodite"}};
+    name = copyName.substr(0, copyName.size() - chloride.size()) + " " + GetMultiplicityPrefix(count, false) +
+        words.at(halogen);
     return true;
 }
 
@@ -3372,7 +3421,7 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
     }
     if (prefixes)
         return false;
-    if (NameHypohaliteEster(mol, name) || NameAlikeDihydrogenPhosphates(mol, name) ||
+    if (NameHypohaliteEster(mol, name) || NameAcylHypohalite(mol, name) || NameAlikeDihydrogenPhosphates(mol, name) ||
         NameAlikeCarbonocyanidates(mol, name) || NameOniumSalt(mol, name) || NameProtonatedCarbonyl(mol, name) ||
         NamePolynuclearAcid(mol, name) || NameCarbonAcidAnalogue(mol, name) ||
         NameCarbamoylHalideOrCyanide(mol, name) || NameNitrogenAcidEsters(mol, name) || NameLoneAcidCentre(mol, name) ||

@@ -1999,8 +1999,38 @@ bool PhosphorylLink(const vrMolecule& mol, const MultipliedLayout& layout, std::
     return true;
 }
 
-// A hydroxy, oxo, amino or imino group on a carbon of the link: a group junior to the units'
-// principal groups, which `junior` learns of; false without `junior`.
+// A carboxylic acid carbon: one oxo and one hydroxy oxygen, its third arm a carbon.
+bool CarboxylicAcidCarbon(const vrMolecule& mol, int c)
+{
+    if (ElementOf(mol, c) != 6 || mol.GetAtom(c)->GetCharge() != 0 || vrIsAtomInRing(mol, c))
+        return false;
+    int oxo = 0, hydroxy = 0, carbons = 0;
+    for (int k = 0; k < vrNatch(mol, c); ++k) {
+        const int x = vrAatch(mol, c, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+        if (ElementOf(mol, x) == 8 && vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0 && order == 2)
+            ++oxo;
+        else if (ElementOf(mol, x) == 8 && vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0 && order == 1)
+            ++hydroxy;
+        else if (ElementOf(mol, x) == 6 && order == 1)
+            ++carbons;
+        else if (ElementOf(mol, x) != 1)
+            return false;
+    }
+    return oxo == 1 && hydroxy == 1 && carbons == 1;
+}
+
+// The carboxylic acid groups of the linking group.
+int LinkerAcidCount(const vrMolecule& mol, const vrSet& linker)
+{
+    int count = 0;
+    for (int a = linker.NextMem(-1); a >= 0; a = linker.NextMem(a))
+        count += CarboxylicAcidCarbon(mol, a) ? 1 : 0;
+    return count;
+}
+
+// A hydroxy, oxo, amino or imino group on a carbon of the link, or a carboxylic acid's oxygen: a
+// group junior to the units' principal groups, which `junior` learns of; false without `junior`.
 bool JuniorTerminalGroup(const vrMolecule& mol, int a, int* junior)
 {
     const int element = ElementOf(mol, a);
@@ -2010,7 +2040,11 @@ bool JuniorTerminalGroup(const vrMolecule& mol, int a, int* junior)
     const int order = SNBondOrder(mol, vrBatch(mol, a, 0));
     const int valence = vrValence(mol, a);
     int kind = 0;
-    if (element == 8 && order == 1 && valence == 2)
+    // The acid's two oxygens are no hydroxy and oxo groups: the acid outranks every unit group
+    // but an acid ("bis(2-oxocyclohexyl)acetic acid", not "(carboxymethylene)bis(...)").
+    if (element == 8 && CarboxylicAcidCarbon(mol, vrAatch(mol, a, 0)))
+        kind = baseTypeCarboxylicAcid;
+    else if (element == 8 && order == 1 && valence == 2)
         kind = baseTypeAlcohol;
     else if (element == 8 && order == 2 && valence == 2)
         kind = baseTypeKetone;
@@ -3305,12 +3339,29 @@ bool NameAmineNitrogenUnit(const SNParentHydride& parent, const std::string& pla
     return true;
 }
 
+// Whether the name opens with its parent's descriptors ("(<i>R</i>)-", "(2<i>S</i>,3<i>E</i>)-"),
+// not with a bracketed prefix.
+bool StartsWithDescriptors(const std::string& name)
+{
+    if (name.empty() || name[0] != '(')
+        return false;
+    const size_t close = name.find(')');
+    if (close == std::string::npos || close + 1 >= name.size() || name[close + 1] != '-')
+        return false;
+    std::string inner = name.substr(1, close - 1);
+    for (const char* tag : {"<i>", "</i>"})
+        for (size_t at = inner.find(tag); at != std::string::npos; at = inner.find(tag))
+            inner.erase(at, std::strlen(tag));
+    return !inner.empty() && inner.find_first_not_of("0123456789abcdefgh',RSEZrs") == std::string::npos &&
+        inner.find_first_of("RSEZrs") != std::string::npos;
+}
+
 // The multiplied unit's name without the marker, the linked atom's locant and whether the unit
 // carries prefixes; false where the copy cannot stand for the multiplied parent.
 bool NameUnit(const vrMolecule& unit, int linked, const std::string& markerWord, std::string& unitName,
               std::string& locant, bool& substituted, int& baseType, int& primeStep, int& principalKind,
               int& principalCount, std::vector<std::string>* atomLocants = nullptr, bool decideOnly = false,
-              bool chainUnits = false)
+              bool chainUnits = false, bool innerStereo = false)
 {
     // The locants of the parent's atoms in the copy's numbers, for the units' descriptors.
     auto keepLocants = [&](const SNParentHydride& parent) {
@@ -3323,15 +3374,25 @@ bool NameUnit(const vrMolecule& unit, int linked, const std::string& markerWord,
     };
     principalKind = baseTypeNone;
     principalCount = 0;
+    // Even a lone descriptor of the unit stands in its words, not in front of its name.
+    std::optional<SNAcylCopyEmbedsStereo> embeds;
+    if (innerStereo)
+        embeds.emplace(&unit);
     SNNamedObject plain(unit, &unit, nullptr);
     SNRefuseUnsupported(plain);
-    if (SNHasStereoDescriptors(plain))
+    // A unit's descriptors may stand only in the words of its prefixes, which every copy repeats
+    // ("bis(4-((<i>E</i>)-phenyldiazenyl)phenol)"); those in front of the unit's name would need
+    // the copies' primes.
+    const bool stereo = SNHasStereoDescriptors(plain);
+    if (stereo && (!innerStereo || atomLocants))
         return false;
+    const auto frontFree = [&](bool named) { return named && (!stereo || !StartsWithDescriptors(unitName)); };
     const std::string plainName = plain.GetStructureName(false, nullptr, nullptr, nullptr);
     const SNParentHydride& plainParent = plain.GetParentBaseChain();
     if ((plainParent.IsRing() || chainUnits) && !plainParent.GetChainAtoms().IsMem(linked))
-        return NameAmineNitrogenUnit(plainParent, plainName, unit, linked, markerWord, unitName, locant, substituted,
-                                     baseType, primeStep, principalKind, principalCount, atomLocants);
+        return frontFree(NameAmineNitrogenUnit(plainParent, plainName, unit, linked, markerWord, unitName, locant,
+                                               substituted, baseType, primeStep, principalKind, principalCount,
+                                               atomLocants));
     if (!plainParent.IsRing())
         return false;
     // Indicated hydrogen and unsaturation other than that of a mancude ring would rank before
@@ -3366,7 +3427,7 @@ bool NameUnit(const vrMolecule& unit, int linked, const std::string& markerWord,
         unitName = plainName;
         locant = plainParent.GetAtomLocant(linked).Get();
         keepLocants(plainParent);
-        return primeStep >= 2 && RemoveMarker(unitName, markerWord, locant);
+        return frontFree(primeStep >= 2 && RemoveMarker(unitName, markerWord, locant));
     }
     if (plainName.find('\'') != std::string::npos)
         return false;
@@ -3394,7 +3455,7 @@ bool NameUnit(const vrMolecule& unit, int linked, const std::string& markerWord,
         unitName = plainName;
         locant = plainParent.GetAtomLocant(linked).Get();
         keepLocants(plainParent);
-        return locant.find('\'') == std::string::npos && RemoveMarker(unitName, markerWord, locant);
+        return frontFree(locant.find('\'') == std::string::npos && RemoveMarker(unitName, markerWord, locant));
     }
     // Where the full-name assembly alone names the layout, the unit's decisions are taken: its
     // own numbered name is not asked.
@@ -3435,7 +3496,7 @@ bool NameUnit(const vrMolecule& unit, int linked, const std::string& markerWord,
         return false;
     locant = parent.GetAtomLocant(linked).Get();
     keepLocants(parent);
-    return locant.find('\'') == std::string::npos && RemoveMarker(unitName, markerWord, locant);
+    return frontFree(locant.find('\'') == std::string::npos && RemoveMarker(unitName, markerWord, locant));
 }
 
 // Two or more double bonds of the linking group, the molecule's only stereo elements given or
@@ -3472,20 +3533,23 @@ bool LinkerHoldsTheBondDescriptors(const vrMolecule& mol, const vrSet& linker, v
 
 // The descriptor of a lone stereo element of the linking group, cited in front of the whole name
 // ("(<i>E</i>)-"); false when some other element has or may have one. `linkerBonds` tells
-// double bonds of the linking group, which its own name cites (false without it).
+// double bonds of the linking group, which its own name cites (false without it). The elements
+// of `unitAtoms`, where given, are the units' words' to cite.
 bool LinkerStereo(const vrMolecule& mol, const vrSet& linker, std::string& text, bool* citedByLinker = nullptr,
-                  bool* linkerBonds = nullptr)
+                  bool* linkerBonds = nullptr, const vrSet* unitAtoms = nullptr)
 {
     SNNamedObject root(mol, &mol, nullptr);
     text.clear();
     if (!SNHasStereoDescriptors(root))
         return true;
+    const auto unitsCite = [&](int a, int b) { return unitAtoms && unitAtoms->IsMem(a) && unitAtoms->IsMem(b); };
     if (LinkerHoldsTheBondDescriptors(mol, linker, root.GetOrigCIP())) {
         if (linkerBonds)
             *linkerBonds = true;
         return linkerBonds != nullptr;
     }
-    if (SNEmbedsStereo(root)) {
+    // The units' words cite theirs: only the linking group's are counted below.
+    if (!unitAtoms && SNEmbedsStereo(root)) {
         // Centres all on the linking group's atoms (no double bond) may be cited by its own
         // groups' names ("disulfanediylbis((<i>S</i>)-propane-2,1-diyl)"), named again from the
         // molecule under its stereo guard.
@@ -3507,7 +3571,7 @@ bool LinkerStereo(const vrMolecule& mol, const vrSet& linker, std::string& text,
     int cited = 0;
     for (int a = 0; a < mol.GetNA(); ++a) {
         const vrCIPAtomType code = cip.GetAtomStereo(a, true);
-        if (code < vrCIPAtomTypes::R || code > vrCIPAtomTypes::s)
+        if (code < vrCIPAtomTypes::R || code > vrCIPAtomTypes::s || unitsCite(a, a))
             continue;
         if (!linker.IsMem(a))
             return false;
@@ -3516,12 +3580,17 @@ bool LinkerStereo(const vrMolecule& mol, const vrSet& linker, std::string& text,
     }
     for (int b = 0; b < mol.GetNB(); ++b) {
         const vrCIPBondType code = cip.GetBondStereo(b, true);
-        if ((code != vrCIPBondTypes::E && code != vrCIPBondTypes::Z) || !SNBondTakesDescriptor(mol, b))
+        if ((code != vrCIPBondTypes::E && code != vrCIPBondTypes::Z) || !SNBondTakesDescriptor(mol, b) ||
+            unitsCite(mol.GetBond(b)->GetAtom1(), mol.GetBond(b)->GetAtom2()))
             continue;
         if (!linker.IsMem(mol.GetBond(b)->GetAtom1()) || !linker.IsMem(mol.GetBond(b)->GetAtom2()))
             return false;
         text = GetBondStereoString(code);
         ++cited;
+    }
+    if (unitAtoms && cited == 0) {
+        text.clear();
+        return true;
     }
     if (cited != 1)
         return false;
@@ -4258,6 +4327,42 @@ bool CiteAzineBonds(const vrMolecule& mol, const MultipliedLayout& layout, std::
     return true;
 }
 
+// The units' copies, with the marker in place of the link, give each stereo element of a unit the
+// descriptor it has in the molecule: the unit's name cites the copy's.
+bool UnitCopiesKeepDescriptors(const vrMolecule& mol, const MultipliedLayout& layout, int marker, bool& unitStereo)
+{
+    unitStereo = false;
+    std::optional<SNNamedObject> root;
+    for (size_t i = 0; i < layout.pieces.size(); ++i) {
+        std::vector<int> toCopy;
+        const std::unique_ptr<vrMolecule> copy = MarkedCopy(mol, layout, i, marker, &toCopy);
+        SNNamedObject unit(*copy, copy.get(), nullptr);
+        if (!SNHasStereoDescriptors(unit))
+            return true;
+        unitStereo = true;
+        if (!root)
+            root.emplace(mol, &mol, nullptr);
+        vrStereoCIP& whole = root->GetOrigCIP();
+        vrStereoCIP& own = unit.GetOrigCIP();
+        const vrSet& piece = layout.pieces[i];
+        for (int a = piece.NextMem(-1); a >= 0; a = piece.NextMem(a)) {
+            const int c = toCopy[static_cast<size_t>(a)];
+            if (c < 0 || whole.GetAtomStereo(a, true) != own.GetAtomStereo(c, true))
+                return false;
+        }
+        for (int b = 0; b < mol.GetNB(); ++b) {
+            const vrBond* bond = mol.GetBond(b);
+            if (!piece.IsMem(bond->GetAtom1()) || !piece.IsMem(bond->GetAtom2()))
+                continue;
+            const int cb = SNFindBond(*copy, toCopy[static_cast<size_t>(bond->GetAtom1())],
+                                      toCopy[static_cast<size_t>(bond->GetAtom2())]);
+            if (cb < 0 || whole.GetBondStereo(b, true) != own.GetBondStereo(cb, true))
+                return false;
+        }
+    }
+    return true;
+}
+
 bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junior, std::string& name,
                 bool& linkerUnnamed, std::vector<std::vector<std::string>>* unitLocants = nullptr,
                 bool fullAssembly = true)
@@ -4327,8 +4432,16 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
     const bool assemblyAlone = fullAssembly && !unitLocants && !layout.azineLinker && !layout.ylideneEnds &&
         !layout.ylideneLinks && !layout.chainUnits && AssemblyAloneNamesLink(mol, layout, compositeLink);
     if (!NameUnit(*unit, linked, markerWord, unitName, locant, substituted, baseType, primeStep, principalKind,
-                  principalCount, nullptr, assemblyAlone, layout.chainUnits))
+                  principalCount, nullptr, assemblyAlone, layout.chainUnits,
+                  !unitLocants && SNUnitWordsCiteStereo::Active()))
         return false;
+    bool unitStereo = false;
+    if (!unitLocants && SNUnitWordsCiteStereo::Active() && !UnitCopiesKeepDescriptors(mol, layout, marker, unitStereo))
+        return false;
+    vrSet unitAtoms;
+    for (const vrSet& piece : layout.pieces)
+        unitAtoms += piece;
+    const vrSet* citedByUnits = unitStereo ? &unitAtoms : nullptr;
     // Each unit's atoms with their locants in the molecule's numbers, unprimed: every copy is
     // numbered on its own, as it was drawn.
     if (unitLocants) {
@@ -4374,8 +4487,13 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
     // ("4,4'-(1,2-diaminoethane-1,1-diyl)dianiline").
     const bool fewerAminesOnLink = junior == baseTypeAmine && principalKind == baseTypeAmine &&
         fewerOnLink(LinkerAmineCount(mol, layout.linker), 7);
+    // So with acids of the link beside the units' acids; a chain's acids lose to the rings of the
+    // units where they hold as many ("1,1'-(2,3-dicarboxybut-2-ene-1,4-diyl)bis(...-3-carboxylic
+    // acid)").
+    const bool fewerAcidsOnLink = junior == baseTypeCarboxylicAcid && principalKind == baseTypeCarboxylicAcid &&
+        LinkerAcidCount(mol, layout.linker) <= unitGroups;
     if (junior != baseTypeNone && principalKind >= junior && !fewerHydroxyOnLink && !fewerOxoOnLink &&
-        !fewerAminesOnLink && !cationUnitsSenior)
+        !fewerAminesOnLink && !fewerAcidsOnLink && !cationUnitsSenior)
         return false;
     // A phenol set apart from the units is their prefix only beside a group senior to its own.
     if (layout.hydroxyOnLoneUnit && principalKind >= baseTypeAlcohol)
@@ -4410,7 +4528,7 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
         bool cited = false, linkerBonds = false;
         // Descriptors on the ends of a composite link are the copies' to weigh
         // ("1,4-phenylenebis((<i>Z</i>)-azanylylidenemethanylylidene)").
-        const bool frontStereo = LinkerStereo(mol, layout.linker, stereo, &cited, &linkerBonds);
+        const bool frontStereo = LinkerStereo(mol, layout.linker, stereo, &cited, &linkerBonds, citedByUnits);
         if (!frontStereo && !compositeLink)
             return false;
         // A lone descriptor of the link stands in front of the whole name, as the assembly's
@@ -4419,7 +4537,9 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
         // ("((2<i>R</i>,3<i>R</i>)-butane-2,3-diyl)", "disulfanediylbis((<i>S</i>)-propane-2,1-diyl)")
         // where the units are exchanged with their configurations (not across a meso link).
         const bool citedByLink = cited && UnitsExchangedWithConfigurations(mol, layout, false);
-        if (frontStereo && (!cited || citedByLink)) {
+        // The units' own descriptors are their copies' words' (the assembly, given the layout,
+        // may leave the multiplied parent for another).
+        if (frontStereo && (!cited || citedByLink) && !unitStereo) {
             if (unproved)
                 throw *unproved;
             if (NameLayoutByAssembly(mol, layout, name) &&
@@ -4429,7 +4549,7 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
         // Descriptors the assembly does not cite, or a layout it refuses: the copies name it.
         stereo.clear();
         if (!NameUnit(*unit, linked, markerWord, unitName, locant, substituted, baseType, primeStep, principalKind,
-                      principalCount))
+                      principalCount, nullptr, false, false, SNUnitWordsCiteStereo::Active()))
             return false;
     }
     try {
@@ -4452,7 +4572,8 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
     const int endBonds = unitLocants ? 0 : CiteLinkerEndBonds(mol, layout, linkerName);
     // The linking group's double bonds are cited by its own name, as the assembly cites them.
     // The azine's own bonds were cited by its word above.
-    if (endBonds == 0 && !layout.azineLinker && !LinkerStereo(mol, layout.linker, stereo, &citedByLinker, &linkerBonds))
+    if (endBonds == 0 && !layout.azineLinker &&
+        !LinkerStereo(mol, layout.linker, stereo, &citedByLinker, &linkerBonds, citedByUnits))
         return false;
     if (citedByLinker || endBonds > 0) {
         // Centres all on the linking group leave the units without configurations of their
@@ -4475,7 +4596,7 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
     const MultipliedUnitsOpening opening = GetMultipliedUnitsOpening(unitName, substituted, primeStep, baseType);
     name = AssembleMultipliedName(stereo, locants, linkerName, opening, static_cast<int>(count), unitName);
     // An azine's C=N descriptors are cited by no word here: with any, the name is not written.
-    return !(citedByLinker || endBonds > 0 || linkerBonds || layout.azineLinker) ||
+    return !(citedByLinker || endBonds > 0 || linkerBonds || layout.azineLinker || unitStereo) ||
         SNNameCitesEveryDescriptor(mol, name);
 }
 
@@ -4579,6 +4700,17 @@ bool UnitsExchangedByTheLink(const vrMolecule& flat, const MultipliedLayout& lay
 // word is made from.
 bool PrimesByLinkLocants(const vrMolecule& mol, const MultipliedLayout& layout, std::vector<size_t>& primes)
 {
+    // The copy numbers its hydroxy groups first, as the link's word numbers its free valences;
+    // a hydroxy or carbonyl group of the link's own would join them there ("...-2,3,7-triol" for
+    // "7-hydroxy-...-2,6-diyl") and number the units another way.
+    for (int a = layout.linker.NextMem(-1); a >= 0; a = layout.linker.NextMem(a)) {
+        const int e = ElementOf(mol, a);
+        if (vrNatch(mol, a) != 1 || mol.GetAtom(a)->GetCharge() != 0)
+            continue;
+        const int order = SNBondOrder(mol, vrBatch(mol, a, 0));
+        if ((e == 8 && order <= 2) || (e == 16 && order == 2) || (e == 7 && order == 3))
+            return false;
+    }
     vrSet units;
     SNElementChanges oxo;
     for (int u : layout.unitAtoms) {
@@ -4772,6 +4904,20 @@ bool NameChainUnitsOnSiloxane(const vrMolecule& mol, std::string& name)
 }
 
 }  // namespace
+
+namespace {
+bool g_unitWordsCiteStereo = false;
+}  // namespace
+
+SNUnitWordsCiteStereo::SNUnitWordsCiteStereo()
+    : m_before(g_unitWordsCiteStereo)
+{
+    g_unitWordsCiteStereo = true;
+}
+
+SNUnitWordsCiteStereo::~SNUnitWordsCiteStereo() { g_unitWordsCiteStereo = m_before; }
+
+bool SNUnitWordsCiteStereo::Active() { return g_unitWordsCiteStereo; }
 
 bool SNNameMultiplicative(const vrMolecule& prepared, std::string& name, bool hasStereo, bool fullAssembly,
                           bool* leftToFinder)

@@ -5082,11 +5082,11 @@ SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
                 return layout;
             }
         }
+        if (e.m_code == 1240)
+            throw;
         // A lone stereo element needs no locant, so a road that cannot carry descriptors
         // through its copies still names the structure: without its stereo, the one marker in
         // front of the name or after an ester's words.
-        if (e.m_code == 1240)
-            throw;
         if (SNLoneStereoMarker(prepared).empty()) {
             // An ylidene group's C=N to a nitrogen no locant cites is then cited in its word.
             if (!SNYlideneLinkCitations::Active() && SNHasNitrogenDoubleBondDescriptor(prepared)) {
@@ -5106,6 +5106,26 @@ SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
                             root.MakePlainText(amides.name);
                         }
                         return amides;
+                    }
+                } catch (const SNException& again) {
+                    if (again.m_code == 1240)
+                        throw;
+                }
+            }
+            // Alike units whose descriptors no road placed: each unit's own in its words, which
+            // every copy repeats.
+            if (outermost && hasStereo == 1) {
+                const SNUnitWordsCiteStereo unitWords;
+                SNNamingAttempt layout;
+                try {
+                    if (SNNameMultiplicative(prepared, layout.name, true) &&
+                        !SNNameCitesTooManyDescriptors(prepared, layout.name) &&
+                        !(Options().symbolFontMarkup && SNNameCitesTooFewDescriptors(prepared, layout.name))) {
+                        SNNamedObject root(prepared, &prepared, nullptr);
+                        root.CheckNameCharacters(layout.name);
+                        if (!Options().symbolFontMarkup)
+                            root.MakePlainText(layout.name);
+                        return layout;
                     }
                 } catch (const SNException& again) {
                     if (again.m_code == 1240)

@@ -57,6 +57,11 @@ TEST_F(SNHeteroAcidPrefixArmsTest, CentresTheAssemblyTakesAsPrefixes)
         {"P(=O)([O-])(O)CCC(=O)O", 0},
         // Antimony's "stibono" our reader does not read.
         {"[Sb](=O)(O)(O)c1ccc(C(=O)O)cc1", 0},
+        // A phosphite and its like, three arms without an oxo group.
+        {"P(OC)(OC)OCCC(=O)O", 3},
+        {"P(O)(OCCC(=O)O)OCCC(=O)O", 3},
+        {"P(C)(OC)c1ccc(C(=O)O)cc1", 1},
+        {"P(C)(C)CCC(=O)O", 0},
     };
     for (const auto& c : cases) {
         const auto mol = snkit::Smiles(c.smiles);
@@ -121,6 +126,8 @@ TEST_F(SNHeteroAcidPrefixesTest, PrefixesInTheirOrder)
         {"OP(=O)(O)CC(CC)C(=O)O", "2-(phosphonomethyl)butanoic acid"},
         {"CCOP(=O)(OCC)CC(O)C(=O)OC", "methyl 3-(diethoxyphosphoryl)-2-hydroxypropanoate"},
         {"O=C(O)C(O)(OP(=O)(O)O)C(O)C(O)C(O)CO", "2,3,4,5,6-pentahydroxy-2-(phosphonooxy)hexanoic acid"},
+        {"O=C(O)CCOP(OCCC(=O)O)OCCC(=O)O", "3-((bis(2-carboxyethoxy)phosphanyl)oxy)propanoic acid"},
+        {"CCOC(=O)CCOP(OC)OC", "ethyl 3-((dimethoxyphosphanyl)oxy)propanoate"},
     };
     ExpectNamesReadBack(cases);
 }

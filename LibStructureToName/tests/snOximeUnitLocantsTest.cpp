@@ -63,4 +63,18 @@ TEST_F(SNOximeUnitLocantsTest, LettersOnUnitsOfAChainLinkFollowItsLocants)
     ExpectNamesReadBack(cases);
 }
 
+// A hydroxy group on a ring link numbers the link's word after its free valences, so it must not
+// number the units: the Z oxime is the unit at C2, away from the hydroxy group (written E there
+// while the link was numbered with its hydroxy group among the units' places).
+TEST_F(SNOximeUnitLocantsTest, AHydroxyGroupOnTheLinkDoesNotNumberTheUnits)
+{
+    const snkit::NameCase cases[] = {
+        {"O/N=C1/CCCCC1c1ccc2c(c1)CCc1cc(O)c(C3CCCC/C3=N\\O)cc1-2",
+         "(1<i>Z</i>,1'<i>E</i>)-2,2'-(7-hydroxy-9,10-dihydrophenanthrene-2,6-diyl)di(cyclohexan-1-one) dioxime"},
+        {"O/N=C1/CCCCC1c1ccc2c(c1)CCc1ccc(C3CCCC/C3=N\\O)cc1-2",
+         "(1<i>Z</i>,1'<i>E</i>)-2,2'-(9,10-dihydrophenanthrene-2,6-diyl)di(cyclohexan-1-one) dioxime"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace

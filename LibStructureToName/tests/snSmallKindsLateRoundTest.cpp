@@ -225,8 +225,9 @@ TEST_F(SNSmallKindsLateRoundTest, EthersOnRingBoron)
                     "CC1=C(NC(=N)NC2=C(C)C=CC=C2)C=CC=C1.OC3=C(OB4OC5=CC=CC=C5O4)C=CC=C3"});
 }
 
-// Esters of a hypohalous acid on a group of carbons take the ester name; beside a senior acid
-// the group is a halooxy prefix; beside an amine, which the ester outranks, it stays refused.
+// Esters of a hypohalous acid take the ester name, the groups the ester outranks (hydroxy,
+// amino, oxo, ring heteroatoms) its group's prefixes; beside a senior acid the group is a halooxy
+// prefix.
 TEST_F(SNSmallKindsLateRoundTest, HypohaliteEsters)
 {
     const Case cases[] = {
@@ -236,11 +237,22 @@ TEST_F(SNSmallKindsLateRoundTest, HypohaliteEsters)
         {"CC(C)C1=CC(=C(C)C=C1OI)C2=C(C)C=C(OI)C(=C2)C(C)C",
          "2,2'-dimethyl-5,5'-di(propan-2-yl)-[1,1'-biphenyl]-4,4'-diyl dihypoiodite"},
         {"OC(=O)c1ccc(OBr)cc1", "4-(bromooxy)benzoic acid"},
+        {"Nc1ccc(OCl)cc1", "4-aminophenyl hypochlorite"},
+        {"Cc1ccc(O)c(OI)c1", "2-hydroxy-5-methylphenyl hypoiodite"},
+        {"IOc1nccc2ccccc12", "isoquinolin-1-yl hypoiodite"},
+        {"O=C1c2ccccc2C(=O)c2c(OI)cc(OI)cc21", "9,10-dioxo-9,10-dihydroanthracene-1,3-diyl dihypoiodite"},
+        // On an acyl group, a mixed anhydride named as the acid halide is.
+        {"CC(=O)OI", "acetyl hypoiodite"},
+        {"O=C(CC(=O)OI)OI", "propanedioyl dihypoiodite"},
+        {"CC(C)(CO)[C@@H](O)C(=O)OI", "(<i>R</i>)-2,4-dihydroxy-3,3-dimethylbutanoyl hypoiodite"},
     };
     Expect(cases);
-    ExpectReadBack(
-        {"c1ccccc1OCl", "ClOCCOCl", "CC(C)C1=CC(=C(C)C=C1OI)C2=C(C)C=C(OI)C(=C2)C(C)C", "OC(=O)c1ccc(OBr)cc1"});
-    EXPECT_EQ(Name("Nc1ccc(OCl)cc1").rfind("%Failure%", 0), 0U);
+    ExpectReadBack({"c1ccccc1OCl", "ClOCCOCl", "CC(C)C1=CC(=C(C)C=C1OI)C2=C(C)C=C(OI)C(=C2)C(C)C",
+                    "OC(=O)c1ccc(OBr)cc1", "Nc1ccc(OCl)cc1", "Cc1ccc(O)c(OI)c1", "IOc1nccc2ccccc12",
+                    "O=C1c2ccccc2C(=O)c2c(OI)cc(OI)cc21", "CC(=O)OI", "O=C(CC(=O)OI)OI", "CC(C)(CO)[C@@H](O)C(=O)OI"});
+    // A senior acid, ester or acyl chloride of the acyl group's own leaves it to the other roads.
+    for (const char* smiles : {"O=C(O)CC(=O)OI", "ClC(=O)CC(=O)OI", "CCOC(=O)CC(=O)OI"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0U) << smiles;
 }
 
 // A xanthate whose oxygen leads to a senior acid or ester is its "((alkylsulfanyl)carbonothioyl)oxy"

@@ -7,6 +7,7 @@
 #include "vrAtom.h"
 #include "vrKekule.h"
 
+#include <cctype>
 #include <string>
 
 namespace {
@@ -400,6 +401,19 @@ void Segment::MakeBridges()
                     b->ClearNonNumericLocants();
                 }
                 b->RemoveOrthoLocants();
+                // A group's atoms on a ring copy took primed locants beside the ring's own ("1'"
+                // for the methyl of "6-methylpyridine"); merged into the bridge they would hold the
+                // primes of the next copies' ring atoms ("1,1',1''-trioxide").
+                if (n->multiplier >= 2 && n->IsSimpleRing(false))
+                    for (auto it = n->locants.begin(); it != n->locants.end();) {
+                        const std::string& text = it->first;
+                        const bool primedNumber = !text.empty() && std::isdigit(static_cast<unsigned char>(text[0])) &&
+                            text.find('\'') != std::string::npos;
+                        if (primedNumber && !n->IsInRing(it->second))
+                            it = n->locants.erase(it);
+                        else
+                            ++it;
+                    }
                 const BondOrderMap kept = n->attachOut;
                 LigandNode* l = locants;
                 const int count = n->multiplier;

@@ -292,6 +292,11 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // Alike azo units of unlike E and Z on a link the flat molecule exchanges.
         {"unlikeazounits.smi", "O=S(=O)(c1ccc(/N=N\\c3ccccc3)cc1)c1ccc(/N=N/c3ccccc3)cc1",
          "(1Z,1'E)-1,1'-(sulfonylbis(4,1-phenylene))bis(2-phenyldiazene)"},
+        // A hypohalite ester outranks a phenol: the hydroxy group is a prefix of its group.
+        {"hypoiodite.smi", "Cc1ccc(O)c(OI)c1", "2-hydroxy-5-methylphenyl hypoiodite"},
+        // Unlike oximes on a ring link that carries a hydroxy group: each letter on its own unit.
+        {"dioximeonlink.smi", "O/N=C1/CCCCC1c1ccc2c(c1)CCc1cc(O)c(C3CCCC/C3=N\\O)cc1-2",
+         "(1Z,1'E)-2,2'-(7-hydroxy-9,10-dihydrophenanthrene-2,6-diyl)di(cyclohexan-1-one) dioxime"},
         {"organomercury.smi", "CC[Hg]Cl", "A name could not be generated for this structure."},
         // Tryptophan is named whole like the other amino acids, and so are its aldehyde and amide.
         {"tryptophan.smi", "c1ccc2c(c1)c(c[nH]2)C[C@H](N)C(=O)O", "L-tryptophan"},
