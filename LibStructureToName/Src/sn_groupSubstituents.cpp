@@ -4720,6 +4720,31 @@ bool AminoYlideneOnFiledHydrazide(const vrMolecule& mol, int c, const vrSet& fil
 
 }  // namespace
 
+// The carbon of a cyano group on an uncharged open-chain amine nitrogen (a cyanamide's N-C#N)
+// whose other bonds are single ones to carbon or hydrogen: the cyano prefix of a group that
+// outranks the cyanamide ("(cyanoamino)", "(cyano(methyl)amino)", "cyanoazanediyl").
+bool IsCyanoOnAmineNitrogen(const vrMolecule& mol, int c)
+{
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0 || vrNatch(mol, c) != 2)
+        return false;
+    int amine = -1, nitrile = -1;
+    for (int k = 0; k < 2; ++k) {
+        const int x = vrAatch(mol, c, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+        if (ElementOf(mol, x) == 7 && order == 3 && vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0)
+            nitrile = x;
+        else if (ElementOf(mol, x) == 7 && order == 1)
+            amine = x;
+    }
+    if (amine < 0 || nitrile < 0 || vrIsAtomInRing(mol, amine) || mol.GetAtom(amine)->GetCharge() != 0 ||
+        vrValence(mol, amine) != 3 || vrSumOfBondOrdersToAtom(mol, amine) != vrNatch(mol, amine))
+        return false;
+    for (int k = 0; k < vrNatch(mol, amine); ++k)
+        if (const int x = vrAatch(mol, amine, k); x != c && ElementOf(mol, x) != 6 && ElementOf(mol, x) != 1)
+            return false;
+    return true;
+}
+
 void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
 {
     // What the molecule holds as a whole is asked once, not for each atom it decides on.
@@ -5242,6 +5267,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
             continue;
         } else if (element == 6 && IsCarbodiimideCarbon(mol, a)) {
             // Two imine groups on one carbon: "methanediimine".
+            continue;
+        } else if (element == 6 && IsCyanoOnAmineNitrogen(mol, a)) {
             continue;
         } else if (element == 6) {
             int oxygens = 0, nitrogens = 0, carbonyls = 0, halogens = 0, carbons = 0, sulfurs = 0;

@@ -1844,11 +1844,12 @@ bool AzoxyLinkName(const vrMolecule& diazene, std::string& name)
     // The copy is named as the molecule would be, multiplied chains and all.
     std::string copyName =
         azo == 1 ? SNKeptCopyAnswer(diazene, 'M', [&] { return SNAssembleName(diazene).name; }) : std::string();
-    // The link itself ("4,4'-diazenediyldi...") or the centre of a multiplied link
+    // The link itself ("4,4'-diazenediyldi...", "4',4'''-diazenediylbis(...)") or the centre of a multiplied link
     // ("(diazenediylbis(4,1-phenylene))"): both sides alike either way.
     const size_t at = copyName.empty() || copyName[0] == '%' ? std::string::npos : copyName.find("diazenediyl");
     const bool link = at != std::string::npos && at > 0 && copyName.find("diazenediyl", at + 1) == std::string::npos &&
-        ((copyName[at - 1] == '-' && copyName.compare(at + 11, 2, "di") == 0) ||
+        ((copyName[at - 1] == '-' &&
+          (copyName.compare(at + 11, 2, "di") == 0 || copyName.compare(at + 11, 4, "bis(") == 0)) ||
          ((copyName[at - 1] == '(' || copyName[at - 1] == '[') && copyName.compare(at + 11, 4, "bis(") == 0));
     if (!link)
         ThrowSNUnsupported("an azoxy compound in this arrangement");

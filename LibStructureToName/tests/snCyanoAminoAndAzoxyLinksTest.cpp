@@ -1,0 +1,39 @@
+// A cyanamide beside a group that outranks it is that group's cyano-amino prefix; alike units on
+// one azoxy link whose multiplied copy cites "bis(" take "azoxybis(".
+
+#include "snTestKit.h"
+
+namespace {
+
+using SNCyanoAminoAndAzoxyLinksTest = snkit::AssembledNames;
+
+TEST_F(SNCyanoAminoAndAzoxyLinksTest, ACyanamideBesideASeniorGroupIsItsPrefix)
+{
+    const snkit::NameCase cases[] = {
+        // Imides: the acyl groups outrank it.
+        {"CC(=O)CCC(=O)N(C#N)C(=O)CCC(C)=O", "<i>N</i>-cyano-4-oxo-<i>N</i>-(4-oxopentanoyl)pentanamide"},
+        {"CCC(C)(Br)C(=O)N(C#N)C(=O)C(C)(Br)CC",
+         "2-bromo-<i>N</i>-(2-bromo-2-methylbutanoyl)-<i>N</i>-cyano-2-methylbutanamide"},
+        // Acids, amides and ring cations on its amino nitrogen.
+        {"N#CN(C(CCC(=O)O)C(=O)O)C(CCC(=O)O)C(=O)O", "2,2'-(cyanoazanediyl)di(pentanedioic acid)"},
+        {"CCS(=O)(=O)c1ccc(N(C#N)CC(Br)C(N)=O)c(N)c1",
+         "3-((2-amino-4-(ethanesulfonyl)phenyl)(cyano)amino)-2-bromopropanamide"},
+        {"C[N+]1(C)CCCC(N(C#N)C2CCC[N+](C)(C)C2)C1", "3,3'-(cyanoazanediyl)bis(1,1-dimethylpiperidin-1-ium)"},
+        {"N#CNC(=N)NCC(N)=O", "2-(((cyanoamino)(imino)methyl)amino)ethanamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNCyanoAminoAndAzoxyLinksTest, AzoxyLinkOfUnitsMultipliedWithBis)
+{
+    const snkit::NameCase cases[] = {
+        {"[O-][N+](=Nc1ccc(-c2cc(O)c(O)c(O)c2)c(Cl)c1)c1ccc(-c2cc(O)c(O)c(O)c2)c(Cl)c1",
+         "4',4'''-azoxybis(2'-chloro-[1,1'-biphenyl]-3,4,5-triol)"},
+        {"O=[N+]([O-])c1cc(-c2ccc(N=[N+]([O-])c3ccc(-c4cc([N+](=O)[O-])cc([N+](=O)[O-])c4O)c(Cl)c3)cc2Cl)c(O)c("
+         "[N+](=O)[O-])c1",
+         "4',4'''-azoxybis(2'-chloro-3,5-dinitro-[1,1'-biphenyl]-2-ol)"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+}  // namespace
