@@ -258,9 +258,8 @@ bool SNNameCyanamide(const vrMolecule& prepared, std::string& name)
     // cation) makes it a cyano prefix of that group's name ("N-cyano-N-acetylacetamide",
     // "2,2'-(cyanoazanediyl)diacetic acid"): the roads of the whole molecule name it.
     for (int k = 0; k < vrNatch(mol, amino); ++k)
-        if (const int b = vrAatch(mol, amino, k);
-            b != carbon && ElementOf(mol, b) == 6 && SNBondOrder(mol, vrBatch(mol, amino, k)) == 1 &&
-            OutranksCyanamide(mol, amino, vrPath_AA(mol, b, core)))
+        if (const int b = vrAatch(mol, amino, k); b != carbon && ElementOf(mol, b) == 6 &&
+            SNBondOrder(mol, vrBatch(mol, amino, k)) == 1 && OutranksCyanamide(mol, amino, vrPath_AA(mol, b, core)))
             return false;
     SNNamedObject root(mol, &mol, nullptr);
     std::vector<std::pair<std::string, std::string>> groups;

@@ -2319,11 +2319,15 @@ bool SNNameHydroxylamine(const vrMolecule& prepared, std::string& name)
         }
     if (units == 0)
         return false;
-    for (int a = 0; a < mol.GetNA(); ++a)
-        if (SNHydrazinePartner(mol, a) >= 0 || (mol.GetAtom(a)->GetCharge() != 0 && !SNInChargeSeparatedGroup(mol, a)))
+    bool cation = false;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        if (SNHydrazinePartner(mol, a) >= 0 || (mol.GetAtom(a)->GetCharge() < 0 && !SNInChargeSeparatedGroup(mol, a)))
             ThrowSNUnsupported("a hydrazine or hydrazide in this arrangement");
-    // Beside a senior group the units are amino prefixes of the general assembly.
-    if (SNHydrazineIsPrefix(mol))
+        cation = cation || (mol.GetAtom(a)->GetCharge() > 0 && !SNInChargeSeparatedGroup(mol, a));
+    }
+    // Beside a senior group, a cation among them, the units are amino prefixes of the general
+    // assembly ("3-(aminooxy)-1,1-dimethylpiperidin-1-ium").
+    if (cation || SNHydrazineIsPrefix(mol))
         return false;
     if (units > 1) {
         if (MultipliedHydroxylamines(mol, name))
@@ -2574,10 +2578,16 @@ bool SNNameTriazene(const vrMolecule& prepared, std::string& name)
         }
     if (units == 0)
         return false;
-    for (int a = 0; a < mol.GetNA(); ++a)
+    bool cation = false;
+    for (int a = 0; a < mol.GetNA(); ++a) {
         if (SNHydrazinePartner(mol, a) >= 0 || HydroxylamineOxygen(mol, a) >= 0 ||
-            (mol.GetAtom(a)->GetCharge() != 0 && !SNInChargeSeparatedGroup(mol, a)))
+            (mol.GetAtom(a)->GetCharge() < 0 && !SNInChargeSeparatedGroup(mol, a)))
             ThrowSNUnsupported("a hydrazine or hydrazide in this arrangement");
+        cation = cation || (mol.GetAtom(a)->GetCharge() > 0 && !SNInChargeSeparatedGroup(mol, a));
+    }
+    // A cation outranks them: the triazenes are its triazenyl prefixes.
+    if (cation)
+        return false;
     if (units == 2 && !SNHydrazineIsPrefix(mol) && MultipliedTriazeneName(mol, both, name))
         return true;
     if (units == 2 && !SNHydrazineIsPrefix(mol) && MultipliedTriazenesOnLink(mol, both, name))

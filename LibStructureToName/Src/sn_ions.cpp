@@ -16,10 +16,10 @@
 #include "sn_structutils.h"
 
 #include "qkPeriodicTable.h"
-#include "vrRingInfo.h"
 #include "qkStringUtils.h"
 #include "vrMolecule.h"
 #include "vrPeriodicTable.h"
+#include "vrRingInfo.h"
 
 #include <algorithm>
 #include <cctype>
@@ -410,9 +410,8 @@ bool SNIsRingOniumChalcogen(const vrMolecule& mol, int atom)
 bool SNIsPyryliumChalcogen(const vrMolecule& mol, int atom)
 {
     const vrAtom* a = mol.GetAtom(atom);
-    if (!IsChalcogenElement(a->GetElement()) || a->GetElement() == 84 || a->GetCharge() != 1 ||
-        a->GetRadical() != 0 || a->GetMassNumber() != 0 || !vrIsAtomInRing(mol, atom) || vrNatch(mol, atom) != 2 ||
-        vrValence(mol, atom) != 3)
+    if (!IsChalcogenElement(a->GetElement()) || a->GetElement() == 84 || a->GetCharge() != 1 || a->GetRadical() != 0 ||
+        a->GetMassNumber() != 0 || !vrIsAtomInRing(mol, atom) || vrNatch(mol, atom) != 2 || vrValence(mol, atom) != 3)
         return false;
     const vrRingInfo* rings = vrGetRingInfo(mol);
     const int block = rings->GetAtomsRBlock(atom);

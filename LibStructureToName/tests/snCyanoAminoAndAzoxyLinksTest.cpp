@@ -1,5 +1,7 @@
 // A cyanamide beside a group that outranks it is that group's cyano-amino prefix; alike units on
-// one azoxy link whose multiplied copy cites "bis(" take "azoxybis(".
+// one azoxy link whose multiplied copy cites "bis(" take "azoxybis("; a ring cation outranks a
+// hydroxylamine and a triazene, which are its prefixes; two ylideneamino groups on one carbon are
+// that carbon's prefixes.
 
 #include "snTestKit.h"
 
@@ -32,6 +34,19 @@ TEST_F(SNCyanoAminoAndAzoxyLinksTest, AzoxyLinkOfUnitsMultipliedWithBis)
         {"O=[N+]([O-])c1cc(-c2ccc(N=[N+]([O-])c3ccc(-c4cc([N+](=O)[O-])cc([N+](=O)[O-])c4O)c(Cl)c3)cc2Cl)c(O)c("
          "[N+](=O)[O-])c1",
          "4',4'''-azoxybis(2'-chloro-3,5-dinitro-[1,1'-biphenyl]-2-ol)"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNCyanoAminoAndAzoxyLinksTest, NitrogenUnitsBesideARingCationAreItsPrefixes)
+{
+    const snkit::NameCase cases[] = {
+        {"C[N+]1(C)CCCC(ON)C1", "3-(aminooxy)-1,1-dimethylpiperidin-1-ium"},
+        {"CCCCCCCCCCCC[n+]1ccc(ON)cc1", "4-(aminooxy)-1-dodecylpyridin-1-ium"},
+        {"CN(C)N=Nc1ccc([N+]2(C)CCCCC2)cc1", "1-(4-(3,3-dimethyltriaz-1-en-1-yl)phenyl)-1-methylpiperidin-1-ium"},
+        {"CN(C)N=Nc1ccc[n+](C)c1", "3-(3,3-dimethyltriaz-1-en-1-yl)-1-methylpyridin-1-ium"},
+        {"Nc1nc(N)c2cnn(C(N=Cc3ccccc3)N=Cc3ccccc3)c2n1",
+         "1-(bis(benzylideneamino)methyl)-1<i>H</i>-pyrazolo[3,4-<i>d</i>]pyrimidine-4,6-diamine"},
     };
     ExpectNamesReadBack(cases);
 }
