@@ -1,5 +1,6 @@
 // A cyanamide beside a group that outranks it is that group's cyano-amino prefix; alike units on
-// one azoxy link whose multiplied copy cites "bis(" take "azoxybis("; a ring cation outranks a
+// one azoxy link whose multiplied copy cites "bis(" take "azoxybis(", and azoxy units between a link
+// and such units take their oxides in the units' words; a ring cation outranks a
 // hydroxylamine and a triazene, which are its prefixes; two ylideneamino groups on one carbon are
 // that carbon's prefixes.
 
@@ -34,6 +35,12 @@ TEST_F(SNCyanoAminoAndAzoxyLinksTest, AzoxyLinkOfUnitsMultipliedWithBis)
         {"O=[N+]([O-])c1cc(-c2ccc(N=[N+]([O-])c3ccc(-c4cc([N+](=O)[O-])cc([N+](=O)[O-])c4O)c(Cl)c3)cc2Cl)c(O)c("
          "[N+](=O)[O-])c1",
          "4',4'''-azoxybis(2'-chloro-3,5-dinitro-[1,1'-biphenyl]-2-ol)"},
+        // Alike azoxy units between a link and the units that hold the principal groups: each
+        // unit's oxide on the link's side (2) or on the unit's (1).
+        {"NCC(O)c1ccc([N+]([O-])=Nc2ccc(-c3ccc(N=[N+]([O-])c4ccc(C(O)CN)cc4)cc3)cc2)cc1",
+         "1,1'-(([1,1'-biphenyl]-4,4'-diylbis(1-oxidodiazen-1-ium-2,1-diyl))bis(4,1-phenylene))bis(2-aminoethan-1-ol)"},
+        {"O=C(Cl)c1ccc(N=[N+]([O-])c2ccc(-c3ccc([N+]([O-])=Nc4ccc(C(=O)Cl)cc4)cc3)cc2)cc1",
+         "4,4'-([1,1'-biphenyl]-4,4'-diylbis(2-oxidodiazen-2-ium-2,1-diyl))dibenzoyl dichloride"},
     };
     ExpectNamesReadBack(cases);
 }
