@@ -2,15 +2,16 @@
 // one azoxy link whose multiplied copy cites "bis(" take "azoxybis(", and azoxy units between a link
 // and such units take their oxides in the units' words; a ring cation outranks a
 // hydroxylamine and a triazene, which are its prefixes; two ylideneamino groups on one carbon are
-// that carbon's prefixes.
+// that carbon's prefixes; two diacyl hydrazine units on an unsaturated diacid chain are its
+// dihydrazide with N'-prefixes.
 
 #include "snTestKit.h"
 
 namespace {
 
-using SNCyanoAminoAndAzoxyLinksTest = snkit::AssembledNames;
+using SNHydrazinesCyanamidesAzoxyTest = snkit::AssembledNames;
 
-TEST_F(SNCyanoAminoAndAzoxyLinksTest, ACyanamideBesideASeniorGroupIsItsPrefix)
+TEST_F(SNHydrazinesCyanamidesAzoxyTest, ACyanamideBesideASeniorGroupIsItsPrefix)
 {
     const snkit::NameCase cases[] = {
         // Imides: the acyl groups outrank it.
@@ -27,7 +28,7 @@ TEST_F(SNCyanoAminoAndAzoxyLinksTest, ACyanamideBesideASeniorGroupIsItsPrefix)
     ExpectNamesReadBack(cases);
 }
 
-TEST_F(SNCyanoAminoAndAzoxyLinksTest, AzoxyLinkOfUnitsMultipliedWithBis)
+TEST_F(SNHydrazinesCyanamidesAzoxyTest, AzoxyLinkOfUnitsMultipliedWithBis)
 {
     const snkit::NameCase cases[] = {
         {"[O-][N+](=Nc1ccc(-c2cc(O)c(O)c(O)c2)c(Cl)c1)c1ccc(-c2cc(O)c(O)c(O)c2)c(Cl)c1",
@@ -45,7 +46,7 @@ TEST_F(SNCyanoAminoAndAzoxyLinksTest, AzoxyLinkOfUnitsMultipliedWithBis)
     ExpectNamesReadBack(cases);
 }
 
-TEST_F(SNCyanoAminoAndAzoxyLinksTest, NitrogenUnitsBesideARingCationAreItsPrefixes)
+TEST_F(SNHydrazinesCyanamidesAzoxyTest, NitrogenUnitsBesideARingCationAreItsPrefixes)
 {
     const snkit::NameCase cases[] = {
         {"C[N+]1(C)CCCC(ON)C1", "3-(aminooxy)-1,1-dimethylpiperidin-1-ium"},
@@ -54,6 +55,20 @@ TEST_F(SNCyanoAminoAndAzoxyLinksTest, NitrogenUnitsBesideARingCationAreItsPrefix
         {"CN(C)N=Nc1ccc[n+](C)c1", "3-(3,3-dimethyltriaz-1-en-1-yl)-1-methylpyridin-1-ium"},
         {"Nc1nc(N)c2cnn(C(N=Cc3ccccc3)N=Cc3ccccc3)c2n1",
          "1-(bis(benzylideneamino)methyl)-1<i>H</i>-pyrazolo[3,4-<i>d</i>]pyrimidine-4,6-diamine"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNHydrazinesCyanamidesAzoxyTest, DiacylHydrazinesOnAnUnsaturatedDiacidChain)
+{
+    const snkit::NameCase cases[] = {
+        {"CC(=O)NNC(=O)C=CC(=O)NNC(=O)C", "<i>N</i>'<sup>1</sup>,<i>N</i>'<sup>4</sup>-diacetylbut-2-enedihydrazide"},
+        {"CC(=O)NNC(=O)C=CC=CC(=O)NNC(=O)C",
+         "<i>N</i>'<sup>1</sup>,<i>N</i>'<sup>6</sup>-diacetylhexa-2,4-dienedihydrazide"},
+        {"CC(=O)C=CC(=O)NNC(=O)C=CC(=O)NNC(=O)C=CC(C)=O",
+         "<i>N</i>'<sup>1</sup>,<i>N</i>'<sup>4</sup>-bis(4-oxopent-2-enoyl)but-2-enedihydrazide"},
+        {"CC(=O)NNC(=O)C#CC(=O)NNC(=O)c1ccccc1",
+         "<i>N</i>'<sup>1</sup>-acetyl-<i>N</i>'<sup>4</sup>-benzoylbut-2-ynedihydrazide"},
     };
     ExpectNamesReadBack(cases);
 }
