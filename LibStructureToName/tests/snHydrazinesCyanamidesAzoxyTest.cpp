@@ -3,7 +3,8 @@
 // and such units take their oxides in the units' words; a ring cation outranks a
 // hydroxylamine and a triazene, which are its prefixes; two ylideneamino groups on one carbon are
 // that carbon's prefixes; two diacyl hydrazine units on an unsaturated diacid chain are its
-// dihydrazide with N'-prefixes.
+// dihydrazide with N'-prefixes; a carbonyl chloride on a ring nitrogen whose ring holds oxo or
+// hydroxy groups is named on the ring's substituent word.
 
 #include "snTestKit.h"
 
@@ -69,6 +70,18 @@ TEST_F(SNHydrazinesCyanamidesAzoxyTest, DiacylHydrazinesOnAnUnsaturatedDiacidCha
          "<i>N</i>'<sup>1</sup>,<i>N</i>'<sup>4</sup>-bis(4-oxopent-2-enoyl)but-2-enedihydrazide"},
         {"CC(=O)NNC(=O)C#CC(=O)NNC(=O)c1ccccc1",
          "<i>N</i>'<sup>1</sup>-acetyl-<i>N</i>'<sup>4</sup>-benzoylbut-2-ynedihydrazide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNHydrazinesCyanamidesAzoxyTest, CarbonylChloridesOnRingsWithOxoAndHydroxyGroups)
+{
+    const snkit::NameCase cases[] = {
+        {"O=C(Cl)N1C(=O)c2ccccc2C1=O", "1,3-dioxoisoindoline-2-carbonyl chloride"},
+        {"O=C(Cl)N1CCC(O)CC1", "4-hydroxypiperidine-1-carbonyl chloride"},
+        {"O=C(Cl)N1CCC(O)C1=O", "3-hydroxy-2-oxopyrrolidine-1-carbonyl chloride"},
+        {"CC1=NN(C(=O)Cl)C(=O)C1", "3-methyl-5-oxo-4,5-dihydro-1<i>H</i>-pyrazole-1-carbonyl chloride"},
+        {"O=C(Cl)N1CC[C@H](O)C1", "(<i>S</i>)-3-hydroxypyrrolidine-1-carbonyl chloride"},
     };
     ExpectNamesReadBack(cases);
 }
