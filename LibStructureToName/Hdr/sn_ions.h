@@ -50,6 +50,9 @@ bool SNRingAnionsCiteTheirHydrogen(const SNParentHydride& parent);
 // A ring chalcogen of charge +1 with three single bonds and no hydrogen: the onium centre of a
 // saturated ring, whose added group makes the ring's "ium" ("1-methylthiolan-1-ium").
 bool SNIsRingOniumChalcogen(const vrMolecule& mol, int atom);
+// A chalcogen cation of a mancude six-membered monocycle of carbons: pyrylium's O+ (thio-,
+// seleno-, telluropyrylium), whose ring is named "pyrylium" as a parent and as a prefix.
+bool SNIsPyryliumChalcogen(const vrMolecule& mol, int atom);
 // The refusal of the ion that stopped the last salt naming, which left the salt to the roads of
 // the whole molecule; taken once (the next salt naming forgets it). A lone counter-ion those roads
 // meet first does not tell what stopped them ("a charged iodine atom" beside a sulfoxonium).

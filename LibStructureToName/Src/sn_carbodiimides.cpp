@@ -174,6 +174,32 @@ std::pair<std::string, std::string> NitrogenGroupWord(const SNNamedObject& root,
     return {group->GetAlphabetizationName(), compound ? "(" + descriptor + word + ")" : word};
 }
 
+// Whether the carbon group `atoms` on a cyanamide's amino nitrogen holds what outranks the
+// cyanamide: an acyl carbon on that nitrogen, a carboxylic acid, ester or amide, a nitrile, or a
+// cation other than a nitro or isocyano nitrogen.
+bool OutranksCyanamide(const vrMolecule& mol, int amino, const vrSet& atoms)
+{
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+        const int e = ElementOf(mol, a);
+        const int charge = mol.GetAtom(a)->GetCharge();
+        if (charge > 0 && !snatoms::IsChargedNitroAtom(mol, a) && !(e == 7 && vrNatch(mol, a) == 2))
+            return true;
+        if (e != 6 || vrIsAtomInRing(mol, a))
+            continue;
+        int oxo = 0, heteroatoms = 0, nitrile = 0;
+        for (int k = 0; k < vrNatch(mol, a); ++k) {
+            const int x = vrAatch(mol, a, k), order = SNBondOrder(mol, vrBatch(mol, a, k));
+            const int ex = ElementOf(mol, x);
+            oxo += (ex == 8 || ex == 16) && order == 2 ? 1 : 0;
+            heteroatoms += (ex == 7 || ex == 8) && order == 1 ? 1 : 0;
+            nitrile += ex == 7 && order == 3 ? 1 : 0;
+        }
+        if (nitrile > 0 || (oxo > 0 && (heteroatoms > 0 || vrAlpha_AA(mol, a).IsMem(amino))))
+            return true;
+    }
+    return false;
+}
+
 // Two alike words on the nitrogen(s) with their locants: "bis" before a word in marks.
 std::string TwiceCited(const std::string& locants, const std::string& word)
 {
@@ -227,6 +253,13 @@ bool SNNameCyanamide(const vrMolecule& prepared, std::string& name)
     // An imine nitrogen is no amino one: an N-cyano imine, named by the roads of its carbon.
     for (int k = 0; k < vrNatch(mol, amino); ++k)
         if (SNBondOrder(mol, vrBatch(mol, amino, k)) == 2)
+            return false;
+    // A group that outranks the cyanamide (an acyl, sulfonyl, acid or amide group, a ring
+    // cation) makes it a cyano prefix of that group's name ("N-cyano-N-acetylacetamide",
+    // "2,2'-(cyanoazanediyl)diacetic acid"): the roads of the whole molecule name it.
+    for (int k = 0; k < vrNatch(mol, amino); ++k)
+        if (const int b = vrAatch(mol, amino, k); b != carbon && ElementOf(mol, b) == 6 &&
+            SNBondOrder(mol, vrBatch(mol, amino, k)) == 1 && OutranksCyanamide(mol, amino, vrPath_AA(mol, b, core)))
             return false;
     SNNamedObject root(mol, &mol, nullptr);
     std::vector<std::pair<std::string, std::string>> groups;

@@ -4723,6 +4723,56 @@ bool AminoYlideneOnFiledHydrazide(const vrMolecule& mol, int c, const vrSet& fil
 
 }  // namespace
 
+// An open-chain carbon of single bonds whose two nitrogens outside the parent are ylideneamino
+// groups, each N=C to an open-chain carbon of carbon and hydrogen neighbours.
+bool IsBisYlideneAminoCarbon(const vrMolecule& mol, int c)
+{
+    if (vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0 || vrValence(mol, c) != 4)
+        return false;
+    int ylidene = 0;
+    for (int k = 0; k < vrNatch(mol, c); ++k) {
+        const int n = vrAatch(mol, c, k);
+        if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n))
+            continue;
+        if (SNBondOrder(mol, vrBatch(mol, c, k)) != 1 || mol.GetAtom(n)->GetCharge() != 0 || vrNatch(mol, n) != 2 ||
+            vrValence(mol, n) != 3)
+            return false;
+        const int y = vrAatch(mol, n, vrAatch(mol, n, 0) == c ? 1 : 0);
+        if (ElementOf(mol, y) != 6 || SNBondOrder(mol, SNFindBond(mol, n, y)) != 2 || vrIsAtomInRing(mol, y))
+            return false;
+        for (int j = 0; j < vrNatch(mol, y); ++j)
+            if (const int z = vrAatch(mol, y, j); z != n && ElementOf(mol, z) != 6 && ElementOf(mol, z) != 1)
+                return false;
+        ++ylidene;
+    }
+    return ylidene == 2;
+}
+
+// The carbon of a cyano group on an uncharged open-chain amine nitrogen (a cyanamide's N-C#N)
+// whose other bonds are single ones to carbon or hydrogen: the cyano prefix of a group that
+// outranks the cyanamide ("(cyanoamino)", "(cyano(methyl)amino)", "cyanoazanediyl").
+bool IsCyanoOnAmineNitrogen(const vrMolecule& mol, int c)
+{
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0 || vrNatch(mol, c) != 2)
+        return false;
+    int amine = -1, nitrile = -1;
+    for (int k = 0; k < 2; ++k) {
+        const int x = vrAatch(mol, c, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+        if (ElementOf(mol, x) == 7 && order == 3 && vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0)
+            nitrile = x;
+        else if (ElementOf(mol, x) == 7 && order == 1)
+            amine = x;
+    }
+    if (amine < 0 || nitrile < 0 || vrIsAtomInRing(mol, amine) || mol.GetAtom(amine)->GetCharge() != 0 ||
+        vrValence(mol, amine) != 3 || vrSumOfBondOrdersToAtom(mol, amine) != vrNatch(mol, amine))
+        return false;
+    for (int k = 0; k < vrNatch(mol, amine); ++k)
+        if (const int x = vrAatch(mol, amine, k); x != c && ElementOf(mol, x) != 6 && ElementOf(mol, x) != 1)
+            return false;
+    return true;
+}
+
 void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
 {
     // What the molecule holds as a whole is asked once, not for each atom it decides on.
@@ -5246,6 +5296,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
         } else if (element == 6 && IsCarbodiimideCarbon(mol, a)) {
             // Two imine groups on one carbon: "methanediimine".
             continue;
+        } else if (element == 6 && IsCyanoOnAmineNitrogen(mol, a)) {
+            continue;
         } else if (element == 6) {
             int oxygens = 0, nitrogens = 0, carbonyls = 0, halogens = 0, carbons = 0, sulfurs = 0;
             bool nitrileCarbon = false;
@@ -5526,8 +5578,10 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
             // aminals are other classes.
             // Beside a senior group, an amide or an imine, two nitrogens on one carbon are its amino,
             // amido or ylideneamino prefixes ("2-(amino(benzylamino)methylidene)propanedioate").
+            // So are two ylideneamino groups on one carbon ("bis(benzylideneamino)methyl").
             bool ethers = carbonyls == 0 && halogens == 0 &&
-                (nitrogens <= 1 || (nitrogens == 2 && oxygens == 0 && SNIsAminalCarbon(mol, a)));
+                (nitrogens <= 1 ||
+                 (nitrogens == 2 && oxygens == 0 && (SNIsAminalCarbon(mol, a) || IsBisYlideneAminoCarbon(mol, a))));
             int hydroxyBeside = 0;
             for (int x = heavy.NextMem(-1); x >= 0 && ethers; x = heavy.NextMem(x)) {
                 if (IsParentHeteroatom(mol, x))

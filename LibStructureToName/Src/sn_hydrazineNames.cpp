@@ -1778,6 +1778,26 @@ bool NameUnlikeAzoxy(const vrMolecule& mol, int oxidized, int other, int oxide, 
     return true;
 }
 
+// Alike azoxy units between a link and the units that hold the principal groups: the diazene
+// copy's multiplied name cites the units' diazene words, "bis(diazene-2,1-diyl)" (locant 2 on the
+// link's side), and each takes its oxide there, on the link's side ("2-oxidodiazen-2-ium-2,1-
+// diyl") or on the unit's ("1-oxidodiazen-1-ium-2,1-diyl"). No drawn N=N descriptor is cited.
+bool AzoxyUnitsOnALinkName(const vrMolecule& diazene, int count, bool oxideAtLink, std::string& name)
+{
+    std::string copyName = SNKeptCopyAnswer(diazene, 'M', [&] { return SNAssembleName(diazene).name; });
+    const std::string word = "diazene-2,1-diyl";
+    const std::string multiplied = count == 2 ? "bis(" : "tris(";
+    const size_t at = copyName.find(multiplied + word + ")");
+    if (copyName.empty() || copyName[0] == '%' || at == std::string::npos ||
+        copyName.find("diazen") != at + multiplied.size() ||
+        copyName.find("diazen", at + multiplied.size() + word.size()) != std::string::npos ||
+        copyName.find("<i>E</i>") != std::string::npos || copyName.find("<i>Z</i>") != std::string::npos)
+        return false;
+    name = copyName.replace(at + multiplied.size(), word.size(),
+                            oxideAtLink ? "2-oxidodiazen-2-ium-2,1-diyl" : "1-oxidodiazen-1-ium-2,1-diyl");
+    return true;
+}
+
 // Several azoxy groups, the multiplied diazene units of one link, each oxidized at its linked
 // nitrogen (locant 1) or each at its far one (locant 2): the oxides follow the diazene's name
 // ("1,1'-([1,1'-biphenyl]-4,4'-diyl)bis(2-phenyldiazene) 1,1'-dioxide").
@@ -1800,12 +1820,6 @@ bool MultipliedAzoxyName(const vrMolecule& mol, const vrMolecule& diazene, const
     bool ringHeteroatom = false;
     for (int a = 0; a < mol.GetNA() && !ringHeteroatom; ++a)
         ringHeteroatom = vrIsAtomInRing(mol, a) && ElementOf(mol, a) != 6;
-    std::string diazeneName;
-    // The units are named without stereo, the letter standing for it.
-    if (azoxy.size() > 3 || ringHeteroatom ||
-        !MultipliedDiazeneName(*SNWithoutStereo(diazene), diazeneName,
-                               cited ? std::string("(<i>") + letters[0] + "</i>)-" : ""))
-        ThrowSNUnsupported("an azoxy compound in this arrangement");
     vrSet units;
     for (const auto& [n, partner, o] : azoxy) {
         units.SetMem(n);
@@ -1826,6 +1840,15 @@ bool MultipliedAzoxyName(const vrMolecule& mol, const vrMolecule& diazene, const
     }
     if (atLink != 0 && atLink != static_cast<int>(azoxy.size()))
         ThrowSNUnsupported("an azoxy compound in this arrangement");
+    std::string diazeneName;
+    // The units are named without stereo, the letter standing for it.
+    if (azoxy.size() > 3 || ringHeteroatom ||
+        !MultipliedDiazeneName(*SNWithoutStereo(diazene), diazeneName,
+                               cited ? std::string("(<i>") + letters[0] + "</i>)-" : "")) {
+        if (letters.empty() && AzoxyUnitsOnALinkName(diazene, static_cast<int>(azoxy.size()), atLink != 0, name))
+            return true;
+        ThrowSNUnsupported("an azoxy compound in this arrangement");
+    }
     std::string locants;
     for (size_t u = 0; u < azoxy.size(); ++u)
         locants += (u ? "," : "") + std::string(atLink ? "1" : "2") + std::string(u, '\'');
@@ -1844,11 +1867,12 @@ bool AzoxyLinkName(const vrMolecule& diazene, std::string& name)
     // The copy is named as the molecule would be, multiplied chains and all.
     std::string copyName =
         azo == 1 ? SNKeptCopyAnswer(diazene, 'M', [&] { return SNAssembleName(diazene).name; }) : std::string();
-    // The link itself ("4,4'-diazenediyldi...") or the centre of a multiplied link
+    // The link itself ("4,4'-diazenediyldi...", "4',4'''-diazenediylbis(...)") or the centre of a multiplied link
     // ("(diazenediylbis(4,1-phenylene))"): both sides alike either way.
     const size_t at = copyName.empty() || copyName[0] == '%' ? std::string::npos : copyName.find("diazenediyl");
     const bool link = at != std::string::npos && at > 0 && copyName.find("diazenediyl", at + 1) == std::string::npos &&
-        ((copyName[at - 1] == '-' && copyName.compare(at + 11, 2, "di") == 0) ||
+        ((copyName[at - 1] == '-' &&
+          (copyName.compare(at + 11, 2, "di") == 0 || copyName.compare(at + 11, 4, "bis(") == 0)) ||
          ((copyName[at - 1] == '(' || copyName[at - 1] == '[') && copyName.compare(at + 11, 4, "bis(") == 0));
     if (!link)
         ThrowSNUnsupported("an azoxy compound in this arrangement");
@@ -2318,11 +2342,15 @@ bool SNNameHydroxylamine(const vrMolecule& prepared, std::string& name)
         }
     if (units == 0)
         return false;
-    for (int a = 0; a < mol.GetNA(); ++a)
-        if (SNHydrazinePartner(mol, a) >= 0 || (mol.GetAtom(a)->GetCharge() != 0 && !SNInChargeSeparatedGroup(mol, a)))
+    bool cation = false;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        if (SNHydrazinePartner(mol, a) >= 0 || (mol.GetAtom(a)->GetCharge() < 0 && !SNInChargeSeparatedGroup(mol, a)))
             ThrowSNUnsupported("a hydrazine or hydrazide in this arrangement");
-    // Beside a senior group the units are amino prefixes of the general assembly.
-    if (SNHydrazineIsPrefix(mol))
+        cation = cation || (mol.GetAtom(a)->GetCharge() > 0 && !SNInChargeSeparatedGroup(mol, a));
+    }
+    // Beside a senior group, a cation among them, the units are amino prefixes of the general
+    // assembly ("3-(aminooxy)-1,1-dimethylpiperidin-1-ium").
+    if (cation || SNHydrazineIsPrefix(mol))
         return false;
     if (units > 1) {
         if (MultipliedHydroxylamines(mol, name))
@@ -2573,10 +2601,16 @@ bool SNNameTriazene(const vrMolecule& prepared, std::string& name)
         }
     if (units == 0)
         return false;
-    for (int a = 0; a < mol.GetNA(); ++a)
+    bool cation = false;
+    for (int a = 0; a < mol.GetNA(); ++a) {
         if (SNHydrazinePartner(mol, a) >= 0 || HydroxylamineOxygen(mol, a) >= 0 ||
-            (mol.GetAtom(a)->GetCharge() != 0 && !SNInChargeSeparatedGroup(mol, a)))
+            (mol.GetAtom(a)->GetCharge() < 0 && !SNInChargeSeparatedGroup(mol, a)))
             ThrowSNUnsupported("a hydrazine or hydrazide in this arrangement");
+        cation = cation || (mol.GetAtom(a)->GetCharge() > 0 && !SNInChargeSeparatedGroup(mol, a));
+    }
+    // A cation outranks them: the triazenes are its triazenyl prefixes.
+    if (cation)
+        return false;
     if (units == 2 && !SNHydrazineIsPrefix(mol) && MultipliedTriazeneName(mol, both, name))
         return true;
     if (units == 2 && !SNHydrazineIsPrefix(mol) && MultipliedTriazenesOnLink(mol, both, name))

@@ -3274,8 +3274,20 @@ bool NameCarbamoylHalideOrCyanide(const vrMolecule& mol, std::string& name)
         const std::string suffix = std::string(ElementOf(mol, oxygen) == 16 ? "-carbothioyl " : "-carbonyl ") +
             (halogen >= 0 ? GetHalogenFunctionalClassName(ElementOf(mol, halogen)) : std::string("cyanide"));
         std::string marker;
-        const std::string word = SNRingNitrogenAcylWord(mol, ringN, centre, oxygen, suffix.c_str(), &marker);
-        if (word.empty())
+        std::string word = SNRingNitrogenAcylWord(mol, ringN, centre, oxygen, suffix.c_str(), &marker);
+        // A ring whose groups outrank its amine copy's amino group (an oxo or hydroxy group) is
+        // named as the substituent on that nitrogen ("2-oxopyrrolidine-1-carbonyl chloride").
+        // Where that word has no name either, the other roads are tried.
+        if (word.empty()) {
+            try {
+                word = SNRingNitrogenSubstituentWord(mol, ringN, centre, suffix.c_str(), &marker);
+            } catch (const SNException& e) {
+                if (e.m_code == 1240)
+                    throw;
+                return false;
+            }
+        }
+        if (word.empty() || word[0] == '%')
             return false;
         name = marker + word;
         return true;

@@ -19,6 +19,7 @@
 #include "qkStringUtils.h"
 #include "vrMolecule.h"
 #include "vrPeriodicTable.h"
+#include "vrRingInfo.h"
 
 #include <algorithm>
 #include <cctype>
@@ -402,6 +403,38 @@ bool SNIsRingOniumChalcogen(const vrMolecule& mol, int atom)
         for (int j = 0; j < vrNatch(mol, x) && vrIsBondInRing(mol, vrBatch(mol, atom, k)); ++j)
             if (SNBondOrder(mol, vrBatch(mol, x, j)) != 1)
                 return false;
+    }
+    return true;
+}
+
+bool SNIsPyryliumChalcogen(const vrMolecule& mol, int atom)
+{
+    const vrAtom* a = mol.GetAtom(atom);
+    if (!IsChalcogenElement(a->GetElement()) || a->GetElement() == 84 || a->GetCharge() != 1 || a->GetRadical() != 0 ||
+        a->GetMassNumber() != 0 || !vrIsAtomInRing(mol, atom) || vrNatch(mol, atom) != 2 || vrValence(mol, atom) != 3)
+        return false;
+    const vrRingInfo* rings = vrGetRingInfo(mol);
+    const int block = rings->GetAtomsRBlock(atom);
+    if (block < 0)
+        return false;
+    const vrSet blockRings = rings->GetRBlocksRings(block, vrRingInfo::kSSSR);
+    if (blockRings.Count() != 1)
+        return false;
+    const vrSet& ring = rings->GetRing(blockRings.NextMem(-1)).atoms;
+    if (ring.Count() != 6)
+        return false;
+    // Mancude: every ring atom but the cation a carbon with one ring double bond.
+    for (int x = ring.NextMem(-1); x >= 0; x = ring.NextMem(x)) {
+        if (x == atom)
+            continue;
+        const vrAtom* member = mol.GetAtom(x);
+        if (member->GetElement() != 6 || member->GetCharge() != 0)
+            return false;
+        int doubles = 0;
+        for (int k = 0; k < vrNatch(mol, x); ++k)
+            doubles += SNBondOrder(mol, vrBatch(mol, x, k)) == 2 && ring.IsMem(vrAatch(mol, x, k)) ? 1 : 0;
+        if (doubles != 1)
+            return false;
     }
     return true;
 }

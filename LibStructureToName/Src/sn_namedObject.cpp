@@ -83,6 +83,16 @@ bool HoldsRingNOxide(const SNParentHydride& parent)
     return false;
 }
 
+bool HoldsPyryliumChalcogen(const SNParentHydride& parent)
+{
+    const vrMolecule& mol = parent.GetMolecule();
+    const vrSet& ring = parent.GetChainAtoms();
+    for (int a = ring.NextMem(-1); a >= 0; a = ring.NextMem(a))
+        if (SNIsPyryliumChalcogen(mol, a))
+            return true;
+    return false;
+}
+
 bool EndsInVowel(const std::string& text)
 {
     return !text.empty() && std::strchr("aeiouyAEIOUY", text.back()) != nullptr;
@@ -2551,6 +2561,12 @@ std::string SNNamedObject::GetHydrideBaseName(const std::string& open, const std
         if (unsaturation.back() == 'e' && IsVowel(next))
             unsaturation.pop_back();
         ending = unsaturation;
+    } else if (suffixed && kind == baseTypeHeteroMonocycle && !endingFlag && snatoms::EndsWith(stem, "pyran") &&
+               HoldsPyryliumChalcogen(parent)) {
+        // The pyran cation is pyrylium as a prefix too ("2,6-dimethylpyrylium-4-yl"): its charge
+        // is in the retained word, with no added hydron.
+        stem = stem.substr(0, stem.size() - 2) + "ylium";
+        bondingSuffix = GetBondingSuffix();
     } else if (suffixed &&
                (kind == baseTypeHeteroMonocycle || (kind == baseTypeFusedRing && !HoldsRingNOxide(parent))) &&
                !SNRingCationLocants(*this, m_ownMolecule, parent.GetChainAtoms()).empty()) {
@@ -4687,6 +4703,8 @@ void RefuseCationsOutsideParent(SNNamedObject& root)
     for (int a = 0; a < mol.GetNA(); ++a)
         if (mol.GetAtom(a)->GetCharge() > 0 && !covered.IsMem(a) && !SNInChargeSeparatedGroup(mol, a) &&
             !SNIsMonocycleCationNitrogen(mol, a) && !SNIsRingCationNitrogen(mol, a) &&
+            // A pyrylium prefix cites its ring's charge in its name ("pyrylium-4-yl").
+            !SNIsPyryliumChalcogen(mol, a) &&
             // A ring N-oxide filed as its ring's oxido prefix ("1-oxidoquinolin-4-yl").
             !(SNRingNitrogenOxidesAsPrefixes::On() && vrIsAtomInRing(mol, a) && IsNitrogenOxide(mol, a)))
             ThrowSNUnsupported(kUnsupported);

@@ -3896,7 +3896,20 @@ bool NameDiacylHydrazinesOnDiacid(const vrMolecule& mol, std::string& name)
     // The parent's two hydrazide locants: the ends of a bare chain, or the ring's, cited.
     std::array<std::string, 2> locants;
     const bool letters = parent.find_first_not_of("abcdefghijklmnopqrstuvwxyz") == std::string::npos;
-    if (letters && EndsWith(parent, "anedihydrazide")) {
+    // An unbranched chain with multiple bonds: "but-2-enedihydrazide", "hexa-2,4-dienedihydrazide".
+    const bool unsaturated = [&] {
+        const size_t first = parent.find('-');
+        const size_t second = first == std::string::npos ? first : parent.find('-', first + 1);
+        if (second == std::string::npos || first == 0 ||
+            parent.substr(0, first).find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos ||
+            second == first + 1 ||
+            parent.substr(first + 1, second - first - 1).find_first_not_of("0123456789,") != std::string::npos)
+            return false;
+        const std::string rest = parent.substr(second + 1);
+        return rest.find_first_not_of("abcdefghijklmnopqrstuvwxyz") == std::string::npos &&
+            (EndsWith(rest, "enedihydrazide") || EndsWith(rest, "ynedihydrazide"));
+    }();
+    if ((letters && EndsWith(parent, "anedihydrazide")) || unsaturated) {
         int carbons = 0;
         for (int a = kept.NextMem(-1); a >= 0; a = kept.NextMem(a))
             carbons += ElementOf(mol, a) == 6 ? 1 : 0;

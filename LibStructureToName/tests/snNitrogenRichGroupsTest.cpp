@@ -648,9 +648,14 @@ TEST_F(SNNitrogenRichGroupsTest, CyanamidesCiteTheGroupsOfTheirAminoNitrogen)
     Expect(cases);
     ExpectReadBack({"C=CCN(CC=C)C#N", "CN(C)C#N", "N#CNc1ccccc1", "CN(Cc1ccccc1)C#N", "OCCN(C)C#N",
                     "N#CN(C1CCC(=O)N1)C1CCC(=O)N1", "CCCCC(N)CCCN(C#N)CCCC(N)CCCC"});
-    // A group that could outrank it (an amide) or compete with it (a nitrile) is left refused.
-    for (const char* smiles : {"N#CN(CCC(N)=O)CCC(N)=O", "N#CN(CCC#N)CCC#N"})
-        EXPECT_EQ(Name(smiles), Refused("a cyanamide in this arrangement")) << smiles;
+    // A group that outranks it (an amide) or competes with it (a nitrile) names the molecule,
+    // the cyanamide its cyano-amino prefix.
+    const Case senior[] = {
+        {"N#CN(CCC(N)=O)CCC(N)=O", "3,3'-(cyanoazanediyl)dipropanamide"},
+        {"N#CN(CCC#N)CCC#N", "3-(cyano(2-cyanoethyl)amino)propanenitrile"},
+    };
+    Expect(senior);
+    ExpectReadBack({"N#CN(CCC(N)=O)CCC(N)=O", "N#CN(CCC#N)CCC#N"});
 }
 
 TEST_F(SNNitrogenRichGroupsTest, ChargeSeparatedGroupsBesideEstersAndAmides)

@@ -139,6 +139,13 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"ringlink.smi", "OC1=CC(=C(C=C1)C2=C(N=C3C=CC=CC3=N2)C4=C(O)C=C(O)C=C4)O",
          "4,4'-(quinoxaline-2,3-diyl)di(benzene-1,3-diol)"},
         {"cyanamide.smi", "C=CCN(CC=C)C#N", "N,N-bis(prop-2-en-1-yl)cyanamide"},
+        // A cyanamide beside a senior group is its cyano-amino prefix; pyrylium units keep their
+        // charge in their word; a ring cation outranks a hydroxylamine and a triazene.
+        {"cyanoimide.smi", "CC(=O)CCC(=O)N(C#N)C(=O)CCC(C)=O", "N-cyano-4-oxo-N-(4-oxopentanoyl)pentanamide"},
+        {"dipyrylium.smi", "Cc1cc(Cc2cc(C)[o+]c(C)c2)cc(C)[o+]1", "4,4'-methylenebis(2,6-dimethylpyrylium)"},
+        {"pyryliumprefix.smi", "Cc1cc(-c2ccc3ccccc3[n+]2C)cc(C)[o+]1",
+         "2-(2,6-dimethylpyrylium-4-yl)-1-methylquinolin-1-ium"},
+        {"aminooxycation.smi", "C[N+]1(C)CCCC(ON)C1", "3-(aminooxy)-1,1-dimethylpiperidin-1-ium"},
         // Alike thioesters on one group, hydroxylamines on one link and a ring's carbohydrazide
         // beside the ring's oxo groups.
         {"dithioester.smi", "CC(=O)SCCSC(C)=O", "S,S'-(ethane-1,2-diyl) diethanethioate"},
