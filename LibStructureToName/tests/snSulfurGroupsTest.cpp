@@ -875,6 +875,54 @@ TEST_F(SNSulfurGroupsTest, SulfonicAcidsOnRingUnitsBesideKetonesAndNitriles)
     ExpectNamesReadBack(senior);
 }
 
+TEST_F(SNSulfurGroupsTest, AlikeChainAcidsWithHalogensAreMultipliedOnTheirLinkingGroup)
+{
+    // Halogens on the chain are the unit's prefixes; the units are alike with their halogens and
+    // oxo groups, and with their descriptors, which each unit cites in front of its name.
+    const Case cases[] = {
+        {"Cc1ccc(C(=O)C(F)S(=O)(=O)O)cc1C(=O)C(F)S(=O)(=O)O",
+         "2,2'-(4-methyl-1,3-phenylene)bis(1-fluoro-2-oxoethane-1-sulfonic acid)"},
+        {"O=C1c2ccccc2C(=O)c2c1cc(C(=O)C(F)S(=O)(=O)O)cc2C(=O)C(F)S(=O)(=O)O",
+         "2,2'-(9,10-dioxo-9,10-dihydroanthracene-1,3-diyl)bis(1-fluoro-2-oxoethane-1-sulfonic acid)"},
+        {"Cc1ccc(C(F)S(=O)(=O)O)cc1C(F)S(=O)(=O)O", "1,1'-(4-methyl-1,3-phenylene)bis(fluoromethanesulfonic acid)"},
+        {"O=C(c1cc(C(=O)CS(=O)(=O)O)cc(C(=O)CS(=O)(=O)O)c1)CS(=O)(=O)O",
+         "2,2',2''-(benzene-1,3,5-triyl)tris(2-oxoethane-1-sulfonic acid)"},
+        {"Cc1ccc(C(=O)[C@H](F)S(=O)(=O)O)cc1C(=O)[C@H](F)S(=O)(=O)O",
+         "2,2'-(4-methyl-1,3-phenylene)bis((<i>R</i>)-1-fluoro-2-oxoethane-1-sulfonic acid)"},
+    };
+    ExpectNamesReadBack(cases);
+    // Unlike descriptors make unlike units: not this form.
+    EXPECT_EQ(Name("Cc1ccc(C(=O)[C@H](F)S(=O)(=O)O)cc1C(=O)[C@@H](F)S(=O)(=O)O").rfind("%Failure%", 0), 0u);
+}
+
+TEST_F(SNSulfurGroupsTest, ChainAcidsBesidePhosphorusGroupsComeFromTheCarboxylicCopy)
+{
+    // The phosphorus acid, amide and ester groups rank below the sulfonic acid as below the
+    // carboxylic acid in its place: they are the prefixes of the copy's name.
+    const Case cases[] = {
+        {"CC(CCCS(=O)(=O)O)OP(=O)(O)O", "4-(phosphonooxy)pentane-1-sulfonic acid"},
+        {"NP(=O)(OCCCCS(=O)(=O)O)c1ccccc1", "4-((amino(phenyl)phosphoryl)oxy)butane-1-sulfonic acid"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNSulfurGroupsTest, AlikeCarboxamidesOnASulfonylLink)
+{
+    // The carboxamide outranks the sulfuric diamide its nitrogens make: the amide is the unit,
+    // multiplied on the "sulfonyl" link.
+    const Case cases[] = {
+        {"CC(=O)NS(=O)(=O)NC(C)=O", "<i>N</i>,<i>N</i>'-sulfonyldiacetamide"},
+        {"CCCCCCCCC(=O)NS(=O)(=O)NC(=O)CCCCCCCC", "<i>N</i>,<i>N</i>'-sulfonyldinonanamide"},
+        {"N#CCC(=O)NS(=O)(=O)NC(=O)CC#N", "<i>N</i>,<i>N</i>'-sulfonylbis(2-cyanoethanamide)"},
+        {"O=C(NS(=O)(=O)NC(=O)C1CCCCC1)C1CCCCC1", "<i>N</i>,<i>N</i>'-sulfonyldi(cyclohexanecarboxamide)"},
+        {"C[C@H](Br)C(=O)NS(=O)(=O)NC(=O)[C@H](C)Br", "<i>N</i>,<i>N</i>'-sulfonylbis((<i>S</i>)-2-bromopropanamide)"},
+    };
+    ExpectNamesReadBack(cases);
+    // Unlike units, or a nitrogen with a second group, are not this form.
+    for (const char* smiles : {"CC(=O)NS(=O)(=O)NC(=O)CC", "CC(=O)N(C)S(=O)(=O)NC(C)=O"})
+        EXPECT_EQ(Name(smiles).find("sulfonyldi"), std::string::npos) << smiles;
+}
+
 TEST_F(SNSulfurGroupsTest, SulfonicAcidsBesideGroupsTheirRoadCannotHoldAreRefusedByTheGroup)
 {
     const std::pair<const char*, const char*> cases[] = {
