@@ -1868,8 +1868,12 @@ bool SulfonateEsterBesideSeniorEster(const vrMolecule& mol, int s)
     }
     if (carbons != 1 || oxo != 2 || esters != 1)
         return false;
-    // The senior group: a carboxy carbon with its oxo atom and a hydroxy or ester oxygen.
+    // The senior group: a carboxy carbon with its oxo atom and a hydroxy or ester oxygen, or a
+    // cation ("1,1-dimethyl-3-((methanesulfonyl)oxy)piperidin-1-ium").
     for (int c = 0; c < mol.GetNA(); ++c) {
+        if (mol.GetAtom(c)->GetCharge() > 0 && !SNInChargeSeparatedGroup(mol, c) &&
+            !snatoms::IsChargedNitroAtom(mol, c))
+            return true;
         if (ElementOf(mol, c) != 6 || IsUreaCarbon(mol, c) || !HasDoubleOxygen(mol, c))
             continue;
         const vrSet around = HeavyNeighbours(mol, c);

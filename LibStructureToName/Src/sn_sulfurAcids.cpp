@@ -3136,6 +3136,21 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
     bool derived = false;
     for (const SulfurGroup& g : groups)
         derived = derived || g.anion || g.esterCarbon >= 0;
+    // Sulfonate esters beside a cation, which outranks them: their sulfonyloxy prefixes are the
+    // general assembly's ("1,1-dimethyl-3-((methanesulfonyl)oxy)piperidin-1-ium").
+    if (std::all_of(groups.begin(), groups.end(),
+                    [](const SulfurGroup& g) {
+                        return g.esterCarbon >= 0 && !g.oximeEster && !g.anion && g.oxo == 2 && !g.amide &&
+                            g.halogen == 0 && !g.hydrazide;
+                    }) &&
+        [&] {
+            for (int a = 0; a < mol.GetNA(); ++a)
+                if (mol.GetAtom(a)->GetCharge() > 0 && !SNInChargeSeparatedGroup(mol, a) &&
+                    !snatoms::IsChargedNitroAtom(mol, a))
+                    return true;
+            return false;
+        }())
+        return false;
     if (derived &&
         (NameSulfonateIminiumInnerSalt(mol, groups, name) || NameSulfonateWithSulfoPrefixes(mol, groups, name)))
         return true;
@@ -3145,6 +3160,19 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
         try {
             return NameSulfonateEsterOrSalt(mol, groups, name);
         } catch (const SNException& e) {
+            // Free sulfonic acids beside sulfonate esters, which rank below them: the carboxylic
+            // copy of the acids alone, whose sulfonyloxy prefixes the esters stay
+            // ("4-((benzenesulfonyl)oxy)butane-1-sulfonic acid").
+            std::vector<SulfurGroup> acids;
+            bool anions = false;
+            for (const SulfurGroup& g : groups) {
+                anions = anions || g.anion;
+                if (g.esterCarbon < 0 && !g.anion)
+                    acids.push_back(g);
+            }
+            if (e.m_code != 1240 && !anions && !acids.empty() && acids.size() < groups.size() &&
+                NameSulfonicAcidsFromCarboxylicCopy(mol, acids, name))
+                return true;
             if (e.m_code == 1240 ||
                 std::any_of(groups.begin(), groups.end(), [](const SulfurGroup& g) { return g.esterCarbon >= 0; }) ||
                 !NameSulfonicAcidsFromCarboxylicCopy(mol, groups, name))

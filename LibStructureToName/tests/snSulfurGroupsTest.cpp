@@ -906,6 +906,21 @@ TEST_F(SNSulfurGroupsTest, ChainAcidsBesidePhosphorusGroupsComeFromTheCarboxylic
     ExpectNamesReadBack(cases);
 }
 
+TEST_F(SNSulfurGroupsTest, SulfonateEstersBesideSeniorAcidsAndCationsAreSulfonyloxyPrefixes)
+{
+    // A free sulfonic acid outranks the ester: the carboxylic copy of the acid alone names it,
+    // the ester its sulfonyloxy prefix. So does a cation.
+    const Case cases[] = {
+        {"O=S(=O)(O)CCCCOS(=O)(=O)c1ccc(Cl)c(Cl)c1", "4-((3,4-dichlorobenzene-1-sulfonyl)oxy)butane-1-sulfonic acid"},
+        {"O=S(=O)(O)c1ccc(Cl)c(OS(=O)(=O)c2ccccc2)c1", "3-((benzenesulfonyl)oxy)-4-chlorobenzene-1-sulfonic acid"},
+        {"C[N+]1(C)CCCC(OS(C)(=O)=O)C1", "3-((methanesulfonyl)oxy)-1,1-dimethylpiperidin-1-ium"},
+        {"C[N+](C)(C)CCOS(=O)(=O)c1ccccc1",
+         "2-((benzenesulfonyl)oxy)-<i>N</i>,<i>N</i>,<i>N</i>-trimethylethan-1-aminium"},
+        {"C[n+]1ccccc1OS(=O)(=O)c1ccc(Cl)c(Cl)c1", "2-((3,4-dichlorobenzene-1-sulfonyl)oxy)-1-methylpyridin-1-ium"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 TEST_F(SNSulfurGroupsTest, AlikeCarboxamidesOnASulfonylLink)
 {
     // The carboxamide outranks the sulfuric diamide its nitrogens make: the amide is the unit,
