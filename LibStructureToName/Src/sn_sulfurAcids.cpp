@@ -3050,6 +3050,46 @@ bool NameSulfonicAcidsFromCarboxylicCopy(const vrMolecule& mol, const std::vecto
     return false;
 }
 
+// Free sulfonic acids beside a cation, which outranks them: its sulfo prefixes ("4-(4-formyl-2-
+// sulfophenyl)pyrylium"). The copy with each acid a sulfanyl group, a prefix that sorts beside
+// sulfo unless another word falls between them, names the cation; no other sulfur outside rings
+// may give a sulfanyl word.
+bool NameSulfoPrefixesBesideCation(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name)
+{
+    vrSet kept, taken;
+    kept.FillRange(0, mol.GetNA() - 1);
+    for (const SulfurGroup& g : groups) {
+        if (g.oxo != 2 || g.amide || g.hydrazide || g.halogen != 0 || g.anion || g.esterCarbon >= 0 || g.substituted)
+            return false;
+        kept -= g.extra;
+        taken += g.extra;
+        taken.SetMem(g.sulfur);
+    }
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if ((mol.GetAtom(a)->GetCharge() < 0 && !SNInChargeSeparatedGroup(mol, a) &&
+             !snatoms::IsChargedNitroAtom(mol, a)) ||
+            (ElementOf(mol, a) == 16 && !taken.IsMem(a) && !vrIsAtomInRing(mol, a)))
+            return false;
+    if (!SNHoldsCation(mol) || mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
+        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+        return false;
+    std::string copyName;
+    try {
+        copyName = SNNameChangedCopy(mol, kept);
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return false;
+    }
+    if (copyName.empty() || copyName[0] == '%' || copyName.find("sulfanyl") == std::string::npos ||
+        AWordSortsBetweenPrefixes(copyName, copyName.size(), "sulfanyl", "sulfo"))
+        return false;
+    for (size_t at = copyName.find("sulfanyl"); at != std::string::npos; at = copyName.find("sulfanyl", at))
+        copyName.replace(at, 8, "sulfo");
+    name = copyName;
+    return true;
+}
+
 }  // namespace
 
 bool SNNameSulfurAcidCopy(const vrMolecule& copy, std::string& name)
@@ -3136,20 +3176,16 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
     bool derived = false;
     for (const SulfurGroup& g : groups)
         derived = derived || g.anion || g.esterCarbon >= 0;
-    // Sulfonate esters beside a cation, which outranks them: their sulfonyloxy prefixes are the
-    // general assembly's ("1,1-dimethyl-3-((methanesulfonyl)oxy)piperidin-1-ium").
+    // Sulfonate esters and sulfonyl halides beside a cation, which outranks them: their
+    // sulfonyloxy and halosulfonyl prefixes are the general assembly's
+    // ("1,1-dimethyl-3-((methanesulfonyl)oxy)piperidin-1-ium").
     if (std::all_of(groups.begin(), groups.end(),
                     [](const SulfurGroup& g) {
-                        return g.esterCarbon >= 0 && !g.oximeEster && !g.anion && g.oxo == 2 && !g.amide &&
-                            g.halogen == 0 && !g.hydrazide;
+                        const bool ester = g.esterCarbon >= 0 && !g.oximeEster && g.halogen == 0;
+                        const bool halide = g.esterCarbon < 0 && (g.halogen == 9 || g.halogen == 17 || g.halogen == 35);
+                        return (ester || halide) && !g.anion && g.oxo == 2 && !g.amide && !g.hydrazide;
                     }) &&
-        [&] {
-            for (int a = 0; a < mol.GetNA(); ++a)
-                if (mol.GetAtom(a)->GetCharge() > 0 && !SNInChargeSeparatedGroup(mol, a) &&
-                    !snatoms::IsChargedNitroAtom(mol, a))
-                    return true;
-            return false;
-        }())
+        SNHoldsCation(mol))
         return false;
     if (derived &&
         (NameSulfonateIminiumInnerSalt(mol, groups, name) || NameSulfonateWithSulfoPrefixes(mol, groups, name)))
@@ -3180,7 +3216,7 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
             return true;
         }
     }
-    if (NameNitrogenLinkedSulfonamides(mol, groups, name))
+    if (NameNitrogenLinkedSulfonamides(mol, groups, name) || NameSulfoPrefixesBesideCation(mol, groups, name))
         return true;
     try {
         return NameSulfurAcidFromAlcohol(mol, groups, taken, name);

@@ -921,6 +921,23 @@ TEST_F(SNSulfurGroupsTest, SulfonateEstersBesideSeniorAcidsAndCationsAreSulfonyl
     ExpectNamesReadBack(cases);
 }
 
+TEST_F(SNSulfurGroupsTest, SulfonicAcidsAndSulfonylHalidesBesideACationAreItsPrefixes)
+{
+    // The cation outranks them: sulfo prefixes (from the copy with sulfanyl groups in their
+    // place) and halosulfonyl prefixes; a sulfonyl azide's charges are no cation.
+    const Case cases[] = {
+        {"O=Cc1ccc(-c2cc[o+]cc2)c(S(=O)(=O)O)c1", "4-(4-formyl-2-sulfophenyl)pyrylium"},
+        {"O=[N+]([O-])c1ccc(C[n+]2ccc3ccccc3c2)c(S(=O)(=O)O)c1", "2-(4-nitro-2-sulfobenzyl)isoquinolin-2-ium"},
+        {"O=C(C[n+]1ccc2ccccc2c1)c1ccc([N+](=O)[O-])cc1S(=O)(=O)O",
+         "2-(2-(4-nitro-2-sulfophenyl)-2-oxoethyl)isoquinolin-2-ium"},
+        {"C[N+]1(c2ccc(S(=O)(=O)Cl)cc2)CCCC1c1ccc(S(=O)(=O)Cl)cc1",
+         "1,2-bis(4-(chlorosulfonyl)phenyl)-1-methylpyrrolidin-1-ium"},
+        {"C[N+](C)(C)c1ccc(S(=O)(=O)Cl)cc1", "4-(chlorosulfonyl)-<i>N</i>,<i>N</i>,<i>N</i>-trimethylbenzenaminium"},
+        {"Cc1ccc(S(=O)(=O)N=[N+]=[N-])cc1", "4-methylbenzene-1-sulfonyl azide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 TEST_F(SNSulfurGroupsTest, AlikeCarboxamidesOnASulfonylLink)
 {
     // The carboxamide outranks the sulfuric diamide its nitrogens make: the amide is the unit,
