@@ -2275,6 +2275,29 @@ namespace {
 // Two free sulfonic acids, each at the end of its own unbranched carbon chain (oxo groups on it
 // allowed), the chains joined by a ring or heteroatom group: the alike chain acids are multiplied
 // on that group ("2,2'-(1,4-phenylene)bis(2-oxoethane-1-sulfonic acid)").
+// The sulfur of a sulfite or sulfate diester between two carbons, C-O-S(=O)-O-C or
+// C-O-S(=O)(=O)-O-C: a link of alike units ("sulfinylbis(oxy)"), whose acid the sulfonic acids
+// outrank.
+bool IsSulfiteOrSulfateLinkSulfur(const vrMolecule& mol, int s)
+{
+    if (ElementOf(mol, s) != 16 || vrIsAtomInRing(mol, s) || mol.GetAtom(s)->GetCharge() != 0)
+        return false;
+    int oxo = 0, ethers = 0;
+    for (int k = 0; k < vrNatch(mol, s); ++k) {
+        const int x = vrAatch(mol, s, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, s, k));
+        if (ElementOf(mol, x) != 8 || mol.GetAtom(x)->GetCharge() != 0)
+            return false;
+        if (order == 2 && vrNatch(mol, x) == 1)
+            ++oxo;
+        else if (order == 1 && HeavyNeighbourCount(mol, x) == 2 && ElementOf(mol, vrOtherAtom(mol, x, s, nullptr)) == 6)
+            ++ethers;
+        else
+            return false;
+    }
+    return ethers == 2 && (oxo == 1 || oxo == 2);
+}
+
 bool NameSulfonicChainsMultiplied(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name)
 {
     const size_t n = groups.size();
@@ -2348,7 +2371,7 @@ bool NameSulfonicChainsMultiplied(const vrMolecule& mol, const std::vector<Sulfu
     if (linker.Count() == 0 || vrPath_AA(mol, linkAtoms[0], allUnits) != linker)
         return false;
     for (int a = linker.NextMem(-1); a >= 0; a = linker.NextMem(a))
-        if (mol.GetAtom(a)->GetCharge() != 0 || ElementOf(mol, a) == 16)
+        if (mol.GetAtom(a)->GetCharge() != 0 || (ElementOf(mol, a) == 16 && !IsSulfiteOrSulfateLinkSulfur(mol, a)))
             return false;
     // Alike units: the same chain with its oxo groups and halogens at the same places.
     const std::string pattern =
@@ -2376,7 +2399,16 @@ bool NameSulfonicChainsMultiplied(const vrMolecule& mol, const std::vector<Sulfu
         return false;
     }
     const size_t marks = unitName.rfind("(", 0) == 0 ? unitName.find(")-") : std::string::npos;
-    const std::string unitWord = marks == std::string::npos ? unitName : unitName.substr(marks + 2);
+    std::string unitWord = marks == std::string::npos ? unitName : unitName.substr(marks + 2);
+    // A bare chain unit cites the acid's locant inside the multiplied name, which encloses it
+    // ("di(ethane-1-sulfonic acid)", "di(butane-1-sulfonic acid)").
+    if (chainLength > 1 && marks == std::string::npos && EndsWith(unitWord, "anesulfonic acid") &&
+        unitWord.find_first_not_of("abcdefghijklmnopqrstuvwxyz ") == std::string::npos) {
+        unitWord.replace(unitWord.size() - 13, 13, "-1-sulfonic acid");
+        unitName = unitWord;
+    }
+    const bool bare = marks == std::string::npos && EndsWith(unitWord, "ane-1-sulfonic acid") &&
+        unitWord.substr(0, unitWord.size() - 16).find_first_not_of("abcdefghijklmnopqrstuvwxyz") == std::string::npos;
     const std::string suffix = chainLength == 1 ? "methanesulfonic acid" : "-1-sulfonic acid";
     if (!EndsWith(unitWord, suffix) || unitWord.find_first_of("'<[") != std::string::npos ||
         (marks != std::string::npos && chainLength > 2))
@@ -2413,7 +2445,9 @@ bool NameSulfonicChainsMultiplied(const vrMolecule& mol, const std::vector<Sulfu
     std::string locants;
     for (size_t i = 0; i < n; ++i)
         locants += (i ? "," : "") + locant + std::string(i, '\'');
-    name = locants + "-" + linkerName + GetKisMultiplicityPrefix(static_cast<int>(n)) + "(" + unitName + ")";
+    const std::string multiplier =
+        bare ? GetMultiplicityPrefix(static_cast<int>(n), false) : GetKisMultiplicityPrefix(static_cast<int>(n));
+    name = locants + "-" + linkerName + multiplier + "(" + unitName + ")";
     return true;
 }
 

@@ -889,6 +889,9 @@ TEST_F(SNSulfurGroupsTest, AlikeChainAcidsWithHalogensAreMultipliedOnTheirLinkin
          "2,2',2''-(benzene-1,3,5-triyl)tris(2-oxoethane-1-sulfonic acid)"},
         {"Cc1ccc(C(=O)[C@H](F)S(=O)(=O)O)cc1C(=O)[C@H](F)S(=O)(=O)O",
          "2,2'-(4-methyl-1,3-phenylene)bis((<i>R</i>)-1-fluoro-2-oxoethane-1-sulfonic acid)"},
+        // A sulfite or sulfate diester links them; bare units cite their locant within marks.
+        {"O=S(OCCS(=O)(=O)O)OCCS(=O)(=O)O", "2,2'-(sulfinylbis(oxy))di(ethane-1-sulfonic acid)"},
+        {"O=S(=O)(OCCCCS(=O)(=O)O)OCCCCS(=O)(=O)O", "4,4'-(sulfonylbis(oxy))di(butane-1-sulfonic acid)"},
     };
     ExpectNamesReadBack(cases);
     // Unlike descriptors make unlike units: not this form.
