@@ -1695,7 +1695,6 @@ bool NameSulfonylDicarboxamide(const vrMolecule& mol, std::string& name)
         }
         if (link.Count() != 3 || nitrogens.size() != 2)
             return false;
-        std::vector<vrSet> units;
         std::string word;
         vrSet covered = link;
         for (const int n : nitrogens) {
@@ -1745,7 +1744,6 @@ bool NameSulfonylDicarboxamide(const vrMolecule& mol, std::string& name)
                 (!word.empty() && unitWord != word))
                 return false;
             word = unitWord;
-            units.push_back(unit);
         }
         if (covered.Count() != mol.GetNA())
             return false;
@@ -2272,9 +2270,6 @@ std::string SNNameWithNPrefixes(const vrMolecule& mol, int nitrogen, const std::
 
 namespace {
 
-// Two free sulfonic acids, each at the end of its own unbranched carbon chain (oxo groups on it
-// allowed), the chains joined by a ring or heteroatom group: the alike chain acids are multiplied
-// on that group ("2,2'-(1,4-phenylene)bis(2-oxoethane-1-sulfonic acid)").
 // The sulfur of a sulfite or sulfate diester between two carbons, C-O-S(=O)-O-C or
 // C-O-S(=O)(=O)-O-C: a link of alike units ("sulfinylbis(oxy)"), whose acid the sulfonic acids
 // outrank.
@@ -2298,6 +2293,9 @@ bool IsSulfiteOrSulfateLinkSulfur(const vrMolecule& mol, int s)
     return ethers == 2 && (oxo == 1 || oxo == 2);
 }
 
+// Two to four free sulfonic acids, each at the end of its own unbranched carbon chain (oxo groups
+// and halogens on it allowed), the chains joined by a ring or heteroatom group: the alike chain
+// acids are multiplied on that group ("2,2'-(1,4-phenylene)bis(2-oxoethane-1-sulfonic acid)").
 bool NameSulfonicChainsMultiplied(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name)
 {
     const size_t n = groups.size();
@@ -2379,12 +2377,11 @@ bool NameSulfonicChainsMultiplied(const vrMolecule& mol, const std::vector<Sulfu
     for (size_t i = 1; i < n; ++i)
         if (vrGetSmilesForMolecule_Priv(SNChangedCopy(mol, units[i]).get(), nullptr, kvrSmilesCanonical) != pattern)
             return false;
-    // The acid's carbon is 1 in the unbranched chain, so the linked end is its last carbon. A unit
-    // whose copy loses the molecule's stereo elements is not this form.
-    // Each unit keeps the stereo elements of its own atoms; alike units must cite alike
-    // descriptors, which stand in front of the unit's name ("bis((<i>S</i>)-1-fluoro-...)"). A
-    // centre beside the acid's sulfur ranks its sulfur, halogen, hydrogen and one carbon alike in
-    // the unit and in the molecule; deeper in a longer chain it may not.
+    // The acid's carbon is 1 in the unbranched chain, so the linked end is its last carbon. Each
+    // unit keeps the stereo elements of its own atoms; alike units must cite alike descriptors,
+    // which stand in front of the unit's name ("bis((<i>S</i>)-1-fluoro-...)"). A centre beside
+    // the acid's sulfur ranks its sulfur, halogen, hydrogen and one carbon alike in the unit and in
+    // the molecule; deeper in a longer chain it may not.
     std::string unitName;
     try {
         for (size_t i = 0; i < n; ++i) {
@@ -2414,10 +2411,8 @@ bool NameSulfonicChainsMultiplied(const vrMolecule& mol, const std::vector<Sulfu
         (marks != std::string::npos && chainLength > 2))
         return false;
     std::string linkerName;
-    // The linking group's name cites no descriptors (where it has stereo elements it has none):
-    // its copies need keep none.
-    // With descriptors on the units, the linking group holds none and is named from the
-    // molecule drawn flat.
+    // The linking group's copies need keep no descriptors of the units'; with descriptors on the
+    // units, the linking group may hold none and is named from the molecule drawn flat.
     bool linkerNamed = false;
     {
         const SNStereoCopies free(nullptr);
