@@ -741,6 +741,10 @@ bool SNSameCitationOrder(const std::string& before, const std::string& after);
 // Whether the atom carries one of the charges of a nitro, azido or isocyano group, whose charges
 // cancel within the group.
 bool SNInChargeSeparatedGroup(const vrMolecule& mol, int a);
+// Whether a positive atom of the molecule is a cation's, which outranks every acid group and its
+// derivatives: not one of a charge-separated group (a nitro group, an N-oxide, an azide: a
+// negative atom beside it).
+bool SNHoldsCation(const vrMolecule& mol);
 // Whether a ring atom carries a positive charge outside a charge-separated group (a pyrylium or
 // pyridinium cation, which outranks every neutral parent).
 bool SNHoldsRingCation(const vrMolecule& mol);

@@ -1868,7 +1868,10 @@ bool SulfonateEsterBesideSeniorEster(const vrMolecule& mol, int s)
     }
     if (carbons != 1 || oxo != 2 || esters != 1)
         return false;
-    // The senior group: a carboxy carbon with its oxo atom and a hydroxy or ester oxygen.
+    // The senior group: a carboxy carbon with its oxo atom and a hydroxy or ester oxygen, or a
+    // cation ("1,1-dimethyl-3-((methanesulfonyl)oxy)piperidin-1-ium").
+    if (SNHoldsCation(mol))
+        return true;
     for (int c = 0; c < mol.GetNA(); ++c) {
         if (ElementOf(mol, c) != 6 || IsUreaCarbon(mol, c) || !HasDoubleOxygen(mol, c))
             continue;
@@ -1882,7 +1885,7 @@ bool SulfonateEsterBesideSeniorEster(const vrMolecule& mol, int s)
 }
 
 // A sulfonyl halide C-S(=O)(=O)-X outside rings where a carboxylic acid, anhydride, ester or acid
-// halide outranks it: a halosulfonyl prefix ("4-(chlorosulfonyl)benzoic acid"). Answers the
+// halide outranks it, or a cation: a halosulfonyl prefix ("4-(chlorosulfonyl)benzoic acid"). Answers the
 // halogen's element, or 0.
 int SulfonylHalideBesideSeniorGroup(const vrMolecule& mol, int s)
 {
@@ -1904,6 +1907,9 @@ int SulfonylHalideBesideSeniorGroup(const vrMolecule& mol, int s)
     }
     if (carbons != 1 || oxo != 2 || halogen == 0)
         return 0;
+    // A cation outranks it as well.
+    if (SNHoldsCation(mol))
+        return halogen;
     for (int c = 0; c < mol.GetNA(); ++c) {
         if (ElementOf(mol, c) != 6 || IsUreaCarbon(mol, c) || !HasDoubleOxygen(mol, c))
             continue;
@@ -2019,6 +2025,20 @@ bool SNHoldsRingCation(const vrMolecule& mol)
 {
     for (int a = 0; a < mol.GetNA(); ++a)
         if (vrIsAtomInRing(mol, a) && mol.GetAtom(a)->GetCharge() > 0 && !SNInChargeSeparatedGroup(mol, a))
+            return true;
+    return false;
+}
+
+bool SNHoldsCation(const vrMolecule& mol)
+{
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (mol.GetAtom(a)->GetCharge() > 0 && !SNInChargeSeparatedGroup(mol, a) &&
+            !snatoms::IsChargedNitroAtom(mol, a) && [&] {
+                for (int k = 0; k < vrNatch(mol, a); ++k)
+                    if (mol.GetAtom(vrAatch(mol, a, k))->GetCharge() < 0)
+                        return false;
+                return true;
+            }())
             return true;
     return false;
 }

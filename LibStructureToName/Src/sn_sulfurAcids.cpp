@@ -1673,6 +1673,95 @@ int SeniorSulfonylHalf(const vrMolecule& mol, const std::vector<int>& sulfurs, i
     return prefixes[0] > prefixes[1] ? 0 : 1;
 }
 
+// Alike carboxamides whose nitrogens a sulfonyl group joins, C(=O)-NH-SO2-NH-C(=O): the
+// carboxamide outranks the sulfuric diamide, so the amide is the multiplied unit on its
+// "sulfonyl" link ("N,N'-sulfonyldiacetamide", "N,N'-sulfonylbis(2-bromopropanamide)").
+bool NameSulfonylDicarboxamide(const vrMolecule& mol, std::string& name)
+{
+    auto namedAt = [&](int s) {
+        if (ElementOf(mol, s) != 16 || vrIsAtomInRing(mol, s) || mol.GetAtom(s)->GetCharge() != 0 ||
+            vrNatch(mol, s) != 4)
+            return false;
+        vrSet link;
+        link.SetMem(s);
+        std::vector<int> nitrogens;
+        for (int k = 0; k < 4; ++k) {
+            const int x = vrAatch(mol, s, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, s, k));
+            if (ElementOf(mol, x) == 8 && order == 2 && vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0)
+                link.SetMem(x);
+            else if (ElementOf(mol, x) == 7 && order == 1)
+                nitrogens.push_back(x);
+        }
+        if (link.Count() != 3 || nitrogens.size() != 2)
+            return false;
+        std::string word;
+        vrSet covered = link;
+        for (const int n : nitrogens) {
+            // NH with one acyl carbon: C(=O) on a carbon or hydrogen, outside rings.
+            if (vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 || HydrogenCount(mol, n) != 1 ||
+                HeavyNeighbourCount(mol, n) != 2 || vrValence(mol, n) != 3)
+                return false;
+            int acyl = -1;
+            for (int k = 0; k < vrNatch(mol, n); ++k)
+                if (const int c = vrAatch(mol, n, k); c != s && ElementOf(mol, c) == 6)
+                    acyl = c;
+            if (acyl < 0 || vrIsAtomInRing(mol, acyl) || mol.GetAtom(acyl)->GetCharge() != 0)
+                return false;
+            int oxo = 0, others = 0;
+            for (int k = 0; k < vrNatch(mol, acyl); ++k) {
+                const int y = vrAatch(mol, acyl, k);
+                if (y == n || ElementOf(mol, y) == 1)
+                    continue;
+                if (ElementOf(mol, y) == 8 && vrNatch(mol, y) == 1 && SNBondOrder(mol, vrBatch(mol, acyl, k)) == 2)
+                    ++oxo;
+                else if (ElementOf(mol, y) == 6 && SNBondOrder(mol, vrBatch(mol, acyl, k)) == 1)
+                    ++others;
+                else
+                    return false;
+            }
+            if (oxo != 1 || others > 1)
+                return false;
+            vrSet stop;
+            stop.SetMem(n);
+            vrSet unit = vrPath_AA(mol, acyl, stop);
+            unit.SetMem(n);
+            if (unit.Intersects(covered))
+                return false;
+            covered += unit;
+            // The unit is the amide itself: its nitrogen's sulfonyl becomes a hydrogen in the copy,
+            // which keeps the stereo elements of its own atoms.
+            std::string unitWord;
+            try {
+                unitWord = SNNameChangedCopy(mol, unit, {}, true, &unit);
+            } catch (const SNException& e) {
+                if (e.m_code == 1240)
+                    throw;
+                return false;
+            }
+            if (unitWord.empty() || unitWord[0] == '%' || !EndsWith(unitWord, "amide") ||
+                unitWord.find(' ') != std::string::npos || unitWord.find("<i>N</i>") != std::string::npos ||
+                (!word.empty() && unitWord != word))
+                return false;
+            word = unitWord;
+        }
+        if (covered.Count() != mol.GetNA())
+            return false;
+        // A bare word takes "di" ("diacetamide"), a ring's carboxamide "di" and marks; a word with
+        // prefixes, locants or descriptors "bis" and marks.
+        const bool bare = word.find_first_not_of("abcdefghijklmnopqrstuvwxyz") == std::string::npos;
+        const std::string multiplied = bare && !EndsWith(word, "carboxamide") ? "di" + word
+            : bare                                                            ? "di(" + word + ")"
+                                                                              : "bis(" + word + ")";
+        name = "<i>N</i>,<i>N</i>'-sulfonyl" + multiplied;
+        return true;
+    };
+    for (int s = 0; s < mol.GetNA(); ++s)
+        if (namedAt(s))
+            return true;
+    return false;
+}
+
 // Two alike sulfonyl groups on one NH: the sulfonamide of one carries the other as its
 // N-prefix ("N-(methanesulfonyl)methanesulfonamide"); of unlike ones the senior half's
 // (`SeniorSulfonylHalf`, else `SeniorOfLikeSulfonylAcids`), a tie left refused.
@@ -2181,17 +2270,42 @@ std::string SNNameWithNPrefixes(const vrMolecule& mol, int nitrogen, const std::
 
 namespace {
 
-// Two free sulfonic acids, each at the end of its own unbranched carbon chain (oxo groups on it
-// allowed), the chains joined by a ring or heteroatom group: the alike chain acids are multiplied
-// on that group ("2,2'-(1,4-phenylene)bis(2-oxoethane-1-sulfonic acid)").
+// The sulfur of a sulfite or sulfate diester between two carbons, C-O-S(=O)-O-C or
+// C-O-S(=O)(=O)-O-C: a link of alike units ("sulfinylbis(oxy)"), whose acid the sulfonic acids
+// outrank.
+bool IsSulfiteOrSulfateLinkSulfur(const vrMolecule& mol, int s)
+{
+    if (ElementOf(mol, s) != 16 || vrIsAtomInRing(mol, s) || mol.GetAtom(s)->GetCharge() != 0)
+        return false;
+    int oxo = 0, ethers = 0;
+    for (int k = 0; k < vrNatch(mol, s); ++k) {
+        const int x = vrAatch(mol, s, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, s, k));
+        if (ElementOf(mol, x) != 8 || mol.GetAtom(x)->GetCharge() != 0)
+            return false;
+        if (order == 2 && vrNatch(mol, x) == 1)
+            ++oxo;
+        else if (order == 1 && HeavyNeighbourCount(mol, x) == 2 && ElementOf(mol, vrOtherAtom(mol, x, s, nullptr)) == 6)
+            ++ethers;
+        else
+            return false;
+    }
+    return ethers == 2 && (oxo == 1 || oxo == 2);
+}
+
+// Two to four free sulfonic acids, each at the end of its own unbranched carbon chain (oxo groups
+// and halogens on it allowed), the chains joined by a ring or heteroatom group: the alike chain
+// acids are multiplied on that group ("2,2'-(1,4-phenylene)bis(2-oxoethane-1-sulfonic acid)").
 bool NameSulfonicChainsMultiplied(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name)
 {
-    if (groups.size() != 2)
+    const size_t n = groups.size();
+    if (n < 2 || n > 4)
         return false;
-    std::vector<vrSet> units(2);
-    std::vector<int> chainEnds(2), linkAtoms(2);
+    std::vector<vrSet> units(n);
+    std::vector<int> chainEnds(n), linkAtoms(n);
+    vrSet allUnits;
     int chainLength = 0;
-    for (size_t i = 0; i < 2; ++i) {
+    for (size_t i = 0; i < n; ++i) {
         const SulfurGroup& g = groups[i];
         if (g.oxo != 2 || g.amide || g.hydrazide || g.halogen != 0 || g.anion || g.esterCarbon >= 0)
             return false;
@@ -2216,6 +2330,12 @@ bool NameSulfonicChainsMultiplied(const vrMolecule& mol, const std::vector<Sulfu
                     units[i].SetMem(y);
                     continue;
                 }
+                // A halogen on the chain is a prefix of the unit ("1-fluoro-2-oxoethane-1-sulfonic acid").
+                if (IsHalogen(ElementOf(mol, y)) && vrNatch(mol, y) == 1 && SNBondOrder(mol, b) == 1 &&
+                    mol.GetAtom(y)->GetCharge() == 0) {
+                    units[i].SetMem(y);
+                    continue;
+                }
                 if (next >= 0 || SNBondOrder(mol, b) != 1 || ElementOf(mol, y) == 1)
                     return false;
                 next = y;
@@ -2236,35 +2356,93 @@ bool NameSulfonicChainsMultiplied(const vrMolecule& mol, const std::vector<Sulfu
             previous = at;
             at = next;
         }
-        if (i == 1 && length != chainLength)
+        if (i > 0 && length != chainLength)
             return false;
         chainLength = length;
+        if (allUnits.Intersects(units[i]))
+            return false;
+        allUnits += units[i];
     }
     vrSet linker;
     linker.FillRange(0, mol.GetNA() - 1);
-    linker -= units[0];
-    linker -= units[1];
-    if (linker.Count() == 0 || units[0].Intersects(units[1]) ||
-        vrPath_AA(mol, linkAtoms[0], units[0] + units[1]) != linker)
+    linker -= allUnits;
+    if (linker.Count() == 0 || vrPath_AA(mol, linkAtoms[0], allUnits) != linker)
         return false;
     for (int a = linker.NextMem(-1); a >= 0; a = linker.NextMem(a))
-        if (mol.GetAtom(a)->GetCharge() != 0 || ElementOf(mol, a) == 16)
+        if (mol.GetAtom(a)->GetCharge() != 0 || (ElementOf(mol, a) == 16 && !IsSulfiteOrSulfateLinkSulfur(mol, a)))
             return false;
-    // Alike units: the same chain with its oxo groups at the same places.
+    // Alike units: the same chain with its oxo groups and halogens at the same places.
     const std::string pattern =
         vrGetSmilesForMolecule_Priv(SNChangedCopy(mol, units[0]).get(), nullptr, kvrSmilesCanonical);
-    if (vrGetSmilesForMolecule_Priv(SNChangedCopy(mol, units[1]).get(), nullptr, kvrSmilesCanonical) != pattern)
+    for (size_t i = 1; i < n; ++i)
+        if (vrGetSmilesForMolecule_Priv(SNChangedCopy(mol, units[i]).get(), nullptr, kvrSmilesCanonical) != pattern)
+            return false;
+    // The acid's carbon is 1 in the unbranched chain, so the linked end is its last carbon. Each
+    // unit keeps the stereo elements of its own atoms; alike units must cite alike descriptors,
+    // which stand in front of the unit's name ("bis((<i>S</i>)-1-fluoro-...)"). A centre beside
+    // the acid's sulfur ranks its sulfur, halogen, hydrogen and one carbon alike in the unit and in
+    // the molecule; deeper in a longer chain it may not.
+    std::string unitName;
+    try {
+        for (size_t i = 0; i < n; ++i) {
+            const std::string word = SNNameChangedCopy(mol, units[i], {}, true, &units[i]);
+            if (i > 0 && word != unitName)
+                return false;
+            unitName = word;
+        }
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
         return false;
-    // The acid's carbon is 1 in the unbranched chain, so the linked end is its last carbon.
-    const std::string unitName = SNNameChangedCopy(mol, units[0]);
+    }
+    const size_t marks = unitName.rfind("(", 0) == 0 ? unitName.find(")-") : std::string::npos;
+    std::string unitWord = marks == std::string::npos ? unitName : unitName.substr(marks + 2);
+    // A bare chain unit cites the acid's locant inside the multiplied name, which encloses it
+    // ("di(ethane-1-sulfonic acid)", "di(butane-1-sulfonic acid)").
+    if (chainLength > 1 && marks == std::string::npos && EndsWith(unitWord, "anesulfonic acid") &&
+        unitWord.find_first_not_of("abcdefghijklmnopqrstuvwxyz ") == std::string::npos) {
+        unitWord.replace(unitWord.size() - 13, 13, "-1-sulfonic acid");
+        unitName = unitWord;
+    }
+    const bool bare = marks == std::string::npos && EndsWith(unitWord, "ane-1-sulfonic acid") &&
+        unitWord.substr(0, unitWord.size() - 16).find_first_not_of("abcdefghijklmnopqrstuvwxyz") == std::string::npos;
     const std::string suffix = chainLength == 1 ? "methanesulfonic acid" : "-1-sulfonic acid";
-    if (!EndsWith(unitName, suffix) || unitName.find_first_of("'<[") != std::string::npos)
+    if (!EndsWith(unitWord, suffix) || unitWord.find_first_of("'<[") != std::string::npos ||
+        (marks != std::string::npos && chainLength > 2))
         return false;
     std::string linkerName;
-    if (!SNMultipliedLinkerName(mol, linker, linkAtoms, chainEnds, linkerName))
+    // The linking group's copies need keep no descriptors of the units'; with descriptors on the
+    // units, the linking group may hold none and is named from the molecule drawn flat.
+    bool linkerNamed = false;
+    {
+        const SNStereoCopies free(nullptr);
+        if (marks == std::string::npos) {
+            linkerNamed = SNMultipliedLinkerName(mol, linker, linkAtoms, chainEnds, linkerName);
+        } else {
+            const SNNamedObject root(mol, &mol, nullptr);
+            vrStereoCIP& cip = root.GetOrigCIP();
+            for (int a = 0; a < mol.GetNA(); ++a)
+                if (linker.IsMem(a) && vrIsRealCIPDescriptor(cip.GetAtomStereo(a, true)))
+                    return false;
+            for (int b = 0; b < mol.GetNB(); ++b)
+                if (const vrCIPBondType code = cip.GetBondStereo(b, true);
+                    (code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z) &&
+                    (linker.IsMem(mol.GetBond(b)->GetAtom1()) || linker.IsMem(mol.GetBond(b)->GetAtom2())))
+                    return false;
+            const std::unique_ptr<vrMolecule> flat = SNWithoutStereo(mol);
+            linkerNamed = flat && flat->GetNA() == mol.GetNA() &&
+                SNMultipliedLinkerName(*flat, linker, linkAtoms, chainEnds, linkerName);
+        }
+    }
+    if (!linkerNamed)
         return false;
     const std::string locant = std::to_string(chainLength);
-    name = locant + "," + locant + "'-" + linkerName + "bis(" + unitName + ")";
+    std::string locants;
+    for (size_t i = 0; i < n; ++i)
+        locants += (i ? "," : "") + locant + std::string(i, '\'');
+    const std::string multiplier =
+        bare ? GetMultiplicityPrefix(static_cast<int>(n), false) : GetKisMultiplicityPrefix(static_cast<int>(n));
+    name = locants + "-" + linkerName + multiplier + "(" + unitName + ")";
     return true;
 }
 
@@ -2695,6 +2873,9 @@ bool NameSulfurAcidFromCarboxylicCopy(const vrMolecule& mol, const std::vector<S
         if (ElementOf(mol, x) == 8 && x != g.link)
             oxo = x;
     }
+    // A free acid at the end of an open chain: the copy's chain is one carbon longer, as for several.
+    if (!onRing && !g.amide)
+        return NameSulfonicAcidsFromCarboxylicCopy(mol, groups, name);
     if (!onRing || oxo < 0 || mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
         vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
         return false;
@@ -2721,6 +2902,7 @@ bool NameSulfurAcidFromCarboxylicCopy(const vrMolecule& mol, const std::vector<S
         if (guarded && !SNAlignCopyStereo(mol, *copy, molToCopy, nStarts.empty() ? nullptr : &kept))
             return false;
         const SNRetainedNamesOff off;
+        const SNPhosphorusPrefixesFor ownPhosphorus(copy.get(), true);
         acidName = SNNameCopy(*copy, true);
     } catch (const SNException& e) {
         if (e.m_code == 1240)
@@ -2827,6 +3009,9 @@ bool NameSulfonicAcidsFromCarboxylicCopy(const vrMolecule& mol, const std::vecto
         std::optional<SNRetainedNamesOff> off;
         if (!retained)
             off.emplace();
+        // The copy's phosphorus groups are the molecule's own, junior to the acid as to the
+        // carboxylic acid in its place: their prefixes are the molecule's.
+        const SNPhosphorusPrefixesFor ownPhosphorus(copy.get(), true);
         const SNFinderMultipliedChains multiplied(true);
         const std::string copyName = SNAssembleName(*copy).name;
         held = vrSet();
@@ -2894,6 +3079,46 @@ bool NameSulfonicAcidsFromCarboxylicCopy(const vrMolecule& mol, const std::vecto
     return false;
 }
 
+// Free sulfonic acids beside a cation, which outranks them: its sulfo prefixes ("4-(4-formyl-2-
+// sulfophenyl)pyrylium"). The copy with each acid a sulfanyl group, a prefix that sorts beside
+// sulfo unless another word falls between them, names the cation; no other sulfur outside rings
+// may give a sulfanyl word.
+bool NameSulfoPrefixesBesideCation(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name)
+{
+    vrSet kept, taken;
+    kept.FillRange(0, mol.GetNA() - 1);
+    for (const SulfurGroup& g : groups) {
+        if (g.oxo != 2 || g.amide || g.hydrazide || g.halogen != 0 || g.anion || g.esterCarbon >= 0 || g.substituted)
+            return false;
+        kept -= g.extra;
+        taken += g.extra;
+        taken.SetMem(g.sulfur);
+    }
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if ((mol.GetAtom(a)->GetCharge() < 0 && !SNInChargeSeparatedGroup(mol, a) &&
+             !snatoms::IsChargedNitroAtom(mol, a)) ||
+            (ElementOf(mol, a) == 16 && !taken.IsMem(a) && !vrIsAtomInRing(mol, a)))
+            return false;
+    if (!SNHoldsCation(mol) || mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
+        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+        return false;
+    std::string copyName;
+    try {
+        copyName = SNNameChangedCopy(mol, kept);
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return false;
+    }
+    if (copyName.empty() || copyName[0] == '%' || copyName.find("sulfanyl") == std::string::npos ||
+        AWordSortsBetweenPrefixes(copyName, copyName.size(), "sulfanyl", "sulfo"))
+        return false;
+    for (size_t at = copyName.find("sulfanyl"); at != std::string::npos; at = copyName.find("sulfanyl", at))
+        copyName.replace(at, 8, "sulfo");
+    name = copyName;
+    return true;
+}
+
 }  // namespace
 
 bool SNNameSulfurAcidCopy(const vrMolecule& copy, std::string& name)
@@ -2927,8 +3152,9 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
     // The roads of sulfur groups on no carbon, or of several, need a sulfur at all.
     if (!found)
         return sulfur &&
-            (NameDisulfonylAmine(mol, name) || NameSulfonylSulfanylideneAmide(mol, name) ||
-             NameSulfonylYlideneAmide(mol, name) || SNNameSulfanone(mol, name) || SNNameSulfine(mol, name) ||
+            (NameSulfonylDicarboxamide(mol, name) || NameDisulfonylAmine(mol, name) ||
+             NameSulfonylSulfanylideneAmide(mol, name) || NameSulfonylYlideneAmide(mol, name) ||
+             SNNameSulfanone(mol, name) || SNNameSulfine(mol, name) ||
              NameSulfonohydrazideWithNPrimeGroups(mol, name) || NamePolyolHydrogenSulfates(mol, name) ||
              NameSulfoSulfamicAcid(mol, name));
     // A free phosphonic or arsonic acid outranks sulfonamides, which are then its prefixes; so
@@ -2979,6 +3205,17 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
     bool derived = false;
     for (const SulfurGroup& g : groups)
         derived = derived || g.anion || g.esterCarbon >= 0;
+    // Sulfonate esters and sulfonyl halides beside a cation, which outranks them: their
+    // sulfonyloxy and halosulfonyl prefixes are the general assembly's
+    // ("1,1-dimethyl-3-((methanesulfonyl)oxy)piperidin-1-ium").
+    if (std::all_of(groups.begin(), groups.end(),
+                    [](const SulfurGroup& g) {
+                        const bool ester = g.esterCarbon >= 0 && !g.oximeEster && g.halogen == 0;
+                        const bool halide = g.esterCarbon < 0 && (g.halogen == 9 || g.halogen == 17 || g.halogen == 35);
+                        return (ester || halide) && !g.anion && g.oxo == 2 && !g.amide && !g.hydrazide;
+                    }) &&
+        SNHoldsCation(mol))
+        return false;
     if (derived &&
         (NameSulfonateIminiumInnerSalt(mol, groups, name) || NameSulfonateWithSulfoPrefixes(mol, groups, name)))
         return true;
@@ -2988,6 +3225,19 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
         try {
             return NameSulfonateEsterOrSalt(mol, groups, name);
         } catch (const SNException& e) {
+            // Free sulfonic acids beside sulfonate esters, which rank below them: the carboxylic
+            // copy of the acids alone, whose sulfonyloxy prefixes the esters stay
+            // ("4-((benzenesulfonyl)oxy)butane-1-sulfonic acid").
+            std::vector<SulfurGroup> acids;
+            bool anions = false;
+            for (const SulfurGroup& g : groups) {
+                anions = anions || g.anion;
+                if (g.esterCarbon < 0 && !g.anion)
+                    acids.push_back(g);
+            }
+            if (e.m_code != 1240 && !anions && !acids.empty() && acids.size() < groups.size() &&
+                NameSulfonicAcidsFromCarboxylicCopy(mol, acids, name))
+                return true;
             if (e.m_code == 1240 ||
                 std::any_of(groups.begin(), groups.end(), [](const SulfurGroup& g) { return g.esterCarbon >= 0; }) ||
                 !NameSulfonicAcidsFromCarboxylicCopy(mol, groups, name))
@@ -2995,7 +3245,7 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
             return true;
         }
     }
-    if (NameNitrogenLinkedSulfonamides(mol, groups, name))
+    if (NameNitrogenLinkedSulfonamides(mol, groups, name) || NameSulfoPrefixesBesideCation(mol, groups, name))
         return true;
     try {
         return NameSulfurAcidFromAlcohol(mol, groups, taken, name);

@@ -20,16 +20,19 @@ TEST_F(SNDyesAndLinksLeftoversTest, ArsonoAndPhosphonoPrefixesBesideASulfonicAci
                     "OP(O)(=O)c1ccc(cc1)S(O)(=O)=O"});
 }
 
-TEST_F(SNDyesAndLinksLeftoversTest, ArsonoPrefixesWhoseOrderTheStandInCannotShowStayRefused)
+TEST_F(SNDyesAndLinksLeftoversTest, ArsonoPrefixesTheBromoStandInCannotOrderComeFromTheCarboxylicCopy)
 {
-    for (const char* smiles : {
-             // An azido prefix sorts between "arsono" and the stand-in "bromo".
-             "O[As](O)(=O)c1ccc(c(N=[N+]=[N-])c1)S(O)(=O)=O",
-             // A bromine of the molecule's own, and both acid kinds at once.
-             "O[As](O)(=O)c1ccc(Br)cc1S(O)(=O)=O",
-             "O[As](O)(=O)c1ccc(cc1P(O)(O)=O)S(O)(=O)=O",
-         })
-        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles << " as " << Name(smiles);
+    // An azido prefix sorts between "arsono" and the stand-in "bromo", a bromine of the molecule
+    // is its own, and both acid kinds stand at once: the copy with a carboxylic acid in the
+    // sulfonic acid's place cites the arsenic and phosphorus groups as the molecule's prefixes.
+    const snkit::NameCase cases[] = {
+        {"O[As](O)(=O)c1ccc(c(N=[N+]=[N-])c1)S(O)(=O)=O", "4-arsono-2-azidobenzene-1-sulfonic acid"},
+        {"O[As](O)(=O)c1ccc(Br)cc1S(O)(=O)=O", "2-arsono-5-bromobenzene-1-sulfonic acid"},
+        {"O[As](O)(=O)c1ccc(cc1P(O)(O)=O)S(O)(=O)=O", "4-arsono-3-phosphonobenzene-1-sulfonic acid"},
+    };
+    Expect(cases);
+    ExpectReadBack({"O[As](O)(=O)c1ccc(c(N=[N+]=[N-])c1)S(O)(=O)=O", "O[As](O)(=O)c1ccc(Br)cc1S(O)(=O)=O",
+                    "O[As](O)(=O)c1ccc(cc1P(O)(O)=O)S(O)(=O)=O"});
 }
 
 TEST_F(SNDyesAndLinksLeftoversTest, UnitsOnTheIminesOfAnUnbranchedDiamineChainAreMultiplied)

@@ -290,15 +290,17 @@ TEST_F(SNLambdaNamesTest, PhosphorusEstersWithJuniorGroupsAndAlikeCentres)
     };
     ExpectNamesReadBack(cases);
     // A sulfonic acid on a ring outranks the phosphorus groups: they are its prefixes; a second
-    // sulfonic acid the parent does not hold would be a sulfo prefix, which this road has no word
-    // for.
+    // sulfonic acid the parent does not hold is a sulfo prefix, which the copy with carboxylic
+    // acids in their place gives.
     const snkit::NameCase sulfonic[] = {
         {"Nc1ccc(OP(=O)(O)O)cc1S(=O)(=O)O", "2-amino-5-(phosphonooxy)benzene-1-sulfonic acid"},
         {"Nc1c(OP(N)(=O)c2ccccc2)ccc2cc(S(=O)(=O)O)ccc12",
          "5-amino-6-((amino(phenyl)phosphoryl)oxy)naphthalene-2-sulfonic acid"},
+        {"Cc1cc(O)c(OP(N)(=O)OC2C(C)CCCC2c2cc(S(=O)(=O)O)c(C)cc2O)cc1S(=O)(=O)O",
+         "5-(2-((amino(2-hydroxy-4-methyl-5-sulfophenoxy)phosphoryl)oxy)-3-methylcyclohexyl)-4-hydroxy-2-"
+         "methylbenzene-1-sulfonic acid"},
     };
     ExpectNamesReadBack(sulfonic);
-    EXPECT_EQ(Name("Cc1cc(O)c(OP(N)(=O)OC2C(C)CCCC2c2cc(S(=O)(=O)O)c(C)cc2O)cc1S(=O)(=O)O").rfind("%Failure%", 0), 0u);
     // Unlike centres on one group, and alike stereogenic ones, whose descriptors the multiplied
     // word has no place for, are refused by what stops them.
     for (const char* refused :

@@ -875,6 +875,89 @@ TEST_F(SNSulfurGroupsTest, SulfonicAcidsOnRingUnitsBesideKetonesAndNitriles)
     ExpectNamesReadBack(senior);
 }
 
+TEST_F(SNSulfurGroupsTest, AlikeChainAcidsWithHalogensAreMultipliedOnTheirLinkingGroup)
+{
+    // Halogens on the chain are the unit's prefixes; the units are alike with their halogens and
+    // oxo groups, and with their descriptors, which each unit cites in front of its name.
+    const Case cases[] = {
+        {"Cc1ccc(C(=O)C(F)S(=O)(=O)O)cc1C(=O)C(F)S(=O)(=O)O",
+         "2,2'-(4-methyl-1,3-phenylene)bis(1-fluoro-2-oxoethane-1-sulfonic acid)"},
+        {"O=C1c2ccccc2C(=O)c2c1cc(C(=O)C(F)S(=O)(=O)O)cc2C(=O)C(F)S(=O)(=O)O",
+         "2,2'-(9,10-dioxo-9,10-dihydroanthracene-1,3-diyl)bis(1-fluoro-2-oxoethane-1-sulfonic acid)"},
+        {"Cc1ccc(C(F)S(=O)(=O)O)cc1C(F)S(=O)(=O)O", "1,1'-(4-methyl-1,3-phenylene)bis(fluoromethanesulfonic acid)"},
+        {"O=C(c1cc(C(=O)CS(=O)(=O)O)cc(C(=O)CS(=O)(=O)O)c1)CS(=O)(=O)O",
+         "2,2',2''-(benzene-1,3,5-triyl)tris(2-oxoethane-1-sulfonic acid)"},
+        {"Cc1ccc(C(=O)[C@H](F)S(=O)(=O)O)cc1C(=O)[C@H](F)S(=O)(=O)O",
+         "2,2'-(4-methyl-1,3-phenylene)bis((<i>R</i>)-1-fluoro-2-oxoethane-1-sulfonic acid)"},
+        // A sulfite or sulfate diester links them; bare units cite their locant within marks.
+        {"O=S(OCCS(=O)(=O)O)OCCS(=O)(=O)O", "2,2'-(sulfinylbis(oxy))di(ethane-1-sulfonic acid)"},
+        {"O=S(=O)(OCCCCS(=O)(=O)O)OCCCCS(=O)(=O)O", "4,4'-(sulfonylbis(oxy))di(butane-1-sulfonic acid)"},
+    };
+    ExpectNamesReadBack(cases);
+    // Unlike descriptors make unlike units: not this form.
+    EXPECT_EQ(Name("Cc1ccc(C(=O)[C@H](F)S(=O)(=O)O)cc1C(=O)[C@@H](F)S(=O)(=O)O").rfind("%Failure%", 0), 0u);
+}
+
+TEST_F(SNSulfurGroupsTest, ChainAcidsBesidePhosphorusGroupsComeFromTheCarboxylicCopy)
+{
+    // The phosphorus acid, amide and ester groups rank below the sulfonic acid as below the
+    // carboxylic acid in its place: they are the prefixes of the copy's name.
+    const Case cases[] = {
+        {"CC(CCCS(=O)(=O)O)OP(=O)(O)O", "4-(phosphonooxy)pentane-1-sulfonic acid"},
+        {"NP(=O)(OCCCCS(=O)(=O)O)c1ccccc1", "4-((amino(phenyl)phosphoryl)oxy)butane-1-sulfonic acid"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNSulfurGroupsTest, SulfonateEstersBesideSeniorAcidsAndCationsAreSulfonyloxyPrefixes)
+{
+    // A free sulfonic acid outranks the ester: the carboxylic copy of the acid alone names it,
+    // the ester its sulfonyloxy prefix. So does a cation.
+    const Case cases[] = {
+        {"O=S(=O)(O)CCCCOS(=O)(=O)c1ccc(Cl)c(Cl)c1", "4-((3,4-dichlorobenzene-1-sulfonyl)oxy)butane-1-sulfonic acid"},
+        {"O=S(=O)(O)c1ccc(Cl)c(OS(=O)(=O)c2ccccc2)c1", "3-((benzenesulfonyl)oxy)-4-chlorobenzene-1-sulfonic acid"},
+        {"C[N+]1(C)CCCC(OS(C)(=O)=O)C1", "3-((methanesulfonyl)oxy)-1,1-dimethylpiperidin-1-ium"},
+        {"C[N+](C)(C)CCOS(=O)(=O)c1ccccc1",
+         "2-((benzenesulfonyl)oxy)-<i>N</i>,<i>N</i>,<i>N</i>-trimethylethan-1-aminium"},
+        {"C[n+]1ccccc1OS(=O)(=O)c1ccc(Cl)c(Cl)c1", "2-((3,4-dichlorobenzene-1-sulfonyl)oxy)-1-methylpyridin-1-ium"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNSulfurGroupsTest, SulfonicAcidsAndSulfonylHalidesBesideACationAreItsPrefixes)
+{
+    // The cation outranks them: sulfo prefixes (from the copy with sulfanyl groups in their
+    // place) and halosulfonyl prefixes; a sulfonyl azide's charges are no cation.
+    const Case cases[] = {
+        {"O=Cc1ccc(-c2cc[o+]cc2)c(S(=O)(=O)O)c1", "4-(4-formyl-2-sulfophenyl)pyrylium"},
+        {"O=[N+]([O-])c1ccc(C[n+]2ccc3ccccc3c2)c(S(=O)(=O)O)c1", "2-(4-nitro-2-sulfobenzyl)isoquinolin-2-ium"},
+        {"O=C(C[n+]1ccc2ccccc2c1)c1ccc([N+](=O)[O-])cc1S(=O)(=O)O",
+         "2-(2-(4-nitro-2-sulfophenyl)-2-oxoethyl)isoquinolin-2-ium"},
+        {"C[N+]1(c2ccc(S(=O)(=O)Cl)cc2)CCCC1c1ccc(S(=O)(=O)Cl)cc1",
+         "1,2-bis(4-(chlorosulfonyl)phenyl)-1-methylpyrrolidin-1-ium"},
+        {"C[N+](C)(C)c1ccc(S(=O)(=O)Cl)cc1", "4-(chlorosulfonyl)-<i>N</i>,<i>N</i>,<i>N</i>-trimethylbenzenaminium"},
+        {"Cc1ccc(S(=O)(=O)N=[N+]=[N-])cc1", "4-methylbenzene-1-sulfonyl azide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNSulfurGroupsTest, AlikeCarboxamidesOnASulfonylLink)
+{
+    // The carboxamide outranks the sulfuric diamide its nitrogens make: the amide is the unit,
+    // multiplied on the "sulfonyl" link.
+    const Case cases[] = {
+        {"CC(=O)NS(=O)(=O)NC(C)=O", "<i>N</i>,<i>N</i>'-sulfonyldiacetamide"},
+        {"CCCCCCCCC(=O)NS(=O)(=O)NC(=O)CCCCCCCC", "<i>N</i>,<i>N</i>'-sulfonyldinonanamide"},
+        {"N#CCC(=O)NS(=O)(=O)NC(=O)CC#N", "<i>N</i>,<i>N</i>'-sulfonylbis(2-cyanoethanamide)"},
+        {"O=C(NS(=O)(=O)NC(=O)C1CCCCC1)C1CCCCC1", "<i>N</i>,<i>N</i>'-sulfonyldi(cyclohexanecarboxamide)"},
+        {"C[C@H](Br)C(=O)NS(=O)(=O)NC(=O)[C@H](C)Br", "<i>N</i>,<i>N</i>'-sulfonylbis((<i>S</i>)-2-bromopropanamide)"},
+    };
+    ExpectNamesReadBack(cases);
+    // Unlike units, or a nitrogen with a second group, are not this form.
+    for (const char* smiles : {"CC(=O)NS(=O)(=O)NC(=O)CC", "CC(=O)N(C)S(=O)(=O)NC(C)=O"})
+        EXPECT_EQ(Name(smiles).find("sulfonyldi"), std::string::npos) << smiles;
+}
+
 TEST_F(SNSulfurGroupsTest, SulfonicAcidsBesideGroupsTheirRoadCannotHoldAreRefusedByTheGroup)
 {
     const std::pair<const char*, const char*> cases[] = {

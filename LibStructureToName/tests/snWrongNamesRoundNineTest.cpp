@@ -63,10 +63,14 @@ TEST_F(SNWrongNamesRoundNineTest, SulfonylWordsKeepTheirOwnSulfurBesideAnotherSu
         {"C[C@@H](c1ccc(S(=O)(=O)O)cc1)c1ccc(S(=O)(=O)NCC(=O)O)cc1",
          "(<i>R</i>)-2-((4-(1-(4-sulfophenyl)ethyl)benzene-1-sulfonyl)amino)ethanoic acid"},
     };
+    // On a chain beside a nitro group the copy with a carboxylic acid in the chain acid's place
+    // names it, the word on its own sulfur (it was on the wrong sulfur before).
+    const Case chain[] = {
+        {"O=C(O)C(CO)NS(=O)(=O)CCCOc1ccc([N+](=O)[O-])c(S(=O)(=O)O)c1",
+         "3-hydroxy-2-((3-(4-nitro-3-sulfophenoxy)propane-1-sulfonyl)amino)propanoic acid"},
+    };
     ExpectNamesReadBack(cases);
-    // On a chain beside a nitro group neither stand-in names the acid: refused, where the word
-    // was on the wrong sulfur before.
-    EXPECT_EQ(Name("O=C(O)C(CO)NS(=O)(=O)CCCOc1ccc([N+](=O)[O-])c(S(=O)(=O)O)c1").rfind("%Failure%", 0), 0u);
+    ExpectNamesReadBack(chain);
 }
 
 TEST_F(SNWrongNamesRoundNineTest, HydrazideNitrogensCountTwoPrimesPerGroup)

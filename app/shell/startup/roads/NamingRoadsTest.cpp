@@ -112,6 +112,20 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "2-(formyloxy)-4-hydroxy-5-sulfobenzene-1-sulfonate"},
         {"aminophenylenesulfates.smi", "Nc1cc(OS(=O)(=O)O)cc(OS(=O)(=O)O)c1",
          "5-amino-1,3-phenylene bis(hydrogen sulfate)"},
+        // Alike chain acids with halogens multiplied on their link, and on a sulfite's; carboxamides
+        // on a sulfonyl link; a chain acid beside a phosphate; sulfur acid groups beside a cation,
+        // its prefixes.
+        {"fluorooxosulfonicunits.smi", "Cc1ccc(C(=O)C(F)S(=O)(=O)O)cc1C(=O)C(F)S(=O)(=O)O",
+         "2,2'-(4-methyl-1,3-phenylene)bis(1-fluoro-2-oxoethane-1-sulfonic acid)"},
+        {"sulfitesulfonicunits.smi", "O=S(OCCS(=O)(=O)O)OCCS(=O)(=O)O",
+         "2,2'-(sulfinylbis(oxy))di(ethane-1-sulfonic acid)"},
+        {"sulfonyldiacetamide.smi", "CC(=O)NS(=O)(=O)NC(C)=O", "N,N'-sulfonyldiacetamide"},
+        {"phosphonooxychainsulfonic.smi", "CC(CCCS(=O)(=O)O)OP(=O)(O)O", "4-(phosphonooxy)pentane-1-sulfonic acid"},
+        {"sulfopyrylium.smi", "O=Cc1ccc(-c2cc[o+]cc2)c(S(=O)(=O)O)c1", "4-(4-formyl-2-sulfophenyl)pyrylium"},
+        {"mesyloxypiperidinium.smi", "C[N+]1(C)CCCC(OS(C)(=O)=O)C1",
+         "3-((methanesulfonyl)oxy)-1,1-dimethylpiperidin-1-ium"},
+        {"sulfonyloxysulfonic.smi", "O=S(=O)(O)CCCCOS(=O)(=O)c1ccc(Cl)c(Cl)c1",
+         "4-((3,4-dichlorobenzene-1-sulfonyl)oxy)butane-1-sulfonic acid"},
         {"purinethiols.smi", "Sc1ncnc2c1ncn2CCn1cnc2c(S)ncnc21", "9,9'-(ethane-1,2-diyl)bis(9H-purine-6-thiol)"},
         // An iminium dye's inner salt, laid out as it is opened: the copy it is named on keeps no
         // geometry of its C=N, which the dye's two alike N-methyls give none.
