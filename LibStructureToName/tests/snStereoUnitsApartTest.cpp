@@ -1,0 +1,32 @@
+// Units alike drawn flat but told apart by their descriptors are no alike units: amides whose
+// polyacid the assembly names with carboxy prefixes take one amide as the parent, the others its
+// amino-oxo prefixes, each citing its own centres.
+
+#include "snTestKit.h"
+
+namespace {
+
+class SNStereoUnitsApartTest : public snkit::AssembledNames { };
+
+TEST_F(SNStereoUnitsApartTest, AmidesToldApartByTheirCentresAreNamedSubstitutively)
+{
+    const snkit::NameCase cases[] = {
+        // One unit's centre given, the other's open.
+        {"NC(Cc1cc(O)cc(C[C@H](N)C(=O)NO)c1O)C(=O)NO",
+         "(2<i>S</i>)-2-amino-3-(3-(2-amino-3-(hydroxyamino)-3-oxopropyl)-2,5-dihydroxyphenyl)-<i>N</i>-"
+         "hydroxypropanamide"},
+        // Both given, unlike.
+        {"N[C@H](CC1(C[C@H](N)C(=O)NO)C(=O)NC(=O)NC1=O)C(=O)NO",
+         "(<i>R</i>)-2-amino-3-(5-((<i>S</i>)-2-amino-3-(hydroxyamino)-3-oxopropyl)-2,4,6-trioxo-1,3-diazinan-5-yl)-"
+         "<i>N</i>-hydroxypropanamide"},
+        // Alike with their descriptors, the units stay multiplied.
+        {"NC(=O)[C@@H](Br)COCOC[C@H](Br)C(N)=O",
+         "(2<i>S</i>,2'<i>S</i>)-3,3'-(methylenebis(oxy))bis(2-bromopropanamide)"},
+        // Flat, multiplied.
+        {"NC(Cc1cc(O)cc(CC(N)C(=O)NO)c1O)C(=O)NO",
+         "3,3'-(2,5-dihydroxy-1,3-phenylene)bis(2-amino-<i>N</i>-hydroxypropanamide)"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+}  // namespace
