@@ -1,6 +1,7 @@
 // Units alike drawn flat but told apart by their descriptors are no alike units: amides whose
 // polyacid the assembly names with carboxy prefixes take one amide as the parent, the others its
-// amino-oxo prefixes, each citing its own centres.
+// amino-oxo prefixes, each citing its own centres. Phosphorus ester centres on one group cite
+// their descriptors in their anion words.
 
 #include "snTestKit.h"
 
@@ -27,6 +28,26 @@ TEST_F(SNStereoUnitsApartTest, AmidesToldApartByTheirCentresAreNamedSubstitutive
          "3,3'-(2,5-dihydroxy-1,3-phenylene)bis(2-amino-<i>N</i>-hydroxypropanamide)"},
     };
     ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNStereoUnitsApartTest, PhosphorusEsterCentresCiteTheirDescriptorsInTheirWords)
+{
+    const snkit::NameCase cases[] = {
+        // Alike: one multiplied word.
+        {"N[P@](=O)(OCCO[P@](N)(=O)c1ccccc1)c1ccccc1",
+         "ethane-1,2-diyl bis((<i>R</i>)-<i>P</i>-phenylphosphonamidate)"},
+        {"Cc1nc(O[P@](N)(=O)c2ccccc2)nc(O[P@](N)(=O)c2ccccc2)n1",
+         "6-methyl-1,3,5-triazine-2,4-diyl bis((<i>R</i>)-<i>P</i>-phenylphosphonamidate)"},
+        // Unlike, on a group turned end for end by its symmetry: a word for each.
+        {"N[P@](=O)(OCCO[P@@](N)(=O)c1ccccc1)c1ccccc1",
+         "ethane-1,2-diyl (<i>R</i>)-<i>P</i>-phenylphosphonamidate (<i>S</i>)-<i>P</i>-phenylphosphonamidate"},
+    };
+    ExpectNamesReadBack(cases);
+    // Beside an open centre of the group, which the reader would take the word's descriptor for.
+    EXPECT_EQ(
+        Name("CC(CCCO[P@](N)(=O)c1ccccc1)O[P@](N)(=O)c1ccccc1"),
+        snkit::Refused("alike phosphorus ester centres with configurations, which the multiplied anion word has no "
+                       "place for"));
 }
 
 }  // namespace
