@@ -41,9 +41,17 @@ TEST_F(SNStereoUnitsApartTest, PhosphorusEsterCentresCiteTheirDescriptorsInTheir
         // Unlike, on a group turned end for end by its symmetry: a word for each.
         {"N[P@](=O)(OCCO[P@@](N)(=O)c1ccccc1)c1ccccc1",
          "ethane-1,2-diyl (<i>R</i>)-<i>P</i>-phenylphosphonamidate (<i>S</i>)-<i>P</i>-phenylphosphonamidate"},
+        // The anhydrides of a polyacyl group alike.
+        {"N[P@](=O)(OC(=O)CCCC(=O)O[P@](N)(=O)c1ccccc1)c1ccccc1",
+         "pentanedioyl bis((<i>R</i>)-<i>P</i>-phenylphosphonamidate)"},
+        {"N[P@](=O)(OC(=O)CC(=O)O[P@@](N)(=O)c1ccccc1)c1ccccc1",
+         "propanedioyl (<i>R</i>)-<i>P</i>-phenylphosphonamidate (<i>S</i>)-<i>P</i>-phenylphosphonamidate"},
     };
     ExpectNamesReadBack(cases);
     // Beside an open centre of the group, which the reader would take the word's descriptor for.
+    // A polyacid carbon that unlike configurations would make a centre is one too.
+    EXPECT_EQ(Name("CC(CC(=O)O[P@@](N)(=O)c1ccccc1)CC(=O)O[P@@](N)(=O)c1ccccc1"),
+              snkit::Refused("an ester, anhydride, amide or acid halide in this arrangement"));
     EXPECT_EQ(
         Name("CC(CCCO[P@](N)(=O)c1ccccc1)O[P@](N)(=O)c1ccccc1"),
         snkit::Refused("alike phosphorus ester centres with configurations, which the multiplied anion word has no "
