@@ -4713,6 +4713,8 @@ bool ImidesFiledAsAmides(const vrMolecule& prepared)
     return !thirdGroup && imideNitrogens.Count() > 0;
 }
 
+bool PolyacylAnhydrideWithCentres(const vrMolecule& mol, std::string& name);
+
 }  // namespace
 
 bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carryStereo)
@@ -4722,6 +4724,8 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
         return false;
     }
     if (!carryStereo && SNNamePolyacylAnhydride(prepared, name))
+        return true;
+    if (carryStereo && PolyacylAnhydrideWithCentres(prepared, name))
         return true;
     try {
         if (NameAcidDerivative(prepared, name, carryStereo, -1))
@@ -7352,6 +7356,25 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
         if (acidWord.empty() && kind == Kind::Ester && acyls.size() > 1 && metals.Count() == 0 && principalCarbon < 0 &&
             EsterOfPolyacidParent(prepared, *acid, acyls, carryStereo, name))
             return true;
+        // Amides alike drawn flat but told apart by their descriptors, whose polyacid the
+        // assembly names with carboxy prefixes: they are no alike units; one amide names the molecule, the others are
+        // its amino-oxo prefixes, each citing its own descriptors; the first name in order is taken. Centres only: an
+        // en-yl prefix's E or Z at its attachment atom is not read back.
+        const auto givenBond = [&] {
+            SNNamedObject whole(mol, &mol, nullptr);
+            for (int b = 0; b < mol.GetNB(); ++b)
+                if (const vrCIPBondType code = whole.GetOrigCIP().GetBondStereo(b, true);
+                    code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z)
+                    return true;
+            return false;
+        };
+        if (acidWord.empty() && kind == Kind::Amide && acyls.size() > 1 && metals.Count() == 0 && principalCarbon < 0 &&
+            AllAlike(mol, acyls, true) && !AllAlike(mol, acyls) && !givenBond()) {
+            name = FirstNameOverEsters(prepared, acyls, carryStereo, true);
+            if (!name.empty() && SNNameCitesEveryDescriptor(mol, name))
+                return true;
+            ThrowSNUnsupported(kUnsupported);
+        }
         if (acidWord.empty())
             ThrowSNUnsupported(kUnsupported);
         // The descriptors of an amide stand in front of its N-prefixes: "(E)-N,N-diethyl...".
@@ -9920,3 +9943,79 @@ bool SNNamePolyacylAnhydride(const vrMolecule& mol, std::string& name)
         (enclose ? GetKisMultiplicityPrefix(count) + "(" + word + ")" : GetMultiplicityPrefix(count, false) + word);
     return true;
 }
+
+namespace {
+
+// The same anhydrides whose residues' phosphorus centres are the molecule's only stereo
+// elements, given or open, on the road for descriptors: each descriptor in its ester word, one multiplied word where
+// all are alike ("propanedioyl bis((<i>R</i>)-<i>P</i>-phenylphosphonamidate)"), a word for each of two on a polyacid
+// that its flat symmetry turns end for end. False where the molecule is of another form.
+bool PolyacylAnhydrideWithCentres(const vrMolecule& mol, std::string& name)
+{
+    std::vector<AcylBridge> bridges;
+    std::vector<vrSet> residueAtoms;
+    vrSet polyacid;
+    if (!FindPolyacylBridges(mol, bridges, residueAtoms, polyacid))
+        return false;
+    SNNamedObject root(mol, &mol, nullptr);
+    vrStereoCIP& cip = root.GetOrigCIP();
+    vrSet centres;
+    for (const AcylBridge& bridge : bridges) {
+        const vrCIPAtomType code = cip.GetAtomStereo(bridge.centre, true);
+        if (code != vrCIPAtomTypes::R && code != vrCIPAtomTypes::S)
+            return false;
+        centres.SetMem(bridge.centre);
+    }
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (!centres.IsMem(a) && cip.GetAtomStereo(a, true) != vrCIPAtomTypes::None)
+            return false;
+    for (int b = 0; b < mol.GetNB(); ++b)
+        if (cip.GetBondStereo(b, true) != vrCIPBondTypes::None && SNBondTakesDescriptor(mol, b))
+            return false;
+    // The copies named below have no stereo of their own.
+    const SNStereoCopies free(nullptr);
+    // The polyacid may hold no atom that its residues' unlike configurations would make a centre
+    // (the middle carbon of 3-methylpentanedioyl): the reader gives it a word's descriptor.
+    const std::unique_ptr<vrMolecule> flat = SNWithoutStereo(mol);
+    std::string flatName;
+    if (!flat || !SNNamePolyacylAnhydride(*flat, flatName))
+        return false;
+    const vrSymmetry* symmetry =
+        flat->GetSymmetry(vrEquivalence::kIsotopy | vrEquivalence::kAtomStereo | vrEquivalence::kBondStereo, 0);
+    if (!symmetry || !symmetry->IsAvailable())
+        return false;
+    for (int a = polyacid.NextMem(-1); a >= 0; a = polyacid.NextMem(a)) {
+        if (ElementOf(mol, a) != 6 || snatoms::HydrogenCount(mol, a) > 1)
+            continue;
+        bool saturated = true, alikeArms = false;
+        for (int k = 0; k < vrNatch(mol, a); ++k) {
+            saturated = saturated && SNBondOrder(mol, vrBatch(mol, a, k)) == 1;
+            for (int j = k + 1; j < vrNatch(mol, a); ++j)
+                alikeArms = alikeArms ||
+                    (ElementOf(mol, vrAatch(mol, a, k)) != 1 &&
+                     symmetry->AtomsEquivalentTo(vrAatch(mol, a, k)).IsMem(vrAatch(mol, a, j)));
+        }
+        if (saturated && alikeArms)
+            return false;
+    }
+    // Each residue's ester word cites its centre's descriptor ("(<i>R</i>)-<i>P</i>-phenyl...").
+    std::vector<std::string> words;
+    for (size_t i = 0; i < bridges.size(); ++i)
+        words.push_back(ResidueEsterWord(mol, residueAtoms[i], bridges[i]));
+    const auto acid = SNChangedCopy(mol, polyacid, {});
+    const std::string acyl = SNPolyacylWord(*acid);
+    if (words.front().empty() || words.front()[0] != '(' || acyl.empty() || acyl.find(' ') != std::string::npos)
+        return false;
+    const int count = static_cast<int>(bridges.size());
+    if (std::count(words.begin(), words.end(), words.front()) == count)
+        name = acyl + " " + GetKisMultiplicityPrefix(count) + "(" + words.front() + ")";
+    else {
+        if (count != 2 || !symmetry->AtomsEquivalentTo(bridges[0].oxygen).IsMem(bridges[1].oxygen))
+            return false;
+        std::sort(words.begin(), words.end());
+        name = acyl + " " + words[0] + " " + words[1];
+    }
+    return SNNameCitesEveryDescriptor(mol, name);
+}
+
+}  // namespace

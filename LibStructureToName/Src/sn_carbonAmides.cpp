@@ -3736,6 +3736,7 @@ bool NameAlikeIsothioureas(const vrMolecule& mol, std::string& name)
         return false;
     vrSet core;
     std::string firstUnit;
+    SNNamedObject root(mol, &mol, nullptr);
     for (Unit& u : units) {
         for (const int a : {u.c, u.imino, u.amino})
             u.atoms.SetMem(a);
@@ -3752,8 +3753,18 @@ bool NameAlikeIsothioureas(const vrMolecule& mol, std::string& name)
                 }
         core += u.atoms;
         core.SetMem(u.s);
-        const std::string smiles =
-            vrGetSmilesForMolecule_Priv(SNChangedCopy(mol, u.atoms, {}).get(), nullptr, kvrSmilesCanonical);
+        // Units alike but for their C=N configuration are alike units: the marker in front cites
+        // each unit's C=N at its own primed locant. Any other configuration must match.
+        const int iminoBond = SNFindBond(mol, u.c, u.imino);
+        bool otherBondStereo = false;
+        for (int b = 0; b < mol.GetNB() && !otherBondStereo; ++b) {
+            const vrCIPBondType code = b == iminoBond ? vrCIPBondTypes::None : root.GetOrigCIP().GetBondStereo(b, true);
+            otherBondStereo = (code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z) &&
+                u.atoms.IsMem(mol.GetBond(b)->GetAtom1()) && u.atoms.IsMem(mol.GetBond(b)->GetAtom2());
+        }
+        const std::string smiles = vrGetSmilesForMolecule_Priv(
+            SNChangedCopy(mol, u.atoms, {}).get(), nullptr,
+            otherBondStereo ? kvrSmilesCanonical : kvrSmilesCanonical | kvrSmilesNoDoubleBondStereo);
         if (!firstUnit.empty() && smiles != firstUnit)
             return false;
         firstUnit = smiles;
@@ -3786,7 +3797,6 @@ bool NameAlikeIsothioureas(const vrMolecule& mol, std::string& name)
         if ((vrAlpha_AA(mol, one) & linker).Count() != 1)
             return false;
     }
-    SNNamedObject root(mol, &mol, nullptr);
     // The first unit's nitrogen groups, numbered as the single unit numbers them.
     const Unit& unit = units.front();
     std::vector<Prefix> prefixes;

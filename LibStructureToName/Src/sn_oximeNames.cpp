@@ -565,25 +565,78 @@ int HalogenOnOximeCarbon(const vrMolecule& mol, const Oxime& oxime)
     return -1;
 }
 
+// The front marker of a name ("(2<i>R</i>)-" of "(2<i>R</i>)-2-chloropropanoic acid"), taken
+// off it; empty where the name has none.
+std::string TakeFrontMarker(std::string& name)
+{
+    const size_t end = name.find(")-");
+    if (name.empty() || name[0] != '(' || end == std::string::npos || name.find('(', 1) < end || name.find("<i>") > end)
+        return {};
+    std::string marker = name.substr(0, end + 2);
+    name.erase(0, end + 2);
+    return marker;
+}
+
 // A hydroximoyl halide, C(X)=N-OH: the imidoyl halide outranks ketones, so the acid halide the
 // oxime nitrogen's oxygen would make is named, its "oyl" or "carbonyl" turned into "imidoyl" or
 // "carboximidoyl" and the hydroxy group cited among its prefixes as an N-prefix
-// ("N-hydroxy-2-oxo-2-phenylethanimidoyl chloride"). Its C=N's E or Z stands in front where it is
-// the molecule's only stereo element. False where the halide's name is not of that form (a senior
-// group beside it), for the other roads.
+// ("N-hydroxy-2-oxo-2-phenylethanimidoyl chloride"). Its C=N's E or Z stands in front, with the
+// descriptors the halide's own name cites there; those of its prefixes stand in their words
+// ("(1<i>Z</i>,2<i>R</i>)-2-chloro-<i>N</i>-hydroxypropanimidoyl chloride"). False where the
+// halide's name is not of that form (a senior group beside it), for the other roads.
 bool NameHydroximoylHalide(const vrMolecule& prepared, const Oxime& oxime, int halogen, std::string& name)
 {
     vrSet kept;
     kept.FillRange(0, prepared.GetNA() - 1);
     kept.SetMem(oxime.oxygen, false);
-    const std::unique_ptr<vrMolecule> copy = SNWithoutStereo(*SNChangedCopy(prepared, kept, {{oxime.nitrogen, 8}}));
+    SNNamedObject whole(prepared, &prepared, nullptr);
+    vrStereoCIP& cip = whole.GetOrigCIP();
+    const int bond = SNFindBond(prepared, oxime.carbon, oxime.nitrogen);
+    // Elements other than the oxime's own: given ones are cited by the copies' names; open ones
+    // beside a given oxime letter ask for its locant where the letter would not tell its bond.
+    bool givenOthers = false, openBonds = false;
+    vrCIPBondType oximeCode = vrCIPBondTypes::None;
+    for (int a = 0; a < prepared.GetNA(); ++a)
+        givenOthers = givenOthers || IsDescriptor(cip.GetAtomStereo(a, true));
+    for (int b = 0; b < prepared.GetNB(); ++b) {
+        if (!SNBondTakesDescriptor(prepared, b))
+            continue;
+        const vrCIPBondType code = cip.GetBondStereo(b, true);
+        const bool given = code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z;
+        if (b == bond)
+            oximeCode = given ? code : vrCIPBondTypes::None;
+        else {
+            givenOthers = givenOthers || given;
+            openBonds = openBonds || code == vrCIPBondTypes::UnspecifiedCrossed ||
+                code == vrCIPBondTypes::UnspecifiedCorresponding;
+        }
+    }
+    // The halide and the free acid, with the molecule's descriptors where it has others: their
+    // names cite them as the imidoyl halide's own.
+    vrSet within = kept;
+    within.SetMem(oxime.nitrogen, false);
+    within.SetMem(halogen, false);
+    const auto stand = [&](const SNElementChanges& changes) {
+        std::vector<int> toCopy;
+        std::unique_ptr<vrMolecule> copy = SNChangedCopy(prepared, kept, changes, &toCopy);
+        if (!givenOthers)
+            return SNWithoutStereo(*copy);
+        const SNStereoCopies free(nullptr);
+        if (!SNAlignCopyStereo(prepared, *copy, toCopy, &within))
+            ThrowSNUnsupported(kUnsupportedOxime);
+        return copy;
+    };
+    const std::unique_ptr<vrMolecule> copy = stand({{oxime.nitrogen, 8}});
     std::string word;
     {
         const SNRetainedNamesOff off;
         word = SNNameCopy(*copy, false);
     }
+    if (word.empty() || word[0] == '%')
+        return false;
+    std::string front = TakeFrontMarker(word);
     const size_t space = word.rfind(' ');
-    if (space == std::string::npos || word.find(' ') != space || word[0] == '%')
+    if (space == std::string::npos || word.find(' ') != space)
         return false;
     const std::string halide = word.substr(space);
     if (halide != " fluoride" && halide != " chloride" && halide != " bromide" && halide != " iodide")
@@ -603,45 +656,38 @@ bool NameHydroximoylHalide(const vrMolecule& prepared, const Oxime& oxime, int h
         stem = stem.substr(0, stem.size() - 3) + "imidoyl";
     else
         return false;
+    // The oxime's letter in front: beside located descriptors, or open double bonds, at the
+    // chain's locant 1, its carbon; a ring's carboximidoyl carbon has no locant to give it.
+    const bool chain = !EndsWith(stem, "carboximidoyl");
+    const bool located = front.size() > 2 && std::isdigit(static_cast<unsigned char>(front[1]));
+    std::string marker = front;
+    if (oximeCode == vrCIPBondTypes::E || oximeCode == vrCIPBondTypes::Z) {
+        const std::string letter = GetBondStereoString(oximeCode);
+        if (located || (front.empty() && openBonds)) {
+            if (!chain)
+                ThrowSNUnsupported(kUnsupportedOxime);
+            marker = front.empty() ? "(1" + letter + ")-" : "(1" + letter + "," + front.substr(1);
+        } else if (front.empty())
+            marker = "(" + letter + ")-";
+        else {
+            // One unlocated centre: the atom's letter first ("(<i>R</i>,<i>Z</i>)-"); beside an
+            // unlocated double bond's letter neither would tell its bond.
+            if (openBonds || front.find("<i>E</i>") != std::string::npos || front.find("<i>Z</i>") != std::string::npos)
+                ThrowSNUnsupported(kUnsupportedOxime);
+            marker = front.substr(0, front.size() - 2) + "," + letter + ")-";
+        }
+    }
     // One halide word: the oxime carbon is the copy's only acid halide carbon.
     const std::string imidoyl = stem + halide;
-    std::string marker;
-    SNNamedObject whole(prepared, &prepared, nullptr);
-    vrStereoCIP& cip = whole.GetOrigCIP();
-    const int bond = SNFindBond(prepared, oxime.carbon, oxime.nitrogen);
-    // The name cites no descriptor but the oxime's own, unlocated: any other element given is
-    // refused, and one left open is refused only beside a given oxime letter, which would then
-    // need its locant. Open elements alone give a name without descriptors, as drawn.
-    bool openOthers = false;
-    for (int a = 0; a < prepared.GetNA(); ++a) {
-        const vrCIPAtomType code = cip.GetAtomStereo(a, true);
-        if (IsDescriptor(code))
-            ThrowSNUnsupported(kUnsupportedOxime);
-        openOthers = openOthers || code == vrCIPAtomTypes::UnspecifiedEven || code == vrCIPAtomTypes::UnspecifiedOdd;
-    }
-    for (int b = 0; b < prepared.GetNB(); ++b) {
-        if (!SNBondTakesDescriptor(prepared, b))
-            continue;
-        const vrCIPBondType code = cip.GetBondStereo(b, true);
-        const bool given = code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z;
-        if (b != bond && given)
-            ThrowSNUnsupported(kUnsupportedOxime);
-        if (b != bond)
-            openOthers = openOthers || code == vrCIPBondTypes::UnspecifiedCrossed ||
-                code == vrCIPBondTypes::UnspecifiedCorresponding;
-        if (b == bond && given)
-            marker = std::string("(<i>") + (code == vrCIPBondTypes::E ? "E" : "Z") + "</i>)-";
-    }
-    if (openOthers && !marker.empty())
-        ThrowSNUnsupported(kUnsupportedOxime);
     // The prefixes are read from the free acid, whose direct naming cites those of the halide.
-    const std::unique_ptr<vrMolecule> acid =
-        SNWithoutStereo(*SNChangedCopy(prepared, kept, {{oxime.nitrogen, 8}, {halogen, 8}}));
+    const std::unique_ptr<vrMolecule> acid = stand({{oxime.nitrogen, 8}, {halogen, 8}});
     vrSet barrier;
     barrier.SetMem(oxime.nitrogen);
     name = marker +
         SNNameWithNPrefixes(prepared, oxime.nitrogen, {oxime.oxygen}, barrier, *acid, false, imidoyl,
                             kUnsupportedOxime);
+    if (givenOthers && !SNNameCitesEveryDescriptor(prepared, name))
+        ThrowSNUnsupported(kUnsupportedOxime);
     return true;
 }
 

@@ -22,7 +22,10 @@
 #include "sn_text.h"
 
 #include "vrAtom.h"
+#include "vrAtomCodes.h"
 #include "vrMolecule.h"
+#include "vrStereoCIP.h"
+#include "vrSymmetry.h"
 
 #include <algorithm>
 #include <cstring>
@@ -522,10 +525,51 @@ bool NameAlikeDiamidates(const vrMolecule& mol, const std::vector<PhosphorusArms
     const std::string groupName = SNAlikeEstersGroupName(mol, links, acid);
     if (groupName.empty())
         return false;
-    if (stereogenic)
-        ThrowSNUnsupported("alike phosphorus ester centres with configurations, which the multiplied anion word has no "
-                           "place for");
-    name = groupName + " " + GetKisMultiplicityPrefix(links.Count()) + EnclosedPhosphorusWord(word);
+    if (!stereogenic) {
+        name = groupName + " " + GetKisMultiplicityPrefix(links.Count()) + EnclosedPhosphorusWord(word);
+        return true;
+    }
+    // Each centre's descriptor stands in its anion word: one multiplied word where all are
+    // alike ("ethane-1,2-diyl bis((<i>R</i>)-<i>P</i>-phenylphosphonamidate)"), else one word
+    // per centre, which only a group that its flat symmetry turns end for end leaves unambiguous.
+    const char* const refusal =
+        "alike phosphorus ester centres with configurations, which the multiplied anion word has no place for";
+    // The reader gives a word's descriptor to an open centre of the group before its own
+    // phosphorus: the centres must be the molecule's only stereo elements, given or open.
+    vrSet phosphorus;
+    for (const PhosphorusArms& arms : centres)
+        phosphorus.SetMem(arms.centre);
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (!phosphorus.IsMem(a) && root.GetOrigCIP().GetAtomStereo(a, true) != vrCIPAtomTypes::None)
+            ThrowSNUnsupported(refusal);
+    for (int b = 0; b < mol.GetNB(); ++b)
+        if (root.GetOrigCIP().GetBondStereo(b, true) != vrCIPBondTypes::None && SNBondTakesDescriptor(mol, b))
+            ThrowSNUnsupported(refusal);
+    std::vector<vrCIPAtomType> codes;
+    for (const PhosphorusArms& arms : centres) {
+        const vrCIPAtomType code = root.GetOrigCIP().GetAtomStereo(arms.centre, true);
+        if (code != vrCIPAtomTypes::R && code != vrCIPAtomTypes::S)
+            ThrowSNUnsupported(refusal);
+        codes.push_back(code);
+    }
+    if (std::count(codes.begin(), codes.end(), codes.front()) == static_cast<long>(codes.size()))
+        name = groupName + " " + GetKisMultiplicityPrefix(links.Count()) +
+            EnclosedPhosphorusWord("(" + GetAtomStereoString(codes.front()) + ")-" + word);
+    else {
+        const std::unique_ptr<vrMolecule> flat = SNWithoutStereo(mol);
+        const vrSymmetry* symmetry = flat
+            ? flat->GetSymmetry(vrEquivalence::kIsotopy | vrEquivalence::kAtomStereo | vrEquivalence::kBondStereo, 0)
+            : nullptr;
+        if (centres.size() != 2 || !symmetry || !symmetry->IsAvailable() ||
+            !symmetry->AtomsEquivalentTo(centres[0].esterOxygens[0]).IsMem(centres[1].esterOxygens[0]))
+            ThrowSNUnsupported(refusal);
+        std::sort(codes.begin(), codes.end());
+        name = groupName;
+        for (const vrCIPAtomType code : codes)
+            name += " (" + GetAtomStereoString(code) + ")-" + word;
+    }
+    if (!SNNameCitesEveryDescriptor(mol, name))
+        ThrowSNUnsupported(refusal);
     return true;
 }
 

@@ -508,6 +508,13 @@ TEST_F(SNNitrogenRichGroupsTest, OximesBesideSeniorGroupsOrOnPrefixes)
         {"Cc1ccc(C(=O)/C(Cl)=N/O)cc1", "(<i>Z</i>)-<i>N</i>-hydroxy-2-(4-methylphenyl)-2-oxoethanimidoyl chloride"},
         {"CC(Br)=NO", "<i>N</i>-hydroxyethanimidoyl bromide"},
         {"ClC(=NO)c1ccccc1", "<i>N</i>-hydroxybenzenecarboximidoyl chloride"},
+        // Beside other descriptors: the halide's own in front with the oxime's letter, at the
+        // imidoyl carbon's locant 1 where they are located; its prefixes' in their words.
+        {"C[C@@H](Cl)/C(Cl)=N\\O", "(<i>R</i>,<i>E</i>)-2-chloro-<i>N</i>-hydroxypropanimidoyl chloride"},
+        {"C[C@H](Cl)[C@@H](Cl)/C(Cl)=N/O",
+         "(1<i>Z</i>,2<i>R</i>,3<i>S</i>)-2,3-dichloro-<i>N</i>-hydroxybutanimidoyl chloride"},
+        {"C[C@@H]1CCC(C(=O)/C(Cl)=N\\O)C(=O)C1",
+         "(<i>E</i>)-<i>N</i>-hydroxy-2-((4<i>R</i>)-4-methyl-2-oxocyclohexyl)-2-oxoethanimidoyl chloride"},
         // An oxime whose carbonyl would be a prefix stays a hydroxyimino group beside the
         // principal ones; alike ketone units are multiplied.
         {"CC(=NO)C(C)C(C)/C=N/O", "(1<i>E</i>)-4-(hydroxyimino)-2,3-dimethylpentanal oxime"},
@@ -531,7 +538,8 @@ TEST_F(SNNitrogenRichGroupsTest, OximesBesideSeniorGroupsOrOnPrefixes)
     Expect(cases);
     ExpectReadBack({"Cc1ccc(C(=O)/C(Cl)=N/O)cc1", "CC(=NO)c1nonc1C(C)=NO", "CC(=NOC)c1ccc(C(C)=NOC)cc1",
                     "C/C(=N/O)c1ccc(/C(C)=N/O)cc1", "O/N=C1/CCCCC1c1ccc(-c2ccc(C3CCCC/C3=N\\O)cc2Br)cc1Br",
-                    "C/C(=N/O)[C@@]1(O)CC[C@H]2[C@@H]3CCC4=C/C(=N\\O)CC[C@]4(C)[C@H]3CC[C@@]21C"});
+                    "C/C(=N/O)[C@@]1(O)CC[C@H]2[C@@H]3CCC4=C/C(=N\\O)CC[C@]4(C)[C@H]3CC[C@@]21C",
+                    "C[C@H](Cl)[C@@H](Cl)/C(Cl)=N/O", "C[C@@H]1CCC(C(=O)/C(Cl)=N\\O)C(=O)C1"});
 }
 
 TEST_F(SNNitrogenRichGroupsTest, CarbodiimidesAreMethanediimines)

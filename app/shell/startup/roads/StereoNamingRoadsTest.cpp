@@ -133,6 +133,17 @@ TEST_F(StereoNamingRoad, TheNameCarriesTheDescriptorsOfTheDrawing)
          "(1E,1'E)-1,1'-(1,4-phenylenebis(methanylylidene))disemicarbazide"},
         {"bishydrazone.smi", "Cc1cc(C=NN)ccc1C=NN\n",
          "(1E,1'E)-1,1'-((2-methyl-1,4-phenylene)bis(methanylylidene))dihydrazine"},
+        // Units alike drawn flat but told apart by their stereo: isothioureas multiplied with
+        // each unit's letter; amides named substitutively, each citing its own centres.
+        {"bisisothiourea.smi", "C/N=C(/NC)SCCCCCS/C(=N/C)NC\n",
+         "(3Z,3'E)-2,2'-(pentane-1,5-diyl)bis(1,3-dimethylisothiourea)"},
+        {"bisamide.smi", "NC(Cc1cc(O)cc(C[C@H](N)C(=O)NO)c1O)C(=O)NO\n",
+         "(2S)-2-amino-3-(3-(2-amino-3-(hydroxyamino)-3-oxopropyl)-2,5-dihydroxyphenyl)-N-hydroxypropanamide"},
+        // A hydroximoyl halide beside centres; phosphorus ester centres in their anion words.
+        {"hydroximoyl.smi", "C[C@H](Cl)[C@@H](Cl)/C(Cl)=N/O\n",
+         "(1Z,2R,3S)-2,3-dichloro-N-hydroxybutanimidoyl chloride"},
+        {"phosphonamidates.smi", "N[P@](=O)(OCCO[P@](N)(=O)c1ccccc1)c1ccccc1\n",
+         "ethane-1,2-diyl bis((R)-P-phenylphosphonamidate)"},
     };
     for (const auto& row : rows) {
         const std::vector<std::string> lines = NamedLines(row.file, row.contents);
