@@ -4700,22 +4700,27 @@ bool UnitsExchangedByTheLink(const vrMolecule& flat, const MultipliedLayout& lay
 // word is made from.
 bool PrimesByLinkLocants(const vrMolecule& mol, const MultipliedLayout& layout, std::vector<size_t>& primes)
 {
-    // The copy numbers its hydroxy groups first, as the link's word numbers its free valences;
-    // a hydroxy or carbonyl group of the link's own would join them there ("...-2,3,7-triol" for
-    // "7-hydroxy-...-2,6-diyl") and number the units another way.
-    for (int a = layout.linker.NextMem(-1); a >= 0; a = layout.linker.NextMem(a)) {
-        const int e = ElementOf(mol, a);
-        if (vrNatch(mol, a) != 1 || mol.GetAtom(a)->GetCharge() != 0)
-            continue;
-        const int order = SNBondOrder(mol, vrBatch(mol, a, 0));
-        if ((e == 8 && order <= 2) || (e == 16 && order == 2) || (e == 7 && order == 3))
-            return false;
-    }
     vrSet units;
     SNElementChanges oxo;
     for (int u : layout.unitAtoms) {
         units.SetMem(u);
         oxo.emplace_back(u, 8);
+    }
+    // The copy numbers its hydroxy groups first, as the link's word numbers its free valences; a
+    // hydroxy or carbonyl group of the link's own would join them there ("...-2,3,7-triol" for
+    // "7-hydroxy-...-2,6-diyl") and number the units another way. In the copy they are prefixes
+    // of the same places, a chloro and a methylidene group.
+    for (int a = layout.linker.NextMem(-1); a >= 0; a = layout.linker.NextMem(a)) {
+        const int e = ElementOf(mol, a);
+        if (vrNatch(mol, a) != 1 || mol.GetAtom(a)->GetCharge() != 0)
+            continue;
+        const int order = SNBondOrder(mol, vrBatch(mol, a, 0));
+        if (e == 8 && order == 1)
+            oxo.emplace_back(a, 17);
+        else if ((e == 8 || e == 16) && order == 2)
+            oxo.emplace_back(a, 6);
+        else if (e == 7 && order == 3)
+            return false;
     }
     std::vector<int> toCopy;
     const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, layout.linker + units, oxo, &toCopy);

@@ -17,8 +17,7 @@ TEST_F(SNMultipliedUnitWordsStereoTest, DescriptorsInTheUnitsPrefixes)
         {"C(c1ccc(/C=C/C)cc1)c1ccc(/C=C/C)cc1", "1,1'-methylenebis(4-((<i>E</i>)-prop-1-en-1-yl)benzene)"},
         {"OC(=O)c1ccc([C@H](C)O)cc1Oc1cc([C@H](C)O)ccc1C(=O)O",
          "2,2'-oxybis(4-((<i>S</i>)-1-hydroxyethyl)benzoic acid)"},
-        {"Oc1ccc(/N=N/c2ccccc2)cc1Cc1cc(/N=N/c3ccccc3)ccc1O",
-         "2,2'-methylenebis(4-((<i>E</i>)-phenyldiazenyl)phenol)"},
+        {"Oc1ccc(/N=N/c2ccccc2)cc1Cc1cc(/N=N/c3ccccc3)ccc1O", "2,2'-methylenebis(4-((<i>E</i>)-phenyldiazenyl)phenol)"},
     };
     ExpectNamesReadBack(cases);
     // Units unlike by a descriptor are not multiplied.
