@@ -431,7 +431,7 @@ bool IsOpenImineBond(const vrMolecule& mol, int a, int x)
 constexpr int kGuanidineParent = -1;
 
 bool IsJuniorGroup(const vrMolecule& mol, const vrSet& atoms, int hydrazoneNitrogen = -1, bool ringOxo = false,
-                   int ureaChalcogen = 0)
+                   int ureaChalcogen = 0, const vrSet* hydrazoneNitrogens = nullptr)
 {
     // Charges only as a nitro group's, which is a prefix, and as a ring nitrogen oxide's where
     // the assembly files those as their rings' oxido prefixes.
@@ -451,8 +451,9 @@ bool IsJuniorGroup(const vrMolecule& mol, const vrSet& atoms, int hydrazoneNitro
                 vrIsBondInRing(mol, vrBatch(mol, a, k)))
                 continue;
             // An aldehyde ranks below the carbon amides: its formyl or oxo prefix.
-            if (x == hydrazoneNitrogen || IsOxoOrCyanoBond(mol, a, x) || IsPlainHydrazoneBond(mol, a, x) ||
-                IsOximeOrOximeEtherBond(mol, a, x) || IsAldehydeBond(mol, a, x))
+            if (x == hydrazoneNitrogen || (hydrazoneNitrogens && hydrazoneNitrogens->IsMem(x)) ||
+                IsOxoOrCyanoBond(mol, a, x) || IsPlainHydrazoneBond(mol, a, x) || IsOximeOrOximeEtherBond(mol, a, x) ||
+                IsAldehydeBond(mol, a, x))
                 continue;
             if (ringOxo && vrIsAtomInRing(mol, a) && (ElementOf(mol, x) == 8 || ElementOf(mol, x) == 16) &&
                 vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0)
@@ -2280,8 +2281,9 @@ bool MultipliedSemicarbazideLinkText(const vrMolecule& mol, const std::vector<Se
 }
 
 // The descriptors of multiplied semicarbazones' C=N bonds to the linking group, at the units'
-// nitrogen locants, Z first ("(1<i>Z</i>,1'<i>E</i>)-"); empty where the molecule has another
-// stereo element, which the linking group's word would have to cite, or a C=N without one.
+// nitrogen locants, Z first ("(1<i>Z</i>,1'<i>E</i>)-"), or with `locant` 0 alike ones without
+// locants; empty where the molecule has another stereo element, which the linking group's word
+// would have to cite, or a C=N without one.
 std::string MultipliedSemicarbazoneMarker(const SNNamedObject& root, const std::vector<SemicarbazideUnit>& units,
                                           char locant)
 {
@@ -2307,9 +2309,12 @@ std::string MultipliedSemicarbazoneMarker(const SNNamedObject& root, const std::
             return {};
     std::sort(codes.begin(), codes.end(),
               [](vrCIPBondType a, vrCIPBondType b) { return a == vrCIPBondTypes::Z && b != vrCIPBondTypes::Z; });
+    // Without locants only alike descriptors tell which bond has which ("(<i>E</i>,<i>E</i>)-").
+    if (locant == '\0' && codes.front() != codes.back())
+        return {};
     std::string marker = "(";
     for (size_t i = 0; i < codes.size(); ++i)
-        marker += std::string(i ? "," : "") + locant + std::string(i, '\'') + "<i>" +
+        marker += std::string(i ? "," : "") + (locant == '\0' ? std::string() : locant + std::string(i, '\'')) + "<i>" +
             (codes[i] == vrCIPBondTypes::Z ? "Z" : "E") + "</i>";
     return marker + ")-";
 }
@@ -3585,6 +3590,72 @@ bool EnclosedGroupPrefix(const SNNamedObject& root, int b, int n, const vrSet& c
     return true;
 }
 
+// An uncharged open-chain nitrogen y on a single bond to the nitrogen n and a double bond to a
+// carbon: the =N- of a hydrazone whose NH is n.
+bool IsHydrazoneEnd(const vrMolecule& mol, int y, int n)
+{
+    if (ElementOf(mol, y) != 7 || mol.GetAtom(y)->GetCharge() != 0 || vrIsAtomInRing(mol, y) || vrNatch(mol, y) != 2 ||
+        SNBondOrder(mol, SNFindBond(mol, y, n)) != 1)
+        return false;
+    for (int k = 0; k < 2; ++k)
+        if (const int c = vrAatch(mol, y, k);
+            c != n && ElementOf(mol, c) == 6 && SNBondOrder(mol, vrBatch(mol, y, k)) == 2)
+            return true;
+    return false;
+}
+
+// The joining group of alike units whose link nitrogens each hold a hydrazone's =N- (`ends`): the
+// group between those ends named as the multiplied semicarbazones' ylidene link is, each end then
+// its azanylylidene ("(1,4-phenylenebis(methanylylideneazanylylidene))",
+// "(propane-1,2-diylidenebis(azanylylidene))"), with the units' locants 1,1'...; false where
+// that group has no such name.
+bool HydrazoneEndsLinkText(SNNamedObject& root, const std::vector<std::array<int, 3>>& units, const vrSet& links,
+                           const vrSet& ends, std::string& locants, std::string& link, std::string& marker)
+{
+    const vrMolecule& mol = root.GetMolecule();
+    std::vector<SemicarbazideUnit> ylidenes;
+    for (const auto& unit : units) {
+        SemicarbazideUnit u;
+        u.c = unit[0];
+        for (int k = 0; k < vrNatch(mol, u.c); ++k)
+            if (const int n = vrAatch(mol, u.c, k); links.IsMem(n))
+                for (int j = 0; j < vrNatch(mol, n); ++j)
+                    if (const int y = vrAatch(mol, n, j); ends.IsMem(y)) {
+                        u.link = y;
+                        u.atoms.SetMem(n);
+                    }
+        if (u.link < 0)
+            return false;
+        for (int k = 0; k < vrNatch(mol, u.link); ++k)
+            if (const int x = vrAatch(mol, u.link, k); SNBondOrder(mol, vrBatch(mol, u.link, k)) == 2)
+                u.linkAtom = x;
+        // The unit's centre, doubled atom, far nitrogen and its groups, beside the link nitrogen.
+        vrSet stop;
+        stop.SetMem(u.link);
+        u.atoms += vrPath_AA(mol, u.c, stop);
+        u.atoms.SetMem(u.link);
+        ylidenes.push_back(u);
+    }
+    if (!MultipliedSemicarbazideLinkText(mol, ylidenes, link) || link.size() < 3 || link.front() != '(' ||
+        link.back() != ')')
+        return false;
+    // The C=N descriptors, alike, in front of the name: the units' locants do not reach them.
+    marker = SNHasStereoDescriptors(root) ? MultipliedSemicarbazoneMarker(root, ylidenes, '\0') : std::string();
+    const std::string inner = link.substr(1, link.size() - 2);
+    // "...bis(methanylylidene)": each ylidene takes its nitrogen; a chain's own "-diylidene" takes
+    // them multiplied.
+    if (snatoms::EndsWith(inner, "ylidene)") && inner.find('(') != std::string::npos)
+        link = "(" + inner.substr(0, inner.size() - 1) + "azanylylidene))";
+    else if (snatoms::EndsWith(inner, "ylidene"))
+        link = "(" + inner + GetKisMultiplicityPrefix(static_cast<int>(units.size())) + "(azanylylidene))";
+    else
+        return false;
+    locants.clear();
+    for (size_t i = 0; i < units.size(); ++i)
+        locants += std::string(i ? "," : "") + "1" + std::string(i, '\'');
+    return true;
+}
+
 // Alike ureas, thioureas or guanidines, R2N-C(=X)-NH-, on the nitrogens of one joining group:
 // the group with primed locants 1, then the multiplied parent, the far nitrogen's groups at 3 in
 // each unit ("1,1'-(ethane-1,2-diyl)diurea", "1,1'-(methylenebis(4,1-phenylene))diguanidine",
@@ -3665,11 +3736,24 @@ bool NameAlikeNLinkedCentres(const vrMolecule& mol, std::string& name)
     vrSet linker;
     linker.FillRange(0, mol.GetNA() - 1);
     linker = linker - others - links;
-    if (!IsJuniorGroup(mol, linker, -1, true))
+    // The joining group's C=N on a link nitrogen makes each unit an aminoguanidine or aminourea
+    // hydrazone: the group's ylidene ends ("1,1'-(1,4-phenylenebis(methanylylideneazanylylidene))
+    // diguanidine").
+    vrSet ylideneEnds;
+    for (int n = links.NextMem(-1); n >= 0; n = links.NextMem(n))
+        for (int k = 0; k < vrNatch(mol, n); ++k)
+            if (const int y = vrAatch(mol, n, k); linker.IsMem(y) && IsHydrazoneEnd(mol, y, n))
+                ylideneEnds.SetMem(y);
+    if ((ylideneEnds.Count() != 0 && ylideneEnds.Count() != count) ||
+        !IsJuniorGroup(mol, linker, -1, true, 0, &ylideneEnds))
         return false;
-    std::string locants, link;
-    if (!SNNumberedNitrogenLinkerText(mol, links, others, locants, link))
+    std::string locants, link, marker;
+    if (ylideneEnds.Count() == 0) {
+        if (!SNNumberedNitrogenLinkerText(mol, links, others, locants, link))
+            return false;
+    } else if (!HydrazoneEndsLinkText(root, units, links, ylideneEnds, locants, link, marker)) {
         return false;
+    }
     // The first unit's far nitrogen groups, at 3: nitro, or carbon groups below the parent.
     const auto& [centre, far, doubled] = units.front();
     vrSet core;
@@ -3684,9 +3768,17 @@ bool NameAlikeNLinkedCentres(const vrMolecule& mol, std::string& name)
             cited[{"nitro", "nitro"}].push_back(3);
             continue;
         }
+        // On a guanidine's far nitrogen, the amino-type groups of its single unit: a bare amino
+        // group, a hydrazone's ylideneamino and a dihydroxyamino group.
+        if (kind == 7 && ElementOf(mol, b) == 7 && IsAcyclicUncharged(mol, b) && vrNatch(mol, b) == 1 &&
+            vrValence(mol, b) == 3 && SNBondOrder(mol, vrBatch(mol, far, k)) == 1) {
+            cited[{"amino", "amino"}].push_back(3);
+            continue;
+        }
         const vrSet groupAtoms = vrPath_AA(mol, b, vrMakeSet(far));
-        if (ElementOf(mol, b) != 6 || SNBondOrder(mol, vrBatch(mol, far, k)) != 1 ||
-            !IsJuniorGroup(mol, groupAtoms, -1, true))
+        const bool aminoType = kind == 7 && IsAminoPrefixNitrogen(mol, b, far);
+        if ((ElementOf(mol, b) != 6 && !aminoType) || SNBondOrder(mol, vrBatch(mol, far, k)) != 1 ||
+            !IsJuniorGroup(mol, groupAtoms, aminoType ? b : -1, true))
             return false;
         Prefix prefix;
         if (!EnclosedGroupPrefix(root, b, far, core, vrBatch(mol, far, k), prefix))
@@ -3701,7 +3793,7 @@ bool NameAlikeNLinkedCentres(const vrMolecule& mol, std::string& name)
                                             : GetKisMultiplicityPrefix(count) + "(" + parent + ")";
     else
         multiplied = GetKisMultiplicityPrefix(count) + "(" + SNCiteNumberedPrefixes(cited) + parent + ")";
-    name = locants + "-" + link + multiplied;
+    name = marker + locants + "-" + link + multiplied;
     if (SNHasStereoDescriptors(root) && !SNNameCitesEveryDescriptor(mol, name))
         return false;
     return true;

@@ -504,6 +504,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "semicarbazide"},
         {"twobiguanides.smi", "N=C(N)NC(=N)NC1CCCCC1NC(=N)NC(=N)N",
          "1-carbamimidoyl-3-(2-((N-carbamimidoylcarbamimidoyl)amino)cyclohexyl)guanidine"},
+        // Guanidines on the hydrazones of one link are multiplied, the drawn C=N descriptors in front.
+        {"bisguanylhydrazone.smi", "CC(=NNC(N)=N)C=NNC(N)=N",
+         "(E,E)-1,1'-(propane-1,2-diylidenebis(azanylylidene))diguanidine"},
         // A ring name led by its hydro prefixes, after the N-group's hyphen.
         {"hydroringurea.smi", "O=C(NCc1ccccc1)N1CC=CC1", "N-benzyl-2,5-dihydro-1H-pyrrole-1-carboxamide"},
         // A carbamoyl prefix whose group is a heteroring, beside the senior acid.
