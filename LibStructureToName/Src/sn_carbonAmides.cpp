@@ -351,10 +351,10 @@ bool IsPlainHydrazoneBond(const vrMolecule& mol, int a, int x)
 // The C=N of an open-chain oxime or oxime ether on a carbon that holds no other heteroatom (a the
 // carbon, x the nitrogen), C=N-OH or C=N-O-C with no acyl carbon on the oxygen: its
 // hydroxyimino or alkoxyimino prefix ranks below the amides.
-bool IsOximeOrOximeEtherBond(const vrMolecule& mol, int a, int x)
+bool IsOximeOrOximeEtherBond(const vrMolecule& mol, int a, int x, bool ringCarbon = false)
 {
-    if (ElementOf(mol, a) != 6 || vrIsAtomInRing(mol, a) || ElementOf(mol, x) != 7 || !IsAcyclicUncharged(mol, x) ||
-        vrNatch(mol, x) != 2 || SNBondOrder(mol, SNFindBond(mol, a, x)) != 2)
+    if (ElementOf(mol, a) != 6 || (vrIsAtomInRing(mol, a) && !ringCarbon) || ElementOf(mol, x) != 7 ||
+        !IsAcyclicUncharged(mol, x) || vrNatch(mol, x) != 2 || SNBondOrder(mol, SNFindBond(mol, a, x)) != 2)
         return false;
     for (int k = 0; k < vrNatch(mol, a); ++k)
         if (const int e = ElementOf(mol, vrAatch(mol, a, k)); vrAatch(mol, a, k) != x && e != 6 && e != 1)
@@ -374,6 +374,37 @@ bool IsOximeOrOximeEtherBond(const vrMolecule& mol, int a, int x)
                     return false;
             return true;
         }();
+}
+
+// The C=N of an imine whose nitrogen, outside rings, holds a carbon group (a the carbon, x the
+// nitrogen), C=N-C, both carbons on carbons or hydrogen alone and the nitrogen's carbon no acyl
+// or imidoyl one: its (R-imino)methyl or (R-ylidene)amino prefix ranks below the amides.
+bool IsSchiffBaseBond(const vrMolecule& mol, int a, int x)
+{
+    if (ElementOf(mol, a) != 6 || mol.GetAtom(a)->GetCharge() != 0 || ElementOf(mol, x) != 7 ||
+        !IsAcyclicUncharged(mol, x) || vrNatch(mol, x) != 2 || SNBondOrder(mol, SNFindBond(mol, a, x)) != 2)
+        return false;
+    const int c = vrOtherAtom(mol, x, a, nullptr);
+    if (c < 0 || ElementOf(mol, c) != 6 || mol.GetAtom(c)->GetCharge() != 0 ||
+        SNBondOrder(mol, SNFindBond(mol, x, c)) != 1)
+        return false;
+    for (const int end : {a, c})
+        for (int k = 0; k < vrNatch(mol, end); ++k) {
+            const int y = vrAatch(mol, end, k);
+            if (y == x || ElementOf(mol, y) == 1)
+                continue;
+            if (ElementOf(mol, y) != 6 &&
+                (end == a || SNBondOrder(mol, vrBatch(mol, end, k)) != 1 || !vrIsBondInRing(mol, vrBatch(mol, end, k))))
+                return false;
+        }
+    return true;
+}
+
+// An imine's or a ring oxime's C=N on a group carbon a, beside ring oxo groups: the imine's
+// prefix, or the ring's hydroxyimino or alkoxyimino prefix ("2-(hydroxyimino)cyclohexyl").
+bool IsImineOrRingOximeBond(const vrMolecule& mol, int a, int x)
+{
+    return IsSchiffBaseBond(mol, a, x) || (vrIsAtomInRing(mol, a) && IsOximeOrOximeEtherBond(mol, a, x, true));
 }
 
 // An open-chain guanidine carbon, C(=NH)(N)N, its nitrogens uncharged, outside rings and on
@@ -458,8 +489,9 @@ bool IsJuniorGroup(const vrMolecule& mol, const vrSet& atoms, int hydrazoneNitro
             if (ringOxo && vrIsAtomInRing(mol, a) && (ElementOf(mol, x) == 8 || ElementOf(mol, x) == 16) &&
                 vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0)
                 continue;
-            // So is an open-chain carbon's bare imino group ("(iminomethyl)").
-            if (ringOxo && IsOpenImineBond(mol, a, x))
+            // So is an open-chain carbon's bare imino group ("(iminomethyl)"), an imine's C=N-C
+            // and a ring oxime's C=N.
+            if (ringOxo && (IsOpenImineBond(mol, a, x) || IsImineOrRingOximeBond(mol, a, x)))
                 continue;
             // So is a ring carbon's imino group, an imine ranking below the amides ("4-imino").
             if (ringOxo && vrIsAtomInRing(mol, a) && ElementOf(mol, x) == 7 && vrNatch(mol, x) == 1 &&
@@ -1768,7 +1800,7 @@ std::vector<Prefix> HydrazideNitrogenGroups(const vrMolecule& mol, const vrSet& 
                         !ringNitrogenAcyl && !IsRingImineBond(mol, a, y) &&
                         !IsHydroxyiminoOnHydrazoneGroup(mol, a, y) && !IsAldehydeBond(mol, a, y) &&
                         !IsPlainHydrazoneBond(mol, a, y) && !IsOpenImineBond(mol, a, y) &&
-                        !IsPrefixSemicarbazoneBond(mol, a, y, prefixCentres) &&
+                        !IsImineOrRingOximeBond(mol, a, y) && !IsPrefixSemicarbazoneBond(mol, a, y, prefixCentres) &&
                         !(ElementOf(mol, y) == 8 && SNIsBareHydrazideCarbon(mol, a)) &&
                         !(a != b && (IsPlainUreaCentre(mol, a) || IsOpenGuanidineCentre(mol, a))))
                         ThrowSNUnsupported(kUncitedGroupOnCarbonAmide);
@@ -3604,6 +3636,49 @@ bool IsHydrazoneEnd(const vrMolecule& mol, int y, int n)
     return false;
 }
 
+// "carbamoyl" or "carbamothioyl" for the carbon c of a bare such group, -C(=O)NH2 or -C(=S)NH2,
+// on the nitrogen n; null otherwise.
+const char* BareCarbamoylWord(const vrMolecule& mol, int c, int n)
+{
+    if (IsBareCarbamothioylOn(mol, c, n))
+        return "carbamothioyl";
+    const char* word = CarbamoylOrHydrazinecarbonyl(mol, c, n);
+    return word && std::string(word) == "carbamoyl" ? word : nullptr;
+}
+
+// The joining group of alike units on double bonds to their link nitrogens: named as the
+// multiplied semicarbazones' ylidene link is ("((1,4-phenylene)bis(methanylylidene))"), with the
+// units' locants 1,1'... and the C=N descriptors at them; false where it has no such name.
+bool YlideneLinksText(SNNamedObject& root, const std::vector<std::array<int, 3>>& units, const vrSet& links,
+                      const vrSet& others, std::string& locants, std::string& link, std::string& marker)
+{
+    const vrMolecule& mol = root.GetMolecule();
+    std::vector<SemicarbazideUnit> ylidenes;
+    for (const auto& unit : units) {
+        SemicarbazideUnit u;
+        for (int k = 0; k < vrNatch(mol, unit[0]); ++k)
+            if (const int n = vrAatch(mol, unit[0], k); links.IsMem(n))
+                u.link = n;
+        for (int k = 0; u.link >= 0 && k < vrNatch(mol, u.link); ++k)
+            if (SNBondOrder(mol, vrBatch(mol, u.link, k)) == 2)
+                u.linkAtom = vrAatch(mol, u.link, k);
+        if (u.linkAtom < 0)
+            return false;
+        vrSet stop;
+        stop.SetMem(u.link);
+        u.atoms = vrPath_AA(mol, unit[0], stop) & others;
+        u.atoms.SetMem(u.link);
+        ylidenes.push_back(u);
+    }
+    if (!MultipliedSemicarbazideLinkText(mol, ylidenes, link))
+        return false;
+    marker = SNHasStereoDescriptors(root) ? MultipliedSemicarbazoneMarker(root, ylidenes, '1') : std::string();
+    locants.clear();
+    for (size_t i = 0; i < units.size(); ++i)
+        locants += std::string(i ? "," : "") + "1" + std::string(i, '\'');
+    return true;
+}
+
 // The joining group of alike units whose link nitrogens each hold a hydrazone's =N- (`ends`): the
 // group between those ends named as the multiplied semicarbazones' ylidene link is, each end then
 // its azanylylidene ("(1,4-phenylenebis(methanylylideneazanylylidene))",
@@ -3688,6 +3763,19 @@ bool NameAlikeNLinkedCentres(const vrMolecule& mol, std::string& name)
             centres.SetMem(c);
         }
     }
+    // A bare carbamoyl or carbamothioyl group on another centre's nitrogen is that unit's group
+    // ("1,1'-(...)bis(3-carbamothioylthiourea)").
+    std::erase_if(candidates, [&](const std::array<int, 3>& candidate) {
+        const int c = candidate[0];
+        for (int k = 0; k < 3; ++k)
+            if (const int n = vrAatch(mol, c, k); BareCarbamoylWord(mol, c, n))
+                for (int j = 0; j < vrNatch(mol, n); ++j)
+                    if (const int other = vrAatch(mol, n, j); other != c && centres.IsMem(other)) {
+                        centres.SetMem(c, false);
+                        return true;
+                    }
+        return false;
+    });
     // Of each centre's nitrogens, the link is the one whose side reaches another centre, on the
     // joining group by one bond; the other is the far nitrogen.
     vrSet links, others;
@@ -3739,16 +3827,24 @@ bool NameAlikeNLinkedCentres(const vrMolecule& mol, std::string& name)
     // The joining group's C=N on a link nitrogen makes each unit an aminoguanidine or aminourea
     // hydrazone: the group's ylidene ends ("1,1'-(1,4-phenylenebis(methanylylideneazanylylidene))
     // diguanidine").
-    vrSet ylideneEnds;
+    // A link nitrogen on a double bond to the joining group is its ylidene's (the units'
+    // "1-benzylidene" multiplied).
+    vrSet ylideneEnds, ylideneLinks;
     for (int n = links.NextMem(-1); n >= 0; n = links.NextMem(n))
         for (int k = 0; k < vrNatch(mol, n); ++k)
             if (const int y = vrAatch(mol, n, k); linker.IsMem(y) && IsHydrazoneEnd(mol, y, n))
                 ylideneEnds.SetMem(y);
+            else if (linker.IsMem(y) && SNBondOrder(mol, vrBatch(mol, n, k)) == 2)
+                ylideneLinks.SetMem(n);
     if ((ylideneEnds.Count() != 0 && ylideneEnds.Count() != count) ||
-        !IsJuniorGroup(mol, linker, -1, true, 0, &ylideneEnds))
+        (ylideneLinks.Count() != 0 && (ylideneLinks.Count() != count || ylideneEnds.Count() != 0)) ||
+        !IsJuniorGroup(mol, linker, -1, true, 0, ylideneEnds.Count() ? &ylideneEnds : &ylideneLinks))
         return false;
     std::string locants, link, marker;
-    if (ylideneEnds.Count() == 0) {
+    if (ylideneLinks.Count() != 0) {
+        if (!YlideneLinksText(root, units, links, others, locants, link, marker))
+            return false;
+    } else if (ylideneEnds.Count() == 0) {
         if (!SNNumberedNitrogenLinkerText(mol, links, others, locants, link))
             return false;
     } else if (!HydrazoneEndsLinkText(root, units, links, ylideneEnds, locants, link, marker)) {
@@ -3766,6 +3862,10 @@ bool NameAlikeNLinkedCentres(const vrMolecule& mol, std::string& name)
             continue;
         if (kind == 7 && IsNitroOnNitrogen(mol, b, far)) {
             cited[{"nitro", "nitro"}].push_back(3);
+            continue;
+        }
+        if (const char* word = BareCarbamoylWord(mol, b, far)) {
+            cited[{word, word}].push_back(3);
             continue;
         }
         // On a guanidine's far nitrogen, the amino-type groups of its single unit: a bare amino

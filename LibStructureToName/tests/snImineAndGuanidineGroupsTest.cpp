@@ -234,6 +234,19 @@ TEST_F(SNImineAndGuanidineGroupsTest, SubstitutedIminesBesideSeniorGroupsAreImin
     Expect(cases);
 }
 
+TEST_F(SNImineAndGuanidineGroupsTest, IminesAndRingOximesOnAUreasGroupsArePrefixes)
+{
+    // Imines and oximes rank below the urea-type parents: an imine's C=N-C on either side of a
+    // group, and a ring carbon's hydroxyimino group.
+    const Case cases[] = {
+        {"NC(=O)Nc1ccc(C=Nc2ccccc2O)cc1", "(4-(((2-hydroxyphenyl)imino)methyl)phenyl)urea"},
+        {"NC(=S)NN=Cc1ccc(N=CC2CCCCC2=O)cc1", "1-(4-(((2-oxocyclohexyl)methylene)amino)benzylidene)thiosemicarbazide"},
+        {"NC(=O)NC1CCCCC1=NO", "(2-(hydroxyimino)cyclohexyl)urea"},
+        {"N=C(NC1CCCCC1=NO)NC1CCCCC1=NO", "1,3-bis(2-(hydroxyimino)cyclohexyl)guanidine"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 TEST_F(SNImineAndGuanidineGroupsTest, IsocyanatesArePrefixes)
 {
     // The group's carbon never joins the parent chain, not even where the other chain is one
