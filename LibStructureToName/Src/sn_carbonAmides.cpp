@@ -407,6 +407,23 @@ bool IsImineOrRingOximeBond(const vrMolecule& mol, int a, int x)
     return IsSchiffBaseBond(mol, a, x) || (vrIsAtomInRing(mol, a) && IsOximeOrOximeEtherBond(mol, a, x, true));
 }
 
+// The nitrogen of such an imine or of an oxime or oxime ether (on a ring carbon too), or that
+// oxime's oxygen: an atom of a prefix below the amides.
+bool IsJuniorImineOrOximeAtom(const vrMolecule& mol, int a)
+{
+    const auto imineNitrogen = [&](int n) {
+        for (int k = 0; ElementOf(mol, n) == 7 && k < vrNatch(mol, n); ++k)
+            if (const int y = vrAatch(mol, n, k); SNBondOrder(mol, vrBatch(mol, n, k)) == 2)
+                return IsSchiffBaseBond(mol, y, n) || IsOximeOrOximeEtherBond(mol, y, n, true);
+        return false;
+    };
+    if (ElementOf(mol, a) == 8)
+        for (int k = 0; k < vrNatch(mol, a); ++k)
+            if (imineNitrogen(vrAatch(mol, a, k)))
+                return true;
+    return imineNitrogen(a);
+}
+
 // An open-chain guanidine carbon, C(=NH)(N)N, its nitrogens uncharged, outside rings and on
 // carbons or hydrogen alone.
 bool IsOpenGuanidineCentre(const vrMolecule& mol, int c)
@@ -1800,7 +1817,8 @@ std::vector<Prefix> HydrazideNitrogenGroups(const vrMolecule& mol, const vrSet& 
                         !ringNitrogenAcyl && !IsRingImineBond(mol, a, y) &&
                         !IsHydroxyiminoOnHydrazoneGroup(mol, a, y) && !IsAldehydeBond(mol, a, y) &&
                         !IsPlainHydrazoneBond(mol, a, y) && !IsOpenImineBond(mol, a, y) &&
-                        !IsImineOrRingOximeBond(mol, a, y) && !IsPrefixSemicarbazoneBond(mol, a, y, prefixCentres) &&
+                        !IsImineOrRingOximeBond(mol, a, y) && !IsOximeOrOximeEtherBond(mol, a, y) &&
+                        !IsPrefixSemicarbazoneBond(mol, a, y, prefixCentres) &&
                         !(ElementOf(mol, y) == 8 && SNIsBareHydrazideCarbon(mol, a)) &&
                         !(a != b && (IsPlainUreaCentre(mol, a) || IsOpenGuanidineCentre(mol, a))))
                         ThrowSNUnsupported(kUncitedGroupOnCarbonAmide);
@@ -4374,7 +4392,7 @@ bool NameSulfurSubstitutedIsothioureaOn(const vrMolecule& mol, int centre, const
                     vrValence(mol, a) == 2 && ElementOf(mol, vrAatch(mol, a, 0)) == 6 &&
                     SNBondOrder(mol, vrBatch(mol, a, 0)) == 1)
                     continue;
-                if (otherNitrogens.IsMem(a))
+                if (otherNitrogens.IsMem(a) || IsJuniorImineOrOximeAtom(mol, a))
                     continue;
                 if (mol.GetAtom(a)->GetCharge() != 0 ||
                     (e != 1 && e != 6 && e != 9 && e != 17 && e != 35 && e != 53 &&
@@ -4384,6 +4402,7 @@ bool NameSulfurSubstitutedIsothioureaOn(const vrMolecule& mol, int centre, const
                     if (const int y = vrAatch(mol, a, j); ElementOf(mol, y) != 6 && !IsParentHeteroatom(mol, y) &&
                         SNBondOrder(mol, vrBatch(mol, a, j)) != 1 && !IsOxoOrCyanoBond(mol, a, y) &&
                         !IsPlainHydrazoneBond(mol, a, y) && !IsAldehydeBond(mol, a, y) &&
+                        !IsImineOrRingOximeBond(mol, a, y) && !IsOximeOrOximeEtherBond(mol, a, y) &&
                         !(vrIsAtomInRing(mol, a) && ElementOf(mol, y) == 8 && vrNatch(mol, y) == 1 &&
                           mol.GetAtom(y)->GetCharge() == 0))
                         ThrowSNUnsupported(kUncitedGroupOnCarbonAmide);

@@ -243,6 +243,10 @@ TEST_F(SNImineAndGuanidineGroupsTest, IminesAndRingOximesOnAUreasGroupsArePrefix
         {"NC(=S)NN=Cc1ccc(N=CC2CCCCC2=O)cc1", "1-(4-(((2-oxocyclohexyl)methylene)amino)benzylidene)thiosemicarbazide"},
         {"NC(=O)NC1CCCCC1=NO", "(2-(hydroxyimino)cyclohexyl)urea"},
         {"N=C(NC1CCCCC1=NO)NC1CCCCC1=NO", "1,3-bis(2-(hydroxyimino)cyclohexyl)guanidine"},
+        // An oxime ether's oxygen on the group, and the groups of an isothiourea's S-ester.
+        {"CCC(C)=NOc1cc(C=NNC(N)=S)ccc1O", "1-(3-(((butan-2-ylidene)amino)oxy)-4-hydroxybenzylidene)thiosemicarbazide"},
+        {"CN=C(NC)Sc1ccc(C=Nc2ccccc2O)cc1", "2-(4-(((2-hydroxyphenyl)imino)methyl)phenyl)-1,3-dimethylisothiourea"},
+        {"CN=C(NC)SC1CCCCC1=NO", "2-(2-(hydroxyimino)cyclohexyl)-1,3-dimethylisothiourea"},
     };
     ExpectNamesReadBack(cases);
 }
