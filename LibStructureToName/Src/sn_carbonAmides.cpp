@@ -3962,8 +3962,9 @@ bool NameAlikeIsothioureas(const vrMolecule& mol, std::string& name)
                 }
         core += u.atoms;
         core.SetMem(u.s);
-        const std::string smiles =
-            vrGetSmilesForMolecule_Priv(SNChangedCopy(mol, u.atoms, {}).get(), nullptr, kvrSmilesCanonical);
+        // Alike but for their C=N configurations, which the name cites unit by unit.
+        const std::string smiles = vrGetSmilesForMolecule_Priv(SNChangedCopy(mol, u.atoms, {}).get(), nullptr,
+                                                               kvrSmilesCanonical | kvrSmilesNoDoubleBondStereo);
         if (!firstUnit.empty() && smiles != firstUnit)
             return false;
         firstUnit = smiles;

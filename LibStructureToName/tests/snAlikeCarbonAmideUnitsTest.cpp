@@ -22,6 +22,9 @@ TEST_F(SNAlikeCarbonAmideUnitsTest, AlikeUnitsOnANamedLinkAreMultiplied)
         {"N=C(N)Sc1ccc(SC(=N)N)c(C)c1", "2,2'-(2-methyl-1,4-phenylene)bis(isothiourea)"},
         // The units' C=N descriptors at their imino nitrogens' locants.
         {"C/N=C(/NC)SCCCCCS/C(=N\\C)NC", "(3<i>Z</i>,3'<i>Z</i>)-2,2'-(pentane-1,5-diyl)bis(1,3-dimethylisothiourea)"},
+        // Units that differ in their C=N alone, which the symmetry exchanges.
+        {"C/N=C(/NC)SCC(CBr)(CBr)CS/C(=N/C)NC",
+         "(3<i>Z</i>,3'<i>E</i>)-2,2'-(2,2-bis(bromomethyl)propane-1,3-diyl)bis(1,3-dimethylisothiourea)"},
         // Carbonohydrazides numbered from the hydrazine on the link; a thio one enclosed.
         {"NNC(=O)NN=Cc1ccc(C=NNC(=O)NN)cc1", "1,1'-((1,4-phenylene)bis(methanylylidene))dicarbonohydrazide"},
         {"NNC(=S)NN=Cc1ccc(C=NNC(=S)NN)cc1", "1,1'-((1,4-phenylene)bis(methanylylidene))bis(thiocarbonohydrazide)"},
