@@ -2359,9 +2359,14 @@ std::string MultipliedSemicarbazoneMarker(const SNNamedObject& root, const std::
             return {};
     std::sort(codes.begin(), codes.end(),
               [](vrCIPBondType a, vrCIPBondType b) { return a == vrCIPBondTypes::Z && b != vrCIPBondTypes::Z; });
-    // Without locants only alike descriptors tell which bond has which ("(<i>E</i>,<i>E</i>)-").
-    if (locant == '\0' && codes.front() != codes.back())
-        return {};
+    // Without locants only alike descriptors tell which bond has which ("(<i>E</i>,<i>E</i>)-"),
+    // or unlike ones on units that the molecule's symmetry exchanges.
+    if (locant == '\0' && codes.front() != codes.back()) {
+        const vrSymmetry& symmetry = root.GetSymmetryIgnoringStereo();
+        for (const SemicarbazideUnit& u : units)
+            if (u.c < 0 || symmetry.AtomsOrbitNumber(u.c) != symmetry.AtomsOrbitNumber(units.front().c))
+                return {};
+    }
     std::string marker = "(";
     for (size_t i = 0; i < codes.size(); ++i)
         marker += std::string(i ? "," : "") + (locant == '\0' ? std::string() : locant + std::string(i, '\'')) + "<i>" +
@@ -3674,6 +3679,7 @@ bool YlideneLinksText(SNNamedObject& root, const std::vector<std::array<int, 3>>
     std::vector<SemicarbazideUnit> ylidenes;
     for (const auto& unit : units) {
         SemicarbazideUnit u;
+        u.c = unit[0];
         for (int k = 0; k < vrNatch(mol, unit[0]); ++k)
             if (const int n = vrAatch(mol, unit[0], k); links.IsMem(n))
                 u.link = n;

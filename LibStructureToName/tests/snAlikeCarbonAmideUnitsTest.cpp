@@ -36,6 +36,8 @@ TEST_F(SNAlikeCarbonAmideUnitsTest, AlikeUnitsOnANamedLinkAreMultiplied)
          "1,1'-(but-2-ene-1,4-diylidenebis(azanylylidene))bis(3-(dihydroxyamino)guanidine)"},
         {"N=C(N)N/N=C/c1ccc(/C=N/NC(=N)N)cc1",
          "(<i>E</i>,<i>E</i>)-1,1'-((1,4-phenylene)bis(methanylylideneazanylylidene))diguanidine"},
+        {"N=C(N)N/N=C/c1ccc(/C=N\\NC(=N)N)cc1",
+         "(<i>Z</i>,<i>E</i>)-1,1'-((1,4-phenylene)bis(methanylylideneazanylylidene))diguanidine"},
         // Units on double bonds to the link, a bare carbamoyl or carbamothioyl group at 3 of each.
         {"NC(=S)NC(=S)/N=C/c1ccc(-c2ccc(/C=N/C(=S)NC(N)=S)cc2)cc1",
          "(1<i>E</i>,1'<i>E</i>)-1,1'-(([1,1'-biphenyl]-4,4'-diyl)bis(methanylylidene))bis(3-carbamothioylthiourea)"},
