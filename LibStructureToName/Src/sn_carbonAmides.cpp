@@ -351,10 +351,10 @@ bool IsPlainHydrazoneBond(const vrMolecule& mol, int a, int x)
 // The C=N of an open-chain oxime or oxime ether on a carbon that holds no other heteroatom (a the
 // carbon, x the nitrogen), C=N-OH or C=N-O-C with no acyl carbon on the oxygen: its
 // hydroxyimino or alkoxyimino prefix ranks below the amides.
-bool IsOximeOrOximeEtherBond(const vrMolecule& mol, int a, int x)
+bool IsOximeOrOximeEtherBond(const vrMolecule& mol, int a, int x, bool ringCarbon = false)
 {
-    if (ElementOf(mol, a) != 6 || vrIsAtomInRing(mol, a) || ElementOf(mol, x) != 7 || !IsAcyclicUncharged(mol, x) ||
-        vrNatch(mol, x) != 2 || SNBondOrder(mol, SNFindBond(mol, a, x)) != 2)
+    if (ElementOf(mol, a) != 6 || (vrIsAtomInRing(mol, a) && !ringCarbon) || ElementOf(mol, x) != 7 ||
+        !IsAcyclicUncharged(mol, x) || vrNatch(mol, x) != 2 || SNBondOrder(mol, SNFindBond(mol, a, x)) != 2)
         return false;
     for (int k = 0; k < vrNatch(mol, a); ++k)
         if (const int e = ElementOf(mol, vrAatch(mol, a, k)); vrAatch(mol, a, k) != x && e != 6 && e != 1)
@@ -374,6 +374,54 @@ bool IsOximeOrOximeEtherBond(const vrMolecule& mol, int a, int x)
                     return false;
             return true;
         }();
+}
+
+// The C=N of an imine whose nitrogen, outside rings, holds a carbon group (a the carbon, x the
+// nitrogen), C=N-C, both carbons on carbons or hydrogen alone and the nitrogen's carbon no acyl
+// or imidoyl one: its (R-imino)methyl or (R-ylidene)amino prefix ranks below the amides.
+bool IsSchiffBaseBond(const vrMolecule& mol, int a, int x)
+{
+    if (ElementOf(mol, a) != 6 || mol.GetAtom(a)->GetCharge() != 0 || ElementOf(mol, x) != 7 ||
+        !IsAcyclicUncharged(mol, x) || vrNatch(mol, x) != 2 || SNBondOrder(mol, SNFindBond(mol, a, x)) != 2)
+        return false;
+    const int c = vrOtherAtom(mol, x, a, nullptr);
+    if (c < 0 || ElementOf(mol, c) != 6 || mol.GetAtom(c)->GetCharge() != 0 ||
+        SNBondOrder(mol, SNFindBond(mol, x, c)) != 1)
+        return false;
+    for (const int end : {a, c})
+        for (int k = 0; k < vrNatch(mol, end); ++k) {
+            const int y = vrAatch(mol, end, k);
+            if (y == x || ElementOf(mol, y) == 1)
+                continue;
+            if (ElementOf(mol, y) != 6 &&
+                (end == a || SNBondOrder(mol, vrBatch(mol, end, k)) != 1 || !vrIsBondInRing(mol, vrBatch(mol, end, k))))
+                return false;
+        }
+    return true;
+}
+
+// An imine's or a ring oxime's C=N on a group carbon a, beside ring oxo groups: the imine's
+// prefix, or the ring's hydroxyimino or alkoxyimino prefix ("2-(hydroxyimino)cyclohexyl").
+bool IsImineOrRingOximeBond(const vrMolecule& mol, int a, int x)
+{
+    return IsSchiffBaseBond(mol, a, x) || (vrIsAtomInRing(mol, a) && IsOximeOrOximeEtherBond(mol, a, x, true));
+}
+
+// The nitrogen of such an imine or of an oxime or oxime ether (on a ring carbon too), or that
+// oxime's oxygen: an atom of a prefix below the amides.
+bool IsJuniorImineOrOximeAtom(const vrMolecule& mol, int a)
+{
+    const auto imineNitrogen = [&](int n) {
+        for (int k = 0; ElementOf(mol, n) == 7 && k < vrNatch(mol, n); ++k)
+            if (const int y = vrAatch(mol, n, k); SNBondOrder(mol, vrBatch(mol, n, k)) == 2)
+                return IsSchiffBaseBond(mol, y, n) || IsOximeOrOximeEtherBond(mol, y, n, true);
+        return false;
+    };
+    if (ElementOf(mol, a) == 8)
+        for (int k = 0; k < vrNatch(mol, a); ++k)
+            if (imineNitrogen(vrAatch(mol, a, k)))
+                return true;
+    return imineNitrogen(a);
 }
 
 // An open-chain guanidine carbon, C(=NH)(N)N, its nitrogens uncharged, outside rings and on
@@ -431,7 +479,7 @@ bool IsOpenImineBond(const vrMolecule& mol, int a, int x)
 constexpr int kGuanidineParent = -1;
 
 bool IsJuniorGroup(const vrMolecule& mol, const vrSet& atoms, int hydrazoneNitrogen = -1, bool ringOxo = false,
-                   int ureaChalcogen = 0)
+                   int ureaChalcogen = 0, const vrSet* hydrazoneNitrogens = nullptr)
 {
     // Charges only as a nitro group's, which is a prefix, and as a ring nitrogen oxide's where
     // the assembly files those as their rings' oxido prefixes.
@@ -451,14 +499,16 @@ bool IsJuniorGroup(const vrMolecule& mol, const vrSet& atoms, int hydrazoneNitro
                 vrIsBondInRing(mol, vrBatch(mol, a, k)))
                 continue;
             // An aldehyde ranks below the carbon amides: its formyl or oxo prefix.
-            if (x == hydrazoneNitrogen || IsOxoOrCyanoBond(mol, a, x) || IsPlainHydrazoneBond(mol, a, x) ||
-                IsOximeOrOximeEtherBond(mol, a, x) || IsAldehydeBond(mol, a, x))
+            if (x == hydrazoneNitrogen || (hydrazoneNitrogens && hydrazoneNitrogens->IsMem(x)) ||
+                IsOxoOrCyanoBond(mol, a, x) || IsPlainHydrazoneBond(mol, a, x) || IsOximeOrOximeEtherBond(mol, a, x) ||
+                IsAldehydeBond(mol, a, x))
                 continue;
             if (ringOxo && vrIsAtomInRing(mol, a) && (ElementOf(mol, x) == 8 || ElementOf(mol, x) == 16) &&
                 vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0)
                 continue;
-            // So is an open-chain carbon's bare imino group ("(iminomethyl)").
-            if (ringOxo && IsOpenImineBond(mol, a, x))
+            // So is an open-chain carbon's bare imino group ("(iminomethyl)"), an imine's C=N-C
+            // and a ring oxime's C=N.
+            if (ringOxo && (IsOpenImineBond(mol, a, x) || IsImineOrRingOximeBond(mol, a, x)))
                 continue;
             // So is a ring carbon's imino group, an imine ranking below the amides ("4-imino").
             if (ringOxo && vrIsAtomInRing(mol, a) && ElementOf(mol, x) == 7 && vrNatch(mol, x) == 1 &&
@@ -1767,6 +1817,7 @@ std::vector<Prefix> HydrazideNitrogenGroups(const vrMolecule& mol, const vrSet& 
                         !ringNitrogenAcyl && !IsRingImineBond(mol, a, y) &&
                         !IsHydroxyiminoOnHydrazoneGroup(mol, a, y) && !IsAldehydeBond(mol, a, y) &&
                         !IsPlainHydrazoneBond(mol, a, y) && !IsOpenImineBond(mol, a, y) &&
+                        !IsImineOrRingOximeBond(mol, a, y) && !IsOximeOrOximeEtherBond(mol, a, y) &&
                         !IsPrefixSemicarbazoneBond(mol, a, y, prefixCentres) &&
                         !(ElementOf(mol, y) == 8 && SNIsBareHydrazideCarbon(mol, a)) &&
                         !(a != b && (IsPlainUreaCentre(mol, a) || IsOpenGuanidineCentre(mol, a))))
@@ -2280,8 +2331,9 @@ bool MultipliedSemicarbazideLinkText(const vrMolecule& mol, const std::vector<Se
 }
 
 // The descriptors of multiplied semicarbazones' C=N bonds to the linking group, at the units'
-// nitrogen locants, Z first ("(1<i>Z</i>,1'<i>E</i>)-"); empty where the molecule has another
-// stereo element, which the linking group's word would have to cite, or a C=N without one.
+// nitrogen locants, Z first ("(1<i>Z</i>,1'<i>E</i>)-"), or with `locant` 0 alike ones without
+// locants; empty where the molecule has another stereo element, which the linking group's word
+// would have to cite, or a C=N without one.
 std::string MultipliedSemicarbazoneMarker(const SNNamedObject& root, const std::vector<SemicarbazideUnit>& units,
                                           char locant)
 {
@@ -2307,9 +2359,17 @@ std::string MultipliedSemicarbazoneMarker(const SNNamedObject& root, const std::
             return {};
     std::sort(codes.begin(), codes.end(),
               [](vrCIPBondType a, vrCIPBondType b) { return a == vrCIPBondTypes::Z && b != vrCIPBondTypes::Z; });
+    // Without locants only alike descriptors tell which bond has which ("(<i>E</i>,<i>E</i>)-"),
+    // or unlike ones on units that the molecule's symmetry exchanges.
+    if (locant == '\0' && codes.front() != codes.back()) {
+        const vrSymmetry& symmetry = root.GetSymmetryIgnoringStereo();
+        for (const SemicarbazideUnit& u : units)
+            if (u.c < 0 || symmetry.AtomsOrbitNumber(u.c) != symmetry.AtomsOrbitNumber(units.front().c))
+                return {};
+    }
     std::string marker = "(";
     for (size_t i = 0; i < codes.size(); ++i)
-        marker += std::string(i ? "," : "") + locant + std::string(i, '\'') + "<i>" +
+        marker += std::string(i ? "," : "") + (locant == '\0' ? std::string() : locant + std::string(i, '\'')) + "<i>" +
             (codes[i] == vrCIPBondTypes::Z ? "Z" : "E") + "</i>";
     return marker + ")-";
 }
@@ -3585,6 +3645,116 @@ bool EnclosedGroupPrefix(const SNNamedObject& root, int b, int n, const vrSet& c
     return true;
 }
 
+// An uncharged open-chain nitrogen y on a single bond to the nitrogen n and a double bond to a
+// carbon: the =N- of a hydrazone whose NH is n.
+bool IsHydrazoneEnd(const vrMolecule& mol, int y, int n)
+{
+    if (ElementOf(mol, y) != 7 || mol.GetAtom(y)->GetCharge() != 0 || vrIsAtomInRing(mol, y) || vrNatch(mol, y) != 2 ||
+        SNBondOrder(mol, SNFindBond(mol, y, n)) != 1)
+        return false;
+    for (int k = 0; k < 2; ++k)
+        if (const int c = vrAatch(mol, y, k);
+            c != n && ElementOf(mol, c) == 6 && SNBondOrder(mol, vrBatch(mol, y, k)) == 2)
+            return true;
+    return false;
+}
+
+// "carbamoyl" or "carbamothioyl" for the carbon c of a bare such group, -C(=O)NH2 or -C(=S)NH2,
+// on the nitrogen n; null otherwise.
+const char* BareCarbamoylWord(const vrMolecule& mol, int c, int n)
+{
+    if (IsBareCarbamothioylOn(mol, c, n))
+        return "carbamothioyl";
+    const char* word = CarbamoylOrHydrazinecarbonyl(mol, c, n);
+    return word && std::string(word) == "carbamoyl" ? word : nullptr;
+}
+
+// The joining group of alike units on double bonds to their link nitrogens: named as the
+// multiplied semicarbazones' ylidene link is ("((1,4-phenylene)bis(methanylylidene))"), with the
+// units' locants 1,1'... and the C=N descriptors at them; false where it has no such name.
+bool YlideneLinksText(SNNamedObject& root, const std::vector<std::array<int, 3>>& units, const vrSet& links,
+                      const vrSet& others, std::string& locants, std::string& link, std::string& marker)
+{
+    const vrMolecule& mol = root.GetMolecule();
+    std::vector<SemicarbazideUnit> ylidenes;
+    for (const auto& unit : units) {
+        SemicarbazideUnit u;
+        u.c = unit[0];
+        for (int k = 0; k < vrNatch(mol, unit[0]); ++k)
+            if (const int n = vrAatch(mol, unit[0], k); links.IsMem(n))
+                u.link = n;
+        for (int k = 0; u.link >= 0 && k < vrNatch(mol, u.link); ++k)
+            if (SNBondOrder(mol, vrBatch(mol, u.link, k)) == 2)
+                u.linkAtom = vrAatch(mol, u.link, k);
+        if (u.linkAtom < 0)
+            return false;
+        vrSet stop;
+        stop.SetMem(u.link);
+        u.atoms = vrPath_AA(mol, unit[0], stop) & others;
+        u.atoms.SetMem(u.link);
+        ylidenes.push_back(u);
+    }
+    if (!MultipliedSemicarbazideLinkText(mol, ylidenes, link))
+        return false;
+    marker = SNHasStereoDescriptors(root) ? MultipliedSemicarbazoneMarker(root, ylidenes, '1') : std::string();
+    locants.clear();
+    for (size_t i = 0; i < units.size(); ++i)
+        locants += std::string(i ? "," : "") + "1" + std::string(i, '\'');
+    return true;
+}
+
+// The joining group of alike units whose link nitrogens each hold a hydrazone's =N- (`ends`): the
+// group between those ends named as the multiplied semicarbazones' ylidene link is, each end then
+// its azanylylidene ("(1,4-phenylenebis(methanylylideneazanylylidene))",
+// "(propane-1,2-diylidenebis(azanylylidene))"), with the units' locants 1,1'...; false where
+// that group has no such name.
+bool HydrazoneEndsLinkText(SNNamedObject& root, const std::vector<std::array<int, 3>>& units, const vrSet& links,
+                           const vrSet& ends, std::string& locants, std::string& link, std::string& marker)
+{
+    const vrMolecule& mol = root.GetMolecule();
+    std::vector<SemicarbazideUnit> ylidenes;
+    for (const auto& unit : units) {
+        SemicarbazideUnit u;
+        u.c = unit[0];
+        for (int k = 0; k < vrNatch(mol, u.c); ++k)
+            if (const int n = vrAatch(mol, u.c, k); links.IsMem(n))
+                for (int j = 0; j < vrNatch(mol, n); ++j)
+                    if (const int y = vrAatch(mol, n, j); ends.IsMem(y)) {
+                        u.link = y;
+                        u.atoms.SetMem(n);
+                    }
+        if (u.link < 0)
+            return false;
+        for (int k = 0; k < vrNatch(mol, u.link); ++k)
+            if (const int x = vrAatch(mol, u.link, k); SNBondOrder(mol, vrBatch(mol, u.link, k)) == 2)
+                u.linkAtom = x;
+        // The unit's centre, doubled atom, far nitrogen and its groups, beside the link nitrogen.
+        vrSet stop;
+        stop.SetMem(u.link);
+        u.atoms += vrPath_AA(mol, u.c, stop);
+        u.atoms.SetMem(u.link);
+        ylidenes.push_back(u);
+    }
+    if (!MultipliedSemicarbazideLinkText(mol, ylidenes, link) || link.size() < 3 || link.front() != '(' ||
+        link.back() != ')')
+        return false;
+    // The C=N descriptors, alike, in front of the name: the units' locants do not reach them.
+    marker = SNHasStereoDescriptors(root) ? MultipliedSemicarbazoneMarker(root, ylidenes, '\0') : std::string();
+    const std::string inner = link.substr(1, link.size() - 2);
+    // "...bis(methanylylidene)": each ylidene takes its nitrogen; a chain's own "-diylidene" takes
+    // them multiplied.
+    if (snatoms::EndsWith(inner, "ylidene)") && inner.find('(') != std::string::npos)
+        link = "(" + inner.substr(0, inner.size() - 1) + "azanylylidene))";
+    else if (snatoms::EndsWith(inner, "ylidene"))
+        link = "(" + inner + GetKisMultiplicityPrefix(static_cast<int>(units.size())) + "(azanylylidene))";
+    else
+        return false;
+    locants.clear();
+    for (size_t i = 0; i < units.size(); ++i)
+        locants += std::string(i ? "," : "") + "1" + std::string(i, '\'');
+    return true;
+}
+
 // Alike ureas, thioureas or guanidines, R2N-C(=X)-NH-, on the nitrogens of one joining group:
 // the group with primed locants 1, then the multiplied parent, the far nitrogen's groups at 3 in
 // each unit ("1,1'-(ethane-1,2-diyl)diurea", "1,1'-(methylenebis(4,1-phenylene))diguanidine",
@@ -3617,6 +3787,19 @@ bool NameAlikeNLinkedCentres(const vrMolecule& mol, std::string& name)
             centres.SetMem(c);
         }
     }
+    // A bare carbamoyl or carbamothioyl group on another centre's nitrogen is that unit's group
+    // ("1,1'-(...)bis(3-carbamothioylthiourea)").
+    std::erase_if(candidates, [&](const std::array<int, 3>& candidate) {
+        const int c = candidate[0];
+        for (int k = 0; k < 3; ++k)
+            if (const int n = vrAatch(mol, c, k); BareCarbamoylWord(mol, c, n))
+                for (int j = 0; j < vrNatch(mol, n); ++j)
+                    if (const int other = vrAatch(mol, n, j); other != c && centres.IsMem(other)) {
+                        centres.SetMem(c, false);
+                        return true;
+                    }
+        return false;
+    });
     // Of each centre's nitrogens, the link is the one whose side reaches another centre, on the
     // joining group by one bond; the other is the far nitrogen.
     vrSet links, others;
@@ -3665,11 +3848,32 @@ bool NameAlikeNLinkedCentres(const vrMolecule& mol, std::string& name)
     vrSet linker;
     linker.FillRange(0, mol.GetNA() - 1);
     linker = linker - others - links;
-    if (!IsJuniorGroup(mol, linker, -1, true))
+    // The joining group's C=N on a link nitrogen makes each unit an aminoguanidine or aminourea
+    // hydrazone: the group's ylidene ends ("1,1'-(1,4-phenylenebis(methanylylideneazanylylidene))
+    // diguanidine").
+    // A link nitrogen on a double bond to the joining group is its ylidene's (the units'
+    // "1-benzylidene" multiplied).
+    vrSet ylideneEnds, ylideneLinks;
+    for (int n = links.NextMem(-1); n >= 0; n = links.NextMem(n))
+        for (int k = 0; k < vrNatch(mol, n); ++k)
+            if (const int y = vrAatch(mol, n, k); linker.IsMem(y) && IsHydrazoneEnd(mol, y, n))
+                ylideneEnds.SetMem(y);
+            else if (linker.IsMem(y) && SNBondOrder(mol, vrBatch(mol, n, k)) == 2)
+                ylideneLinks.SetMem(n);
+    if ((ylideneEnds.Count() != 0 && ylideneEnds.Count() != count) ||
+        (ylideneLinks.Count() != 0 && (ylideneLinks.Count() != count || ylideneEnds.Count() != 0)) ||
+        !IsJuniorGroup(mol, linker, -1, true, 0, ylideneEnds.Count() ? &ylideneEnds : &ylideneLinks))
         return false;
-    std::string locants, link;
-    if (!SNNumberedNitrogenLinkerText(mol, links, others, locants, link))
+    std::string locants, link, marker;
+    if (ylideneLinks.Count() != 0) {
+        if (!YlideneLinksText(root, units, links, others, locants, link, marker))
+            return false;
+    } else if (ylideneEnds.Count() == 0) {
+        if (!SNNumberedNitrogenLinkerText(mol, links, others, locants, link))
+            return false;
+    } else if (!HydrazoneEndsLinkText(root, units, links, ylideneEnds, locants, link, marker)) {
         return false;
+    }
     // The first unit's far nitrogen groups, at 3: nitro, or carbon groups below the parent.
     const auto& [centre, far, doubled] = units.front();
     vrSet core;
@@ -3684,9 +3888,21 @@ bool NameAlikeNLinkedCentres(const vrMolecule& mol, std::string& name)
             cited[{"nitro", "nitro"}].push_back(3);
             continue;
         }
+        if (const char* word = BareCarbamoylWord(mol, b, far)) {
+            cited[{word, word}].push_back(3);
+            continue;
+        }
+        // On a guanidine's far nitrogen, the amino-type groups of its single unit: a bare amino
+        // group, a hydrazone's ylideneamino and a dihydroxyamino group.
+        if (kind == 7 && ElementOf(mol, b) == 7 && IsAcyclicUncharged(mol, b) && vrNatch(mol, b) == 1 &&
+            vrValence(mol, b) == 3 && SNBondOrder(mol, vrBatch(mol, far, k)) == 1) {
+            cited[{"amino", "amino"}].push_back(3);
+            continue;
+        }
         const vrSet groupAtoms = vrPath_AA(mol, b, vrMakeSet(far));
-        if (ElementOf(mol, b) != 6 || SNBondOrder(mol, vrBatch(mol, far, k)) != 1 ||
-            !IsJuniorGroup(mol, groupAtoms, -1, true))
+        const bool aminoType = kind == 7 && IsAminoPrefixNitrogen(mol, b, far);
+        if ((ElementOf(mol, b) != 6 && !aminoType) || SNBondOrder(mol, vrBatch(mol, far, k)) != 1 ||
+            !IsJuniorGroup(mol, groupAtoms, aminoType ? b : -1, true))
             return false;
         Prefix prefix;
         if (!EnclosedGroupPrefix(root, b, far, core, vrBatch(mol, far, k), prefix))
@@ -3701,7 +3917,7 @@ bool NameAlikeNLinkedCentres(const vrMolecule& mol, std::string& name)
                                             : GetKisMultiplicityPrefix(count) + "(" + parent + ")";
     else
         multiplied = GetKisMultiplicityPrefix(count) + "(" + SNCiteNumberedPrefixes(cited) + parent + ")";
-    name = locants + "-" + link + multiplied;
+    name = marker + locants + "-" + link + multiplied;
     if (SNHasStereoDescriptors(root) && !SNNameCitesEveryDescriptor(mol, name))
         return false;
     return true;
@@ -4192,7 +4408,7 @@ bool NameSulfurSubstitutedIsothioureaOn(const vrMolecule& mol, int centre, const
                     vrValence(mol, a) == 2 && ElementOf(mol, vrAatch(mol, a, 0)) == 6 &&
                     SNBondOrder(mol, vrBatch(mol, a, 0)) == 1)
                     continue;
-                if (otherNitrogens.IsMem(a))
+                if (otherNitrogens.IsMem(a) || IsJuniorImineOrOximeAtom(mol, a))
                     continue;
                 if (mol.GetAtom(a)->GetCharge() != 0 ||
                     (e != 1 && e != 6 && e != 9 && e != 17 && e != 35 && e != 53 &&
@@ -4202,6 +4418,7 @@ bool NameSulfurSubstitutedIsothioureaOn(const vrMolecule& mol, int centre, const
                     if (const int y = vrAatch(mol, a, j); ElementOf(mol, y) != 6 && !IsParentHeteroatom(mol, y) &&
                         SNBondOrder(mol, vrBatch(mol, a, j)) != 1 && !IsOxoOrCyanoBond(mol, a, y) &&
                         !IsPlainHydrazoneBond(mol, a, y) && !IsAldehydeBond(mol, a, y) &&
+                        !IsImineOrRingOximeBond(mol, a, y) && !IsOximeOrOximeEtherBond(mol, a, y) &&
                         !(vrIsAtomInRing(mol, a) && ElementOf(mol, y) == 8 && vrNatch(mol, y) == 1 &&
                           mol.GetAtom(y)->GetCharge() == 0))
                         ThrowSNUnsupported(kUncitedGroupOnCarbonAmide);

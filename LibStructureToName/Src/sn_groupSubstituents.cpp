@@ -2397,12 +2397,12 @@ bool IsUreaCarbonOnImino(const vrMolecule& mol, int c, int chalcogen = 8)
     return IsUreaCarbonWithEnds(mol, c, 1, 2, chalcogen);
 }
 
-// A semicarbazide's carbon O=C(NH-NH2)-N on an open-chain amine nitrogen whose other groups are
-// carbons on single bonds (at least one), its hydrazine end bare.
-bool IsBareSemicarbazideCarbonOnAmine(const vrMolecule& mol, int c)
+// A semicarbazide's carbon O=C(NH-NH2)-N (S=C with `chalcogen` 16) on an open-chain amine
+// nitrogen whose other groups are carbons on single bonds (at least one), its hydrazine end bare.
+bool IsBareSemicarbazideCarbonOnAmine(const vrMolecule& mol, int c, int chalcogen = 8)
 {
     int n1 = -1, n2 = -1;
-    if (!IsUreaCarbonWithEnds(mol, c, 1, 3) || !OpenUreaNitrogens(mol, c, n1, n2))
+    if (!IsUreaCarbonWithEnds(mol, c, 1, 3, chalcogen) || !OpenUreaNitrogens(mol, c, n1, n2, chalcogen))
         return false;
     const int amino = UreaNitrogenEnd(mol, c, n1) == 1 ? n1 : n2;
     return HeavyNeighbours(mol, amino).Count() >= 2;
@@ -5422,7 +5422,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 continue;
             if (sulfurs > 0 && oxygens + nitrogens + halogens + sulfurs > 1 && !thioacetal &&
                 !IsUreaCarbonOfPrefix(mol, a, 16) && !IsOnCarbamoylPrefixNitrogen(mol, a, IsUreaCarbonOnAcylNitrogen) &&
-                !IsUreaCarbonOnRingAmine(mol, a, 16) && !IsUreaCarbonOnImino(mol, a, 16))
+                !IsUreaCarbonOnRingAmine(mol, a, 16) && !IsUreaCarbonOnImino(mol, a, 16) &&
+                !(IsBareSemicarbazideCarbonOnAmine(mol, a, 16) && HasGroupSeniorToHydrazide(mol)))
                 ThrowSNUnsupported(SulfurCarbonRefusal(mol, a));
             const bool carboxy = carbonyls == 1 && oxygens == 2 && nitrogens == 0 && halogens == 0;
             if (carboxy) {
@@ -5474,8 +5475,10 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 }())
                 continue;
             // A bare semicarbazide on an amino nitrogen beside a group senior to hydrazides:
-            // "((hydrazinecarbonyl)amino)".
-            if (oneOxo && IsBareSemicarbazideCarbonOnAmine(mol, a) && HasGroupSeniorToHydrazide(mol))
+            // "((hydrazinecarbonyl)amino)", "((hydrazinecarbothioyl)amino)".
+            if (((oneOxo && IsBareSemicarbazideCarbonOnAmine(mol, a)) ||
+                 IsBareSemicarbazideCarbonOnAmine(mol, a, 16)) &&
+                HasGroupSeniorToHydrazide(mol))
                 continue;
             // On a ring nitrogen, its other nitrogen open-chain, it is the ring's carbamoyl prefix
             // beside a free acid or ester ("1-(dimethylcarbamoyl)piperidine-4-carboxylic acid"); the
@@ -6564,10 +6567,12 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                 groupName = "carbamimidoyl";
             } else if (CarbamimidoylChainWord(this, mol, x, at, groupName)) {
                 enclose = groupName != "carbamimidoyl";
-            } else if (IsBareSemicarbazideCarbonOnAmine(m_parent->GetMolecule(),
-                                                        GetSubToMoleculeAtoms()[static_cast<size_t>(x)])) {
+            } else if (const int c = GetSubToMoleculeAtoms()[static_cast<size_t>(x)];
+                       IsBareSemicarbazideCarbonOnAmine(m_parent->GetMolecule(), c) ||
+                       IsBareSemicarbazideCarbonOnAmine(m_parent->GetMolecule(), c, 16)) {
                 // A bare semicarbazide's carbonyl: "((hydrazinecarbonyl)amino)".
-                groupName = "hydrazinecarbonyl";
+                groupName = IsBareSemicarbazideCarbonOnAmine(m_parent->GetMolecule(), c) ? "hydrazinecarbonyl"
+                                                                                         : "hydrazinecarbothioyl";
                 enclose = true;
             } else {
                 std::unique_ptr<SNParentSubstituent> built(

@@ -1,9 +1,9 @@
 // Several urea-type centres in one molecule: alike ones joined by a link are multiplied where the
-// link has a name (isothioureas with groups on their nitrogens, carbonohydrazides); where it has
-// none, or the units differ, one centre is the parent and the others its prefixes (semicarbazones,
-// ureas, guanidines beside a guanidine, isothioureas beside an isothiourea). Ring imino groups on
-// a semicarbazide's groups are their rings' imino prefixes, a guanidine on it its carbamimidoyl
-// prefix.
+// link has a name (isothioureas with groups on their nitrogens, carbonohydrazides, guanidines on
+// hydrazones); where it has none, or the units differ, one centre is the parent and the others its
+// prefixes (semicarbazones, ureas, guanidines beside a guanidine, isothioureas beside an
+// isothiourea). Ring imino groups on a semicarbazide's groups are their rings' imino prefixes, a
+// guanidine on it its carbamimidoyl prefix.
 
 #include "snTestKit.h"
 
@@ -29,6 +29,21 @@ TEST_F(SNAlikeCarbonAmideUnitsTest, AlikeUnitsOnANamedLinkAreMultiplied)
         // Carbonohydrazides numbered from the hydrazine on the link; a thio one enclosed.
         {"NNC(=O)NN=Cc1ccc(C=NNC(=O)NN)cc1", "1,1'-((1,4-phenylene)bis(methanylylidene))dicarbonohydrazide"},
         {"NNC(=S)NN=Cc1ccc(C=NNC(=S)NN)cc1", "1,1'-((1,4-phenylene)bis(methanylylidene))bis(thiocarbonohydrazide)"},
+        // Guanidines on hydrazones of one link: the link's ylidene ends take their nitrogens, the
+        // far nitrogens' amino-type groups stand at 3; alike C=N descriptors in front.
+        {"CC(=NNC(N)=N)C=NNC(N)=N", "1,1'-(propane-1,2-diylidenebis(azanylylidene))diguanidine"},
+        {"N=C(N)NN=Cc1ccc(C=NNC(=N)N)cc1", "1,1'-((1,4-phenylene)bis(methanylylideneazanylylidene))diguanidine"},
+        {"N=C(NN=CC=CC=NNC(=N)NN(O)O)NN(O)O",
+         "1,1'-(but-2-ene-1,4-diylidenebis(azanylylidene))bis(3-(dihydroxyamino)guanidine)"},
+        {"N=C(N)N/N=C/c1ccc(/C=N/NC(=N)N)cc1",
+         "(<i>E</i>,<i>E</i>)-1,1'-((1,4-phenylene)bis(methanylylideneazanylylidene))diguanidine"},
+        {"N=C(N)N/N=C/c1ccc(/C=N\\NC(=N)N)cc1",
+         "(<i>Z</i>,<i>E</i>)-1,1'-((1,4-phenylene)bis(methanylylideneazanylylidene))diguanidine"},
+        // Units on double bonds to the link, a bare carbamoyl or carbamothioyl group at 3 of each.
+        {"NC(=S)NC(=S)/N=C/c1ccc(-c2ccc(/C=N/C(=S)NC(N)=S)cc2)cc1",
+         "(1<i>E</i>,1'<i>E</i>)-1,1'-(([1,1'-biphenyl]-4,4'-diyl)bis(methanylylidene))bis(3-carbamothioylthiourea)"},
+        {"CNC(=S)N=Cc1ccc(C=NC(=S)NC)cc1", "1,1'-((1,4-phenylene)bis(methanylylidene))bis(3-methylthiourea)"},
+        {"NC(=O)NC(=O)NCCNC(=O)NC(N)=O", "1,1'-(ethane-1,2-diyl)bis(3-carbamoylurea)"},
     };
     ExpectNamesReadBack(cases);
 }

@@ -234,6 +234,23 @@ TEST_F(SNImineAndGuanidineGroupsTest, SubstitutedIminesBesideSeniorGroupsAreImin
     Expect(cases);
 }
 
+TEST_F(SNImineAndGuanidineGroupsTest, IminesAndRingOximesOnAUreasGroupsArePrefixes)
+{
+    // Imines and oximes rank below the urea-type parents: an imine's C=N-C on either side of a
+    // group, and a ring carbon's hydroxyimino group.
+    const Case cases[] = {
+        {"NC(=O)Nc1ccc(C=Nc2ccccc2O)cc1", "(4-(((2-hydroxyphenyl)imino)methyl)phenyl)urea"},
+        {"NC(=S)NN=Cc1ccc(N=CC2CCCCC2=O)cc1", "1-(4-(((2-oxocyclohexyl)methylene)amino)benzylidene)thiosemicarbazide"},
+        {"NC(=O)NC1CCCCC1=NO", "(2-(hydroxyimino)cyclohexyl)urea"},
+        {"N=C(NC1CCCCC1=NO)NC1CCCCC1=NO", "1,3-bis(2-(hydroxyimino)cyclohexyl)guanidine"},
+        // An oxime ether's oxygen on the group, and the groups of an isothiourea's S-ester.
+        {"CCC(C)=NOc1cc(C=NNC(N)=S)ccc1O", "1-(3-(((butan-2-ylidene)amino)oxy)-4-hydroxybenzylidene)thiosemicarbazide"},
+        {"CN=C(NC)Sc1ccc(C=Nc2ccccc2O)cc1", "2-(4-(((2-hydroxyphenyl)imino)methyl)phenyl)-1,3-dimethylisothiourea"},
+        {"CN=C(NC)SC1CCCCC1=NO", "2-(2-(hydroxyimino)cyclohexyl)-1,3-dimethylisothiourea"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 TEST_F(SNImineAndGuanidineGroupsTest, IsocyanatesArePrefixes)
 {
     // The group's carbon never joins the parent chain, not even where the other chain is one

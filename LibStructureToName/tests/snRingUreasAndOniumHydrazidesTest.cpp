@@ -122,6 +122,7 @@ TEST_F(SNRingUreasAndOniumHydrazidesTest, SemicarbazidesAndSulfonylureasBesideAS
         {"NC(=N)c1ccc(NC(=O)NN)cc1", "4-((hydrazinecarbonyl)amino)benzene-1-carboximidamide"},
         {"OC(=O)c1ccc(NC(=O)NN)cc1", "4-((hydrazinecarbonyl)amino)benzoic acid"},
         {"NC(=O)CCNC(=O)NN", "3-((hydrazinecarbonyl)amino)propanamide"},
+        {"OC(=O)CCNC(=S)NN", "3-((hydrazinecarbothioyl)amino)propanoic acid"},
     };
     ExpectNamesReadBack(cases);
 }

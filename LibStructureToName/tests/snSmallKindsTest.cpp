@@ -109,11 +109,11 @@ TEST_F(SNSmallKindsTest, OximeOnASemicarbazonesYlideneGroupIsAHydroxyiminoPrefix
         {"CC(=NO)C(C)=NNC(N)=O", "1-(3-(hydroxyimino)butan-2-ylidene)semicarbazide"},
         // A hydrazone with no senior group leaves the oxime its own name.
         {"CC(=NO)C(C)=NNc1ccccc1", "3-(2-phenylhydrazinylidene)butan-2-one oxime"},
+        // An O-methyl oxime there is its alkoxyimino prefix.
+        {"CC(=NOC)C(C)=NNC(N)=S", "1-(3-(methoxyimino)butan-2-ylidene)thiosemicarbazide"},
     };
     Expect(cases);
-    ExpectReadBack({"CC(=NO)C(C)=NNC(N)=S", "CC(=NO)C(C)=NNC(N)=O"});
-    // An O-methyl oxime there has no prefix of this form.
-    EXPECT_EQ(Name("CC(=NOC)C(C)=NNC(N)=S").rfind("%Failure%", 0), 0U);
+    ExpectReadBack({"CC(=NO)C(C)=NNC(N)=S", "CC(=NO)C(C)=NNC(N)=O", "CC(=NOC)C(C)=NNC(N)=S"});
 }
 
 TEST_F(SNSmallKindsTest, CarbamatesAndDithiocarbamatesOfTheseEsterGroups)

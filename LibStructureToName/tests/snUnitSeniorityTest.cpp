@@ -114,6 +114,8 @@ TEST_F(SNUnitSeniorityTest, SemicarbazidesOnSeveralHydrazinesStandOnTheSeniorCen
          "1,1-dimethyl-4-(6-(2-methylhydrazine-1-carboxamido)-1,3-benzothiazol-2-yl)semicarbazide"},
         {"N#CCCNNC(=S)Nc1ccnc(NC(=S)NNCCC#N)c1",
          "1-(2-cyanoethyl)-4-(2-(2-(2-cyanoethyl)hydrazine-1-carbothioamido)pyridin-4-yl)thiosemicarbazide"},
+        // A bare thiosemicarbazide there is its hydrazinecarbothioyl group's amino prefix.
+        {"NNC(=S)Nc1ccnc(NC(=S)NN)c1", "4-(2-((hydrazinecarbothioyl)amino)pyridin-4-yl)thiosemicarbazide"},
     };
     ExpectNamesReadBack(cases);
     EXPECT_EQ(Name("CNC(=S)NNC(=O)Nc1ccc2nc(NC(=O)NNC(=S)NC)sc2c1"),

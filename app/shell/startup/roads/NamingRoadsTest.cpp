@@ -530,6 +530,14 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "semicarbazide"},
         {"twobiguanides.smi", "N=C(N)NC(=N)NC1CCCCC1NC(=N)NC(=N)N",
          "1-carbamimidoyl-3-(2-((N-carbamimidoylcarbamimidoyl)amino)cyclohexyl)guanidine"},
+        // Guanidines on the hydrazones of one link are multiplied, the drawn C=N descriptors in front.
+        {"bisguanylhydrazone.smi", "CC(=NNC(N)=N)C=NNC(N)=N",
+         "(E,E)-1,1'-(propane-1,2-diylidenebis(azanylylidene))diguanidine"},
+        // An imine on a urea's group is its prefix; alike thioureas on double bonds to one link
+        // are multiplied, their drawn C=N descriptors at the units' locants.
+        {"schiffbaseurea.smi", "NC(=O)Nc1ccc(C=Nc2ccccc2O)cc1", "(E)-(4-(((2-hydroxyphenyl)imino)methyl)phenyl)urea"},
+        {"acylthioureaunits.smi", "NC(=S)NC(=S)N=Cc1ccc(-c2ccc(C=NC(=S)NC(N)=S)cc2)cc1",
+         "(1E,1'E)-1,1'-(([1,1'-biphenyl]-4,4'-diyl)bis(methanylylidene))bis(3-carbamothioylthiourea)"},
         // A ring name led by its hydro prefixes, after the N-group's hyphen.
         {"hydroringurea.smi", "O=C(NCc1ccccc1)N1CC=CC1", "N-benzyl-2,5-dihydro-1H-pyrrole-1-carboxamide"},
         // A carbamoyl prefix whose group is a heteroring, beside the senior acid.
