@@ -4729,6 +4729,11 @@ bool ImidesFiledAsAmides(const vrMolecule& prepared)
 
 namespace {
 
+// Carbamoyl groups (or, with `carbamoylsOnly` false, plain acyl groups) on the oxygens of one
+// sulfur or phosphorus acid, or one carbamoyl group on a carboxylic acid's: the anhydride's name;
+// false for other structures.
+bool CarbamoylEstersOfInorganicAcidName(const vrMolecule& mol, std::string& name, bool carbamoylsOnly = true);
+
 // An open-chain, uncharged acyl carbon C(=O)R on the nitrogen `n`, R a carbon group or hydrogen.
 bool IsAcylOnTriacylNitrogen(const vrMolecule& mol, int c, int n)
 {
@@ -4884,6 +4889,11 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
         }
         if (e.m_text.find(kNoSeniorDerivative) != std::string::npos &&
             NameNestedEstersByAssembly(prepared, name, carryStereo))
+            return true;
+        // Alike acyl groups on one sulfur or phosphorus acid that the acyl ester roads leave
+        // ("O,O-bis(3,3-dimethylbutanoyl) S-hydrogen phosphorodithioate").
+        if (!carryStereo && e.m_text.find(kUnsupported) != std::string::npos &&
+            CarbamoylEstersOfInorganicAcidName(prepared, name, false))
             return true;
         // What stopped the amides' assembly, where it says more than the older road's text.
         std::string stop;
@@ -8961,7 +8971,6 @@ bool NameCarbamateHoldingTheOthersAnywhere(const vrMolecule& mol, const std::vec
 namespace {
 
 bool NameCarbamateRoad(const vrMolecule& prepared, std::string& name);
-bool CarbamoylEstersOfInorganicAcidName(const vrMolecule& mol, std::string& name);
 
 }  // namespace
 
@@ -10058,7 +10067,8 @@ bool IsCarbamoylBridgeCarbon(const vrMolecule& mol, int c, int o)
 }
 
 // A sulfur or phosphorus acid centre outside rings whose arms are oxo oxygens, bridge or ester
-// oxygens, carbon groups, amine nitrogens and hydrogen: the inorganic acid of the anhydride.
+// oxygens, a phosphorus thio acid's sulfur atoms, carbon groups, amine nitrogens and hydrogen: the
+// inorganic acid of the anhydride.
 bool IsCarbamoylEsterCentre(const vrMolecule& mol, int x)
 {
     const int e = ElementOf(mol, x);
@@ -10072,6 +10082,9 @@ bool IsCarbamoylEsterCentre(const vrMolecule& mol, int x)
         const int ey = ElementOf(mol, y);
         if (ey == 8 && (order == 1 || (order == 2 && HeavyNeighbourCount(mol, y) == 1)))
             continue;
+        // A thio acid's sulfur, doubly bonded or bearing its hydrogen ("phosphorodithioate").
+        if (ey == 16 && e == 15 && HeavyNeighbourCount(mol, y) == 1)
+            continue;
         if ((ey == 6 || ey == 1) && order == 1)
             continue;
         if (ey == 7 && order == 1 && vrValence(mol, y) == 3)
@@ -10083,8 +10096,9 @@ bool IsCarbamoylEsterCentre(const vrMolecule& mol, int x)
 
 // The acyl word of a carbamic or N-carboxylic acid from its methyl ester's name, as the acid
 // itself may be refused ("methyl 2-ethylidenehydrazine-1-carboxylate" gives
-// "2-ethylidenehydrazine-1-carbonyl", "methyl phenylcarbamate" "phenylcarbamoyl"); "" for others.
-std::string CarbamoylWordOfEsterName(const std::string& ester)
+// "2-ethylidenehydrazine-1-carbonyl", "methyl phenylcarbamate" "phenylcarbamoyl"), or with
+// `acidWord` its acid's first word ("phenylcarbamic"); "" for others.
+std::string CarbamoylWordOfEsterName(const std::string& ester, bool acidWord = false)
 {
     const std::string methyl = "methyl ";
     if (ester.compare(0, methyl.size(), methyl) != 0)
@@ -10092,11 +10106,12 @@ std::string CarbamoylWordOfEsterName(const std::string& ester)
     const std::string acid = ester.substr(methyl.size());
     if (acid.find(' ') != std::string::npos || acid.find('%') != std::string::npos)
         return {};
-    for (const auto& [ending, word] : {std::pair<const char*, const char*>{"carboxylate", "carbonyl"},
-                                       std::pair<const char*, const char*>{"carbamate", "carbamoyl"}}) {
+    for (const auto& [ending, word, acidForm] :
+         {std::tuple<const char*, const char*, const char*>{"carboxylate", "carbonyl", "carboxylic"},
+          std::tuple<const char*, const char*, const char*>{"carbamate", "carbamoyl", "carbamic"}}) {
         const std::string end = ending;
         if (EndsWith(acid, end))
-            return acid.substr(0, acid.size() - end.size()) + word;
+            return acid.substr(0, acid.size() - end.size()) + (acidWord ? acidForm : word);
     }
     return {};
 }
@@ -10105,7 +10120,7 @@ std::string CarbamoylWordOfEsterName(const std::string& ester)
 // sulfur or phosphorus acid, every carbamoyl group alike: the anhydrides named as the acyl esters
 // of the inorganic acid, as the acetyl ones are ("carbamoyl 4-methylbenzene-1-sulfonate",
 // "bis(2-ethylidenehydrazine-1-carbonyl) phenylphosphonate"); false for other structures.
-bool CarbamoylEstersOfInorganicAcidName(const vrMolecule& mol, std::string& name)
+bool CarbamoylEstersOfInorganicAcidName(const vrMolecule& mol, std::string& name, bool carbamoylsOnly)
 {
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || mol.GetNA() == 0 ||
         !GetNonStandardIsotopes(mol, 0).IsEmpty() || vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
@@ -10117,14 +10132,23 @@ bool CarbamoylEstersOfInorganicAcidName(const vrMolecule& mol, std::string& name
             continue;
         for (int k = 0; k < 2; ++k) {
             const int c = vrAatch(mol, o, k), x = vrAatch(mol, o, 1 - k);
-            if (IsCarbamoylBridgeCarbon(mol, c, o) && (ElementOf(mol, x) == 15 || ElementOf(mol, x) == 16))
+            const bool inorganic = ElementOf(mol, x) == 15 || ElementOf(mol, x) == 16;
+            if ((IsCarbamoylBridgeCarbon(mol, c, o) && (inorganic || IsPolyacylCarbon(mol, x, o))) ||
+                (inorganic && IsPolyacylCarbon(mol, c, o)))
                 bridges.push_back({c, o, x});
         }
     }
     if (bridges.empty())
         return false;
     const int centre = bridges.front().centre;
-    if (!IsCarbamoylEsterCentre(mol, centre))
+    // A carboxylic acid's acyl carbon takes one carbamoyl group: an anhydride of two acids.
+    const bool carboxylic = ElementOf(mol, centre) == 6;
+    bool carbamoyl = false;
+    for (const AcylBridge& bridge : bridges)
+        carbamoyl = carbamoyl || IsCarbamoylBridgeCarbon(mol, bridge.carbon, bridge.oxygen);
+    if (carbamoyl != carbamoylsOnly)
+        return false;
+    if (carboxylic ? bridges.size() != 1 : !IsCarbamoylEsterCentre(mol, centre))
         return false;
     vrSet oxygens, carbons;
     for (const AcylBridge& bridge : bridges) {
@@ -10155,6 +10179,25 @@ bool CarbamoylEstersOfInorganicAcidName(const vrMolecule& mol, std::string& name
             return std::string();
         }
     };
+    // With a carboxylic acid, the anhydride's name: both acids' words in alphabetical order
+    // ("acetic carbamic anhydride", "formic 2-methyl-2-phenylhydrazine-1-carboxylic anhydride"),
+    // each from its methyl ester's name, as the hydrazine's acid itself may be refused.
+    if (carboxylic) {
+        const AcylBridge& bridge = bridges.front();
+        const std::string carbamic = CarbamoylWordOfEsterName(
+            nameCopy(vrPath_AA(mol, bridge.carbon, oxygens) + OneAtom(bridge.oxygen) + OneAtom(centre), {{centre, 6}}),
+            true);
+        const std::string other = nameCopy(residue + oxygens + carbons, {});
+        const std::string methyl = "methyl ";
+        if (carbamic.empty() || other.compare(0, methyl.size(), methyl) != 0 || !EndsWith(other, "ate"))
+            return false;
+        const std::string acid = other.substr(methyl.size(), other.size() - methyl.size() - 3) + "ic";
+        if (acid.find_first_of(" %") != std::string::npos || acid.find("carboxy") != std::string::npos)
+            return false;
+        const bool first = SNLettersOfCompoundPrefix(acid) <= SNLettersOfCompoundPrefix(carbamic);
+        name = (first ? acid : carbamic) + " " + (first ? carbamic : acid) + " anhydride";
+        return true;
+    }
     // Every acyl group gives one word.
     std::string acyl;
     for (const AcylBridge& bridge : bridges) {
@@ -10166,7 +10209,7 @@ bool CarbamoylEstersOfInorganicAcidName(const vrMolecule& mol, std::string& name
                 throw;
         }
         // The acyl word refuses acids with groups of their own (a hydrazine's ylidene group): the
-        // acid's own name gives the word ("2-ethylidenehydrazine-1-carboxylic acid").
+        // name of its methyl ester gives the word ("methyl 2-ethylidenehydrazine-1-carboxylate").
         if (own.empty())
             own = CarbamoylWordOfEsterName(nameCopy(
                 vrPath_AA(mol, bridge.carbon, oxygens) + OneAtom(bridge.oxygen) + OneAtom(centre), {{centre, 6}}));
@@ -10185,20 +10228,40 @@ bool CarbamoylEstersOfInorganicAcidName(const vrMolecule& mol, std::string& name
     kept += carbons;
     const std::string esterName = nameCopy(kept, {});
     const int count = static_cast<int>(bridges.size());
+    // The copy's methyl groups, with their element locants where it cites them
+    // ("O,O-dimethyl S-hydrogen phosphorodithioate"), stand for the acyl groups.
     const std::string methyl = (count == 1 ? std::string() : GetMultiplicityPrefix(count, false)) + "methyl ";
-    if (esterName.compare(0, methyl.size(), methyl) != 0)
+    const size_t at = esterName.find(methyl);
+    if (at == std::string::npos)
         return false;
-    const std::string word = esterName.substr(methyl.size());
-    if (word.empty() || word.find(' ') != std::string::npos || word.find('%') != std::string::npos ||
-        (!EndsWith(word, "ate") && !EndsWith(word, "ite")) || word.find("carboxy") != std::string::npos)
+    const std::string locants = esterName.substr(0, at);
+    if (!locants.empty()) {
+        std::string bare = locants;
+        for (const char* tag : {"<i>", "</i>"})
+            for (size_t t = bare.find(tag); t != std::string::npos; t = bare.find(tag))
+                bare.erase(t, std::string(tag).size());
+        if (bare.back() != '-' || bare.find_first_not_of("OS,-") != std::string::npos ||
+            static_cast<int>(std::count(bare.begin(), bare.end(), ',')) != count - 1)
+            return false;
+    }
+    const std::string word = esterName.substr(at + methyl.size());
+    // The acid's hydrogen stands in a word of its own ("dihydrogen phosphate").
+    const size_t space = word.find(' ');
+    const std::string anion = space == std::string::npos ? word : word.substr(space + 1);
+    if (anion.empty() || anion.find(' ') != std::string::npos || word.find('%') != std::string::npos ||
+        (space != std::string::npos && !EndsWith(word.substr(0, space), "hydrogen")) ||
+        (!EndsWith(anion, "ate") && !EndsWith(anion, "ite")) || word.find("carboxy") != std::string::npos)
         return false;
-    // Only the bare carbamoyl prefix is simple; the others are compound ("bis(phenylcarbamoyl)").
+    // Only simple acyl words are multiplied bare; compound ones are enclosed ("bis(phenylcarbamoyl)").
+    const bool simple = acyl == "carbamoyl" ||
+        (acyl.find_first_of("0123456789-(),[]'<") == std::string::npos && acyl.find("carbamoyl") == std::string::npos &&
+         acyl.find("carbonyl") == std::string::npos);
     if (count == 1)
-        name = acyl + " " + word;
-    else if (acyl == "carbamoyl")
-        name = GetMultiplicityPrefix(count, false) + acyl + " " + word;
+        name = locants + acyl + " " + word;
+    else if (simple)
+        name = locants + GetMultiplicityPrefix(count, false) + acyl + " " + word;
     else
-        name = GetKisMultiplicityPrefix(count) + "(" + acyl + ") " + word;
+        name = locants + GetKisMultiplicityPrefix(count) + "(" + acyl + ") " + word;
     return true;
 }
 

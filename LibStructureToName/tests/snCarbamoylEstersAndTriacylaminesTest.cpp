@@ -1,5 +1,6 @@
 // Carbamic acids joined through oxygens to a sulfur or phosphorus acid, named as that acid's
-// carbamoyl esters; three acyl groups on one nitrogen, named as the senior acid's amide with the
+// carbamoyl esters, and to a carboxylic acid, as their anhydride; alike acyl groups on a hydrogen
+// or thio acid's oxygens; three acyl groups on one nitrogen, named as the senior acid's amide with the
 // other two as N-acyl prefixes.
 
 #include "snTestKit.h"
@@ -32,10 +33,36 @@ TEST_F(SNCarbamoylEstersAndTriacylaminesTest, ACarbamoylGroupOnAnInorganicAcidIs
          "bis((<i>E</i>)-2-(1,2,3,4-tetrahydronaphthalen-1-ylidene)hydrazine-1-carbonyl) sulfite"},
     };
     ExpectNamesReadBack(cases);
-    // An ester group of the acid's own, or an acid hydrogen, gives its copy another name form:
-    // these are left to the roads that refuse them.
-    for (const char* smiles : {"CN(C)C(=O)OP(=O)(OC)OC", "NC(=O)OP(=O)(O)O"})
-        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+    // An ester group of the acid's own gives its copy another name form ("trimethyl phosphate"):
+    // left to the roads that refuse it.
+    EXPECT_EQ(Name("CN(C)C(=O)OP(=O)(OC)OC"),
+              snkit::Failure("This structure cannot be named yet: an ester, anhydride, amide or acid halide in "
+                             "this arrangement"));
+}
+
+TEST_F(SNCarbamoylEstersAndTriacylaminesTest, HydrogenAndThioAcidsTakeTheirAcylEstersWords)
+{
+    const Case cases[] = {
+        // The acid's hydrogen keeps its word.
+        {"NC(=O)OP(=O)(O)O", "carbamoyl dihydrogen phosphate"},
+        {"CCC=NNC(=O)OP(=O)(O)O", "2-propylidenehydrazine-1-carbonyl dihydrogen phosphate"},
+        // Alike acyl groups on a thio acid's oxygens, with their element locants.
+        {"CC(C)(C)CC(=O)OP(=S)(S)OC(=O)CC(C)(C)C",
+         "<i>O</i>,<i>O</i>-bis(3,3-dimethylbutanoyl) <i>S</i>-hydrogen phosphorodithioate"},
+        {"CC(=O)OP(=O)(S)OC(C)=O", "<i>O</i>,<i>O</i>-diacetyl <i>S</i>-hydrogen phosphorothioate"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNCarbamoylEstersAndTriacylaminesTest, ACarbamicAndACarboxylicAcidMakeAnAnhydrideOfTwoWords)
+{
+    const Case cases[] = {
+        {"NC(=O)OC(C)=O", "acetic carbamic anhydride"},
+        {"O=C(OC(=O)c1ccccc1)Nc1ccccc1", "benzoic phenylcarbamic anhydride"},
+        {"CC(=O)OC(=O)N1CCOCC1", "acetic morpholine-4-carboxylic anhydride"},
+        {"CN(NC(=O)OC=O)c1ccccc1", "formic 2-methyl-2-phenylhydrazine-1-carboxylic anhydride"},
+    };
+    ExpectNamesReadBack(cases);
 }
 
 TEST_F(SNCarbamoylEstersAndTriacylaminesTest, ThreeAcylGroupsOnANitrogenAreAnAmideWithTwoAcylPrefixes)
@@ -46,11 +73,9 @@ TEST_F(SNCarbamoylEstersAndTriacylaminesTest, ThreeAcylGroupsOnANitrogenAreAnAmi
         // A ring's acid before the chains', the longer chain before the shorter.
         {"CC(=O)N(C(C)=O)C(=O)c1ccccc1", "<i>N</i>,<i>N</i>-diacetylbenzamide"},
         {"CC(=O)N(C(=O)CC)C(=O)CCC", "<i>N</i>-acetyl-<i>N</i>-propanoylbutanamide"},
-        {"O=CN(C(=O)C(Cl)Cl)C(=O)C(Cl)Cl",
-         "2,2-dichloro-<i>N</i>-(2,2-dichloroethanoyl)-<i>N</i>-formylethanamide"},
+        {"O=CN(C(=O)C(Cl)Cl)C(=O)C(Cl)Cl", "2,2-dichloro-<i>N</i>-(2,2-dichloroethanoyl)-<i>N</i>-formylethanamide"},
         // The amide's own prefixes and the N-prefixes in one alphabetical order.
-        {"CCCCCC(=O)C(=O)N(C(=O)C(=O)CCCCC)C(=O)C(=O)CCCCC",
-         "2-oxo-<i>N</i>,<i>N</i>-bis(2-oxoheptanoyl)heptanamide"},
+        {"CCCCCC(=O)C(=O)N(C(=O)C(=O)CCCCC)C(=O)C(=O)CCCCC", "2-oxo-<i>N</i>,<i>N</i>-bis(2-oxoheptanoyl)heptanamide"},
         {"CC(=O)C(C(C)=O)C(=O)N(C(=O)C(C(C)=O)C(C)=O)C(=O)C(C(C)=O)C(C)=O",
          "2-acetyl-<i>N</i>,<i>N</i>-bis(2-acetyl-3-oxobutanoyl)-3-oxobutanamide"},
         {"CCC(=NO)C(=O)N(C=O)C(=O)C(CC)=NO",
