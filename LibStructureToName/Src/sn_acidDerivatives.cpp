@@ -10214,7 +10214,13 @@ bool CarbamoylEstersOfInorganicAcidName(const vrMolecule& mol, std::string& name
             own = CarbamoylWordOfEsterName(nameCopy(
                 vrPath_AA(mol, bridge.carbon, oxygens) + OneAtom(bridge.oxygen) + OneAtom(centre), {{centre, 6}}));
         // A lone compound prefix stands unenclosed before the ester word.
-        if (own.size() > 2 && own.front() == '(' && own.back() == ')' && own.find_first_of("()", 1) == own.size() - 1)
+        if (own.size() > 2 && own.front() == '(' && own.back() == ')' && [&own] {
+                int depth = 0;
+                for (size_t i = 0; i + 1 < own.size(); ++i)
+                    if ((depth += own[i] == '(' ? 1 : own[i] == ')' ? -1 : 0) == 0)
+                        return false;
+                return true;
+            }())
             own = own.substr(1, own.size() - 2);
         if (own.empty() || own.find(' ') != std::string::npos || own.find('%') != std::string::npos ||
             (!acyl.empty() && own != acyl))

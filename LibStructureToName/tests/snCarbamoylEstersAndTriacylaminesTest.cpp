@@ -50,6 +50,9 @@ TEST_F(SNCarbamoylEstersAndTriacylaminesTest, HydrogenAndThioAcidsTakeTheirAcylE
         {"CC(C)(C)CC(=O)OP(=S)(S)OC(=O)CC(C)(C)C",
          "<i>O</i>,<i>O</i>-bis(3,3-dimethylbutanoyl) <i>S</i>-hydrogen phosphorodithioate"},
         {"CC(=O)OP(=O)(S)OC(C)=O", "<i>O</i>,<i>O</i>-diacetyl <i>S</i>-hydrogen phosphorothioate"},
+        // A lone acyl group with groups the other acyl ester roads leave: its enclosing marks go.
+        {"CC(=O)C(CCC#N)(CCC#N)C(=O)OP(N)(=O)c1ccccc1",
+         "2,2-bis(2-cyanoethyl)-3-oxobutanoyl <i>P</i>-phenylphosphonamidate"},
     };
     ExpectNamesReadBack(cases);
 }
