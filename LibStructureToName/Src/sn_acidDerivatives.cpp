@@ -4798,7 +4798,8 @@ bool NameTriacylamine(const vrMolecule& mol, std::string& name)
     if (n < 0)
         return false;
     const vrSet nitrogen = OneAtom(n);
-    try {
+    // A refusal while the words are named leaves the molecule to the roads after this one.
+    return SNRoadOrLeave(name, [&] {
         std::vector<std::unique_ptr<vrMolecule>> acids;
         std::vector<std::string> amides, acylWords;
         int covered = 1;
@@ -4860,12 +4861,7 @@ bool NameTriacylamine(const vrMolecule& mol, std::string& name)
             prefixes += (prefixes.empty() ? "" : "-") + entry.second;
         name = SNPrefixedName(prefixes, amides[parent]);
         return true;
-    } catch (const SNException& e) {
-        if (e.m_code == 1240)
-            throw;
-        name.clear();
-        return false;
-    }
+    });
 }
 
 }  // namespace
