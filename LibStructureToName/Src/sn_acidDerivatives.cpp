@@ -530,6 +530,10 @@ bool FindAcyls(const vrMolecule& mol, std::vector<Acyl>& acyls)
                 }
                 if (hydrazide || onSulfamoyl)
                     continue;
+                // Beside a free acid, which outranks them, three acyl groups on one nitrogen are
+                // its prefix ("4-((2-aminoacetyl)(formyl)amino)-...butanoic acid").
+                if (otherAcyls > 1 && SNHasFreeCarboxylicAcid(mol))
+                    continue;
                 if (otherAcyls > 1)
                     ThrowSNUnsupported(kThreeAcylsOnNitrogen);
                 acyls.push_back({c, oxo, x, Kind::Amide});
@@ -3364,6 +3368,29 @@ int ImideAcidOfSeniorPrefixes(const std::vector<std::unique_ptr<vrMolecule>>& ac
     return locants[0] < locants[1] ? 0 : 1;
 }
 
+int AcylChainCarbons(const vrMolecule& mol, int c);
+
+// Which of two unlike acids on one nitrogen (their acyl carbons `carbons`) names the amide, the
+// other its N-acyl prefix: with prefixes, the parent class of each acyl carbon where it differs
+// (a ring before a chain, a nitrogenous ring before another heteroring, a heteroring before a
+// carbocycle), then the prefixes of one parent; without, the plain acids' seniority. -1 where the
+// choice needs more rules.
+int SeniorImideAcid(const vrMolecule& mol, const std::vector<std::unique_ptr<vrMolecule>>& acids,
+                    const std::array<int, 2>& carbons, int n)
+{
+    if (AcidHasPrefixes(*acids[0]) || AcidHasPrefixes(*acids[1])) {
+        const int classes[2] = {ImideAcylParentClass(mol, carbons[0], n), ImideAcylParentClass(mol, carbons[1], n)};
+        if (classes[0] != classes[1])
+            return classes[0] > classes[1] ? 0 : 1;
+        // Of two chains, the longer ("2,2-dichloro-N-formylacetamide").
+        if (const int chains[2] = {AcylChainCarbons(mol, carbons[0]), AcylChainCarbons(mol, carbons[1])};
+            classes[0] == 0 && chains[0] > 0 && chains[1] > 0 && chains[0] != chains[1])
+            return chains[0] > chains[1] ? 0 : 1;
+        return ImideAcidOfSeniorPrefixes(acids);
+    }
+    return SeniorAcid({acids[0].get(), acids[1].get()});
+}
+
 std::string ImideName(const vrMolecule& mol, const Acyl& first, const Acyl& second)
 {
     const int n = first.link;
@@ -3381,27 +3408,12 @@ std::string ImideName(const vrMolecule& mol, const Acyl& first, const Acyl& seco
         acylWords.push_back(AcidWord(*acid, Kind::Halide));
         acids.push_back(std::move(acid));
     }
-    // Of unlike acids with prefixes, the parent class of each acyl carbon chooses where it
-    // differs (a ring before a chain, a nitrogenous ring before another heteroring, a heteroring
-    // before a carbocycle); otherwise the choice needs more rules. Alike ones cite the amide's
-    // prefixes with the N-prefixes in one alphabetical order below.
     const bool prefixed = AcidHasPrefixes(*acids[0]) || AcidHasPrefixes(*acids[1]);
     const bool alike = amides[0] == amides[1] && acylWords[0] == acylWords[1];
-    const int classes[2] = {ImideAcylParentClass(mol, first.carbon, n), ImideAcylParentClass(mol, second.carbon, n)};
-    const int byPrefixes = prefixed && !alike && classes[0] == classes[1] ? ImideAcidOfSeniorPrefixes(acids) : -1;
-    if (prefixed && !alike && classes[0] == classes[1] && byPrefixes < 0)
+    const int chosen = alike ? 0 : SeniorImideAcid(mol, acids, {first.carbon, second.carbon}, n);
+    if (chosen < 0)
         ThrowSNUnsupported(kUnsupported);
-    size_t senior = 0;
-    if (byPrefixes >= 0) {
-        senior = static_cast<size_t>(byPrefixes);
-    } else if (prefixed && !alike) {
-        senior = classes[0] > classes[1] ? 0 : 1;
-    } else if (!alike) {
-        const int chosen = SeniorAcid({acids[0].get(), acids[1].get()});
-        if (chosen < 0)
-            ThrowSNUnsupported(kUnsupported);
-        senior = static_cast<size_t>(chosen);
-    }
+    const size_t senior = static_cast<size_t>(chosen);
     // An acyl word built on a ring's name is enclosed: "N-(cyclohexanecarbonyl)".
     const std::string& acylWord = acylWords[1 - senior];
     std::vector<std::string> words{EndsWith(acylWord, "carbonyl") && acylWord != "carbonyl" ? "(" + acylWord + ")"
@@ -4717,13 +4729,152 @@ bool PolyacylAnhydrideWithCentres(const vrMolecule& mol, std::string& name);
 
 }  // namespace
 
+namespace {
+
+// Carbamoyl groups (or, with `carbamoylsOnly` false, plain acyl groups) on the oxygens of one
+// sulfur or phosphorus acid, or one carbamoyl group on a carboxylic acid's: the anhydride's name;
+// false for other structures.
+bool CarbamoylEstersOfInorganicAcidName(const vrMolecule& mol, std::string& name, bool carbamoylsOnly = true);
+
+// An open-chain, uncharged acyl carbon C(=O)R on the nitrogen `n`, R a carbon group or hydrogen.
+bool IsAcylOnTriacylNitrogen(const vrMolecule& mol, int c, int n)
+{
+    if (ElementOf(mol, c) != 6 || ChargeOf(mol, c) != 0 || vrIsAtomInRing(mol, c) ||
+        mol.GetAtom(c)->GetMassNumber() != 0 || vrNatch(mol, c) + vrNumImplicitHydrogens(mol, c) != 3)
+        return false;
+    int arms = 0;
+    if (AcylOxo(mol, c, arms) < 0 || arms != 1)
+        return false;
+    for (int k = 0; k < vrNatch(mol, c); ++k) {
+        const int y = vrAatch(mol, c, k);
+        const int e = ElementOf(mol, y);
+        if (y == n || (e == 8 && SNBondOrder(mol, vrBatch(mol, c, k)) == 2))
+            continue;
+        if ((e != 6 && e != 1) || SNBondOrder(mol, vrBatch(mol, c, k)) != 1)
+            return false;
+    }
+    return true;
+}
+
+// Whether the atom is the centre of an acid group or its derivative: a carbon with a doubly
+// bonded O, S or N and a singly bonded heteroatom, or a sulfur or phosphorus with an oxo oxygen.
+bool HoldsAcidGroup(const vrMolecule& mol, int a)
+{
+    const int e = ElementOf(mol, a);
+    if (e != 6 && e != 15 && e != 16)
+        return false;
+    bool doubly = false, hetero = false;
+    for (int k = 0; k < vrNatch(mol, a); ++k) {
+        const int y = vrAatch(mol, a, k), ey = ElementOf(mol, y);
+        const int order = SNBondOrder(mol, vrBatch(mol, a, k));
+        if (order == 2 && (ey == 8 || ey == 16 || (e == 6 && ey == 7)))
+            doubly = true;
+        else if (order == 1 && ey != 6 && ey != 1)
+            hetero = true;
+    }
+    return doubly && (hetero || e != 6);
+}
+
+// A nitrogen holding three acyl groups and nothing else: the amide of the senior acid with the
+// other two as its N-acyl prefixes, chosen and cited as an imide's ("N,N-diacetylacetamide",
+// "2,2-dichloro-N-(2,2-dichloroethanoyl)-N-formylethanamide"); false where no acid is senior to both
+// others or a group there is not the amide's prefix.
+bool NameTriacylamine(const vrMolecule& mol, std::string& name)
+{
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || mol.GetNA() == 0 ||
+        !GetNonStandardIsotopes(mol, 0).IsEmpty() || vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+        return false;
+    int n = -1;
+    for (int x = 0; x < mol.GetNA(); ++x) {
+        if (ElementOf(mol, x) != 7 || ChargeOf(mol, x) != 0 || vrIsAtomInRing(mol, x) || vrNatch(mol, x) != 3)
+            continue;
+        bool all = true;
+        for (int k = 0; k < 3 && all; ++k)
+            all = SNBondOrder(mol, vrBatch(mol, x, k)) == 1 && IsAcylOnTriacylNitrogen(mol, vrAatch(mol, x, k), x);
+        if (!all)
+            continue;
+        if (n >= 0)
+            return false;
+        n = x;
+    }
+    if (n < 0)
+        return false;
+    const vrSet nitrogen = OneAtom(n);
+    // A refusal while the words are named leaves the molecule to the roads after this one.
+    return SNRoadOrLeave(name, [&] {
+        std::vector<std::unique_ptr<vrMolecule>> acids;
+        std::vector<std::string> amides, acylWords;
+        int covered = 1;
+        for (int k = 0; k < 3; ++k) {
+            vrSet part = Reach(mol, vrAatch(mol, n, k), nitrogen);
+            covered += part.Count();
+            // The acid holds no other acid group or derivative, which would outrank the amide.
+            for (int a = part.NextMem(-1); a >= 0; a = part.NextMem(a))
+                if (a != vrAatch(mol, n, k) && (ChargeOf(mol, a) != 0 || HoldsAcidGroup(mol, a)))
+                    return false;
+            part.SetMem(n);
+            acids.push_back(SNChangedCopy(mol, part, {{n, 8}}));
+            amides.push_back(AcidWord(*acids.back(), Kind::Amide));
+            acylWords.push_back(AcidWord(*acids.back(), Kind::Halide));
+            if (amides.back().empty() || acylWords.back().empty())
+                return false;
+        }
+        if (covered != mol.GetNA())
+            return false;
+        // The parent's acid is junior to neither other.
+        auto alike = [&](int i, int j) { return amides[i] == amides[j] && acylWords[i] == acylWords[j]; };
+        int parent = -1;
+        for (int i = 0; i < 3 && parent < 0; ++i) {
+            bool senior = true;
+            for (int j = 0; j < 3 && senior; ++j) {
+                if (j == i || alike(i, j))
+                    continue;
+                std::vector<std::unique_ptr<vrMolecule>> pair;
+                pair.push_back(std::make_unique<vrMolecule>(*acids[i]));
+                pair.push_back(std::make_unique<vrMolecule>(*acids[j]));
+                senior = SeniorImideAcid(mol, pair, {vrAatch(mol, n, i), vrAatch(mol, n, j)}, n) == 0;
+            }
+            if (senior)
+                parent = i;
+        }
+        if (parent < 0)
+            return false;
+        // An acyl word built on a ring's name is enclosed: "N-(cyclohexanecarbonyl)".
+        std::map<std::string, int> counts;
+        for (int k = 0; k < 3; ++k)
+            if (k != parent)
+                ++counts[EndsWith(acylWords[k], "carbonyl") && acylWords[k] != "carbonyl" ? "(" + acylWords[k] + ")"
+                                                                                          : Enclosed(acylWords[k])];
+        std::vector<std::pair<std::string, std::string>> entries;
+        for (const auto& [word, count] : counts)
+            entries.emplace_back(SNLettersOfCompoundPrefix(word), SNNLocantedWord(word, count));
+        if (AcidHasPrefixes(*acids[parent])) {
+            // The amide's own prefixes, read from the systematic name of its acid, among the
+            // N-prefixes ("2-acetyl-N,N-bis(2-acetyl-3-oxobutanoyl)-3-oxobutanamide").
+            const std::string amide = AcidWord(*acids[parent], Kind::Amide);
+            SNNamedObject plain(*acids[parent], acids[parent].get(), nullptr);
+            plain.GetStructureName(false, nullptr, nullptr, nullptr);
+            name = SNCiteWithNPrefixes(plain.GetCitedPrefixes(), amide, entries);
+            return true;
+        }
+        std::sort(entries.begin(), entries.end());
+        std::string prefixes;
+        for (const auto& entry : entries)
+            prefixes += (prefixes.empty() ? "" : "-") + entry.second;
+        name = SNPrefixedName(prefixes, amides[parent]);
+        return true;
+    });
+}
+
+}  // namespace
+
 bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carryStereo)
 {
     if (!carryStereo && (ImidesFiledAsAmides(prepared) || AmidesOnMultiplicativeRoad(prepared))) {
         name.clear();
         return false;
     }
-    if (!carryStereo && SNNamePolyacylAnhydride(prepared, name))
+    if (!carryStereo && (SNNamePolyacylAnhydride(prepared, name) || NameTriacylamine(prepared, name)))
         return true;
     if (carryStereo && PolyacylAnhydrideWithCentres(prepared, name))
         return true;
@@ -4738,6 +4889,11 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
         }
         if (e.m_text.find(kNoSeniorDerivative) != std::string::npos &&
             NameNestedEstersByAssembly(prepared, name, carryStereo))
+            return true;
+        // Alike acyl groups on one sulfur or phosphorus acid that the acyl ester roads leave
+        // ("O,O-bis(3,3-dimethylbutanoyl) S-hydrogen phosphorodithioate").
+        if (!carryStereo && e.m_text.find(kUnsupported) != std::string::npos &&
+            CarbamoylEstersOfInorganicAcidName(prepared, name, false))
             return true;
         // What stopped the amides' assembly, where it says more than the older road's text.
         std::string stop;
@@ -8859,6 +9015,9 @@ bool NameCarbamateRoad(const vrMolecule& prepared, std::string& name)
     // Counted or repeated units take a whole-molecule form this road does not write.
     if (!mol.GetProperties().empty())
         return false;
+    // Carbamoyl groups on a sulfur or phosphorus acid's oxygens are acyl esters of that acid.
+    if (CarbamoylEstersOfInorganicAcidName(mol, name))
+        return true;
     // The carbonyl carbon of H2N-C(=O)-O-R, both heteroatoms outside rings.
     int centre = -1, nitrogen = -1, ether = -1;
     std::vector<std::array<int, 3>> all;  // (centre, nitrogen, ether oxygen) of every carbamate
@@ -9902,6 +10061,232 @@ bool FindPolyacylBridges(const vrMolecule& mol, std::vector<AcylBridge>& bridges
     for (int a = polyacid.NextMem(-1); a >= 0; a = polyacid.NextMem(a))
         if (const int e = ElementOf(mol, a); (e == 15 || e == 16) && !vrIsAtomInRing(mol, a) && vrValence(mol, a) > 2)
             return false;
+    return true;
+}
+
+// The carbonyl carbon of a carbamoyl group N-C(=O)- on the bridge oxygen `o`: open-chain and
+// uncharged, its nitrogen single-bonded.
+bool IsCarbamoylBridgeCarbon(const vrMolecule& mol, int c, int o)
+{
+    if (ElementOf(mol, c) != 6 || ChargeOf(mol, c) != 0 || vrIsAtomInRing(mol, c) || vrNatch(mol, c) != 3 ||
+        mol.GetAtom(c)->GetMassNumber() != 0)
+        return false;
+    int oxo = 0, nitrogens = 0;
+    for (int k = 0; k < 3; ++k) {
+        const int y = vrAatch(mol, c, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+        if (y == o)
+            continue;
+        if (ElementOf(mol, y) == 8 && order == 2 && HeavyNeighbourCount(mol, y) == 1 && ChargeOf(mol, y) == 0)
+            ++oxo;
+        else if (ElementOf(mol, y) == 7 && order == 1 && ChargeOf(mol, y) == 0)
+            ++nitrogens;
+    }
+    return oxo == 1 && nitrogens == 1;
+}
+
+// A sulfur or phosphorus acid centre outside rings whose arms are oxo oxygens, bridge or ester
+// oxygens, a phosphorus thio acid's sulfur atoms, carbon groups, amine nitrogens and hydrogen: the
+// inorganic acid of the anhydride.
+bool IsCarbamoylEsterCentre(const vrMolecule& mol, int x)
+{
+    const int e = ElementOf(mol, x);
+    if ((e != 15 && e != 16) || ChargeOf(mol, x) != 0 || vrIsAtomInRing(mol, x) || mol.GetAtom(x)->GetRadical() != 0)
+        return false;
+    for (int k = 0; k < vrNatch(mol, x); ++k) {
+        const int y = vrAatch(mol, x, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, x, k));
+        if (ChargeOf(mol, y) != 0 || mol.GetAtom(y)->GetMassNumber() != 0)
+            return false;
+        const int ey = ElementOf(mol, y);
+        if (ey == 8 && (order == 1 || (order == 2 && HeavyNeighbourCount(mol, y) == 1)))
+            continue;
+        // A thio acid's sulfur, doubly bonded or bearing its hydrogen ("phosphorodithioate").
+        if (ey == 16 && e == 15 && HeavyNeighbourCount(mol, y) == 1)
+            continue;
+        if ((ey == 6 || ey == 1) && order == 1)
+            continue;
+        if (ey == 7 && order == 1 && vrValence(mol, y) == 3)
+            continue;
+        return false;
+    }
+    return true;
+}
+
+// The acyl word of a carbamic or N-carboxylic acid from its methyl ester's name, as the acid
+// itself may be refused ("methyl 2-ethylidenehydrazine-1-carboxylate" gives
+// "2-ethylidenehydrazine-1-carbonyl", "methyl phenylcarbamate" "phenylcarbamoyl"), or with
+// `acidWord` its acid's first word ("phenylcarbamic"); "" for others.
+std::string CarbamoylWordOfEsterName(const std::string& ester, bool acidWord = false)
+{
+    const std::string methyl = "methyl ";
+    if (ester.compare(0, methyl.size(), methyl) != 0)
+        return {};
+    const std::string acid = ester.substr(methyl.size());
+    if (acid.find(' ') != std::string::npos || acid.find('%') != std::string::npos)
+        return {};
+    for (const auto& [ending, word, acidForm] :
+         {std::tuple<const char*, const char*, const char*>{"carboxylate", "carbonyl", "carboxylic"},
+          std::tuple<const char*, const char*, const char*>{"carbamate", "carbamoyl", "carbamic"}}) {
+        const std::string end = ending;
+        if (EndsWith(acid, end))
+            return acid.substr(0, acid.size() - end.size()) + (acidWord ? acidForm : word);
+    }
+    return {};
+}
+
+// Carbamic acids (and their hydrazine and N-substituted kin) joined through oxygens to one
+// sulfur or phosphorus acid, every carbamoyl group alike: the anhydrides named as the acyl esters
+// of the inorganic acid, as the acetyl ones are ("carbamoyl 4-methylbenzene-1-sulfonate",
+// "bis(2-ethylidenehydrazine-1-carbonyl) phenylphosphonate"); false for other structures.
+bool CarbamoylEstersOfInorganicAcidName(const vrMolecule& mol, std::string& name, bool carbamoylsOnly)
+{
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || mol.GetNA() == 0 ||
+        !GetNonStandardIsotopes(mol, 0).IsEmpty() || vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+        return false;
+    std::vector<AcylBridge> bridges;
+    for (int o = 0; o < mol.GetNA(); ++o) {
+        if (ElementOf(mol, o) != 8 || ChargeOf(mol, o) != 0 || vrIsAtomInRing(mol, o) || vrNatch(mol, o) != 2 ||
+            SNBondOrder(mol, vrBatch(mol, o, 0)) != 1 || SNBondOrder(mol, vrBatch(mol, o, 1)) != 1)
+            continue;
+        for (int k = 0; k < 2; ++k) {
+            const int c = vrAatch(mol, o, k), x = vrAatch(mol, o, 1 - k);
+            const bool inorganic = ElementOf(mol, x) == 15 || ElementOf(mol, x) == 16;
+            if ((IsCarbamoylBridgeCarbon(mol, c, o) && (inorganic || IsPolyacylCarbon(mol, x, o))) ||
+                (inorganic && IsPolyacylCarbon(mol, c, o)))
+                bridges.push_back({c, o, x});
+        }
+    }
+    if (bridges.empty())
+        return false;
+    const int centre = bridges.front().centre;
+    // A carboxylic acid's acyl carbon takes one carbamoyl group: an anhydride of two acids.
+    const bool carboxylic = ElementOf(mol, centre) == 6;
+    bool carbamoyl = false;
+    for (const AcylBridge& bridge : bridges)
+        carbamoyl = carbamoyl || IsCarbamoylBridgeCarbon(mol, bridge.carbon, bridge.oxygen);
+    if (carbamoyl != carbamoylsOnly)
+        return false;
+    if (carboxylic ? bridges.size() != 1 : !IsCarbamoylEsterCentre(mol, centre))
+        return false;
+    vrSet oxygens, carbons;
+    for (const AcylBridge& bridge : bridges) {
+        if (bridge.centre != centre || carbons.IsMem(bridge.carbon))
+            return false;
+        oxygens.SetMem(bridge.oxygen);
+        carbons.SetMem(bridge.carbon);
+    }
+    // The inorganic acid's residue and each carbamoyl group lie apart, beyond the bridges.
+    const vrSet residue = vrPath_AA(mol, centre, oxygens);
+    vrSet covered = residue;
+    for (const AcylBridge& bridge : bridges) {
+        const vrSet acyl = vrPath_AA(mol, bridge.carbon, oxygens);
+        if (acyl.Intersects(covered))
+            return false;
+        covered += acyl;
+    }
+    if (covered.Count() + static_cast<int>(bridges.size()) != mol.GetNA())
+        return false;
+    // A copy's name, "" where it is refused; with descriptors, those of its own atoms, which the
+    // words cite where they stand.
+    auto nameCopy = [&mol](const vrSet& atoms, const SNElementChanges& changes) {
+        try {
+            return SNNameChangedCopy(mol, atoms, changes, true, &atoms);
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
+            return std::string();
+        }
+    };
+    // With a carboxylic acid, the anhydride's name: both acids' words in alphabetical order
+    // ("acetic carbamic anhydride", "formic 2-methyl-2-phenylhydrazine-1-carboxylic anhydride"),
+    // each from its methyl ester's name, as the hydrazine's acid itself may be refused.
+    if (carboxylic) {
+        const AcylBridge& bridge = bridges.front();
+        const std::string carbamic = CarbamoylWordOfEsterName(
+            nameCopy(vrPath_AA(mol, bridge.carbon, oxygens) + OneAtom(bridge.oxygen) + OneAtom(centre), {{centre, 6}}),
+            true);
+        const std::string other = nameCopy(residue + oxygens + carbons, {});
+        const std::string methyl = "methyl ";
+        if (carbamic.empty() || other.compare(0, methyl.size(), methyl) != 0 || !EndsWith(other, "ate"))
+            return false;
+        const std::string acid = other.substr(methyl.size(), other.size() - methyl.size() - 3) + "ic";
+        if (acid.find_first_of(" %") != std::string::npos || acid.find("carboxy") != std::string::npos)
+            return false;
+        const bool first = SNLettersOfCompoundPrefix(acid) <= SNLettersOfCompoundPrefix(carbamic);
+        name = (first ? acid : carbamic) + " " + (first ? carbamic : acid) + " anhydride";
+        return true;
+    }
+    // Every acyl group gives one word.
+    std::string acyl;
+    for (const AcylBridge& bridge : bridges) {
+        std::string own;
+        try {
+            own = SNAcylWord(mol, bridge.carbon, bridge.oxygen);
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
+        }
+        // The acyl word refuses acids with groups of their own (a hydrazine's ylidene group): the
+        // name of its methyl ester gives the word ("methyl 2-ethylidenehydrazine-1-carboxylate").
+        if (own.empty())
+            own = CarbamoylWordOfEsterName(nameCopy(
+                vrPath_AA(mol, bridge.carbon, oxygens) + OneAtom(bridge.oxygen) + OneAtom(centre), {{centre, 6}}));
+        // A lone compound prefix stands unenclosed before the ester word.
+        if (own.size() > 2 && own.front() == '(' && own.back() == ')' && [&own] {
+                int depth = 0;
+                for (size_t i = 0; i + 1 < own.size(); ++i)
+                    if ((depth += own[i] == '(' ? 1 : own[i] == ')' ? -1 : 0) == 0)
+                        return false;
+                return true;
+            }())
+            own = own.substr(1, own.size() - 2);
+        if (own.empty() || own.find(' ') != std::string::npos || own.find('%') != std::string::npos ||
+            (!acyl.empty() && own != acyl))
+            return false;
+        acyl = own;
+    }
+    // The residue's ester word: its copy with the bridge oxygens and the acyl carbons, as a methyl
+    // ester, named "methyl " (or "dimethyl " ...) + word.
+    vrSet kept = residue;
+    kept += oxygens;
+    kept += carbons;
+    const std::string esterName = nameCopy(kept, {});
+    const int count = static_cast<int>(bridges.size());
+    // The copy's methyl groups, with their element locants where it cites them
+    // ("O,O-dimethyl S-hydrogen phosphorodithioate"), stand for the acyl groups.
+    const std::string methyl = (count == 1 ? std::string() : GetMultiplicityPrefix(count, false)) + "methyl ";
+    const size_t at = esterName.find(methyl);
+    if (at == std::string::npos)
+        return false;
+    const std::string locants = esterName.substr(0, at);
+    if (!locants.empty()) {
+        std::string bare = locants;
+        for (const char* tag : {"<i>", "</i>"})
+            for (size_t t = bare.find(tag); t != std::string::npos; t = bare.find(tag))
+                bare.erase(t, std::string(tag).size());
+        if (bare.back() != '-' || bare.find_first_not_of("OS,-") != std::string::npos ||
+            static_cast<int>(std::count(bare.begin(), bare.end(), ',')) != count - 1)
+            return false;
+    }
+    const std::string word = esterName.substr(at + methyl.size());
+    // The acid's hydrogen stands in a word of its own ("dihydrogen phosphate").
+    const size_t space = word.find(' ');
+    const std::string anion = space == std::string::npos ? word : word.substr(space + 1);
+    if (anion.empty() || anion.find(' ') != std::string::npos || word.find('%') != std::string::npos ||
+        (space != std::string::npos && !EndsWith(word.substr(0, space), "hydrogen")) ||
+        (!EndsWith(anion, "ate") && !EndsWith(anion, "ite")) || word.find("carboxy") != std::string::npos)
+        return false;
+    // Only simple acyl words are multiplied bare; compound ones are enclosed ("bis(phenylcarbamoyl)").
+    const bool simple = acyl == "carbamoyl" ||
+        (acyl.find_first_of("0123456789-(),[]'<") == std::string::npos && acyl.find("carbamoyl") == std::string::npos &&
+         acyl.find("carbonyl") == std::string::npos);
+    if (count == 1)
+        name = locants + acyl + " " + word;
+    else if (simple)
+        name = locants + GetMultiplicityPrefix(count, false) + acyl + " " + word;
+    else
+        name = locants + GetKisMultiplicityPrefix(count) + "(" + acyl + ") " + word;
     return true;
 }
 

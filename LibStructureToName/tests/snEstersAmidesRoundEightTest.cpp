@@ -541,7 +541,8 @@ TEST_F(SNEstersAmidesRoundEightTest, RefusalsSayWhichArrangementStopsTheDerivati
         {"CC(=O)N[n+]1ccccc1", "an amide nitrogen bonded to a charged nitrogen"},
         {"CC(=O)N=P(OC)(OC)OC", "an amide nitrogen doubly bonded to phosphorus"},
         {"N#CP(=O)([O-])ONC(=O)c1ccccc1.[K+]", "an amide nitrogen bonded to oxygen"},
-        {"CCCCCC(=O)C(=O)N(C(=O)C(=O)CCCCC)C(=O)C(=O)CCCCC", "a nitrogen holding three acyl groups"},
+        // Three acyl groups on one nitrogen whose acids tie but for their prefixes.
+        {"CC(=O)N(C(C)=O)C(=O)CCl", "a nitrogen holding three acyl groups"},
         {"CC(=C)C(=O)O[N+]1(C(=O)CCC1=O)S(=O)(=O)O", "an acyloxy group on a charged nitrogen"},
         // A lone carbamate's nitrogen beside a phosphinic acid where the ester group is no
         // organyl group that prefix could name.

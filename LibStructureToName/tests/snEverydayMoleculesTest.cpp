@@ -606,8 +606,8 @@ TEST_F(SNEverydayMoleculesTest, OpenChainImides)
     };
     Expect(unlike);
     ExpectReadBack({"CC(Cl)C(=O)NC(=O)C", "O=C(NC(=O)c1ccccc1)C1CCCCC1", "C=CCC(=O)NC(=O)C=CC"});
-    // A third acyl group is refused.
-    EXPECT_EQ(Name("CC(=O)N(C(C)=O)C(C)=O").rfind("%Failure%", 0), 0u);
+    // A third acyl group is the amide's second N-acyl prefix.
+    EXPECT_EQ(Name("CC(=O)N(C(C)=O)C(C)=O"), "<i>N</i>,<i>N</i>-diacetylacetamide");
 }
 
 TEST_F(SNEverydayMoleculesTest, NSubstitutedAmidesOfAcidsWithPrefixes)

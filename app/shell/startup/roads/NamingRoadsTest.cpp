@@ -97,6 +97,14 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // multiplied.
         {"diacylsulfonate.smi", "CCCCCCC(C(=O)OS(=O)(=O)c1ccccc1)C(=O)OS(=O)(=O)c1ccccc1",
          "2-hexylpropanedioyl dibenzenesulfonate"},
+        // Carbamoyl groups on a sulfonic or phosphorus acid's oxygens are its acyl esters, a
+        // hydrazone's descriptor in its acyl word; on a carboxylic acid's, the two acids' anhydride.
+        {"carbamoylsulfonate.smi", "NC(=O)OS(=O)(=O)c1ccc(C)cc1", "carbamoyl 4-methylbenzene-1-sulfonate"},
+        {"hydrazonecarbonylphosphonate.smi", "O=C(N/N=C/c1ccccc1O)O[PH](=O)OC(=O)N/N=C/c1ccccc1O",
+         "bis((E)-2-(2-hydroxybenzylidene)hydrazine-1-carbonyl) phosphonate"},
+        {"carbamicanhydride.smi", "NC(=O)OC(C)=O", "acetic carbamic anhydride"},
+        // Three acyl groups on one nitrogen: the senior acid's amide with two N-acyl prefixes.
+        {"triacylamine.smi", "CC(=O)N(C(C)=O)C(C)=O", "N,N-diacetylacetamide"},
         // A cation in an acyl group of a senior cation is its prefix.
         {"cationicacyl.smi", "C[n+]1ccccc1C(=O)C[n+]1ccccc1", "1-methyl-2-(2-(pyridin-1-ium-1-yl)acetyl)pyridin-1-ium"},
         {"sulfosulfonate.smi", "O=S(=O)([O-])c1ccc(S(=O)(=O)O)cc1", "4-sulfobenzene-1-sulfonate"},
