@@ -1431,15 +1431,24 @@ std::string SNNamedObject::GetPrincipalBaseName()
                 (parent.GetBaseType() == baseTypeHeteroMonocycle || parent.GetBaseType() == baseTypeBridgedRing) &&
                 !hydroPrefixed && hydride.find("<i>H</i>") == std::string::npos)
                 continue;
-            const bool pyrylium = parent.GetBaseType() == baseTypeHeteroMonocycle && ring.Count() == 6 &&
-                ending == "ium" && ionLocants == "1" && hydride.size() > 2 &&
-                hydride.compare(hydride.size() - 5, 5, "pyran") == 0 && !hydroPrefixed &&
+            // An assembly of such cations cites each by its "ylium" ("4,4'-bipyrylium").
+            const int blocks = parent.IsRingAssembly() ? parent.GetNumRingAssemblyBlocks() : 1;
+            std::string oxygens = "1";
+            for (int k = 1; k < blocks; ++k)
+                oxygens += ",1" + std::string(static_cast<size_t>(k), '\'');
+            const bool pyrylium = parent.GetBaseType() == baseTypeHeteroMonocycle && ring.Count() == 6 * blocks &&
+                ending == GetMultiplicityPrefix(blocks, false) + "ium" && ionLocants == oxygens &&
+                hydride.size() >= 5 && hydride.compare(hydride.size() - 5, 5, "pyran") == 0 && !hydroPrefixed &&
                 hydride.find("<i>H</i>") == std::string::npos;
             // A fused mancude parent whose ring chalcogen takes the charge needs no indicated
             // hydrogen, and the cation is named by its "ium" ending as it is written
             // ("benzo[a]phenoxazin-7-ium", "phenothiazin-5-ium").
-            const bool fusedCation = parent.GetBaseType() == baseTypeFusedRing && ending == "ium" &&
-                !ionLocants.empty() && ionLocants.find(',') == std::string::npos && !hydroPrefixed &&
+            // An assembly of such parents cites one charge per unit ("-5,5'-diium").
+            const bool assembly = parent.IsRingAssembly();
+            const bool fusedCation = parent.GetBaseType() == baseTypeFusedRing &&
+                ending ==
+                    (assembly ? GetMultiplicityPrefix(parent.GetNumRingAssemblyBlocks(), false) + "ium" : "ium") &&
+                !ionLocants.empty() && (assembly || ionLocants.find(',') == std::string::npos) && !hydroPrefixed &&
                 hydride.find("<i>H</i>") == std::string::npos;
             if (fusedCation)
                 break;

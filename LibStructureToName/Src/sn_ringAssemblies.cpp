@@ -161,18 +161,38 @@ std::string FusedComponentName(const vrMolecule& mol, const vrSet& block)
     // A ring nitrogen made quaternary by a substituent is the assembly's "ium" ending; the
     // unit is named as its neutral ring ("1,1'-dimethyl-[2,2'-biquinoline]-1,1'-diium").
     SNElementChanges uncharged;
+    int chalcogenCations = 0;
     for (int a = block.NextMem(-1); a >= 0; a = block.NextMem(a)) {
         const vrAtom* atom = mol.GetAtom(a);
         if (atom->GetMassNumber() != 0)
             return {};
         if (atom->GetCharge() == 0)
             continue;
+        // So is a mancude system whose ring chalcogen takes the charge, from the name of the
+        // cation alone ("phenothiazin-5-ium": "[3,3'-biphenothiazine]-5,5'-diium").
+        if (atom->GetCharge() == 1 && IsChalcogenElement(atom->GetElement()) && vrNatch(mol, a) == 2 &&
+            (vrAlpha_AA(mol, a) & block).Count() == 2) {
+            ++chalcogenCations;
+            continue;
+        }
         if (atom->GetCharge() != 1 || atom->GetElement() != 7 || vrNatch(mol, a) != 3 ||
             (vrAlpha_AA(mol, a) & block).Count() != 2)
             return {};
         uncharged.emplace_back(a, 7);
     }
-    return LoneRingSystemName(mol, block, true, uncharged);
+    if (chalcogenCations == 0)
+        return LoneRingSystemName(mol, block, true, uncharged);
+    if (chalcogenCations > 1 || !uncharged.empty())
+        return {};
+    const std::string cation = LoneRingSystemName(mol, block, false);
+    const size_t ium = cation.rfind("-ium");
+    const size_t dash = ium == std::string::npos ? std::string::npos : cation.rfind('-', ium - 1);
+    if (ium == std::string::npos || ium + 4 != cation.size() || dash == std::string::npos || dash == 0 ||
+        !std::all_of(cation.begin() + static_cast<std::ptrdiff_t>(dash) + 1,
+                     cation.begin() + static_cast<std::ptrdiff_t>(ium),
+                     [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }))
+        return {};
+    return cation.substr(0, dash) + "e";
 }
 
 std::string RingKey(const vrMolecule& mol, const vrSet& ring);
@@ -273,6 +293,15 @@ bool IndicatedHydrogenFirst(const vrMolecule& mol, const vrSet& ring)
                     return false;
         }
     return grouped;
+}
+
+// A six-membered ring whose one heteroatom is an oxygen cation on two ring bonds.
+bool PyryliumRing(const vrMolecule& mol, const vrSet& ring)
+{
+    for (int a = ring.NextMem(-1); a >= 0; a = ring.NextMem(a))
+        if (const vrAtom* atom = mol.GetAtom(a); atom->GetElement() == 8)
+            return atom->GetCharge() == 1 && vrNatch(mol, a) == 2;
+    return false;
 }
 
 // The component name of a monocycle that assemblies of it are named from, empty when such
@@ -376,6 +405,9 @@ std::string ComponentName(const vrMolecule& mol, const vrSet& ring, const vrSet&
     }
     if (hetero == 1 && size == 6 && doubles == 3 && element == 7)
         return "pyridine";
+    // The mancude pyran cation: the assembly's "ium" ending becomes "ylium" ("4,4'-bipyrylium").
+    if (hetero == 1 && size == 6 && doubles == 3 && element == 8 && PyryliumRing(mol, ring))
+        return "pyran";
     if (hetero == 1 && size == 5 && doubles == 2 && element == 16)
         return "thiophene";
     if (hetero == 1 && size == 5 && doubles == 2 && element == 8)
@@ -387,9 +419,9 @@ std::string ComponentName(const vrMolecule& mol, const vrSet& ring, const vrSet&
         if (std::string name = LoneRingSystemName(mol, ring); !name.empty())
             return name;
     // Five-membered mancude rings whose name alone cites indicated hydrogen ("1H-pyrazole",
-    // "1H-pyrrole", "1H-1,2,4-triazole"): the mancude stem, the assembly citing the indicated
+    // "1H-pyrrole", "1H-1,2,4-triazole", "1H-tetrazole"): the mancude stem, the assembly citing the indicated
     // hydrogen of every unit from its own numbering ("1H,1'H-4,4'-bipyrazole").
-    if (size == 5 && doubles == 2 && hetero >= 1 && hetero <= 3 && !ketones && IndicatedHydrogenFirst(mol, ring))
+    if (size == 5 && doubles == 2 && hetero >= 1 && hetero <= 4 && !ketones && IndicatedHydrogenFirst(mol, ring))
         return LoneRingSystemName(mol, ring, true);
     return {};
 }
