@@ -223,8 +223,55 @@ bool StereoBondsOnGroupsOnly(const vrMolecule& mol, const std::vector<SNQueryMat
 // The multiplied chains (or, with `rings`, ring units) the base-group finder chooses, where their
 // units carry every one of the `all` principal groups, no two units the same; null where it
 // chooses otherwise or refuses.
+// Whether the ring systems that carry the principal groups off the units all rank below the
+// units by the ring rules, and the units are exchanged by the molecule's symmetry: the
+// substitutive parent would be a unit, which its alike partner forbids. Where one ties with the units, it stays the
+// parent ("4-(bis(4-hydroxyphenyl)methyl)- 2-methoxyphenol").
+bool UnitsOutrankTheOtherCarriers(const vrMolecule& mol, const SNParentHydride& parent, const vrSet& units,
+                                  const std::vector<SNQueryMatch>& matches)
+{
+    const vrRingInfo* rings = vrGetRingInfo(mol);
+    std::vector<vrSet> systems{parent.GetChainAtoms()};
+    for (const SNParentHydride* unit : parent.GetDuplicateChains())
+        systems.push_back(unit->GetChainAtoms());
+    const size_t unitCount = systems.size();
+    for (const SNQueryMatch& m : matches) {
+        vrSet group = m.atoms;
+        if (m.firstAtom >= 0)
+            group.SetMem(m.firstAtom);
+        if (group.Intersects(units) || (vrAlpha_AA(mol, group) & units).Count() > 0)
+            continue;
+        int block = -1;
+        for (int a = group.NextMem(-1); a >= 0 && block < 0; a = group.NextMem(a))
+            block = vrIsAtomInRing(mol, a) ? rings->GetAtomsRBlock(a) : -1;
+        const vrSet beside = vrAlpha_AA(mol, group) - group;
+        for (int a = beside.NextMem(-1); a >= 0 && block < 0; a = beside.NextMem(a))
+            block = vrIsAtomInRing(mol, a) ? rings->GetAtomsRBlock(a) : -1;
+        if (block < 0)
+            return false;
+        const vrSet system = rings->GetRBlocksAtoms(block);
+        if (std::find(systems.begin(), systems.end(), system) == systems.end())
+            systems.push_back(system);
+    }
+    // Only units the molecule's symmetry exchanges: others leave one of them the parent.
+    const vrSymmetry* symmetry = mol.GetSymmetry(vrEquivalence::kAtomStereo | vrEquivalence::kBondStereo, 0);
+    if (!symmetry || systems.size() <= unitCount)
+        return false;
+    auto orbits = [&](const vrSet& atoms) {
+        std::set<int> classes;
+        for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+            classes.insert(symmetry->AtomsOrbitNumber(a));
+        return classes;
+    };
+    for (size_t k = 1; k < unitCount; ++k)
+        if (orbits(systems[k]) != orbits(systems[0]))
+            return false;
+    const std::vector<vrSet> unitSystems(systems.begin(), systems.begin() + static_cast<std::ptrdiff_t>(unitCount));
+    return SNRingUnitsOutrank(mol, systems, unitSystems);
+}
+
 std::unique_ptr<SNParentHydride> FinderMultipliedParent(SNNamedObjectFinder& finder, int all, const vrMolecule& mol,
-                                                        bool rings)
+                                                        bool rings, const std::vector<SNQueryMatch>& matches)
 {
     const SNParentHydride* parent = finder.PeekBaseGroupChoiceOrNone();
     // One-carbon units are multiplied too: their names cite no locants ("oxydimethanol").
@@ -245,7 +292,12 @@ std::unique_ptr<SNParentHydride> FinderMultipliedParent(SNNamedObjectFinder& fin
     }
     vrSet units;
     parent->GetAllChainAtoms(units);
-    if (carried != all || UnitMeetsOxoRingNitrogen(mol, units))
+    // Ring units that carry more of the groups than the rest of the molecule, on senior rings,
+    // are the parent, the link citing its own as prefixes
+    // ("5,5'-(2-hydroxy-1,3-phenylene)di(naphthalen-2-ol)").
+    if ((carried != all &&
+         !(rings && carried > all - carried && UnitsOutrankTheOtherCarriers(mol, *parent, units, matches))) ||
+        UnitMeetsOxoRingNitrogen(mol, units))
         return nullptr;
     return finder.IdentifyBaseGroupChoiceOrNone();
 }
@@ -753,7 +805,8 @@ SNParentHydride* SNNamedObject::FindersMultipliedChains(SNNamedObjectFinder& fin
                 groups.push_back(m.atoms);
         all = static_cast<int>(groups.size());
     }
-    std::unique_ptr<SNParentHydride> found = FinderMultipliedParent(finder, all, m_ownMolecule, rings);
+    std::unique_ptr<SNParentHydride> found =
+        FinderMultipliedParent(finder, all, m_ownMolecule, rings, m_principalMatches);
     if (!found)
         return nullptr;
     return TakeFindersMultipliedParent(std::move(found), symmetry, paired);
