@@ -335,7 +335,8 @@ void SNNamedObject::RefuseAddedHydrogen(const SNFunctionalGroup& group) const
     if (parent.IsRingAssembly() && SNRingAssemblyDoubleJoint(mol, parent.GetChainBonds()) >= 0)
         return;
     // An assembly of heterorings places its units' added hydrogen with the suffix (below).
-    if (parent.IsRingAssembly() && kind == baseTypeHeteroMonocycle && m_principalKind == baseTypeKetone)
+    if (parent.IsRingAssembly() && kind == baseTypeHeteroMonocycle &&
+        (m_principalKind == baseTypeKetone || m_principalKind == baseTypeImine))
         return;
     const vrSet& ring = parent.GetChainAtoms();
     vrSet added = kind == baseTypeHeteroMonocycle ? GetMonocycleAddedHydrogenAtoms() : vrSet();
@@ -1588,7 +1589,7 @@ std::string SNNamedObject::GetPrincipalBaseName()
         if (added.Count() > 0 && locantText.empty())
             ThrowSNUnsupported("a spiro union whose components need added hydrogen");
     } else if (parent.GetBaseType() == baseTypeHeteroMonocycle && parent.IsRingAssembly() &&
-               m_principalKind == baseTypeKetone && !ylideneAssembly) {
+               (m_principalKind == baseTypeKetone || m_principalKind == baseTypeImine) && !ylideneAssembly) {
         // The assembly's numbering places the added hydrogen of every unit ("[3,3'-bipyridine]-
         // 2,2'(1H,1'H)-dione"), as its hydro positions and indicated hydrogen. Where numberings
         // tie up to the ketones, the lowest added hydrogen decides, as for the unit alone

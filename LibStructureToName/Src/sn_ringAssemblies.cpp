@@ -326,7 +326,7 @@ std::string ComponentName(const vrMolecule& mol, const vrSet& ring, const vrSet&
     {
         // A ring imine beside a ring ketone is an imino prefix of the assembly; alone it would
         // be its suffix, which the assembly does not write.
-        bool ketone = false, other = false, ringDouble = false;
+        bool ketone = false, imine = false, other = false, ringDouble = false;
         int nitrogens = 0, chalcogens = 0;
         for (int a = ring.NextMem(-1); a >= 0 && !other; a = ring.NextMem(a)) {
             const int element = mol.GetAtom(a)->GetElement();
@@ -342,12 +342,15 @@ std::string ComponentName(const vrMolecule& mol, const vrSet& ring, const vrSet&
                     continue;
                 if (IsRingKetoneBond(mol, a, y, b))
                     ketone = true;
-                else if (!IsRingCarbonDoubleBondTo(mol, a, y, b, 7))
+                else if (IsRingCarbonDoubleBondTo(mol, a, y, b, 7))
+                    imine = true;
+                else
                     other = true;
             }
             ringDouble = ringDouble || unsaturated;
         }
-        if (ketone && !other && ringDouble &&
+        // Ring imines alone are the assembly's suffix ("[4,4'-bithiazole]-2,2'(3H,3'H)-diimine").
+        if ((ketone || imine) && !other && ringDouble &&
             ((chalcogens == 0 && nitrogens >= 1 && nitrogens <= 4) || (chalcogens == 1 && nitrogens <= 2)))
             return LoneRingSystemName(mol, ring, true);
     }
@@ -1066,7 +1069,7 @@ bool SNAssemblyUnitsCiteIndicatedHydrogen(const SNParentHydride& parent)
     if (!monocycle || !parent.IsRingAssembly() || !monocycle->CitesHydroAsSubstituents())
         return false;
     const auto* group = dynamic_cast<const SNFunctionalGroup*>(parent.GetPrincipalGroup());
-    return !group || group->GetBaseType() != baseTypeKetone;
+    return !group || (group->GetBaseType() != baseTypeKetone && group->GetBaseType() != baseTypeImine);
 }
 
 namespace {

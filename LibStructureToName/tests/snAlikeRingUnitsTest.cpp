@@ -24,6 +24,11 @@ TEST_F(SNAlikeRingUnitsTest, RingCationsBondedToEachOtherAreOneAssembly)
         // Tetrazoles that cite their indicated hydrogen at atom 1.
         {"n1n[nH]c(-c2nnn[nH]2)n1", "1<i>H</i>,1'<i>H</i>-5,5'-bitetrazole"},
         {"Cn1nnnc1-c1nnnn1C", "1,1'-dimethyl-1<i>H</i>,1'<i>H</i>-5,5'-bitetrazole"},
+        // Ring imines are the assembly's suffix, with the added hydrogen of every unit.
+        {"N=c1[nH]c(-c2csc(=N)[nH]2)cs1", "[4,4'-bithiazole]-2,2'(3<i>H</i>,3'<i>H</i>)-diimine"},
+        {"N=c1[nH]nc(-c2n[nH]c(=N)s2)s1", "[2,2'-bi(1,3,4-thiadiazole)]-5,5'(4<i>H</i>,4'<i>H</i>)-diimine"},
+        {"N#CSc1[nH]c(=N)sc1-c1sc(=N)[nH]c1SC#N",
+         "4,4'-dithiocyanato-[5,5'-bithiazole]-2,2'(3<i>H</i>,3'<i>H</i>)-diimine"},
     };
     ExpectNamesReadBack(cases);
     // A lone pyrylium or fused cation keeps its name.
@@ -43,11 +48,16 @@ TEST_F(SNAlikeRingUnitsTest, SeniorAlikeRingsOnALinkThroughRingsAreTheMultiplied
         // Units on senior rings that carry more of the principal groups than the link: the link's
         // own are its prefixes.
         {"Oc1ccc2c(-c3cccc(-c4cccc5cc(O)ccc45)c3O)cccc2c1", "5,5'-(2-hydroxy-1,3-phenylene)di(naphthalen-2-ol)"},
-        {"Oc1cc(-c2cnc(O)nc2O)c(O)c(-c2cnc(O)nc2O)c1",
-         "5,5'-(2,5-dihydroxy-1,3-phenylene)di(pyrimidine-2,4-diol)"},
+        {"Oc1cc(-c2cnc(O)nc2O)c(O)c(-c2cnc(O)nc2O)c1", "5,5'-(2,5-dihydroxy-1,3-phenylene)di(pyrimidine-2,4-diol)"},
         {"Oc1c(-c2cccc3c(O)ncnc23)cccc1-c1cccc2c(O)ncnc12", "8,8'-(2-hydroxy-1,3-phenylene)di(quinazolin-4-ol)"},
     };
     ExpectNamesReadBack(cases);
+    // Thiols are named as the alcohols with their sulfur for oxygen, on the same units.
+    const snkit::NameCase thiols[] = {
+        {"Sc1ccccc1-c1ccc(Oc2ccc(-c3ccccc3S)cc2)cc1", "4',4'''-oxydi([1,1'-biphenyl]-2-thiol)"},
+        {"Sc1ccccc1-c1ccc(N=Nc2ccc(-c3ccccc3S)cc2)cc1", "4',4'''-diazenediyldi([1,1'-biphenyl]-2-thiol)"},
+    };
+    ExpectNamesReadBack(thiols);
     // Where a ring of the link ties with the units, it stays the parent.
     const snkit::NameCase kept[] = {
         {"COc1cc(C(c2ccc(O)cc2)c2ccc(O)cc2)ccc1O", "4-(bis(4-hydroxyphenyl)methyl)-2-methoxyphenol"},
