@@ -144,6 +144,21 @@ bool IsRingKetoneBond(const vrMolecule& mol, int ringAtom, int outside, int bond
         IsRingCarbonDoubleBondTo(mol, ringAtom, outside, bond, 16);
 }
 
+// The hydride stem of a ring cation's name ("phenothiazin-5-ium": "phenothiazine"), empty for any
+// other name: the assembly cites the charges by its own "ium" ending.
+std::string NeutralStem(const std::string& cation)
+{
+    const size_t ium = cation.rfind("-ium");
+    const size_t dash = ium == std::string::npos || ium == 0 ? std::string::npos : cation.rfind('-', ium - 1);
+    if (ium == std::string::npos || ium + 4 != cation.size() || dash == std::string::npos || dash == 0 ||
+        dash + 1 == ium ||
+        !std::all_of(cation.begin() + static_cast<std::ptrdiff_t>(dash) + 1,
+                     cation.begin() + static_cast<std::ptrdiff_t>(ium),
+                     [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }))
+        return {};
+    return cation.substr(0, dash) + "e";
+}
+
 // A fused component with a retained or fusion name of its own ("naphthalene", "quinoline"), with
 // no multiple bond leaving it but ring ketones: empty otherwise. A partly hydrogenated one is
 // cited as its mancude stem, the assembly citing the hydro prefixes and indicated hydrogen.
@@ -184,15 +199,7 @@ std::string FusedComponentName(const vrMolecule& mol, const vrSet& block)
         return LoneRingSystemName(mol, block, true, uncharged);
     if (chalcogenCations > 1 || !uncharged.empty())
         return {};
-    const std::string cation = LoneRingSystemName(mol, block, false);
-    const size_t ium = cation.rfind("-ium");
-    const size_t dash = ium == std::string::npos ? std::string::npos : cation.rfind('-', ium - 1);
-    if (ium == std::string::npos || ium + 4 != cation.size() || dash == std::string::npos || dash == 0 ||
-        !std::all_of(cation.begin() + static_cast<std::ptrdiff_t>(dash) + 1,
-                     cation.begin() + static_cast<std::ptrdiff_t>(ium),
-                     [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }))
-        return {};
-    return cation.substr(0, dash) + "e";
+    return NeutralStem(LoneRingSystemName(mol, block, false));
 }
 
 std::string RingKey(const vrMolecule& mol, const vrSet& ring);
@@ -301,6 +308,18 @@ bool PyryliumRing(const vrMolecule& mol, const vrSet& ring)
     for (int a = ring.NextMem(-1); a >= 0; a = ring.NextMem(a))
         if (const vrAtom* atom = mol.GetAtom(a); atom->GetElement() == 8)
             return atom->GetCharge() == 1 && vrNatch(mol, a) == 2;
+    return false;
+}
+
+// Whether a ring nitrogen of `ring` carries a third bond and the charge: in a tetrazolium ring
+// the heteroatoms fix the numbering, and the cation's numbering, not the open atom, places the
+// indicated hydrogen ("2H,2'H-[5,5'-bitetrazole]-3,3'-diium").
+bool QuaternaryRingNitrogen(const vrMolecule& mol, const vrSet& ring)
+{
+    for (int a = ring.NextMem(-1); a >= 0; a = ring.NextMem(a))
+        if (const vrAtom* atom = mol.GetAtom(a); atom->GetElement() == 7 && atom->GetCharge() == 1 &&
+            vrNatch(mol, a) == 3 && (vrAlpha_AA(mol, a) & ring).Count() == 2)
+            return true;
     return false;
 }
 
@@ -420,12 +439,17 @@ std::string ComponentName(const vrMolecule& mol, const vrSet& ring, const vrSet&
     // indicated or added hydrogen: the assembly numbers each ring as that name does.
     if (hetero >= 2 && hetero <= 3 && (size == 5 || size == 6))
         if (std::string name = LoneRingSystemName(mol, ring); !name.empty())
-            return name;
+            return name.find("ium") == std::string::npos ? name : NeutralStem(name);
     // Five-membered mancude rings whose name alone cites indicated hydrogen ("1H-pyrazole",
     // "1H-pyrrole", "1H-1,2,4-triazole", "1H-tetrazole"): the mancude stem, the assembly citing the indicated
     // hydrogen of every unit from its own numbering ("1H,1'H-4,4'-bipyrazole").
-    if (size == 5 && doubles == 2 && hetero >= 1 && hetero <= 4 && !ketones && IndicatedHydrogenFirst(mol, ring))
-        return LoneRingSystemName(mol, ring, true);
+    // A unit whose ring nitrogen a substituent made quaternary is named as its neutral ring, the
+    // assembly citing the charges ("1,1',3,3'-tetramethyl-1H,1'H-[2,2'-biimidazole]-3,3'-diium").
+    if (size == 5 && doubles == 2 && hetero >= 1 && hetero <= 4 && !ketones &&
+        (IndicatedHydrogenFirst(mol, ring) || (hetero == 4 && QuaternaryRingNitrogen(mol, ring)))) {
+        const std::string name = LoneRingSystemName(mol, ring, true);
+        return name.find("ium") == std::string::npos ? name : NeutralStem(name);
+    }
     return {};
 }
 

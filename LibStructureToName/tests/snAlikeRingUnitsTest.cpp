@@ -24,6 +24,12 @@ TEST_F(SNAlikeRingUnitsTest, RingCationsBondedToEachOtherAreOneAssembly)
         // Tetrazoles that cite their indicated hydrogen at atom 1.
         {"n1n[nH]c(-c2nnn[nH]2)n1", "1<i>H</i>,1'<i>H</i>-5,5'-bitetrazole"},
         {"Cn1nnnc1-c1nnnn1C", "1,1'-dimethyl-1<i>H</i>,1'<i>H</i>-5,5'-bitetrazole"},
+        // Azolium units are named as their neutral rings, the assembly citing the charges (the
+        // unit's own "ium" in the stem did not read back).
+        {"Cn1nc(-c2nn(C)[n+](-c3ccccc3)n2)n[n+]1-c1ccccc1",
+         "2,2'-dimethyl-3,3'-diphenyl-2<i>H</i>,2'<i>H</i>-[5,5'-bitetrazole]-3,3'-diium"},
+        {"C[n+]1ccn(C)c1-c1n(C)cc[n+]1C", "1,1',3,3'-tetramethyl-1<i>H</i>,1'<i>H</i>-[2,2'-biimidazole]-3,3'-diium"},
+        {"C[n+]1csc(-c2sc[n+](C)c2)c1", "3,3'-dimethyl-[5,5'-bithiazole]-3,3'-diium"},
         // Ring imines are the assembly's suffix, with the added hydrogen of every unit.
         {"N=c1[nH]c(-c2csc(=N)[nH]2)cs1", "[4,4'-bithiazole]-2,2'(3<i>H</i>,3'<i>H</i>)-diimine"},
         {"N=c1[nH]nc(-c2n[nH]c(=N)s2)s1", "[2,2'-bi(1,3,4-thiadiazole)]-5,5'(4<i>H</i>,4'<i>H</i>)-diimine"},
