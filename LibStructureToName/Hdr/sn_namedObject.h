@@ -915,6 +915,9 @@ vrSet SNMultipliedParentLink(const vrMolecule& mol, const SNParentHydride& paren
 // The same layout of units on a linking group as a multiplied parent of the full-name assembly;
 // false where there is no such layout or the assembly does not name it.
 bool SNNameMultipliedParent(const vrMolecule& prepared, std::string& name);
+// Whether the ring rules leave only the `units` among the ring `systems` (each a ring system's
+// atoms): the lower heteroatom locants included.
+bool SNRingUnitsOutrank(const vrMolecule& mol, const std::vector<vrSet>& systems, const std::vector<vrSet>& units);
 // Alike ring units, each holding one of the free sulfonic acids on `sulfurs` on a ring carbon,
 // on a linking group whose groups the acids outrank ("7,7'-(carbonylbis(azanediyl))bis(4-
 // hydroxynaphthalene-2-sulfonic acid)"): the multiplied parent of the copy with carboxylic acids

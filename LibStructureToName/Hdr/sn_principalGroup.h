@@ -40,10 +40,11 @@ void SNForgetGainedBondGeometries(const SNNamedObject& owner, const vrSet& chang
 // The name the assembly gives a stand-in copy (see SNChangedCopy); with retainedNames false the
 // retained names are switched off for it and put back after, also when it throws. Under an
 // SNStereoCopies guard the copy must keep the molecule's stereo elements; with `within`, only
-// those of these atoms (the others are cited by other words of the name).
+// those of these atoms (the others are cited by other words of the name). With
+// `multipliedUnits` the copy may be named on the finder's multiplied parent.
 std::string SNNameChangedCopy(const vrMolecule& mol, const vrSet& kept, const SNElementChanges& changes = {},
-                              bool retainedNames = true, const vrSet* within = nullptr);
-std::string SNNameCopy(const vrMolecule& copy, bool retainedNames);
+                              bool retainedNames = true, const vrSet* within = nullptr, bool multipliedUnits = false);
+std::string SNNameCopy(const vrMolecule& copy, bool retainedNames, bool multipliedUnits = false);
 // SNNameChangedCopy, with the empty text where the copy is refused; the time-out passes on.
 std::string SNNameChangedCopyOrEmpty(const vrMolecule& mol, const vrSet& kept, const SNElementChanges& changes,
                                      bool retainedNames = true);

@@ -1237,6 +1237,9 @@ bool SeniorRingSystems(const vrMolecule& mol, const std::vector<vrSet>& systems,
     }
     SNCandidateList working = finder.GetCandidateList();
     finder.ApplyRingPriorityRules(&working);
+    // Then the lower heteroatom locants: pyrimidine before pyrazine.
+    finder.GetAllHeteroAtomLowestLocants(&working);
+    finder.GetPrioritizedHeteroAtomLowestLocants(&working, GetHeterocycleHeteroatomPriority());
     if (bonds) {
         finder.MaximizeNumberOfMultipleBonds(&working);
         finder.MaximizeNumberOfDoubleBonds(&working);
@@ -4968,6 +4971,11 @@ bool SNMultipliedLinkerName(const vrMolecule& mol, const vrSet& linker, const st
             throw;
         return false;
     }
+}
+
+bool SNRingUnitsOutrank(const vrMolecule& mol, const std::vector<vrSet>& systems, const std::vector<vrSet>& units)
+{
+    return SeniorRingSystems(mol, systems, units);
 }
 
 bool SNNameMultipliedParent(const vrMolecule& prepared, std::string& name)

@@ -133,11 +133,12 @@ std::unique_ptr<vrMolecule> SNChangedCopy(const vrMolecule& mol, const vrSet& ke
     return copy;
 }
 
-std::string SNNameCopy(const vrMolecule& copy, bool retainedNames)
+std::string SNNameCopy(const vrMolecule& copy, bool retainedNames, bool multipliedUnits)
 {
-    return SNKeptCopyAnswer(copy, retainedNames ? 'R' : 'S', [&] {
-        // The roads edit a copy's name as the name of one chain.
-        const SNFinderMultipliedChains oneChain(false);
+    const char kind = multipliedUnits ? (retainedNames ? 'M' : 'N') : (retainedNames ? 'R' : 'S');
+    return SNKeptCopyAnswer(copy, kind, [&] {
+        // The roads edit a copy's name as the name of one chain, unless they ask for its units.
+        const SNFinderMultipliedChains oneChain(multipliedUnits);
         if (retainedNames)
             return SNAssembleName(copy).name;
         const SNRetainedNamesOff off;
@@ -443,7 +444,7 @@ std::string SNKeptCopyAnswer(const vrMolecule& copy, char kind, const std::funct
 }
 
 std::string SNNameChangedCopy(const vrMolecule& mol, const vrSet& kept, const SNElementChanges& changes,
-                              bool retainedNames, const vrSet* within)
+                              bool retainedNames, const vrSet* within, bool multipliedUnits)
 {
     std::vector<int> molToCopy;
     const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, kept, changes, &molToCopy);
@@ -452,7 +453,7 @@ std::string SNNameChangedCopy(const vrMolecule& mol, const vrSet& kept, const SN
     const SNStereoCopies free(nullptr);
     if (guarded && !SNAlignCopyStereo(mol, *copy, molToCopy, within))
         ThrowSNUnsupported("stereo descriptors that a copy of the structure does not keep");
-    return SNNameCopy(*copy, retainedNames);
+    return SNNameCopy(*copy, retainedNames, multipliedUnits);
 }
 
 std::string SNNameChangedCopyOrEmpty(const vrMolecule& mol, const vrSet& kept, const SNElementChanges& changes,

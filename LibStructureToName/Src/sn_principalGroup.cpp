@@ -223,8 +223,55 @@ bool StereoBondsOnGroupsOnly(const vrMolecule& mol, const std::vector<SNQueryMat
 // The multiplied chains (or, with `rings`, ring units) the base-group finder chooses, where their
 // units carry every one of the `all` principal groups, no two units the same; null where it
 // chooses otherwise or refuses.
+// Whether the ring systems that carry the principal groups off the units all rank below the
+// units by the ring rules, and the units are exchanged by the molecule's symmetry: the
+// substitutive parent would be a unit, which its alike partner forbids. Where one ties with the units, it stays the
+// parent ("4-(bis(4-hydroxyphenyl)methyl)- 2-methoxyphenol").
+bool UnitsOutrankTheOtherCarriers(const vrMolecule& mol, const SNParentHydride& parent, const vrSet& units,
+                                  const std::vector<SNQueryMatch>& matches)
+{
+    const vrRingInfo* rings = vrGetRingInfo(mol);
+    std::vector<vrSet> systems{parent.GetChainAtoms()};
+    for (const SNParentHydride* unit : parent.GetDuplicateChains())
+        systems.push_back(unit->GetChainAtoms());
+    const size_t unitCount = systems.size();
+    for (const SNQueryMatch& m : matches) {
+        vrSet group = m.atoms;
+        if (m.firstAtom >= 0)
+            group.SetMem(m.firstAtom);
+        if (group.Intersects(units) || (vrAlpha_AA(mol, group) & units).Count() > 0)
+            continue;
+        int block = -1;
+        for (int a = group.NextMem(-1); a >= 0 && block < 0; a = group.NextMem(a))
+            block = vrIsAtomInRing(mol, a) ? rings->GetAtomsRBlock(a) : -1;
+        const vrSet beside = vrAlpha_AA(mol, group) - group;
+        for (int a = beside.NextMem(-1); a >= 0 && block < 0; a = beside.NextMem(a))
+            block = vrIsAtomInRing(mol, a) ? rings->GetAtomsRBlock(a) : -1;
+        if (block < 0)
+            return false;
+        const vrSet system = rings->GetRBlocksAtoms(block);
+        if (std::find(systems.begin(), systems.end(), system) == systems.end())
+            systems.push_back(system);
+    }
+    // Only units the molecule's symmetry exchanges: others leave one of them the parent.
+    const vrSymmetry* symmetry = mol.GetSymmetry(vrEquivalence::kAtomStereo | vrEquivalence::kBondStereo, 0);
+    if (!symmetry || systems.size() <= unitCount)
+        return false;
+    auto orbits = [&](const vrSet& atoms) {
+        std::set<int> classes;
+        for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+            classes.insert(symmetry->AtomsOrbitNumber(a));
+        return classes;
+    };
+    for (size_t k = 1; k < unitCount; ++k)
+        if (orbits(systems[k]) != orbits(systems[0]))
+            return false;
+    const std::vector<vrSet> unitSystems(systems.begin(), systems.begin() + static_cast<std::ptrdiff_t>(unitCount));
+    return SNRingUnitsOutrank(mol, systems, unitSystems);
+}
+
 std::unique_ptr<SNParentHydride> FinderMultipliedParent(SNNamedObjectFinder& finder, int all, const vrMolecule& mol,
-                                                        bool rings)
+                                                        bool rings, const std::vector<SNQueryMatch>& matches)
 {
     const SNParentHydride* parent = finder.PeekBaseGroupChoiceOrNone();
     // One-carbon units are multiplied too: their names cite no locants ("oxydimethanol").
@@ -245,7 +292,12 @@ std::unique_ptr<SNParentHydride> FinderMultipliedParent(SNNamedObjectFinder& fin
     }
     vrSet units;
     parent->GetAllChainAtoms(units);
-    if (carried != all || UnitMeetsOxoRingNitrogen(mol, units))
+    // Ring units that carry more of the groups than the rest of the molecule, on senior rings,
+    // are the parent, the link citing its own as prefixes
+    // ("5,5'-(2-hydroxy-1,3-phenylene)di(naphthalen-2-ol)").
+    if ((carried != all &&
+         !(rings && carried > all - carried && UnitsOutrankTheOtherCarriers(mol, *parent, units, matches))) ||
+        UnitMeetsOxoRingNitrogen(mol, units))
         return nullptr;
     return finder.IdentifyBaseGroupChoiceOrNone();
 }
@@ -283,7 +335,8 @@ void SNNamedObject::RefuseAddedHydrogen(const SNFunctionalGroup& group) const
     if (parent.IsRingAssembly() && SNRingAssemblyDoubleJoint(mol, parent.GetChainBonds()) >= 0)
         return;
     // An assembly of heterorings places its units' added hydrogen with the suffix (below).
-    if (parent.IsRingAssembly() && kind == baseTypeHeteroMonocycle && m_principalKind == baseTypeKetone)
+    if (parent.IsRingAssembly() && kind == baseTypeHeteroMonocycle &&
+        (m_principalKind == baseTypeKetone || m_principalKind == baseTypeImine))
         return;
     const vrSet& ring = parent.GetChainAtoms();
     vrSet added = kind == baseTypeHeteroMonocycle ? GetMonocycleAddedHydrogenAtoms() : vrSet();
@@ -753,7 +806,8 @@ SNParentHydride* SNNamedObject::FindersMultipliedChains(SNNamedObjectFinder& fin
                 groups.push_back(m.atoms);
         all = static_cast<int>(groups.size());
     }
-    std::unique_ptr<SNParentHydride> found = FinderMultipliedParent(finder, all, m_ownMolecule, rings);
+    std::unique_ptr<SNParentHydride> found =
+        FinderMultipliedParent(finder, all, m_ownMolecule, rings, m_principalMatches);
     if (!found)
         return nullptr;
     return TakeFindersMultipliedParent(std::move(found), symmetry, paired);
@@ -1431,15 +1485,24 @@ std::string SNNamedObject::GetPrincipalBaseName()
                 (parent.GetBaseType() == baseTypeHeteroMonocycle || parent.GetBaseType() == baseTypeBridgedRing) &&
                 !hydroPrefixed && hydride.find("<i>H</i>") == std::string::npos)
                 continue;
-            const bool pyrylium = parent.GetBaseType() == baseTypeHeteroMonocycle && ring.Count() == 6 &&
-                ending == "ium" && ionLocants == "1" && hydride.size() > 2 &&
-                hydride.compare(hydride.size() - 5, 5, "pyran") == 0 && !hydroPrefixed &&
+            // An assembly of such cations cites each by its "ylium" ("4,4'-bipyrylium").
+            const int blocks = parent.IsRingAssembly() ? parent.GetNumRingAssemblyBlocks() : 1;
+            std::string oxygens = "1";
+            for (int k = 1; k < blocks; ++k)
+                oxygens += ",1" + std::string(static_cast<size_t>(k), '\'');
+            const bool pyrylium = parent.GetBaseType() == baseTypeHeteroMonocycle && ring.Count() == 6 * blocks &&
+                ending == GetMultiplicityPrefix(blocks, false) + "ium" && ionLocants == oxygens &&
+                hydride.size() >= 5 && hydride.compare(hydride.size() - 5, 5, "pyran") == 0 && !hydroPrefixed &&
                 hydride.find("<i>H</i>") == std::string::npos;
             // A fused mancude parent whose ring chalcogen takes the charge needs no indicated
             // hydrogen, and the cation is named by its "ium" ending as it is written
             // ("benzo[a]phenoxazin-7-ium", "phenothiazin-5-ium").
-            const bool fusedCation = parent.GetBaseType() == baseTypeFusedRing && ending == "ium" &&
-                !ionLocants.empty() && ionLocants.find(',') == std::string::npos && !hydroPrefixed &&
+            // An assembly of such parents cites one charge per unit ("-5,5'-diium").
+            const bool assembly = parent.IsRingAssembly();
+            const bool fusedCation = parent.GetBaseType() == baseTypeFusedRing &&
+                ending ==
+                    (assembly ? GetMultiplicityPrefix(parent.GetNumRingAssemblyBlocks(), false) + "ium" : "ium") &&
+                !ionLocants.empty() && (assembly || ionLocants.find(',') == std::string::npos) && !hydroPrefixed &&
                 hydride.find("<i>H</i>") == std::string::npos;
             if (fusedCation)
                 break;
@@ -1526,7 +1589,7 @@ std::string SNNamedObject::GetPrincipalBaseName()
         if (added.Count() > 0 && locantText.empty())
             ThrowSNUnsupported("a spiro union whose components need added hydrogen");
     } else if (parent.GetBaseType() == baseTypeHeteroMonocycle && parent.IsRingAssembly() &&
-               m_principalKind == baseTypeKetone && !ylideneAssembly) {
+               (m_principalKind == baseTypeKetone || m_principalKind == baseTypeImine) && !ylideneAssembly) {
         // The assembly's numbering places the added hydrogen of every unit ("[3,3'-bipyridine]-
         // 2,2'(1H,1'H)-dione"), as its hydro positions and indicated hydrogen. Where numberings
         // tie up to the ketones, the lowest added hydrogen decides, as for the unit alone

@@ -144,6 +144,21 @@ bool IsRingKetoneBond(const vrMolecule& mol, int ringAtom, int outside, int bond
         IsRingCarbonDoubleBondTo(mol, ringAtom, outside, bond, 16);
 }
 
+// The hydride stem of a ring cation's name ("phenothiazin-5-ium": "phenothiazine"), empty for any
+// other name: the assembly cites the charges by its own "ium" ending.
+std::string NeutralStem(const std::string& cation)
+{
+    const size_t ium = cation.rfind("-ium");
+    const size_t dash = ium == std::string::npos || ium == 0 ? std::string::npos : cation.rfind('-', ium - 1);
+    if (ium == std::string::npos || ium + 4 != cation.size() || dash == std::string::npos || dash == 0 ||
+        dash + 1 == ium ||
+        !std::all_of(cation.begin() + static_cast<std::ptrdiff_t>(dash) + 1,
+                     cation.begin() + static_cast<std::ptrdiff_t>(ium),
+                     [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }))
+        return {};
+    return cation.substr(0, dash) + "e";
+}
+
 // A fused component with a retained or fusion name of its own ("naphthalene", "quinoline"), with
 // no multiple bond leaving it but ring ketones: empty otherwise. A partly hydrogenated one is
 // cited as its mancude stem, the assembly citing the hydro prefixes and indicated hydrogen.
@@ -161,18 +176,30 @@ std::string FusedComponentName(const vrMolecule& mol, const vrSet& block)
     // A ring nitrogen made quaternary by a substituent is the assembly's "ium" ending; the
     // unit is named as its neutral ring ("1,1'-dimethyl-[2,2'-biquinoline]-1,1'-diium").
     SNElementChanges uncharged;
+    int chalcogenCations = 0;
     for (int a = block.NextMem(-1); a >= 0; a = block.NextMem(a)) {
         const vrAtom* atom = mol.GetAtom(a);
         if (atom->GetMassNumber() != 0)
             return {};
         if (atom->GetCharge() == 0)
             continue;
+        // So is a mancude system whose ring chalcogen takes the charge, from the name of the
+        // cation alone ("phenothiazin-5-ium": "[3,3'-biphenothiazine]-5,5'-diium").
+        if (atom->GetCharge() == 1 && IsChalcogenElement(atom->GetElement()) && vrNatch(mol, a) == 2 &&
+            (vrAlpha_AA(mol, a) & block).Count() == 2) {
+            ++chalcogenCations;
+            continue;
+        }
         if (atom->GetCharge() != 1 || atom->GetElement() != 7 || vrNatch(mol, a) != 3 ||
             (vrAlpha_AA(mol, a) & block).Count() != 2)
             return {};
         uncharged.emplace_back(a, 7);
     }
-    return LoneRingSystemName(mol, block, true, uncharged);
+    if (chalcogenCations == 0)
+        return LoneRingSystemName(mol, block, true, uncharged);
+    if (chalcogenCations > 1 || !uncharged.empty())
+        return {};
+    return NeutralStem(LoneRingSystemName(mol, block, false));
 }
 
 std::string RingKey(const vrMolecule& mol, const vrSet& ring);
@@ -275,6 +302,27 @@ bool IndicatedHydrogenFirst(const vrMolecule& mol, const vrSet& ring)
     return grouped;
 }
 
+// A six-membered ring whose one heteroatom is an oxygen cation on two ring bonds.
+bool PyryliumRing(const vrMolecule& mol, const vrSet& ring)
+{
+    for (int a = ring.NextMem(-1); a >= 0; a = ring.NextMem(a))
+        if (const vrAtom* atom = mol.GetAtom(a); atom->GetElement() == 8)
+            return atom->GetCharge() == 1 && vrNatch(mol, a) == 2;
+    return false;
+}
+
+// Whether a ring nitrogen of `ring` carries a third bond and the charge: in a tetrazolium ring
+// the heteroatoms fix the numbering, and the cation's numbering, not the open atom, places the
+// indicated hydrogen ("2H,2'H-[5,5'-bitetrazole]-3,3'-diium").
+bool QuaternaryRingNitrogen(const vrMolecule& mol, const vrSet& ring)
+{
+    for (int a = ring.NextMem(-1); a >= 0; a = ring.NextMem(a))
+        if (const vrAtom* atom = mol.GetAtom(a); atom->GetElement() == 7 && atom->GetCharge() == 1 &&
+            vrNatch(mol, a) == 3 && (vrAlpha_AA(mol, a) & ring).Count() == 2)
+            return true;
+    return false;
+}
+
 // The component name of a monocycle that assemblies of it are named from, empty when such
 // assemblies are not named here (rings with indicated hydrogen, partly hydrogenated rings,
 // rings with several heteroatoms). The bonds of `joints` join it to the assembly's other rings.
@@ -297,7 +345,7 @@ std::string ComponentName(const vrMolecule& mol, const vrSet& ring, const vrSet&
     {
         // A ring imine beside a ring ketone is an imino prefix of the assembly; alone it would
         // be its suffix, which the assembly does not write.
-        bool ketone = false, other = false, ringDouble = false;
+        bool ketone = false, imine = false, other = false, ringDouble = false;
         int nitrogens = 0, chalcogens = 0;
         for (int a = ring.NextMem(-1); a >= 0 && !other; a = ring.NextMem(a)) {
             const int element = mol.GetAtom(a)->GetElement();
@@ -313,12 +361,15 @@ std::string ComponentName(const vrMolecule& mol, const vrSet& ring, const vrSet&
                     continue;
                 if (IsRingKetoneBond(mol, a, y, b))
                     ketone = true;
-                else if (!IsRingCarbonDoubleBondTo(mol, a, y, b, 7))
+                else if (IsRingCarbonDoubleBondTo(mol, a, y, b, 7))
+                    imine = true;
+                else
                     other = true;
             }
             ringDouble = ringDouble || unsaturated;
         }
-        if (ketone && !other && ringDouble &&
+        // Ring imines alone are the assembly's suffix ("[4,4'-bithiazole]-2,2'(3H,3'H)-diimine").
+        if ((ketone || imine) && !other && ringDouble &&
             ((chalcogens == 0 && nitrogens >= 1 && nitrogens <= 4) || (chalcogens == 1 && nitrogens <= 2)))
             return LoneRingSystemName(mol, ring, true);
     }
@@ -376,6 +427,9 @@ std::string ComponentName(const vrMolecule& mol, const vrSet& ring, const vrSet&
     }
     if (hetero == 1 && size == 6 && doubles == 3 && element == 7)
         return "pyridine";
+    // The mancude pyran cation: the assembly's "ium" ending becomes "ylium" ("4,4'-bipyrylium").
+    if (hetero == 1 && size == 6 && doubles == 3 && element == 8 && PyryliumRing(mol, ring))
+        return "pyran";
     if (hetero == 1 && size == 5 && doubles == 2 && element == 16)
         return "thiophene";
     if (hetero == 1 && size == 5 && doubles == 2 && element == 8)
@@ -385,12 +439,17 @@ std::string ComponentName(const vrMolecule& mol, const vrSet& ring, const vrSet&
     // indicated or added hydrogen: the assembly numbers each ring as that name does.
     if (hetero >= 2 && hetero <= 3 && (size == 5 || size == 6))
         if (std::string name = LoneRingSystemName(mol, ring); !name.empty())
-            return name;
+            return name.find("ium") == std::string::npos ? name : NeutralStem(name);
     // Five-membered mancude rings whose name alone cites indicated hydrogen ("1H-pyrazole",
-    // "1H-pyrrole", "1H-1,2,4-triazole"): the mancude stem, the assembly citing the indicated
+    // "1H-pyrrole", "1H-1,2,4-triazole", "1H-tetrazole"): the mancude stem, the assembly citing the indicated
     // hydrogen of every unit from its own numbering ("1H,1'H-4,4'-bipyrazole").
-    if (size == 5 && doubles == 2 && hetero >= 1 && hetero <= 3 && !ketones && IndicatedHydrogenFirst(mol, ring))
-        return LoneRingSystemName(mol, ring, true);
+    // A unit whose ring nitrogen a substituent made quaternary is named as its neutral ring, the
+    // assembly citing the charges ("1,1',3,3'-tetramethyl-1H,1'H-[2,2'-biimidazole]-3,3'-diium").
+    if (size == 5 && doubles == 2 && hetero >= 1 && hetero <= 4 && !ketones &&
+        (IndicatedHydrogenFirst(mol, ring) || (hetero == 4 && QuaternaryRingNitrogen(mol, ring)))) {
+        const std::string name = LoneRingSystemName(mol, ring, true);
+        return name.find("ium") == std::string::npos ? name : NeutralStem(name);
+    }
     return {};
 }
 
@@ -1034,7 +1093,7 @@ bool SNAssemblyUnitsCiteIndicatedHydrogen(const SNParentHydride& parent)
     if (!monocycle || !parent.IsRingAssembly() || !monocycle->CitesHydroAsSubstituents())
         return false;
     const auto* group = dynamic_cast<const SNFunctionalGroup*>(parent.GetPrincipalGroup());
-    return !group || group->GetBaseType() != baseTypeKetone;
+    return !group || (group->GetBaseType() != baseTypeKetone && group->GetBaseType() != baseTypeImine);
 }
 
 namespace {

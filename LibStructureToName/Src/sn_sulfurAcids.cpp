@@ -4877,7 +4877,16 @@ bool SNNameThiol(const vrMolecule& prepared, std::string& name)
     SNElementChanges hydroxy;
     for (int s = thiols.NextMem(-1); s >= 0; s = thiols.NextMem(s))
         hydroxy.emplace_back(s, 8);
-    std::string alcohol = SNNameChangedCopy(mol, kept, hydroxy, false);
+    // Alike ring units that only a multiplicative name takes: the alcohol is named on them
+    // ("4',4'''-oxydi([1,1'-biphenyl]-2-ol)" for the thiols).
+    std::string alcohol;
+    try {
+        alcohol = SNNameChangedCopy(mol, kept, hydroxy, false);
+    } catch (const SNException& e) {
+        if (e.m_code == 1240 || e.m_text.find("alike ring units") == std::string::npos)
+            throw;
+        alcohol = SNNameChangedCopy(mol, kept, hydroxy, false, nullptr, true);
+    }
     // Thiols the alcohol's parent does not hold as suffixes (its name cites hydroxy prefixes) are
     // sulfanyl prefixes: the copy with only the others as hydroxy groups names them so, in their
     // own alphabetical place.

@@ -536,6 +536,26 @@ TEST_F(NameReadingRoad, UnitsOnLinksThroughRingsAndDoubleBondsAreNamedWithTheirE
         ExpectOpenedLineNamed(row.file, row.line, row.name);
 }
 
+// Alike ring cations bonded to each other are one assembly with one charge ending per unit;
+// alike senior rings on a link through rings are the units of a multiplicative name, whatever
+// groups the link carries as prefixes.
+TEST_F(NameReadingRoad, AlikeRingUnitsBondedOrOnRingLinksAreNamedAsAssembliesAndUnits)
+{
+    ExpectNamedAgain("5,5'-(2-hydroxy-1,3-phenylene)di(naphthalen-2-ol)", 29);
+    const struct {
+        const char* file;
+        const char* line;
+        const char* name;
+    } rows[] = {
+        {"bipyrylium.smi", "Cc1cc(-c2cc(C)[o+]c(C)c2)cc(C)[o+]1\n", "2,2',6,6'-tetramethyl-4,4'-bipyrylium"},
+        {"pyrimidines.smi", "c1cnc(-c2nccnc2-c2ncccn2)nc1\n", "2,2'-(pyrazine-2,3-diyl)dipyrimidine"},
+        {"biphenothiazinium.smi", "c1ccc2nc3ccc(-c4ccc5nc6ccccc6[s+]c5c4)cc3[s+]c2c1\n",
+         "[3,3'-biphenothiazine]-5,5'-diium"},
+    };
+    for (const auto& row : rows)
+        ExpectOpenedLineNamed(row.file, row.line, row.name);
+}
+
 // A sulfonyl word after a ring group takes the group's own bond, not the ring's first free atom
 // (read there, the N1 of the quinazolinedione carried a sulfonyl radical and lost its hydrogen).
 TEST_F(NameReadingRoad, SulfonylAfterARingGroupNamesBecomeTheirStructures)

@@ -1,0 +1,75 @@
+// Alike ring units bonded to each other (ring assemblies of ring cations and of rings named with
+// their indicated hydrogen) and alike ring units on a link through rings whose rings rank below
+// them or carry fewer of the principal groups.
+
+#include "snTestKit.h"
+
+namespace {
+
+using SNAlikeRingUnitsTest = snkit::AssembledNames;
+
+TEST_F(SNAlikeRingUnitsTest, RingCationsBondedToEachOtherAreOneAssembly)
+{
+    const snkit::NameCase cases[] = {
+        // A fused unit whose ring sulfur or oxygen takes the charge: one "ium" ending per unit.
+        {"c1ccc2nc3ccc(-c4ccc5nc6ccccc6[s+]c5c4)cc3[s+]c2c1", "[3,3'-biphenothiazine]-5,5'-diium"},
+        {"CCCCCc1ccc2nc3ccc(-c4ccc5nc6ccc(CCCCC)cc6[s+]c5c4)cc3[s+]c2c1",
+         "7,7'-dipentyl-[3,3'-biphenothiazine]-5,5'-diium"},
+        {"Nc1cc2[o+]c3cc(-c4ccc5nc6c(cc(N)c7ccccc76)[o+]c5c4)ccc3nc2c2ccccc12",
+         "5,5'-diamino-[9,9'-bi(benzo[<i>a</i>]phenoxazine)]-7,7'-diium"},
+        // Pyrylium units: the assembly's "ylium" ending.
+        {"c1cc(-c2cc[o+]cc2)cc[o+]1", "4,4'-bipyrylium"},
+        {"Cc1cc(-c2cc(C)[o+]c(C)c2)cc(C)[o+]1", "2,2',6,6'-tetramethyl-4,4'-bipyrylium"},
+        {"c1ccc(-c2ccc[o+]c2)[o+]c1", "2,3'-bipyrylium"},
+        // Tetrazoles that cite their indicated hydrogen at atom 1.
+        {"n1n[nH]c(-c2nnn[nH]2)n1", "1<i>H</i>,1'<i>H</i>-5,5'-bitetrazole"},
+        {"Cn1nnnc1-c1nnnn1C", "1,1'-dimethyl-1<i>H</i>,1'<i>H</i>-5,5'-bitetrazole"},
+        // Azolium units are named as their neutral rings, the assembly citing the charges (the
+        // unit's own "ium" in the stem did not read back).
+        {"Cn1nc(-c2nn(C)[n+](-c3ccccc3)n2)n[n+]1-c1ccccc1",
+         "2,2'-dimethyl-3,3'-diphenyl-2<i>H</i>,2'<i>H</i>-[5,5'-bitetrazole]-3,3'-diium"},
+        {"C[n+]1ccn(C)c1-c1n(C)cc[n+]1C", "1,1',3,3'-tetramethyl-1<i>H</i>,1'<i>H</i>-[2,2'-biimidazole]-3,3'-diium"},
+        {"C[n+]1csc(-c2sc[n+](C)c2)c1", "3,3'-dimethyl-[5,5'-bithiazole]-3,3'-diium"},
+        // Ring imines are the assembly's suffix, with the added hydrogen of every unit.
+        {"N=c1[nH]c(-c2csc(=N)[nH]2)cs1", "[4,4'-bithiazole]-2,2'(3<i>H</i>,3'<i>H</i>)-diimine"},
+        {"N=c1[nH]nc(-c2n[nH]c(=N)s2)s1", "[2,2'-bi(1,3,4-thiadiazole)]-5,5'(4<i>H</i>,4'<i>H</i>)-diimine"},
+        {"N#CSc1[nH]c(=N)sc1-c1sc(=N)[nH]c1SC#N",
+         "4,4'-dithiocyanato-[5,5'-bithiazole]-2,2'(3<i>H</i>,3'<i>H</i>)-diimine"},
+    };
+    ExpectNamesReadBack(cases);
+    // A lone pyrylium or fused cation keeps its name.
+    const snkit::NameCase lone[] = {
+        {"c1ccc(-c2cc[o+]cc2)cc1", "4-phenylpyrylium"},
+        {"c1ccc2nc3ccc(-c4ccccc4)cc3[s+]c2c1", "3-phenylphenothiazin-5-ium"},
+    };
+    Expect(lone);
+}
+
+TEST_F(SNAlikeRingUnitsTest, SeniorAlikeRingsOnALinkThroughRingsAreTheMultipliedParent)
+{
+    const snkit::NameCase cases[] = {
+        // Pyrimidine outranks pyrazine by its heteroatom locants.
+        {"c1cnc(-c2nccnc2-c2ncccn2)nc1", "2,2'-(pyrazine-2,3-diyl)dipyrimidine"},
+        {"Cc1cc(-c2nccnc2-c2cc(C)nc(Cl)n2)nc(Cl)n1", "4,4'-(pyrazine-2,3-diyl)bis(2-chloro-6-methylpyrimidine)"},
+        // Units on senior rings that carry more of the principal groups than the link: the link's
+        // own are its prefixes.
+        {"Oc1ccc2c(-c3cccc(-c4cccc5cc(O)ccc45)c3O)cccc2c1", "5,5'-(2-hydroxy-1,3-phenylene)di(naphthalen-2-ol)"},
+        {"Oc1cc(-c2cnc(O)nc2O)c(O)c(-c2cnc(O)nc2O)c1", "5,5'-(2,5-dihydroxy-1,3-phenylene)di(pyrimidine-2,4-diol)"},
+        {"Oc1c(-c2cccc3c(O)ncnc23)cccc1-c1cccc2c(O)ncnc12", "8,8'-(2-hydroxy-1,3-phenylene)di(quinazolin-4-ol)"},
+    };
+    ExpectNamesReadBack(cases);
+    // Thiols are named as the alcohols with their sulfur for oxygen, on the same units.
+    const snkit::NameCase thiols[] = {
+        {"Sc1ccccc1-c1ccc(Oc2ccc(-c3ccccc3S)cc2)cc1", "4',4'''-oxydi([1,1'-biphenyl]-2-thiol)"},
+        {"Sc1ccccc1-c1ccc(N=Nc2ccc(-c3ccccc3S)cc2)cc1", "4',4'''-diazenediyldi([1,1'-biphenyl]-2-thiol)"},
+    };
+    ExpectNamesReadBack(thiols);
+    // Where a ring of the link ties with the units, it stays the parent.
+    const snkit::NameCase kept[] = {
+        {"COc1cc(C(c2ccc(O)cc2)c2ccc(O)cc2)ccc1O", "4-(bis(4-hydroxyphenyl)methyl)-2-methoxyphenol"},
+        {"Oc1ccc(-c2cccc(-c3ccc(O)cc3)c2O)cc1", "[1,1':3',1''-terphenyl]-2',4,4''-triol"},
+    };
+    Expect(kept);
+}
+
+}  // namespace
