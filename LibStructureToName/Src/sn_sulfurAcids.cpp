@@ -1696,6 +1696,7 @@ bool NameSulfonylDicarboxamide(const vrMolecule& mol, std::string& name)
         if (link.Count() != 3 || nitrogens.size() != 2)
             return false;
         std::string word;
+        bool substituted = false;
         vrSet covered = link;
         for (const int n : nitrogens) {
             // NH with one acyl carbon: C(=O) on a carbon or hydrogen, outside rings.
@@ -1744,12 +1745,16 @@ bool NameSulfonylDicarboxamide(const vrMolecule& mol, std::string& name)
                 (!word.empty() && unitWord != word))
                 return false;
             word = unitWord;
+            // Groups on the unit make its word a substituted one even where it cites no locants
+            // ("trichloroethanamide").
+            for (int a = unit.NextMem(-1); a >= 0; a = unit.NextMem(a))
+                substituted = substituted || (ElementOf(mol, a) != 6 && a != n && ElementOf(mol, a) != 8);
         }
         if (covered.Count() != mol.GetNA())
             return false;
         // A bare word takes "di" ("diacetamide"), a ring's carboxamide "di" and marks; a word with
         // prefixes, locants or descriptors "bis" and marks.
-        const bool bare = word.find_first_not_of("abcdefghijklmnopqrstuvwxyz") == std::string::npos;
+        const bool bare = !substituted && word.find_first_not_of("abcdefghijklmnopqrstuvwxyz") == std::string::npos;
         const std::string multiplied = bare && !EndsWith(word, "carboxamide") ? "di" + word
             : bare                                                            ? "di(" + word + ")"
                                                                               : "bis(" + word + ")";

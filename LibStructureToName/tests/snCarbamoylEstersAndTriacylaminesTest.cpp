@@ -18,9 +18,11 @@ TEST_F(SNCarbamoylEstersAndTriacylaminesTest, ACarbamoylGroupOnAnInorganicAcidIs
         // A compound carbamoyl word stands unenclosed before a lone ester word.
         {"CN(C)C(=O)OS(=O)(=O)C", "dimethylcarbamoyl methanesulfonate"},
         // The acid of a hydrazine's carbonyl is refused alone: its methyl ester gives the word.
-        {"CC=NNC(=O)OS(=O)(=O)c1ccc(C)cc1", "2-ethylidenehydrazine-1-carbonyl 4-methylbenzene-1-sulfonate"},
+        {"CC=NNC(=O)OS(=O)(=O)c1ccc(C)cc1", "(2-ethylidenehydrazine-1-carbonyl) 4-methylbenzene-1-sulfonate"},
         {"NNC(=O)OP(N)(=O)c1ccccc1", "hydrazine-1-carbonyl <i>P</i>-phenylphosphonamidate"},
-        {"CC=NNC(=O)OP(=O)(N1CCOCC1)N1CCOCC1", "2-ethylidenehydrazine-1-carbonyl dimorpholinophosphinate"},
+        // Enclosed, so that its locants are not read on an anion's ring.
+        {"O=C(NN=Cc1ccccc1O)OS(=O)(=O)c1ccccc1", "(2-(2-hydroxybenzylidene)hydrazine-1-carbonyl) benzenesulfonate"},
+        {"CC=NNC(=O)OP(=O)(N1CCOCC1)N1CCOCC1", "(2-ethylidenehydrazine-1-carbonyl) dimorpholinophosphinate"},
         // Alike carbamoyl groups on one acid are multiplied, the bare one simply.
         {"NC(=O)OP(OC(N)=O)OC(N)=O", "tricarbamoyl phosphite"},
         {"O=C(N1CCOCC1)OP(=O)(c1ccccc1)OC(=O)N1CCOCC1", "bis(morpholine-4-carbonyl) phenylphosphonate"},
@@ -45,7 +47,7 @@ TEST_F(SNCarbamoylEstersAndTriacylaminesTest, HydrogenAndThioAcidsTakeTheirAcylE
     const Case cases[] = {
         // The acid's hydrogen keeps its word.
         {"NC(=O)OP(=O)(O)O", "carbamoyl dihydrogen phosphate"},
-        {"CCC=NNC(=O)OP(=O)(O)O", "2-propylidenehydrazine-1-carbonyl dihydrogen phosphate"},
+        {"CCC=NNC(=O)OP(=O)(O)O", "(2-propylidenehydrazine-1-carbonyl) dihydrogen phosphate"},
         // Alike acyl groups on a thio acid's oxygens, with their element locants.
         {"CC(C)(C)CC(=O)OP(=S)(S)OC(=O)CC(C)(C)C",
          "<i>O</i>,<i>O</i>-bis(3,3-dimethylbutanoyl) <i>S</i>-hydrogen phosphorodithioate"},

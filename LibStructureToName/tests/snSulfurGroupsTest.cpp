@@ -948,6 +948,9 @@ TEST_F(SNSulfurGroupsTest, AlikeCarboxamidesOnASulfonylLink)
     const Case cases[] = {
         {"CC(=O)NS(=O)(=O)NC(C)=O", "<i>N</i>,<i>N</i>'-sulfonyldiacetamide"},
         {"CCCCCCCCC(=O)NS(=O)(=O)NC(=O)CCCCCCCC", "<i>N</i>,<i>N</i>'-sulfonyldinonanamide"},
+        // Groups without locants still make a substituted unit ("ditrichloroethanamide" was read as
+        // nothing).
+        {"O=C(NS(=O)(=O)NC(=O)C(Cl)(Cl)Cl)C(Cl)(Cl)Cl", "<i>N</i>,<i>N</i>'-sulfonylbis(trichloroethanamide)"},
         {"N#CCC(=O)NS(=O)(=O)NC(=O)CC#N", "<i>N</i>,<i>N</i>'-sulfonylbis(2-cyanoethanamide)"},
         {"O=C(NS(=O)(=O)NC(=O)C1CCCCC1)C1CCCCC1", "<i>N</i>,<i>N</i>'-sulfonyldi(cyclohexanecarboxamide)"},
         {"C[C@H](Br)C(=O)NS(=O)(=O)NC(=O)[C@H](C)Br", "<i>N</i>,<i>N</i>'-sulfonylbis((<i>S</i>)-2-bromopropanamide)"},
