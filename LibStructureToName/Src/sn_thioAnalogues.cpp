@@ -2124,6 +2124,130 @@ int AmidrazoneMiddleNitrogen(const vrMolecule& mol, int c, int& amino, int& oute
     return middle;
 }
 
+// Two alike amidrazones joined at their amino nitrogens, as multiplied units: named from the
+// diamide copy without the hydrazones' outer nitrogens, whose link cites the amino nitrogens.
+// Each unit has its own N and N' locants, so the second unit's amino nitrogen is N''; the outer
+// nitrogens' groups are each unit's N'-prefixes ("<i>N</i>,<i>N</i>''-(1,4-phenylene)bis(<i>N</i>'-
+// (1,3-benzothiazol-2-yl)ethanehydrazonamide)"). False where the copy's name is not of that form.
+bool NameTwoAmidrazones(const vrMolecule& mol, std::string& name)
+{
+    const vrMolecule* guarded = SNStereoCopies::Guarded();
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
+        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA() || (guarded && guarded != &mol))
+        return false;
+    std::vector<std::array<int, 4>> units;  // carbon, middle, amino, outer
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        int amino = -1, outer = -1;
+        if (const int middle = AmidrazoneMiddleNitrogen(mol, c, amino, outer); middle >= 0)
+            units.push_back({c, middle, amino, outer});
+    }
+    if (units.size() != 2)
+        return false;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if ((a != units[0][0] && a != units[1][0] &&
+             (AcidFamilyRank(mol, a) <= Rank(Kind::Amide) || AmidineImino(mol, a) >= 0)) ||
+            (mol.GetAtom(a)->GetCharge() != 0 && !SNInChargeSeparatedGroup(mol, a)))
+            return false;
+    vrSet stop;
+    for (const auto& unit : units)
+        for (size_t i = 1; i < 4; ++i)
+            stop.SetMem(unit[i]);
+    vrSet groups;
+    std::array<std::vector<std::pair<int, int>>, 2> starts;  // per unit: (outer nitrogen, group atom)
+    for (size_t u = 0; u < 2; ++u) {
+        const auto [carbon, middle, amino, outer] = units[u];
+        // The amino nitrogen holds the link alone.
+        int links = 0;
+        for (int k = 0; k < vrNatch(mol, amino); ++k)
+            if (const int y = vrAatch(mol, amino, k); y != carbon && ElementOf(mol, y) != 1)
+                links += ElementOf(mol, y) == 6 && SNBondOrder(mol, vrBatch(mol, amino, k)) == 1 ? 1 : 2;
+        if (links != 1)
+            return false;
+        for (int k = 0; k < vrNatch(mol, outer); ++k) {
+            const int y = vrAatch(mol, outer, k);
+            if (y == middle || ElementOf(mol, y) == 1)
+                continue;
+            if (ElementOf(mol, y) != 6 || SNBondOrder(mol, vrBatch(mol, outer, k)) != 1)
+                return false;
+            const vrSet side = vrPath_AA(mol, y, stop);
+            if (side.Intersects(groups) || side.IsMem(units[0][0]) || side.IsMem(units[1][0]))
+                return false;
+            groups += side;
+            starts[u].emplace_back(outer, y);
+        }
+    }
+    vrSet kept;
+    kept.FillRange(0, mol.GetNA() - 1);
+    kept -= groups;
+    kept.SetMem(units[0][3], false);
+    kept.SetMem(units[1][3], false);
+    // The diamide copy has no C=N to carry a drawn configuration; the units cite theirs below.
+    std::string amide;
+    try {
+        std::vector<int> toCopy;
+        const auto copy = SNChangedCopy(mol, kept, {{units[0][1], 8}, {units[1][1], 8}}, &toCopy);
+        amide = SNNameCopy(*copy, false);
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return false;
+    }
+    const std::string n = "<i>N</i>";
+    const std::string lead = n + "," + n + "'-";
+    if (amide.compare(0, lead.size(), lead) != 0 || Occurrences(amide, n) != 2)
+        return false;
+    // The link, then the unit counted by "di".
+    std::string head, unit;
+    if (EndsWith(amide, ")")) {
+        const size_t open = OpeningOfLastMark(amide);
+        if (open == std::string::npos || open < 2 || amide.compare(open - 2, 3, "di(") != 0)
+            return false;
+        head = amide.substr(0, open - 2);
+        unit = amide.substr(open + 1, amide.size() - open - 2);
+    } else {
+        const size_t close = amide.rfind(')');
+        if (close == std::string::npos || amide.compare(close + 1, 2, "di") != 0)
+            return false;
+        head = amide.substr(0, close + 1);
+        unit = amide.substr(close + 3);
+    }
+    unit = SystematicBenzamide(unit);
+    if (unit.empty() || unit.find_first_of("-(),[]' %<") != std::string::npos || head.size() <= lead.size())
+        return false;
+    std::string stem;
+    if (EndsWith(unit, "carboxamide"))
+        stem = unit.substr(0, unit.size() - std::string("carboxamide").size()) + "carbohydrazonamide";
+    else if (EndsWith(unit, "anamide") || EndsWith(unit, "enamide") || EndsWith(unit, "ynamide"))
+        stem = unit.substr(0, unit.size() - std::string("amide").size()) + "ehydrazonamide";
+    else
+        return false;
+    const auto one = NPrimedGroupEntries(mol, starts[0], units[0][3]);
+    const auto two = NPrimedGroupEntries(mol, starts[1], units[1][3]);
+    if (!one || !two || *one != *two)
+        return false;
+    // Each unit cites its own C=N's letter, where both have the same one and the molecule no other
+    // stereo element.
+    std::string marker;
+    if (SNNamedObject root(mol, &mol, nullptr); SNHasStereoDescriptors(root)) {
+        std::array<vrCIPBondType, 2> codes{vrCIPBondTypes::None, vrCIPBondTypes::None};
+        std::array<int, 2> bonds{SNFindBond(mol, units[0][0], units[0][1]), SNFindBond(mol, units[1][0], units[1][1])};
+        for (size_t i = 0; i < 2; ++i)
+            codes[i] = root.GetOrigCIP().GetBondStereo(bonds[i], true);
+        if (codes[0] != codes[1] || (codes[0] != vrCIPBondTypes::E && codes[0] != vrCIPBondTypes::Z))
+            return false;
+        for (int b = 0; b < mol.GetNB(); ++b)
+            if (const vrCIPBondType code = root.GetOrigCIP().GetBondStereo(b, true); b != bonds[0] && b != bonds[1] &&
+                code != vrCIPBondTypes::None && code != vrCIPBondTypes::SmallRingCis && SNBondTakesDescriptor(mol, b))
+                return false;
+        marker = std::string("(<i>") + (codes[0] == vrCIPBondTypes::E ? "E" : "Z") + "</i>)-";
+    }
+    const std::string word = one->empty() ? stem : SNCiteWithNPrefixes(SNCitedPrefixes{}, stem, *one);
+    name = n + "," + n + "''-" + head.substr(lead.size()) +
+        (one->empty() && marker.empty() ? "di" + stem : "bis(" + marker + word + ")");
+    // The copy keeps no stereo centre: with descriptors the name must cite them all.
+    return marker.empty() || SNNameCitesEveryDescriptor(mol, name);
+}
+
 // An amidrazone, the amide with a hydrazinylidene group for its oxo oxygen, ranks just below
 // the amidines: the amide copy without the nitrogens' groups chooses and numbers the parent, its
 // suffix takes "hydrazon" ("ethanehydrazonamide", "benzenecarbohydrazonamide"); the amino
@@ -2137,7 +2261,7 @@ bool NameAmidrazone(const vrMolecule& mol, std::string& name)
         int a = -1, o = -1;
         if (const int m = AmidrazoneMiddleNitrogen(mol, c, a, o); m >= 0) {
             if (carbon >= 0)
-                return false;
+                return NameTwoAmidrazones(mol, name);
             carbon = c;
             middle = m;
             amino = a;
