@@ -2057,6 +2057,43 @@ bool NameTwoNPrimedAmidines(const vrMolecule& mol, std::string& name)
     return marker.empty() || SNNameCitesEveryDescriptor(mol, name);
 }
 
+// Whether the amidine carbons c and d, bonded to each other, each hold a bare imino group and an
+// NH whose other bond is to an amide's acyl carbon: the link of the two amides.
+bool IsDiimidoylLinkOfAmides(const vrMolecule& mol, int c, int d)
+{
+    if (SNFindBond(mol, c, d) < 0 || SNBondOrder(mol, SNFindBond(mol, c, d)) != 1)
+        return false;
+    for (const int x : {c, d}) {
+        int imino = 0, acylAmino = 0;
+        for (int k = 0; k < vrNatch(mol, x); ++k) {
+            const int n = vrAatch(mol, x, k);
+            if (n == c || n == d || ElementOf(mol, n) == 1)
+                continue;
+            if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0)
+                return false;
+            const int order = SNBondOrder(mol, vrBatch(mol, x, k));
+            if (order == 2 && vrNatch(mol, n) == 1) {
+                ++imino;
+                continue;
+            }
+            if (order != 1 || vrNatch(mol, n) != 2)
+                return false;
+            const int acyl = vrOtherAtom(mol, n, x, nullptr);
+            if (acyl < 0 || ElementOf(mol, acyl) != 6 || vrIsAtomInRing(mol, acyl))
+                return false;
+            bool oxo = false;
+            for (int j = 0; j < vrNatch(mol, acyl); ++j)
+                oxo = oxo ||
+                    (ElementOf(mol, vrAatch(mol, acyl, j)) == 8 && SNBondOrder(mol, vrBatch(mol, acyl, j)) == 2 &&
+                     vrNatch(mol, vrAatch(mol, acyl, j)) == 1);
+            acylAmino += oxo ? 1 : 0;
+        }
+        if (imino != 1 || acylAmino != 1)
+            return false;
+    }
+    return true;
+}
+
 // Two bare amidine groups, named from the diamide copy with the "imid" infix in each suffix
 // ("ethanediimidamide", "<i>N</i><sup>1</sup>,<i>N</i><sup>2</sup>-dipentylethanediimidamide"):
 // the copy numbers and cites the amino nitrogens' groups as the diamidine would. False where
@@ -2071,7 +2108,8 @@ bool NameDiamidine(const vrMolecule& mol, const std::vector<int>& carbons, const
         if (std::find(carbons.begin(), carbons.end(), a) == carbons.end() &&
             AcidFamilyRank(mol, a) <= Rank(Kind::Amide))
             return false;
-        if (mol.GetAtom(a)->GetCharge() != 0)
+        // A nitro group is the diamide copy's prefix as it is the diamidine's.
+        if (mol.GetAtom(a)->GetCharge() != 0 && !IsNitroAtom(mol, a))
             return false;
     }
     vrSet all;
@@ -2371,6 +2409,10 @@ bool SNNameAmidine(const vrMolecule& prepared, std::string& name)
         }
     if (found == 2 && NameDiamidine(mol, carbons, oxygens, name))
         return true;
+    // Two bonded amidine carbons between the nitrogens of two amides, which outrank them: the
+    // amides' "ethanediimidoyl" link.
+    if (found == 2 && IsDiimidoylLinkOfAmides(mol, carbons[0], carbons[1]))
+        return false;
     // The centres of one amidine shape: its carbon, imino nitrogen and the shape's second atom.
     auto scan = [&](std::pair<int, int> (*shape)(const vrMolecule&, int), int& second) {
         for (int c = 0; c < mol.GetNA(); ++c)
