@@ -500,6 +500,22 @@ TEST_F(SNDrugHeteroCarbonsTest, AmidrazonesJoinedAtTheirAminoNitrogensAreMultipl
     EXPECT_NE(Name("C/C(NCCN/C(C)=N\\Nc2ccccc2)=N\\Nc1ccccc1").find("Failure"), std::string::npos);
 }
 
+// An amidine or guanidine on an amine beside a free acid, which outranks it: the amine's
+// iminoalkyl or carbamimidoyl group, its imino nitrogen's group cited there.
+TEST_F(SNDrugHeteroCarbonsTest, AmidinesOnAnAmineBesideAnAcidAreItsIminoalkylGroup)
+{
+    const Case cases[] = {
+        {"CC(=N)NCCC(=O)O", "3-((1-iminoethyl)amino)propanoic acid"},
+        {"CC(=NC)NCCC(=O)O", "3-((1-(methylimino)ethyl)amino)propanoic acid"},
+        {"O=C(O)CCCNC(=Nc1ccnc2cc(Cl)ccc12)c1ccc(Cl)cc1",
+         "4-(((4-chlorophenyl)((7-chloroquinolin-4-yl)imino)methyl)amino)butanoic acid"},
+        {"CN(C)C(=N)NCCC(=O)O", "3-(((dimethylamino)(imino)methyl)amino)propanoic acid"},
+    };
+    ExpectNamesReadBack(cases);
+    // A ring nitrogen's carbamimidoyl group is not of this form.
+    EXPECT_EQ(Name("NC(=N)N1CCC(CC1)C(=O)O"), Refused("an amidine or guanidine carbon in this position"));
+}
+
 TEST_F(SNDrugHeteroCarbonsTest, RefusalsNameTheGroupThatHasNoPrefix)
 {
     const std::pair<const char*, const char*> cases[] = {
