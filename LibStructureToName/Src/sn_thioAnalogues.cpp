@@ -1979,6 +1979,58 @@ void MoveIminoGroupToAmino(vrMolecule& copy, const std::vector<int>& toCopy, int
     copy.AddBond(vrMolecule::MakeBond(toCopy[static_cast<size_t>(amino)], g, vrBondCodes::Single));
 }
 
+// The copy's name without retained names; empty where it has none (the timeout passes).
+std::string CopyNameOrEmpty(const vrMolecule& copy)
+{
+    try {
+        return SNNameCopy(copy, false);
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+    }
+    return {};
+}
+
+// Whether mol is one connected molecule without counts or properties, and no other molecule's
+// stereo is guarded while it is named (its copies' names would not carry it).
+bool IsOneUnguardedMolecule(const vrMolecule& mol)
+{
+    const vrMolecule* guarded = SNStereoCopies::Guarded();
+    return !mol.HasNonStoichiometryMoleculeProperty() && mol.GetProperties().empty() &&
+        vrPath_AA(mol, 0, vrSet()).Count() == mol.GetNA() && (!guarded || guarded == &mol);
+}
+
+// The marker two alike units cite for their C=N bonds b1 and b2, which the copy naming them has
+// not: empty without stereo, "(<i>E</i>)-" where both have that letter and the molecule no other
+// stereo double bond; none where the letters differ or either has none.
+std::optional<std::string> AlikeUnitsCNMarker(const vrMolecule& mol, int b1, int b2)
+{
+    SNNamedObject root(mol, &mol, nullptr);
+    if (!SNHasStereoDescriptors(root))
+        return std::string();
+    const vrCIPBondType code = root.GetOrigCIP().GetBondStereo(b1, true);
+    if (code != root.GetOrigCIP().GetBondStereo(b2, true) || (code != vrCIPBondTypes::E && code != vrCIPBondTypes::Z))
+        return std::nullopt;
+    for (int b = 0; b < mol.GetNB(); ++b)
+        if (const vrCIPBondType other = root.GetOrigCIP().GetBondStereo(b, true); b != b1 && b != b2 &&
+            other != vrCIPBondTypes::None && other != vrCIPBondTypes::SmallRingCis && SNBondTakesDescriptor(mol, b))
+            return std::nullopt;
+    return std::string("(<i>") + (code == vrCIPBondTypes::E ? "E" : "Z") + "</i>)-";
+}
+
+// The suffix word of an amidrazone from its amide copy's ("ethanamide" gives
+// "ethanehydrazonamide", "cyclohexanecarboxamide" "cyclohexanecarbohydrazonamide"); empty for
+// other words.
+std::string HydrazonamideWord(const std::string& amide)
+{
+    const std::string carbo = "carboxamide";
+    if (EndsWith(amide, carbo))
+        return amide.substr(0, amide.size() - carbo.size()) + "carbohydrazonamide";
+    if (EndsWith(amide, "anamide") || EndsWith(amide, "enamide") || EndsWith(amide, "ynamide"))
+        return amide.substr(0, amide.size() - std::string("amide").size()) + "ehydrazonamide";
+    return {};
+}
+
 // Two amidines whose imino nitrogens each carry the one group of SubstitutedAmidineImino, as
 // multiplied units: named from the copy with each amidine an amide and its group moved to the
 // amino nitrogen, each unit's N locant then primed and its suffix given the "imid" infix
@@ -1986,9 +2038,7 @@ void MoveIminoGroupToAmino(vrMolecule& copy, const std::vector<int>& toCopy, int
 // of that form.
 bool NameTwoNPrimedAmidines(const vrMolecule& mol, std::string& name)
 {
-    const vrMolecule* guarded = SNStereoCopies::Guarded();
-    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
-        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA() || (guarded && guarded != &mol))
+    if (!IsOneUnguardedMolecule(mol))
         return false;
     std::vector<std::array<int, 4>> units;  // carbon, imino, group, amino
     for (int c = 0; c < mol.GetNA(); ++c)
@@ -1999,20 +2049,10 @@ bool NameTwoNPrimedAmidines(const vrMolecule& mol, std::string& name)
     // The amide copy has no C=N to carry a drawn configuration: each unit cites its own C=N's
     // letter, where the two alike units have the same one and the molecule no other stereo
     // element ("bis((<i>E</i>)-<i>N</i>'-hydroxybenzene-1-carboximidamide)").
-    std::string marker;
-    if (SNNamedObject root(mol, &mol, nullptr); SNHasStereoDescriptors(root)) {
-        std::array<vrCIPBondType, 2> codes{vrCIPBondTypes::None, vrCIPBondTypes::None};
-        for (size_t i = 0; i < 2; ++i)
-            codes[i] = root.GetOrigCIP().GetBondStereo(SNFindBond(mol, units[i][0], units[i][1]), true);
-        if (codes[0] != codes[1] || (codes[0] != vrCIPBondTypes::E && codes[0] != vrCIPBondTypes::Z))
-            return false;
-        for (int b = 0; b < mol.GetNB(); ++b)
-            if (const vrCIPBondType code = root.GetOrigCIP().GetBondStereo(b, true);
-                b != SNFindBond(mol, units[0][0], units[0][1]) && b != SNFindBond(mol, units[1][0], units[1][1]) &&
-                code != vrCIPBondTypes::None && code != vrCIPBondTypes::SmallRingCis && SNBondTakesDescriptor(mol, b))
-                return false;
-        marker = std::string("(<i>") + (codes[0] == vrCIPBondTypes::E ? "E" : "Z") + "</i>)-";
-    }
+    const auto marker =
+        AlikeUnitsCNMarker(mol, SNFindBond(mol, units[0][0], units[0][1]), SNFindBond(mol, units[1][0], units[1][1]));
+    if (!marker)
+        return false;
     for (int a = 0; a < mol.GetNA(); ++a) {
         if (a != units[0][0] && a != units[1][0] && AcidFamilyRank(mol, a) <= Rank(Kind::Amide))
             return false;
@@ -2026,15 +2066,8 @@ bool NameTwoNPrimedAmidines(const vrMolecule& mol, std::string& name)
     for (const auto& [c, imino, group, amino] : units)
         MoveIminoGroupToAmino(*copy, toCopy, imino, group, amino);
     copy->Modified();
-    std::string amide;
-    try {
-        amide = SNNameCopy(*copy, false);
-    } catch (const SNException& e) {
-        // The copy has no name here: the single amidine's road gives the refusal.
-        if (e.m_code == 1240)
-            throw;
-        return false;
-    }
+    // Where the copy has no name, the single amidine's road gives the refusal.
+    const std::string amide = CopyNameOrEmpty(*copy);
     // Alike units: "bis(N-...benzamide)" with one N locant inside.
     const std::string n = "<i>N</i>";
     const size_t open = EndsWith(amide, ")") ? OpeningOfLastMark(amide) : std::string::npos;
@@ -2052,9 +2085,9 @@ bool NameTwoNPrimedAmidines(const vrMolecule& mol, std::string& name)
         unit = unit.substr(0, unit.size() - std::string("amide").size()) + "imidamide";
     else
         return false;
-    name = amide.substr(0, open + 1) + marker + unit + ")";
+    name = amide.substr(0, open + 1) + *marker + unit + ")";
     // The copy keeps no stereo centre: with descriptors the name must cite them all.
-    return marker.empty() || SNNameCitesEveryDescriptor(mol, name);
+    return marker->empty() || SNNameCitesEveryDescriptor(mol, name);
 }
 
 // Whether the amidine carbons c and d, bonded to each other, each hold a bare imino group and an
@@ -2169,9 +2202,7 @@ int AmidrazoneMiddleNitrogen(const vrMolecule& mol, int c, int& amino, int& oute
 // (1,3-benzothiazol-2-yl)ethanehydrazonamide)"). False where the copy's name is not of that form.
 bool NameTwoAmidrazones(const vrMolecule& mol, std::string& name)
 {
-    const vrMolecule* guarded = SNStereoCopies::Guarded();
-    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
-        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA() || (guarded && guarded != &mol))
+    if (!IsOneUnguardedMolecule(mol))
         return false;
     std::vector<std::array<int, 4>> units;  // carbon, middle, amino, outer
     for (int c = 0; c < mol.GetNA(); ++c) {
@@ -2220,16 +2251,7 @@ bool NameTwoAmidrazones(const vrMolecule& mol, std::string& name)
     kept.SetMem(units[0][3], false);
     kept.SetMem(units[1][3], false);
     // The diamide copy has no C=N to carry a drawn configuration; the units cite theirs below.
-    std::string amide;
-    try {
-        std::vector<int> toCopy;
-        const auto copy = SNChangedCopy(mol, kept, {{units[0][1], 8}, {units[1][1], 8}}, &toCopy);
-        amide = SNNameCopy(*copy, false);
-    } catch (const SNException& e) {
-        if (e.m_code == 1240)
-            throw;
-        return false;
-    }
+    const std::string amide = CopyNameOrEmpty(*SNChangedCopy(mol, kept, {{units[0][1], 8}, {units[1][1], 8}}));
     const std::string n = "<i>N</i>";
     const std::string lead = n + "," + n + "'-";
     if (amide.compare(0, lead.size(), lead) != 0 || Occurrences(amide, n) != 2)
@@ -2252,12 +2274,8 @@ bool NameTwoAmidrazones(const vrMolecule& mol, std::string& name)
     unit = SystematicBenzamide(unit);
     if (unit.empty() || unit.find_first_of("-(),[]' %<") != std::string::npos || head.size() <= lead.size())
         return false;
-    std::string stem;
-    if (EndsWith(unit, "carboxamide"))
-        stem = unit.substr(0, unit.size() - std::string("carboxamide").size()) + "carbohydrazonamide";
-    else if (EndsWith(unit, "anamide") || EndsWith(unit, "enamide") || EndsWith(unit, "ynamide"))
-        stem = unit.substr(0, unit.size() - std::string("amide").size()) + "ehydrazonamide";
-    else
+    const std::string stem = HydrazonamideWord(unit);
+    if (stem.empty())
         return false;
     const auto one = NPrimedGroupEntries(mol, starts[0], units[0][3]);
     const auto two = NPrimedGroupEntries(mol, starts[1], units[1][3]);
@@ -2265,25 +2283,15 @@ bool NameTwoAmidrazones(const vrMolecule& mol, std::string& name)
         return false;
     // Each unit cites its own C=N's letter, where both have the same one and the molecule no other
     // stereo element.
-    std::string marker;
-    if (SNNamedObject root(mol, &mol, nullptr); SNHasStereoDescriptors(root)) {
-        std::array<vrCIPBondType, 2> codes{vrCIPBondTypes::None, vrCIPBondTypes::None};
-        std::array<int, 2> bonds{SNFindBond(mol, units[0][0], units[0][1]), SNFindBond(mol, units[1][0], units[1][1])};
-        for (size_t i = 0; i < 2; ++i)
-            codes[i] = root.GetOrigCIP().GetBondStereo(bonds[i], true);
-        if (codes[0] != codes[1] || (codes[0] != vrCIPBondTypes::E && codes[0] != vrCIPBondTypes::Z))
-            return false;
-        for (int b = 0; b < mol.GetNB(); ++b)
-            if (const vrCIPBondType code = root.GetOrigCIP().GetBondStereo(b, true); b != bonds[0] && b != bonds[1] &&
-                code != vrCIPBondTypes::None && code != vrCIPBondTypes::SmallRingCis && SNBondTakesDescriptor(mol, b))
-                return false;
-        marker = std::string("(<i>") + (codes[0] == vrCIPBondTypes::E ? "E" : "Z") + "</i>)-";
-    }
+    const auto marker =
+        AlikeUnitsCNMarker(mol, SNFindBond(mol, units[0][0], units[0][1]), SNFindBond(mol, units[1][0], units[1][1]));
+    if (!marker)
+        return false;
     const std::string word = one->empty() ? stem : SNCiteWithNPrefixes(SNCitedPrefixes{}, stem, *one);
     name = n + "," + n + "''-" + head.substr(lead.size()) +
-        (one->empty() && marker.empty() ? "di" + stem : "bis(" + marker + word + ")");
+        (one->empty() && marker->empty() ? "di" + stem : "bis(" + *marker + word + ")");
     // The copy keeps no stereo centre: with descriptors the name must cite them all.
-    return marker.empty() || SNNameCitesEveryDescriptor(mol, name);
+    return marker->empty() || SNNameCitesEveryDescriptor(mol, name);
 }
 
 // An amidrazone, the amide with a hydrazinylidene group for its oxo oxygen, ranks just below
@@ -2367,15 +2375,8 @@ bool NameAmidrazone(const vrMolecule& mol, std::string& name)
             throw;
         return false;
     }
-    // "ethanamide" gives "ethanehydrazonamide", "cyclohexanecarboxamide"
-    // "cyclohexanecarbohydrazonamide".
-    const std::string carbo = "carboxamide";
-    std::string stem;
-    if (EndsWith(amide, carbo))
-        stem = amide.substr(0, amide.size() - carbo.size()) + "carbohydrazonamide";
-    else if (EndsWith(amide, "anamide") || EndsWith(amide, "enamide") || EndsWith(amide, "ynamide"))
-        stem = amide.substr(0, amide.size() - std::string("amide").size()) + "ehydrazonamide";
-    else
+    const std::string stem = HydrazonamideWord(amide);
+    if (stem.empty())
         return false;
     const auto entries = NPrimedGroupEntries(mol, starts, outer);
     if (!entries)
