@@ -1496,7 +1496,21 @@ bool NitrogenLinkerText(const vrMolecule& mol, const vrSet& links, const vrSet& 
                     onLinks += links.IsMem(vrAatch(mol, c, k)) ? 1 : 0;
                 return onLinks == 2 && links.Count() == 2;
             }();
-        if ((e != 6 && !IsHalogen(e) && !ringHetero && !ringOxo && !chainHetero && !endOxo && !linkImino) ||
+        // And the imino groups of two such carbons bonded to each other ("ethanediimidoyl").
+        const bool diimidoyl = e == 7 && vrNatch(mol, a) == 1 && SNBondOrder(mol, vrBatch(mol, a, 0)) == 2 &&
+            linker.Count() == 4 && links.Count() == 2 && linker.IsMem(vrAatch(mol, a, 0)) && [&] {
+                const int c = vrAatch(mol, a, 0);
+                int onLinks = 0, carbons = 0;
+                for (int k = 0; k < vrNatch(mol, c); ++k) {
+                    const int x = vrAatch(mol, c, k);
+                    onLinks += links.IsMem(x) ? 1 : 0;
+                    carbons +=
+                        linker.IsMem(x) && ElementOf(mol, x) == 6 && SNBondOrder(mol, vrBatch(mol, c, k)) == 1 ? 1 : 0;
+                }
+                return onLinks == 1 && carbons == 1;
+            }();
+        if ((e != 6 && !IsHalogen(e) && !ringHetero && !ringOxo && !chainHetero && !endOxo && !linkImino &&
+             !diimidoyl) ||
             ChargeOf(mol, a) != 0)
             return false;
         for (int k = 0; k < vrNatch(mol, a); ++k)
@@ -1534,6 +1548,9 @@ bool NitrogenLinkerText(const vrMolecule& mol, const vrSet& links, const vrSet& 
         substituted = group->HasSubstituents();
         if (linkName == "iminomethylene") {
             linkName = "carbonimidoyl";
+            substituted = false;
+        } else if (linkName == "1,2-diiminoethane-1,2-diyl") {
+            linkName = "ethanediimidoyl";
             substituted = false;
         }
     }

@@ -116,6 +116,40 @@ bool IsDihalideNitrogenGroup(const vrMolecule& mol, const vrSet& atoms, bool bel
     return IsPlainGroupWithPrefixesOnly(mol, rest);
 }
 
+// The atoms of `atoms` but the oxygens of aldehyde groups and the nitrogens of azo groups between
+// carbons: an ester outranks both, which its alcohol part cites as prefixes ("2-oxoethyl",
+// "4-formylphenyl", "4-(phenyldiazenyl)phenyl").
+vrSet WithoutAldehydeAndAzoAtoms(const vrMolecule& mol, const vrSet& atoms)
+{
+    vrSet rest = atoms;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+        const int e = ElementOf(mol, a);
+        if (mol.GetAtom(a)->GetCharge() != 0 || mol.GetAtom(a)->GetMassNumber() != 0 || vrIsAtomInRing(mol, a))
+            continue;
+        if (e == 8 && vrNatch(mol, a) == 1 && SNBondOrder(mol, vrBatch(mol, a, 0)) == 2) {
+            const int c = vrAatch(mol, a, 0);
+            if (ElementOf(mol, c) == 6 && !vrIsAtomInRing(mol, c) && mol.GetAtom(c)->GetCharge() == 0 &&
+                snatoms::HydrogenCount(mol, c) == 1 && snatoms::HeavyNeighbourCount(mol, c) == 2)
+                rest.SetMem(a, false);
+            continue;
+        }
+        if (e != 7 || vrNatch(mol, a) != 2)
+            continue;
+        bool azo = false, carbon = false;
+        for (int k = 0; k < 2; ++k) {
+            const int x = vrAatch(mol, a, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, a, k));
+            carbon = carbon || (ElementOf(mol, x) == 6 && order == 1);
+            azo = azo ||
+                (ElementOf(mol, x) == 7 && order == 2 && mol.GetAtom(x)->GetCharge() == 0 && vrNatch(mol, x) == 2 &&
+                 !vrIsAtomInRing(mol, x));
+        }
+        if (azo && carbon)
+            rest.SetMem(a, false);
+    }
+    return rest;
+}
+
 // The descriptor a group on a nitrogen cites in front of its word ("(<i>E</i>)-"): its one double
 // bond, which takes a descriptor given in the drawing, needs no locant. Empty where the group has
 // no stereo element; where it has others (centres, more double bonds) the group's word cites none
@@ -342,7 +376,7 @@ int ImidicEsterAlkylCarbon(const vrMolecule& mol, int c, int oxygen, vrSet& grou
     group = vrPath_AA(mol, alkyl, stop);
     if (group.IsMem(c))
         return -1;
-    if (belowEster && IsDihalideNitrogenGroup(mol, group))
+    if (belowEster && IsDihalideNitrogenGroup(mol, WithoutAldehydeAndAzoAtoms(mol, group)))
         return alkyl;
     // A trialkylsilyl group on an ether oxygen is a (trialkylsilyl)oxy prefix of it.
     auto silyl = [&](int si) { return snatoms::IsTrialkylsilylAtom(mol, si); };
@@ -546,7 +580,8 @@ bool NamePolyolImidicEsters(const vrMolecule& mol, std::string& name)
     if (from < 0 || ElementOf(mol, from) != 6)
         return false;
     const vrSet group = vrPath_AA(mol, from, links);
-    if (group.Intersects(acids) || group.Count() + acids.Count() != mol.GetNA() || !IsDihalideNitrogenGroup(mol, group))
+    if (group.Intersects(acids) || group.Count() + acids.Count() != mol.GetNA() ||
+        !IsDihalideNitrogenGroup(mol, WithoutAldehydeAndAzoAtoms(mol, group)))
         return false;
     bool onRing = false;
     for (const auto& [link, acid] : esters) {

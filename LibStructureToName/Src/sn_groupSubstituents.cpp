@@ -1178,6 +1178,42 @@ int CarbamimidoylChainGroup(const vrMolecule& mol, int c, int from, int* farOut 
 // groups or hydrogen, -NH-C(=NH)-NH-R, R also -C(=NH)-NH-R' (a biguanide): beside the acid, ester
 // or amide that outranks it the chain is an N-substituted carbamimidoyl word on the amino prefix
 // ("((N-(N-(4-chlorophenyl)carbamimidoyl)carbamimidoyl)amino)"). Read from either end.
+// An amidine carbon C(=N-R)(-NH-R')-X outside rings, R hydrogen or a carbon group, R' a carbon
+// group that is no acyl or imine carbon, and X a carbon or an amino nitrogen with carbon groups
+// alone (a guanidine): beside a senior acid, the "(1-iminoalkyl)amino" or "(carbamimidoyl)amino"
+// prefix of the amino nitrogen's group ("3-((1-iminoethyl)amino)propanoic acid",
+// "3-((N,N-dimethylcarbamimidoyl)amino)propanoic acid").
+bool IsIminoalkylAminoCarbon(const vrMolecule& mol, int c)
+{
+    if (ElementOf(mol, c) != 6 || vrNatch(mol, c) != 3 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
+        return false;
+    int imino = 0, amino = 0, third = 0;
+    for (int k = 0; k < 3; ++k) {
+        const int x = vrAatch(mol, c, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+        if (ElementOf(mol, x) == 6 && order == 1) {
+            ++third;
+            continue;
+        }
+        if (ElementOf(mol, x) != 7 || vrIsAtomInRing(mol, x) || mol.GetAtom(x)->GetCharge() != 0 ||
+            vrValence(mol, x) != 3)
+            return false;
+        const vrSet others = HeavyNeighbours(mol, x) - Set1(c);
+        for (int g = others.NextMem(-1); g >= 0; g = others.NextMem(g))
+            if (ElementOf(mol, g) != 6 || Order(mol, x, g) != 1 || IsAcylOrImineCarbon(mol, g))
+                return false;
+        if (order == 2 && others.Count() <= 1)
+            ++imino;
+        else if (order == 1 && others.Count() == 1 && HydrogenCount(mol, x) == 1 && amino == 0)
+            ++amino;
+        else if (order == 1 && others.Count() >= 1)
+            ++third;
+        else
+            return false;
+    }
+    return imino == 1 && amino == 1 && third == 1;
+}
+
 bool IsCarbamimidoylChainCarbon(const vrMolecule& mol, int c)
 {
     if (ElementOf(mol, c) != 6 || vrNatch(mol, c) != 3)
@@ -5292,6 +5328,9 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                     IsCarbamimidoylChainCarbon(mol, a))) {
             // An amidine beside the acid, ester or amide that outranks it, and a guanidine, a
             // biguanide or an isothiourea there (carbamimidoylamino, carbamimidoylsulfanyl).
+            continue;
+        } else if (element == 6 && freeAcid && IsIminoalkylAminoCarbon(mol, a)) {
+            // An amidine on an amine beside a free acid, which outranks it: its iminoalkyl group.
             continue;
         } else if (element == 6 && (freeAcid || seniorEster) && IsAmidoximeCarbon(mol, a)) {
             // So is an amidoxime beside a carboxylic acid or ester ("4-(N'-hydroxycarbamimidoyl)").

@@ -164,15 +164,18 @@ bool IsAmidoximeCarbon(const vrMolecule& mol, int carbon, int imino)
     return false;
 }
 
-// Whether an oxygen is doubly bonded to a carbon anywhere in the molecule.
-bool HasCarbonylOxygen(const vrMolecule& mol)
+// How many oxygens are doubly bonded to a carbon in the molecule.
+int CarbonylOxygenCount(const vrMolecule& mol)
 {
+    int count = 0;
     for (int o = 0; o < mol.GetNA(); ++o)
         if (ElementOf(mol, o) == 8 && vrNatch(mol, o) == 1 && ElementOf(mol, vrAatch(mol, o, 0)) == 6 &&
             Order(mol, o, vrAatch(mol, o, 0)) == 2)
-            return true;
-    return false;
+            ++count;
+    return count;
 }
+
+bool HasCarbonylOxygen(const vrMolecule& mol) { return CarbonylOxygenCount(mol) > 0; }
 
 // C=N-OH or C=N-O-R with the nitrogen and oxygen outside rings, R a carbon group.
 std::vector<Oxime> FindOximes(const vrMolecule& mol, bool juniorLinks)
@@ -926,7 +929,9 @@ bool NameOximesOf(const vrMolecule& prepared, const std::vector<Oxime>& oximes, 
     // assembly cites one as the other's acyl prefix: the multiplied name is the parent
     // ("1,1'-(1,2,5-oxadiazole-3,4-diyl)di(ethan-1-one) dioxime").
     if (assembled != systematic && !oxoPrefixes && systematic.find("'-") != std::string::npos &&
-        assembled.find(' ') == std::string::npos && EndsWith(assembled, "one") && EndsWith(systematic, "one)") &&
+        assembled.find(' ') == std::string::npos &&
+        ((EndsWith(assembled, "one") && EndsWith(systematic, "one)")) ||
+         (EndsWith(assembled, "al") && EndsWith(systematic, "al)"))) &&
         !HasAcidDerivativeCarbon(prepared) && !HasHydrazoneUnit(prepared))
         multipliedParent = true;
     // O-substituted oximes left in the copy, beside bare ones that name the compound: the copy's
@@ -1014,7 +1019,11 @@ bool NameOximesOf(const vrMolecule& prepared, const std::vector<Oxime>& oximes, 
         }
     }
 
-    const bool someOximes = principalCount != static_cast<int>(oximes.size());
+    // Alike units that hold other carbonyls than the oximes' name the oximes' carbons: without
+    // locants the reader would give every carbonyl of one unit its oxime ("2,2'-(1,4-phenylene)-
+    // bis(2-oxoethanal) 1,1'-dioxime").
+    const bool someOximes = principalCount != static_cast<int>(oximes.size()) ||
+        (multipliedParent && CarbonylOxygenCount(*copy) > static_cast<int>(oximes.size()));
     // An oxime carbon without a locant (a carbaldehyde's) is cited bare where only double bonds
     // whose letters stand in their own words (an O-substituent's, a prefix's) make two.
     const bool unlocatedCarbon = std::any_of(locants.begin(), locants.end(), [&](const auto& l) {
@@ -1056,8 +1065,10 @@ bool NameOximesOf(const vrMolecule& prepared, const std::vector<Oxime>& oximes, 
         return primes[0] == 0 ? oximes[0].carbon : oximes[1].carbon;
     };
     // Retained names number their own way: where locants are cited the systematic name is.
-    if (multipliedParent && cite && !citeAtoms && !someOximes && others.empty() && oximes.size() == 2 &&
-        descriptors.size() == 2 && elements == 2 && oximes[0].group < 0 && oximes[1].group < 0) {
+    // Centres left open on the units take no letter here; the oximes of some carbonyls of each
+    // unit are cited at their locants ("(2<i>E</i>,2'<i>E</i>)-...di(propane-1,2-dione) 2,2'-dioxime").
+    if (multipliedParent && cite && !offChain && others.empty() && oximes.size() == 2 && descriptors.size() == 2 &&
+        elements == 2 && oximes[0].group < 0 && oximes[1].group < 0) {
         // Two bare oximes, one on each alike unit: the second unit's locant is primed, and the
         // Z one, where they differ, takes the unprimed ("(1<i>Z</i>,1'<i>E</i>)-").
         SNLocant at;
@@ -1078,13 +1089,14 @@ bool NameOximesOf(const vrMolecule& prepared, const std::vector<Oxime>& oximes, 
             letters = std::string(1, descriptors.at(unprimed)) +
                 descriptors.at(unprimed == oximes[0].carbon ? oximes[1].carbon : oximes[0].carbon);
         }
+        const std::string oximeLocants = someOximes ? at.Get() + "," + at.Get() + "'-" : std::string();
         name = "(" + at.Get() + "<i>" + letters[0] + "</i>," + at.Get() + "'<i>" + letters[1] + "</i>)-" + parent +
-            " " + GetMultiplicityPrefix(2, false) + "oxime";
+            " " + oximeLocants + GetMultiplicityPrefix(2, false) + "oxime";
         return true;
     }
-    if ((cite || citeAtoms || someOximes) && multipliedParent)
+    if ((cite || !others.empty()) && multipliedParent)
         ThrowSNUnsupported(kUnsupportedOxime);
-    if ((cite || citeAtoms || someOximes) && !oxoPrefixes && !etherOximesLeft) {
+    if ((cite || citeAtoms || someOximes) && !oxoPrefixes && !etherOximesLeft && !multipliedParent) {
         parent = SNNameCopy(*copy, false);
         if (parent != systematic)
             ThrowSNUnsupported(kUnsupportedOxime);

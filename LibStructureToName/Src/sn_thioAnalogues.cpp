@@ -1979,6 +1979,58 @@ void MoveIminoGroupToAmino(vrMolecule& copy, const std::vector<int>& toCopy, int
     copy.AddBond(vrMolecule::MakeBond(toCopy[static_cast<size_t>(amino)], g, vrBondCodes::Single));
 }
 
+// The copy's name without retained names; empty where it has none (the timeout passes).
+std::string CopyNameOrEmpty(const vrMolecule& copy)
+{
+    try {
+        return SNNameCopy(copy, false);
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+    }
+    return {};
+}
+
+// Whether mol is one connected molecule without counts or properties, and no other molecule's
+// stereo is guarded while it is named (its copies' names would not carry it).
+bool IsOneUnguardedMolecule(const vrMolecule& mol)
+{
+    const vrMolecule* guarded = SNStereoCopies::Guarded();
+    return !mol.HasNonStoichiometryMoleculeProperty() && mol.GetProperties().empty() &&
+        vrPath_AA(mol, 0, vrSet()).Count() == mol.GetNA() && (!guarded || guarded == &mol);
+}
+
+// The marker two alike units cite for their C=N bonds b1 and b2, which the copy naming them has
+// not: empty without stereo, "(<i>E</i>)-" where both have that letter and the molecule no other
+// stereo double bond; none where the letters differ or either has none.
+std::optional<std::string> AlikeUnitsCNMarker(const vrMolecule& mol, int b1, int b2)
+{
+    SNNamedObject root(mol, &mol, nullptr);
+    if (!SNHasStereoDescriptors(root))
+        return std::string();
+    const vrCIPBondType code = root.GetOrigCIP().GetBondStereo(b1, true);
+    if (code != root.GetOrigCIP().GetBondStereo(b2, true) || (code != vrCIPBondTypes::E && code != vrCIPBondTypes::Z))
+        return std::nullopt;
+    for (int b = 0; b < mol.GetNB(); ++b)
+        if (const vrCIPBondType other = root.GetOrigCIP().GetBondStereo(b, true); b != b1 && b != b2 &&
+            other != vrCIPBondTypes::None && other != vrCIPBondTypes::SmallRingCis && SNBondTakesDescriptor(mol, b))
+            return std::nullopt;
+    return std::string("(<i>") + (code == vrCIPBondTypes::E ? "E" : "Z") + "</i>)-";
+}
+
+// The suffix word of an amidrazone from its amide copy's ("ethanamide" gives
+// "ethanehydrazonamide", "cyclohexanecarboxamide" "cyclohexanecarbohydrazonamide"); empty for
+// other words.
+std::string HydrazonamideWord(const std::string& amide)
+{
+    const std::string carbo = "carboxamide";
+    if (EndsWith(amide, carbo))
+        return amide.substr(0, amide.size() - carbo.size()) + "carbohydrazonamide";
+    if (EndsWith(amide, "anamide") || EndsWith(amide, "enamide") || EndsWith(amide, "ynamide"))
+        return amide.substr(0, amide.size() - std::string("amide").size()) + "ehydrazonamide";
+    return {};
+}
+
 // Two amidines whose imino nitrogens each carry the one group of SubstitutedAmidineImino, as
 // multiplied units: named from the copy with each amidine an amide and its group moved to the
 // amino nitrogen, each unit's N locant then primed and its suffix given the "imid" infix
@@ -1986,9 +2038,7 @@ void MoveIminoGroupToAmino(vrMolecule& copy, const std::vector<int>& toCopy, int
 // of that form.
 bool NameTwoNPrimedAmidines(const vrMolecule& mol, std::string& name)
 {
-    const vrMolecule* guarded = SNStereoCopies::Guarded();
-    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
-        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA() || (guarded && guarded != &mol))
+    if (!IsOneUnguardedMolecule(mol))
         return false;
     std::vector<std::array<int, 4>> units;  // carbon, imino, group, amino
     for (int c = 0; c < mol.GetNA(); ++c)
@@ -1999,20 +2049,10 @@ bool NameTwoNPrimedAmidines(const vrMolecule& mol, std::string& name)
     // The amide copy has no C=N to carry a drawn configuration: each unit cites its own C=N's
     // letter, where the two alike units have the same one and the molecule no other stereo
     // element ("bis((<i>E</i>)-<i>N</i>'-hydroxybenzene-1-carboximidamide)").
-    std::string marker;
-    if (SNNamedObject root(mol, &mol, nullptr); SNHasStereoDescriptors(root)) {
-        std::array<vrCIPBondType, 2> codes{vrCIPBondTypes::None, vrCIPBondTypes::None};
-        for (size_t i = 0; i < 2; ++i)
-            codes[i] = root.GetOrigCIP().GetBondStereo(SNFindBond(mol, units[i][0], units[i][1]), true);
-        if (codes[0] != codes[1] || (codes[0] != vrCIPBondTypes::E && codes[0] != vrCIPBondTypes::Z))
-            return false;
-        for (int b = 0; b < mol.GetNB(); ++b)
-            if (const vrCIPBondType code = root.GetOrigCIP().GetBondStereo(b, true);
-                b != SNFindBond(mol, units[0][0], units[0][1]) && b != SNFindBond(mol, units[1][0], units[1][1]) &&
-                code != vrCIPBondTypes::None && code != vrCIPBondTypes::SmallRingCis && SNBondTakesDescriptor(mol, b))
-                return false;
-        marker = std::string("(<i>") + (codes[0] == vrCIPBondTypes::E ? "E" : "Z") + "</i>)-";
-    }
+    const auto marker =
+        AlikeUnitsCNMarker(mol, SNFindBond(mol, units[0][0], units[0][1]), SNFindBond(mol, units[1][0], units[1][1]));
+    if (!marker)
+        return false;
     for (int a = 0; a < mol.GetNA(); ++a) {
         if (a != units[0][0] && a != units[1][0] && AcidFamilyRank(mol, a) <= Rank(Kind::Amide))
             return false;
@@ -2026,15 +2066,8 @@ bool NameTwoNPrimedAmidines(const vrMolecule& mol, std::string& name)
     for (const auto& [c, imino, group, amino] : units)
         MoveIminoGroupToAmino(*copy, toCopy, imino, group, amino);
     copy->Modified();
-    std::string amide;
-    try {
-        amide = SNNameCopy(*copy, false);
-    } catch (const SNException& e) {
-        // The copy has no name here: the single amidine's road gives the refusal.
-        if (e.m_code == 1240)
-            throw;
-        return false;
-    }
+    // Where the copy has no name, the single amidine's road gives the refusal.
+    const std::string amide = CopyNameOrEmpty(*copy);
     // Alike units: "bis(N-...benzamide)" with one N locant inside.
     const std::string n = "<i>N</i>";
     const size_t open = EndsWith(amide, ")") ? OpeningOfLastMark(amide) : std::string::npos;
@@ -2052,9 +2085,46 @@ bool NameTwoNPrimedAmidines(const vrMolecule& mol, std::string& name)
         unit = unit.substr(0, unit.size() - std::string("amide").size()) + "imidamide";
     else
         return false;
-    name = amide.substr(0, open + 1) + marker + unit + ")";
+    name = amide.substr(0, open + 1) + *marker + unit + ")";
     // The copy keeps no stereo centre: with descriptors the name must cite them all.
-    return marker.empty() || SNNameCitesEveryDescriptor(mol, name);
+    return marker->empty() || SNNameCitesEveryDescriptor(mol, name);
+}
+
+// Whether the amidine carbons c and d, bonded to each other, each hold a bare imino group and an
+// NH whose other bond is to an amide's acyl carbon: the link of the two amides.
+bool IsDiimidoylLinkOfAmides(const vrMolecule& mol, int c, int d)
+{
+    if (SNFindBond(mol, c, d) < 0 || SNBondOrder(mol, SNFindBond(mol, c, d)) != 1)
+        return false;
+    for (const int x : {c, d}) {
+        int imino = 0, acylAmino = 0;
+        for (int k = 0; k < vrNatch(mol, x); ++k) {
+            const int n = vrAatch(mol, x, k);
+            if (n == c || n == d || ElementOf(mol, n) == 1)
+                continue;
+            if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0)
+                return false;
+            const int order = SNBondOrder(mol, vrBatch(mol, x, k));
+            if (order == 2 && vrNatch(mol, n) == 1) {
+                ++imino;
+                continue;
+            }
+            if (order != 1 || vrNatch(mol, n) != 2)
+                return false;
+            const int acyl = vrOtherAtom(mol, n, x, nullptr);
+            if (acyl < 0 || ElementOf(mol, acyl) != 6 || vrIsAtomInRing(mol, acyl))
+                return false;
+            bool oxo = false;
+            for (int j = 0; j < vrNatch(mol, acyl); ++j)
+                oxo = oxo ||
+                    (ElementOf(mol, vrAatch(mol, acyl, j)) == 8 && SNBondOrder(mol, vrBatch(mol, acyl, j)) == 2 &&
+                     vrNatch(mol, vrAatch(mol, acyl, j)) == 1);
+            acylAmino += oxo ? 1 : 0;
+        }
+        if (imino != 1 || acylAmino != 1)
+            return false;
+    }
+    return true;
 }
 
 // Two bare amidine groups, named from the diamide copy with the "imid" infix in each suffix
@@ -2071,7 +2141,8 @@ bool NameDiamidine(const vrMolecule& mol, const std::vector<int>& carbons, const
         if (std::find(carbons.begin(), carbons.end(), a) == carbons.end() &&
             AcidFamilyRank(mol, a) <= Rank(Kind::Amide))
             return false;
-        if (mol.GetAtom(a)->GetCharge() != 0)
+        // A nitro group is the diamide copy's prefix as it is the diamidine's.
+        if (mol.GetAtom(a)->GetCharge() != 0 && !IsNitroAtom(mol, a))
             return false;
     }
     vrSet all;
@@ -2124,6 +2195,105 @@ int AmidrazoneMiddleNitrogen(const vrMolecule& mol, int c, int& amino, int& oute
     return middle;
 }
 
+// Two alike amidrazones joined at their amino nitrogens, as multiplied units: named from the
+// diamide copy without the hydrazones' outer nitrogens, whose link cites the amino nitrogens.
+// Each unit has its own N and N' locants, so the second unit's amino nitrogen is N''; the outer
+// nitrogens' groups are each unit's N'-prefixes ("<i>N</i>,<i>N</i>''-(1,4-phenylene)bis(<i>N</i>'-
+// (1,3-benzothiazol-2-yl)ethanehydrazonamide)"). False where the copy's name is not of that form.
+bool NameTwoAmidrazones(const vrMolecule& mol, std::string& name)
+{
+    if (!IsOneUnguardedMolecule(mol))
+        return false;
+    std::vector<std::array<int, 4>> units;  // carbon, middle, amino, outer
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        int amino = -1, outer = -1;
+        if (const int middle = AmidrazoneMiddleNitrogen(mol, c, amino, outer); middle >= 0)
+            units.push_back({c, middle, amino, outer});
+    }
+    if (units.size() != 2)
+        return false;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if ((a != units[0][0] && a != units[1][0] &&
+             (AcidFamilyRank(mol, a) <= Rank(Kind::Amide) || AmidineImino(mol, a) >= 0)) ||
+            (mol.GetAtom(a)->GetCharge() != 0 && !SNInChargeSeparatedGroup(mol, a)))
+            return false;
+    vrSet stop;
+    for (const auto& unit : units)
+        for (size_t i = 1; i < 4; ++i)
+            stop.SetMem(unit[i]);
+    vrSet groups;
+    std::array<std::vector<std::pair<int, int>>, 2> starts;  // per unit: (outer nitrogen, group atom)
+    for (size_t u = 0; u < 2; ++u) {
+        const auto [carbon, middle, amino, outer] = units[u];
+        // The amino nitrogen holds the link alone.
+        int links = 0;
+        for (int k = 0; k < vrNatch(mol, amino); ++k)
+            if (const int y = vrAatch(mol, amino, k); y != carbon && ElementOf(mol, y) != 1)
+                links += ElementOf(mol, y) == 6 && SNBondOrder(mol, vrBatch(mol, amino, k)) == 1 ? 1 : 2;
+        if (links != 1)
+            return false;
+        for (int k = 0; k < vrNatch(mol, outer); ++k) {
+            const int y = vrAatch(mol, outer, k);
+            if (y == middle || ElementOf(mol, y) == 1)
+                continue;
+            if (ElementOf(mol, y) != 6 || SNBondOrder(mol, vrBatch(mol, outer, k)) != 1)
+                return false;
+            const vrSet side = vrPath_AA(mol, y, stop);
+            if (side.Intersects(groups) || side.IsMem(units[0][0]) || side.IsMem(units[1][0]))
+                return false;
+            groups += side;
+            starts[u].emplace_back(outer, y);
+        }
+    }
+    vrSet kept;
+    kept.FillRange(0, mol.GetNA() - 1);
+    kept -= groups;
+    kept.SetMem(units[0][3], false);
+    kept.SetMem(units[1][3], false);
+    // The diamide copy has no C=N to carry a drawn configuration; the units cite theirs below.
+    const std::string amide = CopyNameOrEmpty(*SNChangedCopy(mol, kept, {{units[0][1], 8}, {units[1][1], 8}}));
+    const std::string n = "<i>N</i>";
+    const std::string lead = n + "," + n + "'-";
+    if (amide.compare(0, lead.size(), lead) != 0 || Occurrences(amide, n) != 2)
+        return false;
+    // The link, then the unit counted by "di".
+    std::string head, unit;
+    if (EndsWith(amide, ")")) {
+        const size_t open = OpeningOfLastMark(amide);
+        if (open == std::string::npos || open < 2 || amide.compare(open - 2, 3, "di(") != 0)
+            return false;
+        head = amide.substr(0, open - 2);
+        unit = amide.substr(open + 1, amide.size() - open - 2);
+    } else {
+        const size_t close = amide.rfind(')');
+        if (close == std::string::npos || amide.compare(close + 1, 2, "di") != 0)
+            return false;
+        head = amide.substr(0, close + 1);
+        unit = amide.substr(close + 3);
+    }
+    unit = SystematicBenzamide(unit);
+    if (unit.empty() || unit.find_first_of("-(),[]' %<") != std::string::npos || head.size() <= lead.size())
+        return false;
+    const std::string stem = HydrazonamideWord(unit);
+    if (stem.empty())
+        return false;
+    const auto one = NPrimedGroupEntries(mol, starts[0], units[0][3]);
+    const auto two = NPrimedGroupEntries(mol, starts[1], units[1][3]);
+    if (!one || !two || *one != *two)
+        return false;
+    // Each unit cites its own C=N's letter, where both have the same one and the molecule no other
+    // stereo element.
+    const auto marker =
+        AlikeUnitsCNMarker(mol, SNFindBond(mol, units[0][0], units[0][1]), SNFindBond(mol, units[1][0], units[1][1]));
+    if (!marker)
+        return false;
+    const std::string word = one->empty() ? stem : SNCiteWithNPrefixes(SNCitedPrefixes{}, stem, *one);
+    name = n + "," + n + "''-" + head.substr(lead.size()) +
+        (one->empty() && marker->empty() ? "di" + stem : "bis(" + *marker + word + ")");
+    // The copy keeps no stereo centre: with descriptors the name must cite them all.
+    return marker->empty() || SNNameCitesEveryDescriptor(mol, name);
+}
+
 // An amidrazone, the amide with a hydrazinylidene group for its oxo oxygen, ranks just below
 // the amidines: the amide copy without the nitrogens' groups chooses and numbers the parent, its
 // suffix takes "hydrazon" ("ethanehydrazonamide", "benzenecarbohydrazonamide"); the amino
@@ -2137,7 +2307,7 @@ bool NameAmidrazone(const vrMolecule& mol, std::string& name)
         int a = -1, o = -1;
         if (const int m = AmidrazoneMiddleNitrogen(mol, c, a, o); m >= 0) {
             if (carbon >= 0)
-                return false;
+                return NameTwoAmidrazones(mol, name);
             carbon = c;
             middle = m;
             amino = a;
@@ -2205,15 +2375,8 @@ bool NameAmidrazone(const vrMolecule& mol, std::string& name)
             throw;
         return false;
     }
-    // "ethanamide" gives "ethanehydrazonamide", "cyclohexanecarboxamide"
-    // "cyclohexanecarbohydrazonamide".
-    const std::string carbo = "carboxamide";
-    std::string stem;
-    if (EndsWith(amide, carbo))
-        stem = amide.substr(0, amide.size() - carbo.size()) + "carbohydrazonamide";
-    else if (EndsWith(amide, "anamide") || EndsWith(amide, "enamide") || EndsWith(amide, "ynamide"))
-        stem = amide.substr(0, amide.size() - std::string("amide").size()) + "ehydrazonamide";
-    else
+    const std::string stem = HydrazonamideWord(amide);
+    if (stem.empty())
         return false;
     const auto entries = NPrimedGroupEntries(mol, starts, outer);
     if (!entries)
@@ -2247,6 +2410,10 @@ bool SNNameAmidine(const vrMolecule& prepared, std::string& name)
         }
     if (found == 2 && NameDiamidine(mol, carbons, oxygens, name))
         return true;
+    // Two bonded amidine carbons between the nitrogens of two amides, which outrank them: the
+    // amides' "ethanediimidoyl" link.
+    if (found == 2 && IsDiimidoylLinkOfAmides(mol, carbons[0], carbons[1]))
+        return false;
     // The centres of one amidine shape: its carbon, imino nitrogen and the shape's second atom.
     auto scan = [&](std::pair<int, int> (*shape)(const vrMolecule&, int), int& second) {
         for (int c = 0; c < mol.GetNA(); ++c)

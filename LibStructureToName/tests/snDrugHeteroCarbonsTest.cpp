@@ -481,6 +481,41 @@ TEST_F(SNDrugHeteroCarbonsTest, AmidrazonesTakeTheHydrazonamideSuffix)
     ExpectNamesReadBack(cases);
 }
 
+// Two alike amidrazones on one link at their amino nitrogens are multiplied units: each unit has
+// its N and N', so the second unit's amino nitrogen is N''; the C=N letter, the same on both,
+// stands inside the unit.
+TEST_F(SNDrugHeteroCarbonsTest, AmidrazonesJoinedAtTheirAminoNitrogensAreMultipliedUnits)
+{
+    const Case cases[] = {
+        {"CC(=NNc1nc2ccccc2s1)Nc1ccc(NC(C)=NNc2nc3ccccc3s2)cc1",
+         "<i>N</i>,<i>N</i>''-(1,4-phenylene)bis(<i>N</i>'-(1,3-benzothiazol-2-yl)ethanehydrazonamide)"},
+        {"CC(=NN)Nc1ccc(NC(C)=NN)cc1", "<i>N</i>,<i>N</i>''-(1,4-phenylene)diethanehydrazonamide"},
+        {"CC(=NN(C)C)NCCNC(C)=NN(C)C",
+         "<i>N</i>,<i>N</i>''-(ethane-1,2-diyl)bis(<i>N</i>',<i>N</i>'-dimethylethanehydrazonamide)"},
+        {"C/C(NCCN/C(C)=N/Nc2ccccc2)=N\\Nc1ccccc1",
+         "<i>N</i>,<i>N</i>''-(ethane-1,2-diyl)bis((<i>E</i>)-<i>N</i>'-phenylethanehydrazonamide)"},
+    };
+    ExpectNamesReadBack(cases);
+    // Unlike letters have no one place in the unit's name.
+    EXPECT_NE(Name("C/C(NCCN/C(C)=N\\Nc2ccccc2)=N\\Nc1ccccc1").find("Failure"), std::string::npos);
+}
+
+// An amidine or guanidine on an amine beside a free acid, which outranks it: the amine's
+// iminoalkyl or carbamimidoyl group, its imino nitrogen's group cited there.
+TEST_F(SNDrugHeteroCarbonsTest, AmidinesOnAnAmineBesideAnAcidAreItsIminoalkylGroup)
+{
+    const Case cases[] = {
+        {"CC(=N)NCCC(=O)O", "3-((1-iminoethyl)amino)propanoic acid"},
+        {"CC(=NC)NCCC(=O)O", "3-((1-(methylimino)ethyl)amino)propanoic acid"},
+        {"O=C(O)CCCNC(=Nc1ccnc2cc(Cl)ccc12)c1ccc(Cl)cc1",
+         "4-(((4-chlorophenyl)((7-chloroquinolin-4-yl)imino)methyl)amino)butanoic acid"},
+        {"CN(C)C(=N)NCCC(=O)O", "3-(((dimethylamino)(imino)methyl)amino)propanoic acid"},
+    };
+    ExpectNamesReadBack(cases);
+    // A ring nitrogen's carbamimidoyl group is not of this form.
+    EXPECT_EQ(Name("NC(=N)N1CCC(CC1)C(=O)O"), Refused("an amidine or guanidine carbon in this position"));
+}
+
 TEST_F(SNDrugHeteroCarbonsTest, RefusalsNameTheGroupThatHasNoPrefix)
 {
     const std::pair<const char*, const char*> cases[] = {

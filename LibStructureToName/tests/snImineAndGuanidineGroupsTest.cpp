@@ -377,6 +377,16 @@ TEST_F(SNImineAndGuanidineGroupsTest, TwoBareAmidinesTakeTheDiamidesNumbering)
     Expect(ethanimidoyl);
     ExpectReadBack({"CC(=N)NCCNC(=O)c1ccccc1", "CC(=N)Nc1ccc(NC(C)=O)cc1"});
     ExpectReadBack({"NC(=N)CC(=N)NCC(N)=O"});
+    // Nitro groups are the diamide copy's prefixes too.
+    ExpectReadBack({"N=C(Nc1nc2ccc([N+](=O)[O-])cc2s1)C(=N)Nc1nc2ccc([N+](=O)[O-])cc2s1"});
+    // Two bonded amidine carbons between the nitrogens of two amides are their link.
+    const Case diimidoyl[] = {
+        {"CC(=O)NC(=N)C(=N)NC(C)=O", "<i>N</i>,<i>N</i>'-ethanediimidoyldiacetamide"},
+        {"N#CCC(=O)NC(=N)C(=N)NC(=O)CC#N", "<i>N</i>,<i>N</i>'-ethanediimidoylbis(2-cyanoethanamide)"},
+    };
+    Expect(diimidoyl);
+    ExpectReadBack(
+        {"CC(=O)NC(=N)C(=N)NC(C)=O", "N#CCC(=O)NC(=N)C(=N)NC(=O)CC#N", "C[C@H](O)C(=O)NC(=N)C(=N)NC(=O)[C@@H](C)O"});
 }
 
 TEST_F(SNImineAndGuanidineGroupsTest, AnAmideNGroupWithGroupsOfItsOwnIsEnclosed)

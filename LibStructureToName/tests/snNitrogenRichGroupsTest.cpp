@@ -601,6 +601,11 @@ TEST_F(SNNitrogenRichGroupsTest, ImidicEstersAndCarbonimidicDihalidesByFunctiona
         {"CC(N)CCCOC(=N)c1ccccc1", "4-aminopentyl benzenecarboximidate"},
         {"N=C(CCCl)Sc1nccs1", "thiazol-2-yl 3-chloropropanimidothioate"},
         {"CC1CCC(SC(=N)CCCl)C(=O)C1", "4-methyl-2-oxocyclohexyl 3-chloropropanimidothioate"},
+        // Aldehyde and azo groups, which the ester outranks as well.
+        {"N=C(OCC=O)c1ccccc1", "2-oxoethyl benzenecarboximidate"},
+        {"N=C(CCCl)SCC(O)C(O)C=O", "2,3-dihydroxy-4-oxobutyl 3-chloropropanimidothioate"},
+        {"N=C(Oc1ccc(N=Nc2ccccc2)cc1)c1ccccc1", "4-(phenyldiazenyl)phenyl benzenecarboximidate"},
+        {"N=C(OC(C=O)OC(=N)c1ccccc1)c1ccccc1", "2-oxoethane-1,1-diyl dibenzenecarboximidate"},
         {"C[C@@H]1C[C@@H](O)CCC1OC(=N)c1ccccc1",
          "(2<i>R</i>,4<i>S</i>)-4-hydroxy-2-methylcyclohexyl benzenecarboximidate"},
         // Alike esters of one acid on one polyol: its group with a free valence per ester atom.

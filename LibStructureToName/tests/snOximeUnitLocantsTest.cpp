@@ -78,3 +78,25 @@ TEST_F(SNOximeUnitLocantsTest, AHydroxyGroupOnTheLinkDoesNotNumberTheUnits)
 }
 
 }  // namespace
+
+// Alike units that the assembly of the carbonyl copy would cite one as the other's acyl prefix
+// ("1-(4-(2-oxopropanoyl)phenyl)propane-1,2-dione"): the multiplied name is the parent, with the
+// oximes' locants where the units keep other carbonyls, and their letters where drawn.
+TEST_F(SNOximeUnitLocantsTest, UnitsTheCopysAssemblyWouldNameApartKeepTheirMultipliedName)
+{
+    const snkit::NameCase cases[] = {
+        {"CC(=NO)C(=O)c1ccc(C(=O)C(C)=NO)cc1", "1,1'-(1,4-phenylene)di(propane-1,2-dione) 2,2'-dioxime"},
+        {"O=C(C=NO)c1ccc(C(=O)C=NO)cc1", "2,2'-(1,4-phenylene)bis(2-oxoethanal) 1,1'-dioxime"},
+        {"CC(=NO)C(=O)C1C(C(=O)C(C)=NO)C1C(=O)C(C)=NO",
+         "1,1',1''-(cyclopropane-1,2,3-triyl)tri(propane-1,2-dione) 2,2',2''-trioxime"},
+        // Centres left open on the link and the units take no letters.
+        {"ON=C(c1ccccc1)C(O)C1CCCCC1C(O)C(=NO)c1ccccc1",
+         "2,2'-(cyclohexane-1,2-diyl)bis(2-hydroxy-1-phenylethan-1-one) dioxime"},
+        {"C/C(=N\\O)C(=O)c1cccc(-c2cccc(C(=O)/C(C)=N/O)c2O)c1O",
+         "(2<i>E</i>,2'<i>E</i>)-1,1'-(2,2'-dihydroxy-[1,1'-biphenyl]-3,3'-diyl)di(propane-1,2-dione) 2,2'-dioxime"},
+        // A ring on the unit takes primes of its own in the name reader before the second unit.
+        {"O=C(/C(=N\\O)c1ccccc1)C1OCOC(C(=O)/C(=N\\O)c2ccccc2)OCO1",
+         "(2<i>Z</i>,2'<i>Z</i>)-1,1'-(1,3,5,7-tetraoxocane-2,6-diyl)bis(2-phenylethane-1,2-dione) 2,2'-dioxime"},
+    };
+    ExpectNamesReadBack(cases);
+}

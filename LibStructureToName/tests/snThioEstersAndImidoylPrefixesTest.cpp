@@ -44,10 +44,11 @@ TEST_F(SNThioEstersAndImidoylPrefixesTest, ImidicAndDithiocarbonicEstersBesideAn
         {"S=C(S)Oc1ccc(C(=O)O)cc1", "4-(sulfanyl(thioxo)methoxy)benzoic acid"},
     };
     ExpectNamesReadBack(cases);
-    // On an acyl oxygen the group is a mixed anhydride, and without the acid an imidic ester
-    // outranks an aldehyde: neither is such a prefix.
-    for (const char* smiles : {"N=C(c1ccccc1)OC(=O)CC(=O)O", "S=C(S)OC(=O)CCC(=O)O", "N=C(OCC=O)c1ccccc1"})
+    // On an acyl oxygen the group is a mixed anhydride: no such prefix.
+    for (const char* smiles : {"N=C(c1ccccc1)OC(=O)CC(=O)O", "S=C(S)OC(=O)CCC(=O)O"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+    // Without the acid an imidic ester outranks an aldehyde: the ester names the molecule.
+    EXPECT_EQ(Name("N=C(OCC=O)c1ccccc1"), "2-oxoethyl benzenecarboximidate");
 }
 
 TEST_F(SNThioEstersAndImidoylPrefixesTest, DithiocarbamicAcidsTakeJuniorGroupsOnTheirNitrogen)

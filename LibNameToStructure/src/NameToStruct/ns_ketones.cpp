@@ -234,7 +234,14 @@ void Segment::MergeCarbonylModifiers()
         std::vector<int> oxygens;
         if (!wanted.empty()) {
             for (const std::string& locant : wanted) {
-                const int o = CarbonylOxygenOn(*p, p->LocantToAtomNum(locant, false, true, nullptr));
+                int o = CarbonylOxygenOn(*p, p->LocantToAtomNum(locant, false, true, nullptr));
+                // A multiplied unit's primed locant ("2,2'-dioxime") moves on by further primes
+                // where the first unit's ring substituent took that primed series first
+                // ("bis(2-phenylethane-1,2-dione)": the phenyl's own 2').
+                for (std::string more = locant + "'"; o < 0 && locant.back() == '\'' && more.size() < locant.size() + 8;
+                     more += '\'')
+                    if (p->locants.count(more))
+                        o = CarbonylOxygenOn(*p, p->LocantToAtomNum(more, false, true, nullptr));
                 if (o < 0)
                     throw ChemNameExceptionVerbose("No carbonyl group at the oxime's locant " + locant, 2);
                 oxygens.push_back(o);

@@ -825,6 +825,14 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // Multiplied units that keep carbonyl groups beside their oximes cite the oximes' locants.
         {"unitdioxime.smi", "O=C(/C=N/O)c1ccc2c(c1)Oc1cc(C(=O)/C=N/O)ccc1C21OC(=O)c2ccccc21",
          "(1E,1'E)-2,2'-(3-oxo-3H-spiro[[2]benzofuran-1,9'-xanthene]-3',6'-diyl)bis(2-oxoethanal) 1,1'-dioxime"},
+        // Alike units that the carbonyl copy's assembly would name apart keep the multiplied name.
+        {"ketounitdioxime.smi", "C/C(=N\\O)C(=O)c1ccc(C(=O)/C(C)=N/O)cc1",
+         "(2E,2'E)-1,1'-(1,4-phenylene)di(propane-1,2-dione) 2,2'-dioxime"},
+        // Alike amidrazones on one link: the second unit's amino nitrogen is N''.
+        {"unitamidrazones.smi", "C/C(=N\\Nc1ccccc1)Nc1ccc(N/C(C)=N/Nc2ccccc2)cc1",
+         "N,N''-(1,4-phenylene)bis((E)-N'-phenylethanehydrazonamide)"},
+        // An imidic ester outranks the aldehyde of its alcohol part.
+        {"imidateoxoethyl.smi", "N=C(OCC=O)c1ccccc1", "2-oxoethyl benzenecarboximidate"},
         // A ring carboxylate whose ring has two centres: their marker before the ring's word.
         {"ringcarboxylatestereo.smi", "CCOC(=O)N1C=C[C@]2(C)C=C[C@H](C)C(=O)N12",
          "ethyl (3aS,6S)-3a,6-dimethyl-7-oxo-1,3a,6,7-tetrahydropyrazolo[1,5-a]pyridine-1-carboxylate"},
