@@ -10298,10 +10298,10 @@ bool CarbamoylEstersOfInorganicAcidName(const vrMolecule& mol, std::string& name
     const bool simple = acyl == "carbamoyl" ||
         (acyl.find_first_of("0123456789-(),[]'<") == std::string::npos && acyl.find("carbamoyl") == std::string::npos &&
          acyl.find("carbonyl") == std::string::npos);
-    // A lone hydrazine's acyl word with locants in front is enclosed: bare, the reader takes its
-    // locants for the anion's ring ("(2-methylhydrazine-1-carbonyl) benzenesulfonate").
+    // A lone hydrazine's acyl word with locants or descriptors in front is enclosed: bare, the
+    // reader takes its locants for the anion's ring ("(2-methylhydrazine-1-carbonyl) benzenesulfonate").
     if (count == 1 && acyl.find("hydrazine") != std::string::npos &&
-        std::isdigit(static_cast<unsigned char>(acyl.front())))
+        (std::isdigit(static_cast<unsigned char>(acyl.front())) || acyl.front() == '('))
         name = locants + "(" + acyl + ") " + word;
     else if (count == 1)
         name = locants + acyl + " " + word;

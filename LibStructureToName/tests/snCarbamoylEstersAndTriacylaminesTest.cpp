@@ -22,6 +22,8 @@ TEST_F(SNCarbamoylEstersAndTriacylaminesTest, ACarbamoylGroupOnAnInorganicAcidIs
         {"NNC(=O)OP(N)(=O)c1ccccc1", "hydrazine-1-carbonyl <i>P</i>-phenylphosphonamidate"},
         // Enclosed, so that its locants are not read on an anion's ring.
         {"O=C(NN=Cc1ccccc1O)OS(=O)(=O)c1ccccc1", "(2-(2-hydroxybenzylidene)hydrazine-1-carbonyl) benzenesulfonate"},
+        {"O=C(N/N=C/c1ccccc1O)OS(=O)(=O)c1ccccc1",
+         "((<i>E</i>)-2-(2-hydroxybenzylidene)hydrazine-1-carbonyl) benzenesulfonate"},
         {"CC=NNC(=O)OP(=O)(N1CCOCC1)N1CCOCC1", "(2-ethylidenehydrazine-1-carbonyl) dimorpholinophosphinate"},
         // Alike carbamoyl groups on one acid are multiplied, the bare one simply.
         {"NC(=O)OP(OC(N)=O)OC(N)=O", "tricarbamoyl phosphite"},
