@@ -1456,3 +1456,15 @@ TEST_F(NameReadingRoad, ABridgedFusedSystemOfManyRingsIsNamedAndReadBack)
 }
 
 }  // namespace namereadingroad
+
+namespace namereadingroad {
+
+// Three ring copies of a multiplied name whose groups have locants of their own: the oxides'
+// primed locants name the second and third copies' nitrogens (the third's had been read on the
+// first copy's methyl); the program names the structure again the same.
+TEST_F(NameReadingRoad, PrimedLocantsOfThreeRingCopiesNameTheirRings)
+{
+    ExpectNamedAgain("3,3',3''-methanetriyltris(6-methylpyridine) 1,1',1''-trioxide", 25);
+}
+
+}  // namespace namereadingroad

@@ -326,6 +326,13 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // Unlike oximes on a ring link that carries a hydroxy group: each letter on its own unit.
         {"dioximeonlink.smi", "O/N=C1/CCCCC1c1ccc2c(c1)CCc1cc(O)c(C3CCCC/C3=N\\O)cc1-2",
          "(1Z,1'E)-2,2'-(7-hydroxy-9,10-dihydrophenanthrene-2,6-diyl)di(cyclohexan-1-one) dioxime"},
+        // Alike units whose double bonds lie in their prefixes: each unit's word cites its own.
+        {"unitprefixstereo.smi", "Oc1ccc(/N=N/c2ccccc2)cc1Cc1cc(/N=N/c3ccccc3)ccc1O",
+         "2,2'-methylenebis(4-((E)-phenyldiazenyl)phenol)"},
+        // A carboxylic acid on the link makes the parent.
+        {"linkacid.smi", "CC1CC(C)C(=O)C(C(C(=O)O)C2CC(C)CC(C)C2=O)C1",
+         "2,2-bis(3,5-dimethyl-2-oxocyclohexyl)ethanoic acid"},
+        {"acylhypoiodite.smi", "CC(=O)OI", "acetyl hypoiodite"},
         {"organomercury.smi", "CC[Hg]Cl", "A name could not be generated for this structure."},
         // Tryptophan is named whole like the other amino acids, and so are its aldehyde and amide.
         {"tryptophan.smi", "c1ccc2c(c1)c(c[nH]2)C[C@H](N)C(=O)O", "L-tryptophan"},
