@@ -24,8 +24,27 @@ TEST_F(SNStereoDrawnGeometryTest, DiacylHydrazinesOnADiacidCiteTheirDoubleBonds)
         {"CCCCCCCC=CC(=O)NNC(=O)/C=C\\C(=O)NNC(=O)C=CCCCCCCC",
          "(<i>Z</i>)-<i>N</i>'<sup>1</sup>,<i>N</i>'<sup>4</sup>-bis(dec-2-enoyl)but-2-enedihydrazide"},
         // A lone element, the marker in front of the flat name.
-        {"CC(=O)NNC(=O)/C=C\\C(=O)NNC(C)=O", "(<i>Z</i>)-<i>N</i>'<sup>1</sup>,<i>N</i>'<sup>4</sup>-diacetylbut-2-"
-                                            "enedihydrazide"},
+        {"CC(=O)NNC(=O)/C=C\\C(=O)NNC(C)=O",
+         "(<i>Z</i>)-<i>N</i>'<sup>1</sup>,<i>N</i>'<sup>4</sup>-diacetylbut-2-"
+         "enedihydrazide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNStereoDrawnGeometryTest, YlideneUnitsCiteTheirLinksDoubleBond)
+{
+    const snkit::NameCase cases[] = {
+        // The units' C=N letters in front, the link's one C=C in the link's word.
+        {"NC(N/N=C/C=C/C=N/NC(N)=O)=O",
+         "(1<i>E</i>,1'<i>E</i>)-1,1'-((<i>E</i>)-but-2-ene-1,4-diylidene)disemicarbazide"},
+        {"NC(N/N=C/C=C/C=N/NC(N)=S)=S",
+         "(1<i>E</i>,1'<i>E</i>)-1,1'-((<i>E</i>)-but-2-ene-1,4-diylidene)dithiosemicarbazide"},
+        // The link's alone, the units' left open.
+        {"NC(NN=C/C=C\\C=NNC(N)=O)=O", "1,1'-((<i>Z</i>)-but-2-ene-1,4-diylidene)disemicarbazide"},
+        // Two C=C in the link would need locants there: the units are named substitutively.
+        {"NC(N/N=C/C=C/C=C/C=N\\NC(N)=O)=O",
+         "(<i>E</i>)-1-((2<i>E</i>,4<i>E</i>,6<i>Z</i>)-6-(2-carbamoylhydrazinylidene)hexa-2,4-dien-1-ylidene)"
+         "semicarbazide"},
     };
     ExpectNamesReadBack(cases);
 }
