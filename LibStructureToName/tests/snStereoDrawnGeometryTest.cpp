@@ -49,4 +49,20 @@ TEST_F(SNStereoDrawnGeometryTest, YlideneUnitsCiteTheirLinksDoubleBond)
     ExpectNamesReadBack(cases);
 }
 
+TEST_F(SNStereoDrawnGeometryTest, AlikeDiazenesOnALinkWithItsOwnDoubleBonds)
+{
+    const snkit::NameCase cases[] = {
+        // The units' N=N letter in each unit, the link's C=C in the link's words.
+        {"Brc1ccc(/N=N/C=C/c2ccc(-c3ccc(/C=C/N=N/c4ccc(Br)cc4)cc3)cc2)cc1",
+         "1,1'-(([1,1'-biphenyl]-4,4'-diyl)bis((<i>E</i>)-ethene-2,1-diyl))bis((<i>E</i>)-2-(4-bromophenyl)"
+         "diazene)"},
+        {"Brc1ccc(/N=N\\C=C/c2ccc(-c3ccc(/C=C\\N=N/c4ccc(Br)cc4)cc3)cc2)cc1",
+         "1,1'-(([1,1'-biphenyl]-4,4'-diyl)bis((<i>Z</i>)-ethene-2,1-diyl))bis((<i>Z</i>)-2-(4-bromophenyl)"
+         "diazene)"},
+        {"CC(c1ccc(/N=N/c2ccccc2)cc1)CC/C(Br)=C(CCC(c3ccc(/N=N/c4ccccc4)cc3)C)\\Br",
+         "1,1'-(((<i>E</i>)-5,6-dibromodec-5-ene-2,9-diyl)bis(4,1-phenylene))bis((<i>E</i>)-2-phenyldiazene)"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace
