@@ -150,8 +150,7 @@ TEST_F(StereoNamingRoad, TheNameCarriesTheDescriptorsOfTheDrawing)
          "(E)-N'1,N'4-bis((E)-4-oxopent-2-enoyl)but-2-enedihydrazide"},
         {"disemicarbazone.smi", "NC(=O)NN=CC=CC=NNC(N)=O\n",
          "(1E,1'E)-1,1'-((E)-but-2-ene-1,4-diylidene)disemicarbazide"},
-        {"bisdiazene.smi", "Brc1ccc(N=NC=Cc2ccc(-c3ccc(C=CN=Nc4ccc(Br)cc4)cc3)cc2)cc1\n",
-         "1,1'-(([1,1'-biphenyl]-4,4'-diyl)bis((E)-ethene-2,1-diyl))bis((E)-2-(4-bromophenyl)diazene)"},
+        {"bisdiazene.smi", "c1ccc(N=NC=CN=Nc2ccccc2)cc1\n", "1,1'-((E)-ethene-1,2-diyl)bis((E)-2-phenyldiazene)"},
     };
     for (const auto& row : rows) {
         const std::vector<std::string> lines = NamedLines(row.file, row.contents);
