@@ -2125,6 +2125,26 @@ bool SNNameNitrogenParentWithStereo(const vrMolecule& prepared, std::string& nam
             return true;
         }
     }
+    // Alike diazenes on a link that holds stereo elements of its own: the link's word, named on
+    // the molecule as drawn, cites them ("bis((<i>E</i>)-ethene-2,1-diyl)").
+    if (unitBonds.size() >= 2 && static_cast<int>(unitBonds.size()) < elements) {
+        bool alike = true;
+        for (const auto& [n, code] : unitBonds)
+            alike = alike && code == unitBonds[0].second && SNDiazenePartner(prepared, n) >= 0;
+        const std::string descriptor = std::string("(<i>") + unitBonds[0].second + "</i>)-";
+        std::string own;
+        try {
+            alike = alike && MultipliedDiazeneName(prepared, own, descriptor);
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
+            alike = false;
+        }
+        if (alike && SNNameCitesEveryDescriptor(prepared, own) && !SNNameCitesTooManyDescriptors(prepared, own)) {
+            name = std::move(own);
+            return true;
+        }
+    }
     // Two alike diazenes of unlike letters on a link that the molecule drawn flat exchanges: each
     // unit cites its letter at its N=N's locant, the Z one unprimed ("(1Z,1'E)-").
     if (unitBonds.size() == 2 && elements == 2 && unitBonds[0].second != unitBonds[1].second) {

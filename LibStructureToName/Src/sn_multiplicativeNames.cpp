@@ -5492,6 +5492,27 @@ bool SNNameMultipliedYlideneUnits(const vrMolecule& prepared, std::string& name)
     for (int a = link.NextMem(-1); a >= 0; a = link.NextMem(a))
         if (!YlideneLinkAtomIsPlain(prepared, link, a))
             return false;
+    // The link's one double bond that takes a descriptor is cited in the link's word
+    // ("((<i>E</i>)-but-2-ene-1,4-diylidene)"); beside another, locants would be needed.
+    std::string linkMarker;
+    {
+        SNNamedObject root(prepared, &prepared, nullptr);
+        if (SNHasStereoDescriptors(root)) {
+            vrStereoCIP& cip = root.GetOrigCIP();
+            int linkBonds = 0;
+            for (int b = 0; b < prepared.GetNB(); ++b) {
+                if (!link.IsMem(prepared.GetBond(b)->GetAtom1()) || !link.IsMem(prepared.GetBond(b)->GetAtom2()) ||
+                    SNBondOrder(prepared, b) != 2 || !SNBondTakesDescriptor(prepared, b))
+                    continue;
+                const vrCIPBondType code = cip.GetBondStereo(b, true);
+                if (code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z)
+                    linkMarker = code == vrCIPBondTypes::E ? "(<i>E</i>)-" : "(<i>Z</i>)-";
+                ++linkBonds;
+            }
+            if (linkBonds > 1 && !linkMarker.empty())
+                return false;
+        }
+    }
     try {
         const std::unique_ptr<vrMolecule> flat = SNWithoutStereo(prepared);
         const SNStereoCopies free(nullptr);
@@ -5526,7 +5547,7 @@ bool SNNameMultipliedYlideneUnits(const vrMolecule& prepared, std::string& name)
         const bool bare = word.find_first_of("-(,0123456789") == std::string::npos;
         const std::string multiplied =
             bare ? GetMultiplicityPrefix(count, false) + word : GetKisMultiplicityPrefix(count) + "(" + word + ")";
-        name = locants + "-" + Enclosed(linkWord) + multiplied;
+        name = locants + "-" + Enclosed(linkMarker + linkWord) + multiplied;
     } catch (const SNException& e) {
         if (e.m_code == 1240)
             throw;

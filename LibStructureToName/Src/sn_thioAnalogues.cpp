@@ -3991,7 +3991,10 @@ namespace {
 // parent, with alike outer groups on a ring; false where the molecule is not of that form.
 bool NameDiacylHydrazinesOnDiacid(const vrMolecule& mol, std::string& name)
 {
-    if (SNStereoCopies::Guarded() != nullptr)
+    // With descriptors, the diacid's copy and each acyl group's word cite their own, where they
+    // keep them; a lone stereo element is left to the marker in front of the flat molecule's name.
+    const bool guarded = SNStereoCopies::Guarded() != nullptr;
+    if (guarded && !SNLoneStereoMarker(mol).empty())
         return false;
     // Each unit's inner nitrogen (on the diacid's carbon), outer nitrogen and outer acyl carbon.
     std::vector<std::array<int, 3>> units;
@@ -4052,7 +4055,7 @@ bool NameDiacylHydrazinesOnDiacid(const vrMolecule& mol, std::string& name)
     std::string parent;
     std::array<std::string, 2> words;
     try {
-        parent = SNNameChangedCopy(mol, kept);
+        parent = SNNameChangedCopy(mol, kept, {}, true, guarded ? &kept : nullptr);
         for (size_t u = 0; u < 2; ++u)
             words[u] = SNAcylWord(mol, outerCarbon[u], outer[u]);
     } catch (const SNException& e) {
@@ -4060,6 +4063,16 @@ bool NameDiacylHydrazinesOnDiacid(const vrMolecule& mol, std::string& name)
             throw;
         return false;
     }
+    // The diacid's own descriptors stand in front of the whole name, before its N'-prefixes
+    // ("(<i>Z</i>)-<i>N</i>'1,<i>N</i>'4-bis(...)but-2-enedihydrazide").
+    std::string marker;
+    if (const size_t close = parent[0] == '(' ? parent.find(")-") : std::string::npos; close != std::string::npos &&
+        parent.substr(0, close).find("<i>") != std::string::npos && parent.find_first_of("(-", 1) == close + 1) {
+        marker = parent.substr(0, close + 2);
+        parent.erase(0, close + 2);
+    }
+    if (parent.empty() || (!guarded && !marker.empty()))
+        return false;
     // The parent's two hydrazide locants: the ends of a bare chain, or the ring's, cited.
     std::array<std::string, 2> locants;
     const bool letters = parent.find_first_not_of("abcdefghijklmnopqrstuvwxyz") == std::string::npos;
@@ -4099,7 +4112,7 @@ bool NameDiacylHydrazinesOnDiacid(const vrMolecule& mol, std::string& name)
     auto at = [&](const std::string& locant) { return n + "<sup>" + locant + "</sup>"; };
     if (words[0] == words[1]) {
         const std::string multiplier = words[0][0] == '(' ? "bis" : words[0][0] == '<' ? "di-" : "di";
-        name = at(locants[0]) + "," + at(locants[1]) + "-" + multiplier + words[0] + parent;
+        name = marker + at(locants[0]) + "," + at(locants[1]) + "-" + multiplier + words[0] + parent;
         return true;
     }
     // Unlike groups on a bare chain: the first cited takes the lower locant; of alike letters the
@@ -4107,7 +4120,7 @@ bool NameDiacylHydrazinesOnDiacid(const vrMolecule& mol, std::string& name)
     if (std::make_pair(SNLettersOfCompoundPrefix(words[1]), words[1]) <
         std::make_pair(SNLettersOfCompoundPrefix(words[0]), words[0]))
         std::swap(words[0], words[1]);
-    name = at(locants[0]) + "-" + words[0] + "-" + at(locants[1]) + "-" + words[1] + parent;
+    name = marker + at(locants[0]) + "-" + words[0] + "-" + at(locants[1]) + "-" + words[1] + parent;
     return true;
 }
 

@@ -144,6 +144,13 @@ TEST_F(StereoNamingRoad, TheNameCarriesTheDescriptorsOfTheDrawing)
          "(1Z,2R,3S)-2,3-dichloro-N-hydroxybutanimidoyl chloride"},
         {"phosphonamidates.smi", "N[P@](=O)(OCCO[P@](N)(=O)c1ccccc1)c1ccccc1\n",
          "ethane-1,2-diyl bis((R)-P-phenylphosphonamidate)"},
+        // Drawn flat but named as drawn: every double bond takes the drawing's letter, the
+        // parent's in front, a prefix's or a link's in its own word.
+        {"dihydrazide.smi", "CC(=O)C=CC(=O)NNC(=O)C=CC(=O)NNC(=O)C=CC(C)=O\n",
+         "(E)-N'1,N'4-bis((E)-4-oxopent-2-enoyl)but-2-enedihydrazide"},
+        {"disemicarbazone.smi", "NC(=O)NN=CC=CC=NNC(N)=O\n",
+         "(1E,1'E)-1,1'-((E)-but-2-ene-1,4-diylidene)disemicarbazide"},
+        {"bisdiazene.smi", "c1ccc(N=NC=CN=Nc2ccccc2)cc1\n", "1,1'-((E)-ethene-1,2-diyl)bis((E)-2-phenyldiazene)"},
     };
     for (const auto& row : rows) {
         const std::vector<std::string> lines = NamedLines(row.file, row.contents);
