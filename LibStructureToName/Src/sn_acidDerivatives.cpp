@@ -7531,18 +7531,9 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
             return true;
         // Amides alike drawn flat but told apart by their descriptors, whose polyacid the
         // assembly names with carboxy prefixes: they are no alike units; one amide names the molecule, the others are
-        // its amino-oxo prefixes, each citing its own descriptors; the first name in order is taken. Centres only: an
-        // en-yl prefix's E or Z at its attachment atom is not read back.
-        const auto givenBond = [&] {
-            SNNamedObject whole(mol, &mol, nullptr);
-            for (int b = 0; b < mol.GetNB(); ++b)
-                if (const vrCIPBondType code = whole.GetOrigCIP().GetBondStereo(b, true);
-                    code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z)
-                    return true;
-            return false;
-        };
+        // its amino-oxo prefixes, each citing its own descriptors; the first name in order is taken.
         if (acidWord.empty() && kind == Kind::Amide && acyls.size() > 1 && metals.Count() == 0 && principalCarbon < 0 &&
-            AllAlike(mol, acyls, true) && !AllAlike(mol, acyls) && !givenBond()) {
+            AllAlike(mol, acyls, true) && !AllAlike(mol, acyls)) {
             name = FirstNameOverEsters(prepared, acyls, carryStereo, true);
             if (!name.empty() && SNNameCitesEveryDescriptor(mol, name))
                 return true;
