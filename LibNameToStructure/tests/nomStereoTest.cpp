@@ -351,6 +351,12 @@ TEST_F(StereoNamesTest, DoubleBondsRankedByOtherStereoUnitsTakeTheirDescriptors)
          "O/N=C(C=C/1)\\C=CC1=N\\NC(c2ccccc2O)=O"},
         {"2-methyl-4-((E)-(4-(phenylamino)phenyl)((E)-4-(phenylimino)cyclohexa-2,5-dien-1-ylidene)methyl)aniline",
          "CC1=C(C=CC(/C(C2=CC=C(C=C2)NC3=CC=CC=C3)=C4C=C/C(C=C\\4)=N/C5=CC=CC=C5)=C1)N"},
+        // The ring's C=N pairs with the parent's C=C to the ylidene group: the group's own E is
+        // the C=N's, not the ylidene bond's, which the parent's "2E" names.
+        {"(1Z,2E)-1-phenyl-2-((E)-4-(phenylimino)cyclohexa-2,5-dien-1-ylidene)ethan-1-one oxime",
+         "O/N=C(c1ccccc1)/C=C2C=C/C(C=C/2)=N\\c3ccccc3"},
+        {"(1Z,2Z)-1-phenyl-2-((Z)-4-(phenylimino)cyclohexa-2,5-dien-1-ylidene)ethan-1-one oxime",
+         "O/N=C(c1ccccc1)/C=C2C=C\\C(C=C/2)=N\\c3ccccc3"},
         // "2s" and "ne" of an ester's anion word are a centre's and the imino nitrogen's
         // descriptors, not a locant and neon.
         {"dimethyl (2S,NE,N'Z)-2-methyl-N,N'-dicyanopiperazine-1,4-dicarboximidothioate",
@@ -368,7 +374,8 @@ TEST_F(StereoNamesTest, DoubleBondsRankedByOtherStereoUnitsTakeTheirDescriptors)
     for (const char* contradicting :
          {"(E)-((Z)-4-(hydroxyimino)cyclohexa-2,5-dien-1-ylidene)amino furan-2-carboxylate",
           "2-hydroxy-N'-((1Z,4E)-4-(hydroxyimino)cyclohexa-2,5-dien-1-ylidene)benzohydrazide",
-          "(1Z,4E)-cyclohexa-2,5-diene-1,4-dione O,O'-dimethyl dioxime"}) {
+          "(1Z,4E)-cyclohexa-2,5-diene-1,4-dione O,O'-dimethyl dioxime",
+          "(1Z,2E)-1-phenyl-2-((Z)-4-(phenylimino)cyclohexa-2,5-dien-1-ylidene)ethan-1-one oxime"}) {
         std::string message;
         EXPECT_FALSE(Build(contradicting, &message)) << contradicting;
         EXPECT_NE(message.find("Stereochemical terms contradict each other"), std::string::npos) << message;

@@ -7531,18 +7531,17 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
             return true;
         // Amides alike drawn flat but told apart by their descriptors, whose polyacid the
         // assembly names with carboxy prefixes: they are no alike units; one amide names the molecule, the others are
-        // its amino-oxo prefixes, each citing its own descriptors; the first name in order is taken. Centres only: an
-        // en-yl prefix's E or Z at its attachment atom is not read back.
-        const auto givenBond = [&] {
-            SNNamedObject whole(mol, &mol, nullptr);
-            for (int b = 0; b < mol.GetNB(); ++b)
-                if (const vrCIPBondType code = whole.GetOrigCIP().GetBondStereo(b, true);
-                    code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z)
-                    return true;
-            return false;
+        // its amino-oxo prefixes, each citing its own descriptors; the first name in order is taken. Units told
+        // apart by their E or Z alone keep the road that takes the Z unit as the parent.
+        const auto apartByCentres = [&] {
+            const vrSymmetry* symmetry = mol.GetSymmetry(vrEquivalence::kIsotopy | vrEquivalence::kBondStereo, 0);
+            if (!symmetry)
+                return false;
+            const vrSet& alike = symmetry->AtomsEquivalentTo(acyls.front().carbon);
+            return std::any_of(acyls.begin(), acyls.end(), [&](const Acyl& acyl) { return !alike.IsMem(acyl.carbon); });
         };
         if (acidWord.empty() && kind == Kind::Amide && acyls.size() > 1 && metals.Count() == 0 && principalCarbon < 0 &&
-            AllAlike(mol, acyls, true) && !AllAlike(mol, acyls) && !givenBond()) {
+            AllAlike(mol, acyls, true) && !AllAlike(mol, acyls) && apartByCentres()) {
             name = FirstNameOverEsters(prepared, acyls, carryStereo, true);
             if (!name.empty() && SNNameCitesEveryDescriptor(mol, name))
                 return true;

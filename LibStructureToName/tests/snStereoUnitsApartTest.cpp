@@ -20,6 +20,11 @@ TEST_F(SNStereoUnitsApartTest, AmidesToldApartByTheirCentresAreNamedSubstitutive
         {"N[C@H](CC1(C[C@H](N)C(=O)NO)C(=O)NC(=O)NC1=O)C(=O)NO",
          "(<i>R</i>)-2-amino-3-(5-((<i>S</i>)-2-amino-3-(hydroxyamino)-3-oxopropyl)-2,4,6-trioxo-1,3-diazinan-5-yl)-"
          "<i>N</i>-hydroxypropanamide"},
+        // Beside an en-yl prefix's or an en-diyl link's E or Z, which each word cites.
+        {"NC(=O)[C@@H](C)c1cc(/C(C)=C/C)cc([C@@H](C)C(N)=O)c1",
+         "(<i>R</i>)-2-(3-((<i>S</i>)-1-amino-1-oxopropan-2-yl)-5-((<i>E</i>)-but-2-en-2-yl)phenyl)propanamide"},
+        {"NC(=O)[C@@H](Br)CO/C(C)=C(C)/OC[C@@H](Br)C(N)=O",
+         "(<i>R</i>)-3-(((<i>E</i>)-3-((<i>S</i>)-3-amino-2-bromo-3-oxopropoxy)but-2-en-2-yl)oxy)-2-bromopropanamide"},
         // Alike with their descriptors, the units stay multiplied.
         {"NC(=O)[C@@H](Br)COCOC[C@H](Br)C(N)=O",
          "(2<i>S</i>,2'<i>S</i>)-3,3'-(methylenebis(oxy))bis(2-bromopropanamide)"},

@@ -973,10 +973,27 @@ bool HoldForOwnYlideneBond(const StereoObj& d, LigandNode* t, CIP& cip, bool onT
         const int code = attachedCip->GetBondStereo(b, true);
         return code == vrCIPBondTypes::None || code == vrCIPBondTypes::Undetermined;
     };
+    // A bond whose ends differ only by the ylidene bond's configuration, as that bond's ends differ
+    // only by its (the C4=N of a 4-(phenylimino)cyclohexa-2,5-dien-1-ylidene group): both given a
+    // configuration, it becomes a stereo unit.
+    auto ranksWithYlidene = [&](int b) {
+        staysAlike(b);
+        if (!attachedMol)
+            return false;
+        vrMolecule both(*attachedMol);
+        both.GetBond(both.GetNB() - 2)->GetFlags().SetStereoNG(vrStereoCodesNG::P1);
+        both.GetBond(b)->GetFlags().SetStereoNG(vrStereoCodesNG::P1);
+        both.Modified();
+        const int code = CIP(both, CIP::kUnspecifiedToo, true, true, true).GetBondStereo(b, true);
+        return code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z;
+    };
     int end = -1;
     for (int b = 0; b < t->mol.GetNB(); ++b) {
-        if (t->BondOrder(b) != 2 || small.IsMem(b) || cip.GetBondStereo(b, true) != vrCIPBondTypes::Undetermined ||
-            staysAlike(b))
+        if (t->BondOrder(b) != 2 || small.IsMem(b))
+            continue;
+        const int code = cip.GetBondStereo(b, true);
+        const bool alike = code != vrCIPBondTypes::Undetermined || staysAlike(b);
+        if (alike && !((code == vrCIPBondTypes::None || code == vrCIPBondTypes::Undetermined) && ranksWithYlidene(b)))
             continue;
         const vrBond* bond = t->mol.GetBond(b);
         int a = -1;
@@ -2140,6 +2157,9 @@ void LigandNode::PurgeHeldStereo()
     };
     std::vector<StereoObj> placedBonds;
     std::vector<StereoObj> kept;
+    std::vector<vrStereoCodeNG> bondCodes;
+    for (int b = 0; b < mol.GetNB(); ++b)
+        bondCodes.push_back(BondCode(*this, b));
     for (const StereoObj& d : std::vector<StereoObj>(heldStereo)) {
         const bool tetrahedral = d.kind == StereoObj::kR || d.kind == StereoObj::kS || d.kind == StereoObj::kXi;
         if (tetrahedral && d.atom1 >= 0 &&
@@ -2196,6 +2216,13 @@ void LigandNode::PurgeHeldStereo()
                 break;
             }
         }
+    // A located E or Z whose bond ranked its ends only by another held bond was given a
+    // configuration on the way ("2E" of a 2-(4-(phenylimino)cyclohexa-2,5-dien-1-ylidene)ethyl
+    // word, the ring's C=N held by the group): that stands for the provisional one.
+    if (!provisional && heldStereo.size() == before && before >= 2 &&
+        bondCodes.size() == static_cast<size_t>(mol.GetNB()))
+        for (int b = 0; b < mol.GetNB() && !provisional; ++b)
+            provisional = BondCode(*this, b) != bondCodes[static_cast<size_t>(b)];
     bool firstRound = true;
     int provisionalRounds = provisional ? 2 : 0;
     bool retried = false;

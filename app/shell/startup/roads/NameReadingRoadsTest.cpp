@@ -509,6 +509,13 @@ TEST_F(NameReadingRoad, EachCopyOfAMultipliedUnitTakesItsDoubleBondsDescriptor)
     ExpectNamedAgain("(1Z,1'Z,1''Z)-N,N',N''-(benzene-1,3,5-triyl)tris(1-phenylmethanimine)", 30);
 }
 
+// A quinoid group's C=N that pairs with the parent's C=C to the group takes the group's own E: held
+// by the ylidene bond, both letters named that bond and the name was refused as contradicting.
+TEST_F(NameReadingRoad, AQuinoidGroupsDescriptorNamesTheCNitrogenBondItPairsWith)
+{
+    ExpectNamedAgain("(1Z,2E)-1-phenyl-2-((E)-4-(phenylimino)cyclohexa-2,5-dien-1-ylidene)ethan-1-one oxime", 23);
+}
+
 // A group's E or Z whose double bond becomes a stereo unit only once the group is attached stays
 // on that group: two such groups had swapped their letters.
 TEST_F(NameReadingRoad, AGroupsDescriptorStaysOnTheDoubleBondItsAttachmentMakes)

@@ -139,6 +139,8 @@ TEST_F(StereoNamingRoad, TheNameCarriesTheDescriptorsOfTheDrawing)
          "(3Z,3'E)-2,2'-(pentane-1,5-diyl)bis(1,3-dimethylisothiourea)"},
         {"bisamide.smi", "NC(Cc1cc(O)cc(C[C@H](N)C(=O)NO)c1O)C(=O)NO\n",
          "(2S)-2-amino-3-(3-(2-amino-3-(hydroxyamino)-3-oxopropyl)-2,5-dihydroxyphenyl)-N-hydroxypropanamide"},
+        {"enylamide.smi", "NC(=O)[C@@H](C)c1cc(/C(C)=C/C)cc([C@@H](C)C(N)=O)c1\n",
+         "(R)-2-(3-((S)-1-amino-1-oxopropan-2-yl)-5-((E)-but-2-en-2-yl)phenyl)propanamide"},
         // A hydroximoyl halide beside centres; phosphorus ester centres in their anion words.
         {"hydroximoyl.smi", "C[C@H](Cl)[C@@H](Cl)/C(Cl)=N/O\n",
          "(1Z,2R,3S)-2,3-dichloro-N-hydroxybutanimidoyl chloride"},
