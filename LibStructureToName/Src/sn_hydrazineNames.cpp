@@ -1781,8 +1781,10 @@ bool NameUnlikeAzoxy(const vrMolecule& mol, int oxidized, int other, int oxide, 
 // Alike azoxy units between a link and the units that hold the principal groups: the diazene
 // copy's multiplied name cites the units' diazene words, "bis(diazene-2,1-diyl)" (locant 2 on the
 // link's side), and each takes its oxide there, on the link's side ("2-oxidodiazen-2-ium-2,1-
-// diyl") or on the unit's ("1-oxidodiazen-1-ium-2,1-diyl"). No drawn N=N descriptor is cited.
-bool AzoxyUnitsOnALinkName(const vrMolecule& diazene, int count, bool oxideAtLink, std::string& name)
+// diyl") or on the unit's ("1-oxidodiazen-1-ium-2,1-diyl"). A drawn N=N letter alike on every
+// unit, the molecule's only stereo, is cited in the word ("bis((<i>Z</i>)-2-oxidodiazen-2-ium-2,1-
+// diyl)"); `diazene` is then the copy drawn flat.
+bool AzoxyUnitsOnALinkName(const vrMolecule& diazene, int count, bool oxideAtLink, std::string& name, char letter = 0)
 {
     std::string copyName = SNKeptCopyAnswer(diazene, 'M', [&] { return SNAssembleName(diazene).name; });
     const std::string word = "diazene-2,1-diyl";
@@ -1793,8 +1795,9 @@ bool AzoxyUnitsOnALinkName(const vrMolecule& diazene, int count, bool oxideAtLin
         copyName.find("diazen", at + multiplied.size() + word.size()) != std::string::npos ||
         copyName.find("<i>E</i>") != std::string::npos || copyName.find("<i>Z</i>") != std::string::npos)
         return false;
+    const std::string marker = letter ? std::string("(<i>") + letter + "</i>)-" : std::string();
     name = copyName.replace(at + multiplied.size(), word.size(),
-                            oxideAtLink ? "2-oxidodiazen-2-ium-2,1-diyl" : "1-oxidodiazen-1-ium-2,1-diyl");
+                            marker + (oxideAtLink ? "2-oxidodiazen-2-ium-2,1-diyl" : "1-oxidodiazen-1-ium-2,1-diyl"));
     return true;
 }
 
@@ -1846,6 +1849,20 @@ bool MultipliedAzoxyName(const vrMolecule& mol, const vrMolecule& diazene, const
         !MultipliedDiazeneName(*SNWithoutStereo(diazene), diazeneName,
                                cited ? std::string("(<i>") + letters[0] + "</i>)-" : "")) {
         if (letters.empty() && AzoxyUnitsOnALinkName(diazene, static_cast<int>(azoxy.size()), atLink != 0, name))
+            return true;
+        // Every unit's N=N drawn alike, and nothing else drawn with stereo: the letter in the word.
+        int elements = 0;
+        for (int a = 0; a < mol.GetNA(); ++a)
+            if (const vrCIPAtomType code = root.GetOrigCIP().GetAtomStereo(a, true);
+                code >= vrCIPAtomTypes::R && code <= vrCIPAtomTypes::s)
+                ++elements;
+        for (int b = 0; b < mol.GetNB(); ++b)
+            if (const vrCIPBondType code = root.GetOrigCIP().GetBondStereo(b, true);
+                code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z)
+                ++elements;
+        if (cited && letters.size() == azoxy.size() && elements == static_cast<int>(azoxy.size()) &&
+            AzoxyUnitsOnALinkName(*SNWithoutStereo(diazene), static_cast<int>(azoxy.size()), atLink != 0, name,
+                                  letters[0]))
             return true;
         ThrowSNUnsupported("an azoxy compound in this arrangement");
     }

@@ -43,6 +43,10 @@ TEST_F(SNHydrazinesCyanamidesAzoxyTest, AzoxyLinkOfUnitsMultipliedWithBis)
          "1,1'-(([1,1'-biphenyl]-4,4'-diylbis(1-oxidodiazen-1-ium-2,1-diyl))bis(4,1-phenylene))bis(2-aminoethan-1-ol)"},
         {"O=C(Cl)c1ccc(N=[N+]([O-])c2ccc(-c3ccc([N+]([O-])=Nc4ccc(C(=O)Cl)cc4)cc3)cc2)cc1",
          "4,4'-([1,1'-biphenyl]-4,4'-diylbis(2-oxidodiazen-2-ium-2,1-diyl))dibenzoyl dichloride"},
+        // Drawn with their N=N alike, the molecule's only stereo: the letter in the link word.
+        {"NCC(O)c1ccc(/[N+]([O-])=N/c2ccc(-c3ccc(/N=[N+](c4ccc(C(CN)O)cc4)\\[O-])cc3)cc2)cc1",
+         "1,1'-(([1,1'-biphenyl]-4,4'-diylbis((<i>Z</i>)-1-oxidodiazen-1-ium-2,1-diyl))bis(4,1-phenylene))bis(2-"
+         "aminoethan-1-ol)"},
     };
     ExpectNamesReadBack(cases);
 }
