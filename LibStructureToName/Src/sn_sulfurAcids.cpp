@@ -1748,7 +1748,9 @@ bool NameSulfonylDicarboxamide(const vrMolecule& mol, std::string& name)
             // Groups on the unit make its word a substituted one even where it cites no locants
             // ("trichloroethanamide").
             for (int a = unit.NextMem(-1); a >= 0; a = unit.NextMem(a))
-                substituted = substituted || (ElementOf(mol, a) != 6 && a != n && ElementOf(mol, a) != 8);
+                substituted = substituted ||
+                    (ElementOf(mol, a) != 6 && a != n &&
+                     !(ElementOf(mol, a) == 8 && vrNatch(mol, a) == 1 && vrAatch(mol, a, 0) == acyl));
         }
         if (covered.Count() != mol.GetNA())
             return false;
