@@ -4865,9 +4865,15 @@ bool NameTriacylamine(const vrMolecule& mol, std::string& name)
         std::vector<std::pair<std::string, std::string>> entries;
         for (const auto& [word, count] : counts)
             entries.emplace_back(SNLettersOfCompoundPrefix(word), SNNLocantedWord(word, count));
-        if (AcidHasPrefixes(*acids[parent])) {
+        // An amino acid's amide word ("glycinamide") covers its amino nitrogen, on which an
+        // N-prefix is read: the systematic word cites it among the N-prefixes instead.
+        const bool aminoAcidWord = EndsWith(amides[parent], "inamide");
+        if (aminoAcidWord || AcidHasPrefixes(*acids[parent])) {
             // The amide's own prefixes, read from the systematic name of its acid, among the
             // N-prefixes ("2-acetyl-N,N-bis(2-acetyl-3-oxobutanoyl)-3-oxobutanamide").
+            std::optional<SNRetainedNamesOff> systematic;
+            if (aminoAcidWord)
+                systematic.emplace();
             const std::string amide = AcidWord(*acids[parent], Kind::Amide);
             SNNamedObject plain(*acids[parent], acids[parent].get(), nullptr);
             plain.GetStructureName(false, nullptr, nullptr, nullptr);

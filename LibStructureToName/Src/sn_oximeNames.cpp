@@ -328,10 +328,12 @@ bool IsDescriptor(vrCIPAtomType code) { return code >= vrCIPAtomTypes::R && code
 // keeps the molecule's descriptors, turned where its carbonyls rank them the other way, and its
 // own front marker, whose elements the oxime name cites with the oximes', is taken off. Empty
 // where no element lies off the chain; refused where the copy cannot keep them.
+// `wordLocants` receives the locants (copy atom -> locant) of the copy's own numbering, which
+// places its prefix words.
 template <typename OnChain>
 std::string OximeCopyWithWordDescriptors(const vrMolecule& mol, vrStereoCIP& cip, const std::vector<Oxime>& oximes,
                                          const vrSet& kept, const SNElementChanges& changes, const vrSet& oximeBonds,
-                                         const OnChain& onChain)
+                                         const OnChain& onChain, std::map<int, SNLocant>& wordLocants)
 {
     // Elements of an O-substituent (outside `kept`) are cited by its word.
     bool offAtom = false, offBond = false;
@@ -401,6 +403,13 @@ std::string OximeCopyWithWordDescriptors(const vrMolecule& mol, vrStereoCIP& cip
     }
     if (name.empty() || name[0] == '%' || name.find("<i>") == std::string::npos)
         ThrowSNUnsupported(kUnsupportedOxime);
+    {
+        const SNRetainedNamesOff off;
+        SNNamedObject numbered(*copy, copy.get(), nullptr);
+        numbered.GetStructureName(false, nullptr, nullptr, nullptr);
+        for (int a = 0; a < copy->GetNA(); ++a)
+            wordLocants[a] = numbered.GetAtomLocant(a);
+    }
     // The marker in front cites the chain's elements, which the oxime's marker cites.
     const size_t end = name.find(")-");
     if (name[0] == '(' && end != std::string::npos && name.find('(', 1) > end && name.find("<i>") < end)
@@ -961,8 +970,9 @@ bool NameOximesOf(const vrMolecule& prepared, const std::vector<Oxime>& oximes, 
     };
     // Elements off the parent chain (in a hydrazinylidene prefix) are cited by their words, from
     // the copy named with its descriptors.
+    std::map<int, SNLocant> wordLocants;
     const std::string wordsParent =
-        OximeCopyWithWordDescriptors(prepared, cip, oximes, kept, changes, oximeBonds, onChain);
+        OximeCopyWithWordDescriptors(prepared, cip, oximes, kept, changes, oximeBonds, onChain, wordLocants);
     const bool offChain = !wordsParent.empty();
     std::vector<SNStereoCitation> others;  // the other elements, the locant cited or not later
     int atomElements = 0;
@@ -1017,6 +1027,36 @@ bool NameOximesOf(const vrMolecule& prepared, const std::vector<Oxime>& oximes, 
                 alikeSides.insert(oxime.carbon);
             descriptors[oxime.carbon] = code == vrCIPBondTypes::E ? 'E' : 'Z';
         }
+    }
+    // The prefix words that cite descriptors are placed by the copy's numbering with those
+    // descriptors; where the flat copy leaves two numberings, the letters cited at the chain's
+    // locants must stand the same in that numbering, or a word would sit at the wrong end
+    // ("1-((2R)-2-chlorocyclohexyl)" beside the other oxime's letter).
+    if (offChain) {
+        std::vector<std::pair<SNLocant, std::string>> chosen, placed;
+        auto add = [&](int atom, const std::string& letter) {
+            const int at = toCopy[static_cast<size_t>(atom)];
+            const auto word = wordLocants.find(at);
+            if (!onChain(atom) || word == wordLocants.end())
+                return;
+            chosen.emplace_back(chainLocantOf(atom), letter);
+            placed.emplace_back(word->second, letter);
+        };
+        for (const auto& [carbon, letter] : descriptors)
+            add(carbon, std::string(1, letter));
+        for (int a = 0; a < prepared.GetNA(); ++a)
+            if (IsDescriptor(cip.GetAtomStereo(a, true)))
+                add(a, GetAtomStereoString(cip.GetAtomStereo(a, true)));
+        for (int b = 0; b < prepared.GetNB(); ++b)
+            if (const vrCIPBondType code = cip.GetBondStereo(b, true);
+                !oximeBonds.IsMem(b) && (code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z)) {
+                add(prepared.GetBond(b)->GetAtom1(), GetBondStereoString(code));
+                add(prepared.GetBond(b)->GetAtom2(), GetBondStereoString(code));
+            }
+        std::sort(chosen.begin(), chosen.end());
+        std::sort(placed.begin(), placed.end());
+        if (chosen != placed)
+            ThrowSNUnsupported(kUnsupportedOxime);
     }
 
     // Alike units that hold other carbonyls than the oximes' name the oximes' carbons: without

@@ -87,6 +87,10 @@ TEST_F(SNCarbamoylEstersAndTriacylaminesTest, ThreeAcylGroupsOnANitrogenAreAnAmi
          "2-acetyl-<i>N</i>,<i>N</i>-bis(2-acetyl-3-oxobutanoyl)-3-oxobutanamide"},
         {"CCC(=NO)C(=O)N(C=O)C(=O)C(CC)=NO",
          "<i>N</i>-formyl-2-(hydroxyimino)-<i>N</i>-(2-(hydroxyimino)butanoyl)butanamide"},
+        // An amino acid's amide word would carry the N-prefixes to its amino nitrogen: the
+        // systematic word cites both ("N-formylglycinamide" was read as another compound).
+        {"NCC(=O)N(C=O)C(=O)CN", "2-amino-<i>N</i>-(2-aminoethanoyl)-<i>N</i>-formylethanamide"},
+        {"C[C@H](N)C(=O)N(C(C)=O)C(C)=O", "(<i>S</i>)-<i>N</i>,<i>N</i>-diacetyl-2-aminopropanamide"},
         // Beside a free acid, which outranks them, the three acyl groups are its prefix.
         {"C=C(CC(=O)N(C=O)C(=O)CN)C(=O)O", "4-((2-aminoethanoyl)(formyl)amino)-2-methylene-4-oxobutanoic acid"},
     };

@@ -77,8 +77,6 @@ TEST_F(SNOximeUnitLocantsTest, AHydroxyGroupOnTheLinkDoesNotNumberTheUnits)
     ExpectNamesReadBack(cases);
 }
 
-}  // namespace
-
 // Alike units that the assembly of the carbonyl copy would cite one as the other's acyl prefix
 // ("1-(4-(2-oxopropanoyl)phenyl)propane-1,2-dione"): the multiplied name is the parent, with the
 // oximes' locants where the units keep other carbonyls, and their letters where drawn.
@@ -100,3 +98,21 @@ TEST_F(SNOximeUnitLocantsTest, UnitsTheCopysAssemblyWouldNameApartKeepTheirMulti
     };
     ExpectNamesReadBack(cases);
 }
+
+// A chain the flat carbonyl copy leaves symmetric, with a centre in one end's prefix word: the
+// copy named with that centre numbers from its end, the oximes' letters from the Z oxime's. Where
+// the two disagree the word would stand at the other end ("(3Z,...)-1-((2R)-2-chlorocyclohexyl)"
+// was read back with the centre beside the Z oxime): refused. Letters alike at both ends agree.
+TEST_F(SNOximeUnitLocantsTest, PrefixDescriptorsAndLettersNumberTheChainAlike)
+{
+    EXPECT_EQ(Name("O/N=C(\\C=C\\C(CC(NO)C1CCCC[C@H]1Cl)=N\\O)CC(NO)C1CCCCC1Cl"),
+              snkit::Refused("an oxime in this arrangement"));
+    const snkit::NameCase cases[] = {
+        {"O/N=C(\\C=C\\C(CC(NO)C1CCCC[C@H]1Cl)=N/O)CC(NO)C1CCCCC1Cl",
+         "(3<i>Z</i>,4<i>E</i>,6<i>Z</i>)-1-((2<i>R</i>)-2-chlorocyclohexyl)-8-(2-chlorocyclohexyl)-"
+         "1,8-bis(hydroxyamino)oct-4-ene-3,6-dione dioxime"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+}  // namespace
