@@ -1023,6 +1023,25 @@ SNParentHydride* SNNamedObject::TakeFindersMultipliedParent(std::unique_ptr<SNPa
         symmetry = GetSymmetry();
     if (!symmetry)
         return nullptr;
+    // Units that are ring assemblies must be rows of rings of one name: the finder joins ring
+    // systems that only hydro prefixes tell apart, and a cyclohexenone beside a benzene ring
+    // would be cited as a "[1,1'-biphenyl]-3-one" without them.
+    if (found->IsRingAssembly()) {
+        std::vector<vrSet> rows;
+        try {
+            rows = JoinRingAssemblies(m_ownMolecule, GetMonocycles(m_ownMolecule, this), true, true);
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
+            return nullptr;
+        }
+        auto isRow = [&rows](const vrSet& atoms) { return std::find(rows.begin(), rows.end(), atoms) != rows.end(); };
+        if (!isRow(found->GetChainAtoms()))
+            return nullptr;
+        for (const SNParentHydride* unit : found->GetDuplicateChains())
+            if (!isRow(unit->GetChainAtoms()))
+                return nullptr;
+    }
     auto orbits = [&](const vrSet& atoms) {
         std::set<int> classes;
         for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))

@@ -64,6 +64,14 @@ TEST_F(SNAlikeRingUnitsTest, SeniorAlikeRingsOnALinkThroughRingsAreTheMultiplied
         {"Sc1ccccc1-c1ccc(N=Nc2ccc(-c3ccccc3S)cc2)cc1", "4',4'''-diazenediyldi([1,1'-biphenyl]-2-thiol)"},
     };
     ExpectNamesReadBack(thiols);
+    // A unit of rings that only hydro prefixes tell apart is no ring assembly: the ring that
+    // holds the principal group is the unit, the other ring the link's ("...-[1,1'-biphenyl]-3-one"
+    // was written without its hydro prefixes).
+    const snkit::NameCase hydro[] = {
+        {"CC1=CC(=O)CC(c2ccc(cc2Cl)Oc2ccc(C3CC(=O)C=C(C)C3)c(Cl)c2)C1",
+         "5,5'-(oxybis(2-chloro-4,1-phenylene))bis(3-methylcyclohex-2-en-1-one)"},
+    };
+    ExpectNamesReadBack(hydro);
     // Where a ring of the link ties with the units, it stays the parent.
     const snkit::NameCase kept[] = {
         {"COc1cc(C(c2ccc(O)cc2)c2ccc(O)cc2)ccc1O", "4-(bis(4-hydroxyphenyl)methyl)-2-methoxyphenol"},
