@@ -5066,6 +5066,22 @@ bool SNUnitPrimesByLinkLocants(const vrMolecule& prepared, const std::vector<int
     return true;
 }
 
+bool SNUnitPrimesByLinkAtoms(const vrMolecule& mol, const vrSet& linker, const std::vector<int>& linkAtoms,
+                             const std::vector<int>& unitAtoms, std::vector<size_t>& primes)
+{
+    MultipliedLayout layout;
+    layout.linker = linker;
+    layout.linkAtoms = linkAtoms;
+    layout.unitAtoms = unitAtoms;
+    try {
+        return PrimesByLinkLocants(mol, layout, primes);
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return false;
+    }
+}
+
 int SNMultipliedUnitMarker(const vrMolecule& mol, const vrSet& atoms) { return MarkerElement(mol, atoms); }
 
 int SNSeniorRingSystemOf(const vrMolecule& mol, const std::vector<vrSet>& systems)
