@@ -3657,11 +3657,17 @@ std::string DiacylBareHydrazideWord(const vrMolecule& mol, int c, int n, int out
     kept.SetMem(c);
     kept.SetMem(n);
     kept.SetMem(outer);
+    // Only its text is matched: the parent is named flat, as a copy of it keeps no centre that
+    // its prefixes made.
+    const std::unique_ptr<vrMolecule> flat = SNWithoutStereo(*SNChangedCopy(mol, kept));
+    const SNStereoCopies free(nullptr);
     for (const bool retained : {true, false}) {
         std::string bare;
         try {
-            bare = SNNameChangedCopy(mol, kept, {}, retained);
-        } catch (const SNException&) {
+            bare = SNNameCopy(*flat, retained);
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
             continue;
         }
         if (bare.empty() || bare[0] == '%' || !EndsWith(bare, "hydrazide") || !EndsWith(hydrazide, bare))
@@ -3750,6 +3756,41 @@ int DiacylPreferredByPrefixes(const std::array<DiacylHydrazideCandidate, 2>& can
     for (size_t k = 0; k < candidates[0].entries.size() && k < candidates[1].entries.size(); ++k)
         if (candidates[0].entries[k].first != candidates[1].entries[k].first)
             return candidates[0].entries[k].first < candidates[1].entries[k].first ? 0 : 1;
+    return -1;
+}
+
+// Of two names alike but for their descriptors (acids alike drawn flat), the one whose parent
+// takes the senior descriptors: at the first place where they differ Z before E and R before S
+// (r before s), then the name that cites its first descriptor sooner (the parent's marker before
+// a prefix's); -1 where they read alike.
+int DiacylPreferredByDescriptors(const std::string& a, const std::string& b)
+{
+    if (a == b || SNNameWithoutStereoDescriptors(a) != SNNameWithoutStereoDescriptors(b))
+        return -1;
+    struct Cited {
+        std::vector<int> ranks;
+        size_t first = std::string::npos;
+    };
+    auto read = [](const std::string& name) {
+        static const std::string senior = "ZRr", junior = "ESs";
+        Cited cited;
+        for (size_t at = name.find("<i>"); at != std::string::npos; at = name.find("<i>", at + 1)) {
+            if (at + 7 > name.size() || name.compare(at + 4, 4, "</i>") != 0)
+                continue;
+            const char letter = name[at + 3];
+            const bool isSenior = senior.find(letter) != std::string::npos;
+            if (!isSenior && junior.find(letter) == std::string::npos)
+                continue;
+            cited.ranks.push_back(isSenior ? 0 : 1);
+            cited.first = std::min(cited.first, at);
+        }
+        return cited;
+    };
+    const Cited x = read(a), y = read(b);
+    if (x.ranks != y.ranks)
+        return x.ranks < y.ranks ? 0 : 1;
+    if (x.first != y.first)
+        return x.first < y.first ? 0 : 1;
     return -1;
 }
 
@@ -4239,7 +4280,9 @@ bool SNNameDiacylHydrazine(const vrMolecule& prepared, std::string& name)
             };
             if (parentOf(candidates[0].parentWord) != parentOf(candidates[1].parentWord))
                 return false;
-            const int chosen = DiacylPreferredByPrefixes(candidates);
+            int chosen = DiacylPreferredByPrefixes(candidates);
+            if (chosen < 0)
+                chosen = DiacylPreferredByDescriptors(candidates[0].name, candidates[1].name);
             if (chosen < 0 || (!others.empty() && !outranksOthers(static_cast<size_t>(chosen))))
                 return false;
             name = candidates[static_cast<size_t>(chosen)].name;
