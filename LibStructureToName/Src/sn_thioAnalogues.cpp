@@ -3759,41 +3759,6 @@ int DiacylPreferredByPrefixes(const std::array<DiacylHydrazideCandidate, 2>& can
     return -1;
 }
 
-// Of two names alike but for their descriptors (acids alike drawn flat), the one whose parent
-// takes the senior descriptors: at the first place where they differ Z before E and R before S
-// (r before s), then the name that cites its first descriptor sooner (the parent's marker before
-// a prefix's); -1 where they read alike.
-int DiacylPreferredByDescriptors(const std::string& a, const std::string& b)
-{
-    if (a == b || SNNameWithoutStereoDescriptors(a) != SNNameWithoutStereoDescriptors(b))
-        return -1;
-    struct Cited {
-        std::vector<int> ranks;
-        size_t first = std::string::npos;
-    };
-    auto read = [](const std::string& name) {
-        static const std::string senior = "ZRr", junior = "ESs";
-        Cited cited;
-        for (size_t at = name.find("<i>"); at != std::string::npos; at = name.find("<i>", at + 1)) {
-            if (at + 7 > name.size() || name.compare(at + 4, 4, "</i>") != 0)
-                continue;
-            const char letter = name[at + 3];
-            const bool isSenior = senior.find(letter) != std::string::npos;
-            if (!isSenior && junior.find(letter) == std::string::npos)
-                continue;
-            cited.ranks.push_back(isSenior ? 0 : 1);
-            cited.first = std::min(cited.first, at);
-        }
-        return cited;
-    };
-    const Cited x = read(a), y = read(b);
-    if (x.ranks != y.ranks)
-        return x.ranks < y.ranks ? 0 : 1;
-    if (x.first != y.first)
-        return x.first < y.first ? 0 : 1;
-    return -1;
-}
-
 // The name with the acid of half `own` as the hydrazide; false where this road cannot form it.
 // With `otherWord`, the other acyl group's word as given.
 bool NameDiacylOnParent(const vrMolecule& mol, const std::array<int, 2>& carbons, const std::array<int, 2>& nitrogens,
@@ -4282,7 +4247,7 @@ bool SNNameDiacylHydrazine(const vrMolecule& prepared, std::string& name)
                 return false;
             int chosen = DiacylPreferredByPrefixes(candidates);
             if (chosen < 0)
-                chosen = DiacylPreferredByDescriptors(candidates[0].name, candidates[1].name);
+                chosen = SNPreferredByDescriptors(candidates[0].name, candidates[1].name);
             if (chosen < 0 || (!others.empty() && !outranksOthers(static_cast<size_t>(chosen))))
                 return false;
             name = candidates[static_cast<size_t>(chosen)].name;
