@@ -4880,8 +4880,18 @@ bool HoldsAcidGroup(const vrMolecule& mol, int a)
 // other two as its N-acyl prefixes, chosen and cited as an imide's ("N,N-diacetylacetamide",
 // "2,2-dichloro-N-(2,2-dichloroethanoyl)-N-formylethanamide"); false where no acid is senior to both
 // others or a group there is not the amide's prefix.
-bool NameTriacylamine(const vrMolecule& mol, std::string& name)
+// With `withStereo`, only where every stereo element lies in the three acids: each acyl word cites
+// its own descriptors, the amide's acid its own in front; of acids alike drawn flat the amide is
+// the one whose descriptors are senior.
+bool NameTriacylamine(const vrMolecule& drawn, std::string& name, bool withStereo = false)
 {
+    std::unique_ptr<vrMolecule> flatCopy;
+    std::optional<SNStereoCopies> free;
+    if (withStereo) {
+        flatCopy = SNWithoutStereo(drawn);
+        free.emplace(nullptr);
+    }
+    const vrMolecule& mol = withStereo ? *flatCopy : drawn;
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || mol.GetNA() == 0 ||
         !GetNonStandardIsotopes(mol, 0).IsEmpty() || vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
         return false;
@@ -4940,29 +4950,96 @@ bool NameTriacylamine(const vrMolecule& mol, std::string& name)
         }
         if (parent < 0)
             return false;
-        // An acyl word built on a ring's name is enclosed: "N-(cyclohexanecarbonyl)".
-        std::map<std::string, int> counts;
-        for (int k = 0; k < 3; ++k)
-            if (k != parent)
-                ++counts[EndsWith(acylWords[k], "carbonyl") && acylWords[k] != "carbonyl" ? "(" + acylWords[k] + ")"
-                                                                                          : Enclosed(acylWords[k])];
-        std::vector<std::pair<std::string, std::string>> entries;
-        for (const auto& [word, count] : counts)
-            entries.emplace_back(SNLettersOfCompoundPrefix(word), SNNLocantedWord(word, count));
-        if (AcidHasPrefixes(*acids[parent])) {
-            // The amide's own prefixes, read from the systematic name of its acid, among the
-            // N-prefixes ("2-acetyl-N,N-bis(2-acetyl-3-oxobutanoyl)-3-oxobutanamide").
-            const std::string amide = AcidWord(*acids[parent], Kind::Amide);
-            SNNamedObject plain(*acids[parent], acids[parent].get(), nullptr);
-            plain.GetStructureName(false, nullptr, nullptr, nullptr);
-            name = SNCiteWithNPrefixes(plain.GetCitedPrefixes(), amide, entries);
+        auto nameOn = [&](int own) {
+            // An acyl word built on a ring's name is enclosed: "N-(cyclohexanecarbonyl)".
+            std::map<std::string, int> counts;
+            for (int k = 0; k < 3; ++k) {
+                if (k == own)
+                    continue;
+                const std::string flatWord = EndsWith(acylWords[k], "carbonyl") && acylWords[k] != "carbonyl"
+                    ? "(" + acylWords[k] + ")"
+                    : Enclosed(acylWords[k]);
+                std::string word = flatWord;
+                if (withStereo) {
+                    word = SNAcylWord(drawn, vrAatch(mol, n, k), n);
+                    if (word.empty() || word[0] == '%' ||
+                        SNNameWithoutStereoDescriptors(word) != SNNameWithoutStereoDescriptors(flatWord))
+                        return std::string();
+                    if (word.front() != '(' && flatWord.front() == '(')
+                        word = "(" + word + ")";
+                }
+                ++counts[word];
+            }
+            std::vector<std::pair<std::string, std::string>> entries;
+            for (const auto& [word, count] : counts)
+                entries.emplace_back(SNLettersOfCompoundPrefix(word), SNNLocantedWord(word, count));
+            std::string marker;
+            if (withStereo) {
+                // The amide's own descriptors, as its acid names them (the acid numbers as the amide).
+                vrSet part = Reach(drawn, vrAatch(mol, n, own), nitrogen);
+                const vrSet within = part;
+                part.SetMem(n);
+                std::vector<int> toCopy;
+                const std::unique_ptr<vrMolecule> acid = SNChangedCopy(drawn, part, {{n, 8}}, &toCopy);
+                if (!acid || !SNAlignCopyStereo(drawn, *acid, toCopy, &within))
+                    return std::string();
+                const std::string acidName = SNNameCopy(*acid, true);
+                if (const size_t close = acidName[0] == '(' ? acidName.find(")-") : std::string::npos;
+                    close != std::string::npos && acidName.substr(0, close).find("<i>") != std::string::npos)
+                    marker = acidName.substr(0, close + 2);
+                if (SNNameWithoutStereoDescriptors(acidName.substr(marker.size())) != acidName.substr(marker.size()))
+                    return std::string();
+            }
+            if (AcidHasPrefixes(*acids[own])) {
+                // The amide's own prefixes, read from the systematic name of its acid, among the
+                // N-prefixes ("2-acetyl-N,N-bis(2-acetyl-3-oxobutanoyl)-3-oxobutanamide").
+                const std::string amide = AcidWord(*acids[own], Kind::Amide);
+                SNNamedObject plain(*acids[own], acids[own].get(), nullptr);
+                plain.GetStructureName(false, nullptr, nullptr, nullptr);
+                return marker + SNCiteWithNPrefixes(plain.GetCitedPrefixes(), amide, entries);
+            }
+            std::sort(entries.begin(), entries.end());
+            std::string prefixes;
+            for (const auto& entry : entries)
+                prefixes += (prefixes.empty() ? "" : "-") + entry.second;
+            return marker + SNPrefixedName(prefixes, amides[own]);
+        };
+        if (!withStereo) {
+            name = nameOn(parent);
             return true;
         }
-        std::sort(entries.begin(), entries.end());
-        std::string prefixes;
-        for (const auto& entry : entries)
-            prefixes += (prefixes.empty() ? "" : "-") + entry.second;
-        name = SNPrefixedName(prefixes, amides[parent]);
+        // Every stereo element lies in the acids; of the acids alike drawn flat, the senior
+        // descriptors name the amide.
+        {
+            SNNamedObject root(drawn, &drawn, nullptr);
+            vrStereoCIP& cip = root.GetOrigCIP();
+            for (int b = 0; b < drawn.GetNB(); ++b)
+                if (cip.GetBondStereo(b, true) != vrCIPBondTypes::None && SNBondTakesDescriptor(drawn, b) &&
+                    (drawn.GetBond(b)->GetAtom1() == n || drawn.GetBond(b)->GetAtom2() == n))
+                    return false;
+            if (cip.GetAtomStereo(n, true) != vrCIPAtomTypes::None)
+                return false;
+        }
+        std::string best;
+        for (int own = 0; own < 3; ++own) {
+            if (own != parent && !alike(own, parent))
+                continue;
+            // A parent whose words cannot be formed leaves the choice to the others.
+            std::string candidate;
+            try {
+                candidate = nameOn(own);
+            } catch (const SNException& e) {
+                if (e.m_code == 1240)
+                    throw;
+            }
+            if (candidate.empty())
+                continue;
+            if (best.empty() || SNPreferredByDescriptors(best, candidate) == 1)
+                best = candidate;
+        }
+        if (best.empty() || !SNNameCitesEveryDescriptor(drawn, best))
+            return false;
+        name = best;
         return true;
     });
 }
@@ -4977,7 +5054,7 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
     }
     if (!carryStereo && (SNNamePolyacylAnhydride(prepared, name) || NameTriacylamine(prepared, name)))
         return true;
-    if (carryStereo && PolyacylAnhydrideWithCentres(prepared, name))
+    if (carryStereo && (PolyacylAnhydrideWithCentres(prepared, name) || NameTriacylamine(prepared, name, true)))
         return true;
     try {
         if (NameAcidDerivative(prepared, name, carryStereo, -1))
