@@ -3536,7 +3536,8 @@ bool StereoImideName(const vrMolecule& mol, const Acyl& first, const Acyl& secon
         // The other acid's word cites its own.
         const Acyl& other = *acyls[static_cast<size_t>(1 - own)];
         const std::string acyl = SNAcylWord(mol, other.carbon, n);
-        if (acyl.empty() || acyl[0] == '%' || SNNameWithoutStereoDescriptors(acyl) != SNNameWithoutStereoDescriptors(flatAcyl))
+        if (acyl.empty() || acyl[0] == '%' ||
+            SNNameWithoutStereoDescriptors(acyl) != SNNameWithoutStereoDescriptors(flatAcyl))
             return false;
         const std::string written = "<i>N</i>-" + flatAcyl;
         const size_t at = flatName.find(written);
