@@ -939,6 +939,11 @@ bool SNMultipliedLinkerName(const vrMolecule& mol, const vrSet& linker, const st
 // 4,4'-diyl": the unit at 4). False where there is no layout, the link does not number its ends
 // apart, or its ends are not all ring atoms.
 bool SNUnitPrimesByLinkLocants(const vrMolecule& prepared, const std::vector<int>& atoms, std::vector<size_t>& primes);
+// The same for units named by another road, each bonded by its unitAtoms atom to the linkAtoms
+// atom of the linking group `linker` (the same order): the link numbered as its polyol numbers
+// its hydroxy groups ("4-amino-1,3-phenylene": the unit at 1 unprimed).
+bool SNUnitPrimesByLinkAtoms(const vrMolecule& mol, const vrSet& linker, const std::vector<int>& linkAtoms,
+                             const std::vector<int>& unitAtoms, std::vector<size_t>& primes);
 // The multiplied parent's name the units' copies give and, for each of `atoms`, its unit (by the
 // primes its locants take, 0 unprimed) and its locant in that unit's own numbering; `units` is
 // how many units there are. False where the molecule is no multiplied parent so named or an

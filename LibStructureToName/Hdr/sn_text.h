@@ -69,6 +69,11 @@ bool SNNameCitesDoubleBondLetter(const std::string& name);
 // A name without its parenthesized lists of configuration descriptors ("(4<i>S</i>,6<i>R</i>)-")
 // and the hyphen after each.
 std::string SNNameWithoutStereoDescriptors(const std::string& name);
+// Of two names alike but for their descriptors (of two groups alike drawn flat, either the
+// parent), the one (0 or 1) whose parent takes the senior descriptors: at the first place where
+// they differ Z before E and R before S (r before s), then the one that cites its first
+// descriptor sooner (the parent's marker before a prefix's); -1 where they read alike.
+int SNPreferredByDescriptors(const std::string& a, const std::string& b);
 
 // The ylidene group of a ketone's skeleton, named from the ketone with the same locants
 // ("cyclohexane-1,4-dione": "cyclohexane-1,4-diylidene"); empty unless the name ends in plain

@@ -3408,7 +3408,11 @@ int SeniorImideAcid(const vrMolecule& mol, const std::vector<std::unique_ptr<vrM
     return SeniorAcid({acids[0].get(), acids[1].get()});
 }
 
-std::string ImideName(const vrMolecule& mol, const Acyl& first, const Acyl& second)
+// The imide's name: the senior acid's amide with the other acyl group an N-prefix. With
+// `seniorOut`, which of the two (0 first, 1 second) names the amide, or -1 where they are alike;
+// with `acylOut`, the other's acyl word as the name cites it.
+std::string ImideName(const vrMolecule& mol, const Acyl& first, const Acyl& second, int* seniorOut = nullptr,
+                      std::string* acylOut = nullptr)
 {
     const int n = first.link;
     vrSet nitrogen;
@@ -3435,6 +3439,10 @@ std::string ImideName(const vrMolecule& mol, const Acyl& first, const Acyl& seco
     const std::string& acylWord = acylWords[1 - senior];
     std::vector<std::string> words{EndsWith(acylWord, "carbonyl") && acylWord != "carbonyl" ? "(" + acylWord + ")"
                                                                                             : Enclosed(acylWord)};
+    if (seniorOut)
+        *seniorOut = alike ? -1 : chosen;
+    if (acylOut)
+        *acylOut = words.front();
     SNNamedObject root(mol, &mol, nullptr);
     for (int k = 0; k < vrNatch(mol, n); ++k) {
         const int b = vrAatch(mol, n, k);
@@ -3474,6 +3482,83 @@ std::string ImideName(const vrMolecule& mol, const Acyl& first, const Acyl& seco
     for (const std::string& w : words)
         prefixes += (prefixes.empty() ? "<i>N</i>-" : "-<i>N</i>-") + w;
     return SNPrefixedName(prefixes, amides[senior]);
+}
+
+// An imide whose stereo elements lie in its two acids, named with their descriptors: the name of
+// the imide drawn flat, the amide's acid citing its own in front and the other acid's N-acyl word
+// its own ("(<i>R</i>)-<i>N</i>-cyano-2-methyl-<i>N</i>-((<i>S</i>)-2-methylbutanoyl)butanamide").
+// Acids alike drawn flat: the amide is the one whose descriptors are senior. False where an
+// element lies outside the acids or a copy would not keep the descriptors.
+bool StereoImideName(const vrMolecule& mol, const Acyl& first, const Acyl& second, std::string& name)
+{
+    const int n = first.link;
+    const vrSet nitrogen = OneAtom(n);
+    std::array<vrSet, 2> parts{Reach(mol, first.carbon, nitrogen), Reach(mol, second.carbon, nitrogen)};
+    {
+        SNNamedObject root(mol, &mol, nullptr);
+        vrStereoCIP& cip = root.GetOrigCIP();
+        for (int a = 0; a < mol.GetNA(); ++a)
+            if (cip.GetAtomStereo(a, true) != vrCIPAtomTypes::None && !parts[0].IsMem(a) && !parts[1].IsMem(a))
+                return false;
+        for (int b = 0; b < mol.GetNB(); ++b) {
+            const vrBond* bond = mol.GetBond(b);
+            if (cip.GetBondStereo(b, true) != vrCIPBondTypes::None && SNBondTakesDescriptor(mol, b) &&
+                !(parts[0].IsMem(bond->GetAtom1()) && parts[0].IsMem(bond->GetAtom2())) &&
+                !(parts[1].IsMem(bond->GetAtom1()) && parts[1].IsMem(bond->GetAtom2())))
+                return false;
+        }
+    }
+    const std::unique_ptr<vrMolecule> flat = SNWithoutStereo(mol);
+    const SNStereoCopies free(nullptr);
+    int senior = -1;
+    std::string flatAcyl;
+    const std::string flatName = ImideName(*flat, first, second, &senior, &flatAcyl);
+    const std::array<const Acyl*, 2> acyls{&first, &second};
+    std::vector<std::string> candidates;
+    for (int own = 0; own < 2; ++own) {
+        if (senior >= 0 && own != senior)
+            continue;
+        // The amide's own descriptors, as its acid names them (the acid numbers as the amide).
+        vrSet acidAtoms = parts[static_cast<size_t>(own)];
+        acidAtoms.SetMem(n);
+        std::vector<int> toCopy;
+        const std::unique_ptr<vrMolecule> acid = SNChangedCopy(mol, acidAtoms, {{n, 8}}, &toCopy);
+        const vrSet within = parts[static_cast<size_t>(own)];
+        if (!acid || !SNAlignCopyStereo(mol, *acid, toCopy, &within))
+            return false;
+        const std::string acidName = SNNameCopy(*acid, true);
+        std::string marker;
+        if (const size_t close = acidName[0] == '(' ? acidName.find(")-") : std::string::npos;
+            close != std::string::npos && acidName.substr(0, close).find("<i>") != std::string::npos)
+            marker = acidName.substr(0, close + 2);
+        if (SNNameWithoutStereoDescriptors(acidName.substr(marker.size())) != acidName.substr(marker.size()))
+            return false;
+        // The other acid's word cites its own.
+        const Acyl& other = *acyls[static_cast<size_t>(1 - own)];
+        const std::string acyl = SNAcylWord(mol, other.carbon, n);
+        if (acyl.empty() || acyl[0] == '%' ||
+            SNNameWithoutStereoDescriptors(acyl) != SNNameWithoutStereoDescriptors(flatAcyl))
+            return false;
+        const std::string written = "<i>N</i>-" + flatAcyl;
+        const size_t at = flatName.find(written);
+        if (at == std::string::npos || flatName.find(written, at + 1) != std::string::npos)
+            return false;
+        std::string candidate = flatName;
+        candidate.replace(at + written.size() - flatAcyl.size(), flatAcyl.size(),
+                          acyl.front() == '(' || flatAcyl.front() != '(' ? acyl : "(" + acyl + ")");
+        candidates.push_back(marker + candidate);
+    }
+    if (candidates.empty())
+        return false;
+    size_t chosen = 0;
+    if (candidates.size() == 2) {
+        const int preferred = SNPreferredByDescriptors(candidates[0], candidates[1]);
+        chosen = preferred < 0 ? 0 : static_cast<size_t>(preferred);
+    }
+    if (!SNNameCitesEveryDescriptor(mol, candidates[chosen]))
+        return false;
+    name = candidates[chosen];
+    return true;
 }
 
 // The acyls of several imides, two on each nitrogen: their links, or empty where some nitrogen
@@ -4796,8 +4881,18 @@ bool HoldsAcidGroup(const vrMolecule& mol, int a)
 // other two as its N-acyl prefixes, chosen and cited as an imide's ("N,N-diacetylacetamide",
 // "2,2-dichloro-N-(2,2-dichloroethanoyl)-N-formylethanamide"); false where no acid is senior to both
 // others or a group there is not the amide's prefix.
-bool NameTriacylamine(const vrMolecule& mol, std::string& name)
+// With `withStereo`, only where every stereo element lies in the three acids: each acyl word cites
+// its own descriptors, the amide's acid its own in front; of acids alike drawn flat the amide is
+// the one whose descriptors are senior.
+bool NameTriacylamine(const vrMolecule& drawn, std::string& name, bool withStereo = false)
 {
+    std::unique_ptr<vrMolecule> flatCopy;
+    std::optional<SNStereoCopies> free;
+    if (withStereo) {
+        flatCopy = SNWithoutStereo(drawn);
+        free.emplace(nullptr);
+    }
+    const vrMolecule& mol = withStereo ? *flatCopy : drawn;
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || mol.GetNA() == 0 ||
         !GetNonStandardIsotopes(mol, 0).IsEmpty() || vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
         return false;
@@ -4856,35 +4951,102 @@ bool NameTriacylamine(const vrMolecule& mol, std::string& name)
         }
         if (parent < 0)
             return false;
-        // An acyl word built on a ring's name is enclosed: "N-(cyclohexanecarbonyl)".
-        std::map<std::string, int> counts;
-        for (int k = 0; k < 3; ++k)
-            if (k != parent)
-                ++counts[EndsWith(acylWords[k], "carbonyl") && acylWords[k] != "carbonyl" ? "(" + acylWords[k] + ")"
-                                                                                          : Enclosed(acylWords[k])];
-        std::vector<std::pair<std::string, std::string>> entries;
-        for (const auto& [word, count] : counts)
-            entries.emplace_back(SNLettersOfCompoundPrefix(word), SNNLocantedWord(word, count));
-        // An amino acid's amide word ("glycinamide") covers its amino nitrogen, on which an
-        // N-prefix is read: the systematic word cites it among the N-prefixes instead.
-        const bool aminoAcidWord = EndsWith(amides[parent], "inamide");
-        if (aminoAcidWord || AcidHasPrefixes(*acids[parent])) {
-            // The amide's own prefixes, read from the systematic name of its acid, among the
-            // N-prefixes ("2-acetyl-N,N-bis(2-acetyl-3-oxobutanoyl)-3-oxobutanamide").
-            std::optional<SNRetainedNamesOff> systematic;
-            if (aminoAcidWord)
-                systematic.emplace();
-            const std::string amide = AcidWord(*acids[parent], Kind::Amide);
-            SNNamedObject plain(*acids[parent], acids[parent].get(), nullptr);
-            plain.GetStructureName(false, nullptr, nullptr, nullptr);
-            name = SNCiteWithNPrefixes(plain.GetCitedPrefixes(), amide, entries);
+        auto nameOn = [&](int own) {
+            // An acyl word built on a ring's name is enclosed: "N-(cyclohexanecarbonyl)".
+            std::map<std::string, int> counts;
+            for (int k = 0; k < 3; ++k) {
+                if (k == own)
+                    continue;
+                const std::string flatWord = EndsWith(acylWords[k], "carbonyl") && acylWords[k] != "carbonyl"
+                    ? "(" + acylWords[k] + ")"
+                    : Enclosed(acylWords[k]);
+                std::string word = flatWord;
+                if (withStereo) {
+                    word = SNAcylWord(drawn, vrAatch(mol, n, k), n);
+                    if (word.empty() || word[0] == '%' ||
+                        SNNameWithoutStereoDescriptors(word) != SNNameWithoutStereoDescriptors(flatWord))
+                        return std::string();
+                    if (word.front() != '(' && flatWord.front() == '(')
+                        word = "(" + word + ")";
+                }
+                ++counts[word];
+            }
+            std::vector<std::pair<std::string, std::string>> entries;
+            for (const auto& [word, count] : counts)
+                entries.emplace_back(SNLettersOfCompoundPrefix(word), SNNLocantedWord(word, count));
+            std::string marker;
+            if (withStereo) {
+                // The amide's own descriptors, as its acid names them (the acid numbers as the amide).
+                vrSet part = Reach(drawn, vrAatch(mol, n, own), nitrogen);
+                const vrSet within = part;
+                part.SetMem(n);
+                std::vector<int> toCopy;
+                const std::unique_ptr<vrMolecule> acid = SNChangedCopy(drawn, part, {{n, 8}}, &toCopy);
+                if (!acid || !SNAlignCopyStereo(drawn, *acid, toCopy, &within))
+                    return std::string();
+                const std::string acidName = SNNameCopy(*acid, true);
+                if (const size_t close = acidName[0] == '(' ? acidName.find(")-") : std::string::npos;
+                    close != std::string::npos && acidName.substr(0, close).find("<i>") != std::string::npos)
+                    marker = acidName.substr(0, close + 2);
+                if (SNNameWithoutStereoDescriptors(acidName.substr(marker.size())) != acidName.substr(marker.size()))
+                    return std::string();
+            }
+            // An amino acid's amide word ("glycinamide") covers its amino nitrogen, on which an
+            // N-prefix is read: the systematic word cites it among the N-prefixes instead.
+            const bool aminoAcidWord = EndsWith(amides[own], "inamide");
+            if (aminoAcidWord || AcidHasPrefixes(*acids[own])) {
+                // The amide's own prefixes, read from the systematic name of its acid, among the
+                // N-prefixes ("2-acetyl-N,N-bis(2-acetyl-3-oxobutanoyl)-3-oxobutanamide").
+                std::optional<SNRetainedNamesOff> systematic;
+                if (aminoAcidWord)
+                    systematic.emplace();
+                const std::string amide = AcidWord(*acids[own], Kind::Amide);
+                SNNamedObject plain(*acids[own], acids[own].get(), nullptr);
+                plain.GetStructureName(false, nullptr, nullptr, nullptr);
+                return marker + SNCiteWithNPrefixes(plain.GetCitedPrefixes(), amide, entries);
+            }
+            std::sort(entries.begin(), entries.end());
+            std::string prefixes;
+            for (const auto& entry : entries)
+                prefixes += (prefixes.empty() ? "" : "-") + entry.second;
+            return marker + SNPrefixedName(prefixes, amides[own]);
+        };
+        if (!withStereo) {
+            name = nameOn(parent);
             return true;
         }
-        std::sort(entries.begin(), entries.end());
-        std::string prefixes;
-        for (const auto& entry : entries)
-            prefixes += (prefixes.empty() ? "" : "-") + entry.second;
-        name = SNPrefixedName(prefixes, amides[parent]);
+        // Every stereo element lies in the acids; of the acids alike drawn flat, the senior
+        // descriptors name the amide.
+        {
+            SNNamedObject root(drawn, &drawn, nullptr);
+            vrStereoCIP& cip = root.GetOrigCIP();
+            for (int b = 0; b < drawn.GetNB(); ++b)
+                if (cip.GetBondStereo(b, true) != vrCIPBondTypes::None && SNBondTakesDescriptor(drawn, b) &&
+                    (drawn.GetBond(b)->GetAtom1() == n || drawn.GetBond(b)->GetAtom2() == n))
+                    return false;
+            if (cip.GetAtomStereo(n, true) != vrCIPAtomTypes::None)
+                return false;
+        }
+        std::string best;
+        for (int own = 0; own < 3; ++own) {
+            if (own != parent && !alike(own, parent))
+                continue;
+            // A parent whose words cannot be formed leaves the choice to the others.
+            std::string candidate;
+            try {
+                candidate = nameOn(own);
+            } catch (const SNException& e) {
+                if (e.m_code == 1240)
+                    throw;
+            }
+            if (candidate.empty())
+                continue;
+            if (best.empty() || SNPreferredByDescriptors(best, candidate) == 1)
+                best = candidate;
+        }
+        if (best.empty() || !SNNameCitesEveryDescriptor(drawn, best))
+            return false;
+        name = best;
         return true;
     });
 }
@@ -4899,7 +5061,7 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
     }
     if (!carryStereo && (SNNamePolyacylAnhydride(prepared, name) || NameTriacylamine(prepared, name)))
         return true;
-    if (carryStereo && PolyacylAnhydrideWithCentres(prepared, name))
+    if (carryStereo && (PolyacylAnhydrideWithCentres(prepared, name) || NameTriacylamine(prepared, name, true)))
         return true;
     try {
         if (NameAcidDerivative(prepared, name, carryStereo, -1))
@@ -7144,6 +7306,8 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
     if (carryStereo && acyls.size() == 2 && acyls[0].link == acyls[1].link) {
         if (kind == Kind::Anhydride &&
             (MixedStereoAnhydrideName(mol, acyls, name) || AlikeStereoAnhydrideName(mol, acyls, name)))
+            return true;
+        if (kind == Kind::Amide && StereoImideName(mol, acyls[0], acyls[1], name))
             return true;
         ThrowSNUnsupported(kUnsupported);
     }

@@ -4098,10 +4098,27 @@ bool NameAlikeIsothioureas(const vrMolecule& mol, std::string& name)
         codes.push_back(code);
         exchanged = exchanged && symmetry.AtomsOrbitNumber(u.c) == symmetry.AtomsOrbitNumber(units.front().c);
     }
-    if (!exchanged && std::count(codes.begin(), codes.end(), codes.front()) != count)
-        return false;
-    std::sort(codes.begin(), codes.end(),
-              [](vrCIPBondType a, vrCIPBondType b) { return a == vrCIPBondTypes::Z && b != vrCIPBondTypes::Z; });
+    if (!exchanged && std::count(codes.begin(), codes.end(), codes.front()) != count) {
+        // A link that tells the units apart primes them as its own locants order their sulfurs.
+        std::vector<int> linkAtoms, unitSulfurs;
+        for (const Unit& u : units) {
+            unitSulfurs.push_back(u.s);
+            for (int k = 0; k < vrNatch(mol, u.s); ++k)
+                if (linker.IsMem(vrAatch(mol, u.s, k)))
+                    linkAtoms.push_back(vrAatch(mol, u.s, k));
+        }
+        std::vector<size_t> primes;
+        const std::unique_ptr<vrMolecule> flat = SNWithoutStereo(mol);
+        if (linkAtoms.size() != units.size() || !SNUnitPrimesByLinkAtoms(*flat, linker, linkAtoms, unitSulfurs, primes))
+            return false;
+        std::vector<vrCIPBondType> byPrimes(codes.size());
+        for (size_t i = 0; i < codes.size(); ++i)
+            byPrimes[primes[i]] = codes[i];
+        codes = byPrimes;
+    } else {
+        std::sort(codes.begin(), codes.end(),
+                  [](vrCIPBondType a, vrCIPBondType b) { return a == vrCIPBondTypes::Z && b != vrCIPBondTypes::Z; });
+    }
     std::string marker = "(";
     for (size_t i = 0; i < codes.size(); ++i)
         marker += std::string(i ? "," : "") + std::to_string(locant.at(unit.imino)) + std::string(i, '\'') + "<i>" +

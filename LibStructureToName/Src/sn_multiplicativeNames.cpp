@@ -5066,6 +5066,22 @@ bool SNUnitPrimesByLinkLocants(const vrMolecule& prepared, const std::vector<int
     return true;
 }
 
+bool SNUnitPrimesByLinkAtoms(const vrMolecule& mol, const vrSet& linker, const std::vector<int>& linkAtoms,
+                             const std::vector<int>& unitAtoms, std::vector<size_t>& primes)
+{
+    MultipliedLayout layout;
+    layout.linker = linker;
+    layout.linkAtoms = linkAtoms;
+    layout.unitAtoms = unitAtoms;
+    try {
+        return PrimesByLinkLocants(mol, layout, primes);
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return false;
+    }
+}
+
 int SNMultipliedUnitMarker(const vrMolecule& mol, const vrSet& atoms) { return MarkerElement(mol, atoms); }
 
 int SNSeniorRingSystemOf(const vrMolecule& mol, const std::vector<vrSet>& systems)
@@ -5299,8 +5315,13 @@ std::string YlideneUnitWord(const std::string& copyName)
 {
     const std::string marker = "methylene";
     const size_t at = copyName.find(marker);
+    // A centre of the unit is cited in its own word's marker, the only markup the word may hold.
+    std::string plain = copyName;
+    for (const char* italic : {"<i>", "</i>"})
+        for (size_t i = plain.find(italic); i != std::string::npos; i = plain.find(italic))
+            plain.erase(i, std::string(italic).size());
     if (at == std::string::npos || copyName.find(marker, at + 1) != std::string::npos ||
-        copyName.find_first_of(" <") != std::string::npos)
+        plain.find_first_of(" <") != std::string::npos)
         return {};
     std::string word;
     bool second = false;
@@ -5322,7 +5343,7 @@ std::string YlideneUnitWord(const std::string& copyName)
     if (word.find(marker) != std::string::npos)
         return {};
     if (second)
-        return EndsWith(word, "hydrazine") ? WithHydrazineLocantsExchanged(word) : std::string();
+        return EndsWith(word, "hydrazine") && plain == copyName ? WithHydrazineLocantsExchanged(word) : std::string();
     return EndsWith(word, "hydrazine") || EndsWith(word, "semicarbazide") ? word : std::string();
 }
 
@@ -5516,13 +5537,15 @@ bool SNNameMultipliedYlideneUnits(const vrMolecule& prepared, std::string& name)
     try {
         const std::unique_ptr<vrMolecule> flat = SNWithoutStereo(prepared);
         const SNStereoCopies free(nullptr);
-        // Alike units, each named on a copy with a methylene group for the link.
+        // Alike units, each named on a copy with a methylene group for the link. The copy keeps
+        // the unit's own stereo elements, which its word cites; units alike but for them are not.
         std::string pattern, word;
         for (const YlideneUnit& unit : units) {
             vrSet kept = unit.atoms;
             kept.SetMem(unit.carbon);
-            const std::unique_ptr<vrMolecule> copy = SNChangedCopy(*flat, kept);
-            if (!copy)
+            std::vector<int> molToCopy;
+            const std::unique_ptr<vrMolecule> copy = SNChangedCopy(prepared, kept, {}, &molToCopy);
+            if (!copy || !SNAlignCopyStereo(prepared, *copy, molToCopy, &unit.atoms))
                 return false;
             const std::string smiles = vrGetSmilesForMolecule_Priv(copy.get(), nullptr, kvrSmilesCanonical);
             if (pattern.empty()) {

@@ -633,22 +633,37 @@ std::string TwoGroupPeroxyPrefixName(const vrMolecule& mol, SNNamedObject& root,
     copy->AddBond(vrMolecule::MakeBond(toCopy[static_cast<size_t>(ends[0].first)],
                                        toCopy[static_cast<size_t>(ends[1].second)], vrBondCodes::Single));
     copy->Modified();
-    // Where the molecule's stereo is cited, the ether's name is read for its parent alone.
+    // Where the molecule's stereo is cited, the ether's name is read for its parent alone, unless
+    // the ether keeps every descriptor: then its multiplied name cites them as the peroxide's.
     const bool guarded = SNStereoCopies::Guarded() != nullptr;
     std::string ether;
+    bool keepsStereo = false;
     {
         const SNStereoCopies free(nullptr);
-        ether = SNWholeNameOfStandIn(*copy);
+        if (guarded) {
+            vrMolecule aligned(*copy);
+            keepsStereo = SNAlignCopyStereo(mol, aligned, toCopy);
+            if (keepsStereo)
+                ether = SNWholeNameOfStandIn(aligned);
+        }
+        if (!keepsStereo)
+            ether = SNWholeNameOfStandIn(*copy);
     }
     if (ether.empty() || ether[0] == '%')
         return {};
-    // "2,2'-oxybis(...)", "4,4'-oxydibenzonitrile".
+    // "2,2'-oxybis(...)", "4,4'-oxydibenzonitrile", after the units' descriptors where it cites them.
+    std::string marker;
+    if (const size_t close = keepsStereo && ether[0] == '(' ? ether.find(")-") : std::string::npos;
+        close != std::string::npos && ether.substr(0, close).find("<i>") != std::string::npos)
+        marker = ether.substr(0, close + 2);
+    const std::string multiplied = ether.substr(marker.size());
     for (const std::string link : {"'-oxybis(", "'-oxydi"}) {
-        const size_t at = ether.find(link);
-        if (at != std::string::npos && ether.find(link, at + 1) == std::string::npos &&
-            ether.find_first_of("(-") > at && sides[0].Count() == sides[1].Count() && !guarded) {
+        const size_t at = multiplied.find(link);
+        if (at != std::string::npos && multiplied.find(link, at + 1) == std::string::npos &&
+            multiplied.find_first_of("(-") > at && sides[0].Count() == sides[1].Count() &&
+            (!guarded || (keepsStereo && SNNameCitesEveryDescriptor(mol, ether)))) {
             const size_t oxy = at + link.find("oxy");
-            return ether.substr(0, oxy) + "per" + ether.substr(oxy);
+            return marker + multiplied.substr(0, oxy) + "per" + multiplied.substr(oxy);
         }
     }
     std::string names[2];

@@ -376,6 +376,37 @@ bool DescriptorGroupAt(const std::string& name, size_t open, size_t& end)
 
 }  // namespace
 
+int SNPreferredByDescriptors(const std::string& a, const std::string& b)
+{
+    if (a == b || SNNameWithoutStereoDescriptors(a) != SNNameWithoutStereoDescriptors(b))
+        return -1;
+    struct Cited {
+        std::vector<int> ranks;
+        size_t first = std::string::npos;
+    };
+    auto read = [](const std::string& name) {
+        static const std::string senior = "ZRr", junior = "ESs";
+        Cited cited;
+        for (size_t at = name.find("<i>"); at != std::string::npos; at = name.find("<i>", at + 1)) {
+            if (at + 7 > name.size() || name.compare(at + 4, 4, "</i>") != 0)
+                continue;
+            const char letter = name[at + 3];
+            const bool isSenior = senior.find(letter) != std::string::npos;
+            if (!isSenior && junior.find(letter) == std::string::npos)
+                continue;
+            cited.ranks.push_back(isSenior ? 0 : 1);
+            cited.first = std::min(cited.first, at);
+        }
+        return cited;
+    };
+    const Cited x = read(a), y = read(b);
+    if (x.ranks != y.ranks)
+        return x.ranks < y.ranks ? 0 : 1;
+    if (x.first != y.first)
+        return x.first < y.first ? 0 : 1;
+    return -1;
+}
+
 std::string SNNameWithoutStereoDescriptors(const std::string& name)
 {
     if (name.find("<i>") == std::string::npos)

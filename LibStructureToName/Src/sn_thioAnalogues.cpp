@@ -3657,11 +3657,17 @@ std::string DiacylBareHydrazideWord(const vrMolecule& mol, int c, int n, int out
     kept.SetMem(c);
     kept.SetMem(n);
     kept.SetMem(outer);
+    // Only its text is matched: the parent is named flat, as a copy of it keeps no centre that
+    // its prefixes made.
+    const std::unique_ptr<vrMolecule> flat = SNWithoutStereo(*SNChangedCopy(mol, kept));
+    const SNStereoCopies free(nullptr);
     for (const bool retained : {true, false}) {
         std::string bare;
         try {
-            bare = SNNameChangedCopy(mol, kept, {}, retained);
-        } catch (const SNException&) {
+            bare = SNNameCopy(*flat, retained);
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
             continue;
         }
         if (bare.empty() || bare[0] == '%' || !EndsWith(bare, "hydrazide") || !EndsWith(hydrazide, bare))
@@ -4239,7 +4245,9 @@ bool SNNameDiacylHydrazine(const vrMolecule& prepared, std::string& name)
             };
             if (parentOf(candidates[0].parentWord) != parentOf(candidates[1].parentWord))
                 return false;
-            const int chosen = DiacylPreferredByPrefixes(candidates);
+            int chosen = DiacylPreferredByPrefixes(candidates);
+            if (chosen < 0)
+                chosen = SNPreferredByDescriptors(candidates[0].name, candidates[1].name);
             if (chosen < 0 || (!others.empty() && !outranksOthers(static_cast<size_t>(chosen))))
                 return false;
             name = candidates[static_cast<size_t>(chosen)].name;

@@ -757,7 +757,7 @@ bool SNNamePhosphorusAmideOrThioAcid(const vrMolecule& prepared, std::string& na
     // A stereogenic centre beside other stereo elements: its descriptor before the acid word, for
     // the forms named here with it; the older forms leave it to the general road.
     const bool citesMarker =
-        phosphinicHalide || phosphonoHalidate || phosphonoHalidothioate || amidoHalidate || amidicAcid;
+        phosphinicHalide || phosphonoHalidate || phosphonoHalidothioate || amidoHalidate || amidicAcid || amidate;
     const std::string marker = citesMarker ? SNPhosphorusCentreMarker(root, mol, p) : std::string();
     // Two unlike carbon groups are told apart by enclosing the second ("methyl(phenyl)phosphinic
     // chloride").
@@ -791,12 +791,12 @@ bool SNNamePhosphorusAmideOrThioAcid(const vrMolecule& prepared, std::string& na
         return true;
     }
     if (amidate && !acylWord.empty()) {
-        name = acylWord + " " + cited + "phosphonamidate";
+        name = acylWord + " " + marker + cited + "phosphonamidate";
         return true;
     }
     if (amidate) {
         const auto& [ester, encloseEster] = esterWords[0];
-        name = (encloseEster ? EnclosedPhosphorusWord(ester) : ester) + " " + cited + "phosphonamidate";
+        name = (encloseEster ? EnclosedPhosphorusWord(ester) : ester) + " " + marker + cited + "phosphonamidate";
         return true;
     }
     // The ester group is a word of its own, as in the phosphate esters ("4-nitrophenyl

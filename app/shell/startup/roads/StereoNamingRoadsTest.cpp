@@ -153,6 +153,17 @@ TEST_F(StereoNamingRoad, TheNameCarriesTheDescriptorsOfTheDrawing)
         {"disemicarbazone.smi", "NC(=O)NN=CC=CC=NNC(N)=O\n",
          "(1E,1'E)-1,1'-((E)-but-2-ene-1,4-diylidene)disemicarbazide"},
         {"bisdiazene.smi", "c1ccc(N=NC=CN=Nc2ccccc2)cc1\n", "1,1'-((E)-ethene-1,2-diyl)bis((E)-2-phenyldiazene)"},
+        // Named flat, named with the stereo too: each acid's word cites its own descriptors, the
+        // parent's in front; alike units keep them in their own words.
+        {"diacylhydrazine.smi", "O=C(NNC(=O)[C@H](C)CC)[C@@H](C)CC\n",
+         "(R)-2-methyl-N'-((S)-2-methylbutanoyl)butanohydrazide"},
+        {"imide.smi", "CC[C@@H](C)C(=O)N(C#N)C(=O)[C@H](C)CC\n",
+         "(R)-N-cyano-2-methyl-N-((R)-2-methylbutanoyl)butanamide"},
+        {"peroxide.smi", "C[C@H](O)COOC[C@H](C)O\n", "(2S,2'S)-1,1'-peroxydi(propan-2-ol)"},
+        {"amidate.smi", "C[C@H](CCO[P@](N)(=O)c1ccccc1)CC(C)(C)C\n",
+         "((S)-3,5,5-trimethylhexyl) (R)-P-phenylphosphonamidate"},
+        {"isothioureas.smi", "C/N=C(/NC)Sc1cc(S/C(=N/C)NC)ccc1N\n",
+         "(3E,3'Z)-2,2'-(4-amino-1,3-phenylene)bis(1,3-dimethylisothiourea)"},
     };
     for (const auto& row : rows) {
         const std::vector<std::string> lines = NamedLines(row.file, row.contents);
