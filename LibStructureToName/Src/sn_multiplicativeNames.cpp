@@ -3389,7 +3389,11 @@ bool NameUnit(const vrMolecule& unit, int linked, const std::string& markerWord,
     const bool stereo = SNHasStereoDescriptors(plain);
     if (stereo && (!innerStereo || atomLocants))
         return false;
-    const auto frontFree = [&](bool named) { return named && (!stereo || !StartsWithDescriptors(unitName)); };
+    // Where every unit's word cites its own, the copy's marker in front of its name stays in
+    // that word ("bis((<i>E</i>)-5-(phenylimino)-1,2,4-dithiazolidin-3-one)").
+    const auto frontFree = [&](bool named) {
+        return named && (!stereo || innerStereo || !StartsWithDescriptors(unitName));
+    };
     const std::string plainName = plain.GetStructureName(false, nullptr, nullptr, nullptr);
     const SNParentHydride& plainParent = plain.GetParentBaseChain();
     if ((plainParent.IsRing() || chainUnits) && !plainParent.GetChainAtoms().IsMem(linked))
