@@ -10333,7 +10333,7 @@ bool CarbamoylEstersOfInorganicAcidName(const vrMolecule& mol, std::string& name
             name += (simple ? own : "(" + own + ")") + " ";
         name += word;
     } else if (count == 1 && acyl.find("hydrazine") != std::string::npos &&
-        (std::isdigit(static_cast<unsigned char>(acyl.front())) || acyl.front() == '('))
+               (std::isdigit(static_cast<unsigned char>(acyl.front())) || acyl.front() == '('))
         name = locants + "(" + acyl + ") " + word;
     else if (count == 1)
         name = locants + acyl + " " + word;

@@ -141,4 +141,20 @@ TEST_F(SNStereoDrawnGeometryTest, AlikeUnitsKeepTheirOwnMarkerInTheirWords)
     ExpectNamesReadBack(cases);
 }
 
+TEST_F(SNStereoDrawnGeometryTest, ThreeAlikeOximeUnitsCiteTheirLettersAtPrimedLocants)
+{
+    const snkit::NameCase cases[] = {
+        {"C/C(C(C1C(C1C(/C(C)=N/O)=O)C(/C(C)=N/O)=O)=O)=N\\O",
+         "(2<i>E</i>,2'<i>E</i>,2''<i>E</i>)-1,1',1''-(cyclopropane-1,2,3-triyl)tri(propane-1,2-dione) 2,2',2''-"
+         "trioxime"},
+        {"C/C(=N/O)C(=O)c1cc(C(=O)/C(C)=N\\O)cc(C(=O)/C(C)=N\\O)c1",
+         "(2<i>Z</i>,2'<i>Z</i>,2''<i>Z</i>)-1,1',1''-(benzene-1,3,5-triyl)tri(propane-1,2-dione) 2,2',2''-"
+         "trioxime"},
+    };
+    ExpectNamesReadBack(cases);
+    // Unlike letters on three units would need each unit told apart: refused.
+    EXPECT_EQ(Name("C/C(C(C1C(C1C(/C(C)=N\\O)=O)C(/C(C)=N/O)=O)=O)=N\\O"),
+              snkit::Refused("an oxime in this arrangement"));
+}
+
 }  // namespace
