@@ -40,6 +40,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <regex>
 #include <set>
 #include <string>
 #include <tuple>
@@ -10321,6 +10322,13 @@ std::string CarbamoylWordOfEsterName(const std::string& ester, bool acidWord = f
     return {};
 }
 
+// The word without its parenthesised stereo markers ("(<i>E</i>)-", "(2<i>R</i>,3<i>Z</i>)-").
+std::string WithoutStereoMarkers(const std::string& word)
+{
+    static const std::regex marker(R"(\((?:[0-9',]*(?:<i>)?[EZRSrs](?:</i>)?,?)+\)-)");
+    return std::regex_replace(word, marker, "");
+}
+
 // Carbamic acids (and their hydrazine and N-substituted kin) joined through oxygens to one
 // sulfur or phosphorus acid, every carbamoyl group alike: the anhydrides named as the acyl esters
 // of the inorganic acid, as the acetyl ones are ("carbamoyl 4-methylbenzene-1-sulfonate",
@@ -10375,9 +10383,20 @@ bool CarbamoylEstersOfInorganicAcidName(const vrMolecule& mol, std::string& name
         return false;
     // A copy's name, "" where it is refused; with descriptors, those of its own atoms, which the
     // words cite where they stand.
-    auto nameCopy = [&mol](const vrSet& atoms, const SNElementChanges& changes) {
+    // A centre that groups alike but for their descriptors make a stereocentre, drawn without
+    // its configuration, is no copy's to keep: no word cites it.
+    vrSet open;
+    {
+        SNNamedObject root(mol, &mol, nullptr);
+        if (SNHasStereoDescriptors(root))
+            if (const vrCIPAtomType code = root.GetOrigCIP().GetAtomStereo(centre, true);
+                code == vrCIPAtomTypes::UnspecifiedEven || code == vrCIPAtomTypes::UnspecifiedOdd)
+                open.SetMem(centre);
+    }
+    auto nameCopy = [&mol, &open](const vrSet& atoms, const SNElementChanges& changes) {
         try {
-            return SNNameChangedCopy(mol, atoms, changes, true, &atoms);
+            const vrSet within = atoms - open;
+            return SNNameChangedCopy(mol, atoms, changes, true, &within);
         } catch (const SNException& e) {
             if (e.m_code == 1240)
                 throw;
@@ -10405,6 +10424,7 @@ bool CarbamoylEstersOfInorganicAcidName(const vrMolecule& mol, std::string& name
     }
     // Every acyl group gives one word.
     std::string acyl;
+    std::vector<std::string> words;
     for (const AcylBridge& bridge : bridges) {
         std::string own;
         try {
@@ -10428,10 +10448,15 @@ bool CarbamoylEstersOfInorganicAcidName(const vrMolecule& mol, std::string& name
             }())
             own = own.substr(1, own.size() - 2);
         if (own.empty() || own.find(' ') != std::string::npos || own.find('%') != std::string::npos ||
-            (!acyl.empty() && own != acyl))
+            (!acyl.empty() && WithoutStereoMarkers(own) != WithoutStereoMarkers(acyl)))
             return false;
         acyl = own;
+        words.push_back(own);
     }
+    // Groups alike but for their descriptors (a drawing gives each C=N its own geometry) are cited
+    // each on its own, in byte order: "((E)-2-...-1-carbonyl) ((Z)-2-...-1-carbonyl) hydrogen phosphate".
+    std::sort(words.begin(), words.end());
+    const bool unlike = words.front() != words.back();
     // The residue's ester word: its copy with the bridge oxygens and the acyl carbons, as a methyl
     // ester, named "methyl " (or "dimethyl " ...) + word.
     vrSet kept = residue;
@@ -10469,8 +10494,16 @@ bool CarbamoylEstersOfInorganicAcidName(const vrMolecule& mol, std::string& name
          acyl.find("carbonyl") == std::string::npos);
     // A lone hydrazine's acyl word with locants or descriptors in front is enclosed: bare, the
     // reader takes its locants for the anion's ring ("(2-methylhydrazine-1-carbonyl) benzenesulfonate").
-    if (count == 1 && acyl.find("hydrazine") != std::string::npos &&
-        (std::isdigit(static_cast<unsigned char>(acyl.front())) || acyl.front() == '('))
+    if (unlike) {
+        // Each word stands for one group: locants before them would not tell which.
+        if (!locants.empty())
+            return false;
+        name.clear();
+        for (const std::string& own : words)
+            name += (simple ? own : "(" + own + ")") + " ";
+        name += word;
+    } else if (count == 1 && acyl.find("hydrazine") != std::string::npos &&
+               (std::isdigit(static_cast<unsigned char>(acyl.front())) || acyl.front() == '('))
         name = locants + "(" + acyl + ") " + word;
     else if (count == 1)
         name = locants + acyl + " " + word;

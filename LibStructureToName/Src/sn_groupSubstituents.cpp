@@ -6736,6 +6736,9 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                     name += (name.empty() ? "" : "-") + word;
             }
             name += "carbamimidoyl";
+            // Where the name's descriptors stand in its words, the imino C=N's E or Z opens the
+            // word ("((E)-N,N'-dimethylcarbamimidoyl)sulfanyl").
+            name = SNCiteLinkBondStereo(*this, SNFindBond(mol, at, imino)) + name;
             m_baseChain = std::make_unique<SNParentHydride>(this);
             m_baseChain->SetHasSubstituentsMark();
         } else if (n == 2 && heavy.Count() == 1 && ElementOf(mol, heavy.NextMem(-1)) == 7 &&

@@ -3389,7 +3389,11 @@ bool NameUnit(const vrMolecule& unit, int linked, const std::string& markerWord,
     const bool stereo = SNHasStereoDescriptors(plain);
     if (stereo && (!innerStereo || atomLocants))
         return false;
-    const auto frontFree = [&](bool named) { return named && (!stereo || !StartsWithDescriptors(unitName)); };
+    // Where every unit's word cites its own, the copy's marker in front of its name stays in
+    // that word ("bis((<i>E</i>)-5-(phenylimino)-1,2,4-dithiazolidin-3-one)").
+    const auto frontFree = [&](bool named) {
+        return named && (!stereo || innerStereo || !StartsWithDescriptors(unitName));
+    };
     const std::string plainName = plain.GetStructureName(false, nullptr, nullptr, nullptr);
     const SNParentHydride& plainParent = plain.GetParentBaseChain();
     if ((plainParent.IsRing() || chainUnits) && !plainParent.GetChainAtoms().IsMem(linked))
@@ -3511,12 +3515,13 @@ bool NameUnit(const vrMolecule& unit, int linked, const std::string& markerWord,
 // ("1,1'-((1<i>Z</i>,3<i>E</i>)-buta-1,3-diene-1,4-diyl)dibenzene").
 bool LinkerHoldsTheBondDescriptors(const vrMolecule& mol, const vrSet& linker, vrStereoCIP& cip)
 {
-    // A centre of a unit drawn without configuration takes no descriptor (the ring carbons of
-    // "2,2'-(...bis(...-(<i>E</i>)-azanylylidenemethanylylidene))di(cyclohexan-1-one)").
+    // A centre drawn without configuration takes no descriptor, on a unit (the ring carbons of
+    // "2,2'-(...bis(...-(<i>E</i>)-azanylylidenemethanylylidene))di(cyclohexan-1-one)") or on
+    // the link ("bicyclo[2.2.2]octane-2,3-diylbis(4,1-phenylene-(<i>E</i>)-diazene-2,1-diyl)").
     for (int a = 0; a < mol.GetNA(); ++a)
         if (const vrCIPAtomType code = cip.GetAtomStereo(a, true); code != vrCIPAtomTypes::None &&
-            code != vrCIPAtomTypes::Undetermined &&
-            !(!linker.IsMem(a) && (code == vrCIPAtomTypes::UnspecifiedEven || code == vrCIPAtomTypes::UnspecifiedOdd)))
+            code != vrCIPAtomTypes::Undetermined && code != vrCIPAtomTypes::UnspecifiedEven &&
+            code != vrCIPAtomTypes::UnspecifiedOdd)
             return false;
     int bonds = 0;
     for (int b = 0; b < mol.GetNB(); ++b) {

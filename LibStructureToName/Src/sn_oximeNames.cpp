@@ -1107,10 +1107,13 @@ bool NameOximesOf(const vrMolecule& prepared, const std::vector<Oxime>& oximes, 
     // Retained names number their own way: where locants are cited the systematic name is.
     // Centres left open on the units take no letter here; the oximes of some carbonyls of each
     // unit are cited at their locants ("(2<i>E</i>,2'<i>E</i>)-...di(propane-1,2-dione) 2,2'-dioxime").
-    if (multipliedParent && cite && !offChain && others.empty() && oximes.size() == 2 && descriptors.size() == 2 &&
-        elements == 2 && oximes[0].group < 0 && oximes[1].group < 0) {
-        // Two bare oximes, one on each alike unit: the second unit's locant is primed, and the
-        // Z one, where they differ, takes the unprimed ("(1<i>Z</i>,1'<i>E</i>)-").
+    const size_t units = oximes.size();
+    if (multipliedParent && cite && !offChain && others.empty() && units >= 2 && descriptors.size() == units &&
+        elements == static_cast<int>(units) &&
+        std::all_of(oximes.begin(), oximes.end(), [](const Oxime& oxime) { return oxime.group < 0; })) {
+        // Bare oximes, one on each alike unit: each further unit's locant takes one more prime,
+        // and of two the Z one, where they differ, takes the unprimed ("(1<i>Z</i>,1'<i>E</i>)-").
+        // Three or more are cited only where their letters are alike.
         SNLocant at;
         for (const auto& [carbon, locant] : locants)
             if (!locant.IsEmpty() && locant.number > 0 && (at.IsEmpty() || locant < at))
@@ -1121,6 +1124,19 @@ bool NameOximesOf(const vrMolecule& prepared, const std::vector<Oxime>& oximes, 
         for (const auto& [carbon, letter] : descriptors)
             letters += letter;
         std::sort(letters.begin(), letters.end(), [](char x, char y) { return x == 'Z' && y != 'Z'; });
+        if (units > 2) {
+            if (letters.find_first_not_of(letters[0]) != std::string::npos)
+                ThrowSNUnsupported(kUnsupportedOxime);
+            std::string cited, oximeLocants;
+            for (size_t i = 0; i < units; ++i) {
+                const std::string primed = at.Get() + std::string(i, '\'');
+                cited += (i ? "," : "") + primed + "<i>" + letters[i] + "</i>";
+                oximeLocants += (i ? "," : "") + primed;
+            }
+            name = "(" + cited + ")-" + parent + " " + (someOximes ? oximeLocants + "-" : std::string()) +
+                GetMultiplicityPrefix(static_cast<int>(units), false) + "oxime";
+            return true;
+        }
         // Units the link tells apart keep their own letters, the unprimed one's first.
         if (letters[0] != letters[1] && !alikeUnits()) {
             const int unprimed = unprimedByLink();

@@ -65,4 +65,96 @@ TEST_F(SNStereoDrawnGeometryTest, AlikeDiazenesOnALinkWithItsOwnDoubleBonds)
     ExpectNamesReadBack(cases);
 }
 
+TEST_F(SNStereoDrawnGeometryTest, LinksWithOpenCentresCiteTheirEndsDoubleBonds)
+{
+    const snkit::NameCase cases[] = {
+        // The link's ring carbons drawn without configuration take no descriptor; the ends'
+        // N=N letters stand in their words.
+        {"Cc1c(C)cc(/N=N/c2ccc(C3C4CCC(C3c5ccc(/N=N/c6c(O)cc(C)c(C)c6)cc5)CC4)cc2)c(O)c1",
+         "2,2'-(bicyclo[2.2.2]octane-2,3-diylbis(4,1-phenylene-(<i>E</i>)-diazene-2,1-diyl))bis(4,5-dimethylphenol)"},
+        {"Oc1ccccc1/N=N\\c2ccc(C3CCCCC3c5ccc(/N=N\\c6ccccc6O)cc5)cc2",
+         "2,2'-(cyclohexane-1,2-diylbis(4,1-phenylene-(<i>Z</i>)-diazene-2,1-diyl))diphenol"},
+        // Unlike ends: no multiplied name, each letter in its own word.
+        {"Oc1ccccc1/N=N/c2ccc(C3CCCCC3c5ccc(/N=N\\c6ccccc6O)cc5)cc2",
+         "2-((<i>Z</i>)-(4-(2-(4-((<i>E</i>)-(2-hydroxyphenyl)diazenyl)phenyl)cyclohexyl)phenyl)diazenyl)phenol"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNStereoDrawnGeometryTest, CarbamimidoylsulfanylPrefixesCiteTheirImino)
+{
+    const snkit::NameCase cases[] = {
+        // The parent's C=N at its imino nitrogen's locant, the prefix's in its word.
+        {"C/N=C(Sc1c([N+]([O-])=O)cccc1-c2c(S/C(NC)=N/C)c([N+]([O-])=O)ccc2)\\NC",
+         "(3<i>E</i>)-2-(2'-(((<i>E</i>)-<i>N</i>,<i>N</i>'-dimethylcarbamimidoyl)sulfanyl)-3,3'-dinitro-[1,1'-"
+         "biphenyl]-2-yl)-1,3-dimethylisothiourea"},
+        {"C/N=C(SCCc1ccc(S/C(NC)=N\\C)cc1)/NC",
+         "(3<i>Z</i>)-2-(2-(4-(((<i>Z</i>)-<i>N</i>,<i>N</i>'-dimethylcarbamimidoyl)sulfanyl)phenyl)ethyl)-1,3-"
+         "dimethylisothiourea"},
+        // Unlike ones: of the two names the first in order.
+        {"C/N=C(Sc1c([N+]([O-])=O)cccc1-c2c(S/C(NC)=N\\C)c([N+]([O-])=O)ccc2)\\NC",
+         "(3<i>E</i>)-2-(2'-(((<i>Z</i>)-<i>N</i>,<i>N</i>'-dimethylcarbamimidoyl)sulfanyl)-3,3'-dinitro-[1,1'-"
+         "biphenyl]-2-yl)-1,3-dimethylisothiourea"},
+        // Only the prefix's given.
+        {"CN=C(Sc1c([N+]([O-])=O)cccc1-c2c(S/C(NC)=N/C)c([N+]([O-])=O)ccc2)NC",
+         "2-(2'-(((<i>E</i>)-<i>N</i>,<i>N</i>'-dimethylcarbamimidoyl)sulfanyl)-3,3'-dinitro-[1,1'-biphenyl]-2-yl)-"
+         "1,3-dimethylisothiourea"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNStereoDrawnGeometryTest, CarbamoylGroupsOnAPhosphorusAcidUnlikeByTheirDoubleBonds)
+{
+    const snkit::NameCase cases[] = {
+        {"O=C(N/N=C/c1ccccc1)OP(=O)(O)OC(=O)N/N=C\\c1ccccc1",
+         "((<i>E</i>)-2-benzylidenehydrazine-1-carbonyl) ((<i>Z</i>)-2-benzylidenehydrazine-1-carbonyl) hydrogen "
+         "phosphate"},
+        // The phosphorus they make a stereocentre, drawn open.
+        {"O=C(OP(CCBr)(OC(N/N=C1CCCc2c\\1cccc2)=O)=O)N/N=C3CCCc4c/3cccc4",
+         "((<i>E</i>)-2-(1,2,3,4-tetrahydronaphthalen-1-ylidene)hydrazine-1-carbonyl) ((<i>Z</i>)-2-(1,2,3,4-"
+         "tetrahydronaphthalen-1-ylidene)hydrazine-1-carbonyl) (2-bromoethyl)phosphonate"},
+        // One given, one open.
+        {"O=C(N/N=C/c1ccccc1)OP(=O)(O)OC(=O)NN=Cc1ccccc1",
+         "((<i>E</i>)-2-benzylidenehydrazine-1-carbonyl) (2-benzylidenehydrazine-1-carbonyl) hydrogen phosphate"},
+        // Alike ones keep their multiplier.
+        {"O=C(N/N=C/c1ccccc1)OP(=O)(O)OC(=O)N/N=C/c1ccccc1",
+         "bis((<i>E</i>)-2-benzylidenehydrazine-1-carbonyl) hydrogen phosphate"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNStereoDrawnGeometryTest, AlikeUnitsKeepTheirOwnMarkerInTheirWords)
+{
+    const snkit::NameCase cases[] = {
+        // The link's lone N=N in front, each unit's C=N in its word.
+        {"O=c1ss/c(=N/c2ccc(Br)cc2)n1-c1ccc(/N=N/c2ccc(-n3c(=O)ss/c3=N/c3ccc(Br)cc3)cc2)cc1",
+         "(<i>E</i>)-4,4'-(diazenediylbis(4,1-phenylene))bis((<i>E</i>)-5-((4-bromophenyl)imino)-1,2,4-"
+         "dithiazolidin-3-one)"},
+        {"O=c1ss/c(=N\\c2ccc(Br)cc2)n1-c1ccc(/N=N\\c2ccc(-n3c(=O)ss/c3=N\\c3ccc(Br)cc3)cc2)cc1",
+         "(<i>Z</i>)-4,4'-(diazenediylbis(4,1-phenylene))bis((<i>Z</i>)-5-((4-bromophenyl)imino)-1,2,4-"
+         "dithiazolidin-3-one)"},
+        // Units unlike by their C=N are named substitutively.
+        {"O=c1ss/c(=N\\c2ccc(Br)cc2)n1-c1ccc(/N=N/c2ccc(-n3c(=O)ss/c3=N/c3ccc(Br)cc3)cc2)cc1",
+         "(<i>Z</i>)-5-((4-bromophenyl)imino)-4-(4-((<i>E</i>)-(4-((<i>E</i>)-3-((4-bromophenyl)imino)-5-oxo-1,2,4-"
+         "dithiazolidin-4-yl)phenyl)diazenyl)phenyl)-1,2,4-dithiazolidin-3-one"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNStereoDrawnGeometryTest, ThreeAlikeOximeUnitsCiteTheirLettersAtPrimedLocants)
+{
+    const snkit::NameCase cases[] = {
+        {"C/C(C(C1C(C1C(/C(C)=N/O)=O)C(/C(C)=N/O)=O)=O)=N\\O",
+         "(2<i>E</i>,2'<i>E</i>,2''<i>E</i>)-1,1',1''-(cyclopropane-1,2,3-triyl)tri(propane-1,2-dione) 2,2',2''-"
+         "trioxime"},
+        {"C/C(=N/O)C(=O)c1cc(C(=O)/C(C)=N\\O)cc(C(=O)/C(C)=N\\O)c1",
+         "(2<i>Z</i>,2'<i>Z</i>,2''<i>Z</i>)-1,1',1''-(benzene-1,3,5-triyl)tri(propane-1,2-dione) 2,2',2''-"
+         "trioxime"},
+    };
+    ExpectNamesReadBack(cases);
+    // Unlike letters on three units would need each unit told apart: refused.
+    EXPECT_EQ(Name("C/C(C(C1C(C1C(/C(C)=N\\O)=O)C(/C(C)=N/O)=O)=O)=N\\O"),
+              snkit::Refused("an oxime in this arrangement"));
+}
+
 }  // namespace

@@ -164,6 +164,18 @@ TEST_F(StereoNamingRoad, TheNameCarriesTheDescriptorsOfTheDrawing)
          "((S)-3,5,5-trimethylhexyl) (R)-P-phenylphosphonamidate"},
         {"isothioureas.smi", "C/N=C(/NC)Sc1cc(S/C(=N/C)NC)ccc1N\n",
          "(3E,3'Z)-2,2'-(4-amino-1,3-phenylene)bis(1,3-dimethylisothiourea)"},
+        // A link's centres drawn without configuration, a carbamimidoylsulfanyl prefix, carbamoyl
+        // groups the drawing tells apart by their C=N alone, and units citing their own letters.
+        {"openlink.smi", "Cc1cc(O)c(N=Nc2ccc(C3C4CCC(CC4)C3c3ccc(N=Nc4cc(C)c(C)cc4O)cc3)cc2)cc1C\n",
+         "2,2'-(bicyclo[2.2.2]octane-2,3-diylbis(4,1-phenylene-(E)-diazene-2,1-diyl))bis(4,5-dimethylphenol)"},
+        {"prefixthiourea.smi", "CN=C(NC)Sc1c(-c2cccc([N+](=O)[O-])c2SC(=NC)NC)cccc1[N+](=O)[O-]\n",
+         "(3E)-2-(2'-(((E)-N,N'-dimethylcarbamimidoyl)sulfanyl)-3,3'-dinitro-[1,1'-biphenyl]-2-yl)-1,3-"
+         "dimethylisothiourea"},
+        {"carbamoylphosphate.smi", "O=C(NN=C1CCCc2ccccc21)OP(=O)(O)OC(=O)NN=C1CCCc2ccccc21\n",
+         "((E)-2-(1,2,3,4-tetrahydronaphthalen-1-ylidene)hydrazine-1-carbonyl) ((Z)-2-(1,2,3,4-tetrahydronaphthalen-"
+         "1-ylidene)hydrazine-1-carbonyl) hydrogen phosphate"},
+        {"iminounits.smi", "CCCN=c1ssc(=O)n1-c1ccc(N=Nc2ccc(-n3c(=O)ssc3=NCCC)cc2)cc1\n",
+         "(E)-4,4'-(diazenediylbis(4,1-phenylene))bis((E)-5-(propylimino)-1,2,4-dithiazolidin-3-one)"},
     };
     for (const auto& row : rows) {
         const std::vector<std::string> lines = NamedLines(row.file, row.contents);
