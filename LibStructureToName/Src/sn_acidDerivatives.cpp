@@ -6125,6 +6125,19 @@ bool AlphaAminoGroupOnCarboxamide(const vrMolecule& mol)
 
 namespace {
 
+// Whether a carboxamide's nitrogen holds a carbon besides its acyl carbon (a peptide bond's).
+bool AmideNitrogenOnCarbon(const vrMolecule& mol)
+{
+    const vrSet carbons = SNCarboxamideCarbons(mol);
+    for (int c = carbons.NextMem(-1); c >= 0; c = carbons.NextMem(c))
+        for (int k = 0; k < vrNatch(mol, c); ++k)
+            if (const int n = vrAatch(mol, c, k); ElementOf(mol, n) == 7)
+                for (int j = 0; j < vrNatch(mol, n); ++j)
+                    if (const int x = vrAatch(mol, n, j); x != c && ElementOf(mol, x) == 6)
+                        return true;
+    return false;
+}
+
 // Whether the older road names the molecule's amides as one multiplied unit ("N,N'-(2-nitro-
 // 1,4-phenylene)diacetamide", "3,3'-oxydipropanamide"): units alike by their words, which the
 // molecule's symmetry need not make alike. Asked of the molecule drawn flat, as the units'
@@ -6311,10 +6324,20 @@ bool SNNameOneAmideByAssembly(const vrMolecule& prepared, std::string& name, boo
         // An amide whose acid reads as an amino acid is not filed while amino-acid words are on;
         // its name is the systematic one the older roads write ("2-amino-N-phenylethanamide"),
         // drawn with descriptors too ("(S)-2-amino-N-hydroxypropanamide").
+        // Several such amides not all on the parent, none a residue's peptide bond, are named on
+        // unlike parents as above
+        // ("2-amino-3-(2-(2-amino-3-(hydroxyamino)-3-oxopropyl)cyclohexyl)-N-hydroxypropanamide").
         if (AlphaAminoGroupOnCarboxamide(prepared)) {
             const SNAminoAcidWordsOff residuesAsAcids;
             if (SNNameAmideByAssembly(prepared, name, nullptr, nullptr, true, hasStereo, baseTypeCarboxylicAmide) &&
                 name.find("carbamide") == std::string::npos)
+                return true;
+            int groups = 0, onParent = -1;
+            std::string counted;
+            if (!SNNameAmideByAssembly(prepared, counted, &groups, &onParent, true, hasStereo,
+                                       baseTypeCarboxylicAmide) &&
+                groups > 1 && onParent != groups && !AmideNitrogenOnCarbon(prepared) &&
+                NameAmidesOnUnlikeParents(prepared, name, hasStereo))
                 return true;
         }
         // So is the amide of a residue whose nitrogen holds an acyl or sulfonyl group, drawn with
@@ -9393,6 +9416,35 @@ std::string CarboxyAcylWord(const vrMolecule& mol, int base, vrSet acidAtoms, co
     return "(" + word + ")";
 }
 
+// A neutral open-chain phosphorus centre of an ester: each oxygen on it oxo or bonded to a
+// carbon, its other arms carbon, hydrogen or amine nitrogens; no free acid group.
+bool IsEsterifiedPhosphorusCentre(const vrMolecule& mol, int p)
+{
+    if (ElementOf(mol, p) != 15 || ChargeOf(mol, p) != 0 || vrIsAtomInRing(mol, p) ||
+        mol.GetAtom(p)->GetRadical() != 0 || vrValence(mol, p) != 5)
+        return false;
+    bool ester = false;
+    for (int k = 0; k < vrNatch(mol, p); ++k) {
+        const int y = vrAatch(mol, p, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, p, k));
+        if (ChargeOf(mol, y) != 0 || mol.GetAtom(y)->GetMassNumber() != 0)
+            return false;
+        const int ey = ElementOf(mol, y);
+        if (ey == 8 && order == 2 && snatoms::HeavyNeighbourCount(mol, y) == 1)
+            continue;
+        if (ey == 8 && order == 1 && vrNatch(mol, y) == 2 && ElementOf(mol, vrOtherAtom(mol, y, p, nullptr)) == 6) {
+            ester = true;
+            continue;
+        }
+        if ((ey == 6 || ey == 1) && order == 1)
+            continue;
+        if (ey == 7 && order == 1 && vrValence(mol, y) == 3)
+            continue;
+        return false;
+    }
+    return ester;
+}
+
 // A nitrogen with four bonds, a positive charge and no hydrogen: a pyridinium ring's or a
 // quaternary ammonium's, which a group names as its prefix.
 bool IsAmmoniumOfAcylPrefix(const vrMolecule& mol, int a)
@@ -9465,7 +9517,7 @@ std::string SNAcylWord(const vrMolecule& mol, int carbon, int base, std::unique_
     vrSet stop;
     stop.SetMem(base);
     vrSet acidAtoms = Reach(mol, carbon, stop);
-    bool heteroatoms = false;
+    bool heteroatoms = false, phosphorusEsters = false;
     int cations = 0;
     for (int a = acidAtoms.NextMem(-1); a >= 0; a = acidAtoms.NextMem(a)) {
         const int e = ElementOf(mol, a);
@@ -9492,8 +9544,12 @@ std::string SNAcylWord(const vrMolecule& mol, int carbon, int base, std::unique_
         // A trialkylsilyl group, on carbon or on an ether oxygen, is a silyl prefix of the acid
         // ("2-((triethylsilyl)oxy)propanoyl").
         const bool silyl = snatoms::IsTrialkylsilylAtom(mol, a);
+        // An open-chain phosphorus acid whose oxygens are all esterified or oxo is a phosphoryloxy
+        // prefix of the acid ("3-((amino(phenyl)phosphoryl)oxy)-2-methylpropanoyl").
+        const bool phosphorusEster = e == 15 && IsEsterifiedPhosphorusCentre(mol, a);
+        phosphorusEsters = phosphorusEsters || phosphorusEster;
         const bool prefixAtom = ((e == 7 || e == 8) && !oxo) || sulfide || thiol || SulfonylOfAcylPrefix(mol, a) ||
-            ThioureaSulfurOfAcylPrefix(mol, a) || ringThioxo || silyl;
+            ThioureaSulfurOfAcylPrefix(mol, a) || ringThioxo || silyl || phosphorusEster;
         // A nitro, azido or diazo group is a prefix of the acid ("(4-nitrobenzoyl)",
         // "(2-diazoethanoyl)"), the only charges allowed.
         const bool nitro = snatoms::IsChargedNitroAtom(mol, a) || (e == 7 && SNInChargeSeparatedGroup(mol, a));
@@ -9613,6 +9669,10 @@ std::string SNAcylWord(const vrMolecule& mol, int carbon, int base, std::unique_
         return CationicAcylWord(mol, base, acidAtoms, acidCopy, molToCopy);
     std::unique_ptr<vrMolecule> acid = SNChangedCopy(mol, acidAtoms, {{base, 8}}, molToCopy);
     std::string acyl;
+    // The copy's phosphorus esters are the molecule's own: its name may cite them as prefixes.
+    std::optional<SNPhosphorusPrefixesFor> ownPhosphorus;
+    if (phosphorusEsters)
+        ownPhosphorus.emplace(acid.get(), true);
     try {
         const SNAcylCopyEmbedsStereo embeds(acid.get());
         acyl = AcidWord(*acid, Kind::Halide);
@@ -10073,9 +10133,10 @@ bool FindPolyacylBridges(const vrMolecule& mol, std::vector<AcylBridge>& bridges
         return false;
     // The polyacid holds no other acid, anhydride or derivative: its copy's only acids are the
     // bridges' (the acyl word refuses a carboxy prefix), and no sulfur or phosphorus acid stands
-    // in it.
+    // in it but a phosphorus acid's ester, its phosphoryloxy prefix.
     for (int a = polyacid.NextMem(-1); a >= 0; a = polyacid.NextMem(a))
-        if (const int e = ElementOf(mol, a); (e == 15 || e == 16) && !vrIsAtomInRing(mol, a) && vrValence(mol, a) > 2)
+        if (const int e = ElementOf(mol, a); (e == 15 || e == 16) && !vrIsAtomInRing(mol, a) && vrValence(mol, a) > 2 &&
+            !IsEsterifiedPhosphorusCentre(mol, a))
             return false;
     return true;
 }
@@ -10336,6 +10397,8 @@ bool SNNamePolyacylAnhydride(const vrMolecule& mol, std::string& name)
         word = own;
     }
     const auto acid = SNChangedCopy(mol, polyacid, {});
+    // The polyacid's phosphorus esters are the molecule's own.
+    const SNPhosphorusPrefixesFor ownPhosphorus(acid.get(), true);
     const std::string acyl = SNPolyacylWord(*acid);
     if (acyl.empty() || acyl.find(' ') != std::string::npos)
         return false;
