@@ -9499,6 +9499,68 @@ int SNAcylWordDepth() { return g_acylWordDepth; }
 
 std::string SNPolyacylWord(const vrMolecule& acid) { return AcidWordOrNone(acid, Kind::Halide); }
 
+bool SNNameAcylEsterOfThioAcid(const vrMolecule& mol, int centre, int oxygen, std::string& name)
+{
+    if (ElementOf(mol, oxygen) != 8 || vrNatch(mol, oxygen) != 2 || ChargeOf(mol, oxygen) != 0 ||
+        mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
+        !GetNonStandardIsotopes(mol, 0).IsEmpty())
+        return false;
+    const int carbon = vrOtherAtom(mol, oxygen, centre, nullptr);
+    int arms = 0;
+    const int oxo = carbon < 0 ? -1 : AcylOxo(mol, carbon, arms);
+    if (oxo < 0 || vrNatch(mol, carbon) + vrNumImplicitHydrogens(mol, carbon) != 3)
+        return false;
+    // The thio acid with the acyl carbon as its methyl group.
+    const vrSet acyl = vrPath_AA(mol, carbon, OneAtom(oxygen));
+    vrSet kept = vrPath_AA(mol, oxygen, OneAtom(carbon));
+    if (acyl.Intersects(kept) || acyl.Count() + kept.Count() != mol.GetNA())
+        return false;
+    kept.SetMem(carbon);
+    std::string ester;
+    std::string own;
+    try {
+        ester = SNNameCopy(*SNChangedCopy(mol, kept, {}), true);
+        own = SNAcylWord(mol, carbon, oxygen);
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return false;
+    }
+    const std::string methyl = "<i>O</i>-methyl ";
+    if (ester.compare(0, methyl.size(), methyl) != 0 || own.empty() || own.find_first_of(" %") != std::string::npos)
+        return false;
+    const std::string word = ester.substr(methyl.size());
+    if (word.empty() || word.find_first_of(" %") != std::string::npos || !EndsWith(word, "ate"))
+        return false;
+    name = "<i>O</i>-" + own + " " + word;
+    return true;
+}
+
+bool SNNameAcylEsterOfThioAcid(const vrMolecule& mol, std::string& name)
+{
+    int centre = -1, oxygen = -1;
+    for (int o = 0; o < mol.GetNA(); ++o) {
+        if (ElementOf(mol, o) != 8 || vrNatch(mol, o) != 2 || ChargeOf(mol, o) != 0 || vrIsAtomInRing(mol, o))
+            continue;
+        for (int k = 0; k < 2; ++k) {
+            const int c = vrAatch(mol, o, k), acyl = vrAatch(mol, o, 1 - k);
+            int arms = 0;
+            if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || ChargeOf(mol, c) != 0 ||
+                AcylOxo(mol, acyl, arms) < 0)
+                continue;
+            for (int j = 0; j < vrNatch(mol, c); ++j)
+                if (const int s = vrAatch(mol, c, j); ElementOf(mol, s) == 16 && vrNatch(mol, s) == 1 &&
+                    ChargeOf(mol, s) == 0 && SNBondOrder(mol, vrBatch(mol, c, j)) == 2) {
+                    if (oxygen >= 0)
+                        return false;
+                    centre = c;
+                    oxygen = o;
+                }
+        }
+    }
+    return oxygen >= 0 && SNNameAcylEsterOfThioAcid(mol, centre, oxygen, name);
+}
+
 int SNCarboxyAcylInPrefix() { return carboxyAcylInPrefix; }
 
 std::string SNAcylWord(const vrMolecule& mol, int carbon, int base, std::unique_ptr<vrMolecule>* acidCopy,

@@ -1,6 +1,7 @@
 // Acyl groups holding an ester of a phosphorus acid, named with its phosphoryloxy prefix in the
 // acyl word of the acid's acyl ester; amides of amino acids (hydroxamic acids among them) not all
-// on one parent, one of them naming the molecule and the others its amino-oxo prefixes.
+// on one parent, one of them naming the molecule and the others its amino-oxo prefixes; O-acyl
+// esters of thio acids, the acyl word standing for the ester group.
 
 #include "snTestKit.h"
 
@@ -35,6 +36,19 @@ TEST_F(SNPhosphorylAcylEstersAndResidueAmidesTest, ResidueAmidesOffTheParentAreI
         {"Cc1nc2ccccc2c(C[C@@H](N)C(=O)NO)c1C[C@@H](N)C(=O)NO",
          "(<i>R</i>)-2-amino-3-(3-((<i>R</i>)-2-amino-3-(hydroxyamino)-3-oxopropyl)-2-methylquinolin-4-yl)-"
          "<i>N</i>-hydroxypropanamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNPhosphorylAcylEstersAndResidueAmidesTest, AnAcylGroupOnAThioAcidsOxygenIsItsOEsterWord)
+{
+    const Case cases[] = {
+        {"CCC(=O)NC(=S)OC(=O)CC", "<i>O</i>-propanoyl propanoylcarbamothioate"},
+        {"CC(=O)OC(=S)N", "<i>O</i>-acetyl carbamothioate"},
+        {"CC(=O)OC(=S)c1ccccc1", "<i>O</i>-acetyl benzenecarbothioate"},
+        // Compound acyl words are enclosed.
+        {"CC(Cl)(CCl)C(=O)OC(=S)NC(=O)C(C)(Cl)CCl",
+         "<i>O</i>-(2,3-dichloro-2-methylpropanoyl) (2,3-dichloro-2-methylpropanoyl)carbamothioate"},
     };
     ExpectNamesReadBack(cases);
 }
