@@ -7970,13 +7970,23 @@ bool RingCationInnerSalt(const vrMolecule& mol, int nitrogen, int oxygen, int ca
     ring.SetMem(nitrogen);
     if (ring.IsMem(carbon))
         ThrowSNUnsupported(kUnsupported);
-    // Hydrocarbon groups and halogens on the ring are prefixes of the prefix, which is named on
-    // its own; other groups are not written. Which nitrogen of an amidinium ring carries the
-    // charge is not settled for a prefix.
+    // Hydrocarbon groups, halogens and hydroxy or ether oxygens on the ring are prefixes of the
+    // prefix, which is named on its own ("(4-(3-bromo-4-hydroxyphenyl)pyridin-1-ium-1-yl)"); other
+    // groups are not written. Which nitrogen of an amidinium ring carries the charge is not
+    // settled for a prefix.
     if (!SNAmidiniumForms(mol, 1).empty())
         ThrowSNUnsupported(kUnsupported);
+    auto singlyBondedOxygen = [&mol](int a) {
+        if (ElementOf(mol, a) != 8 || ChargeOf(mol, a) != 0)
+            return false;
+        for (int k = 0; k < vrNatch(mol, a); ++k)
+            if (SNBondOrder(mol, vrBatch(mol, a, k)) != 1 || ElementOf(mol, vrAatch(mol, a, k)) != 6)
+                return false;
+        return true;
+    };
     for (int a = ring.NextMem(-1); a >= 0; a = ring.NextMem(a))
-        if (ElementOf(mol, a) != 6 && !IsParentHeteroatom(mol, a) && !IsHalogen(ElementOf(mol, a)))
+        if (ElementOf(mol, a) != 6 && !IsParentHeteroatom(mol, a) && !IsHalogen(ElementOf(mol, a)) &&
+            !singlyBondedOxygen(a))
             ThrowSNUnsupported(kUnsupported);
     vrSet kept;
     kept.FillRange(0, mol.GetNA() - 1);

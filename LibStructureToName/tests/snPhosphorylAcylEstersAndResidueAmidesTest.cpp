@@ -1,7 +1,8 @@
 // Acyl groups holding an ester of a phosphorus acid, named with its phosphoryloxy prefix in the
 // acyl word of the acid's acyl ester; amides of amino acids (hydroxamic acids among them) not all
 // on one parent, one of them naming the molecule and the others its amino-oxo prefixes; O-acyl
-// esters of thio acids, the acyl word standing for the ester group.
+// esters of thio acids, the acyl word standing for the ester group; ring cations holding hydroxy
+// or ether groups as prefixes of an inner salt or an acyl group.
 
 #include "snTestKit.h"
 
@@ -49,6 +50,20 @@ TEST_F(SNPhosphorylAcylEstersAndResidueAmidesTest, AnAcylGroupOnAThioAcidsOxygen
         // Compound acyl words are enclosed.
         {"CC(Cl)(CCl)C(=O)OC(=S)NC(=O)C(C)(Cl)CCl",
          "<i>O</i>-(2,3-dichloro-2-methylpropanoyl) (2,3-dichloro-2-methylpropanoyl)carbamothioate"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNPhosphorylAcylEstersAndResidueAmidesTest, HydroxyAndEtherGroupsOnARingCationPrefixAreItsPrefixes)
+{
+    const Case cases[] = {
+        {"[O-]C(=O)C[n+]1ccc(CO)cc1", "2-(4-(hydroxymethyl)pyridin-1-ium-1-yl)ethanoate"},
+        {"[O-]C(=O)C[n+]1ccc(OC)cc1", "2-(4-methoxypyridin-1-ium-1-yl)ethanoate"},
+        {"[O-]C(=O)C[n+]1ccc(-c2ccc(O)c(Br)c2)cc1", "2-(4-(3-bromo-4-hydroxyphenyl)pyridin-1-ium-1-yl)ethanoate"},
+        // The inner salt gives the acyl word of a ketone's pyridinium prefix.
+        {"CC(O)(c1cc[n+](CC(=O)c2cc[n+](CC(=O)c3ccccc3Cl)cc2)cc1)c1ccccc1Cl",
+         "4-(1-(2-chlorophenyl)-1-hydroxyethyl)-1-(2-(1-(2-(2-chlorophenyl)-2-oxoethyl)pyridin-1-ium-4-yl)-2-"
+         "oxoethyl)pyridin-1-ium"},
     };
     ExpectNamesReadBack(cases);
 }
