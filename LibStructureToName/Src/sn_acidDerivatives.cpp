@@ -9426,31 +9426,24 @@ std::string CarboxyAcylWord(const vrMolecule& mol, int base, vrSet acidAtoms, co
     return "(" + word + ")";
 }
 
+bool IsCarbamoylEsterCentre(const vrMolecule& mol, int x);
+
 // A neutral open-chain phosphorus centre of an ester: each oxygen on it oxo or bonded to a
 // carbon, its other arms carbon, hydrogen or amine nitrogens; no free acid group.
 bool IsEsterifiedPhosphorusCentre(const vrMolecule& mol, int p)
 {
-    if (ElementOf(mol, p) != 15 || ChargeOf(mol, p) != 0 || vrIsAtomInRing(mol, p) ||
-        mol.GetAtom(p)->GetRadical() != 0 || vrValence(mol, p) != 5)
+    if (ElementOf(mol, p) != 15 || vrValence(mol, p) != 5 || !IsCarbamoylEsterCentre(mol, p))
         return false;
     bool ester = false;
     for (int k = 0; k < vrNatch(mol, p); ++k) {
         const int y = vrAatch(mol, p, k);
-        const int order = SNBondOrder(mol, vrBatch(mol, p, k));
-        if (ChargeOf(mol, y) != 0 || mol.GetAtom(y)->GetMassNumber() != 0)
+        if (ElementOf(mol, y) == 16)
             return false;
-        const int ey = ElementOf(mol, y);
-        if (ey == 8 && order == 2 && snatoms::HeavyNeighbourCount(mol, y) == 1)
+        if (ElementOf(mol, y) != 8 || SNBondOrder(mol, vrBatch(mol, p, k)) != 1)
             continue;
-        if (ey == 8 && order == 1 && vrNatch(mol, y) == 2 && ElementOf(mol, vrOtherAtom(mol, y, p, nullptr)) == 6) {
-            ester = true;
-            continue;
-        }
-        if ((ey == 6 || ey == 1) && order == 1)
-            continue;
-        if (ey == 7 && order == 1 && vrValence(mol, y) == 3)
-            continue;
-        return false;
+        if (vrNatch(mol, y) != 2 || ElementOf(mol, vrOtherAtom(mol, y, p, nullptr)) != 6)
+            return false;
+        ester = true;
     }
     return ester;
 }
