@@ -997,6 +997,13 @@ bool SNIsCarbamoyloxyCarbon(const vrMolecule& mol, int carbon);
 // map of the molecule's atoms onto it.
 std::string SNAcylWord(const vrMolecule& mol, int carbon, int base, std::unique_ptr<vrMolecule>* acidCopy = nullptr,
                        std::vector<int>* molToCopy = nullptr);
+// The O-acyl ester of a thio acid whose thione centre is `centre` and whose ester oxygen `oxygen`
+// bears the acyl carbon: the thio acid's O-methyl ester name with the acyl word for methyl
+// ("O-propanoyl propanoylcarbamothioate"); false where a copy's name is not of that form.
+bool SNNameAcylEsterOfThioAcid(const vrMolecule& mol, int centre, int oxygen, std::string& name);
+// The same for the one oxygen of the molecule between an open-chain thione carbon and an acyl
+// carbon; false where there is not exactly one.
+bool SNNameAcylEsterOfThioAcid(const vrMolecule& mol, std::string& name);
 // The acyl word of an acid copy whose every carboxy group stands for an acyl group
 // ("propanedioyl", "propane-1,2,3-tricarbonyl"); "" where its name gives none.
 std::string SNPolyacylWord(const vrMolecule& acid);

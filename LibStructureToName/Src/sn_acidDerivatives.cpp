@@ -6294,6 +6294,19 @@ bool AlphaAminoGroupOnCarboxamide(const vrMolecule& mol)
 
 namespace {
 
+// Whether a carboxamide's nitrogen holds a carbon besides its acyl carbon (a peptide bond's).
+bool AmideNitrogenOnCarbon(const vrMolecule& mol)
+{
+    const vrSet carbons = SNCarboxamideCarbons(mol);
+    for (int c = carbons.NextMem(-1); c >= 0; c = carbons.NextMem(c))
+        for (int k = 0; k < vrNatch(mol, c); ++k)
+            if (const int n = vrAatch(mol, c, k); ElementOf(mol, n) == 7)
+                for (int j = 0; j < vrNatch(mol, n); ++j)
+                    if (const int x = vrAatch(mol, n, j); x != c && ElementOf(mol, x) == 6)
+                        return true;
+    return false;
+}
+
 // Whether the older road names the molecule's amides as one multiplied unit ("N,N'-(2-nitro-
 // 1,4-phenylene)diacetamide", "3,3'-oxydipropanamide"): units alike by their words, which the
 // molecule's symmetry need not make alike. Asked of the molecule drawn flat, as the units'
@@ -6480,10 +6493,20 @@ bool SNNameOneAmideByAssembly(const vrMolecule& prepared, std::string& name, boo
         // An amide whose acid reads as an amino acid is not filed while amino-acid words are on;
         // its name is the systematic one the older roads write ("2-amino-N-phenylethanamide"),
         // drawn with descriptors too ("(S)-2-amino-N-hydroxypropanamide").
+        // Several such amides not all on the parent, none a residue's peptide bond, are named on
+        // unlike parents as above
+        // ("2-amino-3-(2-(2-amino-3-(hydroxyamino)-3-oxopropyl)cyclohexyl)-N-hydroxypropanamide").
         if (AlphaAminoGroupOnCarboxamide(prepared)) {
             const SNAminoAcidWordsOff residuesAsAcids;
             if (SNNameAmideByAssembly(prepared, name, nullptr, nullptr, true, hasStereo, baseTypeCarboxylicAmide) &&
                 name.find("carbamide") == std::string::npos)
+                return true;
+            int groups = 0, onParent = -1;
+            std::string counted;
+            if (!SNNameAmideByAssembly(prepared, counted, &groups, &onParent, true, hasStereo,
+                                       baseTypeCarboxylicAmide) &&
+                groups > 1 && onParent != groups && !AmideNitrogenOnCarbon(prepared) &&
+                NameAmidesOnUnlikeParents(prepared, name, hasStereo))
                 return true;
         }
         // So is the amide of a residue whose nitrogen holds an acyl or sulfonyl group, drawn with
@@ -8118,13 +8141,23 @@ bool RingCationInnerSalt(const vrMolecule& mol, int nitrogen, int oxygen, int ca
     ring.SetMem(nitrogen);
     if (ring.IsMem(carbon))
         ThrowSNUnsupported(kUnsupported);
-    // Hydrocarbon groups and halogens on the ring are prefixes of the prefix, which is named on
-    // its own; other groups are not written. Which nitrogen of an amidinium ring carries the
-    // charge is not settled for a prefix.
+    // Hydrocarbon groups, halogens and hydroxy or ether oxygens on the ring are prefixes of the
+    // prefix, which is named on its own ("(4-(3-bromo-4-hydroxyphenyl)pyridin-1-ium-1-yl)"); other
+    // groups are not written. Which nitrogen of an amidinium ring carries the charge is not
+    // settled for a prefix.
     if (!SNAmidiniumForms(mol, 1).empty())
         ThrowSNUnsupported(kUnsupported);
+    auto singlyBondedOxygen = [&mol](int a) {
+        if (ElementOf(mol, a) != 8 || ChargeOf(mol, a) != 0)
+            return false;
+        for (int k = 0; k < vrNatch(mol, a); ++k)
+            if (SNBondOrder(mol, vrBatch(mol, a, k)) != 1 || ElementOf(mol, vrAatch(mol, a, k)) != 6)
+                return false;
+        return true;
+    };
     for (int a = ring.NextMem(-1); a >= 0; a = ring.NextMem(a))
-        if (ElementOf(mol, a) != 6 && !IsParentHeteroatom(mol, a) && !IsHalogen(ElementOf(mol, a)))
+        if (ElementOf(mol, a) != 6 && !IsParentHeteroatom(mol, a) && !IsHalogen(ElementOf(mol, a)) &&
+            !singlyBondedOxygen(a))
             ThrowSNUnsupported(kUnsupported);
     vrSet kept;
     kept.FillRange(0, mol.GetNA() - 1);
@@ -9564,6 +9597,28 @@ std::string CarboxyAcylWord(const vrMolecule& mol, int base, vrSet acidAtoms, co
     return "(" + word + ")";
 }
 
+bool IsCarbamoylEsterCentre(const vrMolecule& mol, int x);
+
+// A neutral open-chain phosphorus centre of an ester: each oxygen on it oxo or bonded to a
+// carbon, its other arms carbon, hydrogen or amine nitrogens; no free acid group.
+bool IsEsterifiedPhosphorusCentre(const vrMolecule& mol, int p)
+{
+    if (ElementOf(mol, p) != 15 || vrValence(mol, p) != 5 || !IsCarbamoylEsterCentre(mol, p))
+        return false;
+    bool ester = false;
+    for (int k = 0; k < vrNatch(mol, p); ++k) {
+        const int y = vrAatch(mol, p, k);
+        if (ElementOf(mol, y) == 16)
+            return false;
+        if (ElementOf(mol, y) != 8 || SNBondOrder(mol, vrBatch(mol, p, k)) != 1)
+            continue;
+        if (vrNatch(mol, y) != 2 || ElementOf(mol, vrOtherAtom(mol, y, p, nullptr)) != 6)
+            return false;
+        ester = true;
+    }
+    return ester;
+}
+
 // A nitrogen with four bonds, a positive charge and no hydrogen: a pyridinium ring's or a
 // quaternary ammonium's, which a group names as its prefix.
 bool IsAmmoniumOfAcylPrefix(const vrMolecule& mol, int a)
@@ -9618,6 +9673,68 @@ int SNAcylWordDepth() { return g_acylWordDepth; }
 
 std::string SNPolyacylWord(const vrMolecule& acid) { return AcidWordOrNone(acid, Kind::Halide); }
 
+bool SNNameAcylEsterOfThioAcid(const vrMolecule& mol, int centre, int oxygen, std::string& name)
+{
+    if (ElementOf(mol, oxygen) != 8 || vrNatch(mol, oxygen) != 2 || ChargeOf(mol, oxygen) != 0 ||
+        mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
+        !GetNonStandardIsotopes(mol, 0).IsEmpty())
+        return false;
+    const int carbon = vrOtherAtom(mol, oxygen, centre, nullptr);
+    int arms = 0;
+    const int oxo = carbon < 0 ? -1 : AcylOxo(mol, carbon, arms);
+    if (oxo < 0 || vrNatch(mol, carbon) + vrNumImplicitHydrogens(mol, carbon) != 3)
+        return false;
+    // The thio acid with the acyl carbon as its methyl group.
+    const vrSet acyl = vrPath_AA(mol, carbon, OneAtom(oxygen));
+    vrSet kept = vrPath_AA(mol, oxygen, OneAtom(carbon));
+    if (acyl.Intersects(kept) || acyl.Count() + kept.Count() != mol.GetNA())
+        return false;
+    kept.SetMem(carbon);
+    std::string ester;
+    std::string own;
+    try {
+        ester = SNNameCopy(*SNChangedCopy(mol, kept, {}), true);
+        own = SNAcylWord(mol, carbon, oxygen);
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return false;
+    }
+    const std::string methyl = "<i>O</i>-methyl ";
+    if (ester.compare(0, methyl.size(), methyl) != 0 || own.empty() || own.find_first_of(" %") != std::string::npos)
+        return false;
+    const std::string word = ester.substr(methyl.size());
+    if (word.empty() || word.find_first_of(" %") != std::string::npos || !EndsWith(word, "ate"))
+        return false;
+    name = "<i>O</i>-" + own + " " + word;
+    return true;
+}
+
+bool SNNameAcylEsterOfThioAcid(const vrMolecule& mol, std::string& name)
+{
+    int centre = -1, oxygen = -1;
+    for (int o = 0; o < mol.GetNA(); ++o) {
+        if (ElementOf(mol, o) != 8 || vrNatch(mol, o) != 2 || ChargeOf(mol, o) != 0 || vrIsAtomInRing(mol, o))
+            continue;
+        for (int k = 0; k < 2; ++k) {
+            const int c = vrAatch(mol, o, k), acyl = vrAatch(mol, o, 1 - k);
+            int arms = 0;
+            if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || ChargeOf(mol, c) != 0 ||
+                AcylOxo(mol, acyl, arms) < 0)
+                continue;
+            for (int j = 0; j < vrNatch(mol, c); ++j)
+                if (const int s = vrAatch(mol, c, j); ElementOf(mol, s) == 16 && vrNatch(mol, s) == 1 &&
+                    ChargeOf(mol, s) == 0 && SNBondOrder(mol, vrBatch(mol, c, j)) == 2) {
+                    if (oxygen >= 0)
+                        return false;
+                    centre = c;
+                    oxygen = o;
+                }
+        }
+    }
+    return oxygen >= 0 && SNNameAcylEsterOfThioAcid(mol, centre, oxygen, name);
+}
+
 int SNCarboxyAcylInPrefix() { return carboxyAcylInPrefix; }
 
 std::string SNAcylWord(const vrMolecule& mol, int carbon, int base, std::unique_ptr<vrMolecule>* acidCopy,
@@ -9636,7 +9753,7 @@ std::string SNAcylWord(const vrMolecule& mol, int carbon, int base, std::unique_
     vrSet stop;
     stop.SetMem(base);
     vrSet acidAtoms = Reach(mol, carbon, stop);
-    bool heteroatoms = false;
+    bool heteroatoms = false, phosphorusEsters = false;
     int cations = 0;
     for (int a = acidAtoms.NextMem(-1); a >= 0; a = acidAtoms.NextMem(a)) {
         const int e = ElementOf(mol, a);
@@ -9663,8 +9780,12 @@ std::string SNAcylWord(const vrMolecule& mol, int carbon, int base, std::unique_
         // A trialkylsilyl group, on carbon or on an ether oxygen, is a silyl prefix of the acid
         // ("2-((triethylsilyl)oxy)propanoyl").
         const bool silyl = snatoms::IsTrialkylsilylAtom(mol, a);
+        // An open-chain phosphorus acid whose oxygens are all esterified or oxo is a phosphoryloxy
+        // prefix of the acid ("3-((amino(phenyl)phosphoryl)oxy)-2-methylpropanoyl").
+        const bool phosphorusEster = e == 15 && IsEsterifiedPhosphorusCentre(mol, a);
+        phosphorusEsters = phosphorusEsters || phosphorusEster;
         const bool prefixAtom = ((e == 7 || e == 8) && !oxo) || sulfide || thiol || SulfonylOfAcylPrefix(mol, a) ||
-            ThioureaSulfurOfAcylPrefix(mol, a) || ringThioxo || silyl;
+            ThioureaSulfurOfAcylPrefix(mol, a) || ringThioxo || silyl || phosphorusEster;
         // A nitro, azido or diazo group is a prefix of the acid ("(4-nitrobenzoyl)",
         // "(2-diazoethanoyl)"), the only charges allowed.
         const bool nitro = snatoms::IsChargedNitroAtom(mol, a) || (e == 7 && SNInChargeSeparatedGroup(mol, a));
@@ -9784,6 +9905,10 @@ std::string SNAcylWord(const vrMolecule& mol, int carbon, int base, std::unique_
         return CationicAcylWord(mol, base, acidAtoms, acidCopy, molToCopy);
     std::unique_ptr<vrMolecule> acid = SNChangedCopy(mol, acidAtoms, {{base, 8}}, molToCopy);
     std::string acyl;
+    // The copy's phosphorus esters are the molecule's own: its name may cite them as prefixes.
+    std::optional<SNPhosphorusPrefixesFor> ownPhosphorus;
+    if (phosphorusEsters)
+        ownPhosphorus.emplace(acid.get(), true);
     try {
         const SNAcylCopyEmbedsStereo embeds(acid.get());
         acyl = AcidWord(*acid, Kind::Halide);
@@ -10244,9 +10369,10 @@ bool FindPolyacylBridges(const vrMolecule& mol, std::vector<AcylBridge>& bridges
         return false;
     // The polyacid holds no other acid, anhydride or derivative: its copy's only acids are the
     // bridges' (the acyl word refuses a carboxy prefix), and no sulfur or phosphorus acid stands
-    // in it.
+    // in it but a phosphorus acid's ester, its phosphoryloxy prefix.
     for (int a = polyacid.NextMem(-1); a >= 0; a = polyacid.NextMem(a))
-        if (const int e = ElementOf(mol, a); (e == 15 || e == 16) && !vrIsAtomInRing(mol, a) && vrValence(mol, a) > 2)
+        if (const int e = ElementOf(mol, a); (e == 15 || e == 16) && !vrIsAtomInRing(mol, a) && vrValence(mol, a) > 2 &&
+            !IsEsterifiedPhosphorusCentre(mol, a))
             return false;
     return true;
 }
@@ -10539,6 +10665,8 @@ bool SNNamePolyacylAnhydride(const vrMolecule& mol, std::string& name)
         word = own;
     }
     const auto acid = SNChangedCopy(mol, polyacid, {});
+    // The polyacid's phosphorus esters are the molecule's own.
+    const SNPhosphorusPrefixesFor ownPhosphorus(acid.get(), true);
     const std::string acyl = SNPolyacylWord(*acid);
     if (acyl.empty() || acyl.find(' ') != std::string::npos)
         return false;

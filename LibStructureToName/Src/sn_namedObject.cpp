@@ -4842,8 +4842,8 @@ SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared, int& hasStereoOut)
         auto roadsBeforeAcidDerivatives = [](const vrMolecule& mol, std::string& name) {
             return SNNameMultipliedYlideneUnits(mol, name) || SNNamePeroxide(mol, name) ||
                 SNNameAcylDisulfide(mol, name) || SNNameHydrazineCarboxylate(mol, name) || SNNameCarbamate(mol, name) ||
-                SNNameThiocarbamate(mol, name) || SNNameCarbonAmideParent(mol, name) ||
-                SNNameWithLoneSulfurLabel(mol, name, SNNameSulfurAcid) ||
+                SNNameAcylEsterOfThioAcid(mol, name) || SNNameThiocarbamate(mol, name) ||
+                SNNameCarbonAmideParent(mol, name) || SNNameWithLoneSulfurLabel(mol, name, SNNameSulfurAcid) ||
                 SNNameWithLoneSulfurLabel(mol, name, SNNameThiol) || SNNameInorganicEster(mol, name) ||
                 SNNamePhosphorusAmideOrThioAcid(mol, name) || SNNameRingSulfurOxide(mol, name) ||
                 SNNameRingPhosphorusOxide(mol, name) || SNNameRingNitrogenOlate(mol, name) ||

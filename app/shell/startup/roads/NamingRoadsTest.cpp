@@ -105,6 +105,13 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"carbamicanhydride.smi", "NC(=O)OC(C)=O", "acetic carbamic anhydride"},
         // Three acyl groups on one nitrogen: the senior acid's amide with two N-acyl prefixes.
         {"triacylamine.smi", "CC(=O)N(C(C)=O)C(C)=O", "N,N-diacetylacetamide"},
+        // A phosphorus ester in an acyl group is its phosphoryloxy prefix; an acyl group on a thio
+        // acid's oxygen is its O-ester word; amino-acid amides off the parent, its amino-oxo prefixes.
+        {"phosphoryloxyacyl.smi", "CC(COP(N)(=O)c1ccccc1)C(=O)OP(N)(=O)c1ccccc1",
+         "3-((amino(phenyl)phosphoryl)oxy)-2-methylpropanoyl P-phenylphosphonamidate"},
+        {"acylthiocarbamate.smi", "CCC(=O)NC(=S)OC(=O)CC", "O-propanoyl propanoylcarbamothioate"},
+        {"residuehydroxamic.smi", "CC1CCC(CC(N)C(=O)NO)C(CC(N)C(=O)NO)C1",
+         "2-amino-3-(2-(2-amino-3-(hydroxyamino)-3-oxopropyl)-4-methylcyclohexyl)-N-hydroxypropanamide"},
         // A cation in an acyl group of a senior cation is its prefix.
         {"cationicacyl.smi", "C[n+]1ccccc1C(=O)C[n+]1ccccc1", "1-methyl-2-(2-(pyridin-1-ium-1-yl)acetyl)pyridin-1-ium"},
         {"sulfosulfonate.smi", "O=S(=O)([O-])c1ccc(S(=O)(=O)O)cc1", "4-sulfobenzene-1-sulfonate"},
