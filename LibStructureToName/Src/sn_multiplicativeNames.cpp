@@ -1596,6 +1596,21 @@ bool AmineCentreWord(const vrMolecule& mol, const vrSet& centre, std::string& wo
     return true;
 }
 
+// Two uncharged open-chain nitrogens joined by a double bond, each with one other heavy
+// neighbour: the centre of an azo link.
+bool AzoCentre(const vrMolecule& mol, const vrSet& centre)
+{
+    if (centre.Count() != 2)
+        return false;
+    const int one = centre.NextMem(-1), two = centre.NextMem(one);
+    for (int n : {one, two})
+        if (ElementOf(mol, n) != 7 || mol.GetAtom(n)->GetCharge() != 0 || mol.GetAtom(n)->GetMassNumber() != 0 ||
+            vrIsAtomInRing(mol, n) || snatoms::HeavyNeighbourCount(mol, n) != 2 || vrValence(mol, n) != 3)
+            return false;
+    const int bond = SNFindBond(mol, one, two);
+    return bond >= 0 && SNBondOrder(mol, bond) == 2;
+}
+
 // The centre of a composite link between two methylene groups: an ether oxygen or a sulfur group.
 bool CentreLinkWord(const vrMolecule& mol, const vrSet& centre, std::string& word)
 {
@@ -3106,6 +3121,9 @@ bool SegmentedLinkName(const vrMolecule& mol, const MultipliedLayout& layout, st
             centreWord = "carbonyl";
         else if (substituted || centreWord.find_first_of("()") != std::string::npos)
             centreWord = Enclosed(centreWord);
+    } else if (count == 2 && middle.atoms == middle.core && AzoCentre(mol, middle.core)) {
+        // An N=N between two ring segments: "diazenediylbis(2-chloro-4,1-phenylene)".
+        centreWord = "diazenediyl";
     } else if (count != 2 ||
                !(middle.atoms == middle.core ||
                  (centreElement == 16 && SulfurLinkWord(mol, middle.atoms, centreWord))) ||
@@ -3219,6 +3237,18 @@ bool SegmentedLinkName(const vrMolecule& mol, const MultipliedLayout& layout, st
         if (i > 0 && text != endText)
             return false;
         endText = text;
+    }
+    // An end of one substituted ring takes the multiplier's marks alone: "bis(2-chloro-4,1-phenylene)".
+    if (endText.size() > 2 && endText.front() == '(' && endText.back() == ')') {
+        int depth = 0;
+        size_t close = 0;
+        for (size_t k = 0; k < endText.size() && close == 0; ++k) {
+            depth += endText[k] == '(' ? 1 : endText[k] == ')' ? -1 : 0;
+            if (depth == 0)
+                close = k;
+        }
+        if (close == endText.size() - 1)
+            endText = endText.substr(1, endText.size() - 2);
     }
     linkerName = Enclosed(centreWord + GetKisMultiplicityPrefix(static_cast<int>(count)) + "(" + endText + ")");
     return true;

@@ -72,4 +72,39 @@ TEST_F(SNAlikeRingUnitsTest, SeniorAlikeRingsOnALinkThroughRingsAreTheMultiplied
     Expect(kept);
 }
 
+TEST_F(SNAlikeRingUnitsTest, SubstitutedRingsOfAnAzoLinkAreItsWords)
+{
+    const snkit::NameCase cases[] = {
+        // The ring ends of an azo or azoxy centre cite their own prefixes, under the multiplier's
+        // marks alone.
+        {"N(=Nc1ccc(-c2cccnc2Cl)c(Cl)c1)c1ccc(-c2cccnc2Cl)c(Cl)c1",
+         "3,3'-(diazenediylbis(2-chloro-4,1-phenylene))bis(2-chloropyridine)"},
+        {"[O-][N+](=Nc1ccc(-c2cccnc2Cl)c(Cl)c1)c1ccc(-c2cccnc2Cl)c(Cl)c1",
+         "3,3'-(azoxybis(2-chloro-4,1-phenylene))bis(2-chloropyridine)"},
+        {"O=C1c2ccccc2CN1c1ccc(N=[N+]([O-])c2ccc(N3Cc4ccccc4C3=O)c(Cl)c2)cc1Cl",
+         "2,2'-(azoxybis(2-chloro-4,1-phenylene))di(isoindolin-1-one)"},
+        // An ether centre likewise.
+        {"c1cnccc1-c1ccc(Oc2ccc(-c3ccncc3)cc2Cl)c(Cl)c1", "4,4'-(oxybis(2-chloro-1,4-phenylene))dipyridine"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNAlikeRingUnitsTest, SulfonateEstersOfASubstitutedRingDiolNameItsGroup)
+{
+    // The diol's group cites the ring's own prefixes ("5-amino-1,3-phenylene"), as for the
+    // carboxylic esters.
+    const snkit::NameCase cases[] = {
+        {"Nc1cc(OS(=O)(=O)c2ccccc2)cc(OS(=O)(=O)c2ccccc2)c1", "5-amino-1,3-phenylene dibenzenesulfonate"},
+        {"[O-][N+](=O)c1cc(OS(=O)(=O)C)cc(OS(=O)(=O)C)c1", "5-nitro-1,3-phenylene dimethanesulfonate"},
+        {"Cc1ccc(S(=O)(=O)Oc2ccc([N+](=O)[O-])cc2OS(=O)(=O)c2ccc(C)cc2)cc1",
+         "4-nitro-1,2-phenylene bis(4-methylbenzene-1-sulfonate)"},
+        {"CS(=O)(=O)Oc1ccc2cc(OS(C)(=O)=O)c(Cl)cc2c1", "3-chloronaphthalene-2,6-diyl dimethanesulfonate"},
+    };
+    ExpectNamesReadBack(cases);
+    const snkit::NameCase plain[] = {
+        {"c1ccc(OS(=O)(=O)c2ccccc2)cc1OS(=O)(=O)c1ccccc1", "1,3-phenylene dibenzenesulfonate"},
+    };
+    Expect(plain);
+}
+
 }  // namespace
