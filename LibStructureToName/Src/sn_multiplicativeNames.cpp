@@ -2283,10 +2283,12 @@ bool LinkerHoldsNoGroup(const vrMolecule& mol, const MultipliedLayout& layout, i
         return junior != nullptr;
     }
     if (layout.ringLinker) {
-        // Ring atoms, and carbon groups, halogens and nitro groups on them.
+        // Ring atoms, and carbon groups, halogens and nitro groups on them; beside units that
+        // hold a senior group, the ring's amino, hydroxy and oxo groups are its prefixes
+        // ("8,8'-(2-amino-1,4-phenylene)di(naphthalene-1-carboxylic acid)").
         for (int a = linker.NextMem(-1); a >= 0; a = linker.NextMem(a))
-            if (const int e = ElementOf(mol, a);
-                !vrIsAtomInRing(mol, a) && e != 6 && e != 1 && !IsHalogenElement(e) && !PlainAtomOfNitro(mol, a))
+            if (const int e = ElementOf(mol, a); !vrIsAtomInRing(mol, a) && e != 6 && e != 1 && !IsHalogenElement(e) &&
+                !PlainAtomOfNitro(mol, a) && !JuniorTerminalGroup(mol, a, junior))
                 return false;
         return true;
     }

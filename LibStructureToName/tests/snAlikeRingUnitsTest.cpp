@@ -107,4 +107,21 @@ TEST_F(SNAlikeRingUnitsTest, SulfonateEstersOfASubstitutedRingDiolNameItsGroup)
     Expect(plain);
 }
 
+TEST_F(SNAlikeRingUnitsTest, JuniorGroupsOnARingLinkAreItsPrefixes)
+{
+    // Beside units that hold a senior group, the link ring's amino and hydroxy groups are its
+    // prefixes; beside units without one they make the parent.
+    const snkit::NameCase cases[] = {
+        {"Nc1cc(-c2cccc3cccc(S(=O)(=O)O)c23)ccc1-c1cccc2cccc(S(=O)(=O)O)c12",
+         "8,8'-(2-amino-1,4-phenylene)di(naphthalene-1-sulfonic acid)"},
+        {"Oc1cc(-c2cccc3cccc(C(=O)O)c23)ccc1-c1cccc2cccc(C(=O)O)c12",
+         "8,8'-(2-hydroxy-1,4-phenylene)di(naphthalene-1-carboxylic acid)"},
+    };
+    ExpectNamesReadBack(cases);
+    const snkit::NameCase kept[] = {
+        {"Nc1cc(-c2ccncc2)ccc1-c1ccncc1", "2,5-di(pyridin-4-yl)aniline"},
+    };
+    Expect(kept);
+}
+
 }  // namespace
