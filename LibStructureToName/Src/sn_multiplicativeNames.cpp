@@ -824,6 +824,28 @@ bool IsAzineEnd(const vrMolecule& mol, const vrSet& piece, int link, int unit)
     return bond >= 0 && SNBondOrder(mol, bond) == 1;
 }
 
+// Whether the open-chain piece is carbons alone, each of its bonds to the units double and at most
+// one per atom, with no other multiple bond: a chain whose ylidene free valences hold the units.
+bool ChainOnYlideneBonds(const vrMolecule& mol, const vrSet& piece, const std::vector<std::pair<int, int>>& bonds)
+{
+    if (bonds.size() < 2)
+        return false;
+    vrSet ends;
+    for (const auto& [link, unit] : bonds) {
+        if (SNBondOrder(mol, SNFindBond(mol, link, unit)) != 2 || ends.IsMem(link))
+            return false;
+        ends.SetMem(link);
+    }
+    for (int a = piece.NextMem(-1); a >= 0; a = piece.NextMem(a)) {
+        if (ElementOf(mol, a) != 6 || mol.GetAtom(a)->GetCharge() != 0)
+            return false;
+        for (int k = 0; k < vrNatch(mol, a); ++k)
+            if (piece.IsMem(vrAatch(mol, a, k)) && SNBondOrder(mol, vrBatch(mol, a, k)) != 1)
+                return false;
+    }
+    return true;
+}
+
 bool FindLayout(const vrMolecule& mol, MultipliedLayout& layout)
 {
     const int n = mol.GetNA();
@@ -877,11 +899,15 @@ bool FindLayout(const vrMolecule& mol, MultipliedLayout& layout)
             if (count != 1)
                 return false;
         layout.linker = piece;
+        // A chain of carbons double-bonded to each unit: "(ethane-1,2-diylidene)".
+        layout.ylideneLinks = ChainOnYlideneBonds(mol, piece, bonds);
         for (const auto& [link, unit] : bonds) {
             // A CH= end double-bonded to a unit may be an end of a ring link.
-            if (SNBondOrder(mol, SNFindBond(mol, link, unit)) != 1 && !IsAzineEnd(mol, piece, link, unit))
+            if (SNBondOrder(mol, SNFindBond(mol, link, unit)) != 1 && !IsAzineEnd(mol, piece, link, unit) &&
+                !layout.ylideneLinks)
                 return FindRingEndsLayout(mol, layout) && layout.ylideneEnds;
-            layout.azineLinker = layout.azineLinker || SNBondOrder(mol, SNFindBond(mol, link, unit)) == 2;
+            layout.azineLinker =
+                layout.azineLinker || (!layout.ylideneLinks && SNBondOrder(mol, SNFindBond(mol, link, unit)) == 2);
             layout.linkAtoms.push_back(link);
             layout.unitAtoms.push_back(unit);
         }
@@ -2405,6 +2431,34 @@ bool RingYlideneLinkName(const vrMolecule& mol, const vrSet& linker, const vrSet
     return true;
 }
 
+// The word of an open-chain carbon link whose free valences are double bonds to the units, from
+// the chain's dialdehyde or ketone with an oxo group in place of each unit; false where that
+// copy's name gives none.
+int PathAtomCount(const vrMolecule& mol, int from, int to, const vrSet& within);
+bool ChainYlideneLinkName(const vrMolecule& mol, const MultipliedLayout& layout, const vrSet& units,
+                          std::string& linkerName)
+{
+    const int count = static_cast<int>(layout.linkAtoms.size());
+    SNElementChanges oxo;
+    for (int u = units.NextMem(-1); u >= 0; u = units.NextMem(u))
+        oxo.emplace_back(u, 8);
+    const std::string text = SNNameChangedCopyOrEmpty(mol, layout.linker + units, oxo, false);
+    if (text.empty() || text[0] == '%' || text.find_first_of("()' <") != std::string::npos)
+        return false;
+    std::string ylidene = SNYlideneNameOfKetone(text, count);
+    // A dialdehyde names its chain from one aldehyde carbon to the other.
+    if (ylidene.empty() && count == 2 && EndsWith(text, "edial")) {
+        const int length = PathAtomCount(mol, layout.linkAtoms[0], layout.linkAtoms[1], layout.linker);
+        if (length < 2)
+            return false;
+        ylidene = text.substr(0, text.size() - 4) + "-1," + std::to_string(length) + "-diylidene";
+    }
+    if (ylidene.empty())
+        return false;
+    linkerName = Enclosed(ylidene);
+    return true;
+}
+
 // CH ends between the units and one ring system of the link, each single-bonded to its unit and
 // double-bonded to a ring atom: the ring's group with its free valences as ylidenes, named from
 // the ring drawn with single bonds there, whose free valences take the same locants
@@ -2539,6 +2593,10 @@ bool NameLinker(const vrMolecule& mol, const MultipliedLayout& layout, std::stri
     // suffix numbers as the free valences would ("cyclohexane-1,4-dione": "cyclohexane-1,4-diylidene").
     if (layout.ringLinker && layout.ylideneLinks)
         return RingYlideneLinkName(mol, linker, units, count, linkerName);
+    // A chain on double bonds: from its dialdehyde or ketone, an oxo group in place of each unit
+    // ("ethanedial": "ethane-1,2-diylidene", "butane-2,3-dione": "butane-2,3-diylidene").
+    if (layout.ylideneLinks)
+        return ChainYlideneLinkName(mol, layout, units, linkerName);
     // A ring linking group is named from its polyol, a hydroxy group in place of each unit.
     if (layout.ringLinker) {
         const std::string text = SNRingPolyolGroupName(mol, linker, units);

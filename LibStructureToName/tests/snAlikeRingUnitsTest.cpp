@@ -124,4 +124,23 @@ TEST_F(SNAlikeRingUnitsTest, JuniorGroupsOnARingLinkAreItsPrefixes)
     Expect(kept);
 }
 
+TEST_F(SNAlikeRingUnitsTest, UnitsOnTheYlideneEndsOfAChainAreMultiplied)
+{
+    // The chain's word from its dialdehyde or ketone, an oxo group in place of each unit.
+    const snkit::NameCase cases[] = {
+        {"C1CCCC1=CC=C1CCCC1", "1,1'-(ethane-1,2-diylidene)dicyclopentane"},
+        {"C1=Cc2ccccc2C1=CC=C1C=Cc2ccccc21", "1,1'-(ethane-1,2-diylidene)bis(1<i>H</i>-indene)"},
+        {"O=C1C(Cl)=C(Cl)C(=CCC=C2C(Cl)=C(Cl)C(=O)C(Cl)=C2Cl)C(Cl)=C1Cl",
+         "4,4'-(propane-1,3-diylidene)bis(2,3,5,6-tetrachlorocyclohexa-2,5-dien-1-one)"},
+        {"O=C1C=CC(=C(C)C(C)=C2C=CC(=O)C=C2)C=C1", "4,4'-(butane-2,3-diylidene)di(cyclohexa-2,5-dien-1-one)"},
+        {"O=C(O)C1CCC(=CC=C2CCC(C(=O)O)CC2)CC1", "4,4'-(ethane-1,2-diylidene)di(cyclohexane-1-carboxylic acid)"},
+    };
+    ExpectNamesReadBack(cases);
+    // Unlike ring units on such a chain keep the substitutive name.
+    const snkit::NameCase kept[] = {
+        {"C1CCCC1=CC=C1CCCCC1", "(2-cyclopentylideneethylidene)cyclohexane"},
+    };
+    Expect(kept);
+}
+
 }  // namespace
