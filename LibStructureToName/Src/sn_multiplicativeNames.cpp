@@ -824,6 +824,28 @@ bool IsAzineEnd(const vrMolecule& mol, const vrSet& piece, int link, int unit)
     return bond >= 0 && SNBondOrder(mol, bond) == 1;
 }
 
+// Whether the open-chain piece is carbons alone, each of its bonds to the units double and at most
+// one per atom, with no other multiple bond: a chain whose ylidene free valences hold the units.
+bool ChainOnYlideneBonds(const vrMolecule& mol, const vrSet& piece, const std::vector<std::pair<int, int>>& bonds)
+{
+    if (bonds.size() < 2)
+        return false;
+    vrSet ends;
+    for (const auto& [link, unit] : bonds) {
+        if (SNBondOrder(mol, SNFindBond(mol, link, unit)) != 2 || ends.IsMem(link))
+            return false;
+        ends.SetMem(link);
+    }
+    for (int a = piece.NextMem(-1); a >= 0; a = piece.NextMem(a)) {
+        if (ElementOf(mol, a) != 6 || mol.GetAtom(a)->GetCharge() != 0)
+            return false;
+        for (int k = 0; k < vrNatch(mol, a); ++k)
+            if (piece.IsMem(vrAatch(mol, a, k)) && SNBondOrder(mol, vrBatch(mol, a, k)) != 1)
+                return false;
+    }
+    return true;
+}
+
 bool FindLayout(const vrMolecule& mol, MultipliedLayout& layout)
 {
     const int n = mol.GetNA();
@@ -877,11 +899,15 @@ bool FindLayout(const vrMolecule& mol, MultipliedLayout& layout)
             if (count != 1)
                 return false;
         layout.linker = piece;
+        // A chain of carbons double-bonded to each unit: "(ethane-1,2-diylidene)".
+        layout.ylideneLinks = ChainOnYlideneBonds(mol, piece, bonds);
         for (const auto& [link, unit] : bonds) {
             // A CH= end double-bonded to a unit may be an end of a ring link.
-            if (SNBondOrder(mol, SNFindBond(mol, link, unit)) != 1 && !IsAzineEnd(mol, piece, link, unit))
+            if (SNBondOrder(mol, SNFindBond(mol, link, unit)) != 1 && !IsAzineEnd(mol, piece, link, unit) &&
+                !layout.ylideneLinks)
                 return FindRingEndsLayout(mol, layout) && layout.ylideneEnds;
-            layout.azineLinker = layout.azineLinker || SNBondOrder(mol, SNFindBond(mol, link, unit)) == 2;
+            layout.azineLinker =
+                layout.azineLinker || (!layout.ylideneLinks && SNBondOrder(mol, SNFindBond(mol, link, unit)) == 2);
             layout.linkAtoms.push_back(link);
             layout.unitAtoms.push_back(unit);
         }
@@ -1596,6 +1622,21 @@ bool AmineCentreWord(const vrMolecule& mol, const vrSet& centre, std::string& wo
     return true;
 }
 
+// Two uncharged open-chain nitrogens joined by a double bond, each with one other heavy
+// neighbour: the centre of an azo link.
+bool AzoCentre(const vrMolecule& mol, const vrSet& centre)
+{
+    if (centre.Count() != 2)
+        return false;
+    const int one = centre.NextMem(-1), two = centre.NextMem(one);
+    for (int n : {one, two})
+        if (ElementOf(mol, n) != 7 || mol.GetAtom(n)->GetCharge() != 0 || mol.GetAtom(n)->GetMassNumber() != 0 ||
+            vrIsAtomInRing(mol, n) || snatoms::HeavyNeighbourCount(mol, n) != 2 || vrValence(mol, n) != 3)
+            return false;
+    const int bond = SNFindBond(mol, one, two);
+    return bond >= 0 && SNBondOrder(mol, bond) == 2;
+}
+
 // The centre of a composite link between two methylene groups: an ether oxygen or a sulfur group.
 bool CentreLinkWord(const vrMolecule& mol, const vrSet& centre, std::string& word)
 {
@@ -2268,10 +2309,12 @@ bool LinkerHoldsNoGroup(const vrMolecule& mol, const MultipliedLayout& layout, i
         return junior != nullptr;
     }
     if (layout.ringLinker) {
-        // Ring atoms, and carbon groups, halogens and nitro groups on them.
+        // Ring atoms, and carbon groups, halogens and nitro groups on them; beside units that
+        // hold a senior group, the ring's amino, hydroxy and oxo groups are its prefixes
+        // ("8,8'-(2-amino-1,4-phenylene)di(naphthalene-1-carboxylic acid)").
         for (int a = linker.NextMem(-1); a >= 0; a = linker.NextMem(a))
-            if (const int e = ElementOf(mol, a);
-                !vrIsAtomInRing(mol, a) && e != 6 && e != 1 && !IsHalogenElement(e) && !PlainAtomOfNitro(mol, a))
+            if (const int e = ElementOf(mol, a); !vrIsAtomInRing(mol, a) && e != 6 && e != 1 && !IsHalogenElement(e) &&
+                !PlainAtomOfNitro(mol, a) && !JuniorTerminalGroup(mol, a, junior))
                 return false;
         return true;
     }
@@ -2382,6 +2425,34 @@ bool RingYlideneLinkName(const vrMolecule& mol, const vrSet& linker, const vrSet
     if (text.find_first_of("()' ") != std::string::npos || text.find("H-") != std::string::npos)
         return false;
     const std::string ylidene = SNYlideneNameOfKetone(text, count);
+    if (ylidene.empty())
+        return false;
+    linkerName = Enclosed(ylidene);
+    return true;
+}
+
+// The word of an open-chain carbon link whose free valences are double bonds to the units, from
+// the chain's dialdehyde or ketone with an oxo group in place of each unit; false where that
+// copy's name gives none.
+int PathAtomCount(const vrMolecule& mol, int from, int to, const vrSet& within);
+bool ChainYlideneLinkName(const vrMolecule& mol, const MultipliedLayout& layout, const vrSet& units,
+                          std::string& linkerName)
+{
+    const int count = static_cast<int>(layout.linkAtoms.size());
+    SNElementChanges oxo;
+    for (int u = units.NextMem(-1); u >= 0; u = units.NextMem(u))
+        oxo.emplace_back(u, 8);
+    const std::string text = SNNameChangedCopyOrEmpty(mol, layout.linker + units, oxo, false);
+    if (text.empty() || text[0] == '%' || text.find_first_of("()' <") != std::string::npos)
+        return false;
+    std::string ylidene = SNYlideneNameOfKetone(text, count);
+    // A dialdehyde names its chain from one aldehyde carbon to the other.
+    if (ylidene.empty() && count == 2 && EndsWith(text, "edial")) {
+        const int length = PathAtomCount(mol, layout.linkAtoms[0], layout.linkAtoms[1], layout.linker);
+        if (length < 2)
+            return false;
+        ylidene = text.substr(0, text.size() - 4) + "-1," + std::to_string(length) + "-diylidene";
+    }
     if (ylidene.empty())
         return false;
     linkerName = Enclosed(ylidene);
@@ -2522,6 +2593,10 @@ bool NameLinker(const vrMolecule& mol, const MultipliedLayout& layout, std::stri
     // suffix numbers as the free valences would ("cyclohexane-1,4-dione": "cyclohexane-1,4-diylidene").
     if (layout.ringLinker && layout.ylideneLinks)
         return RingYlideneLinkName(mol, linker, units, count, linkerName);
+    // A chain on double bonds: from its dialdehyde or ketone, an oxo group in place of each unit
+    // ("ethanedial": "ethane-1,2-diylidene", "butane-2,3-dione": "butane-2,3-diylidene").
+    if (layout.ylideneLinks)
+        return ChainYlideneLinkName(mol, layout, units, linkerName);
     // A ring linking group is named from its polyol, a hydroxy group in place of each unit.
     if (layout.ringLinker) {
         const std::string text = SNRingPolyolGroupName(mol, linker, units);
@@ -3106,6 +3181,9 @@ bool SegmentedLinkName(const vrMolecule& mol, const MultipliedLayout& layout, st
             centreWord = "carbonyl";
         else if (substituted || centreWord.find_first_of("()") != std::string::npos)
             centreWord = Enclosed(centreWord);
+    } else if (count == 2 && middle.atoms == middle.core && AzoCentre(mol, middle.core)) {
+        // An N=N between two ring segments: "diazenediylbis(2-chloro-4,1-phenylene)".
+        centreWord = "diazenediyl";
     } else if (count != 2 ||
                !(middle.atoms == middle.core ||
                  (centreElement == 16 && SulfurLinkWord(mol, middle.atoms, centreWord))) ||
@@ -3219,6 +3297,18 @@ bool SegmentedLinkName(const vrMolecule& mol, const MultipliedLayout& layout, st
         if (i > 0 && text != endText)
             return false;
         endText = text;
+    }
+    // An end of one substituted ring takes the multiplier's marks alone: "bis(2-chloro-4,1-phenylene)".
+    if (endText.size() > 2 && endText.front() == '(' && endText.back() == ')') {
+        int depth = 0;
+        size_t close = 0;
+        for (size_t k = 0; k < endText.size() && close == 0; ++k) {
+            depth += endText[k] == '(' ? 1 : endText[k] == ')' ? -1 : 0;
+            if (depth == 0)
+                close = k;
+        }
+        if (close == endText.size() - 1)
+            endText = endText.substr(1, endText.size() - 2);
     }
     linkerName = Enclosed(centreWord + GetKisMultiplicityPrefix(static_cast<int>(count)) + "(" + endText + ")");
     return true;

@@ -1089,7 +1089,17 @@ bool NamePolyolSulfonate(const vrMolecule& mol, const std::vector<SulfurGroup>& 
     }
     std::string groupName;
     try {
-        groupName = SulfurEsterPolyolGroupName(mol, start, links, groups[0].link);
+        // Ester carbons on ring atoms: the group named from its polyol, which cites the prefixes
+        // of a ring group the group builder leaves unnamed ("5-amino-1,3-phenylene").
+        if (std::all_of(groups.begin(), groups.end(),
+                        [&](const SulfurGroup& g) { return vrIsAtomInRing(mol, g.esterCarbon); }) &&
+            !SNRoadOrLeave(groupName, [&] {
+                groupName = SNRingPolyolGroupName(mol, polyol, links);
+                return !groupName.empty() && groupName[0] != '%';
+            }))
+            groupName.clear();
+        if (groupName.empty())
+            groupName = SulfurEsterPolyolGroupName(mol, start, links, groups[0].link);
     } catch (const SNException& e) {
         // Free valences on rings and on chains at once: no one group holds them all, so the
         // esters on one unit name the alcohol word and the others are its prefixes.

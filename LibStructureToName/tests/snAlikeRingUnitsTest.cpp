@@ -80,4 +80,75 @@ TEST_F(SNAlikeRingUnitsTest, SeniorAlikeRingsOnALinkThroughRingsAreTheMultiplied
     Expect(kept);
 }
 
+TEST_F(SNAlikeRingUnitsTest, SubstitutedRingsOfAnAzoLinkAreItsWords)
+{
+    const snkit::NameCase cases[] = {
+        // The ring ends of an azo or azoxy centre cite their own prefixes, under the multiplier's
+        // marks alone.
+        {"N(=Nc1ccc(-c2cccnc2Cl)c(Cl)c1)c1ccc(-c2cccnc2Cl)c(Cl)c1",
+         "3,3'-(diazenediylbis(2-chloro-4,1-phenylene))bis(2-chloropyridine)"},
+        {"[O-][N+](=Nc1ccc(-c2cccnc2Cl)c(Cl)c1)c1ccc(-c2cccnc2Cl)c(Cl)c1",
+         "3,3'-(azoxybis(2-chloro-4,1-phenylene))bis(2-chloropyridine)"},
+        {"O=C1c2ccccc2CN1c1ccc(N=[N+]([O-])c2ccc(N3Cc4ccccc4C3=O)c(Cl)c2)cc1Cl",
+         "2,2'-(azoxybis(2-chloro-4,1-phenylene))di(isoindolin-1-one)"},
+        // An ether centre likewise.
+        {"c1cnccc1-c1ccc(Oc2ccc(-c3ccncc3)cc2Cl)c(Cl)c1", "4,4'-(oxybis(2-chloro-1,4-phenylene))dipyridine"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNAlikeRingUnitsTest, SulfonateEstersOfASubstitutedRingDiolNameItsGroup)
+{
+    // The diol's group cites the ring's own prefixes ("5-amino-1,3-phenylene"), as for the
+    // carboxylic esters.
+    const snkit::NameCase cases[] = {
+        {"Nc1cc(OS(=O)(=O)c2ccccc2)cc(OS(=O)(=O)c2ccccc2)c1", "5-amino-1,3-phenylene dibenzenesulfonate"},
+        {"[O-][N+](=O)c1cc(OS(=O)(=O)C)cc(OS(=O)(=O)C)c1", "5-nitro-1,3-phenylene dimethanesulfonate"},
+        {"Cc1ccc(S(=O)(=O)Oc2ccc([N+](=O)[O-])cc2OS(=O)(=O)c2ccc(C)cc2)cc1",
+         "4-nitro-1,2-phenylene bis(4-methylbenzene-1-sulfonate)"},
+        {"CS(=O)(=O)Oc1ccc2cc(OS(C)(=O)=O)c(Cl)cc2c1", "3-chloronaphthalene-2,6-diyl dimethanesulfonate"},
+    };
+    ExpectNamesReadBack(cases);
+    const snkit::NameCase plain[] = {
+        {"c1ccc(OS(=O)(=O)c2ccccc2)cc1OS(=O)(=O)c1ccccc1", "1,3-phenylene dibenzenesulfonate"},
+    };
+    Expect(plain);
+}
+
+TEST_F(SNAlikeRingUnitsTest, JuniorGroupsOnARingLinkAreItsPrefixes)
+{
+    // Beside units that hold a senior group, the link ring's amino and hydroxy groups are its
+    // prefixes; beside units without one they make the parent.
+    const snkit::NameCase cases[] = {
+        {"Nc1cc(-c2cccc3cccc(S(=O)(=O)O)c23)ccc1-c1cccc2cccc(S(=O)(=O)O)c12",
+         "8,8'-(2-amino-1,4-phenylene)di(naphthalene-1-sulfonic acid)"},
+        {"Oc1cc(-c2cccc3cccc(C(=O)O)c23)ccc1-c1cccc2cccc(C(=O)O)c12",
+         "8,8'-(2-hydroxy-1,4-phenylene)di(naphthalene-1-carboxylic acid)"},
+    };
+    ExpectNamesReadBack(cases);
+    const snkit::NameCase kept[] = {
+        {"Nc1cc(-c2ccncc2)ccc1-c1ccncc1", "2,5-di(pyridin-4-yl)aniline"},
+    };
+    Expect(kept);
+}
+
+TEST_F(SNAlikeRingUnitsTest, UnitsOnTheYlideneEndsOfAChainAreMultiplied)
+{
+    // The chain's word from its dialdehyde or ketone, an oxo group in place of each unit.
+    const snkit::NameCase cases[] = {
+        {"C1CCCC1=CC=C1CCCC1", "1,1'-(ethane-1,2-diylidene)dicyclopentane"},
+        {"C1=Cc2ccccc2C1=CC=C1C=Cc2ccccc21", "1,1'-(ethane-1,2-diylidene)bis(1<i>H</i>-indene)"},
+        {"O=C1C(Cl)=C(Cl)C(=CCC=C2C(Cl)=C(Cl)C(=O)C(Cl)=C2Cl)C(Cl)=C1Cl",
+         "4,4'-(propane-1,3-diylidene)bis(2,3,5,6-tetrachlorocyclohexa-2,5-dien-1-one)"},
+        {"O=C1C=CC(=C(C)C(C)=C2C=CC(=O)C=C2)C=C1", "4,4'-(butane-2,3-diylidene)di(cyclohexa-2,5-dien-1-one)"},
+        {"O=C(O)C1CCC(=CC=C2CCC(C(=O)O)CC2)CC1", "4,4'-(ethane-1,2-diylidene)di(cyclohexane-1-carboxylic acid)"},
+    };
+    ExpectNamesReadBack(cases);
+    // Unlike ring units on such a chain keep the substitutive name.
+    const snkit::NameCase kept[] = {
+        {"C1CCCC1=CC=C1CCCCC1", "(2-cyclopentylideneethylidene)cyclohexane"},
+    };
+    Expect(kept);
+}
+
 }  // namespace

@@ -563,6 +563,22 @@ TEST_F(NameReadingRoad, AlikeRingUnitsBondedOrOnRingLinksAreNamedAsAssembliesAnd
         ExpectOpenedLineNamed(row.file, row.line, row.name);
 }
 
+// Substituted rings between an azo or azoxy centre and alike units are the link's words, a
+// substituted ring diol's sulfonate esters cite the ring's prefixes in the diol's group, and
+// units on the ylidene ends of a chain are multiplied about it. The
+// page draws the N=N with its aryl groups trans: the azoxy's oxide then lies cis to an aryl (Z).
+TEST_F(NameReadingRoad, SubstitutedRingsOfLinksAndDiolGroupsAreNamedWithTheirPrefixes)
+{
+    ExpectNamedAgain("3,3'-(azoxybis(2-chloro-4,1-phenylene))bis(2-chloropyridine)", 31,
+                     "(Z)-3,3'-(azoxybis(2-chloro-4,1-phenylene))bis(2-chloropyridine)");
+    ExpectOpenedLineNamed("diazene.smi", "N(=Nc1ccc(-c2cccnc2Cl)c(Cl)c1)c1ccc(-c2cccnc2Cl)c(Cl)c1\n",
+                          "(E)-3,3'-(diazenediylbis(2-chloro-4,1-phenylene))bis(2-chloropyridine)");
+    ExpectOpenedLineNamed("sulfonates.smi", "Nc1cc(OS(=O)(=O)c2ccccc2)cc(OS(=O)(=O)c2ccccc2)c1\n",
+                          "5-amino-1,3-phenylene dibenzenesulfonate");
+    ExpectOpenedLineNamed("quinones.smi", "O=C1C(Cl)=C(Cl)C(=CCC=C2C(Cl)=C(Cl)C(=O)C(Cl)=C2Cl)C(Cl)=C1Cl\n",
+                          "4,4'-(propane-1,3-diylidene)bis(2,3,5,6-tetrachlorocyclohexa-2,5-dien-1-one)");
+}
+
 // A sulfonyl word after a ring group takes the group's own bond, not the ring's first free atom
 // (read there, the N1 of the quinazolinedione carried a sulfonyl radical and lost its hydrogen).
 TEST_F(NameReadingRoad, SulfonylAfterARingGroupNamesBecomeTheirStructures)
