@@ -1,0 +1,74 @@
+// Two free phosphinic acids on one link, each with an alike carbon group of its own, are the
+// link's multiplied units; alike imidic esters on ring units joined through a link take the
+// polyol group of their carboxylic esters' copy; thioacyl groups on amide nitrogens beside an
+// oxygen amide are its N-prefixes; a ring nitrogen's carbohydrazide keeps the parent's indicated
+// hydrogen or hydro prefixes in its word behind the N'-prefixes.
+
+#include "snTestKit.h"
+
+namespace {
+
+using SNPhosphinicImidateHydrazideUnitsTest = snkit::AssembledNames;
+
+TEST_F(SNPhosphinicImidateHydrazideUnitsTest, AlikePhosphinicAcidsOnALinkAreItsUnits)
+{
+    const snkit::NameCase cases[] = {
+        {"OP(=O)(c1ccccc1)CCP(=O)(O)c1ccccc1", "ethane-1,2-diylbis(phenylphosphinic acid)"},
+        {"OP(=O)(C)c1ccc(P(=O)(O)C)cc1", "1,4-phenylenebis(methylphosphinic acid)"},
+        // A unit's group with prefixes is enclosed in the unit's word.
+        {"OP(=O)(c1ccc(Cl)cc1)CCP(=O)(O)c1ccc(Cl)cc1", "ethane-1,2-diylbis((4-chlorophenyl)phosphinic acid)"},
+        // Ketones on the link are its prefixes.
+        {"OP(=O)(c1ccccc1)C(=O)CCC(=O)P(=O)(O)c1ccccc1", "(1,4-dioxobutane-1,4-diyl)bis(phenylphosphinic acid)"},
+        // The phosphonic acids' names as they were.
+        {"OP(O)(=O)CCCCP(O)(O)=O", "butane-1,4-diylbis(phosphonic acid)"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNPhosphinicImidateHydrazideUnitsTest, UnlikePhosphinicUnitsAreNotMultiplied)
+{
+    // Unlike own groups, or an own group that also reaches the other centre, give no one unit.
+    for (const char* smiles : {"OP(=O)(c1ccccc1)CCP(=O)(O)C", "OP(=O)(C1CC1)CCP(=O)(O)c1ccccc1"}) {
+        const std::string name = Name(smiles);
+        EXPECT_EQ(name.find("bis("), std::string::npos) << smiles << " -> " << name;
+    }
+}
+
+TEST_F(SNPhosphinicImidateHydrazideUnitsTest, ImidicEstersOnLinkedRingUnitsTakeTheEsterCopysGroup)
+{
+    const snkit::NameCase cases[] = {
+        {"N=C(Oc1cccc(N=Nc2cccc(OC(=N)c3ccccc3)c2)c1)c1ccccc1",
+         "diazenediylbis(3,1-phenylene) dibenzenecarboximidate"},
+        {"N=C(Oc1ccc(C2=CC(=O)C(c3ccc(OC(=N)c4ccccc4)cc3)=CC2=O)cc1)c1ccccc1",
+         "(3,6-dioxocyclohexa-1,4-diene-1,4-diyl)bis(4,1-phenylene) dibenzenecarboximidate"},
+        {"N=C(OC12N(Cl)C(=O)N(Cl)C1(OC(=N)c1ccccc1)N(Cl)C(=O)N2Cl)c1ccccc1",
+         "1,3,4,6-tetrachloro-2,5-dioxooctahydroimidazo[4,5-<i>d</i>]imidazole-3a,6a-diyl "
+         "dibenzenecarboximidate"},
+        // The ring polyol's own name, as before.
+        {"N=C(Oc1ccc(OC(=N)c2ccccc2)cc1)c1ccccc1", "1,4-phenylene dibenzenecarboximidate"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNPhosphinicImidateHydrazideUnitsTest, ThioacylGroupsOnAnOxygenDiamidesNitrogensAreItsPrefixes)
+{
+    const snkit::NameCase cases[] = {
+        {"O=C(CCCCC(=O)NC(=S)c1ccccc1)NC(=S)c1ccccc1",
+         "<i>N</i><sup>1</sup>,<i>N</i><sup>6</sup>-bis(phenyl(thioxo)methyl)hexanediamide"},
+        {"CC(NC(=S)c1ccccc1)C(=O)O", "<i>N</i>-(phenyl(thioxo)methyl)-<i>DL</i>-alanine"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNPhosphinicImidateHydrazideUnitsTest, RingCarbohydrazidesKeepTheParentsOwnHydrogen)
+{
+    const snkit::NameCase cases[] = {
+        {"CCC=NNC(=O)N1c2ccccc2Sc2ccccc21", "<i>N</i>'-propylidene-10<i>H</i>-phenothiazine-10-carbohydrazide"},
+        {"CC=NNC(=O)N1c2ccccc2Cc2ccccc21", "<i>N</i>'-ethylidene-9,10-dihydroacridine-10-carbohydrazide"},
+        {"O=C(NN=Cc1ccccc1)N1C=CC=C1", "<i>N</i>'-benzylidene-1<i>H</i>-pyrrole-1-carbohydrazide"},
+        {"CCC=NNC(=O)N1CCCCC1", "<i>N</i>'-propylidenepiperidine-1-carbohydrazide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+}  // namespace
