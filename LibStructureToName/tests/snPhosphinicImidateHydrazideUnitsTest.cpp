@@ -2,7 +2,9 @@
 // link's multiplied units; alike imidic esters on ring units joined through a link take the
 // polyol group of their carboxylic esters' copy; thioacyl groups on amide nitrogens beside an
 // oxygen amide are its N-prefixes; a ring nitrogen's carbohydrazide keeps the parent's indicated
-// hydrogen or hydro prefixes in its word behind the N'-prefixes.
+// hydrogen or hydro prefixes in its word behind the N'-prefixes; bare oximes of alike
+// benzaldehyde units that the assembly multiplies take its name; alike hydroximoyl halides on
+// keto groups are multiplied on their link.
 
 #include "snTestKit.h"
 
@@ -37,8 +39,7 @@ TEST_F(SNPhosphinicImidateHydrazideUnitsTest, UnlikePhosphinicUnitsAreNotMultipl
 TEST_F(SNPhosphinicImidateHydrazideUnitsTest, ImidicEstersOnLinkedRingUnitsTakeTheEsterCopysGroup)
 {
     const snkit::NameCase cases[] = {
-        {"N=C(Oc1cccc(N=Nc2cccc(OC(=N)c3ccccc3)c2)c1)c1ccccc1",
-         "diazenediylbis(3,1-phenylene) dibenzenecarboximidate"},
+        {"N=C(Oc1cccc(N=Nc2cccc(OC(=N)c3ccccc3)c2)c1)c1ccccc1", "diazenediylbis(3,1-phenylene) dibenzenecarboximidate"},
         {"N=C(Oc1ccc(C2=CC(=O)C(c3ccc(OC(=N)c4ccccc4)cc3)=CC2=O)cc1)c1ccccc1",
          "(3,6-dioxocyclohexa-1,4-diene-1,4-diyl)bis(4,1-phenylene) dibenzenecarboximidate"},
         {"N=C(OC12N(Cl)C(=O)N(Cl)C1(OC(=N)c1ccccc1)N(Cl)C(=O)N2Cl)c1ccccc1",
@@ -69,6 +70,43 @@ TEST_F(SNPhosphinicImidateHydrazideUnitsTest, RingCarbohydrazidesKeepTheParentsO
         {"CCC=NNC(=O)N1CCCCC1", "<i>N</i>'-propylidenepiperidine-1-carbohydrazide"},
     };
     ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNPhosphinicImidateHydrazideUnitsTest, OximesOfMultipliedBenzaldehydeUnits)
+{
+    const snkit::NameCase cases[] = {
+        {"Cc1ccc(-c2ccc(C=NO)cc2)c(-c2ccc(C=NO)cc2)c1", "4,4'-(4-methyl-1,2-phenylene)dibenzaldehyde dioxime"},
+        {"O=[N+]([O-])c1cccc(-c2ccc(C=NO)cc2)c1-c1ccc(C=NO)cc1", "4,4'-(3-nitro-1,2-phenylene)dibenzaldehyde dioxime"},
+        {"Cc1ccc(-c2ccc(/C=N/O)cc2)c(-c2ccc(/C=N/O)cc2)c1",
+         "(<i>E</i>,<i>E</i>)-4,4'-(4-methyl-1,2-phenylene)dibenzaldehyde dioxime"},
+    };
+    ExpectNamesReadBack(cases);
+    // Unlike letters, or one left open beside a given one, would not say which unit is which.
+    for (const char* smiles :
+         {"Cc1ccc(-c2ccc(/C=N/O)cc2)c(-c2ccc(/C=N\\O)cc2)c1", "Cc1ccc(-c2ccc(/C=N/O)cc2)c(-c2ccc(C=NO)cc2)c1"})
+        EXPECT_EQ(Name(smiles), snkit::Refused("an oxime in this arrangement")) << smiles;
+}
+
+TEST_F(SNPhosphinicImidateHydrazideUnitsTest, AlikeHydroximoylHalidesOnKetoGroupsAreMultiplied)
+{
+    const snkit::NameCase cases[] = {
+        {"O=C(C(Cl)=NO)c1ccc(C(=O)C(Cl)=NO)cc1",
+         "2,2'-(1,4-phenylene)bis(<i>N</i>-hydroxy-2-oxoethanimidoyl chloride)"},
+        {"O=C(C(Br)=NO)CCC(=O)C(Br)=NO", "2,2'-(ethane-1,2-diyl)bis(<i>N</i>-hydroxy-2-oxoethanimidoyl bromide)"},
+        {"CC1(C(=O)C(Cl)=NO)CCC(C(=O)C(Cl)=NO)C1(C)C",
+         "2,2'-(1,2,2-trimethylcyclopentane-1,3-diyl)bis(<i>N</i>-hydroxy-2-oxoethanimidoyl chloride)"},
+        {"O=C1C=C(c2ccc(C(=O)C(Cl)=NO)cc2)C(=O)C=C1c1ccc(C(=O)C(Cl)=NO)cc1",
+         "2,2'-((3,6-dioxocyclohexa-1,4-diene-1,4-diyl)bis(4,1-phenylene))bis(<i>N</i>-hydroxy-2-"
+         "oxoethanimidoyl chloride)"},
+        // Alike letters on the units' C=N bonds, each at its unit's locant 1.
+        {"O=C(/C(Cl)=N/O)c1ccc(C(=O)/C(Cl)=N/O)cc1",
+         "(1<i>Z</i>,1'<i>Z</i>)-2,2'-(1,4-phenylene)bis(<i>N</i>-hydroxy-2-oxoethanimidoyl chloride)"},
+    };
+    ExpectNamesReadBack(cases);
+    // Unlike letters, and a free acid on the link that outranks the halides.
+    for (const char* smiles :
+         {"O=C(/C(Cl)=N/O)c1ccc(C(=O)/C(Cl)=N\\O)cc1", "OC(=O)c1cc(C(=O)C(Cl)=NO)ccc1C(=O)C(Cl)=NO"})
+        EXPECT_EQ(Name(smiles).find("bis(<i>N</i>-hydroxy"), std::string::npos) << smiles;
 }
 
 }  // namespace
