@@ -916,7 +916,24 @@ std::string SNCiteCountedWords(const std::vector<std::string>& words, const std:
 
 bool SNIsPlainPhosphorusEsterGroup(const vrMolecule& mol, const vrSet& group, bool amides)
 {
-    return IsPlainGroup(mol, WithoutChainSulfides(mol, group), false, true, false, true, false, amides);
+    // A hydrazinyl group on a carbon, -NH-NH2 outside rings, ranks below the ester: its prefix
+    // ("(4-hydrazinylphenyl) P-phenylphosphonamidate").
+    vrSet judged = WithoutChainSulfides(mol, group);
+    for (int n = group.NextMem(-1); n >= 0; n = group.NextMem(n)) {
+        if (ElementOf(mol, n) != 7 || vrNatch(mol, n) != 1 || HydrogenCount(mol, n) != 2 || ChargeOf(mol, n) != 0 ||
+            SNBondOrder(mol, vrBatch(mol, n, 0)) != 1)
+            continue;
+        const int inner = vrAatch(mol, n, 0);
+        if (!group.IsMem(inner) || ElementOf(mol, inner) != 7 || vrIsAtomInRing(mol, inner) ||
+            ChargeOf(mol, inner) != 0 || vrNatch(mol, inner) != 2 || HydrogenCount(mol, inner) != 1)
+            continue;
+        const int carbon = vrOtherAtom(mol, inner, n, nullptr);
+        if (carbon >= 0 && ElementOf(mol, carbon) == 6 && SNBondOrder(mol, SNFindBond(mol, inner, carbon)) == 1) {
+            judged.SetMem(n, false);
+            judged.SetMem(inner, false);
+        }
+    }
+    return IsPlainGroup(mol, judged, false, true, false, true, false, amides);
 }
 
 std::string SNUnnamedHypervalentCentre(const vrMolecule& mol, int centre)

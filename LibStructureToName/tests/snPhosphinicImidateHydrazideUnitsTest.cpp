@@ -1,10 +1,9 @@
 // Two free phosphinic acids on one link, each with an alike carbon group of its own, are the
-// link's multiplied units; alike imidic esters on ring units joined through a link take the
-// polyol group of their carboxylic esters' copy; thioacyl groups on amide nitrogens beside an
-// oxygen amide are its N-prefixes; a ring nitrogen's carbohydrazide keeps the parent's indicated
-// hydrogen or hydro prefixes in its word behind the N'-prefixes; bare oximes of alike
-// benzaldehyde units that the assembly multiplies take its name; alike hydroximoyl halides on
-// keto groups are multiplied on their link.
+// link's multiplied units, and a phosphorus ester group may hold a hydrazinyl prefix; alike imidic esters on ring units
+// joined through a link take the polyol group of their carboxylic esters' copy; thioacyl groups on amide nitrogens
+// beside an oxygen amide are its N-prefixes; a ring nitrogen's carbohydrazide keeps the parent's indicated hydrogen or
+// hydro prefixes in its word behind the N'-prefixes; bare oximes of alike benzaldehyde units that the assembly
+// multiplies take its name; alike hydroximoyl halides on keto groups are multiplied on their link.
 
 #include "snTestKit.h"
 
@@ -23,6 +22,8 @@ TEST_F(SNPhosphinicImidateHydrazideUnitsTest, AlikePhosphinicAcidsOnALinkAreItsU
         {"OP(=O)(c1ccccc1)C(=O)CCC(=O)P(=O)(O)c1ccccc1", "(1,4-dioxobutane-1,4-diyl)bis(phenylphosphinic acid)"},
         // The phosphonic acids' names as they were.
         {"OP(O)(=O)CCCCP(O)(O)=O", "butane-1,4-diylbis(phosphonic acid)"},
+        // A hydrazinyl group on an ester group is its prefix.
+        {"NNc1ccc(OP(N)(=O)c2ccccc2)cc1", "(4-hydrazinylphenyl) <i>P</i>-phenylphosphonamidate"},
     };
     ExpectNamesReadBack(cases);
 }
