@@ -3239,6 +3239,10 @@ bool SNNameThioAnalogue(const vrMolecule& prepared, std::string& name)
         SNCarboxylicAcidOrEsterBesides(mol, group.carbon)) {
         if (ThioamidePrefixFromCopy(mol, group, name))
             return true;
+        // A thioacyl group on an open-chain NH beside a free acid: the acid's prefix, which the
+        // general assembly cites.
+        if (SNHasFreeCarboxylicAcid(mol) && ThioacylAminoPrefixesOnly(mol, {group}))
+            return false;
         ThrowSNUnsupported("a thioamide beside a carboxylic acid or ester, other than a carbamothioyl group on a ring");
     }
     // Another group of the acid family that the analogue does not outrank.

@@ -1,9 +1,11 @@
 // Two free phosphinic acids on one link, each with an alike carbon group of its own, are the
-// link's multiplied units, and a phosphorus ester group may hold a hydrazinyl prefix; alike imidic esters on ring units
-// joined through a link take the polyol group of their carboxylic esters' copy; thioacyl groups on amide nitrogens
-// beside an oxygen amide are its N-prefixes; a ring nitrogen's carbohydrazide keeps the parent's indicated hydrogen or
-// hydro prefixes in its word behind the N'-prefixes; bare oximes of alike benzaldehyde units that the assembly
-// multiplies take its name; alike hydroximoyl halides on keto groups are multiplied on their link.
+// link's multiplied units, and a phosphorus ester group may hold a hydrazinyl prefix; alike
+// imidic esters on ring units joined through a link take the polyol group of their carboxylic
+// esters' copy; thioacyl groups on open-chain NH groups beside an oxygen amide or a free acid are
+// its prefixes; a ring nitrogen's carbohydrazide keeps the parent's indicated hydrogen or hydro
+// prefixes in its word behind the N'-prefixes; bare oximes of alike benzaldehyde units that the
+// assembly multiplies take its name; alike hydroximoyl halides on keto groups are multiplied on
+// their link.
 
 #include "snTestKit.h"
 
@@ -52,12 +54,18 @@ TEST_F(SNPhosphinicImidateHydrazideUnitsTest, ImidicEstersOnLinkedRingUnitsTakeT
     ExpectNamesReadBack(cases);
 }
 
-TEST_F(SNPhosphinicImidateHydrazideUnitsTest, ThioacylGroupsOnAnOxygenDiamidesNitrogensAreItsPrefixes)
+TEST_F(SNPhosphinicImidateHydrazideUnitsTest, ThioacylGroupsOnNitrogensBesideASeniorGroupAreItsPrefixes)
 {
     const snkit::NameCase cases[] = {
         {"O=C(CCCCC(=O)NC(=S)c1ccccc1)NC(=S)c1ccccc1",
          "<i>N</i><sup>1</sup>,<i>N</i><sup>6</sup>-bis(phenyl(thioxo)methyl)hexanediamide"},
         {"CC(NC(=S)c1ccccc1)C(=O)O", "<i>N</i>-(phenyl(thioxo)methyl)-<i>DL</i>-alanine"},
+        {"CC(C)C(NC(=S)c1ccccc1)C(=O)NC(=S)c1ccccc1",
+         "3-methyl-<i>N</i>-(phenyl(thioxo)methyl)-2-((phenyl(thioxo)methyl)amino)butanamide"},
+        // Beside a free acid, the acid's prefixes.
+        {"O=C(O)C(NC(=S)c1ccccc1)NC(=S)c1ccccc1", "2,2-bis((phenyl(thioxo)methyl)amino)ethanoic acid"},
+        {"OC(=O)c1ccc(NC(=S)c2ccccc2)cc1", "4-((phenyl(thioxo)methyl)amino)benzoic acid"},
+        {"OC(=O)CCNC(=S)C", "3-((1-thioxoethyl)amino)propanoic acid"},
     };
     ExpectNamesReadBack(cases);
 }
