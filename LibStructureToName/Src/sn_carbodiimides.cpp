@@ -537,6 +537,32 @@ bool NameAlikeImidicEsters(const vrMolecule& mol, std::string& name)
     return true;
 }
 
+// The group of a polyol on rings that the ring polyol's own name does not give (units joined
+// through a link, "diazenediylbis(3,1-phenylene)"): the one of the carboxylic esters' copy, the
+// imino nitrogens made oxo oxygens, whose name cites the group in front of the multiplied acid
+// word ("diazenediylbis(3,1-phenylene) dibenzoate"). False where the copy is named otherwise.
+bool CopysPolyolGroupName(const vrMolecule& mol, const std::vector<int>& imines, std::string& groupName)
+{
+    SNElementChanges oxygens;
+    for (int n : imines)
+        oxygens.emplace_back(n, 8);
+    vrSet all;
+    all.FillRange(0, mol.GetNA() - 1);
+    const std::string copyName = SNNameChangedCopyOrEmpty(mol, all, oxygens);
+    const size_t space = copyName.rfind(' ');
+    if (copyName.empty() || copyName[0] == '%' || space == std::string::npos || copyName.find(' ') != space ||
+        copyName.find("hydrogen") != std::string::npos)
+        return false;
+    const std::string word = copyName.substr(space + 1);
+    const int count = static_cast<int>(imines.size());
+    const std::string kis = GetKisMultiplicityPrefix(count) + "(";
+    if (!((word.rfind(kis, 0) == 0 && EndsWith(word, "ate)")) ||
+          (word.rfind(GetMultiplicityPrefix(count, false), 0) == 0 && EndsWith(word, "ate"))))
+        return false;
+    groupName = copyName.substr(0, space);
+    return !groupName.empty();
+}
+
 // Alike esters of one carboximidic acid on one polyol, each C(=NH)-X-R on an open-chain carbon
 // with one carbon arm and every X (all oxygen or all sulfur) bonded to one group that holds only
 // what the esters outrank: the polyol's group with a free valence per ester atom, then the
@@ -547,6 +573,7 @@ bool NamePolyolImidicEsters(const vrMolecule& mol, std::string& name)
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
         return false;
     std::vector<std::pair<int, vrSet>> esters;  // (ester atom, its acid with it)
+    std::vector<int> imines;
     int firstImine = -1;
     vrSet links, acids;
     int chalcogen = 0;
@@ -567,6 +594,7 @@ bool NamePolyolImidicEsters(const vrMolecule& mol, std::string& name)
         acids += acid;
         links.SetMem(link);
         esters.emplace_back(link, acid);
+        imines.push_back(n);
         firstImine = firstImine < 0 ? n : firstImine;
     }
     if (esters.size() < 2)
@@ -614,22 +642,24 @@ bool NamePolyolImidicEsters(const vrMolecule& mol, std::string& name)
         prefixed = plain.CitesSubstituentPrefixes();
     }
     std::string groupName;
-    if (!SNRoadOrLeave(groupName,
-                       [&] {
-                           if (onRing) {
-                               groupName = SNRingPolyolGroupName(mol, group, links);
-                               return true;
-                           }
-                           SNNamedObject root(mol, &mol, nullptr);
-                           std::unique_ptr<SNParentSubstituent> built(SNParentHydride::BuildSubstituentFromAtom(
-                               &root, from, links, SNFindBond(mol, from, first)));
-                           auto* polyol = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
-                           if (!polyol || polyol->GetFreeValenceCount() != links.Count())
-                               return false;
-                           groupName = polyol->GetStructureName(false, nullptr, nullptr, nullptr);
-                           return true;
-                       }) ||
-        groupName.empty() || groupName[0] == '%')
+    const bool named =
+        SNRoadOrLeave(groupName,
+                      [&] {
+                          if (onRing) {
+                              groupName = SNRingPolyolGroupName(mol, group, links);
+                              return true;
+                          }
+                          SNNamedObject root(mol, &mol, nullptr);
+                          std::unique_ptr<SNParentSubstituent> built(SNParentHydride::BuildSubstituentFromAtom(
+                              &root, from, links, SNFindBond(mol, from, first)));
+                          auto* polyol = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+                          if (!polyol || polyol->GetFreeValenceCount() != links.Count())
+                              return false;
+                          groupName = polyol->GetStructureName(false, nullptr, nullptr, nullptr);
+                          return true;
+                      }) &&
+        !groupName.empty() && groupName[0] != '%';
+    if (!named && !(onRing && chalcogen == 8 && CopysPolyolGroupName(mol, imines, groupName)))
         return false;
     const std::string word = stem + (chalcogen == 16 ? "imidothioate" : "imidate");
     const int count = static_cast<int>(esters.size());

@@ -4356,6 +4356,31 @@ bool IsImidoylOrXanthateEsterCarbon(const vrMolecule& mol, int c)
     return true;
 }
 
+// A thioacyl carbon on an open-chain NH that holds a carbon group, R-C(=S)-NH-R' with R a
+// carbon: the thioamide whose thioacyl group is a prefix of R' beside a senior group.
+bool IsThioacylOnOpenAmine(const vrMolecule& mol, int c)
+{
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0 || vrNatch(mol, c) != 3)
+        return false;
+    int thione = -1, nitrogen = -1, carbon = -1;
+    for (int k = 0; k < 3; ++k) {
+        const int x = vrAatch(mol, c, k);
+        const int order = Order(mol, c, x);
+        if (ElementOf(mol, x) == 16 && order == 2 && vrNatch(mol, x) == 1)
+            thione = x;
+        else if (ElementOf(mol, x) == 7 && order == 1)
+            nitrogen = x;
+        else if (ElementOf(mol, x) == 6 && order == 1)
+            carbon = x;
+    }
+    if (thione < 0 || nitrogen < 0 || carbon < 0 || vrIsAtomInRing(mol, nitrogen) ||
+        mol.GetAtom(nitrogen)->GetCharge() != 0 || HydrogenCount(mol, nitrogen) != 1 || vrNatch(mol, nitrogen) != 2)
+        return false;
+    const int beyond = vrOtherAtom(mol, nitrogen, c, nullptr);
+    return beyond >= 0 && ElementOf(mol, beyond) == 6 && Order(mol, nitrogen, beyond) == 1 &&
+        !HasDoubleOxygen(mol, beyond);
+}
+
 // The group a carbon with several heteroatoms makes, for a refusal that names it: "" where its
 // heteroatoms make none of these.
 std::string HeteroCarbonGroupWord(const vrMolecule& mol, int c)
@@ -5458,6 +5483,10 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
             if (sulfurs == 1 && IsRingUreaCarbonBesideSulfonamide(mol, a))
                 continue;
             if (freeAcid && IsImidoylOrXanthateEsterCarbon(mol, a))
+                continue;
+            // A thioacyl group on an open-chain NH beside a free acid, which outranks the
+            // thioamide: its "(phenyl(thioxo)methyl)amino" prefix.
+            if (freeAcid && sulfurs == 1 && IsThioacylOnOpenAmine(mol, a))
                 continue;
             if (sulfurs > 0 && oxygens + nitrogens + halogens + sulfurs > 1 && !thioacetal &&
                 !IsUreaCarbonOfPrefix(mol, a, 16) && !IsOnCarbamoylPrefixNitrogen(mol, a, IsUreaCarbonOnAcylNitrogen) &&

@@ -812,6 +812,31 @@ std::string HydrazideEndingOfAmide(const std::string& amide)
     return {};
 }
 
+// Whether the digits a ring's word begins with are the parent's own, not a prefix's locants that
+// would be ordered with other prefixes: its indicated hydrogen ("10<i>H</i>-phenothiazine") or
+// its hydro prefixes, which stand next to the parent ("9,10-dihydroacridine").
+bool StartsWithParentsOwnHydrogen(const std::string& ring)
+{
+    const size_t digits = ring.find_first_not_of("0123456789");
+    if (digits == std::string::npos || digits == 0)
+        return false;
+    if (ring.compare(digits, 9, "<i>H</i>-") == 0)
+        return true;
+    const size_t dash = ring.find_first_not_of("0123456789,");
+    if (dash == std::string::npos || ring[dash] != '-')
+        return false;
+    for (const char* hydro : {"dihydro", "tetrahydro", "hexahydro", "octahydro", "decahydro"})
+        if (const size_t size = std::strlen(hydro); ring.compare(dash + 1, size, hydro) == 0)
+            if (dash + 1 + size < ring.size() && std::islower(static_cast<unsigned char>(ring[dash + 1 + size]))) {
+                // Nothing but the suffix's locant between the hydro prefix and the suffix.
+                const size_t suffix = ring.find("-carbo", dash + 1);
+                return suffix != std::string::npos &&
+                    std::count(ring.begin() + static_cast<std::ptrdiff_t>(dash + 1),
+                               ring.begin() + static_cast<std::ptrdiff_t>(suffix), '-') == 1;
+            }
+    return false;
+}
+
 }  // namespace
 
 bool SNNameRingCarbohydrazide(const vrMolecule& mol, std::string& name)
@@ -877,7 +902,7 @@ bool SNNameRingCarbohydrazide(const vrMolecule& mol, std::string& name)
     if (ring.empty() && SNStereoCopies::Guarded() != &mol)
         ring = SNRingNitrogenSubstituentWord(mol, ringN, centre, suffix, nullptr, &tail);
     if (ring.empty() || ring[0] == '%' || ring[0] == '(' ||
-        (std::isdigit(static_cast<unsigned char>(ring[0])) && tail.empty()))
+        (std::isdigit(static_cast<unsigned char>(ring[0])) && tail.empty() && !StartsWithParentsOwnHydrogen(ring)))
         return false;
     // The outer nitrogen's groups: carbon groups on single bonds, or one ylidene.
     SNNamedObject root(mol, &mol, nullptr);

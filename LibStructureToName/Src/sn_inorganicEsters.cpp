@@ -916,7 +916,24 @@ std::string SNCiteCountedWords(const std::vector<std::string>& words, const std:
 
 bool SNIsPlainPhosphorusEsterGroup(const vrMolecule& mol, const vrSet& group, bool amides)
 {
-    return IsPlainGroup(mol, WithoutChainSulfides(mol, group), false, true, false, true, false, amides);
+    // A hydrazinyl group on a carbon, -NH-NH2 outside rings, ranks below the ester: its prefix
+    // ("(4-hydrazinylphenyl) P-phenylphosphonamidate").
+    vrSet judged = WithoutChainSulfides(mol, group);
+    for (int n = group.NextMem(-1); n >= 0; n = group.NextMem(n)) {
+        if (ElementOf(mol, n) != 7 || vrNatch(mol, n) != 1 || HydrogenCount(mol, n) != 2 || ChargeOf(mol, n) != 0 ||
+            SNBondOrder(mol, vrBatch(mol, n, 0)) != 1)
+            continue;
+        const int inner = vrAatch(mol, n, 0);
+        if (!group.IsMem(inner) || ElementOf(mol, inner) != 7 || vrIsAtomInRing(mol, inner) ||
+            ChargeOf(mol, inner) != 0 || vrNatch(mol, inner) != 2 || HydrogenCount(mol, inner) != 1)
+            continue;
+        const int carbon = vrOtherAtom(mol, inner, n, nullptr);
+        if (carbon >= 0 && ElementOf(mol, carbon) == 6 && SNBondOrder(mol, SNFindBond(mol, inner, carbon)) == 1) {
+            judged.SetMem(n, false);
+            judged.SetMem(inner, false);
+        }
+    }
+    return IsPlainGroup(mol, judged, false, true, false, true, false, amides);
 }
 
 std::string SNUnnamedHypervalentCentre(const vrMolecule& mol, int centre)
@@ -1437,24 +1454,70 @@ bool TwoCentresAcid(const vrMolecule& mol, const Centre& a, const Centre& b, vrS
 
 // Two phosphonic acid groups on one carbon group, alike in their ester groups: the carbon group
 // links them in a multiplicative name ("hexane-1,6-diylbis(phosphonic acid)", "tetraethyl
-// hexane-1,6-diylbis(phosphonate)"). Unlike ester groups would need locants to place them.
-bool NameBisPhosphonate(const vrMolecule& mol, const Centre& a, const Centre& b, std::string& name)
+// hexane-1,6-diylbis(phosphonate)"). Unlike ester groups would need locants to place them. Two
+// free phosphinic acids, each with an alike carbon group of its own besides the link, are its
+// units too ("ethane-1,2-diylbis(phenylphosphinic acid)"). A free acid outranks the carboxylic
+// esters and amides on the link, which are its prefixes.
+bool NameBisPhosphonate(const vrMolecule& mol, const Centre& first, const Centre& second, std::string& name)
 {
+    Centre a = first, b = second;
     for (const Centre* c : {&a, &b})
-        if (ElementOf(mol, c->atom) != 15 || c->carbon < 0 || !c->moreCarbons.empty() || c->oxo != 1 ||
+        if (ElementOf(mol, c->atom) != 15 || c->carbon < 0 || c->moreCarbons.size() > 1 || c->oxo != 1 ||
             c->hydrogen != 0 || c->anionic != 0)
             return false;
     if (a.hydroxy != b.hydroxy || a.esterOxygens.size() != b.esterOxygens.size() ||
         (a.hydroxy != 0 && !a.esterOxygens.empty()))
         return false;
+    const bool phosphinic = !a.moreCarbons.empty();
+    if (phosphinic != !b.moreCarbons.empty() || (phosphinic && a.hydroxy != 1))
+        return false;
     vrSet acid;
     if (!TwoCentresAcid(mol, a, b, acid))
         return false;
+    // A phosphinic centre's link carbon is the one whose group reaches the other centre.
+    for (Centre* c : {&a, &b}) {
+        if (!phosphinic)
+            continue;
+        const Centre& other = c == &a ? b : a;
+        auto reaches = [&](int x) {
+            const vrSet group = vrPath_AA(mol, x, acid);
+            return group.IsMem(other.carbon) || group.IsMem(other.moreCarbons[0]);
+        };
+        const bool byFirst = reaches(c->carbon), bySecond = reaches(c->moreCarbons[0]);
+        if (byFirst == bySecond)
+            return false;
+        if (bySecond)
+            std::swap(c->carbon, c->moreCarbons[0]);
+    }
+    const bool junior = a.hydroxy > 0;
     const vrSet linker = vrPath_AA(mol, a.carbon, acid);
-    if (!linker.IsMem(b.carbon) || !IsPlainGroup(mol, linker, false, true))
+    if (!linker.IsMem(b.carbon) || !IsPlainGroup(mol, linker, false, true, false, false, junior))
         return false;
     vrSet covered = acid + linker;
     SNNamedObject root(mol, &mol, nullptr);
+    std::string unit = "phosphonic acid";
+    if (phosphinic) {
+        // A phosphinic centre with two carbon groups is stereogenic; its descriptor has no place in
+        // the multiplied unit's word.
+        if (SNHasStereoDescriptors(root))
+            return false;
+        std::string own;
+        for (const Centre* c : {&a, &b}) {
+            const vrSet group = vrPath_AA(mol, c->moreCarbons[0], acid);
+            if (group.Intersects(covered) || !IsPlainGroup(mol, group, true, true, false, false, true))
+                return false;
+            covered += group;
+            bool compound = false;
+            std::string word = GroupName(root, mol, c->moreCarbons[0], acid, c->atom, &compound);
+            if (word.empty() || word[0] == '%')
+                return false;
+            word = compound || NeedsMarks(word) ? Enclosed(word) : word;
+            if (!own.empty() && word != own)
+                return false;
+            own = word;
+        }
+        unit = own + "phosphinic acid";
+    }
     std::vector<std::string> esters;
     bool enclose = false;
     for (const Centre* c : {&a, &b})
@@ -1479,7 +1542,7 @@ bool NameBisPhosphonate(const vrMolecule& mol, const Centre& a, const Centre& b,
     if (link.empty())
         return false;
     if (esters.empty()) {
-        name = link + "bis(phosphonic acid)";
+        name = link + "bis(" + unit + ")";
         return true;
     }
     const std::string& word = esters.front();

@@ -10,6 +10,7 @@
 #include "sn_exception.h"
 #include "sn_functionalGroups.h"
 #include "sn_namedObject.h"
+#include "sn_namedObjectSubstituent.h"
 #include "sn_numerals.h"
 #include "sn_parentHydride.h"
 #include "sn_principalGroup.h"
@@ -703,6 +704,156 @@ bool NameHydroximoylHalide(const vrMolecule& prepared, const Oxime& oxime, int h
     return true;
 }
 
+// Whether a link between alike hydroximoyl halide units holds only what those acid halides
+// outrank and name as prefixes: no acid-family carbon, no other acid or charge but a nitro group's.
+bool IsPlainHalideLink(const vrMolecule& mol, const vrSet& link)
+{
+    for (int a = link.NextMem(-1); a >= 0; a = link.NextMem(a)) {
+        const int e = ElementOf(mol, a);
+        if (mol.GetAtom(a)->GetCharge() != 0 && !snatoms::IsChargedNitroAtom(mol, a))
+            return false;
+        if (mol.GetAtom(a)->GetMassNumber() != 0 || mol.GetAtom(a)->GetRadical() != 0)
+            return false;
+        if (e != 1 && e != 6 && e != 7 && e != 8 && e != 16 && !IsHalogenElement(e))
+            return false;
+        if (e == 16 && !vrIsAtomInRing(mol, a) && vrValence(mol, a) != 2)
+            return false;
+        if (e != 6)
+            continue;
+        bool multiple = false, single = false;
+        for (int k = 0; k < vrNatch(mol, a); ++k) {
+            const int x = vrAatch(mol, a, k);
+            const int ex = ElementOf(mol, x);
+            if (ex == 1 || ex == 6 || vrIsAtomInRing(mol, x))
+                continue;
+            const int order = SNBondOrder(mol, vrBatch(mol, a, k));
+            multiple = multiple || order > 1;
+            single = single || order == 1;
+        }
+        if (multiple && single && !vrIsAtomInRing(mol, a))
+            return false;
+    }
+    return true;
+}
+
+// Alike hydroximoyl halides on alike keto groups, R-C(=O)-C(X)=N-OH, with their R one link: the
+// link multiplies the units, each the halide of 2-oxoethanimidic acid with its N-hydroxy prefix
+// ("2,2'-(1,4-phenylene)bis(<i>N</i>-hydroxy-2-oxoethanimidoyl chloride)"). A molecule with
+// other descriptors, or with unlike letters on the units' C=N bonds, is left to the other roads.
+bool NameAlikeHydroximoylHalides(const vrMolecule& mol, const std::vector<Oxime>& oximes, std::string& name)
+{
+    if (oximes.size() < 2 || oximes.size() > 3 || mol.HasNonStoichiometryMoleculeProperty() ||
+        !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
+        return false;
+    vrSet units, attach, starts;
+    int element = 0;
+    for (const Oxime& oxime : oximes) {
+        const int halogen = oxime.group < 0 ? HalogenOnOximeCarbon(mol, oxime) : -1;
+        if (halogen < 0 || (element != 0 && ElementOf(mol, halogen) != element) || vrNatch(mol, oxime.carbon) != 3 ||
+            snatoms::HeavyNeighbourCount(mol, oxime.oxygen) != 1)
+            return false;
+        element = ElementOf(mol, halogen);
+        int acyl = -1;
+        for (int k = 0; k < 3; ++k)
+            if (const int x = vrAatch(mol, oxime.carbon, k); x != halogen && x != oxime.nitrogen)
+                acyl = x;
+        if (acyl < 0 || ElementOf(mol, acyl) != 6 || vrIsAtomInRing(mol, acyl) || vrNatch(mol, acyl) != 3 ||
+            mol.GetAtom(acyl)->GetCharge() != 0)
+            return false;
+        int oxo = -1, from = -1;
+        for (int k = 0; k < 3; ++k) {
+            const int x = vrAatch(mol, acyl, k);
+            if (x == oxime.carbon)
+                continue;
+            if (ElementOf(mol, x) == 8 && SNBondOrder(mol, vrBatch(mol, acyl, k)) == 2 && vrNatch(mol, x) == 1)
+                oxo = x;
+            else if (ElementOf(mol, x) == 6 && SNBondOrder(mol, vrBatch(mol, acyl, k)) == 1)
+                from = x;
+        }
+        if (oxo < 0 || from < 0)
+            return false;
+        for (int a : {oxime.carbon, oxime.nitrogen, oxime.oxygen, halogen, oxo})
+            units.SetMem(a);
+        attach.SetMem(acyl);
+        starts.SetMem(from);
+    }
+    const int first = starts.NextMem(-1);
+    const vrSet barrier = units + attach;
+    const vrSet link = vrPath_AA(mol, first, barrier);
+    if (!link.Contains(starts) || link.Count() + barrier.Count() != mol.GetNA() || !IsPlainHalideLink(mol, link))
+        return false;
+    SNNamedObject root(mol, &mol, nullptr);
+    const int count = static_cast<int>(oximes.size());
+    // The units' C=N letters, where they are the molecule's only descriptors and alike: each at
+    // its unit's locant 1 ("(1<i>Z</i>,1'<i>Z</i>)-").
+    std::string marker;
+    if (SNHasStereoDescriptors(root)) {
+        vrStereoCIP& cip = root.GetOrigCIP();
+        for (int a = 0; a < mol.GetNA(); ++a)
+            if (IsDescriptor(cip.GetAtomStereo(a, true)))
+                return false;
+        vrSet oximeBonds;
+        for (const Oxime& oxime : oximes)
+            oximeBonds.SetMem(SNFindBond(mol, oxime.carbon, oxime.nitrogen));
+        vrCIPBondType letter = vrCIPBondTypes::None;
+        for (int b = 0; b < mol.GetNB(); ++b) {
+            if (!SNBondTakesDescriptor(mol, b))
+                continue;
+            const vrCIPBondType code = cip.GetBondStereo(b, true);
+            const bool given = code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z;
+            if (oximeBonds.IsMem(b) ? !given || (letter != vrCIPBondTypes::None && code != letter) : given)
+                return false;
+            if (oximeBonds.IsMem(b))
+                letter = code;
+        }
+        for (int i = 0; i < count; ++i)
+            marker += std::string(i ? "," : "(") + "1" + std::string(static_cast<size_t>(i), '\'') +
+                GetBondStereoString(letter);
+        marker += ")-";
+    }
+    std::string linkName;
+    bool enclose = true;
+    try {
+        int firstAcyl = -1;
+        for (int k = 0; k < vrNatch(mol, first); ++k)
+            if (attach.IsMem(vrAatch(mol, first, k)))
+                firstAcyl = vrAatch(mol, first, k);
+        std::unique_ptr<SNParentSubstituent> built(
+            SNParentHydride::BuildSubstituentFromAtom(&root, first, barrier, SNFindBond(mol, firstAcyl, first)));
+        auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+        if (group && group->GetFreeValenceCount() == count) {
+            linkName = group->GetStructureName(false, nullptr, nullptr, nullptr);
+            enclose = group->HasSubstituents() || linkName.find_first_of("0123456789(") != std::string::npos;
+        }
+    } catch (const SNException& e) {
+        // Alike ring units about a centre: the composite form below.
+        if (e.m_code == 1240)
+            throw;
+        linkName.clear();
+    }
+    if (linkName.empty() && count == 2) {
+        vrSet others;
+        others.FillRange(0, mol.GetNA() - 1);
+        others -= link;
+        others -= attach;
+        if (!SNCompositeLinkName(mol, attach, others, linkName))
+            linkName.clear();
+        enclose = true;
+    }
+    if (linkName.empty() || linkName[0] == '%')
+        return false;
+    const std::string halide = element == 9 ? "fluoride"
+        : element == 17                     ? "chloride"
+        : element == 35                     ? "bromide"
+                                            : "iodide";
+    std::string locants;
+    for (int i = 0; i < count; ++i)
+        locants += std::string(i ? "," : "") + "2" + std::string(static_cast<size_t>(i), '\'');
+    name = marker + locants + "-" + (enclose ? "(" + linkName + ")" : linkName) + GetKisMultiplicityPrefix(count) +
+        "(<i>N</i>-hydroxy-2-oxoethanimidoyl " + halide + ")";
+    return true;
+}
+
 bool NameOximesOf(const vrMolecule& prepared, const std::vector<Oxime>& oximes, const vrSet& allCarbons, bool retry,
                   std::string& name);
 
@@ -725,6 +876,8 @@ bool SNNameOxime(const vrMolecule& prepared, std::string& name)
         return false;
     if (const int halogen = oximes.size() == 1 && oximes[0].group < 0 ? HalogenOnOximeCarbon(prepared, oximes[0]) : -1;
         halogen >= 0 && NameHydroximoylHalide(prepared, oximes[0], halogen, name))
+        return true;
+    if (NameAlikeHydroximoylHalides(prepared, oximes, name))
         return true;
     vrSet oximeCarbons;
     for (const Oxime& oxime : oximes)
@@ -949,7 +1102,17 @@ bool NameOximesOf(const vrMolecule& prepared, const std::vector<Oxime>& oximes, 
         std::all_of(oximes.begin(), oximes.end(), [](const Oxime& oxime) { return oxime.group < 0; }) &&
         EndsWith(assembled, "oxime") && systematic.find("oxime") == std::string::npos &&
         !HasAcidDerivativeCarbon(prepared) && !HasHydrazoneUnit(prepared);
-    if (assembled != systematic && !oxoPrefixes && !multipliedParent && !etherOximesLeft) {
+    // Alike benzaldehyde units that the assembly multiplies on their link, where the direct
+    // naming takes the ring assembly with two carbaldehyde suffixes: the assembly's name, the one
+    // the dialdehyde itself is given, is the parent of bare oximes of both
+    // ("4,4'-(4-methyl-1,2-phenylene)dibenzaldehyde dioxime").
+    const bool multipliedAldehydes = assembled != systematic && !oxoPrefixes && oximes.size() == 2 &&
+        std::all_of(oximes.begin(), oximes.end(), [](const Oxime& oxime) { return oxime.group < 0; }) &&
+        static_cast<int>(allCarbons.Count()) == 2 && CarbonylOxygenCount(*copy) == 2 &&
+        assembled.find(' ') == std::string::npos && assembled.find("'-(") != std::string::npos &&
+        EndsWith(assembled, ")dibenzaldehyde") && EndsWith(systematic, "dicarbaldehyde") &&
+        !HasAcidDerivativeCarbon(prepared) && !HasHydrazoneUnit(prepared);
+    if (assembled != systematic && !oxoPrefixes && !multipliedParent && !etherOximesLeft && !multipliedAldehydes) {
         if (HasAcidDerivativeCarbon(prepared) || HasHydrazoneUnit(prepared) ||
             !SNSulfonamideSulfurs(prepared).IsEmpty() || HasSulfurAcidGroup(prepared) || HasThioamideCarbon(prepared))
             return false;
@@ -1152,7 +1315,15 @@ bool NameOximesOf(const vrMolecule& prepared, const std::vector<Oxime>& oximes, 
     }
     if ((cite || !others.empty()) && multipliedParent)
         ThrowSNUnsupported(kUnsupportedOxime);
-    if ((cite || citeAtoms || someOximes) && !oxoPrefixes && !etherOximesLeft && !multipliedParent) {
+    // Their drawn C=N letters only where they are alike and the name's only stereo elements:
+    // "(<i>E</i>,<i>E</i>)-", which either unit reads.
+    if (multipliedAldehydes &&
+        (citeAtoms || atomElements > 0 || !others.empty() ||
+         (!descriptors.empty() && elements != static_cast<int>(descriptors.size())) ||
+         (descriptors.size() == 2 && descriptors.begin()->second != descriptors.rbegin()->second)))
+        ThrowSNUnsupported(kUnsupportedOxime);
+    if ((cite || citeAtoms || someOximes) && !oxoPrefixes && !etherOximesLeft && !multipliedParent &&
+        !multipliedAldehydes) {
         parent = SNNameCopy(*copy, false);
         if (parent != systematic)
             ThrowSNUnsupported(kUnsupportedOxime);

@@ -3144,6 +3144,49 @@ bool ThioamideBesideAmideFromIminoCopy(const vrMolecule& mol, const Group& group
     return true;
 }
 
+// Whether every thioamide group is a thioacyl group on an open-chain NH that holds another group,
+// R-C(=S)-NH-R', beside a group of the acid family that outranks the thioamides (a free acid, an
+// oxygen amide): they are then the senior group's "(phenyl(thioxo)methyl)amino" prefixes or its
+// amide's N-prefixes, which the general assembly cites as it cites one of them
+// ("<i>N</i>-(phenyl(thioxo)methyl)-DL-alanine").
+bool ThioacylAminoPrefixesOnly(const vrMolecule& mol, const std::vector<Group>& groups)
+{
+    vrSet carbons;
+    for (const Group& g : groups) {
+        if (g.kind != Kind::Amide || g.sulfurs.Count() != 1 || g.imino >= 0 || g.outerNitrogen >= 0 ||
+            vrNatch(mol, g.carbon) != 3)
+            return false;
+        int nitrogen = -1, carbon = -1;
+        for (int k = 0; k < 3; ++k) {
+            const int x = vrAatch(mol, g.carbon, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, g.carbon, k));
+            if (ElementOf(mol, x) == 7 && order == 1)
+                nitrogen = x;
+            else if (ElementOf(mol, x) == 6 && order == 1)
+                carbon = x;
+        }
+        if (nitrogen < 0 || carbon < 0 || vrIsAtomInRing(mol, nitrogen) || mol.GetAtom(nitrogen)->GetCharge() != 0 ||
+            snatoms::HydrogenCount(mol, nitrogen) != 1 || vrNatch(mol, nitrogen) != 2)
+            return false;
+        const int beyond = vrOtherAtom(mol, nitrogen, g.carbon, nullptr);
+        if (beyond < 0 || ElementOf(mol, beyond) != 6)
+            return false;
+        carbons.SetMem(g.carbon);
+    }
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        if (mol.GetAtom(a)->GetCharge() != 0 && !IsNitroAtom(mol, a))
+            return false;
+        if (!carbons.IsMem(a) && AcidFamilyRank(mol, a) <= Rank(Kind::Amide)) {
+            // An oxygen acid, ester or amide: no sulfur, selenium or tellurium on its carbon.
+            for (int k = 0; k < vrNatch(mol, a); ++k)
+                if (const int e = ElementOf(mol, vrAatch(mol, a, k)); e == 16 || e == 34 || e == 52)
+                    return false;
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 bool SNNameThioAnalogue(const vrMolecule& prepared, std::string& name)
@@ -3178,6 +3221,8 @@ bool SNNameThioAnalogue(const vrMolecule& prepared, std::string& name)
             return false;
         }))
         return false;
+    if (found >= 2 && ThioacylAminoPrefixesOnly(mol, groups))
+        return false;
     if (found == 2 && ThioamidePair(mol, groups, name))
         return true;
     // Two analogue groups need multiplied infixes ("bis(thioamide)"); a charged or counted
@@ -3194,6 +3239,10 @@ bool SNNameThioAnalogue(const vrMolecule& prepared, std::string& name)
         SNCarboxylicAcidOrEsterBesides(mol, group.carbon)) {
         if (ThioamidePrefixFromCopy(mol, group, name))
             return true;
+        // A thioacyl group on an open-chain NH beside a free acid: the acid's prefix, which the
+        // general assembly cites.
+        if (SNHasFreeCarboxylicAcid(mol) && ThioacylAminoPrefixesOnly(mol, {group}))
+            return false;
         ThrowSNUnsupported("a thioamide beside a carboxylic acid or ester, other than a carbamothioyl group on a ring");
     }
     // Another group of the acid family that the analogue does not outrank.

@@ -2178,6 +2178,17 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"bisbenzotriazolyl.smi", "OC(C(O)n1nnc2ccccc21)n1nnc2ccccc21",
          "1,2-bis(1H-benzo[d][1,2,3]triazol-1-yl)ethane-1,2-diol"},
         {"shydrogen.smi", "CCOP(=S)(S)OCC", "O,O-diethyl S-hydrogen phosphorodithioate"},
+        // Alike phosphinic acids, hydroximoyl chlorides and benzaldehyde oximes multiplied on
+        // their link; imidic esters on linked ring units; a fused ring's carbohydrazide.
+        {"bisphosphinic.smi", "OP(=O)(c1ccccc1)CCP(=O)(O)c1ccccc1", "ethane-1,2-diylbis(phenylphosphinic acid)"},
+        {"hydroximoylchlorides.smi", "O=C(C(Cl)=NO)c1ccc(C(=O)C(Cl)=NO)cc1",
+         "(1Z,1'Z)-2,2'-(1,4-phenylene)bis(N-hydroxy-2-oxoethanimidoyl chloride)"},
+        {"dialdehydedioxime.smi", "Cc1ccc(-c2ccc(C=NO)cc2)c(-c2ccc(C=NO)cc2)c1",
+         "(E,E)-4,4'-(4-methyl-1,2-phenylene)dibenzaldehyde dioxime"},
+        {"linkedimidates.smi", "N=C(Oc1ccc(C2=CC(=O)C(c3ccc(OC(=N)c4ccccc4)cc3)=CC2=O)cc1)c1ccccc1",
+         "(3,6-dioxocyclohexa-1,4-diene-1,4-diyl)bis(4,1-phenylene) dibenzenecarboximidate"},
+        {"phenothiazinecarbohydrazide.smi", "CCC=NNC(=O)N1c2ccccc2Sc2ccccc21",
+         "(E)-N'-propylidene-10H-phenothiazine-10-carbohydrazide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
