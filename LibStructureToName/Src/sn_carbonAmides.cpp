@@ -944,9 +944,8 @@ std::string JuniorGroupWord(const vrMolecule& mol, const SNNamedObject& root, in
 
 // The word of a carbamimidoyl group on the nitrogen n, -C(=NH)-NHR with a carbon group that
 // holds nothing senior on its far nitrogen: "N-", the group, then "carbamimidoyl"
-// ("N-phenylcarbamimidoyl", "N-(4-chlorophenyl)carbamimidoyl"; N' would be the imino nitrogen).
-// Two groups there are not written: the name reader puts an N group on the imino nitrogen, which
-// for one group gives the other tautomer, for two another compound. A carbon group on the imino
+// ("N-phenylcarbamimidoyl", "N-(4-chlorophenyl)carbamimidoyl"; N' would be the imino nitrogen),
+// or two there ("N,N-dimethylcarbamimidoyl", "N-ethyl-N-methylcarbamimidoyl"). A carbon group on the imino
 // nitrogen, the amino one bare, -C(=NR)-NH2, is written with N' ("N'-benzylcarbamimidoyl").
 // Empty for any other atom.
 std::string SubstitutedCarbamimidoylWord(const vrMolecule& mol, const SNNamedObject& root, int c, int n)
@@ -965,7 +964,7 @@ std::string SubstitutedCarbamimidoylWord(const vrMolecule& mol, const SNNamedObj
         const int hydrogens = vrNumImplicitHydrogens(mol, x);
         if (order == 2 && vrNatch(mol, x) == 1 && hydrogens == 1)
             imino = x;
-        else if (order == 1 && vrNatch(mol, x) == 2 && hydrogens == 1)
+        else if (order == 1 && ((vrNatch(mol, x) == 2 && hydrogens == 1) || (vrNatch(mol, x) == 3 && hydrogens == 0)))
             far = x;
         else if (order == 2 && vrNatch(mol, x) == 2 && hydrogens == 0)
             iminoWithGroup = x;
@@ -4967,6 +4966,27 @@ bool SeniorGroupBesideCarbonAmide(const vrMolecule& mol, bool carboxylic)
     return false;
 }
 
+// A carboxylic ester or thioester of one nitrogen-free acyl carbon, which outranks the carbon
+// amides as an ester outranks an amide: where this road cannot cite it, the ester's own road
+// names the molecule with the urea or semicarbazone as its prefix ("S-(4-((2-carbamoylhydrazinyl
+// idene)methyl)phenyl) ethanethioate"). An isothiourea's S-ester has two nitrogens on its centre.
+bool CarboxylicEsterBesideCarbonAmide(const vrMolecule& mol)
+{
+    SNGroupMatches acids;
+    if (!AcidMatchesOf(mol, acids))
+        return false;
+    const auto found = acids.find(baseTypeCarboxylicEster);
+    return found != acids.end() && std::any_of(found->second.begin(), found->second.end(), [&](const SNQueryMatch& m) {
+               const int c = m.firstAtom;
+               if (c < 0 || ElementOf(mol, c) != 6)
+                   return false;
+               for (int k = 0; k < vrNatch(mol, c); ++k)
+                   if (ElementOf(mol, vrAatch(mol, c, k)) == 7)
+                       return false;
+               return true;
+           });
+}
+
 // A carboxamide, carbothioamide or carboximidamide on a carbon of the molecule, whose kind the
 // acid pass ranks above the carbon amides: where this road cannot cite it, the amide's own road
 // names the molecule with the urea, guanidine or semicarbazide as its prefix
@@ -5011,7 +5031,7 @@ bool SNNameCarbonAmideParent(const vrMolecule& prepared, std::string& name)
         const bool labelled = !GetNonStandardIsotopes(prepared, 0).IsEmpty();
         if (e.m_code == 1240 || labelled ||
             (!SeniorGroupBesideCarbonAmide(prepared, false) && !SeniorGroupBesideCarbonAmide(prepared, true) &&
-             !CarboxylicAmideBesideCarbonAmide(prepared)))
+             !CarboxylicAmideBesideCarbonAmide(prepared) && !CarboxylicEsterBesideCarbonAmide(prepared)))
             throw;
         return false;
     }

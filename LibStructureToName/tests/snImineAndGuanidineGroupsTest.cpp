@@ -144,14 +144,17 @@ TEST_F(SNImineAndGuanidineGroupsTest, BiguanidesAreCarbamimidoylGuanidines)
         {"NC(=S)NNS(=O)(=O)c1ccccc1", "1-(benzenesulfonyl)thiosemicarbazide"},
     };
     Expect(besideSulfonamide);
-    // Two groups on the far nitrogen have no compound carbamimidoyl word: the second centre is
-    // the plain group of its carbon.
+    // Two groups on the far nitrogen are the carbamimidoyl word's, each with its N locant, as on
+    // a sulfonamide or a semicarbazide's nitrogen 4.
     const Case farGroups[] = {
         {"CC(C)(C)N(C)C(=N)NC(=N)N(C)c1ccccc1",
-         "1-<i>tert</i>-butyl-3-(imino(methyl(phenyl)amino)methyl)-1-methylguanidine"},
+         "1-<i>tert</i>-butyl-1-methyl-3-(<i>N</i>-methyl-<i>N</i>-phenylcarbamimidoyl)guanidine"},
+        {"CN(C)C(=N)NS(=O)(=O)c1cccc(N)c1",
+         "3-amino-<i>N</i>-(<i>N</i>,<i>N</i>-dimethylcarbamimidoyl)benzene-1-sulfonamide"},
+        {"CC=NNC(=O)NC(=N)N(C)C", "4-(<i>N</i>,<i>N</i>-dimethylcarbamimidoyl)-1-ethylidenesemicarbazide"},
     };
     Expect(farGroups);
-    ExpectReadBack({"CC(C)(C)N(C)C(=N)NC(=N)N(C)c1ccccc1"});
+    ExpectReadBack({"CC(C)(C)N(C)C(=N)NC(=N)N(C)c1ccccc1", "CN(C)C(=N)NS(=O)(=O)c1cccc(N)c1", "CC=NNC(=O)NC(=N)N(C)C"});
 }
 
 TEST_F(SNImineAndGuanidineGroupsTest, HydrazoneNitrogensOnGuanidineAreYlideneaminoPrefixes)
