@@ -4966,6 +4966,32 @@ bool SeniorGroupBesideCarbonAmide(const vrMolecule& mol, bool carboxylic)
     return false;
 }
 
+// Two or more sulfonyl groups on the nitrogens of one open-chain urea, thiourea or guanidine
+// centre: alike sulfonamides joined by the centre, which the sulfonamides' road names
+// ("N,N'-carbonyldi(methanesulfonamide)"); the road here cites one sulfonamide only.
+bool SulfonylsOnOneCentre(const vrMolecule& mol)
+{
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        if (ElementOf(mol, c) != 6 || !IsAcyclicUncharged(mol, c) || vrNatch(mol, c) != 3)
+            continue;
+        int sulfonyls = 0, nitrogens = 0;
+        for (int k = 0; k < 3; ++k) {
+            const int n = vrAatch(mol, c, k);
+            if (ElementOf(mol, n) != 7)
+                continue;
+            ++nitrogens;
+            for (int j = 0; j < vrNatch(mol, n); ++j) {
+                vrSet oxo;
+                if (const int s = vrAatch(mol, n, j); ElementOf(mol, s) == 16 && IsSulfonylOnNitrogen(mol, s, n, oxo))
+                    ++sulfonyls;
+            }
+        }
+        if (nitrogens >= 2 && sulfonyls >= 2)
+            return true;
+    }
+    return false;
+}
+
 // A carboxylic ester or thioester of one nitrogen-free acyl carbon, which outranks the carbon
 // amides as an ester outranks an amide: where this road cannot cite it, the ester's own road
 // names the molecule with the urea or semicarbazone as its prefix ("S-(4-((2-carbamoylhydrazinyl
@@ -5031,7 +5057,8 @@ bool SNNameCarbonAmideParent(const vrMolecule& prepared, std::string& name)
         const bool labelled = !GetNonStandardIsotopes(prepared, 0).IsEmpty();
         if (e.m_code == 1240 || labelled ||
             (!SeniorGroupBesideCarbonAmide(prepared, false) && !SeniorGroupBesideCarbonAmide(prepared, true) &&
-             !CarboxylicAmideBesideCarbonAmide(prepared) && !CarboxylicEsterBesideCarbonAmide(prepared)))
+             !CarboxylicAmideBesideCarbonAmide(prepared) && !CarboxylicEsterBesideCarbonAmide(prepared) &&
+             !SulfonylsOnOneCentre(prepared)))
             throw;
         return false;
     }

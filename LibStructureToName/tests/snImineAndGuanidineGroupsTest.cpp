@@ -144,6 +144,17 @@ TEST_F(SNImineAndGuanidineGroupsTest, BiguanidesAreCarbamimidoylGuanidines)
         {"NC(=S)NNS(=O)(=O)c1ccccc1", "1-(benzenesulfonyl)thiosemicarbazide"},
     };
     Expect(besideSulfonamide);
+    // Alike sulfonamides or carboxamides on the nitrogens of one centre are multiplied through
+    // it, the centre's word their link's.
+    const Case alikeOnTheCentre[] = {
+        {"CS(=O)(=O)NC(=N)NS(C)(=O)=O", "<i>N</i>,<i>N</i>'-carbonimidoyldimethanesulfonamide"},
+        {"Nc1cccc(S(=O)(=O)NC(=Nc2ccccc2)NS(=O)(=O)c2cccc(N)c2)c1",
+         "<i>N</i>,<i>N</i>'-((phenylimino)methylene)bis(3-aminobenzene-1-sulfonamide)"},
+        {"CC(Br)C(=O)NC(=Nc1ccccc1)NC(=O)C(C)Br", "<i>N</i>,<i>N</i>'-((phenylimino)methylene)bis(2-bromopropanamide)"},
+        {"O=C(NC(=O)NC(=O)c1ccccc1)c1ccccc1", "<i>N</i>,<i>N</i>'-carbonyldibenzamide"},
+        {"O=C(NC(=S)NC(=O)c1ccccc1)c1ccccc1", "<i>N</i>,<i>N</i>'-carbonothioyldibenzamide"},
+    };
+    ExpectNamesReadBack(alikeOnTheCentre);
     // Two groups on the far nitrogen are the carbamimidoyl word's, each with its N locant, as on
     // a sulfonamide or a semicarbazide's nitrogen 4.
     const Case farGroups[] = {
