@@ -4992,25 +4992,32 @@ bool SulfonylsOnOneCentre(const vrMolecule& mol)
     return false;
 }
 
-// A carboxylic ester or thioester of one nitrogen-free acyl carbon, which outranks the carbon
-// amides as an ester outranks an amide: where this road cannot cite it, the ester's own road
-// names the molecule with the urea or semicarbazone as its prefix ("S-(4-((2-carbamoylhydrazinyl
-// idene)methyl)phenyl) ethanethioate"). An isothiourea's S-ester has two nitrogens on its centre.
-bool CarboxylicEsterBesideCarbonAmide(const vrMolecule& mol)
+// An ester of any kind (a carboxylic ester or thioester, a phosphate or phosphonate) whose acid
+// centre holds no nitrogen, which outranks the carbon amides as an ester outranks an amide: where
+// this road cannot cite it, the ester's own road names the molecule with the urea or
+// semicarbazone as its prefix ("S-(4-((2-carbamoylhydrazinylidene)methyl)phenyl) ethanethioate",
+// "bis(4-(1-(2-carbamothioylhydrazinylidene)ethyl)phenyl) hydrogen phosphate"). An isothiourea's
+// S-ester has two nitrogens on its centre.
+bool EsterBesideCarbonAmide(const vrMolecule& mol)
 {
     SNGroupMatches acids;
     if (!AcidMatchesOf(mol, acids))
         return false;
-    const auto found = acids.find(baseTypeCarboxylicEster);
-    return found != acids.end() && std::any_of(found->second.begin(), found->second.end(), [&](const SNQueryMatch& m) {
-               const int c = m.firstAtom;
-               if (c < 0 || ElementOf(mol, c) != 6)
-                   return false;
-               for (int k = 0; k < vrNatch(mol, c); ++k)
-                   if (ElementOf(mol, vrAatch(mol, c, k)) == 7)
-                       return false;
-               return true;
-           });
+    for (const auto& [kind, hits] : acids) {
+        if (kind < baseTypeCarboxylicEster || kind > baseTypeHeteroEster)
+            continue;
+        if (std::any_of(hits.begin(), hits.end(), [&](const SNQueryMatch& m) {
+                const int c = m.firstAtom;
+                if (c < 0)
+                    return false;
+                for (int k = 0; k < vrNatch(mol, c); ++k)
+                    if (ElementOf(mol, vrAatch(mol, c, k)) == 7)
+                        return false;
+                return true;
+            }))
+            return true;
+    }
+    return false;
 }
 
 // A carboxamide, carbothioamide or carboximidamide on a carbon of the molecule, whose kind the
@@ -5057,7 +5064,7 @@ bool SNNameCarbonAmideParent(const vrMolecule& prepared, std::string& name)
         const bool labelled = !GetNonStandardIsotopes(prepared, 0).IsEmpty();
         if (e.m_code == 1240 || labelled ||
             (!SeniorGroupBesideCarbonAmide(prepared, false) && !SeniorGroupBesideCarbonAmide(prepared, true) &&
-             !CarboxylicAmideBesideCarbonAmide(prepared) && !CarboxylicEsterBesideCarbonAmide(prepared) &&
+             !CarboxylicAmideBesideCarbonAmide(prepared) && !EsterBesideCarbonAmide(prepared) &&
              !SulfonylsOnOneCentre(prepared)))
             throw;
         return false;
