@@ -4213,6 +4213,14 @@ std::string AcylaminoWordOn(const vrMolecule& mol, const SNNamedObject& root, in
     return word.empty() || word[0] == '%' ? std::string() : word;
 }
 
+// An uncharged sulfur on a double bond to a ring carbon, its only bond: a ring's thioxo group.
+bool IsRingThioxoSulfur(const vrMolecule& mol, int a)
+{
+    return ElementOf(mol, a) == 16 && vrNatch(mol, a) == 1 && mol.GetAtom(a)->GetCharge() == 0 &&
+        SNBondOrder(mol, vrBatch(mol, a, 0)) == 2 && ElementOf(mol, vrAatch(mol, a, 0)) == 6 &&
+        vrIsAtomInRing(mol, vrAatch(mol, a, 0));
+}
+
 // Isothiourea with a carbon group on its sulfur, H2N-C(=NH)-S-R, the sulfur numbered 2 and the
 // nitrogens 1 and 3 ("2-methylisothiourea", "2-dodecyl-1,3-dimethylisothiourea"). The locants
 // do not tell the imino nitrogen from the amino one, so only groups that leave no doubt are
@@ -4407,6 +4415,10 @@ bool NameSulfurSubstitutedIsothioureaOn(const vrMolecule& mol, int centre, const
                     vrValence(mol, a) == 2 && ElementOf(mol, vrAatch(mol, a, 0)) == 6 &&
                     SNBondOrder(mol, vrBatch(mol, a, 0)) == 1)
                     continue;
+                // A ring carbon's thioxo group, as its oxo group, is the ring's prefix
+                // ("2-(4-thioxocyclohexyl)isothiourea").
+                if (IsRingThioxoSulfur(mol, a))
+                    continue;
                 if (otherNitrogens.IsMem(a) || IsJuniorImineOrOximeAtom(mol, a))
                     continue;
                 if (mol.GetAtom(a)->GetCharge() != 0 ||
@@ -4419,7 +4431,8 @@ bool NameSulfurSubstitutedIsothioureaOn(const vrMolecule& mol, int centre, const
                         !IsPlainHydrazoneBond(mol, a, y) && !IsAldehydeBond(mol, a, y) &&
                         !IsImineOrRingOximeBond(mol, a, y) && !IsOximeOrOximeEtherBond(mol, a, y) &&
                         !(vrIsAtomInRing(mol, a) && ElementOf(mol, y) == 8 && vrNatch(mol, y) == 1 &&
-                          mol.GetAtom(y)->GetCharge() == 0))
+                          mol.GetAtom(y)->GetCharge() == 0) &&
+                        !IsRingThioxoSulfur(mol, y))
                         ThrowSNUnsupported(kUncitedGroupOnCarbonAmide);
             }
             std::unique_ptr<SNParentSubstituent> group(
