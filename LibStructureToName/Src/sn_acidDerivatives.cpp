@@ -1512,8 +1512,8 @@ bool NitrogenLinkerText(const vrMolecule& mol, const vrSet& links, const vrSet& 
         // And the oxo, thioxo or carbon-substituted imino group of a lone carbon between two
         // nitrogens, a urea's or guanidine's centre ("carbonyl", "carbonothioyl",
         // "(phenylimino)methylene").
-        const bool linkCentre = (e == 8 || e == 16 || e == 7) && vrNatch(mol, a) == (e == 7 ? 2 : 1) &&
-            links.Count() == 2 && [&] {
+        const bool linkCentre =
+            (e == 8 || e == 16 || e == 7) && vrNatch(mol, a) == (e == 7 ? 2 : 1) && links.Count() == 2 && [&] {
                 int c = -1;
                 for (int k = 0; k < vrNatch(mol, a); ++k) {
                     const int x = vrAatch(mol, a, k);

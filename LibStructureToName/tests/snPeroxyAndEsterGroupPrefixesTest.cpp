@@ -104,8 +104,7 @@ TEST_F(SNPeroxyAndEsterGroupPrefixesTest, EstersOutrankTheUreasAndSemicarbazones
     // thiourea or semicarbazone on either side is a prefix of the ester's name.
     const Case cases[] = {
         {"CC(=O)Sc1ccc(C=NNC(N)=O)cc1", "<i>S</i>-(4-((2-carbamoylhydrazinylidene)methyl)phenyl) ethanethioate"},
-        {"CC(=O)Sc1ccc(C=NNC(N)=S)cc1",
-         "<i>S</i>-(4-((2-carbamothioylhydrazinylidene)methyl)phenyl) ethanethioate"},
+        {"CC(=O)Sc1ccc(C=NNC(N)=S)cc1", "<i>S</i>-(4-((2-carbamothioylhydrazinylidene)methyl)phenyl) ethanethioate"},
         {"CC(=S)Oc1ccc(C=NNC(N)=O)cc1", "<i>O</i>-(4-((2-carbamoylhydrazinylidene)methyl)phenyl) ethanethioate"},
         {"CC(=O)SCCNC(N)=O", "<i>S</i>-(2-(carbamoylamino)ethyl) ethanethioate"},
         {"CCSC(=O)c1ccc(NC(N)=O)cc1", "<i>S</i>-ethyl 4-(carbamoylamino)benzene-1-carbothioate"},
