@@ -565,6 +565,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "3-amino-N-(N,N-dimethylcarbamimidoyl)benzene-1-sulfonamide"},
         {"disulfonylguanidine.smi", "CS(=O)(=O)NC(=N)NS(C)(=O)=O", "N,N'-carbonimidoyldimethanesulfonamide"},
         {"dibenzoylurea.smi", "O=C(NC(=O)NC(=O)c1ccccc1)c1ccccc1", "N,N'-carbonyldibenzamide"},
+        // A polyol's free xanthic acids.
+        {"xanthicacids.smi", "S=C(S)Oc1cc(OC(=S)S)cc(OC(=S)S)c1",
+         "benzene-1,3,5-triyl tris(S-hydrogen carbonodithioate)"},
         // A ring's thioxo group on an isothiourea's S-group.
         {"thioxoisothiourea.smi", "N=C(N)SC1CCC(=S)CC1", "2-(4-thioxocyclohexyl)isothiourea"},
         // A ring name led by its hydro prefixes, after the N-group's hyphen.
