@@ -209,6 +209,8 @@ TEST_F(AcidWordsTest, ThiocarbonylLinksPhosphonicHalidesPeroxyEsters)
         {"O-ethyl dihydrogen phosphorotrithioate", "CCOP(=S)(S)S"},
         // "hydrogen" joins its anion inside the brackets of a multiplied one too.
         {"azanediyldi(ethane-2,1-diyl) bis(hydrogen sulfate)", "OS(=O)(=O)OCCNCCOS(O)(=O)=O"},
+        // A polyol's xanthic acids: the hydrogen's sulfur named by its letter.
+        {"1,3-phenylene bis(S-hydrogen carbonodithioate)", "SC(=S)Oc1cccc(OC(S)=S)c1"},
         {"acetato(phenyl)mercury", "CC(=O)O[Hg]c1ccccc1"},
         {"ethyl [(2-diazoacetyl)oxy]acetate", "CCOC(=O)COC(=O)C=[N+]=[N-]"},
         {"2-chloroacetyl chloride", "ClCC(Cl)=O"},

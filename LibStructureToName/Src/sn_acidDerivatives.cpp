@@ -1510,8 +1510,28 @@ bool NitrogenLinkerText(const vrMolecule& mol, const vrSet& links, const vrSet& 
                 }
                 return onLinks == 1 && carbons == 1;
             }();
+        // And the oxo, thioxo or carbon-substituted imino group of a lone carbon between two
+        // nitrogens, a urea's or guanidine's centre ("carbonyl", "carbonothioyl",
+        // "(phenylimino)methylene").
+        const bool linkCentre =
+            (e == 8 || e == 16 || e == 7) && vrNatch(mol, a) == (e == 7 ? 2 : 1) && links.Count() == 2 && [&] {
+                int c = -1;
+                for (int k = 0; k < vrNatch(mol, a); ++k) {
+                    const int x = vrAatch(mol, a, k);
+                    if (SNBondOrder(mol, vrBatch(mol, a, k)) == 2)
+                        c = x;
+                    else if (ElementOf(mol, x) != 6 || vrIsAtomInRing(mol, a))
+                        return false;
+                }
+                if (c < 0 || !linker.IsMem(c) || ElementOf(mol, c) != 6 || vrNatch(mol, c) != 3)
+                    return false;
+                int onLinks = 0;
+                for (int k = 0; k < vrNatch(mol, c); ++k)
+                    onLinks += links.IsMem(vrAatch(mol, c, k)) ? 1 : 0;
+                return onLinks == 2;
+            }();
         if ((e != 6 && !IsHalogen(e) && !ringHetero && !ringOxo && !chainHetero && !endOxo && !linkImino &&
-             !diimidoyl) ||
+             !diimidoyl && !linkCentre) ||
             ChargeOf(mol, a) != 0)
             return false;
         for (int k = 0; k < vrNatch(mol, a); ++k)

@@ -944,9 +944,8 @@ std::string JuniorGroupWord(const vrMolecule& mol, const SNNamedObject& root, in
 
 // The word of a carbamimidoyl group on the nitrogen n, -C(=NH)-NHR with a carbon group that
 // holds nothing senior on its far nitrogen: "N-", the group, then "carbamimidoyl"
-// ("N-phenylcarbamimidoyl", "N-(4-chlorophenyl)carbamimidoyl"; N' would be the imino nitrogen).
-// Two groups there are not written: the name reader puts an N group on the imino nitrogen, which
-// for one group gives the other tautomer, for two another compound. A carbon group on the imino
+// ("N-phenylcarbamimidoyl", "N-(4-chlorophenyl)carbamimidoyl"; N' would be the imino nitrogen),
+// or two there ("N,N-dimethylcarbamimidoyl", "N-ethyl-N-methylcarbamimidoyl"). A carbon group on the imino
 // nitrogen, the amino one bare, -C(=NR)-NH2, is written with N' ("N'-benzylcarbamimidoyl").
 // Empty for any other atom.
 std::string SubstitutedCarbamimidoylWord(const vrMolecule& mol, const SNNamedObject& root, int c, int n)
@@ -965,7 +964,7 @@ std::string SubstitutedCarbamimidoylWord(const vrMolecule& mol, const SNNamedObj
         const int hydrogens = vrNumImplicitHydrogens(mol, x);
         if (order == 2 && vrNatch(mol, x) == 1 && hydrogens == 1)
             imino = x;
-        else if (order == 1 && vrNatch(mol, x) == 2 && hydrogens == 1)
+        else if (order == 1 && ((vrNatch(mol, x) == 2 && hydrogens == 1) || (vrNatch(mol, x) == 3 && hydrogens == 0)))
             far = x;
         else if (order == 2 && vrNatch(mol, x) == 2 && hydrogens == 0)
             iminoWithGroup = x;
@@ -4231,6 +4230,14 @@ std::string AcylaminoWordOn(const vrMolecule& mol, const SNNamedObject& root, in
     return word.empty() || word[0] == '%' ? std::string() : word;
 }
 
+// An uncharged sulfur on a double bond to a ring carbon, its only bond: a ring's thioxo group.
+bool IsRingThioxoSulfur(const vrMolecule& mol, int a)
+{
+    return ElementOf(mol, a) == 16 && vrNatch(mol, a) == 1 && mol.GetAtom(a)->GetCharge() == 0 &&
+        SNBondOrder(mol, vrBatch(mol, a, 0)) == 2 && ElementOf(mol, vrAatch(mol, a, 0)) == 6 &&
+        vrIsAtomInRing(mol, vrAatch(mol, a, 0));
+}
+
 // Isothiourea with a carbon group on its sulfur, H2N-C(=NH)-S-R, the sulfur numbered 2 and the
 // nitrogens 1 and 3 ("2-methylisothiourea", "2-dodecyl-1,3-dimethylisothiourea"). The locants
 // do not tell the imino nitrogen from the amino one, so only groups that leave no doubt are
@@ -4425,6 +4432,10 @@ bool NameSulfurSubstitutedIsothioureaOn(const vrMolecule& mol, int centre, const
                     vrValence(mol, a) == 2 && ElementOf(mol, vrAatch(mol, a, 0)) == 6 &&
                     SNBondOrder(mol, vrBatch(mol, a, 0)) == 1)
                     continue;
+                // A ring carbon's thioxo group, as its oxo group, is the ring's prefix
+                // ("2-(4-thioxocyclohexyl)isothiourea").
+                if (IsRingThioxoSulfur(mol, a))
+                    continue;
                 if (otherNitrogens.IsMem(a) || IsJuniorImineOrOximeAtom(mol, a))
                     continue;
                 if (mol.GetAtom(a)->GetCharge() != 0 ||
@@ -4437,7 +4448,8 @@ bool NameSulfurSubstitutedIsothioureaOn(const vrMolecule& mol, int centre, const
                         !IsPlainHydrazoneBond(mol, a, y) && !IsAldehydeBond(mol, a, y) &&
                         !IsImineOrRingOximeBond(mol, a, y) && !IsOximeOrOximeEtherBond(mol, a, y) &&
                         !(vrIsAtomInRing(mol, a) && ElementOf(mol, y) == 8 && vrNatch(mol, y) == 1 &&
-                          mol.GetAtom(y)->GetCharge() == 0))
+                          mol.GetAtom(y)->GetCharge() == 0) &&
+                        !IsRingThioxoSulfur(mol, y))
                         ThrowSNUnsupported(kUncitedGroupOnCarbonAmide);
             }
             std::unique_ptr<SNParentSubstituent> group(
@@ -4984,6 +4996,60 @@ bool SeniorGroupBesideCarbonAmide(const vrMolecule& mol, bool carboxylic)
     return false;
 }
 
+// Two or more sulfonyl groups on the nitrogens of one open-chain urea, thiourea or guanidine
+// centre: alike sulfonamides joined by the centre, which the sulfonamides' road names
+// ("N,N'-carbonyldi(methanesulfonamide)"); the road here cites one sulfonamide only.
+bool SulfonylsOnOneCentre(const vrMolecule& mol)
+{
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        if (ElementOf(mol, c) != 6 || !IsAcyclicUncharged(mol, c) || vrNatch(mol, c) != 3)
+            continue;
+        int sulfonyls = 0, nitrogens = 0;
+        for (int k = 0; k < 3; ++k) {
+            const int n = vrAatch(mol, c, k);
+            if (ElementOf(mol, n) != 7)
+                continue;
+            ++nitrogens;
+            for (int j = 0; j < vrNatch(mol, n); ++j) {
+                vrSet oxo;
+                if (const int s = vrAatch(mol, n, j); ElementOf(mol, s) == 16 && IsSulfonylOnNitrogen(mol, s, n, oxo))
+                    ++sulfonyls;
+            }
+        }
+        if (nitrogens >= 2 && sulfonyls >= 2)
+            return true;
+    }
+    return false;
+}
+
+// An ester of any kind (a carboxylic ester or thioester, a phosphate or phosphonate) whose acid
+// centre holds no nitrogen, which outranks the carbon amides as an ester outranks an amide: where
+// this road cannot cite it, the ester's own road names the molecule with the urea or
+// semicarbazone as its prefix ("S-(4-((2-carbamoylhydrazinylidene)methyl)phenyl) ethanethioate",
+// "bis(4-(1-(2-carbamothioylhydrazinylidene)ethyl)phenyl) hydrogen phosphate"). An isothiourea's
+// S-ester has two nitrogens on its centre.
+bool EsterBesideCarbonAmide(const vrMolecule& mol)
+{
+    SNGroupMatches acids;
+    if (!AcidMatchesOf(mol, acids))
+        return false;
+    for (const auto& [kind, hits] : acids) {
+        if (kind < baseTypeCarboxylicEster || kind > baseTypeHeteroEster)
+            continue;
+        if (std::any_of(hits.begin(), hits.end(), [&](const SNQueryMatch& m) {
+                const int c = m.firstAtom;
+                if (c < 0)
+                    return false;
+                for (int k = 0; k < vrNatch(mol, c); ++k)
+                    if (ElementOf(mol, vrAatch(mol, c, k)) == 7)
+                        return false;
+                return true;
+            }))
+            return true;
+    }
+    return false;
+}
+
 // A carboxamide, carbothioamide or carboximidamide on a carbon of the molecule, whose kind the
 // acid pass ranks above the carbon amides: where this road cannot cite it, the amide's own road
 // names the molecule with the urea, guanidine or semicarbazide as its prefix
@@ -5028,7 +5094,8 @@ bool SNNameCarbonAmideParent(const vrMolecule& prepared, std::string& name)
         const bool labelled = !GetNonStandardIsotopes(prepared, 0).IsEmpty();
         if (e.m_code == 1240 || labelled ||
             (!SeniorGroupBesideCarbonAmide(prepared, false) && !SeniorGroupBesideCarbonAmide(prepared, true) &&
-             !CarboxylicAmideBesideCarbonAmide(prepared)))
+             !CarboxylicAmideBesideCarbonAmide(prepared) && !EsterBesideCarbonAmide(prepared) &&
+             !SulfonylsOnOneCentre(prepared)))
             throw;
         return false;
     }

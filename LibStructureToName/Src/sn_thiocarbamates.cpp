@@ -747,6 +747,61 @@ bool NameXanthatesOfPolyolByAcetates(const vrMolecule& mol, const std::vector<st
     return true;
 }
 
+// The free xanthic acids of one polyol, HS-C(=S)-O-L-O-C(=S)-SH: its acetates give the polyol's
+// word ("1,3-phenylene diacetate"), the copy keeping the polyol with each thiol sulfur drawn as
+// the acetyl's methyl carbon and each thione sulfur as its oxo oxygen; each unit cites its
+// hydrogen with the letter of its sulfur ("1,3-phenylene bis(S-hydrogen carbonodithioate)").
+// False where the molecule is not of that form.
+bool NameXanthicAcidsOfPolyol(const vrMolecule& mol, std::string& name)
+{
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
+        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+        return false;
+    SNElementChanges changes;
+    int centres = 0;
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || vrNatch(mol, c) != 3)
+            continue;
+        int thione = -1, thiol = -1, ether = -1, sulfurs = 0;
+        for (int k = 0; k < 3; ++k) {
+            const int a = vrAatch(mol, c, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+            sulfurs += ElementOf(mol, a) == 16 ? 1 : 0;
+            if (mol.GetAtom(a)->GetCharge() != 0 || vrIsAtomInRing(mol, a) || mol.GetAtom(a)->GetMassNumber() != 0)
+                continue;
+            if (ElementOf(mol, a) == 16 && order == 2 && vrNatch(mol, a) == 1)
+                thione = a;
+            else if (ElementOf(mol, a) == 16 && order == 1 && vrNatch(mol, a) == 1 &&
+                     snatoms::HydrogenCount(mol, a) == 1)
+                thiol = a;
+            else if (ElementOf(mol, a) == 8 && order == 1 && vrNatch(mol, a) == 2 &&
+                     ElementOf(mol, vrOtherAtom(mol, a, c, nullptr)) == 6)
+                ether = a;
+        }
+        // Every thiocarbonyl carbon of the molecule is such a centre.
+        if (sulfurs == 0)
+            continue;
+        if (thione < 0 || thiol < 0 || ether < 0 || mol.GetAtom(c)->GetCharge() != 0)
+            return false;
+        changes.emplace_back(thiol, 6);
+        changes.emplace_back(thione, 8);
+        ++centres;
+    }
+    if (centres < 2 || centres > 4)
+        return false;
+    vrSet all;
+    all.FillRange(0, mol.GetNA() - 1);
+    const std::string copy = SNNameChangedCopyOrEmpty(mol, all, changes, true);
+    const std::string ending = " " + GetMultiplicityPrefix(centres, false) + "acetate";
+    // An acetate or acetoxy word besides the units' would leave it unclear which are the centres.
+    if (copy.empty() || copy[0] == '%' || !EndsWith(copy, ending) || ThiocarbamateWordCount(copy, "acetate") != 1 ||
+        ThiocarbamateWordCount(copy, "acetoxy") + ThiocarbamateWordCount(copy, "acetyl") != 0)
+        return false;
+    name = copy.substr(0, copy.size() - ending.size()) + " " + GetKisMultiplicityPrefix(centres) +
+        "(<i>S</i>-hydrogen carbonodithioate)";
+    return true;
+}
+
 // Alike xanthates of one diol or dithiol, ROC(=S)S-L-SC(=S)OR or RSC(=S)O-L-OC(=S)SR: each is a
 // unit of the multiplied ester the carbonates of a polyol take ("ethane-1,2-diyl bis(ethyl
 // carbonate)"), the unit's group cited with the letter of its atom, which leaves the polyol on
@@ -1135,7 +1190,7 @@ bool SNNameThiocarbamate(const vrMolecule& prepared, std::string& name)
 {
     const vrMolecule& mol = prepared;
     if (NameThiocarbonateDiester(mol, name) || NameXanthateDisulfide(mol, name) || NameXanthatesOfPolyol(mol, name) ||
-        NameThiocarbonatePrefixFromCopy(mol, name))
+        NameXanthicAcidsOfPolyol(mol, name) || NameThiocarbonatePrefixFromCopy(mol, name))
         return true;
     Centre centre;
     int found = 0;

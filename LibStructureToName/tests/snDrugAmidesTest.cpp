@@ -189,14 +189,14 @@ TEST_F(SNDrugAmidesTest, ARingCarboxylatesRingWithGroupsIsNamedFromItsCopy)
 TEST_F(SNDrugAmidesTest, AlikeAmidesOnAnAmidineCarbonAreMultipliedOnCarbonimidoyl)
 {
     // An acylated guanidine's two alike amides on its imino carbon, as the diacyl urea's on
-    // "carbonyl"; an N-substituted imino group stays refused.
+    // "carbonyl"; an N-substituted imino group is its imino prefix on the methylene link.
     const snkit::NameCase cases[] = {
         {"CC(C)CC(=O)NC(=N)NC(=O)CC(C)C", "<i>N</i>,<i>N</i>'-carbonimidoylbis(3-methylbutanamide)"},
         {"O=C(NC(=N)NC(=O)c1ccccc1)c1ccccc1", "<i>N</i>,<i>N</i>'-carbonimidoyldibenzamide"},
         {"C[C@H](O)C(=O)NC(=N)NC(=O)[C@H](C)O", "<i>N</i>,<i>N</i>'-carbonimidoylbis((<i>S</i>)-2-hydroxypropanamide)"},
+        {"CC(=O)NC(=NC)NC(C)=O", "<i>N</i>,<i>N</i>'-((methylimino)methylene)diacetamide"},
     };
     ExpectNamesReadBack(cases);
-    EXPECT_EQ(Name("CC(=O)NC(=NC)NC(C)=O").rfind("%Failure%", 0), 0U);
 }
 
 }  // namespace

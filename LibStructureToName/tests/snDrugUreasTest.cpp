@@ -59,8 +59,12 @@ TEST_F(SNDrugUreasTest, AnIsothioureaWhoseLocantsWouldNotTellTheIminoNitrogenIsA
         {"CSC(=NC)NC", "1,2,3-trimethylisothiourea"},
         {"CSC(=NC#N)N(C)C", "3-cyano-1,1,2-trimethylisothiourea"},
         {"CSC(=N)N", "2-methylisothiourea"},
+        // A ring's thioxo group on the sulfur's group is its prefix, as its oxo group.
+        {"N=C(N)SC1CCC(=S)CC1", "2-(4-thioxocyclohexyl)isothiourea"},
+        {"N=C(N)Sc1csc(=S)[nH]1", "2-(2-thioxo-2,3-dihydrothiazol-4-yl)isothiourea"},
     };
     Expect(cases);
+    ExpectReadBack({"N=C(N)SC1CCC(=S)CC1", "N=C(N)Sc1csc(=S)[nH]1"});
     // The structures read back keep the imino nitrogen where it was drawn.
     ExpectReadBack({"CSC(=N)NN=Cc1ccccc1", "CSC(N)=NN=Cc1ccccc1", "CSC(=N)Nc1ccccc1", "CSC(=Nc1ccccc1)N",
                     "S(Cc1ncccc1)C(=Nc2ccccc2)NC", "S(C)C(=NC#N)NC1CCCCNC1=O", "Clc1cc(c(cc1)C)NC(=S)NC(=N)SC",

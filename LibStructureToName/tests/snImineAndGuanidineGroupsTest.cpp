@@ -144,14 +144,28 @@ TEST_F(SNImineAndGuanidineGroupsTest, BiguanidesAreCarbamimidoylGuanidines)
         {"NC(=S)NNS(=O)(=O)c1ccccc1", "1-(benzenesulfonyl)thiosemicarbazide"},
     };
     Expect(besideSulfonamide);
-    // Two groups on the far nitrogen have no compound carbamimidoyl word: the second centre is
-    // the plain group of its carbon.
+    // Alike sulfonamides or carboxamides on the nitrogens of one centre are multiplied through
+    // it, the centre's word their link's.
+    const Case alikeOnTheCentre[] = {
+        {"CS(=O)(=O)NC(=N)NS(C)(=O)=O", "<i>N</i>,<i>N</i>'-carbonimidoyldimethanesulfonamide"},
+        {"Nc1cccc(S(=O)(=O)NC(=Nc2ccccc2)NS(=O)(=O)c2cccc(N)c2)c1",
+         "<i>N</i>,<i>N</i>'-((phenylimino)methylene)bis(3-aminobenzene-1-sulfonamide)"},
+        {"CC(Br)C(=O)NC(=Nc1ccccc1)NC(=O)C(C)Br", "<i>N</i>,<i>N</i>'-((phenylimino)methylene)bis(2-bromopropanamide)"},
+        {"O=C(NC(=O)NC(=O)c1ccccc1)c1ccccc1", "<i>N</i>,<i>N</i>'-carbonyldibenzamide"},
+        {"O=C(NC(=S)NC(=O)c1ccccc1)c1ccccc1", "<i>N</i>,<i>N</i>'-carbonothioyldibenzamide"},
+    };
+    ExpectNamesReadBack(alikeOnTheCentre);
+    // Two groups on the far nitrogen are the carbamimidoyl word's, each with its N locant, as on
+    // a sulfonamide or a semicarbazide's nitrogen 4.
     const Case farGroups[] = {
         {"CC(C)(C)N(C)C(=N)NC(=N)N(C)c1ccccc1",
-         "1-<i>tert</i>-butyl-3-(imino(methyl(phenyl)amino)methyl)-1-methylguanidine"},
+         "1-<i>tert</i>-butyl-1-methyl-3-(<i>N</i>-methyl-<i>N</i>-phenylcarbamimidoyl)guanidine"},
+        {"CN(C)C(=N)NS(=O)(=O)c1cccc(N)c1",
+         "3-amino-<i>N</i>-(<i>N</i>,<i>N</i>-dimethylcarbamimidoyl)benzene-1-sulfonamide"},
+        {"CC=NNC(=O)NC(=N)N(C)C", "4-(<i>N</i>,<i>N</i>-dimethylcarbamimidoyl)-1-ethylidenesemicarbazide"},
     };
     Expect(farGroups);
-    ExpectReadBack({"CC(C)(C)N(C)C(=N)NC(=N)N(C)c1ccccc1"});
+    ExpectReadBack({"CC(C)(C)N(C)C(=N)NC(=N)N(C)c1ccccc1", "CN(C)C(=N)NS(=O)(=O)c1cccc(N)c1", "CC=NNC(=O)NC(=N)N(C)C"});
 }
 
 TEST_F(SNImineAndGuanidineGroupsTest, HydrazoneNitrogensOnGuanidineAreYlideneaminoPrefixes)

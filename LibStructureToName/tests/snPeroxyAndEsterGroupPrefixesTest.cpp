@@ -2,7 +2,8 @@
 // peroxy prefix on the senior one's name; the sulfanyl, thioxo, imino and hydroxyimino groups
 // that the groups of an inorganic acid ester hold as prefixes; hydrazine carboxylates whose
 // groups hold hydrazones, and whose alcohol is an oxime, an N-hydroxy ring or a bare amino
-// group; ring carbamates beside acylhydrazones.
+// group; ring carbamates beside acylhydrazones; thioesters and phosphorus esters beside ureas and
+// semicarbazones.
 
 #include "snTestKit.h"
 
@@ -93,6 +94,24 @@ TEST_F(SNPeroxyAndEsterGroupPrefixesTest, HydrazineCarboxylatesBesideHydrazonesA
          "4-((2-(2-((5-chlorothiazol-2-yl)amino)ethanoyl)hydrazinylidene)methyl)phenyl "
          "morpholine-4-carbodithioate"},
         {"CC(=O)NN=Cc1ccc(OC(=O)N2CCOCC2)cc1", "4-((2-acetylhydrazinylidene)methyl)phenyl morpholine-4-carboxylate"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNPeroxyAndEsterGroupPrefixesTest, EstersOutrankTheUreasAndSemicarbazonesBesideThem)
+{
+    // An ester outranks an amide, a thioester or a phosphorus acid's ester as much: the urea,
+    // thiourea or semicarbazone on either side is a prefix of the ester's name.
+    const Case cases[] = {
+        {"CC(=O)Sc1ccc(C=NNC(N)=O)cc1", "<i>S</i>-(4-((2-carbamoylhydrazinylidene)methyl)phenyl) ethanethioate"},
+        {"CC(=O)Sc1ccc(C=NNC(N)=S)cc1", "<i>S</i>-(4-((2-carbamothioylhydrazinylidene)methyl)phenyl) ethanethioate"},
+        {"CC(=S)Oc1ccc(C=NNC(N)=O)cc1", "<i>O</i>-(4-((2-carbamoylhydrazinylidene)methyl)phenyl) ethanethioate"},
+        {"CC(=O)SCCNC(N)=O", "<i>S</i>-(2-(carbamoylamino)ethyl) ethanethioate"},
+        {"CCSC(=O)c1ccc(NC(N)=O)cc1", "<i>S</i>-ethyl 4-(carbamoylamino)benzene-1-carbothioate"},
+        {"CC(=NNC(N)=S)c1ccc(OP(=O)(O)Oc2ccc(C(C)=NNC(N)=S)cc2)cc1",
+         "bis(4-(1-(2-carbamothioylhydrazinylidene)ethyl)phenyl) hydrogen phosphate"},
+        {"CCCCCCCCCCCCCCCCOP(=O)(Oc1ccc(C=NC(=S)NC(N)=S)cc1)c1ccccc1",
+         "4-(((carbamothioylcarbamothioyl)imino)methyl)phenyl hexadecyl phenylphosphonate"},
     };
     ExpectNamesReadBack(cases);
 }

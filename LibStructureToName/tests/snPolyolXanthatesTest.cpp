@@ -1,6 +1,7 @@
 // Alike xanthates of one diol, dithiol or triol: units of the multiplied ester the polyol's
 // carbonates take, each unit's group cited with the letter of its atom so that the polyol sits
-// on the other ("ethane-1,2-diyl bis(O-ethyl carbonodithioate)").
+// on the other ("ethane-1,2-diyl bis(O-ethyl carbonodithioate)"); the polyol's free xanthic acids
+// ("ethane-1,2-diyl bis(S-hydrogen carbonodithioate)").
 
 #include "snTestKit.h"
 
@@ -65,6 +66,23 @@ TEST_F(SNPolyolXanthatesTest, UnlikeGroupsOnADithiolTakeTheXanthatePrefix)
          "carbonodithioate"},
     };
     ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNPolyolXanthatesTest, FreeXanthicAcidsOfAPolyolCiteTheirSulfursHydrogen)
+{
+    // The polyol's word from its acetates; each unit's hydrogen on its sulfur, the polyol on the
+    // oxygen.
+    const Case cases[] = {
+        {"S=C(S)OCCOC(=S)S", "ethane-1,2-diyl bis(<i>S</i>-hydrogen carbonodithioate)"},
+        {"S=C(S)Oc1cc(OC(=S)S)cc(OC(=S)S)c1", "benzene-1,3,5-triyl tris(<i>S</i>-hydrogen carbonodithioate)"},
+        {"O=[N+]([O-])c1cc(OC(=S)S)ccc1OC(=S)S", "2-nitro-1,4-phenylene bis(<i>S</i>-hydrogen carbonodithioate)"},
+        {"CC1=C[C@H](C)C(OC(=S)S)C(OC(=S)S)C1",
+         "(3<i>S</i>)-3,5-dimethylcyclohex-4-ene-1,2-diyl bis(<i>S</i>-hydrogen carbonodithioate)"},
+        {"OC1C(OC(=S)S)OC(OC(=S)S)C1OC(=S)S", "4-hydroxyoxolane-2,3,5-triyl tris(<i>S</i>-hydrogen carbonodithioate)"},
+    };
+    ExpectNamesReadBack(cases);
+    // A free acid beside an ester of the same acid is no polyol's unit.
+    EXPECT_EQ(Name("CSC(=S)OCCOC(=S)S").rfind("%Failure%", 0), 0U);
 }
 
 TEST_F(SNPolyolXanthatesTest, UnlikeUnitsOrLinksStayRefused)

@@ -138,6 +138,9 @@ void JoinPhraseWords(std::string& working, Lexicon& lexicon, int& keptAnionHydro
     // "... inner salt": one word, so that its parent is built before the charges are balanced.
     if (working.size() > 11 && working.compare(working.size() - 11, 11, " inner salt") == 0)
         working.replace(working.size() - 11, 11, " innersalt");
+    // A polyol's xanthic acids, "bis(S-hydrogen carbonodithioate)": the hydrogen word's own
+    // carbonodithioate holds its hydrogen on the sulfur, the letter says no more.
+    ReplaceAll(working, "(s-hydrogen carbonodithioate)", "(hydrogen carbonodithioate)");
     // "potassium hydrogen carbonate", "sodium dihydrogen phosphate", "methyl trihydrogen
     // diphosphate": one anion word; so too in the brackets of a multiplied anion ("ethane-1,2-diyl
     // bis(hydrogen sulfate)").

@@ -560,6 +560,23 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"schiffbaseurea.smi", "NC(=O)Nc1ccc(C=Nc2ccccc2O)cc1", "(E)-(4-(((2-hydroxyphenyl)imino)methyl)phenyl)urea"},
         {"acylthioureaunits.smi", "NC(=S)NC(=S)N=Cc1ccc(-c2ccc(C=NC(=S)NC(N)=S)cc2)cc1",
          "(1E,1'E)-1,1'-(([1,1'-biphenyl]-4,4'-diyl)bis(methanylylidene))bis(3-carbamothioylthiourea)"},
+        // An ester outranks the urea family: a semicarbazone or thiosemicarbazone beside a
+        // thioester or a phosphate ester is a prefix of the ester's group.
+        {"thioestersemicarbazone.smi", "CC(=O)Sc1ccc(C=NNC(N)=O)cc1",
+         "S-(4-((E)-(2-carbamoylhydrazinylidene)methyl)phenyl) ethanethioate"},
+        {"phosphatethiosemicarbazones.smi", "CC(=NNC(N)=S)c1ccc(OP(=O)(O)Oc2ccc(C(C)=NNC(N)=S)cc2)cc1",
+         "bis(4-((E)-1-(2-carbamothioylhydrazinylidene)ethyl)phenyl) hydrogen phosphate"},
+        // A guanidine on a sulfonamide's nitrogen is its carbamimidoyl prefix, two groups on its
+        // far nitrogen; alike sulfonamides or amides on one centre are multiplied through it.
+        {"sulfonylguanidine.smi", "CN(C)C(=N)NS(=O)(=O)c1cccc(N)c1",
+         "3-amino-N-(N,N-dimethylcarbamimidoyl)benzene-1-sulfonamide"},
+        {"disulfonylguanidine.smi", "CS(=O)(=O)NC(=N)NS(C)(=O)=O", "N,N'-carbonimidoyldimethanesulfonamide"},
+        {"dibenzoylurea.smi", "O=C(NC(=O)NC(=O)c1ccccc1)c1ccccc1", "N,N'-carbonyldibenzamide"},
+        // A polyol's free xanthic acids.
+        {"xanthicacids.smi", "S=C(S)Oc1cc(OC(=S)S)cc(OC(=S)S)c1",
+         "benzene-1,3,5-triyl tris(S-hydrogen carbonodithioate)"},
+        // A ring's thioxo group on an isothiourea's S-group.
+        {"thioxoisothiourea.smi", "N=C(N)SC1CCC(=S)CC1", "2-(4-thioxocyclohexyl)isothiourea"},
         // A ring name led by its hydro prefixes, after the N-group's hyphen.
         {"hydroringurea.smi", "O=C(NCc1ccccc1)N1CC=CC1", "N-benzyl-2,5-dihydro-1H-pyrrole-1-carboxamide"},
         // A carbamoyl prefix whose group is a heteroring, beside the senior acid.
