@@ -3023,6 +3023,48 @@ bool SNHasOlateOxygen(const vrMolecule& mol)
     return false;
 }
 
+namespace {
+
+// A hydrazide nitrogen n on the centre: its one other heavy neighbour an open-chain nitrogen whose
+// other neighbours are carbons on single bonds, or one carbon on a double bond, none of them an
+// acyl carbon.
+bool HydrazinylArm(const vrMolecule& mol, int centre, int n)
+{
+    const vrSet around = HeavyNeighbours(mol, n) - Set1(centre);
+    if (around.Count() != 1)
+        return false;
+    const int m = around.NextMem(-1);
+    if (ElementOf(mol, m) != 7 || Order(mol, n, m) != 1 || vrIsAtomInRing(mol, m) || mol.GetAtom(m)->GetCharge() != 0 ||
+        mol.GetAtom(m)->GetMassNumber() != 0)
+        return false;
+    const vrSet beyond = HeavyNeighbours(mol, m) - Set1(n);
+    for (int c = beyond.NextMem(-1); c >= 0; c = beyond.NextMem(c)) {
+        if (ElementOf(mol, c) != 6 || (Order(mol, m, c) == 2 && beyond.Count() != 1) || Order(mol, m, c) > 2)
+            return false;
+        for (int k = 0; k < vrNatch(mol, c); ++k)
+            if (const int y = vrAatch(mol, c, k); y != m && ElementOf(mol, y) != 6 && ElementOf(mol, y) != 1 &&
+                SNBondOrder(mol, vrBatch(mol, c, k)) != 1 && !vrIsBondInRing(mol, vrBatch(mol, c, k)))
+                return false;
+    }
+    return true;
+}
+
+// A hydrazinyl arm n of a phosphorus or arsenic centre beside it (see HydrazinylArm).
+bool HydrazinylArmOnParent(const vrMolecule& mol, int n)
+{
+    if (n < 0 || ElementOf(mol, n) != 7)
+        return false;
+    for (int k = 0; k < vrNatch(mol, n); ++k)
+        if (const int p = vrAatch(mol, n, k);
+            (ElementOf(mol, p) == 15 || ElementOf(mol, p) == 33) && HydrazinylArm(mol, p, n))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+bool SNIsIsocyanatoAtom(const vrMolecule& mol, int a) { return IsIsocyanatoAtom(mol, a); }
+
 vrSet SNHeteroAcidPrefixArms(const vrMolecule& mol, int centre)
 {
     const int e = ElementOf(mol, centre);
@@ -3054,6 +3096,13 @@ vrSet SNHeteroAcidPrefixArms(const vrMolecule& mol, int centre)
             return vrSet();
         if (ex == 6 && order == 1 && !acyl(x))
             continue;
+        // A hydrazide nitrogen whose second nitrogen holds carbon groups or an ylidene group
+        // only: its hydrazinyl word ("(2-(propan-2-ylidene)hydrazinyl)").
+        if (ex == 7 && order == 1 && vrValence(mol, x) == 3 && !vrIsAtomInRing(mol, x) &&
+            HydrazinylArm(mol, centre, x)) {
+            arms.SetMem(x);
+            continue;
+        }
         // An amide nitrogen with carbon groups or hydrogen only: its amino word before the oxo
         // group's ("bis(dimethylamino)phosphoryl").
         if (ex == 7 && order == 1 && vrValence(mol, x) == 3) {
@@ -3061,6 +3110,11 @@ vrSet SNHeteroAcidPrefixArms(const vrMolecule& mol, int centre)
             for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
                 if (ElementOf(mol, y) != 6 || Order(mol, x, y) != 1 || acyl(y))
                     return vrSet();
+            arms.SetMem(x);
+            continue;
+        }
+        // A halogen, the acid's halide: its "chloro" word among the arms'.
+        if ((ex == 9 || ex == 17 || ex == 35) && order == 1 && HeavyNeighbours(mol, x).Count() == 1) {
             arms.SetMem(x);
             continue;
         }
@@ -4938,8 +4992,14 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 if (ElementOf(mol, vrAatch(mol, s, k)) == 8)
                     sulfonylPrefixes += Set1(vrAatch(mol, s, k)) + Set1(s);
     // The arms of phosphorus and arsenic acid groups that a senior acid takes as prefixes.
-    for (int a = 0; a < mol.GetNA() && heteroAcidPrefixes; ++a)
-        sulfonylPrefixes += SNHeteroAcidPrefixArms(mol, a);
+    for (int a = 0; a < mol.GetNA() && heteroAcidPrefixes; ++a) {
+        const vrSet arms = SNHeteroAcidPrefixArms(mol, a);
+        sulfonylPrefixes += arms;
+        // A hydrazinyl arm's word names its second nitrogen too.
+        for (int x = arms.NextMem(-1); x >= 0; x = arms.NextMem(x))
+            if (ElementOf(mol, x) == 7 && HydrazinylArm(mol, a, x))
+                sulfonylPrefixes += HeavyNeighbours(mol, x) - Set1(a);
+    }
     // A sulfonyl group on a hydrazine or hydrazone beside a group senior to hydrazides belongs to
     // that unit's prefix ("2-(benzenesulfonyl)hydrazinylidene").
     for (int s = 0; s < mol.GetNA(); ++s)
@@ -6339,7 +6399,8 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                                              GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) >= 0) ||
                 SulfonylHydrazinePartner(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) >=
                     0 ||
-                SNIsHydrazidePrefixNitrogen(this, at))) {
+                SNIsHydrazidePrefixNitrogen(this, at) ||
+                HydrazinylArmOnParent(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]))) {
         // On a double bond to the parent the group is "hydrazinylidene" ("2-phenylhydrazinylidene").
         // The nitrogen on the parent is 1, the other 2; their groups stand before "hydrazinyl" in
         // alphabetical order ("2-(propan-2-ylidene)hydrazinyl", "2,2-dimethylhydrazinyl").

@@ -34,7 +34,10 @@ TEST_F(SNHeteroAcidPrefixArmsTest, CentresTheAssemblyTakesAsPrefixes)
         {"P(=O)(N(C)C)(N(C)C)Oc1ccc(C(=O)O)cc1", 4},
         {"P(=O)(N(C)C)(N(C)C)OCC(=O)OC", 4},
         {"P(=O)(NC(C)=O)(O)CCC(=O)O", 0},
-        {"P(=O)(NN)(O)CCC(=O)O", 0},
+        // So is a hydrazide nitrogen whose second nitrogen holds carbon or ylidene groups only.
+        {"P(=O)(NN)(O)CCC(=O)O", 3},
+        {"P(=O)(NN=C(C)C)(OCCC(=O)O)OCCC(=O)O", 4},
+        {"P(=O)(NNC(C)=O)(O)CCC(=O)O", 0},
         // A phosphorus amide ranks below a carboxamide; an amide ester does not.
         {"P(=O)(N(C)C)(N(C)C)c1ccc(C(N)=O)cc1", 3},
         {"P(=O)(N(C)C)(C)CCC(N)=O", 2},
@@ -47,12 +50,14 @@ TEST_F(SNHeteroAcidPrefixArmsTest, CentresTheAssemblyTakesAsPrefixes)
         {"P(=O)(OCC)(OCC)CCC(Cl)=O", 0},
         // A lactone is a ring parent, no carboxylic ester.
         {"P(=O)(OCC)(OCC)CC1CCOC1=O", 0},
-        // An acyl group on the centre or an ester oxygen, a hydrogen or a halogen on the centre, a ring centre and a
-        // charged arm are other classes.
+        // A halogen on the centre, the acid's halide, is a "chloro" arm.
+        {"P(=O)(Cl)(O)CCC(=O)O", 3},
+        {"P(=O)(Cl)(OCC)OCCC(=O)OC", 4},
+        // An acyl group on the centre or an ester oxygen, a hydrogen on the centre, a ring centre and a charged arm
+        // are other classes.
         {"P(=O)(O)(O)C(=O)CC(=O)O", 0},
         {"P(=O)(O)(OC(C)=O)CCC(=O)O", 0},
         {"P(=O)(O)CCC(=O)O", 0},
-        {"P(=O)(Cl)(O)CCC(=O)O", 0},
         {"P1(=O)(O)CCC(C(=O)O)C1", 0},
         {"P(=O)([O-])(O)CCC(=O)O", 0},
         // Antimony's "stibono" our reader does not read.
