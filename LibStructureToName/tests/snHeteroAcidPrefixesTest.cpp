@@ -156,4 +156,23 @@ TEST_F(SNHeteroAcidPrefixesTest, ConfigurationOfTheGroupsCentre)
     ExpectNamesReadBack(cases);
 }
 
+class SNPhosphorylArmWordsTest : public snkit::AssembledNames { };
+
+TEST_F(SNPhosphorylArmWordsTest, HalideAndHydrazinylArmsNameTheirWords)
+{
+    // The acid's halide and a hydrazide nitrogen are arms of the phosphoryl prefix; an
+    // isocyanato group is a prefix of an ester group.
+    const snkit::NameCase cases[] = {
+        {"P(=O)(Cl)(O)CCC(=O)O", "3-(chloro(hydroxy)phosphoryl)propanoic acid"},
+        {"ClP(=O)(Cl)OCCC(=O)O", "3-((dichlorophosphoryl)oxy)propanoic acid"},
+        {"P(=O)(Cl)(OCC)OCCC(=O)OC", "methyl 3-((chloro(ethoxy)phosphoryl)oxy)propanoate"},
+        {"P(=O)(NN)(O)CCC(=O)O", "3-(hydrazinyl(hydroxy)phosphoryl)propanoic acid"},
+        {"CC(=NNP(=O)(OCCCC(=O)O)OCCCC(=O)O)c1ccc(Cl)cc1",
+         "4-(((3-carboxypropoxy)(2-(1-(4-chlorophenyl)ethylidene)hydrazinyl)phosphoryl)oxy)butanoic acid"},
+        {"O=C=Nc1ccc(OP(Oc2ccc(N=C=O)c(Cl)c2)Oc2ccc(N=C=O)c(Cl)c2)cc1Cl",
+         "tris(3-chloro-4-isocyanatophenyl) phosphite"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace

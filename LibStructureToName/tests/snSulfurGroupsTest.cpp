@@ -975,4 +975,24 @@ TEST_F(SNSulfurGroupsTest, SulfonicAcidsBesideGroupsTheirRoadCannotHoldAreRefuse
             << smiles;
 }
 
+TEST_F(SNSulfurGroupsTest, SulfonateAnionsOutrankFreeAcidsAndTheGroupsBesideThem)
+{
+    // The anion is senior to the free sulfonic and carboxylic acids and to a thiourea, a
+    // hydrazone or a sulfone beside it: sulfo and carboxy prefixes of the anion's parent.
+    const Case cases[] = {
+        {"O=C(O)CCCCc1ccc(S(=O)(=O)[O-])cc1", "4-(4-carboxybutyl)benzene-1-sulfonate"},
+        {"O=C(O)CCS(=O)(=O)[O-]", "2-carboxyethane-1-sulfonate"},
+        {"O=C(O)c1cc(S(=O)(=O)O)ccc1S(=O)(=O)[O-]", "2-carboxy-4-sulfobenzene-1-sulfonate"},
+        {"O=C(O)CCCCc1cc(O)c(S(=O)(=O)O)cc1S(=O)(=O)[O-]", "2-(4-carboxybutyl)-4-hydroxy-5-sulfobenzene-1-sulfonate"},
+        {"NC(=S)Nc1cc(O)c(S(=O)(=O)O)cc1S(=O)(=O)[O-]", "2-(carbamothioylamino)-4-hydroxy-5-sulfobenzene-1-sulfonate"},
+        {"Cc1ccc(S(=O)(=O)CC(c2cc(O)c(S(=O)(=O)O)cc2S(=O)(=O)[O-])c2cc(O)c(S(=O)(=O)O)cc2S(=O)(=O)[O-])cc1",
+         "2,2'-(2-(4-methylbenzene-1-sulfonyl)ethane-1,1-diyl)bis(4-hydroxy-5-sulfobenzene-1-sulfonate)"},
+        {"O=C(O)CCCCc1ccc(S(=O)(=O)[O-])cc1.[Na+]", "sodium 4-(4-carboxybutyl)benzene-1-sulfonate"},
+    };
+    ExpectNamesReadBack(cases);
+    // A word sorting between the stand-in "cyano" and "carboxy" would take another place.
+    EXPECT_EQ(Name("O=C(O)C(Cl)Cc1ccc(S(=O)(=O)[O-])cc1"),
+              Refused("a sulfonic, sulfinic or sulfuric acid group in this arrangement"));
+}
+
 }  // namespace
