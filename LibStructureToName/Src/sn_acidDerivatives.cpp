@@ -349,6 +349,27 @@ bool SulfonylOfAcylPrefix(const vrMolecule& mol, int s)
     return oxo == 2 && carbons >= 1 && carbons + nitrogens == 2;
 }
 
+// A free sulfonic acid group S(=O)(=O)OH on one carbon outside rings: a sulfo prefix of an acid
+// ("2-fluoro-2-sulfoethanoyl").
+bool SulfoOfAcylPrefix(const vrMolecule& mol, int s)
+{
+    if (ElementOf(mol, s) != 16 || vrIsAtomInRing(mol, s) || ChargeOf(mol, s) != 0 || vrNatch(mol, s) != 4)
+        return false;
+    int oxo = 0, carbons = 0, hydroxy = 0;
+    for (int k = 0; k < vrNatch(mol, s); ++k) {
+        const int x = vrAatch(mol, s, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, s, k));
+        const bool lone = ElementOf(mol, x) == 8 && vrNatch(mol, x) == 1 && ChargeOf(mol, x) == 0;
+        if (lone && order == 2)
+            ++oxo;
+        else if (lone && order == 1)
+            ++hydroxy;
+        else if (ElementOf(mol, x) == 6 && order == 1)
+            ++carbons;
+    }
+    return oxo == 2 && hydroxy == 1 && carbons == 1;
+}
+
 // The acyl word of the sulfonic acid whose sulfonyl sulfur `s` sits on the amide nitrogen `n`
 // ("methanesulfonyl", "4-methylbenzene-1-sulfonyl"): the sulfur's side named as that acid, the
 // nitrogen standing in for its hydroxy oxygen. Descriptors there are not carried.
@@ -9493,7 +9514,7 @@ std::string SNAcylWord(const vrMolecule& mol, int carbon, int base, std::unique_
         // ("2-((triethylsilyl)oxy)propanoyl").
         const bool silyl = snatoms::IsTrialkylsilylAtom(mol, a);
         const bool prefixAtom = ((e == 7 || e == 8) && !oxo) || sulfide || thiol || SulfonylOfAcylPrefix(mol, a) ||
-            ThioureaSulfurOfAcylPrefix(mol, a) || ringThioxo || silyl;
+            SulfoOfAcylPrefix(mol, a) || ThioureaSulfurOfAcylPrefix(mol, a) || ringThioxo || silyl;
         // A nitro, azido or diazo group is a prefix of the acid ("(4-nitrobenzoyl)",
         // "(2-diazoethanoyl)"), the only charges allowed.
         const bool nitro = snatoms::IsChargedNitroAtom(mol, a) || (e == 7 && SNInChargeSeparatedGroup(mol, a));

@@ -667,6 +667,49 @@ bool EsterGroupHoldsJuniorGroupsOnly(const vrMolecule& mol, const vrSet& group, 
             continue;
         if (snatoms::IsTrialkylsilylAtom(mol, a, true))
             continue;
+        // A thiol on carbon and a sulfinyl or sulfonyl link between carbons, which the ester
+        // outranks: sulfanyl and sulfonyl prefixes of the group.
+        if (e == 16 && !vrIsAtomInRing(mol, a) && mol.GetAtom(a)->GetCharge() == 0 && [&] {
+                int carbons = 0, oxo = 0;
+                for (int k = 0; k < vrNatch(mol, a); ++k) {
+                    const int x = vrAatch(mol, a, k);
+                    const int order = SNBondOrder(mol, vrBatch(mol, a, k));
+                    if (ElementOf(mol, x) == 6 && order == 1)
+                        ++carbons;
+                    else if (ElementOf(mol, x) == 8 && order == 2 && HeavyNeighbourCount(mol, x) == 1 &&
+                             mol.GetAtom(x)->GetCharge() == 0)
+                        ++oxo;
+                    else if (ElementOf(mol, x) != 1)
+                        return false;
+                }
+                return (carbons == 1 && oxo == 0 && HydrogenCount(mol, a) == 1) ||
+                    (carbons == 2 && (oxo == 1 || oxo == 2));
+            }())
+            continue;
+        // A free oxime C=N-OH: the group's hydroxyimino prefix.
+        auto oximeNitrogen = [&](int n) {
+            if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 ||
+                HeavyNeighbourCount(mol, n) != 2 || vrValence(mol, n) != 3)
+                return false;
+            int carbon = 0, hydroxy = 0;
+            for (int k = 0; k < vrNatch(mol, n); ++k) {
+                const int x = vrAatch(mol, n, k);
+                const int order = SNBondOrder(mol, vrBatch(mol, n, k));
+                carbon += ElementOf(mol, x) == 6 && order == 2 ? 1 : 0;
+                hydroxy += ElementOf(mol, x) == 8 && order == 1 && HeavyNeighbourCount(mol, x) == 1 &&
+                        HydrogenCount(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0
+                    ? 1
+                    : 0;
+            }
+            return carbon == 1 && hydroxy == 1;
+        };
+        if (oximeNitrogen(a) || (e == 8 && HeavyNeighbourCount(mol, a) == 1 && [&] {
+                for (int k = 0; k < vrNatch(mol, a); ++k)
+                    if (oximeNitrogen(vrAatch(mol, a, k)))
+                        return true;
+                return false;
+            }()))
+            continue;
         if (e != 7 && e != 8)
             return false;
         for (int k = 0; k < vrNatch(mol, a); ++k)
@@ -4941,7 +4984,7 @@ vrSet PrincipalThiols(const vrMolecule& mol, const vrSet& kept, const SNElementC
                 ElementOf(mol, c) == 6 && carbons.IsMem(molToCopy[static_cast<size_t>(c)]))
                 principal.SetMem(s);
     if (principal.Count() != matches)
-        ThrowSNUnsupported(kUnsupported);
+        ThrowSNUnsupported(kThiolUnsupported);
     return principal;
 }
 
@@ -5080,6 +5123,9 @@ bool SNNameThiol(const vrMolecule& prepared, std::string& name)
     // Thiols the alcohol's parent does not hold as suffixes (its name cites hydroxy prefixes) are
     // sulfanyl prefixes: the copy with only the others as hydroxy groups names them so, in their
     // own alphabetical place.
+    // A group senior to the alcohol (a cation) leaves every thiol a sulfanyl prefix.
+    if (oxides.Count() == 0 && !EndsWith(alcohol, "ol") && !EndsWith(alcohol, "ol)"))
+        return false;
     vrSet principal = thiols;
     if (thiols.Count() > 1 && alcohol.find("hydroxy") != std::string::npos) {
         principal = PrincipalThiols(mol, kept, hydroxy, thiols);
