@@ -3152,6 +3152,10 @@ vrSet SNHeteroAcidPrefixArms(const vrMolecule& mol, int centre)
         amideCentre = ElementOf(mol, x) == 7 || Order(mol, centre, x) == 2;
     if (amideCentre && hydroxy == 0 && !SNCarboxamideCarbons(mol).IsEmpty())
         return arms;
+    // A cation outranks every acid and ester ("1,1-dimethyl-3-(phosphonooxy)piperidin-1-ium"); a
+    // phosphane oxide or sulfide, carbon arms only, is no acid.
+    if (SNHoldsCation(mol) && arms.Count() > oxo)
+        return arms;
     // The acids outrank every ester; a carboxylic ester outranks the esters of these centres.
     for (int c = 0; c < mol.GetNA(); ++c) {
         if (ElementOf(mol, c) != 6 || mol.GetAtom(c)->GetCharge() != 0 || !HasDoubleOxygen(mol, c))

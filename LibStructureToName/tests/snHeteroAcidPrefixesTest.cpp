@@ -171,6 +171,12 @@ TEST_F(SNPhosphorylArmWordsTest, HalideAndHydrazinylArmsNameTheirWords)
          "4-(((3-carboxypropoxy)(2-(1-(4-chlorophenyl)ethylidene)hydrazinyl)phosphoryl)oxy)butanoic acid"},
         {"O=C=Nc1ccc(OP(Oc2ccc(N=C=O)c(Cl)c2)Oc2ccc(N=C=O)c(Cl)c2)cc1Cl",
          "tris(3-chloro-4-isocyanatophenyl) phosphite"},
+        // A cation outranks the acid and its esters: their phosphoryl prefixes; its inner salt
+        // with the acid's anion stays the ester's name.
+        {"C[N+]1(C)CCCC(OP(=O)(O)O)C1", "1,1-dimethyl-3-(phosphonooxy)piperidin-1-ium"},
+        {"C[N+](C)(C)CCOP(=O)(OC)OC",
+         "2-((dimethoxyphosphoryl)oxy)-<i>N</i>,<i>N</i>,<i>N</i>-trimethylethan-1-aminium"},
+        {"C[N+](C)(C)CCOP(=O)([O-])O", "2-(trimethylammonio)ethyl hydrogen phosphate"},
     };
     ExpectNamesReadBack(cases);
 }
