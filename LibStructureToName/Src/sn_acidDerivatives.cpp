@@ -353,21 +353,10 @@ bool SulfonylOfAcylPrefix(const vrMolecule& mol, int s)
 // ("2-fluoro-2-sulfoethanoyl").
 bool SulfoOfAcylPrefix(const vrMolecule& mol, int s)
 {
-    if (ElementOf(mol, s) != 16 || vrIsAtomInRing(mol, s) || ChargeOf(mol, s) != 0 || vrNatch(mol, s) != 4)
-        return false;
-    int oxo = 0, carbons = 0, hydroxy = 0;
-    for (int k = 0; k < vrNatch(mol, s); ++k) {
-        const int x = vrAatch(mol, s, k);
-        const int order = SNBondOrder(mol, vrBatch(mol, s, k));
-        const bool lone = ElementOf(mol, x) == 8 && vrNatch(mol, x) == 1 && ChargeOf(mol, x) == 0;
-        if (lone && order == 2)
-            ++oxo;
-        else if (lone && order == 1)
-            ++hydroxy;
-        else if (ElementOf(mol, x) == 6 && order == 1)
-            ++carbons;
-    }
-    return oxo == 2 && hydroxy == 1 && carbons == 1;
+    for (int k = 0; ElementOf(mol, s) == 16 && k < vrNatch(mol, s); ++k)
+        if (ElementOf(mol, vrAatch(mol, s, k)) == 6)
+            return SNIsSulfoGroupOn(mol, s, vrAatch(mol, s, k));
+    return false;
 }
 
 // The acyl word of the sulfonic acid whose sulfonyl sulfur `s` sits on the amide nitrogen `n`

@@ -3065,6 +3065,23 @@ bool HydrazinylArmOnParent(const vrMolecule& mol, int n)
 
 bool SNIsIsocyanatoAtom(const vrMolecule& mol, int a) { return IsIsocyanatoAtom(mol, a); }
 
+bool SNIsSulfoGroupOn(const vrMolecule& mol, int s, int c)
+{
+    if (ElementOf(mol, s) != 16 || vrIsAtomInRing(mol, s) || mol.GetAtom(s)->GetCharge() != 0 || vrNatch(mol, s) != 4)
+        return false;
+    int oxo = 0, hydroxy = 0;
+    for (int k = 0; k < 4; ++k) {
+        const int x = vrAatch(mol, s, k);
+        if (x == c)
+            continue;
+        const bool lone =
+            ElementOf(mol, x) == 8 && HeavyNeighbours(mol, x).Count() == 1 && mol.GetAtom(x)->GetCharge() == 0;
+        oxo += lone && Order(mol, s, x) == 2 ? 1 : 0;
+        hydroxy += lone && Order(mol, s, x) == 1 && HydrogenCount(mol, x) == 1 ? 1 : 0;
+    }
+    return oxo == 2 && hydroxy == 1;
+}
+
 vrSet SNHeteroAcidPrefixArms(const vrMolecule& mol, int centre)
 {
     const int e = ElementOf(mol, centre);
@@ -4722,24 +4739,6 @@ std::string UnnamedSulfurWord(const vrMolecule& mol, int s)
     return "a sulfur group";
 }
 
-// A free sulfonic acid group S(=O)(=O)OH on the carbon c, outside rings: its sulfo prefix.
-bool IsSulfoOn(const vrMolecule& mol, int s, int c)
-{
-    if (ElementOf(mol, s) != 16 || vrIsAtomInRing(mol, s) || mol.GetAtom(s)->GetCharge() != 0 || vrNatch(mol, s) != 4)
-        return false;
-    int oxo = 0, hydroxy = 0;
-    for (int k = 0; k < 4; ++k) {
-        const int x = vrAatch(mol, s, k);
-        if (x == c)
-            continue;
-        const bool lone =
-            ElementOf(mol, x) == 8 && HeavyNeighbours(mol, x).Count() == 1 && mol.GetAtom(x)->GetCharge() == 0;
-        oxo += lone && Order(mol, s, x) == 2 ? 1 : 0;
-        hydroxy += lone && Order(mol, s, x) == 1 && HydrogenCount(mol, x) == 1 ? 1 : 0;
-    }
-    return oxo == 2 && hydroxy == 1;
-}
-
 // What stops a carbon with sulfur and other heteroatoms that no prefix names, by what it
 // holds, ring atoms among them (a ring nitrogen's thiourea is one): the thiocarbonyl classes by
 // the atoms beside the thione, then the sulfur on a single bond beside an imino or oxo group,
@@ -5457,7 +5456,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 // ethan-1-one"), no thio acid sulfur; on a nitrile carbon it makes the acid's cyanide.
                 sulfurs +=
                     e == 16 && !(Order(mol, a, x) == 1 && SulfinylOrSulfonylLink(mol, x) && !nitrileCarbon) ? 1 : 0;
-                sulfo += e == 16 && Order(mol, a, x) == 1 && !nitrileCarbon && IsSulfoOn(mol, x, a) ? 1 : 0;
+                sulfo += e == 16 && Order(mol, a, x) == 1 && !nitrileCarbon && SNIsSulfoGroupOn(mol, x, a) ? 1 : 0;
             }
             // So is a sulfo group beside halogens only ("2-fluoro-2-sulfoethanoyl").
             if (halogens > 0 && oxygens + nitrogens == 0)

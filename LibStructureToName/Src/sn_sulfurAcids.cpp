@@ -807,23 +807,7 @@ bool ReplaceSulfurAcidWord(const vrMolecule& mol, const SulfurGroup& g, SulfurWo
 }
 
 // A free sulfonic acid group S(=O)(=O)OH on the atom `on`: its sulfur, or -1.
-int FreeSulfoSulfur(const vrMolecule& mol, int s, int on)
-{
-    if (ElementOf(mol, s) != 16 || vrIsAtomInRing(mol, s) || mol.GetAtom(s)->GetCharge() != 0 || vrNatch(mol, s) != 4)
-        return -1;
-    int oxo = 0, hydroxy = 0;
-    for (int k = 0; k < 4; ++k) {
-        const int x = vrAatch(mol, s, k);
-        if (x == on)
-            continue;
-        const int order = SNBondOrder(mol, vrBatch(mol, s, k));
-        if (ElementOf(mol, x) != 8 || mol.GetAtom(x)->GetCharge() != 0 || HeavyNeighbourCount(mol, x) != 1)
-            return -1;
-        oxo += order == 2 ? 1 : 0;
-        hydroxy += order == 1 && HydrogenCount(mol, x) == 1 ? 1 : 0;
-    }
-    return oxo == 2 && hydroxy == 1 ? s : -1;
-}
+int FreeSulfoSulfur(const vrMolecule& mol, int s, int on) { return SNIsSulfoGroupOn(mol, s, on) ? s : -1; }
 
 // A nitrogen holding three free sulfonic acid groups and nothing else, the whole structure: one
 // acid with its nitrogen is sulfamic acid, the parent (an acid group cannot be the parent hydride
