@@ -477,6 +477,11 @@ bool SNHasFreePhosphorusOrArsenicAcid(const vrMolecule& mol);
 // senior carboxylic acid, or for its esters a carboxylic ester, takes as a prefix; empty where the
 // centre is not one. Callers ask `SNPhosphorusPrefixesFor` whether the molecule is the one drawn.
 vrSet SNHeteroAcidPrefixArms(const vrMolecule& mol, int centre);
+// An atom of an isocyanato group -N=C=O on one carbon, never a principal group: its prefix.
+bool SNIsIsocyanatoAtom(const vrMolecule& mol, int a);
+// A free sulfonic acid group S(=O)(=O)OH outside rings on the atom `on`, named "sulfo" where a
+// senior group takes it as a prefix.
+bool SNIsSulfoGroupOn(const vrMolecule& mol, int s, int on);
 // The group of carbons that holds the alike ester oxygens `links` of the acid groups `acid` (their
 // centres and every atom of theirs), named with a free valence per link ("1,4-phenylene"); empty
 // where the rest of the molecule is no such group or holds what its name cannot cite.

@@ -350,6 +350,16 @@ bool SulfonylOfAcylPrefix(const vrMolecule& mol, int s)
     return oxo == 2 && carbons >= 1 && carbons + nitrogens == 2;
 }
 
+// A free sulfonic acid group S(=O)(=O)OH on one carbon outside rings: a sulfo prefix of an acid
+// ("2-fluoro-2-sulfoethanoyl").
+bool SulfoOfAcylPrefix(const vrMolecule& mol, int s)
+{
+    for (int k = 0; ElementOf(mol, s) == 16 && k < vrNatch(mol, s); ++k)
+        if (ElementOf(mol, vrAatch(mol, s, k)) == 6)
+            return SNIsSulfoGroupOn(mol, s, vrAatch(mol, s, k));
+    return false;
+}
+
 // The acyl word of the sulfonic acid whose sulfonyl sulfur `s` sits on the amide nitrogen `n`
 // ("methanesulfonyl", "4-methylbenzene-1-sulfonyl"): the sulfur's side named as that acid, the
 // nitrogen standing in for its hydroxy oxygen. Descriptors there are not carried.
@@ -9805,7 +9815,7 @@ std::string SNAcylWord(const vrMolecule& mol, int carbon, int base, std::unique_
         const bool phosphorusEster = e == 15 && IsEsterifiedPhosphorusCentre(mol, a);
         phosphorusEsters = phosphorusEsters || phosphorusEster;
         const bool prefixAtom = ((e == 7 || e == 8) && !oxo) || sulfide || thiol || SulfonylOfAcylPrefix(mol, a) ||
-            ThioureaSulfurOfAcylPrefix(mol, a) || ringThioxo || silyl || phosphorusEster;
+            SulfoOfAcylPrefix(mol, a) || ThioureaSulfurOfAcylPrefix(mol, a) || ringThioxo || silyl || phosphorusEster;
         // A nitro, azido or diazo group is a prefix of the acid ("(4-nitrobenzoyl)",
         // "(2-diazoethanoyl)"), the only charges allowed.
         const bool nitro = snatoms::IsChargedNitroAtom(mol, a) || (e == 7 && SNInChargeSeparatedGroup(mol, a));

@@ -3023,6 +3023,65 @@ bool SNHasOlateOxygen(const vrMolecule& mol)
     return false;
 }
 
+namespace {
+
+// A hydrazide nitrogen n on the centre: its one other heavy neighbour an open-chain nitrogen whose
+// other neighbours are carbons on single bonds, or one carbon on a double bond, none of them an
+// acyl carbon.
+bool HydrazinylArm(const vrMolecule& mol, int centre, int n)
+{
+    const vrSet around = HeavyNeighbours(mol, n) - Set1(centre);
+    if (around.Count() != 1)
+        return false;
+    const int m = around.NextMem(-1);
+    if (ElementOf(mol, m) != 7 || Order(mol, n, m) != 1 || vrIsAtomInRing(mol, m) || mol.GetAtom(m)->GetCharge() != 0 ||
+        mol.GetAtom(m)->GetMassNumber() != 0)
+        return false;
+    const vrSet beyond = HeavyNeighbours(mol, m) - Set1(n);
+    for (int c = beyond.NextMem(-1); c >= 0; c = beyond.NextMem(c)) {
+        if (ElementOf(mol, c) != 6 || (Order(mol, m, c) == 2 && beyond.Count() != 1) || Order(mol, m, c) > 2)
+            return false;
+        for (int k = 0; k < vrNatch(mol, c); ++k)
+            if (const int y = vrAatch(mol, c, k); y != m && ElementOf(mol, y) != 6 && ElementOf(mol, y) != 1 &&
+                SNBondOrder(mol, vrBatch(mol, c, k)) != 1 && !vrIsBondInRing(mol, vrBatch(mol, c, k)))
+                return false;
+    }
+    return true;
+}
+
+// A hydrazinyl arm n of a phosphorus or arsenic centre beside it (see HydrazinylArm).
+bool HydrazinylArmOnParent(const vrMolecule& mol, int n)
+{
+    if (n < 0 || ElementOf(mol, n) != 7)
+        return false;
+    for (int k = 0; k < vrNatch(mol, n); ++k)
+        if (const int p = vrAatch(mol, n, k);
+            (ElementOf(mol, p) == 15 || ElementOf(mol, p) == 33) && HydrazinylArm(mol, p, n))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+bool SNIsIsocyanatoAtom(const vrMolecule& mol, int a) { return IsIsocyanatoAtom(mol, a); }
+
+bool SNIsSulfoGroupOn(const vrMolecule& mol, int s, int c)
+{
+    if (ElementOf(mol, s) != 16 || vrIsAtomInRing(mol, s) || mol.GetAtom(s)->GetCharge() != 0 || vrNatch(mol, s) != 4)
+        return false;
+    int oxo = 0, hydroxy = 0;
+    for (int k = 0; k < 4; ++k) {
+        const int x = vrAatch(mol, s, k);
+        if (x == c)
+            continue;
+        const bool lone =
+            ElementOf(mol, x) == 8 && HeavyNeighbours(mol, x).Count() == 1 && mol.GetAtom(x)->GetCharge() == 0;
+        oxo += lone && Order(mol, s, x) == 2 ? 1 : 0;
+        hydroxy += lone && Order(mol, s, x) == 1 && HydrogenCount(mol, x) == 1 ? 1 : 0;
+    }
+    return oxo == 2 && hydroxy == 1;
+}
+
 vrSet SNHeteroAcidPrefixArms(const vrMolecule& mol, int centre)
 {
     const int e = ElementOf(mol, centre);
@@ -3054,6 +3113,13 @@ vrSet SNHeteroAcidPrefixArms(const vrMolecule& mol, int centre)
             return vrSet();
         if (ex == 6 && order == 1 && !acyl(x))
             continue;
+        // A hydrazide nitrogen whose second nitrogen holds carbon groups or an ylidene group
+        // only: its hydrazinyl word ("(2-(propan-2-ylidene)hydrazinyl)").
+        if (ex == 7 && order == 1 && vrValence(mol, x) == 3 && !vrIsAtomInRing(mol, x) &&
+            HydrazinylArm(mol, centre, x)) {
+            arms.SetMem(x);
+            continue;
+        }
         // An amide nitrogen with carbon groups or hydrogen only: its amino word before the oxo
         // group's ("bis(dimethylamino)phosphoryl").
         if (ex == 7 && order == 1 && vrValence(mol, x) == 3) {
@@ -3061,6 +3127,11 @@ vrSet SNHeteroAcidPrefixArms(const vrMolecule& mol, int centre)
             for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
                 if (ElementOf(mol, y) != 6 || Order(mol, x, y) != 1 || acyl(y))
                     return vrSet();
+            arms.SetMem(x);
+            continue;
+        }
+        // A halogen, the acid's halide: its "chloro" word among the arms'.
+        if ((ex == 9 || ex == 17 || ex == 35) && order == 1 && HeavyNeighbours(mol, x).Count() == 1) {
             arms.SetMem(x);
             continue;
         }
@@ -3097,6 +3168,10 @@ vrSet SNHeteroAcidPrefixArms(const vrMolecule& mol, int centre)
     for (int x = arms.NextMem(-1); x >= 0 && amideCentre; x = arms.NextMem(x))
         amideCentre = ElementOf(mol, x) == 7 || Order(mol, centre, x) == 2;
     if (amideCentre && hydroxy == 0 && !SNCarboxamideCarbons(mol).IsEmpty())
+        return arms;
+    // A cation outranks every acid and ester ("1,1-dimethyl-3-(phosphonooxy)piperidin-1-ium"); a
+    // phosphane oxide or sulfide, carbon arms only, is no acid.
+    if (SNHoldsCation(mol) && arms.Count() > oxo)
         return arms;
     // The acids outrank every ester; a carboxylic ester outranks the esters of these centres.
     for (int c = 0; c < mol.GetNA(); ++c) {
@@ -4963,8 +5038,14 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 if (ElementOf(mol, vrAatch(mol, s, k)) == 8)
                     sulfonylPrefixes += Set1(vrAatch(mol, s, k)) + Set1(s);
     // The arms of phosphorus and arsenic acid groups that a senior acid takes as prefixes.
-    for (int a = 0; a < mol.GetNA() && heteroAcidPrefixes; ++a)
-        sulfonylPrefixes += SNHeteroAcidPrefixArms(mol, a);
+    for (int a = 0; a < mol.GetNA() && heteroAcidPrefixes; ++a) {
+        const vrSet arms = SNHeteroAcidPrefixArms(mol, a);
+        sulfonylPrefixes += arms;
+        // A hydrazinyl arm's word names its second nitrogen too.
+        for (int x = arms.NextMem(-1); x >= 0; x = arms.NextMem(x))
+            if (ElementOf(mol, x) == 7 && HydrazinylArm(mol, a, x))
+                sulfonylPrefixes += HeavyNeighbours(mol, x) - Set1(a);
+    }
     // A sulfonyl group on a hydrazine or hydrazone beside a group senior to hydrazides belongs to
     // that unit's prefix ("2-(benzenesulfonyl)hydrazinylidene").
     for (int s = 0; s < mol.GetNA(); ++s)
@@ -5383,7 +5464,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
         } else if (element == 6 && IsCyanoOnAmineNitrogen(mol, a)) {
             continue;
         } else if (element == 6) {
-            int oxygens = 0, nitrogens = 0, carbonyls = 0, halogens = 0, carbons = 0, sulfurs = 0;
+            int oxygens = 0, nitrogens = 0, carbonyls = 0, halogens = 0, carbons = 0, sulfurs = 0, sulfo = 0;
             bool nitrileCarbon = false;
             for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
                 nitrileCarbon = nitrileCarbon || (ElementOf(mol, x) == 7 && Order(mol, a, x) == 3);
@@ -5400,7 +5481,11 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 // ethan-1-one"), no thio acid sulfur; on a nitrile carbon it makes the acid's cyanide.
                 sulfurs +=
                     e == 16 && !(Order(mol, a, x) == 1 && SulfinylOrSulfonylLink(mol, x) && !nitrileCarbon) ? 1 : 0;
+                sulfo += e == 16 && Order(mol, a, x) == 1 && !nitrileCarbon && SNIsSulfoGroupOn(mol, x, a) ? 1 : 0;
             }
+            // So is a sulfo group beside halogens only ("2-fluoro-2-sulfoethanoyl").
+            if (halogens > 0 && oxygens + nitrogens == 0)
+                sulfurs -= sulfo;
             if (IsCarbamoylLikeBesideFiledCarboxamides(mol, a))
                 continue;
             if (AminoYlideneOnFiledHydrazide(mol, a, filedAmideAtoms))
@@ -6368,7 +6453,8 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                                              GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) >= 0) ||
                 SulfonylHydrazinePartner(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) >=
                     0 ||
-                SNIsHydrazidePrefixNitrogen(this, at))) {
+                SNIsHydrazidePrefixNitrogen(this, at) ||
+                HydrazinylArmOnParent(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]))) {
         // On a double bond to the parent the group is "hydrazinylidene" ("2-phenylhydrazinylidene").
         // The nitrogen on the parent is 1, the other 2; their groups stand before "hydrazinyl" in
         // alphabetical order ("2-(propan-2-ylidene)hydrazinyl", "2,2-dimethylhydrazinyl").

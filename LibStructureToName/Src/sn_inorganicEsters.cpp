@@ -805,7 +805,7 @@ bool IsPlainGroup(const vrMolecule& mol, const vrSet& atoms, bool onCentre = fal
             IsRingSulfurOxo(mol, a) || IsEtherOxygen(mol, a) || IsChainSulfide(mol, a) ||
             IsRingThioxoOrIminoAtom(mol, a) || IsOximeAtom(mol, a) || sulfamoyl.IsMem(a) || links.IsMem(a) ||
             IsAcylOxygenOnInorganicCentre(mol, a) || (nitriles && IsNitrileNitrogen(mol, a)) ||
-            (sulfurEster && (IsHydroxyOxygen(mol, a) || IsAzoNitrogen(mol, a))) ||
+            SNIsIsocyanatoAtom(mol, a) || (sulfurEster && (IsHydroxyOxygen(mol, a) || IsAzoNitrogen(mol, a))) ||
             (hydroxy && (IsHydroxyOxygen(mol, a) || IsThiolSulfur(mol, a) || IsAzoNitrogen(mol, a))) ||
             ((hydroxy || onCentre) && IsHydrazoneNitrogen(mol, a)) ||
             (juniorDerivatives &&

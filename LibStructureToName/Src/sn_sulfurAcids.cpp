@@ -8,6 +8,7 @@
 #include "sn_elements.h"
 #include "sn_exception.h"
 #include "sn_fgSyntax.h"
+#include "sn_isotopes.h"
 #include "sn_lambdaNames.h"
 #include "sn_namedObject.h"
 #include "sn_namedObjectSubstituent.h"
@@ -666,6 +667,49 @@ bool EsterGroupHoldsJuniorGroupsOnly(const vrMolecule& mol, const vrSet& group, 
             continue;
         if (snatoms::IsTrialkylsilylAtom(mol, a, true))
             continue;
+        // A thiol on carbon and a sulfinyl or sulfonyl link between carbons, which the ester
+        // outranks: sulfanyl and sulfonyl prefixes of the group.
+        if (e == 16 && !vrIsAtomInRing(mol, a) && mol.GetAtom(a)->GetCharge() == 0 && [&] {
+                int carbons = 0, oxo = 0;
+                for (int k = 0; k < vrNatch(mol, a); ++k) {
+                    const int x = vrAatch(mol, a, k);
+                    const int order = SNBondOrder(mol, vrBatch(mol, a, k));
+                    if (ElementOf(mol, x) == 6 && order == 1)
+                        ++carbons;
+                    else if (ElementOf(mol, x) == 8 && order == 2 && HeavyNeighbourCount(mol, x) == 1 &&
+                             mol.GetAtom(x)->GetCharge() == 0)
+                        ++oxo;
+                    else if (ElementOf(mol, x) != 1)
+                        return false;
+                }
+                return (carbons == 1 && oxo == 0 && HydrogenCount(mol, a) == 1) ||
+                    (carbons == 2 && (oxo == 1 || oxo == 2));
+            }())
+            continue;
+        // A free oxime C=N-OH: the group's hydroxyimino prefix.
+        auto oximeNitrogen = [&](int n) {
+            if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 ||
+                HeavyNeighbourCount(mol, n) != 2 || vrValence(mol, n) != 3)
+                return false;
+            int carbon = 0, hydroxy = 0;
+            for (int k = 0; k < vrNatch(mol, n); ++k) {
+                const int x = vrAatch(mol, n, k);
+                const int order = SNBondOrder(mol, vrBatch(mol, n, k));
+                carbon += ElementOf(mol, x) == 6 && order == 2 ? 1 : 0;
+                hydroxy += ElementOf(mol, x) == 8 && order == 1 && HeavyNeighbourCount(mol, x) == 1 &&
+                        HydrogenCount(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0
+                    ? 1
+                    : 0;
+            }
+            return carbon == 1 && hydroxy == 1;
+        };
+        if (oximeNitrogen(a) || (e == 8 && HeavyNeighbourCount(mol, a) == 1 && [&] {
+                for (int k = 0; k < vrNatch(mol, a); ++k)
+                    if (oximeNitrogen(vrAatch(mol, a, k)))
+                        return true;
+                return false;
+            }()))
+            continue;
         if (e != 7 && e != 8)
             return false;
         for (int k = 0; k < vrNatch(mol, a); ++k)
@@ -763,23 +807,7 @@ bool ReplaceSulfurAcidWord(const vrMolecule& mol, const SulfurGroup& g, SulfurWo
 }
 
 // A free sulfonic acid group S(=O)(=O)OH on the atom `on`: its sulfur, or -1.
-int FreeSulfoSulfur(const vrMolecule& mol, int s, int on)
-{
-    if (ElementOf(mol, s) != 16 || vrIsAtomInRing(mol, s) || mol.GetAtom(s)->GetCharge() != 0 || vrNatch(mol, s) != 4)
-        return -1;
-    int oxo = 0, hydroxy = 0;
-    for (int k = 0; k < 4; ++k) {
-        const int x = vrAatch(mol, s, k);
-        if (x == on)
-            continue;
-        const int order = SNBondOrder(mol, vrBatch(mol, s, k));
-        if (ElementOf(mol, x) != 8 || mol.GetAtom(x)->GetCharge() != 0 || HeavyNeighbourCount(mol, x) != 1)
-            return -1;
-        oxo += order == 2 ? 1 : 0;
-        hydroxy += order == 1 && HydrogenCount(mol, x) == 1 ? 1 : 0;
-    }
-    return oxo == 2 && hydroxy == 1 ? s : -1;
-}
+int FreeSulfoSulfur(const vrMolecule& mol, int s, int on) { return SNIsSulfoGroupOn(mol, s, on) ? s : -1; }
 
 // A nitrogen holding three free sulfonic acid groups and nothing else, the whole structure: one
 // acid with its nitrogen is sulfamic acid, the parent (an acid group cannot be the parent hydride
@@ -2240,6 +2268,7 @@ bool NameSulfonicAcidsOnUnlikeUnits(const vrMolecule& mol, const std::vector<Sul
 bool NameSulfonamidesOnUnlikeUnits(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name);
 bool NameSulfonateIminiumInnerSalt(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name);
 bool NameSulfonateWithSulfoPrefixes(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name);
+bool NameSulfonateBesideSeniorGroups(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name);
 
 }  // namespace
 
@@ -3234,7 +3263,8 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
         SNHoldsCation(mol))
         return false;
     if (derived &&
-        (NameSulfonateIminiumInnerSalt(mol, groups, name) || NameSulfonateWithSulfoPrefixes(mol, groups, name)))
+        (NameSulfonateIminiumInnerSalt(mol, groups, name) || NameSulfonateWithSulfoPrefixes(mol, groups, name) ||
+         NameSulfonateBesideSeniorGroups(mol, groups, name)))
         return true;
     if (derived) {
         // Sulfonate anions beside a group the alcohol copy would take as its parent: the
@@ -4666,6 +4696,186 @@ bool NameSulfonateWithSulfoPrefixes(const vrMolecule& mol, const std::vector<Sul
     return true;
 }
 
+// The free carboxylic acid groups C(=O)OH on an open-chain carbon with one carbon besides: the
+// carbon, its oxo and its hydroxy oxygen each.
+struct CarboxyGroup {
+    int carbon, oxo, hydroxy;
+};
+std::vector<CarboxyGroup> FreeCarboxyGroups(const vrMolecule& mol)
+{
+    std::vector<CarboxyGroup> found;
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0 ||
+            HeavyNeighbourCount(mol, c) != 3 || mol.GetAtom(c)->GetMassNumber() != 0)
+            continue;
+        int oxo = -1, hydroxy = -1, carbons = 0;
+        for (int k = 0; k < vrNatch(mol, c); ++k) {
+            const int x = vrAatch(mol, c, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+            const bool lone = ElementOf(mol, x) == 8 && HeavyNeighbourCount(mol, x) == 1 &&
+                mol.GetAtom(x)->GetCharge() == 0 && mol.GetAtom(x)->GetMassNumber() == 0;
+            if (lone && order == 2)
+                oxo = x;
+            else if (lone && order == 1 && HydrogenCount(mol, x) == 1)
+                hydroxy = x;
+            else if (ElementOf(mol, x) == 6 && order == 1)
+                ++carbons;
+        }
+        if (oxo >= 0 && hydroxy >= 0 && carbons == 1)
+            found.push_back({c, oxo, hydroxy});
+    }
+    return found;
+}
+
+// Sulfonate anions without counter-ions beside free sulfonic or carboxylic acids and groups that
+// the alcohol copy would outrank (a thiourea, a hydrazone, a sulfone, a carboxylic acid): the
+// anion is senior to them all, so the anions name the parent and the rest are its prefixes
+// ("2-(4-carboxybutyl)-5-hydroxy-4-sulfobenzene-1-sulfonate"). The copy holds each anion as the
+// free acid, which outranks them too, each free sulfonic acid as a sulfanyl group and each
+// carboxylic acid as a cyano group: simple prefixes that sort beside "sulfo" and "carboxy" and
+// count the same atoms. False where the molecule is not of that form, or another word of the
+// copy's name falls between a stand-in and its prefix.
+bool NameSulfonateBesideSeniorGroups(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name)
+{
+    vrSet taken;
+    int anions = 0, acids = 0;
+    const SulfurGroup* anion = nullptr;
+    for (const SulfurGroup& g : groups) {
+        if (g.oxo != 2 || g.esterCarbon >= 0 || g.amide || g.hydrazide || g.halogen != 0 || g.link < 0)
+            return false;
+        if (g.anion) {
+            ++anions;
+            anion = &g;
+        } else {
+            ++acids;
+        }
+        taken.SetMem(g.sulfur);
+        taken += g.extra;
+    }
+    const std::vector<CarboxyGroup> carboxy = FreeCarboxyGroups(mol);
+    if (anions == 0)
+        return false;
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
+        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA() || !GetNonStandardIsotopes(mol, 0).IsEmpty())
+        return false;
+    vrSet prefixAcids;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        const int q = mol.GetAtom(a)->GetCharge();
+        if ((q != 0 && !(q == -1 && taken.IsMem(a)) && !snatoms::IsChargedNitroAtom(mol, a)) || ElementOf(mol, a) == 53)
+            return false;
+        // No cyano words of its own.
+        for (int k = 0; k < vrNatch(mol, a); ++k)
+            if (ElementOf(mol, a) == 6 && ElementOf(mol, vrAatch(mol, a, k)) == 7 &&
+                SNBondOrder(mol, vrBatch(mol, a, k)) == 3)
+                return false;
+        // No sulfanyl words of its own: ring sulfurs, sulfinyl and sulfonyl links between carbons
+        // and the thioxo sulfurs of open-chain thioamides are named otherwise.
+        if (ElementOf(mol, a) != 16 || taken.IsMem(a) || vrIsAtomInRing(mol, a))
+            continue;
+        // A free sulfonic acid that the copy's road left out as a prefix of the carboxylic acid.
+        if (vrNatch(mol, a) == 4)
+            for (int k = 0; k < 4; ++k)
+                if (const int c = vrAatch(mol, a, k); ElementOf(mol, c) == 6 && FreeSulfoSulfur(mol, a, c) >= 0) {
+                    prefixAcids.SetMem(a);
+                    ++acids;
+                }
+        if (prefixAcids.IsMem(a))
+            continue;
+        int carbons = 0, oxo = 0, others = 0;
+        for (int k = 0; k < vrNatch(mol, a); ++k) {
+            const int x = vrAatch(mol, a, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, a, k));
+            if (ElementOf(mol, x) == 6 && order == 1)
+                ++carbons;
+            else if (ElementOf(mol, x) == 8 && order == 2 && HeavyNeighbourCount(mol, x) == 1)
+                ++oxo;
+            else if (ElementOf(mol, x) != 1)
+                ++others;
+        }
+        const bool link = carbons == 2 && (oxo == 1 || oxo == 2) && others == 0;
+        bool thioamide = vrNatch(mol, a) == 1 && ElementOf(mol, vrAatch(mol, a, 0)) == 6 &&
+            SNBondOrder(mol, vrBatch(mol, a, 0)) == 2 && !vrIsAtomInRing(mol, vrAatch(mol, a, 0));
+        for (int k = 0, c = thioamide ? vrAatch(mol, a, 0) : -1; thioamide && k < vrNatch(mol, c); ++k)
+            thioamide = vrAatch(mol, c, k) == a || ElementOf(mol, vrAatch(mol, c, k)) == 7;
+        if (!link && !thioamide)
+            return false;
+    }
+    // A salt's component with acid hydrogens cites them before the anion word.
+    if ((acids == 0 && carboxy.empty()) || (acids > 0 && SNNamingSaltComponent()))
+        return false;
+    vrSet kept;
+    kept.FillRange(0, mol.GetNA() - 1);
+    SNElementChanges changes;
+    for (const SulfurGroup& g : groups) {
+        if (g.anion) {
+            changes.emplace_back(g.link, 8);
+        } else {
+            kept -= g.extra;
+            changes.emplace_back(g.sulfur, 16);
+        }
+    }
+    for (int a = prefixAcids.NextMem(-1); a >= 0; a = prefixAcids.NextMem(a)) {
+        for (int k = 0; k < vrNatch(mol, a); ++k)
+            if (ElementOf(mol, vrAatch(mol, a, k)) == 8)
+                kept.SetMem(vrAatch(mol, a, k), false);
+        changes.emplace_back(a, 16);
+    }
+    for (const CarboxyGroup& c : carboxy) {
+        kept.SetMem(c.hydroxy, false);
+        changes.emplace_back(c.oxo, 7);
+    }
+    try {
+        std::vector<int> toCopy;
+        const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, kept, changes, &toCopy);
+        for (const CarboxyGroup& c : carboxy) {
+            const int b = SNFindBond(*copy, toCopy[static_cast<size_t>(c.carbon)], toCopy[static_cast<size_t>(c.oxo)]);
+            if (b < 0)
+                return false;
+            copy->GetBond(b)->SetCode(vrBondCodes::Triple);
+        }
+        copy->Modified();
+        const bool guarded = SNStereoCopies::Guarded() != nullptr;
+        std::string copyName;
+        {
+            const SNStereoCopies free(nullptr);
+            if (guarded && !SNAlignCopyStereo(mol, *copy, toCopy))
+                return false;
+            copyName = SNNameCopy(*copy, false);
+        }
+        if (copyName.empty() || copyName[0] == '%' || copyName.find("sulfanylidene") != std::string::npos)
+            return false;
+        // Every anion must be the copy's principal acid, none a sulfo prefix.
+        for (size_t at = copyName.find("sulfo"); at != std::string::npos; at = copyName.find("sulfo", at + 1))
+            if (at + 5 >= copyName.size() || copyName[at + 5] != 'n')
+                return false;
+        const std::pair<const char*, const char*> standIns[] = {{"sulfanyl", "sulfo"}, {"cyano", "carboxy"}};
+        for (const auto& [standIn, prefix] : standIns) {
+            const bool used = std::string(standIn) == "sulfanyl" ? acids > 0 : !carboxy.empty();
+            if (!used)
+                continue;
+            const size_t length = std::strlen(standIn);
+            if (copyName.find(standIn) == std::string::npos ||
+                AWordSortsBetweenPrefixes(copyName, copyName.size(), standIn, prefix))
+                return false;
+            for (size_t at = copyName.find(standIn); at != std::string::npos; at = copyName.find(standIn, at))
+                copyName.replace(at, length, prefix);
+        }
+        // The acid word at the end, or before the closing marks of a multiplied parent.
+        const std::string acidWord = SulfurAcidWord(mol, *anion, SulfurWord::acid);
+        const size_t close = copyName.find_last_not_of(")]}");
+        const size_t at =
+            close == std::string::npos || close + 1 < acidWord.size() ? std::string::npos : close + 1 - acidWord.size();
+        if (at == std::string::npos || copyName.compare(at, acidWord.size(), acidWord) != 0)
+            return false;
+        name = copyName.substr(0, at) + SulfurAcidWord(mol, *anion, SulfurWord::ester) + copyName.substr(close + 1);
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool SNNameSulfinylOrSulfonylHydride(const vrMolecule& prepared, std::string& name)
@@ -4768,7 +4978,7 @@ vrSet PrincipalThiols(const vrMolecule& mol, const vrSet& kept, const SNElementC
                 ElementOf(mol, c) == 6 && carbons.IsMem(molToCopy[static_cast<size_t>(c)]))
                 principal.SetMem(s);
     if (principal.Count() != matches)
-        ThrowSNUnsupported(kUnsupported);
+        ThrowSNUnsupported(kThiolUnsupported);
     return principal;
 }
 
@@ -4907,6 +5117,9 @@ bool SNNameThiol(const vrMolecule& prepared, std::string& name)
     // Thiols the alcohol's parent does not hold as suffixes (its name cites hydroxy prefixes) are
     // sulfanyl prefixes: the copy with only the others as hydroxy groups names them so, in their
     // own alphabetical place.
+    // A group senior to the alcohol (a cation) leaves every thiol a sulfanyl prefix.
+    if (oxides.Count() == 0 && !EndsWith(alcohol, "ol") && !EndsWith(alcohol, "ol)"))
+        return false;
     vrSet principal = thiols;
     if (thiols.Count() > 1 && alcohol.find("hydroxy") != std::string::npos) {
         principal = PrincipalThiols(mol, kept, hydroxy, thiols);

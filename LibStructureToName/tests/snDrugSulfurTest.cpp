@@ -99,10 +99,13 @@ TEST_F(SNDrugSulfurTest, SulfonylPrefixesHoldingARingNitrogen)
          "2-(benzo[<i>c</i>][1,2,5]thiadiazole-4-sulfonyl)-1,2,3,4-tetrahydroisoquinoline"},
     };
     ExpectNamesReadBack(senior);
-    // A sulfonic acid on the sulfonyl group's far side would take the suffix in the acid copy's
-    // name, its word then on the wrong sulfur ("...butane-2-sulfonyl" with "(4-sulfophenyl)amino"):
-    // refused.
-    EXPECT_EQ(Name("COC(=O)C(CC(=O)Nc1ccc(cc1)S(=O)(=O)c2ccc(cc2)C(=O)O)S(=O)(=O)O").rfind("%Failure%", 0), 0u);
+    // A sulfonic acid in the acyl group on the far side is a sulfo prefix of the acyl word, which
+    // the carboxylic acid outranks.
+    const snkit::NameCase acyl[] = {
+        {"COC(=O)C(CC(=O)Nc1ccc(cc1)S(=O)(=O)c2ccc(cc2)C(=O)O)S(=O)(=O)O",
+         "4-(4-((4-methoxy-4-oxo-3-sulfobutanoyl)amino)benzene-1-sulfonyl)benzoic acid"},
+    };
+    ExpectNamesReadBack(acyl);
 }
 
 // An ylidene on the sulfonamide's nitrogen takes its N-locant; an amidine's carbon there makes

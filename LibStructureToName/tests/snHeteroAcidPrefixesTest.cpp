@@ -34,7 +34,10 @@ TEST_F(SNHeteroAcidPrefixArmsTest, CentresTheAssemblyTakesAsPrefixes)
         {"P(=O)(N(C)C)(N(C)C)Oc1ccc(C(=O)O)cc1", 4},
         {"P(=O)(N(C)C)(N(C)C)OCC(=O)OC", 4},
         {"P(=O)(NC(C)=O)(O)CCC(=O)O", 0},
-        {"P(=O)(NN)(O)CCC(=O)O", 0},
+        // So is a hydrazide nitrogen whose second nitrogen holds carbon or ylidene groups only.
+        {"P(=O)(NN)(O)CCC(=O)O", 3},
+        {"P(=O)(NN=C(C)C)(OCCC(=O)O)OCCC(=O)O", 4},
+        {"P(=O)(NNC(C)=O)(O)CCC(=O)O", 0},
         // A phosphorus amide ranks below a carboxamide; an amide ester does not.
         {"P(=O)(N(C)C)(N(C)C)c1ccc(C(N)=O)cc1", 3},
         {"P(=O)(N(C)C)(C)CCC(N)=O", 2},
@@ -47,12 +50,14 @@ TEST_F(SNHeteroAcidPrefixArmsTest, CentresTheAssemblyTakesAsPrefixes)
         {"P(=O)(OCC)(OCC)CCC(Cl)=O", 0},
         // A lactone is a ring parent, no carboxylic ester.
         {"P(=O)(OCC)(OCC)CC1CCOC1=O", 0},
-        // An acyl group on the centre or an ester oxygen, a hydrogen or a halogen on the centre, a ring centre and a
-        // charged arm are other classes.
+        // A halogen on the centre, the acid's halide, is a "chloro" arm.
+        {"P(=O)(Cl)(O)CCC(=O)O", 3},
+        {"P(=O)(Cl)(OCC)OCCC(=O)OC", 4},
+        // An acyl group on the centre or an ester oxygen, a hydrogen on the centre, a ring centre and a charged arm
+        // are other classes.
         {"P(=O)(O)(O)C(=O)CC(=O)O", 0},
         {"P(=O)(O)(OC(C)=O)CCC(=O)O", 0},
         {"P(=O)(O)CCC(=O)O", 0},
-        {"P(=O)(Cl)(O)CCC(=O)O", 0},
         {"P1(=O)(O)CCC(C(=O)O)C1", 0},
         {"P(=O)([O-])(O)CCC(=O)O", 0},
         // Antimony's "stibono" our reader does not read.
@@ -147,6 +152,31 @@ TEST_F(SNHeteroAcidPrefixesTest, ConfigurationOfTheGroupsCentre)
         {"N[C@@H](CC[P@](C)(=O)OC)C(=O)O", "(<i>S</i>)-2-amino-4-((<i>R</i>)-methoxy(methyl)phosphoryl)butanoic acid"},
         // With the parent's centre left unset the bare descriptor still belongs to the group.
         {"OC(=O)C(N)CC[P@](C)(=O)OC", "2-amino-4-((<i>R</i>)-methoxy(methyl)phosphoryl)butanoic acid"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+class SNPhosphorylArmWordsTest : public snkit::AssembledNames { };
+
+TEST_F(SNPhosphorylArmWordsTest, HalideAndHydrazinylArmsNameTheirWords)
+{
+    // The acid's halide and a hydrazide nitrogen are arms of the phosphoryl prefix; an
+    // isocyanato group is a prefix of an ester group.
+    const snkit::NameCase cases[] = {
+        {"P(=O)(Cl)(O)CCC(=O)O", "3-(chloro(hydroxy)phosphoryl)propanoic acid"},
+        {"ClP(=O)(Cl)OCCC(=O)O", "3-((dichlorophosphoryl)oxy)propanoic acid"},
+        {"P(=O)(Cl)(OCC)OCCC(=O)OC", "methyl 3-((chloro(ethoxy)phosphoryl)oxy)propanoate"},
+        {"P(=O)(NN)(O)CCC(=O)O", "3-(hydrazinyl(hydroxy)phosphoryl)propanoic acid"},
+        {"CC(=NNP(=O)(OCCCC(=O)O)OCCCC(=O)O)c1ccc(Cl)cc1",
+         "4-(((3-carboxypropoxy)(2-(1-(4-chlorophenyl)ethylidene)hydrazinyl)phosphoryl)oxy)butanoic acid"},
+        {"O=C=Nc1ccc(OP(Oc2ccc(N=C=O)c(Cl)c2)Oc2ccc(N=C=O)c(Cl)c2)cc1Cl",
+         "tris(3-chloro-4-isocyanatophenyl) phosphite"},
+        // A cation outranks the acid and its esters: their phosphoryl prefixes; its inner salt
+        // with the acid's anion stays the ester's name.
+        {"C[N+]1(C)CCCC(OP(=O)(O)O)C1", "1,1-dimethyl-3-(phosphonooxy)piperidin-1-ium"},
+        {"C[N+](C)(C)CCOP(=O)(OC)OC",
+         "2-((dimethoxyphosphoryl)oxy)-<i>N</i>,<i>N</i>,<i>N</i>-trimethylethan-1-aminium"},
+        {"C[N+](C)(C)CCOP(=O)([O-])O", "2-(trimethylammonio)ethyl hydrogen phosphate"},
     };
     ExpectNamesReadBack(cases);
 }

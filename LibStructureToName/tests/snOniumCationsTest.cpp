@@ -81,10 +81,13 @@ TEST_F(SNOniumCationsTest, PhosphocholinesAreInnerSaltsOfTheirAmmonioGroup)
     EXPECT_EQ(Name("C[N+](C)(C)CCOP(=O)([O-])[O-]"),
               snkit::Failure("This structure cannot be named yet: an inorganic acid ester whose charges its "
                              "counter-ions do not balance"));
-    // The choline drawn as a cation beside the acid hydrogen holds a charge no ester word cites.
-    EXPECT_EQ(Name("C[N+](C)(C)CCOP(=O)(O)OCC"),
-              snkit::Failure("This structure cannot be named yet: a charged atom in a group of an inorganic acid "
-                             "ester"));
+    // The choline drawn as a cation beside the acid hydrogen: the cation outranks the acid, its
+    // phosphoryl prefix.
+    const snkit::NameCase cation[] = {
+        {"C[N+](C)(C)CCOP(=O)(O)OCC",
+         "2-((ethoxy(hydroxy)phosphoryl)oxy)-<i>N</i>,<i>N</i>,<i>N</i>-trimethylethan-1-aminium"},
+    };
+    ExpectNamesReadBack(cation);
 }
 
 // A sulfonamide nitrogen on a sulfonium centre is its sulfonylamino group, the sulfonyl the only

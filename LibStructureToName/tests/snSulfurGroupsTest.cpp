@@ -835,7 +835,7 @@ TEST_F(SNSulfurGroupsTest, SulfonicAcidsOnRingUnitsBesideKetonesAndNitriles)
         {"O=C(c1ccc(S(=O)(=O)O)cc1)C(=O)c1ccc(S(=O)(=O)O)c(Cl)c1",
          "2-chloro-4-(2-oxo-2-(4-sulfophenyl)ethanoyl)benzene-1-sulfonic acid"},
         {"O=C(C(c1ccc(S(=O)(=O)O)cc1)c1ccccc1)c1ccc(S(=O)(=O)O)cc1",
-         "4-(2-oxo-1-phenyl-2-(4-sulfophenyl)ethyl)benzene-1-sulfonic acid"},
+         "4,4'-(1-oxo-2-phenylethane-1,2-diyl)di(benzene-1-sulfonic acid)"},
     };
     ExpectNamesReadBack(cases);
     // Bare sulfonamides alike: the copy's carboxamides.
@@ -973,6 +973,53 @@ TEST_F(SNSulfurGroupsTest, SulfonicAcidsBesideGroupsTheirRoadCannotHoldAreRefuse
                                              "sulfuric acid group beside ") +
                                  what + " in this arrangement"))
             << smiles;
+}
+
+TEST_F(SNSulfurGroupsTest, SulfonateAnionsOutrankFreeAcidsAndTheGroupsBesideThem)
+{
+    // The anion is senior to the free sulfonic and carboxylic acids and to a thiourea, a
+    // hydrazone or a sulfone beside it: sulfo and carboxy prefixes of the anion's parent.
+    const Case cases[] = {
+        {"O=C(O)CCCCc1ccc(S(=O)(=O)[O-])cc1", "4-(4-carboxybutyl)benzene-1-sulfonate"},
+        {"O=C(O)CCS(=O)(=O)[O-]", "2-carboxyethane-1-sulfonate"},
+        {"O=C(O)c1cc(S(=O)(=O)O)ccc1S(=O)(=O)[O-]", "2-carboxy-4-sulfobenzene-1-sulfonate"},
+        {"O=C(O)CCCCc1cc(O)c(S(=O)(=O)O)cc1S(=O)(=O)[O-]", "2-(4-carboxybutyl)-4-hydroxy-5-sulfobenzene-1-sulfonate"},
+        {"NC(=S)Nc1cc(O)c(S(=O)(=O)O)cc1S(=O)(=O)[O-]", "2-(carbamothioylamino)-4-hydroxy-5-sulfobenzene-1-sulfonate"},
+        {"Cc1ccc(S(=O)(=O)CC(c2cc(O)c(S(=O)(=O)O)cc2S(=O)(=O)[O-])c2cc(O)c(S(=O)(=O)O)cc2S(=O)(=O)[O-])cc1",
+         "2,2'-(2-(4-methylbenzene-1-sulfonyl)ethane-1,1-diyl)bis(4-hydroxy-5-sulfobenzene-1-sulfonate)"},
+        {"O=C(O)CCCCc1ccc(S(=O)(=O)[O-])cc1.[Na+]", "sodium 4-(4-carboxybutyl)benzene-1-sulfonate"},
+    };
+    ExpectNamesReadBack(cases);
+    // A word sorting between the stand-in "cyano" and "carboxy" would take another place.
+    EXPECT_EQ(Name("O=C(O)C(Cl)Cc1ccc(S(=O)(=O)[O-])cc1"),
+              Refused("a sulfonic, sulfinic or sulfuric acid group in this arrangement"));
+}
+
+TEST_F(SNSulfurGroupsTest, ThiolsBesideACationAndSulfoGroupsOnHalogenatedCarbonsArePrefixes)
+{
+    // A cation outranks the thiols: sulfanyl prefixes. A sulfo group beside a halogen on one
+    // carbon is a plain prefix of the senior acid, also inside its acyl prefix.
+    const Case cases[] = {
+        {"Sc1ccccc1C(c1ccccc1S)[n+]1ccccc1", "1-(bis(2-sulfanylphenyl)methyl)pyridin-1-ium"},
+        {"Sc1ccccc1C[n+]1ccccc1", "1-(2-sulfanylbenzyl)pyridin-1-ium"},
+        {"OC(=O)C(F)S(=O)(=O)O", "2-fluoro-2-sulfoethanoic acid"},
+        {"OC(=O)C(Cl)(Cl)S(=O)(=O)O", "2,2-dichloro-2-sulfoethanoic acid"},
+        {"O=C(O)c1ccc(C(=O)C(F)S(=O)(=O)O)cc1", "4-(2-fluoro-2-sulfoethanoyl)benzoic acid"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNSulfurGroupsTest, SulfonateEsterGroupsHoldingThiolsSulfonesAndOximes)
+{
+    // The ester outranks them: sulfanyl, sulfonyl, sulfinyl and hydroxyimino prefixes of its group.
+    const Case cases[] = {
+        {"O=S(=O)(OCCS)c1ccccc1", "2-sulfanylethyl benzenesulfonate"},
+        {"CS(=O)(=O)OC[C@@H](Br)CS(=O)(=O)c1ccccc1", "(<i>R</i>)-3-(benzenesulfonyl)-2-bromopropyl methanesulfonate"},
+        {"CS(=O)(=O)OCCS(=O)C", "2-(methanesulfinyl)ethyl methanesulfonate"},
+        {"Cc1ccc(S(=O)(=O)Oc2ccc(C=NO)cc2)cc1", "4-((hydroxyimino)methyl)phenyl 4-methylbenzene-1-sulfonate"},
+        {"CS(=O)(=O)OCCC(C)=NO", "3-(hydroxyimino)butyl methanesulfonate"},
+    };
+    ExpectNamesReadBack(cases);
 }
 
 }  // namespace

@@ -142,6 +142,17 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"sulfonyloxysulfonic.smi", "O=S(=O)(O)CCCCOS(=O)(=O)c1ccc(Cl)c(Cl)c1",
          "4-((3,4-dichlorobenzene-1-sulfonyl)oxy)butane-1-sulfonic acid"},
         {"purinethiols.smi", "Sc1ncnc2c1ncn2CCn1cnc2c(S)ncnc21", "9,9'-(ethane-1,2-diyl)bis(9H-purine-6-thiol)"},
+        // A sulfonate anion outranks the free acids beside it, their sulfo and carboxy prefixes; a
+        // phosphoryl prefix holds its halide and hydrazinyl arms; a cation leaves thiols sulfanyl
+        // prefixes; a sulfonate ester's group holds an oxime (drawn E).
+        {"carboxysulfonate.smi", "O=C(O)CCCCc1cc(O)c(S(=O)(=O)O)cc1S(=O)(=O)[O-]",
+         "2-(4-carboxybutyl)-4-hydroxy-5-sulfobenzene-1-sulfonate"},
+        {"chlorophosphorylprefix.smi", "CC(C)CC(OP(=O)(Cl)OC(CC(C)C)C(=O)O)C(=O)O",
+         "2-(((1-carboxy-3-methylbutoxy)(chloro)phosphoryl)oxy)-4-methylpentanoic acid"},
+        {"hydrazinylphosphorylprefix.smi", "NNP(=O)(O)OCCC(=O)O",
+         "3-((hydrazinyl(hydroxy)phosphoryl)oxy)propanoic acid"},
+        {"sulfanylpyridinium.smi", "Sc1ccccc1C(c1ccccc1S)[n+]1ccccc1", "1-(bis(2-sulfanylphenyl)methyl)pyridin-1-ium"},
+        {"oximesulfonate.smi", "CS(=O)(=O)OCCC(C)=NO", "(E)-3-(hydroxyimino)butyl methanesulfonate"},
         // An iminium dye's inner salt, laid out as it is opened: the copy it is named on keeps no
         // geometry of its C=N, which the dye's two alike N-methyls give none.
         {"iminiumdye.smi", "CN(C)c1ccc(cc1)C(=C1C=CC(C=C1)=[N+](C)C)c1ccccc1S([O-])(=O)=O",
