@@ -474,6 +474,11 @@ protected:
     // whether this choice is.
     bool FinderMayChooseParent();
     bool HandsParentToFinder(const SNParentHydride& parent);
+    // Whether an atom outside the chain is alike to one of its atoms when configurations are
+    // ignored (another chain of the same constitution to choose by descriptors).
+    bool ChainHasAlikeBranchOutside(const SNParentHydride& parent) const;
+    // Whether the atom is a carbon doubly bonded to a chalcogen and bonded to a ring atom.
+    bool IsRingAcylCarbon(int atom) const;
     // The rings of the molecule, each a monocycle apart from the others. An owner of the molecule
     // keeps what its fused blocks are, asked again by each search and by their parents.
     static std::vector<vrSet> GetMonocycles(const vrMolecule& mol, const SNParentOwner* owner = nullptr);

@@ -1082,9 +1082,9 @@ bool SNNamedObject::HandsParentToFinder(const SNParentHydride& parent)
             if (row.Count() > atoms.Count() && (atoms - row).Count() == 0)
                 return false;
     }
-    // A one-carbon chain beside rings: the finder may take a ring's acyl carbon for the chain
-    // ("...phenyl)methanohydrazide" for a benzohydrazide); the assembly weighs the rings.
-    if (!parent.IsRing() && atoms.Count() == 1 && ringsOutside)
+    // A ring's acyl carbon taken for a one-carbon chain ("...phenyl)methanohydrazide" for a
+    // benzohydrazide): the assembly gives the ring the suffix with its carbon.
+    if (!parent.IsRing() && atoms.Count() == 1 && ringsOutside && IsRingAcylCarbon(atoms.NextMem(-1)))
         return false;
     // Heteroatom chains carrying a group (hydrazinecarboxamides among amides) are named by the
     // acid and amide roads.
@@ -1097,13 +1097,39 @@ bool SNNamedObject::HandsParentToFinder(const SNParentHydride& parent)
     // Chain branches that differ only by their configurations: the assembly's stereo order
     // chooses among them. (Asked once the principal kind is known: the descriptors it
     // calculates are kept.)
-    if (!parent.IsRing() && !vrStereoCIP::GivesNoDescriptors(mol) && SNHasStereoDescriptors(*this))
+    if (!parent.IsRing() && !vrStereoCIP::GivesNoDescriptors(mol) && SNHasStereoDescriptors(*this) &&
+        ChainHasAlikeBranchOutside(parent))
         return false;
-    // Without a principal group the symmetric override takes the unit in the middle: a chain
-    // that links rings ("bis(...)methane"), where rings are senior to chains, or a ring between
-    // rings that are senior to it ("2,3-di(pyrimidin-2-yl)pyrazine"). The assembly's rules
-    // choose among the rings.
-    return m_principalKind != baseTypeNone || !ringsOutside;
+    // Without a principal group the symmetric override takes the unit in the middle, also a
+    // chain that links rings ("bis(...)methane"), where rings are senior to chains: the
+    // assembly's rules choose among the rings. A ring the finder chooses is the assembly's too.
+    return m_principalKind != baseTypeNone || !ringsOutside || parent.IsRing() || parent.IsRingAssembly();
+}
+
+bool SNNamedObject::IsRingAcylCarbon(int atom) const
+{
+    const vrMolecule& mol = m_ownMolecule;
+    bool onRing = false, acyl = false;
+    const vrSet neighbours = vrAlpha_AA(mol, atom);
+    for (int n = neighbours.NextMem(-1); n >= 0; n = neighbours.NextMem(n)) {
+        onRing = onRing || vrIsAtomInRing(mol, n);
+        const int bond = vrFindBond(mol, atom, n);
+        acyl = acyl || (bond >= 0 && SNBondOrder(mol, bond) == 2 && IsChalcogenElement(ElementOf(mol, n)));
+    }
+    return onRing && acyl;
+}
+
+bool SNNamedObject::ChainHasAlikeBranchOutside(const SNParentHydride& parent) const
+{
+    const vrSymmetry& symmetry = GetSymmetryIgnoringStereo();
+    const vrSet& atoms = parent.GetChainAtoms();
+    std::set<int> orbits;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+        orbits.insert(symmetry.AtomsOrbitNumber(a));
+    for (int a = 0; a < m_ownMolecule.GetNA(); ++a)
+        if (!atoms.IsMem(a) && orbits.count(symmetry.AtomsOrbitNumber(a)))
+            return true;
+    return false;
 }
 
 void SNNamedObject::NameByPrincipalOxime()
