@@ -391,7 +391,7 @@ void SNNamedObject::Destroy(bool reset)
     if (!reset)
         return;
     m_initialized = m_trivialName = m_noNamePrefix = m_noIndicatedHydrogen = m_prefixRefresh = m_onlyWordsInFront =
-        m_onFindersMultipliedChains = m_skeletalReplacement = false;
+        m_onFindersMultipliedChains = m_skeletalReplacement = m_multipliedHandedOver = false;
     m_analogInfix = true;
     m_setStereoMarkers.clear();
     ClearNameParts();
@@ -985,6 +985,27 @@ void SNNamedObject::Initialize()
         BaseChainProbeSlot()(*this, m_baseChain.get());
 }
 
+namespace {
+
+// Whether the finder's multiplied parents are handed over: only while the molecule itself is
+// named on its parent (the roads that name copies of it lay out units their own way). Per
+// thread, as the finder's own switch.
+bool& MultipliedHandOverOn()
+{
+    thread_local bool on = false;
+    return on;
+}
+
+}  // namespace
+
+SNMultipliedHandOver::SNMultipliedHandOver(bool on)
+    : m_before(MultipliedHandOverOn())
+{
+    MultipliedHandOverOn() = on;
+}
+
+SNMultipliedHandOver::~SNMultipliedHandOver() { MultipliedHandOverOn() = m_before; }
+
 void SNNamedObject::IsolateBaseGroup()
 {
     if (m_initialized || m_baseChain)
@@ -994,6 +1015,19 @@ void SNNamedObject::IsolateBaseGroup()
     // The base-group finder chooses the parent; the assembly's own roads choose it where the
     // finder's choice is of a kind the assembly does not name from it (HandsParentToFinder).
     if (std::unique_ptr<SNParentHydride> found = FindersParentForHandOver()) {
+        // Alike units on a link stand where the structure is proved symmetric about it, numbered
+        // from the link; otherwise the assembly's roads choose.
+        if (!found->GetDuplicateChains().empty()) {
+            if (SNParentHydride* units = TakeFindersMultipliedParent(std::move(found))) {
+                m_baseChain.reset(units);
+                m_multipliedHandedOver = true;
+                return;
+            }
+            m_principalKind = baseTypeNone;
+            m_principalMatches.clear();
+            m_baseChain.reset(ChooseBaseChain());
+            return;
+        }
         // What is left of the assembly's work: its principal groups on the chosen parent, which
         // is numbered again as it is named, to the caller's low-locant wishes.
         found->ClearPrincipalGroup();
@@ -1054,8 +1088,16 @@ bool SNNamedObject::HandsParentToFinder(const SNParentHydride& parent)
 {
     const vrMolecule& mol = m_ownMolecule;
     // Alike units on a link: the multiplying roads prove the symmetry and lay out the units.
-    if (!parent.GetDuplicateChains().empty())
-        return false;
+    // Alike units on a link: taken where the finder's multiplied parents are asked at all, and
+    // only where the units carry every principal group (none is left to the link's prefixes).
+    if (!parent.GetDuplicateChains().empty()) {
+        if (!MultipliedHandOverOn() || !SNFinderMultipliedChainsOn())
+            return false;
+        const vrSet& units = parent.GetAllChainAtoms();
+        for (const SNQueryMatch& m : m_principalMatches)
+            if (m.firstAtom >= 0 && !units.IsMem(m.firstAtom))
+                return false;
+    }
     // A parent without atoms carries a carbon acid's words, which the acid roads build.
     if (parent.GetChainAtoms().Count() == 0)
         return false;
@@ -4624,13 +4666,28 @@ bool IsRingHeteroatom(int element)
 // the namer's own chain.
 std::string NameOnAnyParent(SNNamedObject& root)
 {
+    bool handedOver = false;
     try {
+        // The molecule's own naming only: a stand-in copy's name is edited by the road that made it.
+        const SNMultipliedHandOver finders(SNDrawnNamingDepth() == 1);
         return root.GetStructureName(false, nullptr, nullptr, nullptr);
     } catch (const SNException& e) {
         if (e.m_code == 1240 || !root.IsOnFindersMultipliedChains())
             throw;
+        handedOver = root.IsMultipliedHandedOver();
     }
     root.Destroy(true);
+    // Units handed over from the finder that have no name here: the assembly's own choice, which
+    // may take the finder's units by its own road.
+    if (handedOver) {
+        try {
+            return root.GetStructureName(false, nullptr, nullptr, nullptr);
+        } catch (const SNException& e) {
+            if (e.m_code == 1240 || !root.IsOnFindersMultipliedChains())
+                throw;
+        }
+        root.Destroy(true);
+    }
     const SNFinderMultipliedChains oneChain(false);
     return root.GetStructureName(false, nullptr, nullptr, nullptr);
 }
