@@ -42,21 +42,12 @@ vrSet ChosenAtoms(const std::string& smiles)
 
 TEST_F(SNParentHandOverTest, ThePlainParentIsTheFindersChoice)
 {
-    // Chains and rings carrying the principal groups, and a ring without any.
+    // Chains and rings carrying the principal groups, and a ring without any; a chain with a
+    // centre and no alike branch, a one-carbon chain that is no ring's acyl carbon, and rings
+    // without a principal group beside other rings.
     for (const char* smiles :
-         {"OCCC(CCCCC)CCO", "CC(=O)CCC(C)C", "OC(=O)c1ccc(CCC)cc1", "CC1CCC(CC)CC1", "C[N+](C)(C1CCCCC1)C1CCCCC1"}) {
-        const vrSet finders = FindersAtoms(smiles);
-        EXPECT_GT(finders.Count(), 0) << smiles;
-        EXPECT_TRUE(ChosenAtoms(smiles) == finders) << smiles;
-    }
-}
-
-TEST_F(SNParentHandOverTest, ChainsWithDescriptorsOneCarbonChainsAndRingsBesideRingsAreTheFinders)
-{
-    // A chain with a centre and no alike branch, a one-carbon chain that is no ring's acyl carbon,
-    // and rings without a principal group beside other rings.
-    for (const char* smiles :
-         {"C[C@H](O)CCC(=O)O", "C[C@H](N)C(CC)(CC)C(=O)O", "OCc1ccccc1", "Cc1ccc(Oc2ccccc2)cc1", "c1ccncc1Cc1ccccc1"}) {
+         {"OCCC(CCCCC)CCO", "CC(=O)CCC(C)C", "OC(=O)c1ccc(CCC)cc1", "CC1CCC(CC)CC1", "C[N+](C)(C1CCCCC1)C1CCCCC1",
+          "C[C@H](O)CCC(=O)O", "C[C@H](N)C(CC)(CC)C(=O)O", "OCc1ccccc1", "Cc1ccc(Oc2ccccc2)cc1", "c1ccncc1Cc1ccccc1"}) {
         const vrSet finders = FindersAtoms(smiles);
         EXPECT_GT(finders.Count(), 0) << smiles;
         EXPECT_TRUE(ChosenAtoms(smiles) == finders) << smiles;
