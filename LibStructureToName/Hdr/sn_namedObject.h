@@ -80,6 +80,21 @@ struct SNMoleculeHolder {
 };
 }  // namespace sn_detail
 
+// While one lives with true, a whole molecule takes the base-group finder's alike units on a link
+// as its parent where the units carry every principal group and the structure is proved
+// symmetric about the link; otherwise the assembly's own choice, which may still take the
+// finder's units by its own roads. Per thread.
+class SNMultipliedHandOver {
+public:
+    explicit SNMultipliedHandOver(bool on);
+    ~SNMultipliedHandOver();
+    SNMultipliedHandOver(const SNMultipliedHandOver&) = delete;
+    SNMultipliedHandOver& operator=(const SNMultipliedHandOver&) = delete;
+
+private:
+    bool m_before;
+};
+
 class SNNamedObject : private sn_detail::SNMoleculeHolder, public SNStructure, public SNParentOwner {
     friend void SNRecordCitedStereoAtom(const SNNamedObject& parent, int atom);
     friend void SNCheckStereoCited(const SNNamedObject& outermost, const vrSet* cover);
@@ -258,6 +273,8 @@ public:
     // Whether the parent is the base-group finder's multiplied chains, which another parent
     // may replace where they have no name.
     bool IsOnFindersMultipliedChains() const { return m_onFindersMultipliedChains; }
+    // Whether the parent is the finder's multiplied parent handed over as it chose it.
+    bool IsMultipliedHandedOver() const { return m_multipliedHandedOver; }
     // Substituent objects below each object of the tree, and the outermost atom numbers each
     // covers with everything below it (in visiting order); with `into`, this object's atoms are
     // added there too.
@@ -474,6 +491,11 @@ protected:
     // whether this choice is.
     bool FinderMayChooseParent();
     bool HandsParentToFinder(const SNParentHydride& parent);
+    // Whether an atom outside the chain is alike to one of its atoms when configurations are
+    // ignored (another chain of the same constitution to choose by descriptors).
+    bool ChainHasAlikeBranchOutside(const SNParentHydride& parent) const;
+    // Whether the atom is a carbon doubly bonded to a chalcogen and bonded to a ring atom.
+    bool IsRingAcylCarbon(int atom) const;
     // The rings of the molecule, each a monocycle apart from the others. An owner of the molecule
     // keeps what its fused blocks are, asked again by each search and by their parents.
     static std::vector<vrSet> GetMonocycles(const vrMolecule& mol, const SNParentOwner* owner = nullptr);
@@ -623,6 +645,7 @@ protected:
     bool m_trivialName = false;
     // The parent is the finder's multiplied chains (`FindersMultipliedChains`).
     bool m_onFindersMultipliedChains = false;
+    bool m_multipliedHandedOver = false;
     // The base chain the multiplicative proof held for, so that the finder, the multiplied roads
     // and the full name prove one chain once; null until then, and again once the chain is gone.
     // A false answer is not kept: every caller drops the chain (or the name) on it.

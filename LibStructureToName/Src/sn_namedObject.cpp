@@ -391,7 +391,7 @@ void SNNamedObject::Destroy(bool reset)
     if (!reset)
         return;
     m_initialized = m_trivialName = m_noNamePrefix = m_noIndicatedHydrogen = m_prefixRefresh = m_onlyWordsInFront =
-        m_onFindersMultipliedChains = m_skeletalReplacement = false;
+        m_onFindersMultipliedChains = m_skeletalReplacement = m_multipliedHandedOver = false;
     m_analogInfix = true;
     m_setStereoMarkers.clear();
     ClearNameParts();
@@ -985,6 +985,27 @@ void SNNamedObject::Initialize()
         BaseChainProbeSlot()(*this, m_baseChain.get());
 }
 
+namespace {
+
+// Whether the finder's multiplied parents are handed over: only while the molecule itself is
+// named on its parent (the roads that name copies of it lay out units their own way). Per
+// thread, as the finder's own switch.
+bool& MultipliedHandOverOn()
+{
+    thread_local bool on = false;
+    return on;
+}
+
+}  // namespace
+
+SNMultipliedHandOver::SNMultipliedHandOver(bool on)
+    : m_before(MultipliedHandOverOn())
+{
+    MultipliedHandOverOn() = on;
+}
+
+SNMultipliedHandOver::~SNMultipliedHandOver() { MultipliedHandOverOn() = m_before; }
+
 void SNNamedObject::IsolateBaseGroup()
 {
     if (m_initialized || m_baseChain)
@@ -994,6 +1015,19 @@ void SNNamedObject::IsolateBaseGroup()
     // The base-group finder chooses the parent; the assembly's own roads choose it where the
     // finder's choice is of a kind the assembly does not name from it (HandsParentToFinder).
     if (std::unique_ptr<SNParentHydride> found = FindersParentForHandOver()) {
+        // Alike units on a link stand where the structure is proved symmetric about it, numbered
+        // from the link; otherwise the assembly's roads choose.
+        if (!found->GetDuplicateChains().empty()) {
+            if (SNParentHydride* units = TakeFindersMultipliedParent(std::move(found))) {
+                m_baseChain.reset(units);
+                m_multipliedHandedOver = true;
+                return;
+            }
+            m_principalKind = baseTypeNone;
+            m_principalMatches.clear();
+            m_baseChain.reset(ChooseBaseChain());
+            return;
+        }
         // What is left of the assembly's work: its principal groups on the chosen parent, which
         // is numbered again as it is named, to the caller's low-locant wishes.
         found->ClearPrincipalGroup();
@@ -1054,8 +1088,16 @@ bool SNNamedObject::HandsParentToFinder(const SNParentHydride& parent)
 {
     const vrMolecule& mol = m_ownMolecule;
     // Alike units on a link: the multiplying roads prove the symmetry and lay out the units.
-    if (!parent.GetDuplicateChains().empty())
-        return false;
+    // Alike units on a link: taken where the finder's multiplied parents are asked at all, and
+    // only where the units carry every principal group (none is left to the link's prefixes).
+    if (!parent.GetDuplicateChains().empty()) {
+        if (!MultipliedHandOverOn() || !SNFinderMultipliedChainsOn())
+            return false;
+        const vrSet& units = parent.GetAllChainAtoms();
+        for (const SNQueryMatch& m : m_principalMatches)
+            if (m.firstAtom >= 0 && !units.IsMem(m.firstAtom))
+                return false;
+    }
     // A parent without atoms carries a carbon acid's words, which the acid roads build.
     if (parent.GetChainAtoms().Count() == 0)
         return false;
@@ -1082,9 +1124,9 @@ bool SNNamedObject::HandsParentToFinder(const SNParentHydride& parent)
             if (row.Count() > atoms.Count() && (atoms - row).Count() == 0)
                 return false;
     }
-    // A one-carbon chain beside rings: the finder may take a ring's acyl carbon for the chain
-    // ("...phenyl)methanohydrazide" for a benzohydrazide); the assembly weighs the rings.
-    if (!parent.IsRing() && atoms.Count() == 1 && ringsOutside)
+    // A ring's acyl carbon taken for a one-carbon chain ("...phenyl)methanohydrazide" for a
+    // benzohydrazide): the assembly gives the ring the suffix with its carbon.
+    if (!parent.IsRing() && atoms.Count() == 1 && ringsOutside && IsRingAcylCarbon(atoms.NextMem(-1)))
         return false;
     // Heteroatom chains carrying a group (hydrazinecarboxamides among amides) are named by the
     // acid and amide roads.
@@ -1097,13 +1139,39 @@ bool SNNamedObject::HandsParentToFinder(const SNParentHydride& parent)
     // Chain branches that differ only by their configurations: the assembly's stereo order
     // chooses among them. (Asked once the principal kind is known: the descriptors it
     // calculates are kept.)
-    if (!parent.IsRing() && !vrStereoCIP::GivesNoDescriptors(mol) && SNHasStereoDescriptors(*this))
+    if (!parent.IsRing() && !vrStereoCIP::GivesNoDescriptors(mol) && SNHasStereoDescriptors(*this) &&
+        ChainHasAlikeBranchOutside(parent))
         return false;
-    // Without a principal group the symmetric override takes the unit in the middle: a chain
-    // that links rings ("bis(...)methane"), where rings are senior to chains, or a ring between
-    // rings that are senior to it ("2,3-di(pyrimidin-2-yl)pyrazine"). The assembly's rules
-    // choose among the rings.
-    return m_principalKind != baseTypeNone || !ringsOutside;
+    // Without a principal group the symmetric override takes the unit in the middle, also a
+    // chain that links rings ("bis(...)methane"), where rings are senior to chains: the
+    // assembly's rules choose among the rings. A ring the finder chooses is the assembly's too.
+    return m_principalKind != baseTypeNone || !ringsOutside || parent.IsRing() || parent.IsRingAssembly();
+}
+
+bool SNNamedObject::IsRingAcylCarbon(int atom) const
+{
+    const vrMolecule& mol = m_ownMolecule;
+    bool onRing = false, acyl = false;
+    const vrSet neighbours = vrAlpha_AA(mol, atom);
+    for (int n = neighbours.NextMem(-1); n >= 0; n = neighbours.NextMem(n)) {
+        onRing = onRing || vrIsAtomInRing(mol, n);
+        const int bond = vrFindBond(mol, atom, n);
+        acyl = acyl || (bond >= 0 && SNBondOrder(mol, bond) == 2 && IsChalcogenElement(ElementOf(mol, n)));
+    }
+    return onRing && acyl;
+}
+
+bool SNNamedObject::ChainHasAlikeBranchOutside(const SNParentHydride& parent) const
+{
+    const vrSymmetry& symmetry = GetSymmetryIgnoringStereo();
+    const vrSet& atoms = parent.GetChainAtoms();
+    std::set<int> orbits;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+        orbits.insert(symmetry.AtomsOrbitNumber(a));
+    for (int a = 0; a < m_ownMolecule.GetNA(); ++a)
+        if (!atoms.IsMem(a) && orbits.count(symmetry.AtomsOrbitNumber(a)))
+            return true;
+    return false;
 }
 
 void SNNamedObject::NameByPrincipalOxime()
@@ -4598,13 +4666,28 @@ bool IsRingHeteroatom(int element)
 // the namer's own chain.
 std::string NameOnAnyParent(SNNamedObject& root)
 {
+    bool handedOver = false;
     try {
+        // The molecule's own naming only: a stand-in copy's name is edited by the road that made it.
+        const SNMultipliedHandOver finders(SNDrawnNamingDepth() == 1);
         return root.GetStructureName(false, nullptr, nullptr, nullptr);
     } catch (const SNException& e) {
         if (e.m_code == 1240 || !root.IsOnFindersMultipliedChains())
             throw;
+        handedOver = root.IsMultipliedHandedOver();
     }
     root.Destroy(true);
+    // Units handed over from the finder that have no name here: the assembly's own choice, which
+    // may take the finder's units by its own road.
+    if (handedOver) {
+        try {
+            return root.GetStructureName(false, nullptr, nullptr, nullptr);
+        } catch (const SNException& e) {
+            if (e.m_code == 1240 || !root.IsOnFindersMultipliedChains())
+                throw;
+        }
+        root.Destroy(true);
+    }
     const SNFinderMultipliedChains oneChain(false);
     return root.GetStructureName(false, nullptr, nullptr, nullptr);
 }

@@ -651,21 +651,20 @@ TEST_F(SNUnitsSetApartByTheirLinkTest, AmineUnitsOnAnArylMethylene)
     EXPECT_EQ(Name("c1ccccc1Nc1ccccc1"), "<i>N</i>-phenylaniline");
 }
 
-// What the finder's multiplied parent does not take: descriptors on the units, and open-chain
-// units on a 9,10-dihydrophenanthrene's 2 and 6 that its symmetry does not pair: the parent is
-// one unit.
+// What the finder's multiplied parent does not take: descriptors on the units. Open-chain units
+// on a 9,10-dihydrophenanthrene's 2 and 6 that its symmetry does not pair carry every principal
+// group: the finder's units are the parent, handed over as it chose them.
 TEST_F(SNUnitsSetApartByTheirLinkTest, UnitsOrSkeletonsTheLinkDoesNotExplain)
 {
-    for (const char* smiles : {"CC(=O)C1=CC2=C(C=C1)C3=C(CC2)C=C(O)C(=C3)C(C)=O", "C1=C[C@@H](O[C@H]2C=CCC2)CC1"})
-        EXPECT_FALSE(RoadOf(smiles).findersUnits) << smiles;
+    EXPECT_FALSE(RoadOf("C1=C[C@@H](O[C@H]2C=CCC2)CC1").findersUnits);
     // A link whose paths to the units read alike about its ring system multiplies them, the
     // ring system's own ends told apart ("naphthalene-1,2-diyl").
     EXPECT_TRUE(RoadOf("OC(=O)c1ccc(N=Nc2ccc3ccccc3c2N=Nc2ccc(C(O)=O)cc2)cc1").findersUnits);
     const snkit::NameCase cases[] = {
         {"CC(=O)C1=CC2=C(C=C1)C3=C(CC2)C=C(O)C(=C3)C(C)=O",
-         "1-(6-acetyl-7-hydroxy-9,10-dihydrophenanthren-2-yl)ethan-1-one"},
+         "1,1'-(7-hydroxy-9,10-dihydrophenanthrene-2,6-diyl)di(ethan-1-one)"},
     };
-    Expect(cases);
+    ExpectNamesReadBack(cases);
 }
 
 }  // namespace

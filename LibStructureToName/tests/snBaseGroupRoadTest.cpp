@@ -499,9 +499,9 @@ TEST_F(SNBaseGroupRoadTest, MultipliedParentsAreTheFindersUnits)
         {"OC(=O)[C@@H](C)NC(=O)CC(=O)N[C@@H](C)C(=O)O",
          "(<i>R</i>)-2-((3-(((<i>S</i>)-1-carboxyethyl)amino)-3-oxopropanoyl)amino)propanoic acid", true},
         {"NCCNCCN", "<i>N</i><sup>1</sup>-(2-aminoethyl)ethane-1,2-diamine", true},
-        // A link whose free valences need added hydrogen on ring nitrogens is not read back yet.
-        {"S=C1N(CCC#N)c2ccccc2N1CCC#N",
-         "3-(3-(2-cyanoethyl)-2-thioxo-2,3-dihydro-1<i>H</i>-benzimidazol-1-yl)propanenitrile", false},
+        // A link whose free valences stand on ring nitrogens.
+        {"S=C1N(CCC#N)c2ccccc2N1CCC#N", "3,3'-(2-thioxo-2,3-dihydro-1<i>H</i>-benzimidazole-1,3-diyl)dipropanenitrile",
+         true},
         // A multiplied parent the assembly has no name for leaves the name on one chain.
         {"COC(=O)C(C)OC(=O)OCCOCCOC(=O)OC(C)C(=O)OC",
          "methyl 2-(((2-(2-((((1-methoxy-1-oxopropan-2-yl)oxy)carbonyl)oxy)ethoxy)ethoxy)carbonyl)oxy)propanoate",
@@ -513,12 +513,26 @@ TEST_F(SNBaseGroupRoadTest, MultipliedParentsAreTheFindersUnits)
         EXPECT_EQ(name, c.name) << c.smiles;
         EXPECT_EQ(road == BaseGroupOf(c.smiles), c.finders) << c.smiles << ": " << road;
     }
-    ExpectReadBack({"OCCN(CCO)CCO", "OC(=O)CSCC(O)=O", "OC(=O)[C@@H](C)NC(=O)CC(=O)N[C@H](C)C(=O)O",
-                    "CC(C)(O)c1cccc2c(cccc12)C(C)(C)O", "OCCOCCO", "OCCSCSCCO", "OC(=O)CNC(=O)NCC(=O)O",
-                    "O[CH](CCl)O[CH](O)CCl", "[NH3+]CCc1ccc(cc1)CC[NH3+]", "OCc1ccc(CO)cc1", "OCOCO", "NCSCN",
-                    "OCN(CO)CO", "OCN(C)CO", "OCC1(CO)CCCCC1", "C1CN(CCN1C(=O)c1ccccc1)C(=O)c1ccccc1",
-                    "CC(C)[C@H](NC(=O)CCC(=O)N[C@@H](C(C)C)C(=O)O)C(=O)O", "C(=NC(c1ccccc1)N=Cc1ccccc1)c1ccccc1",
-                    "COc1ccc(C(=O)C=CSC=CC(=O)c2ccc(OC)cc2)cc1"});
+    ExpectReadBack({"OCCN(CCO)CCO",
+                    "OC(=O)CSCC(O)=O",
+                    "OC(=O)[C@@H](C)NC(=O)CC(=O)N[C@H](C)C(=O)O",
+                    "CC(C)(O)c1cccc2c(cccc12)C(C)(C)O",
+                    "OCCOCCO",
+                    "OCCSCSCCO",
+                    "OC(=O)CNC(=O)NCC(=O)O",
+                    "O[CH](CCl)O[CH](O)CCl",
+                    "[NH3+]CCc1ccc(cc1)CC[NH3+]",
+                    "OCc1ccc(CO)cc1",
+                    "OCOCO",
+                    "NCSCN",
+                    "OCN(CO)CO",
+                    "OCN(C)CO",
+                    "OCC1(CO)CCCCC1",
+                    "C1CN(CCN1C(=O)c1ccccc1)C(=O)c1ccccc1",
+                    "CC(C)[C@H](NC(=O)CCC(=O)N[C@@H](C(C)C)C(=O)O)C(=O)O",
+                    "C(=NC(c1ccccc1)N=Cc1ccccc1)c1ccccc1",
+                    "COc1ccc(C(=O)C=CSC=CC(=O)c2ccc(OC)cc2)cc1",
+                    "S=C1N(CCC#N)c2ccccc2N1CCC#N"});
 }
 
 }  // namespace

@@ -64,16 +64,16 @@ TEST_F(SNMixedAnhydridesAndAcylGroupsTest, AQuaternaryNitrogenInAnAcylGroupIsIts
 }
 
 // The free acid on the acyl carbon of a prefix beside a senior acid of its own kind: the
-// carboxycarbonyl group, whose stand-in copy would be a carbonohalidic acid.
+// carboxycarbonyl group, whose stand-in copy would be a carbonohalidic acid. Alike acids on one
+// link, symmetric or not, are its multiplied units.
 TEST_F(SNMixedAnhydridesAndAcylGroupsTest, AnOxalylAcidBesideTheParentAcidIsItsCarboxycarbonylPrefix)
 {
     const Case cases[] = {
-        {"O=C(O)C(=O)c1ccc(C(=O)C(=O)O)c(Br)c1", "2-(2-bromo-4-(carboxycarbonyl)phenyl)-2-oxoethanoic acid"},
+        {"O=C(O)C(=O)c1ccc(C(=O)C(=O)O)c(Br)c1", "2,2'-(2-bromo-1,4-phenylene)bis(2-oxoethanoic acid)"},
         {"Cn1cc(-c2cc(C(=O)C(=O)O)cn2C)cc1C(=O)C(=O)O",
-         "2-(4-(carboxycarbonyl)-1,1'-dimethyl-1<i>H</i>,1'<i>H</i>-[2,3'-bipyrrol]-5'-yl)-2-oxoethanoic acid"},
+         "2,2'-(1,1'-dimethyl-1<i>H</i>,1'<i>H</i>-[2,3'-bipyrrole]-4,5'-diyl)bis(2-oxoethanoic acid)"},
     };
     ExpectNamesReadBack(cases);
-    // Alike acids on a symmetric link keep their multiplied name.
     EXPECT_EQ(Name("O=C(O)C(=O)c1cccc(C(=O)C(=O)O)c1"), "2,2'-(1,3-phenylene)bis(2-oxoethanoic acid)");
 }
 

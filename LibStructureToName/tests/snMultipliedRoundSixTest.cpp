@@ -79,9 +79,13 @@ TEST_F(SNMultipliedRoundSixTest, ACyclophaneGroupTakesItsVonBaeyerName)
     ExpectNamesReadBack(cases);
     // The whole cyclophane keeps its phane name.
     EXPECT_EQ(Name("Brc1cc2ccc1CCc1ccc(cc1)CC2"), "1<sup>2</sup>-bromo-1,4(1,4)-dibenzenacyclohexaphane");
-    // A porphyrin group has no von Baeyer name a chemist would write: still refused, saying so.
-    EXPECT_EQ(Name("CC1=C2NC(=C1CCC(O)=O)C=C3N=C(C=C4NC(=CC5=NC(=C2)C(=C5C)C=C)C(=C4C)C=C)C(=C3CCC(O)=O)C"),
-              snkit::Failure("This structure cannot be named yet: a phane or porphyrin ring system as a substituent"));
+    // A porphyrin group has no von Baeyer name a chemist would write; a porphyrin that links alike
+    // acids is the link of their multiplied name.
+    const snkit::NameCase porphyrin[] = {
+        {"CC1=C2NC(=C1CCC(O)=O)C=C3N=C(C=C4NC(=CC5=NC(=C2)C(=C5C)C=C)C(=C4C)C=C)C(=C3CCC(O)=O)C",
+         "3,3'-(7,12-diethenyl-3,8,13,17-tetramethylporphyrin-2,18-diyl)dipropanoic acid"},
+    };
+    ExpectNamesReadBack(porphyrin);
 }
 
 TEST_F(SNMultipliedRoundSixTest, AnAmineNitrogenLinksUnitsThatHoldSeniorGroups)

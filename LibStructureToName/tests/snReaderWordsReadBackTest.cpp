@@ -351,7 +351,7 @@ TEST_F(SNReaderWordsReadBackTest, LargeCountsLargeRingsAndLongNames)
 {
     const snkit::NameCase cases[] = {
         {"OCC#Cc1cc2c(C#CCO)c(C#CCO)cc(C#CCO)c2c(C#CCO)c1C#CCO",
-         "3-(1,3,5,6,8-pentakis(3-hydroxyprop-1-yn-1-yl)naphthalen-2-yl)prop-2-yn-1-ol"},
+         "3,3',3'',3''',3'''',3'''''-(naphthalene-1,2,3,5,6,8-hexayl)hexa(prop-2-yn-1-ol)"},
         {"O=C(Oc1cc2c3cc(OC(=O)c4ccc(cc4)[N+](=O)[O-])c(OC(=O)c4ccc(cc4)[N+](=O)[O-])cc3c3cc(OC(=O)c4ccc(cc4)"
          "[N+](=O)[O-])c(OC(=O)c4ccc(cc4)[N+](=O)[O-])cc3c2cc1OC(=O)c1ccc(cc1)[N+](=O)[O-])c1ccc(cc1)[N+](=O)[O-]",
          "triphenylene-2,3,6,7,10,11-hexayl hexakis(4-nitrobenzoate)"},

@@ -1370,6 +1370,12 @@ TEST_F(NameReadingRoad, StructuresOpenedWithoutStereoAreNamedAsDrawn)
         // nitrogen one is the parent, the other its prefix; a carbonate keeps its acid words.
         {"ammonium.smi", "C[N+](C)(C1CCCCC1)C1CCCCC1\n", "N-cyclohexyl-N,N-dimethylcyclohexanaminium"},
         {"carbonate.smi", "CC(C)COC(=O)OCC(C)C\n", "diisobutyl carbonate"},
+        // The finder's alike units on a link carrying every acid group, numbered from the link;
+        // a chain with a centre and no alike branch.
+        {"diacid.smi", "OC(=O)CCc1cc(CCC(=O)O)c2ncccc2c1\n", "3,3'-(quinoline-6,8-diyl)dipropanoic acid"},
+        {"triketone.smi", "CCCCC(=O)c1ccc(C(=O)CCCC)c(C(=O)CCCC)c1\n",
+         "1,1',1''-(benzene-1,2,4-triyl)tri(pentan-1-one)"},
+        {"hydroxyacid.smi", "C[C@H](O)CCC(=O)O\n", "(S)-4-hydroxypentanoic acid"},
     };
     for (const auto& row : rows)
         ExpectOpenedLineNamed(row.file, row.line, row.name);
