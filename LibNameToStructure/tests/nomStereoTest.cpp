@@ -176,6 +176,12 @@ TEST_F(StereoNamesTest, ABareDescriptorOfAGroupNamesTheCentreItsAttachmentMakes)
         {"4-((R)-2-hydroxypropyl)-2-methylmorpholine", "CC1CN(C[C@@H](C)O)CCO1"},
         // Alone on the parent, the group's centre was found before and still is.
         {"1-((S)-2-aminopropyl)piperidine", "C1CCCCN1C[C@H](C)N"},
+        // Both free valences on C1, taken by alike groups: C3 is the centre they make, not the
+        // open centre of the next word of the link.
+        {"1,1'-(((S)-3-methylcyclohexane-1,1-diyl)bis(1-hydroxyethane-1,2-diyl))dibenzene",
+         "C[C@H]1CCCC(C(O)Cc2ccccc2)(C(O)Cc2ccccc2)C1"},
+        {"1,1'-(((S)-2-methylcyclohexane-1,1-diyl)bis(1-chloroethane-1,2-diyl))dibenzene",
+         "C[C@H]1CCCCC1(C(Cl)Cc1ccccc1)C(Cl)Cc1ccccc1"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Smiles(c.name), Expected(c.smiles)) << c.name;

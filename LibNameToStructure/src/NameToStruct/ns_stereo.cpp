@@ -473,12 +473,14 @@ int SearchCentre(LigandNode* t, CIP& cip, bool onToken)
     return -1;
 }
 
-// The group's molecule with an iodine probe bonded in the parent's place at its out atom.
-vrMolecule WithProbeAt(const nomToken& t, int out)
+// The group's molecule with iodine probes bonded in the parent's places at its out atom.
+vrMolecule WithProbeAt(const nomToken& t, int out, int probes = 1)
 {
     vrMolecule attached(t.mol);
-    const int probe = attached.AddAtom(vrMolecule::MakeAtom(53, 0, 0, 0));
-    attached.AddBond(vrMolecule::MakeBond(out, probe, vrBondCodes::Single));
+    for (int k = 0; k < probes; ++k) {
+        const int probe = attached.AddAtom(vrMolecule::MakeAtom(53, 0, 0, 0));
+        attached.AddBond(vrMolecule::MakeBond(out, probe, vrBondCodes::Single));
+    }
     attached.Modified();
     return attached;
 }
@@ -487,9 +489,9 @@ vrMolecule WithProbeAt(const nomToken& t, int out)
 // in "(S)-2-aminopropyl" the two arms of C2 are alike until C1 is bound. -1 when there is none or
 // more than one. Handed up instead, a bare descriptor sets whichever open centre the whole
 // molecule ranks first, another group's or the parent's.
-int NomCentreOnceAttached(const nomToken& t, int out)
+int NomCentreOnceAttached(const nomToken& t, int out, int probes = 1)
 {
-    const vrMolecule attached = WithProbeAt(t, out);
+    const vrMolecule attached = WithProbeAt(t, out, probes);
     auto before = Perceive(t, false);
     CIP after(attached, CIP::kUnspecifiedToo, true, false, false);
     int found = -1;
@@ -776,8 +778,16 @@ bool SetAtomStereoRS(const StereoObj& d, LigandNode* t, CIP& cip, bool onToken, 
         if (onToken || preparing || t->attachOut.empty() || t->FirstAttachOutOrder() != 1)
             return false;
         const int out = t->attachOut.front().first;
-        const int later = alternative < 0 && d.locant.empty() && t->TotalAttachOut() == 1 && !cip.IsProchiral(out)
-            ? NomCentreOnceAttached(*t, out)
+        // A group whose free valences all stand on one atom ("3-methylcyclohexane-1,1-diyl"
+        // under alike groups) makes its centre elsewhere once they are bound: the out atom,
+        // prochiral though it is, takes alike groups, and the bare (S) waited there in vain
+        // and then set the next group's open centre.
+        const bool severalOnOne = t->attachOut.size() >= 2 &&
+            std::all_of(t->attachOut.begin(), t->attachOut.end(),
+                        [out](const auto& entry) { return entry.first == out && entry.second == 1; });
+        const int later = alternative < 0 && d.locant.empty() && (severalOnOne || t->TotalAttachOut() == 1) &&
+                (severalOnOne || !cip.IsProchiral(out))
+            ? NomCentreOnceAttached(*t, out, t->TotalAttachOut())
             : -1;
         if (!cip.IsProchiral(out) && later < 0)
             return false;
