@@ -1223,6 +1223,10 @@ std::string DiamideWithNPrefixes(const vrMolecule& mol, const std::vector<Acyl>&
     // The diacid is named systematically; its N-groups keep their retained names ("benzyl").
     std::array<int, 2> locants{}, onChainAtoms{-1, -1};
     std::string acidWord;
+    // A diacid's own prefixes are alphabetized with the N-prefixes
+    // ("2-butyl-N1,N3-dicarbamimidoylpropanediamide"); with descriptors they are not written here.
+    std::vector<std::pair<std::string, std::string>> acidEntries;
+    bool prefixed = false;
     {
         const SNRetainedNamesOff off;
         SNElementChanges hydroxy{{acyls[0].link, 8}, {acyls[1].link, 8}};
@@ -1230,9 +1234,16 @@ std::string DiamideWithNPrefixes(const vrMolecule& mol, const std::vector<Acyl>&
         const std::unique_ptr<vrMolecule> flat = acidCentresFromMolecule ? SNWithoutStereo(mol) : nullptr;
         const SNStereoCopies free(acidCentresFromMolecule ? nullptr : SNStereoCopies::Guarded());
         const std::unique_ptr<vrMolecule> acid = SNChangedCopy(flat ? *flat : mol, acidAtoms, hydroxy, &toAcid);
-        if (AcidHasPrefixes(*acid) || acyls[0].link == acyls[1].link)
+        prefixed = AcidHasPrefixes(*acid);
+        if ((prefixed && (carryStereo || acidCentresFromMolecule)) || acyls[0].link == acyls[1].link)
             ThrowSNUnsupported(kUnsupported);
         acidWord = AcidWord(*acid, Kind::Amide);
+        if (prefixed) {
+            std::string parentWord;
+            if (!SplitAcidPrefixes(*acid, acidWord, acidEntries, parentWord))
+                ThrowSNUnsupported(kUnsupported);
+            acidWord = parentWord;
+        }
         SNNamedObject root(*acid, acid.get(), nullptr);
         root.GetStructureName(false, nullptr, nullptr, nullptr);
         const vrSet& chain = root.GetParentBaseChain().GetChainAtoms();
@@ -1329,7 +1340,11 @@ std::string DiamideWithNPrefixes(const vrMolecule& mol, const std::vector<Acyl>&
             : key.second.front() == '('           ? GetKisMultiplicityPrefix(count)
                                                   : GetMultiplicityPrefix(count, false);
         text += (text.empty() ? "" : "-") + locantText + "-" + multiplier + key.second;
+        if (prefixed)
+            acidEntries.emplace_back(key.first, locantText + "-" + multiplier + key.second);
     }
+    if (prefixed)
+        return SNPrefixedName(JoinCitedPrefixes(std::move(acidEntries)), acidWord);
     // The diacid's descriptors stand in front of the N-prefixes, as a lone amide's do.
     std::string stereo;
     if (acidCentresFromMolecule) {

@@ -250,8 +250,19 @@ TEST_F(SNAmideGroupsTest, DiamidesWithGroupsOnTheirNitrogens)
         // N-groups keep their retained names; a group with groups of its own takes "bis".
         {"O=C(NCc1ccccc1)C(=O)NCc1ccccc1", "<i>N</i><sup>1</sup>,<i>N</i><sup>2</sup>-dibenzylethanediamide"},
         {"O=C(NCCl)C(=O)NCCl", "<i>N</i><sup>1</sup>,<i>N</i><sup>2</sup>-bis(chloromethyl)ethanediamide"},
+        // The diacid's own prefixes go in one alphabetical order with the N-prefixes, at the
+        // diacid's locants; one group on carbon and nitrogen shares its multiplier.
+        {"CCCCC(C(=O)NC(=N)N)C(=O)NC(=N)N",
+         "<i>N</i><sup>1</sup>,<i>N</i><sup>3</sup>-bis(amino(imino)methyl)-2-butylpropanediamide"},
+        {"CC(CC(=O)NC(=N)N)CC(=O)NC(=N)N",
+         "<i>N</i><sup>1</sup>,<i>N</i><sup>5</sup>-bis(amino(imino)methyl)-3-methylpentanediamide"},
+        {"ClC(C(=O)NC)C(C)C(=O)NCC",
+         "2-chloro-<i>N</i><sup>4</sup>-ethyl-<i>N</i><sup>1</sup>,3-dimethylbutanediamide"},
+        {"CC(C(=O)NC)C(C)C(=O)NC", "<i>N</i><sup>1</sup>,<i>N</i><sup>4</sup>,2,3-tetramethylbutanediamide"},
     };
     Expect(cases);
+    ExpectReadBack({"CCCCC(C(=O)NC(=N)N)C(=O)NC(=N)N", "ClC(C(=O)NC)C(C)C(=O)NCC",
+                    "CC(=O)CC(CC(=O)NC(=S)c1ccccc1)C(=O)NC(=S)c1ccccc1"});
 }
 
 TEST_F(SNAmideGroupsTest, NamesReadBackToTheirStructures)

@@ -112,6 +112,11 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"acylthiocarbamate.smi", "CCC(=O)NC(=S)OC(=O)CC", "O-propanoyl propanoylcarbamothioate"},
         {"residuehydroxamic.smi", "CC1CCC(CC(N)C(=O)NO)C(CC(N)C(=O)NO)C1",
          "2-amino-3-(2-(2-amino-3-(hydroxyamino)-3-oxopropyl)-4-methylcyclohexyl)-N-hydroxypropanamide"},
+        // A diacid's own prefixes stand in one alphabetical order with its amides' N-prefixes.
+        {"acylguanidinediamide.smi", "CCCCC(C(=O)NC(=N)N)C(=O)NC(=N)N",
+         "N1,N3-bis(amino(imino)methyl)-2-butylpropanediamide"},
+        {"thioacyldiamide.smi", "CC1=C(C(=O)NC(=S)c2ccccc2)CC(C(=O)NC(=S)c2ccccc2)=C(C)N1",
+         "2,6-dimethyl-N3,N5-bis(phenyl(thioxo)methyl)-1,4-dihydropyridine-3,5-dicarboxamide"},
         // A cation in an acyl group of a senior cation is its prefix.
         {"cationicacyl.smi", "C[n+]1ccccc1C(=O)C[n+]1ccccc1", "1-methyl-2-(2-(pyridin-1-ium-1-yl)acetyl)pyridin-1-ium"},
         {"sulfosulfonate.smi", "O=S(=O)([O-])c1ccc(S(=O)(=O)O)cc1", "4-sulfobenzene-1-sulfonate"},
