@@ -1991,6 +1991,28 @@ bool DiarseneLink(const vrMolecule& mol, const MultipliedLayout& layout)
 bool NameCarbonGroup(const vrMolecule& mol, int from, int to, const vrSet& barrier, int expected, std::string& text,
                      bool& substituted);
 
+// The group of carbons (and halogens) on a link's phosphorus `p` through `from`, added to `atoms`;
+// given `text`, its prefix word, enclosed where it has locants or prefixes of its own.
+bool PhosphorusCarbonGroup(const vrMolecule& mol, int p, int from, vrSet& atoms, std::string* text)
+{
+    vrSet centre;
+    centre.SetMem(p);
+    const vrSet group = vrPath_AA(mol, from, centre);
+    for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a))
+        if (const int e = ElementOf(mol, a);
+            (e != 6 && e != 1 && !IsHalogenElement(e)) || mol.GetAtom(a)->GetCharge() != 0)
+            return false;
+    atoms += group;
+    if (!text)
+        return true;
+    bool substituted = false;
+    if (!NameCarbonGroup(mol, from, p, centre, 1, *text, substituted))
+        return false;
+    if (substituted || text->find_first_of("-0123456789()[]") != std::string::npos)
+        *text = Enclosed(*text);
+    return true;
+}
+
 // Both units on one open-chain phosphorus with its oxo or thioxo atom and one group of carbons
 // (and halogens): the phosphane oxide is no characteristic group, and the link is named by its
 // group before "phosphoryl" or "phosphorothioyl" ("(phenylphosphoryl)"), given `name`.
@@ -2019,27 +2041,75 @@ bool PhosphorylLink(const vrMolecule& mol, const MultipliedLayout& layout, std::
     }
     if (units != 2 || oxo < 0 || from < 0)
         return false;
-    vrSet centre;
-    centre.SetMem(p);
-    const vrSet group = vrPath_AA(mol, from, centre);
-    vrSet expected = group;
+    vrSet expected;
     expected.SetMem(p);
     expected.SetMem(oxo);
+    std::string text;
+    if (!PhosphorusCarbonGroup(mol, p, from, expected, name ? &text : nullptr) || expected != layout.linker)
+        return false;
+    if (name)
+        *name = Enclosed(text + (ElementOf(mol, oxo) == 8 ? "phosphoryl" : "phosphorothioyl"));
+    return true;
+}
+
+// Units on the ester oxygens of one open-chain phosphorus, its other arms an oxo or thioxo atom
+// and at most one group of carbons (and halogens): "((phenylphosphoryl)bis(oxy))",
+// "(phosphoryltris(oxy))", "(phosphanetriyltris(oxy))", given `name`. The esters are a group of
+// their own, junior only to what the units hold above them, which the caller must see to.
+bool PhosphorusEsterLink(const vrMolecule& mol, const MultipliedLayout& layout, std::string* name)
+{
+    const size_t count = layout.linkAtoms.size();
+    if (count < 2 || count > 3 || layout.unitAtoms.size() != count || layout.ringLinker || layout.diacylLinker ||
+        layout.ringCentre.Count() > 0 || layout.azineLinker || layout.ylideneLinks)
+        return false;
+    auto plain = [&](int a) { return mol.GetAtom(a)->GetCharge() == 0 && mol.GetAtom(a)->GetMassNumber() == 0; };
+    int p = -1;
+    vrSet expected;
+    for (size_t i = 0; i < count; ++i) {
+        const int o = layout.linkAtoms[i];
+        if (ElementOf(mol, o) != 8 || !plain(o) || vrNatch(mol, o) != 2 || vrValence(mol, o) != 2 || expected.IsMem(o))
+            return false;
+        const int other = vrAatch(mol, o, 0) == layout.unitAtoms[i] ? vrAatch(mol, o, 1) : vrAatch(mol, o, 0);
+        if (p >= 0 && other != p)
+            return false;
+        p = other;
+        expected.SetMem(o);
+    }
+    if (ElementOf(mol, p) != 15 || vrIsAtomInRing(mol, p) || !plain(p))
+        return false;
+    expected.SetMem(p);
+    int oxo = -1, from = -1;
+    for (int k = 0; k < vrNatch(mol, p); ++k) {
+        const int x = vrAatch(mol, p, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, p, k));
+        if (expected.IsMem(x) && order == 1)
+            continue;
+        if ((ElementOf(mol, x) == 8 || ElementOf(mol, x) == 16) && order == 2 && vrNatch(mol, x) == 1 && plain(x) &&
+            oxo < 0)
+            oxo = x;
+        else if (ElementOf(mol, x) == 6 && order == 1 && from < 0)
+            from = x;
+        else
+            return false;
+    }
+    const int valence = vrValence(mol, p);
+    // A phosphane with a carbon group ("(phenylphosphanediyl)bis(oxy)") has no reading here.
+    if ((valence == 5) != (oxo >= 0) || (valence != 5 && valence != 3) || count + (from >= 0 ? 1 : 0) != 3 ||
+        (valence == 3 && from >= 0) ||
+        vrNatch(mol, p) != static_cast<int>(count) + (from >= 0 ? 1 : 0) + (oxo >= 0 ? 1 : 0))
+        return false;
+    if (oxo >= 0)
+        expected.SetMem(oxo);
+    std::string text;
+    if (from >= 0 && !PhosphorusCarbonGroup(mol, p, from, expected, name ? &text : nullptr))
+        return false;
     if (expected != layout.linker)
         return false;
-    for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a))
-        if (const int e = ElementOf(mol, a);
-            (e != 6 && e != 1 && !IsHalogenElement(e)) || mol.GetAtom(a)->GetCharge() != 0)
-            return false;
     if (!name)
         return true;
-    std::string text;
-    bool substituted = false;
-    if (!NameCarbonGroup(mol, from, p, centre, 1, text, substituted))
-        return false;
-    if (substituted || text.find_first_of("-0123456789()[]") != std::string::npos)
-        text = Enclosed(text);
-    *name = Enclosed(text + (ElementOf(mol, oxo) == 8 ? "phosphoryl" : "phosphorothioyl"));
+    const char* centre = oxo < 0 ? "phosphanetriyl" : ElementOf(mol, oxo) == 8 ? "phosphoryl" : "phosphorothioyl";
+    *name =
+        Enclosed((from >= 0 ? Enclosed(text + centre) : std::string(centre)) + (count == 2 ? "bis" : "tris") + "(oxy)");
     return true;
 }
 
@@ -2323,6 +2393,12 @@ bool LinkerHoldsNoGroup(const vrMolecule& mol, const MultipliedLayout& layout, i
     if (DiarseneLink(mol, layout) || DiazeneLink(mol, layout) || HydrazineLink(mol, layout) ||
         SiloxaneLink(mol, layout) || PhosphorylLink(mol, layout, nullptr))
         return true;
+    // The phosphorus esters of a link are an ester of their own unless the units hold a senior group.
+    if (PhosphorusEsterLink(mol, layout, nullptr)) {
+        if (junior)
+            *junior = std::min(*junior, static_cast<int>(baseTypePhosphorusEster));
+        return junior != nullptr;
+    }
     // A urea link is an amide of its own unless the units hold a senior group.
     if (UreaLink(mol, layout)) {
         if (junior)
@@ -2613,7 +2689,7 @@ bool NameLinker(const vrMolecule& mol, const MultipliedLayout& layout, std::stri
         linkerName = Enclosed("diarsene-1,2-diyl");
         return true;
     }
-    if (PhosphorylLink(mol, layout, &linkerName))
+    if (PhosphorylLink(mol, layout, &linkerName) || PhosphorusEsterLink(mol, layout, &linkerName))
         return true;
     if (DiazeneLink(mol, layout)) {
         linkerName = "diazenediyl";
@@ -3820,6 +3896,10 @@ bool MayHoldSeniorGroup(const vrMolecule& mol, const vrSet& piece, int junior)
 {
     for (int a = piece.NextMem(-1); a >= 0; a = piece.NextMem(a)) {
         const int e = ElementOf(mol, a);
+        // A cation ("pyridin-1-ium") outranks a group of the link's; a nitro group's is none.
+        if (junior != baseTypeNone && junior > baseTypeIminium && mol.GetAtom(a)->GetCharge() > 0 &&
+            (e == 7 || e == 8 || e == 16) && !NitroNitrogen(mol, a))
+            return true;
         if (e == 7 && junior > baseTypeAmine && !vrIsAtomInRing(mol, a) && mol.GetAtom(a)->GetCharge() == 0 &&
             vrValence(mol, a) == 3 && vrNatch(mol, a) == HydrogenAndSingleBondCount(mol, a))
             return true;
@@ -4748,7 +4828,8 @@ bool NameMultiplied(const vrMolecule& mol, std::string& name, bool& laidOut, boo
     // them on it (or names the molecule as the layouts would leave it).
     // The finder's parent words a phosphoryl link bare: the layout names it.
     auto left = [&] {
-        if (!leftToFinder || PhosphorylLink(mol, layout, nullptr) || !LayoutForFindersParent(mol, layout))
+        if (!leftToFinder || PhosphorylLink(mol, layout, nullptr) || PhosphorusEsterLink(mol, layout, nullptr) ||
+            !LayoutForFindersParent(mol, layout))
             return false;
         *leftToFinder = true;
         return true;

@@ -151,4 +151,29 @@ TEST_F(SNAlikeRingUnitsTest, UnitsOnTheYlideneEndsOfAChainAreMultiplied)
     Expect(kept);
 }
 
+TEST_F(SNAlikeRingUnitsTest, UnitsOnThePhosphorusEstersOfALinkAreMultipliedBesideASeniorGroup)
+{
+    // Acids and cations on the units outrank the esters: the phosphorus centre and its oxygens
+    // are the link.
+    const snkit::NameCase cases[] = {
+        {"O=P(Oc1ccc(C(=O)O)cc1)(Oc1ccc(C(=O)O)cc1)c1ccccc1", "4,4'-((phenylphosphoryl)bis(oxy))dibenzoic acid"},
+        {"O=P(Oc1ccc(C(=O)O)cc1)(Oc1ccc(C(=O)O)cc1)Oc1ccc(C(=O)O)cc1", "4,4',4''-(phosphoryltris(oxy))tribenzoic acid"},
+        {"S=P(Oc1ccc(C(=O)O)cc1)(Oc1ccc(C(=O)O)cc1)Oc1ccc(C(=O)O)cc1",
+         "4,4',4''-(phosphorothioyltris(oxy))tribenzoic acid"},
+        {"O=P(Oc1ccc(S(=O)(=O)O)cc1)(Oc1ccc(S(=O)(=O)O)cc1)CCl",
+         "4,4'-(((chloromethyl)phosphoryl)bis(oxy))dibenzene-1-sulfonic acid"},
+        {"C[N+]1(C)CCCC(OP(=O)(OC2CCC[N+](C)(C)C2)c2ccccc2)C1",
+         "3,3'-((phenylphosphoryl)bis(oxy))bis(1,1-dimethylpiperidin-1-ium)"},
+        {"CC[n+]1ccccc1OP(Oc1cccc[n+]1CC)Oc1cccc[n+]1CC",
+         "2,2',2''-(phosphanetriyltris(oxy))tris(1-ethylpyridin-1-ium)"},
+    };
+    ExpectNamesReadBack(cases);
+    // Beside junior groups the esters name the molecule.
+    const snkit::NameCase kept[] = {
+        {"O=P(Oc1ccc(O)cc1)(Oc1ccc(O)cc1)c1ccccc1", "bis(4-hydroxyphenyl) phenylphosphonate"},
+        {"P(Oc1ccc(C)cc1)(Oc1ccc(C)cc1)Oc1ccc(C)cc1", "tris(<i>p</i>-tolyl) phosphite"},
+    };
+    Expect(kept);
+}
+
 }  // namespace

@@ -1200,12 +1200,15 @@ TEST_F(SNSulfurAndInorganicEstersTest, SulfonateAnionsBesideFreeSulfonicAcidsCit
     ExpectNamesReadBack(cases);
 }
 
-TEST_F(SNSulfurAndInorganicEstersTest, RefusalBesideASulfonicAcidNamesAPhosphorusGroup)
+TEST_F(SNSulfurAndInorganicEstersTest, SulfonicAcidUnitsOnAPhosphonateLinkAreMultiplied)
 {
-    // The phosphoryl oxygen is no carbonyl group: the refusal says which group stopped the acid.
-    EXPECT_EQ(Name("O=P(Oc1cc(S(=O)(=O)O)ccc1Cl)(Oc1cc(S(=O)(=O)O)ccc1Cl)c1ccccc1"),
-              snkit::Refused("a sulfonic, sulfinic or sulfuric acid group beside a phosphorus acid, ester or amide "
-                             "group in this arrangement"));
+    // The phosphoryl oxygen is no carbonyl group: the acids outrank the esters, whose centre and
+    // oxygens link the units.
+    const Case cases[] = {
+        {"O=P(Oc1cc(S(=O)(=O)O)ccc1Cl)(Oc1cc(S(=O)(=O)O)ccc1Cl)c1ccccc1",
+         "3,3'-((phenylphosphoryl)bis(oxy))bis(4-chlorobenzene-1-sulfonic acid)"},
+    };
+    ExpectNamesReadBack(cases);
 }
 
 TEST_F(SNSulfurAndInorganicEstersTest, AlikeUnitsOfOneThiolEachTakeAMultiplicativeName)

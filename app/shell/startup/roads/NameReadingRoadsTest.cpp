@@ -579,6 +579,16 @@ TEST_F(NameReadingRoad, SubstitutedRingsOfLinksAndDiolGroupsAreNamedWithTheirPre
                           "4,4'-(propane-1,3-diylidene)bis(2,3,5,6-tetrachlorocyclohexa-2,5-dien-1-one)");
 }
 
+// Units that outrank the phosphorus esters between them are multiplied on the ester centre and
+// its oxygens; the name is read and named again, and a drawn cation line opened and named.
+TEST_F(NameReadingRoad, UnitsOnAPhosphorusEsterLinkAreNamedOnTheLink)
+{
+    ExpectNamedAgain("4,4'-((phenylphosphoryl)bis(oxy))dibenzoic acid", 28,
+                     "4,4'-((phenylphosphoryl)bis(oxy))dibenzoic acid");
+    ExpectOpenedLineNamed("phosphite.smi", "CC[n+]1ccccc1OP(Oc1cccc[n+]1CC)Oc1cccc[n+]1CC\n",
+                          "2,2',2''-(phosphanetriyltris(oxy))tris(1-ethylpyridin-1-ium)");
+}
+
 // A sulfonyl word after a ring group takes the group's own bond, not the ring's first free atom
 // (read there, the N1 of the quinazolinedione carried a sulfonyl radical and lost its hydrogen).
 TEST_F(NameReadingRoad, SulfonylAfterARingGroupNamesBecomeTheirStructures)
