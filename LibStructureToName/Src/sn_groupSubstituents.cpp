@@ -2622,6 +2622,16 @@ bool HoldsCarbamateEsterBesides(const vrMolecule& mol, int except)
 
 // Whether an ammonium or ring cation nitrogen, no nitro group's and no N-oxide's, stands in the
 // molecule: the cation is senior to amides as to esters.
+// A ring oxygen or sulfur cation of three bonds (pyrylium, thiopyrylium), which names the parent.
+bool HoldsRingChalcogenCation(const vrMolecule& mol)
+{
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if ((ElementOf(mol, a) == 8 || ElementOf(mol, a) == 16) && mol.GetAtom(a)->GetCharge() == 1 &&
+            vrIsAtomInRing(mol, a) && vrValence(mol, a) == 3)
+            return true;
+    return false;
+}
+
 bool HoldsNitrogenCation(const vrMolecule& mol)
 {
     for (int a = 0; a < mol.GetNA(); ++a)
@@ -5369,7 +5379,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
             if (SNHydrazinePartner(mol, a) >= 0 && hydrazineIsPrefix())
                 continue;
             // The hydrazone of an amidrazone carbon the senior group makes a prefix (above).
-            if (cation && OnAmidrazoneCarbonOnChain(mol, a))
+            if ((cation || HoldsRingChalcogenCation(mol)) && OnAmidrazoneCarbonOnChain(mol, a))
                 continue;
             if ((freeAcid || seniorEster) && IsothiosemicarbazonePartner(mol, a) >= 0)
                 continue;
@@ -5866,8 +5876,9 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 continue;
             // An amidrazone's carbon on a chain beside a free acid or a cation, which outrank it:
             // its amino and hydrazinylidene words ("4-((1-hydrazinylideneethyl)amino)butanoic acid").
-            if (cation && carbonyls == 1 && nitrogens == 2 && oxygens == 0 && halogens == 0 && sulfurs == 0 &&
-                heavy.Count() == 3 && !vrIsAtomInRing(mol, a) && IsAmidrazoneCarbonOnChain(mol, a, heavy))
+            if ((cation || HoldsRingChalcogenCation(mol)) && carbonyls == 1 && nitrogens == 2 && oxygens == 0 &&
+                halogens == 0 && sulfurs == 0 && heavy.Count() == 3 && !vrIsAtomInRing(mol, a) &&
+                IsAmidrazoneCarbonOnChain(mol, a, heavy))
                 continue;
             // An amidoxime's or imidate's carbon whose oxime is a filed ester's alcohol part: its
             // amino or alkoxy group and the ylideneamino group make the ester's word

@@ -518,7 +518,7 @@ TEST_F(SNDrugHeteroCarbonsTest, AmidinesOnAnAmineBesideAnAcidAreItsIminoalkylGro
 
 TEST_F(SNDrugHeteroCarbonsTest, AmidrazonesOnAnAmineBesideASeniorGroupAreItsHydrazinylideneAlkylGroup)
 {
-    // The acid, the amide or the ring cation outranks the hydrazonamide, whose carbon is then an
+    // The acid, the amide or a ring cation outranks the hydrazonamide, whose carbon is then an
     // alkyl group on the amine with its hydrazone as a hydrazinylidene prefix.
     const Case cases[] = {
         {"CC(=NN)NCCCC(=O)O", "4-((1-hydrazinylideneethyl)amino)butanoic acid"},
@@ -527,6 +527,8 @@ TEST_F(SNDrugHeteroCarbonsTest, AmidrazonesOnAnAmineBesideASeniorGroupAreItsHydr
          "(<i>Z</i>)-4-((1-(2-(1,3-benzothiazol-2-yl)hydrazinylidene)ethyl)amino)butanoic acid"},
         {"CC(=NNc1nc2ccccc2s1)Nc1cc[n+](C)c2ccccc12",
          "4-((1-(2-(1,3-benzothiazol-2-yl)hydrazinylidene)ethyl)amino)-1-methylquinolin-1-ium"},
+        {"CC(=NNc1ccccc1)Nc1cc(C)[o+]c(C)c1.[Cl-]",
+         "2,6-dimethyl-4-((1-(2-phenylhydrazinylidene)ethyl)amino)pyrylium chloride"},
         {"CC(=NNc1nc2ccccc2s1)NCCCC(=O)NC(C)=NNc1nc2ccccc2s1",
          "<i>N</i>-(1-(2-(1,3-benzothiazol-2-yl)hydrazinylidene)ethyl)-4-((1-(2-(1,3-benzothiazol-2-yl)"
          "hydrazinylidene)ethyl)amino)butanamide"},
