@@ -5379,7 +5379,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
             if (SNHydrazinePartner(mol, a) >= 0 && hydrazineIsPrefix())
                 continue;
             // The hydrazone of an amidrazone carbon the senior group makes a prefix (above).
-            if ((cation || HoldsRingChalcogenCation(mol)) && OnAmidrazoneCarbonOnChain(mol, a))
+            if (OnAmidrazoneCarbonOnChain(mol, a) && (cation || HoldsRingChalcogenCation(mol)))
                 continue;
             if ((freeAcid || seniorEster) && IsothiosemicarbazonePartner(mol, a) >= 0)
                 continue;
@@ -5876,9 +5876,9 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 continue;
             // An amidrazone's carbon on a chain beside a free acid or a cation, which outrank it:
             // its amino and hydrazinylidene words ("4-((1-hydrazinylideneethyl)amino)butanoic acid").
-            if ((cation || HoldsRingChalcogenCation(mol)) && carbonyls == 1 && nitrogens == 2 && oxygens == 0 &&
-                halogens == 0 && sulfurs == 0 && heavy.Count() == 3 && !vrIsAtomInRing(mol, a) &&
-                IsAmidrazoneCarbonOnChain(mol, a, heavy))
+            if (carbonyls == 1 && nitrogens == 2 && oxygens == 0 && halogens == 0 && sulfurs == 0 &&
+                heavy.Count() == 3 && !vrIsAtomInRing(mol, a) && IsAmidrazoneCarbonOnChain(mol, a, heavy) &&
+                (cation || HoldsRingChalcogenCation(mol)))
                 continue;
             // An amidoxime's or imidate's carbon whose oxime is a filed ester's alcohol part: its
             // amino or alkoxy group and the ylideneamino group make the ester's word
