@@ -313,6 +313,38 @@ bool QuaternaryPairMultiplied(const vrMolecule& cation, const std::vector<int>& 
     return true;
 }
 
+// The assembly's name of a cation whose quaternary centres all stand in the suffix
+// ("N1,N1,N1,N4,N4,N4-hexamethyl-1,4-dioxobutane-1,4-diaminium"); empty where it refuses it or
+// would cite a centre as an ammonio prefix.
+thread_local bool assemblingQuaternaryCentres = false;
+
+std::string QuaternaryCentresBySuffix(const vrMolecule& cation, int centres)
+{
+    static const char* const kEndings[] = {"diaminium", "triaminium", "tetraaminium"};
+    if (centres < 2 || centres > 4)
+        return {};
+    std::string name;
+    // The assembly comes back to this road for the same cation: there it leaves it to the
+    // assembly's own suffix rules.
+    if (assemblingQuaternaryCentres)
+        return {};
+    struct Assembling {
+        Assembling() { assemblingQuaternaryCentres = true; }
+        ~Assembling() { assemblingQuaternaryCentres = false; }
+    } assembling;
+    try {
+        name = SNAssembleName(cation).name;
+    } catch (const SNException& e) {
+        // A timeout ends the naming; any other refusal leaves the cation's own.
+        if (e.m_code == 1240)
+            throw;
+        return {};
+    }
+    if (!EndsWith(name, kEndings[centres - 2]) || name.find("ammonio") != std::string::npos)
+        return {};
+    return name;
+}
+
 // A ring chalcogen of charge +1 and three bonds: a saturated ring's onium centre or the cationic
 // centre of a mancude ring (pyrylium, phenothiazin-5-ium), whose name the assembly gives.
 bool IsRingChalcogenCation(const vrMolecule& mol, int atom)
@@ -407,7 +439,7 @@ bool NameAmmoniumCation(const vrMolecule& prepared, std::string& name, bool asDr
     bool allQuaternary = true;
     for (int c = centres.NextMem(-1); c >= 0; c = centres.NextMem(c))
         allQuaternary = allQuaternary && vrNumImplicitHydrogens(mol, c) == 0;
-    if (quaternary >= 0 && centres.Count() != 1 && !(allQuaternary && centres.Count() == 2))
+    if (quaternary >= 0 && centres.Count() != 1 && !allQuaternary)
         ThrowSNUnsupported(kUnsupportedAmmonium);
     // Every other charge is a lone halide ion; identical ones come folded into a counted fragment.
     std::map<std::string, int> halides;
@@ -447,13 +479,15 @@ bool NameAmmoniumCation(const vrMolecule& prepared, std::string& name, bool asDr
     std::string words;
     for (const auto& [word, count] : halides)
         words += " " + GetMultiplicityPrefix(count, false) + word;
-    if (quaternary >= 0 && centres.Count() == 2) {
-        if (asDrawn)
+    if (quaternary >= 0 && centres.Count() >= 2) {
+        if (asDrawn || assemblingQuaternaryCentres)
             return false;
         try {
+            if (centres.Count() != 2)
+                ThrowSNUnsupported(kUnsupportedAmmonium);
             name = QuaternaryPairName(amine, subToMol, centres) + words;
         } catch (const SNException& e) {
-            // Chains on a linking group of another kind are multiplied on it; else the refusal stands.
+            // Chains on a linking group of another kind are multiplied on it.
             if (e.m_code == 1240)
                 throw;
             std::vector<int> pair;
@@ -461,9 +495,17 @@ bool NameAmmoniumCation(const vrMolecule& prepared, std::string& name, bool asDr
                 if (centres.IsMem(subToMol[static_cast<size_t>(a)]))
                     pair.push_back(a);
             std::string multiplied;
-            if (pair.size() != 2 || !QuaternaryPairMultiplied(amine, pair, multiplied))
+            if (pair.size() == 2 && QuaternaryPairMultiplied(amine, pair, multiplied)) {
+                name = multiplied + words;
+                return true;
+            }
+            // Else the assembly names the cation with every centre in its suffix and the groups
+            // the diaminium outranks as prefixes ("...-1,4-dioxobutane-1,4-diaminium"), each
+            // nitrogen's groups under its own N-locant; where it cannot, the refusal stands.
+            const std::string cationName = QuaternaryCentresBySuffix(amine, static_cast<int>(pair.size()));
+            if (cationName.empty())
                 throw;
-            name = multiplied + words;
+            name = cationName + words;
         }
         return true;
     }

@@ -833,6 +833,60 @@ bool IsCarbonGroupNitrogenOn(const vrMolecule& mol, int c, int x, int order)
     return true;
 }
 
+// An amidrazone's carbon, R-C(=N-NH-R')-NH-R'': its hydrazone nitrogen uncharged and open-chain,
+// the far nitrogen a plain hydrazinylidene end, the amino nitrogen an NH between the carbon and
+// another carbon, which the amidrazone's (1-hydrazinylidenealkyl)amino prefix is on.
+bool IsAmidrazoneCarbonOnChain(const vrMolecule& mol, int c, const vrSet& heavy)
+{
+    int hydrazone = 0, amino = 0;
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        if (ElementOf(mol, x) != 7)
+            continue;
+        if (Order(mol, c, x) == 1) {
+            amino += IsCarbonGroupNitrogenOn(mol, c, x, 1) && HeavyNeighbours(mol, x).Count() == 2 ? 1 : 0;
+            continue;
+        }
+        const vrSet around = HeavyNeighbours(mol, x);
+        const int far = (around - Set1(c)).NextMem(-1);
+        if (around.Count() != 2 || vrIsAtomInRing(mol, x) || mol.GetAtom(x)->GetCharge() != 0 ||
+            ElementOf(mol, far) != 7 || Order(mol, x, far) != 1 || mol.GetAtom(far)->GetCharge() != 0 ||
+            vrIsAtomInRing(mol, far) || HydrogenCount(mol, far) < 1)
+            return false;
+        const vrSet beyond = HeavyNeighbours(mol, far) - Set1(x);
+        for (int y = beyond.NextMem(-1); y >= 0; y = beyond.NextMem(y))
+            if (ElementOf(mol, y) != 6 || Order(mol, far, y) != 1)
+                return false;
+        ++hydrazone;
+    }
+    return hydrazone == 1 && amino == 1;
+}
+
+// Whether the nitrogen n is the C=N nitrogen of such an amidrazone carbon on a chain.
+bool IsAmidrazoneImineNitrogen(const vrMolecule& mol, int n)
+{
+    const vrSet around = HeavyNeighbours(mol, n);
+    for (int c = around.NextMem(-1); c >= 0; c = around.NextMem(c))
+        if (ElementOf(mol, c) == 6 && Order(mol, n, c) == 2 && !vrIsAtomInRing(mol, c) &&
+            mol.GetAtom(c)->GetCharge() == 0 && HeavyNeighbours(mol, c).Count() == 3 &&
+            IsAmidrazoneCarbonOnChain(mol, c, HeavyNeighbours(mol, c)))
+            return true;
+    return false;
+}
+
+// Whether the nitrogen n is either nitrogen of the hydrazone on such an amidrazone carbon.
+bool OnAmidrazoneCarbonOnChain(const vrMolecule& mol, int n)
+{
+    if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n))
+        return false;
+    if (IsAmidrazoneImineNitrogen(mol, n))
+        return true;
+    const vrSet around = HeavyNeighbours(mol, n);
+    for (int x = around.NextMem(-1); x >= 0; x = around.NextMem(x))
+        if (ElementOf(mol, x) == 7 && Order(mol, n, x) == 1 && IsAmidrazoneImineNitrogen(mol, x))
+            return true;
+    return false;
+}
+
 // The carbon of a carbodiimide, N=C=N, both nitrogens uncharged, outside rings and carrying a
 // carbon group or hydrogen.
 bool IsCarbodiimideCarbon(const vrMolecule& mol, int c)
@@ -2568,6 +2622,16 @@ bool HoldsCarbamateEsterBesides(const vrMolecule& mol, int except)
 
 // Whether an ammonium or ring cation nitrogen, no nitro group's and no N-oxide's, stands in the
 // molecule: the cation is senior to amides as to esters.
+// A ring oxygen or sulfur cation of three bonds (pyrylium, thiopyrylium), which names the parent.
+bool HoldsRingChalcogenCation(const vrMolecule& mol)
+{
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if ((ElementOf(mol, a) == 8 || ElementOf(mol, a) == 16) && mol.GetAtom(a)->GetCharge() == 1 &&
+            vrIsAtomInRing(mol, a) && vrValence(mol, a) == 3)
+            return true;
+    return false;
+}
+
 bool HoldsNitrogenCation(const vrMolecule& mol)
 {
     for (int a = 0; a < mol.GetNA(); ++a)
@@ -5314,6 +5378,9 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 continue;
             if (SNHydrazinePartner(mol, a) >= 0 && hydrazineIsPrefix())
                 continue;
+            // The hydrazone of an amidrazone carbon the senior group makes a prefix (above).
+            if (OnAmidrazoneCarbonOnChain(mol, a) && (cation || HoldsRingChalcogenCation(mol)))
+                continue;
             if ((freeAcid || seniorEster) && IsothiosemicarbazonePartner(mol, a) >= 0)
                 continue;
             if (SulfonylHydrazinePartner(mol, a) >= 0 && groupSeniorToHydrazide())
@@ -5806,6 +5873,12 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                     }
                     return ether == 1 && amino == 1;
                 }())
+                continue;
+            // An amidrazone's carbon on a chain beside a free acid or a cation, which outrank it:
+            // its amino and hydrazinylidene words ("4-((1-hydrazinylideneethyl)amino)butanoic acid").
+            if (carbonyls == 1 && nitrogens == 2 && oxygens == 0 && halogens == 0 && sulfurs == 0 &&
+                heavy.Count() == 3 && !vrIsAtomInRing(mol, a) && IsAmidrazoneCarbonOnChain(mol, a, heavy) &&
+                (cation || HoldsRingChalcogenCation(mol)))
                 continue;
             // An amidoxime's or imidate's carbon whose oxime is a filed ester's alcohol part: its
             // amino or alkoxy group and the ylideneamino group make the ester's word

@@ -314,7 +314,6 @@ TEST_F(SNAcidDerivativesTest, FormsNotWrittenFail)
     // With retained names on, which hide prefixes in an acid's name.
     StructureToName_GetConfig()->useTrivialNames = true;
     const char* unsupported[] = {
-        "C[N+](C)(C)CC[N+](C)(C)CC",  // two quaternary centres with different groups
         "CC(C)C([NH3+])C(=O)[O-]",  // a zwitterion whose ammonio prefix has a prefix beside it
         "ClCC([NH3+])C(=O)[O-]",  // a halogen beside the chlorine that stands in for the cation
         "CC(=O)[O-].[Na+].[K+]",  // counter-ions that do not balance

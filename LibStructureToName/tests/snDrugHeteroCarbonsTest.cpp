@@ -516,6 +516,28 @@ TEST_F(SNDrugHeteroCarbonsTest, AmidinesOnAnAmineBesideAnAcidAreItsIminoalkylGro
     EXPECT_EQ(Name("NC(=N)N1CCC(CC1)C(=O)O"), Refused("an amidine or guanidine carbon in this position"));
 }
 
+TEST_F(SNDrugHeteroCarbonsTest, AmidrazonesOnAnAmineBesideASeniorGroupAreItsHydrazinylideneAlkylGroup)
+{
+    // The acid, the amide or a ring cation outranks the hydrazonamide, whose carbon is then an
+    // alkyl group on the amine with its hydrazone as a hydrazinylidene prefix.
+    const Case cases[] = {
+        {"CC(=NN)NCCCC(=O)O", "4-((1-hydrazinylideneethyl)amino)butanoic acid"},
+        {"CC(=NNc1ccccc1)NCCCC(=O)O", "4-((1-(2-phenylhydrazinylidene)ethyl)amino)butanoic acid"},
+        {"C/C(=N/Nc1nc2ccccc2s1)NCCCC(=O)O",
+         "(<i>Z</i>)-4-((1-(2-(1,3-benzothiazol-2-yl)hydrazinylidene)ethyl)amino)butanoic acid"},
+        {"CC(=NNc1nc2ccccc2s1)Nc1cc[n+](C)c2ccccc12",
+         "4-((1-(2-(1,3-benzothiazol-2-yl)hydrazinylidene)ethyl)amino)-1-methylquinolin-1-ium"},
+        {"CC(=NNc1ccccc1)Nc1cc(C)[o+]c(C)c1.[Cl-]",
+         "2,6-dimethyl-4-((1-(2-phenylhydrazinylidene)ethyl)amino)pyrylium chloride"},
+        {"CC(=NNc1nc2ccccc2s1)NCCCC(=O)NC(C)=NNc1nc2ccccc2s1",
+         "<i>N</i>-(1-(2-(1,3-benzothiazol-2-yl)hydrazinylidene)ethyl)-4-((1-(2-(1,3-benzothiazol-2-yl)"
+         "hydrazinylidene)ethyl)amino)butanamide"},
+    };
+    ExpectNamesReadBack(cases);
+    // Without a senior group the amidrazone is the parent, as before.
+    EXPECT_EQ(Name("CC(=NNc1ccccc1)NCCC"), "<i>N</i>'-phenyl-<i>N</i>-propylethanehydrazonamide");
+}
+
 TEST_F(SNDrugHeteroCarbonsTest, RefusalsNameTheGroupThatHasNoPrefix)
 {
     const std::pair<const char*, const char*> cases[] = {

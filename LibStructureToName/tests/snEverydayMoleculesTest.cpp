@@ -134,9 +134,11 @@ TEST_F(SNEverydayMoleculesTest, QuaternaryAmmonium)
          "dibromide"},
     };
     Expect(pairs);
-    // Different groups on the two nitrogens would need the diamine's own numbering to tell N from
-    // N'.
-    EXPECT_EQ(Name("C[N+](C)(C)CC[N+](C)(C)CC").rfind("%Failure%", 0), 0u);
+    // Different groups on the two nitrogens: the assembly numbers the diamine and gives each
+    // nitrogen its own locant.
+    EXPECT_EQ(Name("C[N+](C)(C)CC[N+](C)(C)CC"),
+              "<i>N</i><sup>1</sup>-ethyl-<i>N</i><sup>1</sup>,<i>N</i><sup>1</sup>,<i>N</i><sup>2</sup>,"
+              "<i>N</i><sup>2</sup>,<i>N</i><sup>2</sup>-pentamethylethane-1,2-diaminium");
 }
 
 TEST_F(SNEverydayMoleculesTest, AmineNitrogenBetweenAlikeRings)

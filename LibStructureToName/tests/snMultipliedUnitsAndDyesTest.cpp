@@ -35,12 +35,29 @@ TEST_F(SNMultipliedUnitsAndDyesTest, QuaternaryPairsOnPrefixedParents)
     Expect(cases);
     ExpectReadBack({"C[N+](C)(C)CC(O)C[N+](C)(C)C", "C[N+](C)(C)CC(=O)C[N+](C)(C)C.[Br-].[Br-]",
                     "CC[N+](CC)(CC)CC(Cl)C[N+](CC)(CC)CC", "CC(C)[N+](C)(C)CC(O)C[N+](C)(C)C(C)C"});
-    // Two kinds of group on the diamine and a methyl group that would merge with the N-methyl
-    // groups stay refused.
-    const std::string refused =
-        snkit::Failure("This structure cannot be named yet: an ammonium or iminium cation in this arrangement");
-    for (const char* smiles : {"C[N+](C)(C)CC(O)C(Cl)C[N+](C)(C)C", "C[N+](C)(C)CC(C)(C)C[N+](C)(C)C"})
-        EXPECT_EQ(Name(smiles), refused) << smiles;
+    // Two kinds of group on the diamine, a methyl group that merges with the N-methyl groups, or
+    // groups the diaminium outranks on its carbons (acyl cations): the assembly names the cation
+    // with both centres in its suffix, each nitrogen under its own locant.
+    const Case bySuffix[] = {
+        {"C[N+](C)(C)CC(O)C(Cl)C[N+](C)(C)C",
+         "2-chloro-3-hydroxy-<i>N</i><sup>1</sup>,<i>N</i><sup>1</sup>,<i>N</i><sup>1</sup>,<i>N</i><sup>4</sup>,"
+         "<i>N</i><sup>4</sup>,<i>N</i><sup>4</sup>-hexamethylbutane-1,4-diaminium"},
+        {"C[N+](C)(C)CC(C)(C)C[N+](C)(C)C",
+         "<i>N</i><sup>1</sup>,<i>N</i><sup>1</sup>,<i>N</i><sup>1</sup>,<i>N</i><sup>3</sup>,<i>N</i><sup>3</sup>,"
+         "<i>N</i><sup>3</sup>,2,2-octamethylpropane-1,3-diaminium"},
+        {"C[N+](C)(C)C(=O)CCC(=O)[N+](C)(C)C.[Br-].[Br-]",
+         "<i>N</i><sup>1</sup>,<i>N</i><sup>1</sup>,<i>N</i><sup>1</sup>,<i>N</i><sup>4</sup>,<i>N</i><sup>4</sup>,"
+         "<i>N</i><sup>4</sup>-hexamethyl-1,4-dioxobutane-1,4-diaminium dibromide"},
+        {"C[N+](C)(C)C(=O)C(Br)C(=O)[N+](C)(C)C",
+         "2-bromo-<i>N</i><sup>1</sup>,<i>N</i><sup>1</sup>,<i>N</i><sup>1</sup>,<i>N</i><sup>3</sup>,"
+         "<i>N</i><sup>3</sup>,<i>N</i><sup>3</sup>-hexamethyl-1,3-dioxopropane-1,3-diaminium"},
+    };
+    Expect(bySuffix);
+    ExpectReadBack({"C[N+](C)(C)CC(O)C(Cl)C[N+](C)(C)C", "C[N+](C)(C)CC(C)(C)C[N+](C)(C)C",
+                    "C[N+](C)(C)C(=O)CCC(=O)[N+](C)(C)C.[Br-].[Br-]", "CC1([N+](C)(C)C)C(=O)OC(=O)C1(C)[N+](C)(C)C"});
+    // A carbon with two centres on it has no name here: the cation's refusal stands.
+    EXPECT_EQ(Name("C[N+](C)(C)C1CC([N+](C)(C)C)([N+](C)(C)C)OC1=O"),
+              snkit::Failure("This structure cannot be named yet: an ammonium or iminium cation in this arrangement"));
 }
 
 TEST_F(SNMultipliedUnitsAndDyesTest, QuaternaryChainsMultipliedOnALinkingGroup)

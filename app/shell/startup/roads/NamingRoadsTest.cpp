@@ -2222,6 +2222,11 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "(3,6-dioxocyclohexa-1,4-diene-1,4-diyl)bis(4,1-phenylene) dibenzenecarboximidate"},
         {"phenothiazinecarbohydrazide.smi", "CCC=NNC(=O)N1c2ccccc2Sc2ccccc21",
          "(E)-N'-propylidene-10H-phenothiazine-10-carbohydrazide"},
+        // Two acyl quaternary centres in the suffix; an amidrazone on the amine of a senior acid.
+        {"acylammoniumpair.smi", "C[N+](C)(C)C(=O)CCC(=O)[N+](C)(C)C",
+         "N1,N1,N1,N4,N4,N4-hexamethyl-1,4-dioxobutane-1,4-diaminium"},
+        {"amidrazoneonacid.smi", "CC(=NNc1ccccc1)NCCCC(=O)O",
+         "(E)-4-((1-(2-phenylhydrazinylidene)ethyl)amino)butanoic acid"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
