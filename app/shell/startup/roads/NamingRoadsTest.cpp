@@ -1563,6 +1563,11 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"multipliedsemicarbazides.smi", "NNC(=O)Nc1ccc(NC(=O)NN)cc1", "4,4'-(1,4-phenylene)disemicarbazide"},
         // A dithiocarbamic acid and a cyanamide whose nitrogen groups hold hydroxy groups.
         {"hydroxydithiocarbamic.smi", "OCCN(CCO)C(=S)S", "bis(2-hydroxyethyl)carbamodithioic acid"},
+        // And ring thioxo groups and sulfonyl groups, prefixes below the acid.
+        {"thioxodithiocarbamic.smi", "S=C(S)N(c1n[nH]c(=S)s1)c1n[nH]c(=S)s1",
+         "bis(5-thioxo-4,5-dihydro-1,3,4-thiadiazol-2-yl)carbamodithioic acid"},
+        {"sulfonyldithiocarbamic.smi", "O=S(=O)(c1ccccc1)N(C(=S)S)S(=O)(=O)c1ccccc1",
+         "bis(benzenesulfonyl)carbamodithioic acid"},
         {"hydroxycyanamide.smi", "N#CN(CCO)CCO", "N,N-bis(2-hydroxyethyl)cyanamide"},
 
         // An isomer's name is the name drawn flat plus its descriptor: the retained benzyl stays.
