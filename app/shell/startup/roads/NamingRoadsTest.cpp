@@ -1560,6 +1560,11 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "(E)-1-((4-((E)-3-(2-carbamothioylhydrazinylidene)propyl)phenyl)methylene)thiosemicarbazide"},
         {"multipliedthiosemicarbazones.smi", "NC(=S)NN=Cc1ccc(O)c(-c2cc(C=NNC(N)=S)ccc2O)c1",
          "(1E,1'E)-1,1'-((6,6'-dihydroxy-[1,1'-biphenyl]-3,3'-diyl)bis(methanylylidene))dithiosemicarbazide"},
+        // Carbonohydrazones whose link has no multiplied name: one is the parent, the other its
+        // prefix (each C=N drawn E).
+        {"twocarbonohydrazones.smi", "N#CC(c1ccc(C=NNC(=S)NN)cc1)c1ccc(C=NNC(=S)NN)cc1",
+         "(E)-1-((4-(cyano(4-((E)-(2-(hydrazinylcarbonothioyl)hydrazinylidene)methyl)phenyl)methyl)phenyl)methylene)"
+         "thiocarbonohydrazide"},
         {"multipliedsemicarbazides.smi", "NNC(=O)Nc1ccc(NC(=O)NN)cc1", "4,4'-(1,4-phenylene)disemicarbazide"},
         // A dithiocarbamic acid and a cyanamide whose nitrogen groups hold hydroxy groups.
         {"hydroxydithiocarbamic.smi", "OCCN(CCO)C(=S)S", "bis(2-hydroxyethyl)carbamodithioic acid"},
