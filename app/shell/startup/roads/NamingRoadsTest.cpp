@@ -1565,6 +1565,11 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"twocarbonohydrazones.smi", "N#CC(c1ccc(C=NNC(=S)NN)cc1)c1ccc(C=NNC(=S)NN)cc1",
          "(E)-1-((4-(cyano(4-((E)-(2-(hydrazinylcarbonothioyl)hydrazinylidene)methyl)phenyl)methyl)phenyl)methylene)"
          "thiocarbonohydrazide"},
+        // Thioureas on the C=N of a link with a ketone: one is the parent, the other its
+        // imino prefix (each C=N drawn E).
+        {"twothioureaylidenes.smi", "CNC(=S)N=Cc1ccc(CC(=O)Cc2ccc(C=NC(=S)NC)cc2)cc1",
+         "1-methyl-3-((E)-(4-(3-(4-((E)-((methylcarbamothioyl)imino)methyl)phenyl)-2-oxopropyl)phenyl)methylene)"
+         "thiourea"},
         {"multipliedsemicarbazides.smi", "NNC(=O)Nc1ccc(NC(=O)NN)cc1", "4,4'-(1,4-phenylene)disemicarbazide"},
         // A dithiocarbamic acid and a cyanamide whose nitrogen groups hold hydroxy groups.
         {"hydroxydithiocarbamic.smi", "OCCN(CCO)C(=S)S", "bis(2-hydroxyethyl)carbamodithioic acid"},
