@@ -474,6 +474,18 @@ bool IsOpenImineBond(const vrMolecule& mol, int a, int x)
     return true;
 }
 
+// Whether any atom of the molecule is a stereocentre with a descriptor.
+bool HasStereoCentre(const vrMolecule& mol)
+{
+    const SNNamedObject root(mol, &mol, nullptr);
+    vrStereoCIP& cip = root.GetOrigCIP();
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (const vrCIPAtomType code = cip.GetAtomStereo(a, true);
+            code >= vrCIPAtomTypes::R && code <= vrCIPAtomTypes::s)
+            return true;
+    return false;
+}
+
 // The `ureaChalcogen` of IsJuniorGroup for a guanidine parent: no urea ranks below it, other
 // guanidines do.
 constexpr int kGuanidineParent = -1;
@@ -522,6 +534,12 @@ bool IsJuniorGroup(const vrMolecule& mol, const vrSet& atoms, int hydrazoneNitro
             if (ringOxo && ElementOf(mol, x) == 8 && SNIsBareHydrazideCarbon(mol, a))
                 continue;
             if (ureaChalcogen > 0 && IsUreaCentreOfChalcogen(mol, a, ureaChalcogen))
+                continue;
+            // And such a urea's ylidene carbon, the C=N to one of its nitrogens: the group's
+            // imino prefix ("((carbamothioylimino)methyl)"); not beside stereocentres, whose
+            // descriptors the ylidene prefix's would then have to be numbered among.
+            if (ureaChalcogen > 0 && ElementOf(mol, x) == 7 && IsAcyclicUncharged(mol, x) && vrNatch(mol, x) == 2 &&
+                IsUreaCentreOfChalcogen(mol, vrOtherAtom(mol, x, a, nullptr), ureaChalcogen) && !HasStereoCentre(mol))
                 continue;
             // So is a guanidine, the imide analogue, below every chalcogen one: its
             // carbamimidoylamino prefix ("(4-(carbamimidoylamino)phenyl)urea"); beside a guanidine
@@ -2512,11 +2530,14 @@ bool NameSubstitutedSemicarbazide(const vrMolecule& mol, std::string& name)
 // nitrogen. Of the two ends, the one giving the groups the lower locants is 1,2, then the one
 // whose group comes first in alphabetical order ("1-benzylidenethiocarbonohydrazide",
 // "1,5-diphenylcarbonohydrazide").
-bool NameCarbonohydrazide(const vrMolecule& mol, std::string& name)
+// With `only`, that centre alone, the other centres of `prefixCentres` junior carbonohydrazones
+// in its groups, which their names cite; `cited` takes the locants of the prefixes named.
+bool NameCarbonohydrazide(const vrMolecule& mol, std::string& name, int only = -1, const vrSet* prefixCentres = nullptr,
+                          std::vector<int>* cited = nullptr)
 {
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
         return false;
-    for (int c = 0; c < mol.GetNA(); ++c) {
+    for (int c = only < 0 ? 0 : only; c < (only < 0 ? mol.GetNA() : only + 1); ++c) {
         int chalcogen = -1;
         std::vector<int> inner;
         if (!ReadHydrazideCentre(mol, c, chalcogen, inner))
@@ -2547,8 +2568,8 @@ bool NameCarbonohydrazide(const vrMolecule& mol, std::string& name)
             (diazene0 && diazene1       ? "carbodiazone"
                  : diazene0 || diazene1 ? "carbazone"
                                         : "carbonohydrazide");
-        const std::vector<Prefix> prefixes =
-            HydrazideNitrogenGroups(mol, core, {outer0, inner[0], inner[1], outer1}, {outer0, outer1});
+        const std::vector<Prefix> prefixes = HydrazideNitrogenGroups(mol, core, {outer0, inner[0], inner[1], outer1},
+                                                                     {outer0, outer1}, -1, nullptr, prefixCentres);
         // Either end may be 1,2: the lower locant set wins, then the earlier prefix in
         // alphabetical order.
         const std::map<int, int> forward{{outer0, 1}, {inner[0], 2}, {inner[1], 4}, {outer1, 5}};
@@ -2580,9 +2601,62 @@ bool NameCarbonohydrazide(const vrMolecule& mol, std::string& name)
             useForward = forwardMarker.find("1<i>Z</i>") != std::string::npos;
         name = (useForward ? forwardMarker : backwardMarker) +
             HydrazidePrefixText(prefixes, useForward ? forward : backward) + parent;
+        if (cited)
+            *cited = useForward ? a.first : b.first;
         return true;
     }
     return false;
+}
+
+// Carbonohydrazides of one chalcogen whose link no road names: one of them is the parent, the
+// others its groups' carbonohydrazone prefixes ("1-(4-(cyano(4-((2-(hydrazinylcarbonothioyl)-
+// hydrazinylidene)methyl)phenyl)methyl)benzylidene)thiocarbonohydrazide"); as among semicarbazide
+// centres, more prefixes, then lower locants, then the name first in order choose the centre.
+bool NameAlikeCarbonohydrazides(const vrMolecule& mol, std::string& name)
+{
+    vrSet centres;
+    int element = 0;
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        int chalcogen = -1;
+        std::vector<int> inner;
+        if (!ReadHydrazideCentre(mol, c, chalcogen, inner) || HydrazineEnd(mol, inner[0], c) < 0 ||
+            HydrazineEnd(mol, inner[1], c) < 0)
+            continue;
+        if (element != 0 && element != ElementOf(mol, chalcogen))
+            return false;
+        element = ElementOf(mol, chalcogen);
+        centres.SetMem(c);
+    }
+    if (centres.Count() < 2)
+        return false;
+    SNNamedObject root(mol, &mol, nullptr);
+    const bool stereo = SNHasStereoDescriptors(root);
+    SemicarbazideCandidate best;
+    bool found = false;
+    for (int c = centres.NextMem(-1); c >= 0; c = centres.NextMem(c)) {
+        vrSet others = centres;
+        others.SetMem(c, false);
+        SemicarbazideCandidate candidate;
+        candidate.chalcogen = element;
+        try {
+            if (!NameCarbonohydrazide(mol, candidate.name, c, &others, &candidate.locants))
+                continue;
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
+            continue;
+        }
+        // Each C=N descriptor stands at its own word, the prefixes' in their names.
+        if (stereo && !SNNameCitesEveryDescriptor(mol, candidate.name))
+            continue;
+        if (!found || BetterSemicarbazide(candidate, best)) {
+            best = candidate;
+            found = true;
+        }
+    }
+    if (found)
+        name = best.name;
+    return found;
 }
 
 }  // namespace
@@ -5191,10 +5265,21 @@ bool NameCarbonAmideParent(const vrMolecule& prepared, std::string& name)
         }
         throw;
     }
-    return NameCarbonohydrazide(prepared, name) || NameAlikeNLinkedCentres(prepared, name) ||
-        NameSubstituted(prepared, name) || NameAlikeIsothioureas(prepared, name) ||
-        NameSulfurSubstitutedIsothiourea(prepared, name) || NameRingCarboximidothioate(prepared, name) ||
-        NameCarbamimidateOnThiourea(prepared, name);
+    // Alike carbonohydrazides whose link the multiplied road does not name: one of them is the
+    // parent; the first refusal stands where it cannot be.
+    try {
+        if (NameCarbonohydrazide(prepared, name))
+            return true;
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        if (NameAlikeCarbonohydrazides(prepared, name))
+            return true;
+        throw;
+    }
+    return NameAlikeNLinkedCentres(prepared, name) || NameSubstituted(prepared, name) ||
+        NameAlikeIsothioureas(prepared, name) || NameSulfurSubstitutedIsothiourea(prepared, name) ||
+        NameRingCarboximidothioate(prepared, name) || NameCarbamimidateOnThiourea(prepared, name);
 }
 
 }  // namespace

@@ -144,9 +144,59 @@ bool IsJuniorAcylOrNitrileCarbon(const vrMolecule& mol, int c)
     return (oxo == 1 && nitrile == 0 && hetero <= 1) || (nitrile == 1 && oxo == 0 && hetero == 0);
 }
 
-bool IsDithiocarbamicPrefixAtom(const vrMolecule& mol, int a)
+// An oxo, thioxo or imino atom on a ring carbon (a ring ketone's, lactam's or ring thione's:
+// "5-thioxo-4,5-dihydro-1,3,4-thiadiazol-2-yl"), or that ring carbon itself.
+bool IsRingChalcogenOrImino(const vrMolecule& mol, int a)
 {
-    if (snatoms::IsChargedNitroAtom(mol, a))
+    auto exocyclic = [&](int x, int ringCarbon, int bond) {
+        const int e = ElementOf(mol, x);
+        return (e == 8 || e == 16 || e == 7) && vrNatch(mol, x) == 1 && SNBondOrder(mol, bond) == 2 &&
+            !vrIsAtomInRing(mol, x) && mol.GetAtom(x)->GetCharge() == 0 && mol.GetAtom(x)->GetMassNumber() == 0 &&
+            ElementOf(mol, ringCarbon) == 6 && vrIsAtomInRing(mol, ringCarbon);
+    };
+    if (vrNatch(mol, a) == 1)
+        return exocyclic(a, vrAatch(mol, a, 0), vrBatch(mol, a, 0));
+    if (ElementOf(mol, a) != 6 || !vrIsAtomInRing(mol, a))
+        return false;
+    int outside = 0;
+    for (int k = 0; k < vrNatch(mol, a); ++k) {
+        const int x = vrAatch(mol, a, k), bond = vrBatch(mol, a, k);
+        if (vrIsBondInRing(mol, bond) || ElementOf(mol, x) == 6 || ElementOf(mol, x) == 1)
+            continue;
+        if (SNBondOrder(mol, bond) != 1 && !exocyclic(x, a, bond))
+            return false;
+        outside += SNBondOrder(mol, bond) == 2 ? 1 : 0;
+    }
+    return outside == 1;
+}
+
+// A sulfonyl group's atoms, R-S(=O)(=O)- on carbon at one side and carbon or the acid's own
+// nitrogen at the other ("bis(phenylsulfonyl)carbamodithioic acid"): a prefix below the acid.
+bool IsSulfonylPrefixAtom(const vrMolecule& mol, int a, int nitrogen)
+{
+    auto sulfonyl = [&](int s) {
+        if (ElementOf(mol, s) != 16 || vrNatch(mol, s) != 4 || mol.GetAtom(s)->GetCharge() != 0)
+            return false;
+        int oxo = 0, carbon = 0, onAcid = 0;
+        for (int k = 0; k < 4; ++k) {
+            const int x = vrAatch(mol, s, k);
+            if (ElementOf(mol, x) == 8 && SNBondOrder(mol, vrBatch(mol, s, k)) == 2 && vrNatch(mol, x) == 1)
+                ++oxo;
+            else if (ElementOf(mol, x) == 6 && SNBondOrder(mol, vrBatch(mol, s, k)) == 1)
+                ++carbon;
+            else if (x == nitrogen)
+                ++onAcid;
+        }
+        return oxo == 2 && carbon + onAcid == 2 && carbon >= 1;
+    };
+    if (ElementOf(mol, a) == 8 && vrNatch(mol, a) == 1)
+        return sulfonyl(vrAatch(mol, a, 0));
+    return sulfonyl(a);
+}
+
+bool IsDithiocarbamicPrefixAtom(const vrMolecule& mol, int a, int nitrogen)
+{
+    if (snatoms::IsChargedNitroAtom(mol, a) || IsRingChalcogenOrImino(mol, a) || IsSulfonylPrefixAtom(mol, a, nitrogen))
         return true;
     if (mol.GetAtom(a)->GetCharge() != 0 || mol.GetAtom(a)->GetMassNumber() != 0)
         return false;
@@ -252,7 +302,7 @@ bool NameDithiocarbamicAcid(const vrMolecule& mol, std::string& name)
         }
     }
     for (int a = 0; a < mol.GetNA(); ++a)
-        if (!core.IsMem(a) && !IsDithiocarbamicPrefixAtom(mol, a))
+        if (!core.IsMem(a) && !IsDithiocarbamicPrefixAtom(mol, a, nitrogen))
             ThrowSNUnsupported(kUnsupported);
     SNNamedObject root(mol, &mol, nullptr);
     std::map<std::pair<std::string, std::string>, int> groups;  // (letters, name) and count
@@ -262,6 +312,15 @@ bool NameDithiocarbamicAcid(const vrMolecule& mol, std::string& name)
             continue;
         if (SNBondOrder(mol, vrBatch(mol, nitrogen, k)) != 1)
             ThrowSNUnsupported(kUnsupported);
+        // A sulfonyl group there is the acid's prefix, never a sulfonamide ("bis(benzenesulfonyl)"),
+        // enclosed as the compound prefix it is.
+        if (ElementOf(mol, x) == 16) {
+            const std::string word = SNSulfonylWordOnNitrogen(mol, x, nitrogen);
+            if (word.empty())
+                ThrowSNUnsupported(kUnsupported);
+            ++groups[{SNLettersOfCompoundPrefix(word), word}];
+            continue;
+        }
         std::unique_ptr<SNParentSubstituent> built(
             SNParentHydride::BuildSubstituentFromAtom(&root, x, core, vrBatch(mol, nitrogen, k)));
         auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
@@ -275,7 +334,7 @@ bool NameDithiocarbamicAcid(const vrMolecule& mol, std::string& name)
     std::string word;
     for (const auto& [key, count] : groups) {
         const std::string& groupName = key.second;
-        const bool compound = GroupNeedsMarks(groupName);
+        const bool compound = GroupNeedsMarks(groupName) || groupName.find("sulfonyl") != std::string::npos;
         std::string part = count > 1 ? (compound ? GetKisMultiplicityPrefix(count) + "(" + groupName + ")"
                                                  : GetMultiplicityPrefix(count, false) + groupName)
                                      : (compound || !word.empty() ? "(" + groupName + ")" : groupName);

@@ -58,6 +58,22 @@ TEST_F(SNAlikeCarbonAmideUnitsTest, WithoutAMultipliedNameOneCentreIsTheParent)
          "hydroxybenzylidene)thiosemicarbazide"},
         {"NC(=O)NN=Cc1ccc(CS(=O)Cc2ccc(C=NNC(N)=O)cc2)cc1",
          "1-(4-(((4-((2-carbamoylhydrazinylidene)methyl)phenyl)methanesulfinyl)methyl)benzylidene)semicarbazide"},
+        // Carbonohydrazones on a link with a cyano group or on two rings: one is the parent, the
+        // others its (hydrazinylcarbonothioyl)hydrazinylidene prefixes, each C=N descriptor at its
+        // own word.
+        {"N#CC(c1ccc(C=NNC(=S)NN)cc1)c1ccc(C=NNC(=S)NN)cc1",
+         "1-(4-(cyano(4-((2-(hydrazinylcarbonothioyl)hydrazinylidene)methyl)phenyl)methyl)benzylidene)"
+         "thiocarbonohydrazide"},
+        {"NNC(=S)N/N=C\\c1ccc(C2COCOC2c2ccc(/C=N/NC(=S)NN)cc2)cc1",
+         "(<i>E</i>)-1-((4-(5-(4-((<i>Z</i>)-(2-(hydrazinylcarbonothioyl)hydrazinylidene)methyl)phenyl)-1,3-"
+         "dioxan-4-yl)phenyl)methylene)thiocarbonohydrazide"},
+        // Thioureas on the C=N of a link with a ketone or an oxime ether: one is the parent, the
+        // others its ((carbamothioyl)imino)methyl prefixes.
+        {"NC(=S)NC(=S)N=Cc1ccc(CC(=O)Cc2ccc(C=NC(=S)NC(N)=S)cc2)cc1",
+         "1-carbamothioyl-3-(4-(3-(4-(((carbamothioylcarbamothioyl)imino)methyl)phenyl)-2-oxopropyl)benzylidene)"
+         "thiourea"},
+        {"CNC(=S)N=Cc1ccc(CC(=O)Cc2ccc(C=NC(=S)NC)cc2)cc1",
+         "1-methyl-3-(4-(3-(4-(((methylcarbamothioyl)imino)methyl)phenyl)-2-oxopropyl)benzylidene)thiourea"},
         // Alike thioureas on a chain with ketones.
         {"NC(=S)NCC(=O)CCC(=O)CNC(N)=S", "(6-(carbamothioylamino)-2,5-dioxohexyl)thiourea"},
         // Unlike isothioureas: one is the parent, the other its carbamimidoylsulfanyl prefix.

@@ -439,6 +439,15 @@ TEST_F(SNSulfurGroupsTest, ThiocarbamicAcidsAndTheirEsters)
         {"S=C(S)N(c1cccc(Br)c1)c1cccc(Br)c1", "bis(3-bromophenyl)carbamodithioic acid"},
         {"O=[N+]([O-])c1ccc(N(C)C(=S)S)cc1", "methyl(4-nitrophenyl)carbamodithioic acid"},
         {"S=C(S)N(C1CCNCC1)C1CCNCC1", "bis(piperidin-4-yl)carbamodithioic acid"},
+        // A ring's oxo, thioxo and imino groups and a sulfonyl group on the nitrogen rank below
+        // the acid too: prefixes.
+        {"S=C(S)N(c1n[nH]c(=S)s1)c1n[nH]c(=S)s1",
+         "bis(5-thioxo-4,5-dihydro-1,3,4-thiadiazol-2-yl)carbamodithioic acid"},
+        {"SC(=S)NC1OC(=O)CC1", "(5-oxooxolan-2-yl)carbamodithioic acid"},
+        {"SC(=S)N(C)C1CCC(=N)CC1", "(4-iminocyclohexyl)(methyl)carbamodithioic acid"},
+        {"O=S(=O)(c1ccccc1)N(C(=S)S)S(=O)(=O)c1ccccc1", "bis(benzenesulfonyl)carbamodithioic acid"},
+        {"Cc1ccc(S(=O)(=O)N(C)C(=S)S)cc1", "methyl(4-methylbenzene-1-sulfonyl)carbamodithioic acid"},
+        {"CS(=O)(=O)c1ccc(N(C)C(=S)S)cc1", "(4-(methanesulfonyl)phenyl)(methyl)carbamodithioic acid"},
         // The ester group may hold the groups a carbamate's ester group holds.
         {"CCN(CC)C(=S)SCCO", "2-hydroxyethyl diethylcarbamodithioate"},
         // On a ring nitrogen, the ring's carbodithioic acid and its esters; the anion, also as
@@ -454,7 +463,9 @@ TEST_F(SNSulfurGroupsTest, ThiocarbamicAcidsAndTheirEsters)
     Expect(cases);
     ExpectReadBack({"SC(=S)N1CCOCC1", "COC(=S)N1CCCCC1", "SC(=S)N1CCCCC1.C1CCNCC1", "OCCNC(S)=S",
                     "S=C(S)N(c1cccc(Br)c1)c1cccc(Br)c1", "O=[N+]([O-])c1ccc(N(C)C(=S)S)cc1",
-                    "S=C(S)N(C1CCNCC1)C1CCNCC1"});
+                    "S=C(S)N(C1CCNCC1)C1CCNCC1", "S=C(S)N(c1n[nH]c(=S)s1)c1n[nH]c(=S)s1", "SC(=S)NC1OC(=O)CC1",
+                    "SC(=S)N(C)C1CCC(=N)CC1", "O=S(=O)(c1ccccc1)N(C(=S)S)S(=O)(=O)c1ccccc1",
+                    "Cc1ccc(S(=O)(=O)N(C)C(=S)S)cc1", "CS(=O)(=O)c1ccc(N(C)C(=S)S)cc1"});
     // A ring with groups of its own, which would number against the suffix, is refused (a
     // junior group on an open chain is its prefix, tested with the acyl groups on the nitrogen).
     for (const char* smiles : {"SC(=S)N1CCC(C)CC1"})

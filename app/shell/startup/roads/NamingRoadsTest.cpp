@@ -1565,9 +1565,24 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "(E)-1-((4-((E)-3-(2-carbamothioylhydrazinylidene)propyl)phenyl)methylene)thiosemicarbazide"},
         {"multipliedthiosemicarbazones.smi", "NC(=S)NN=Cc1ccc(O)c(-c2cc(C=NNC(N)=S)ccc2O)c1",
          "(1E,1'E)-1,1'-((6,6'-dihydroxy-[1,1'-biphenyl]-3,3'-diyl)bis(methanylylidene))dithiosemicarbazide"},
+        // Carbonohydrazones whose link has no multiplied name: one is the parent, the other its
+        // prefix (each C=N drawn E).
+        {"twocarbonohydrazones.smi", "N#CC(c1ccc(C=NNC(=S)NN)cc1)c1ccc(C=NNC(=S)NN)cc1",
+         "(E)-1-((4-(cyano(4-((E)-(2-(hydrazinylcarbonothioyl)hydrazinylidene)methyl)phenyl)methyl)phenyl)methylene)"
+         "thiocarbonohydrazide"},
+        // Thioureas on the C=N of a link with a ketone: one is the parent, the other its
+        // imino prefix (each C=N drawn E).
+        {"twothioureaylidenes.smi", "CNC(=S)N=Cc1ccc(CC(=O)Cc2ccc(C=NC(=S)NC)cc2)cc1",
+         "1-methyl-3-((E)-(4-(3-(4-((E)-((methylcarbamothioyl)imino)methyl)phenyl)-2-oxopropyl)phenyl)methylene)"
+         "thiourea"},
         {"multipliedsemicarbazides.smi", "NNC(=O)Nc1ccc(NC(=O)NN)cc1", "4,4'-(1,4-phenylene)disemicarbazide"},
         // A dithiocarbamic acid and a cyanamide whose nitrogen groups hold hydroxy groups.
         {"hydroxydithiocarbamic.smi", "OCCN(CCO)C(=S)S", "bis(2-hydroxyethyl)carbamodithioic acid"},
+        // And ring thioxo groups and sulfonyl groups, prefixes below the acid.
+        {"thioxodithiocarbamic.smi", "S=C(S)N(c1n[nH]c(=S)s1)c1n[nH]c(=S)s1",
+         "bis(5-thioxo-4,5-dihydro-1,3,4-thiadiazol-2-yl)carbamodithioic acid"},
+        {"sulfonyldithiocarbamic.smi", "O=S(=O)(c1ccccc1)N(C(=S)S)S(=O)(=O)c1ccccc1",
+         "bis(benzenesulfonyl)carbamodithioic acid"},
         {"hydroxycyanamide.smi", "N#CN(CCO)CCO", "N,N-bis(2-hydroxyethyl)cyanamide"},
 
         // An isomer's name is the name drawn flat plus its descriptor: the retained benzyl stays.
