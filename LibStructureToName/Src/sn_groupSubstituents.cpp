@@ -5191,6 +5191,10 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 // The oxygen of an S-nitroso group: its nitrososulfanyl prefix.
                 if (ex == 7 && NitrososulfanylSulfur(mol, x) >= 0)
                     return true;
+                // The oxygens of a sulfite or sulfate diester between units that hold a senior
+                // acid: the acid's "sulfinylbis(oxy)" or "sulfonylbis(oxy)" link.
+                if (ex == 16 && freeAcid && SNIsSulfiteOrSulfateLinkSulfur(mol, x))
+                    return true;
                 // A hydroxy or ether group on a ring iminium nitrogen is the cation's hydroxy or
                 // alkoxy prefix ("1-hydroxypyridin-1-ium", "1-methoxypyridin-1-ium"), as a methyl
                 // group is there.
@@ -5840,7 +5844,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 (heavy.Count() == 2 || (HydrogenCount(mol, a) == 1 && (thiolIsPrefix || nitrogenCation)));
             if (sulfanyl || SulfinylOrSulfonylLink(mol, a) || IsDisulfideSulfur(mol, a) ||
                 !PolysulfaneChain(mol, a).empty() || SulfenateEsterOxygen(mol, a) >= 0 ||
-                (sulfooxyPrefixes && SulfooxyEsterOxygen(mol, a) >= 0))
+                (sulfooxyPrefixes && SulfooxyEsterOxygen(mol, a) >= 0) ||
+                (freeAcid && SNIsSulfiteOrSulfateLinkSulfur(mol, a)))
                 continue;
             if (heavy.Count() == 4 && [&] {
                     for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))

@@ -3537,6 +3537,11 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
     if (ElementOf(mol, centre.atom) == 16 && centre.oxo == 2 && centre.hydroxy == 1 &&
         centre.esterOxygens.size() == 1 && (SNHasFreeCarboxylicAcid(mol) || SNHasOlateOxygen(mol)))
         return false;
+    // A sulfite or sulfate diester between groups that hold a free carboxylic acid, which
+    // outranks it: the link of a multiplied acid ("4,4'-(sulfinylbis(oxy))dibutanoic acid").
+    if (ElementOf(mol, centre.atom) == 16 && centre.esterOxygens.size() == 2 && centre.hydroxy + centre.anionic == 0 &&
+        centre.carbon < 0 && centre.nitrogen < 0 && centre.halogens.empty() && SNHasFreeCarboxylicAcid(mol))
+        return false;
     if (mol.HasNonStoichiometryMoleculeProperty())
         ThrowSNUnsupported(kUnsupported);
 

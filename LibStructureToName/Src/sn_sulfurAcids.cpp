@@ -2316,29 +2316,6 @@ std::string SNNameWithNPrefixes(const vrMolecule& mol, int nitrogen, const std::
 
 namespace {
 
-// The sulfur of a sulfite or sulfate diester between two carbons, C-O-S(=O)-O-C or
-// C-O-S(=O)(=O)-O-C: a link of alike units ("sulfinylbis(oxy)"), whose acid the sulfonic acids
-// outrank.
-bool IsSulfiteOrSulfateLinkSulfur(const vrMolecule& mol, int s)
-{
-    if (ElementOf(mol, s) != 16 || vrIsAtomInRing(mol, s) || mol.GetAtom(s)->GetCharge() != 0)
-        return false;
-    int oxo = 0, ethers = 0;
-    for (int k = 0; k < vrNatch(mol, s); ++k) {
-        const int x = vrAatch(mol, s, k);
-        const int order = SNBondOrder(mol, vrBatch(mol, s, k));
-        if (ElementOf(mol, x) != 8 || mol.GetAtom(x)->GetCharge() != 0)
-            return false;
-        if (order == 2 && vrNatch(mol, x) == 1)
-            ++oxo;
-        else if (order == 1 && HeavyNeighbourCount(mol, x) == 2 && ElementOf(mol, vrOtherAtom(mol, x, s, nullptr)) == 6)
-            ++ethers;
-        else
-            return false;
-    }
-    return ethers == 2 && (oxo == 1 || oxo == 2);
-}
-
 // Two to four free sulfonic acids, each at the end of its own unbranched carbon chain (oxo groups
 // and halogens on it allowed), the chains joined by a ring or heteroatom group: the alike chain
 // acids are multiplied on that group ("2,2'-(1,4-phenylene)bis(2-oxoethane-1-sulfonic acid)").
@@ -2415,7 +2392,7 @@ bool NameSulfonicChainsMultiplied(const vrMolecule& mol, const std::vector<Sulfu
     if (linker.Count() == 0 || vrPath_AA(mol, linkAtoms[0], allUnits) != linker)
         return false;
     for (int a = linker.NextMem(-1); a >= 0; a = linker.NextMem(a))
-        if (mol.GetAtom(a)->GetCharge() != 0 || (ElementOf(mol, a) == 16 && !IsSulfiteOrSulfateLinkSulfur(mol, a)))
+        if (mol.GetAtom(a)->GetCharge() != 0 || (ElementOf(mol, a) == 16 && !SNIsSulfiteOrSulfateLinkSulfur(mol, a)))
             return false;
     // Alike units: the same chain with its oxo groups and halogens at the same places.
     const std::string pattern =
@@ -2687,6 +2664,29 @@ bool HoldsCarbonThioGroup(const vrMolecule& mol, bool ester)
 }  // namespace
 
 bool SNIsJuniorToSulfurAmide(const vrMolecule& mol, int atom) { return IsJuniorPrefixAtom(mol, atom); }
+
+// The sulfur of a sulfite or sulfate diester between two carbons, C-O-S(=O)-O-C or
+// C-O-S(=O)(=O)-O-C: a link of alike units ("sulfinylbis(oxy)"), whose acid the sulfonic acids
+// outrank.
+bool SNIsSulfiteOrSulfateLinkSulfur(const vrMolecule& mol, int s)
+{
+    if (ElementOf(mol, s) != 16 || vrIsAtomInRing(mol, s) || mol.GetAtom(s)->GetCharge() != 0)
+        return false;
+    int oxo = 0, ethers = 0;
+    for (int k = 0; k < vrNatch(mol, s); ++k) {
+        const int x = vrAatch(mol, s, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, s, k));
+        if (ElementOf(mol, x) != 8 || mol.GetAtom(x)->GetCharge() != 0)
+            return false;
+        if (order == 2 && vrNatch(mol, x) == 1)
+            ++oxo;
+        else if (order == 1 && HeavyNeighbourCount(mol, x) == 2 && ElementOf(mol, vrOtherAtom(mol, x, s, nullptr)) == 6)
+            ++ethers;
+        else
+            return false;
+    }
+    return ethers == 2 && (oxo == 1 || oxo == 2);
+}
 
 // An uncharged sulfur with one or two oxo atoms and single bonds to two carbons: a sulfoxide or
 // sulfone.
