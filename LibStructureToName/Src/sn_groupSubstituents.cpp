@@ -5515,8 +5515,11 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                     bool sulfide = around.Count() == 2 && vrValence(mol, x) == 2 && mol.GetAtom(x)->GetCharge() == 0;
                     for (int y = around.NextMem(-1); y >= 0 && sulfide; y = around.NextMem(y))
                         sulfide = ElementOf(mol, y) == 6;
-                    thioacetal =
-                        thioacetal && (sulfide || SulfinylOrSulfonylLink(mol, x) || SulfenateEsterOxygen(mol, x) >= 0);
+                    // A thiol beside halogens only is a sulfanyl prefix ("3-fluoro-3-sulfanylpropanoic acid").
+                    const bool thiol = halogens > 0 && oxygens + nitrogens == 0 && around.Count() == 1 &&
+                        vrValence(mol, x) == 2 && HydrogenCount(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0;
+                    thioacetal = thioacetal &&
+                        (sulfide || thiol || SulfinylOrSulfonylLink(mol, x) || SulfenateEsterOxygen(mol, x) >= 0);
                 }
             }
             // A semicarbazone's carbamoyl group beside a senior group: "(2-carbamoylhydrazinylidene)".

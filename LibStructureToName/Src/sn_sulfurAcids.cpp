@@ -3016,6 +3016,17 @@ bool NameSulfonicAcidsFromCarboxylicCopy(const vrMolecule& mol, const std::vecto
             return false;
         sulfurs.SetMem(g.sulfur);
     }
+    // A chain acid's copy is one carbon longer: a descriptor of the acid's own carbon would stand
+    // at the copy's locant, not the acid's.
+    if (SNStereoCopies::Guarded() != nullptr) {
+        const SNNamedObject root(mol, &mol, nullptr);
+        vrStereoCIP& cip = root.GetOrigCIP();
+        for (int s = sulfurs.NextMem(-1); s >= 0; s = sulfurs.NextMem(s))
+            for (int k = 0; k < vrNatch(mol, s); ++k)
+                if (const int c = vrAatch(mol, s, k); ElementOf(mol, c) == 6 && !vrIsAtomInRing(mol, c) &&
+                    vrIsRealCIPDescriptor(cip.GetAtomStereo(c, true)))
+                    return false;
+    }
     // A salt's component cites its acid hydrogens as the salts do ("hydrogen ...disulfonate").
     if ((anions && SNNamingSaltComponent()) || mol.HasNonStoichiometryMoleculeProperty() ||
         !mol.GetProperties().empty() || vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA() ||
@@ -3827,6 +3838,13 @@ std::string NameWithSulfoPrefixes(const vrMolecule& mol, const std::vector<Sulfu
     for (const SulfurGroup& g : groups) {
         if (g.oxo != 2 || g.amide || g.hydrazide || g.halogen != 0 || g.substituted)
             ThrowSNUnsupported(kUnsupported);
+        // On a halogenated carbon the alike units are multiplied on their linking group instead
+        // ("1,1'-(4-methyl-1,3-phenylene)bis(fluoromethanesulfonic acid)").
+        for (int k = 0; k < vrNatch(mol, g.sulfur); ++k)
+            if (const int c = vrAatch(mol, g.sulfur, k); ElementOf(mol, c) == 6)
+                for (int j = 0; j < vrNatch(mol, c); ++j)
+                    if (IsHalogen(ElementOf(mol, vrAatch(mol, c, j))))
+                        ThrowSNUnsupported(kUnsupported);
         sulfurs.SetMem(g.sulfur);
     }
     for (int a = 0; a < mol.GetNA(); ++a)
