@@ -4939,8 +4939,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
     // of a nitro group or an N-oxide make no cation.
     const bool nitrogenCation = HoldsNitrogenCation(mol);
     const bool amidesArePrefixes = freeAcid || nitrogenCation;
-    // A hydrogen sulfate ester is the sulfooxy prefix of a senior acid or anion.
-    const bool sulfooxyPrefixes = freeAcid || SNHasOlateOxygen(mol);
+    // A hydrogen sulfate ester is the sulfooxy prefix of a senior acid, anion or nitrogen cation.
+    const bool sulfooxyPrefixes = freeAcid || SNHasOlateOxygen(mol) || nitrogenCation;
     int hydrazinePrefix = -1;  // unknown until a hydrazine or azo unit asks
     auto hydrazineIsPrefix = [&] {
         if (hydrazinePrefix < 0)

@@ -1061,4 +1061,14 @@ TEST_F(SNSulfurGroupsTest, ThiolsBesideHalogensOnOneCarbonArePrefixes)
     EXPECT_EQ(Name("OC(=O)CC(=O)C(O)S"), Refused("a thio acid, thioester or thioamide carbon in this position"));
 }
 
+TEST_F(SNSulfurGroupsTest, HydrogenSulfateEstersBesideACationAreSulfooxyPrefixes)
+{
+    // The cation outranks the acid ester: its sulfooxy prefix.
+    const Case cases[] = {
+        {"CCCCCCCCCCCC[n+]1ccc(OS(=O)(=O)O)cc1", "1-dodecyl-4-(sulfooxy)pyridin-1-ium"},
+        {"C[N+](C)(C)CCOS(=O)(=O)O", "<i>N</i>,<i>N</i>,<i>N</i>-trimethyl-2-(sulfooxy)ethan-1-aminium"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace
