@@ -436,6 +436,9 @@ bool SNIsJuniorToSulfurAmide(const vrMolecule& mol, int atom);
 // An uncharged sulfur outside rings with one or two oxo atoms and single bonds to two carbons:
 // a sulfoxide's or sulfone's, the sulfinyl or sulfonyl link of a prefix.
 bool SNIsCarbonSulfinylOrSulfonyl(const vrMolecule& mol, int s);
+// The sulfur of a sulfite or sulfate diester between two carbons, C-O-S(=O)-O-C or
+// C-O-S(=O)(=O)-O-C: a link of alike units ("sulfinylbis(oxy)").
+bool SNIsSulfiteOrSulfateLinkSulfur(const vrMolecule& mol, int s);
 
 // Whether the selenium atom belongs to a selenocyanato or isoselenocyanato group, which is a
 // prefix.

@@ -5003,8 +5003,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
     // of a nitro group or an N-oxide make no cation.
     const bool nitrogenCation = HoldsNitrogenCation(mol);
     const bool amidesArePrefixes = freeAcid || nitrogenCation;
-    // A hydrogen sulfate ester is the sulfooxy prefix of a senior acid or anion.
-    const bool sulfooxyPrefixes = freeAcid || SNHasOlateOxygen(mol);
+    // A hydrogen sulfate ester is the sulfooxy prefix of a senior acid, anion or nitrogen cation.
+    const bool sulfooxyPrefixes = freeAcid || SNHasOlateOxygen(mol) || nitrogenCation;
     int hydrazinePrefix = -1;  // unknown until a hydrazine or azo unit asks
     auto hydrazineIsPrefix = [&] {
         if (hydrazinePrefix < 0)
@@ -5254,6 +5254,10 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                     return true;
                 // The oxygen of an S-nitroso group: its nitrososulfanyl prefix.
                 if (ex == 7 && NitrososulfanylSulfur(mol, x) >= 0)
+                    return true;
+                // The oxygens of a sulfite or sulfate diester between units that hold a senior
+                // acid: the acid's "sulfinylbis(oxy)" or "sulfonylbis(oxy)" link.
+                if (ex == 16 && freeAcid && SNIsSulfiteOrSulfateLinkSulfur(mol, x))
                     return true;
                 // A hydroxy or ether group on a ring iminium nitrogen is the cation's hydroxy or
                 // alkoxy prefix ("1-hydroxypyridin-1-ium", "1-methoxypyridin-1-ium"), as a methyl
@@ -5578,8 +5582,11 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                     bool sulfide = around.Count() == 2 && vrValence(mol, x) == 2 && mol.GetAtom(x)->GetCharge() == 0;
                     for (int y = around.NextMem(-1); y >= 0 && sulfide; y = around.NextMem(y))
                         sulfide = ElementOf(mol, y) == 6;
-                    thioacetal =
-                        thioacetal && (sulfide || SulfinylOrSulfonylLink(mol, x) || SulfenateEsterOxygen(mol, x) >= 0);
+                    // A thiol beside halogens only is a sulfanyl prefix ("3-fluoro-3-sulfanylpropanoic acid").
+                    const bool thiol = halogens > 0 && oxygens + nitrogens == 0 && around.Count() == 1 &&
+                        vrValence(mol, x) == 2 && HydrogenCount(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0;
+                    thioacetal = thioacetal &&
+                        (sulfide || thiol || SulfinylOrSulfonylLink(mol, x) || SulfenateEsterOxygen(mol, x) >= 0);
                 }
             }
             // A semicarbazone's carbamoyl group beside a senior group: "(2-carbamoylhydrazinylidene)".
@@ -5913,7 +5920,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 (heavy.Count() == 2 || (HydrogenCount(mol, a) == 1 && (thiolIsPrefix || nitrogenCation)));
             if (sulfanyl || SulfinylOrSulfonylLink(mol, a) || IsDisulfideSulfur(mol, a) ||
                 !PolysulfaneChain(mol, a).empty() || SulfenateEsterOxygen(mol, a) >= 0 ||
-                (sulfooxyPrefixes && SulfooxyEsterOxygen(mol, a) >= 0))
+                (sulfooxyPrefixes && SulfooxyEsterOxygen(mol, a) >= 0) ||
+                (freeAcid && SNIsSulfiteOrSulfateLinkSulfur(mol, a)))
                 continue;
             if (heavy.Count() == 4 && [&] {
                     for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))

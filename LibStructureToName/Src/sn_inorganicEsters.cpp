@@ -3532,10 +3532,16 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
         return false;
     if (ElementOf(mol, centre.atom) == 16 && centre.oxo == 1 && centre.esterOxygens.size() != 2)
         return false;
-    // A hydrogen sulfate ester beside a free carboxylic acid or an alkoxide or phenolate anion,
-    // which outrank it, is the senior group's "(sulfooxy)" prefix.
+    // A hydrogen sulfate ester beside a free carboxylic acid, an alkoxide or phenolate anion or a
+    // cation, which outrank it, is the senior group's "(sulfooxy)" prefix.
     if (ElementOf(mol, centre.atom) == 16 && centre.oxo == 2 && centre.hydroxy == 1 &&
-        centre.esterOxygens.size() == 1 && (SNHasFreeCarboxylicAcid(mol) || SNHasOlateOxygen(mol)))
+        centre.esterOxygens.size() == 1 &&
+        (SNHasFreeCarboxylicAcid(mol) || SNHasOlateOxygen(mol) || SNHoldsCation(mol)))
+        return false;
+    // A sulfite or sulfate diester between groups that hold a free carboxylic acid, which
+    // outranks it: the link of a multiplied acid ("4,4'-(sulfinylbis(oxy))dibutanoic acid").
+    if (ElementOf(mol, centre.atom) == 16 && centre.esterOxygens.size() == 2 && centre.hydroxy + centre.anionic == 0 &&
+        centre.carbon < 0 && centre.nitrogen < 0 && centre.halogens.empty() && SNHasFreeCarboxylicAcid(mol))
         return false;
     if (mol.HasNonStoichiometryMoleculeProperty())
         ThrowSNUnsupported(kUnsupported);

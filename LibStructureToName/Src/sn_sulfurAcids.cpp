@@ -2316,29 +2316,6 @@ std::string SNNameWithNPrefixes(const vrMolecule& mol, int nitrogen, const std::
 
 namespace {
 
-// The sulfur of a sulfite or sulfate diester between two carbons, C-O-S(=O)-O-C or
-// C-O-S(=O)(=O)-O-C: a link of alike units ("sulfinylbis(oxy)"), whose acid the sulfonic acids
-// outrank.
-bool IsSulfiteOrSulfateLinkSulfur(const vrMolecule& mol, int s)
-{
-    if (ElementOf(mol, s) != 16 || vrIsAtomInRing(mol, s) || mol.GetAtom(s)->GetCharge() != 0)
-        return false;
-    int oxo = 0, ethers = 0;
-    for (int k = 0; k < vrNatch(mol, s); ++k) {
-        const int x = vrAatch(mol, s, k);
-        const int order = SNBondOrder(mol, vrBatch(mol, s, k));
-        if (ElementOf(mol, x) != 8 || mol.GetAtom(x)->GetCharge() != 0)
-            return false;
-        if (order == 2 && vrNatch(mol, x) == 1)
-            ++oxo;
-        else if (order == 1 && HeavyNeighbourCount(mol, x) == 2 && ElementOf(mol, vrOtherAtom(mol, x, s, nullptr)) == 6)
-            ++ethers;
-        else
-            return false;
-    }
-    return ethers == 2 && (oxo == 1 || oxo == 2);
-}
-
 // Two to four free sulfonic acids, each at the end of its own unbranched carbon chain (oxo groups
 // and halogens on it allowed), the chains joined by a ring or heteroatom group: the alike chain
 // acids are multiplied on that group ("2,2'-(1,4-phenylene)bis(2-oxoethane-1-sulfonic acid)").
@@ -2415,7 +2392,7 @@ bool NameSulfonicChainsMultiplied(const vrMolecule& mol, const std::vector<Sulfu
     if (linker.Count() == 0 || vrPath_AA(mol, linkAtoms[0], allUnits) != linker)
         return false;
     for (int a = linker.NextMem(-1); a >= 0; a = linker.NextMem(a))
-        if (mol.GetAtom(a)->GetCharge() != 0 || (ElementOf(mol, a) == 16 && !IsSulfiteOrSulfateLinkSulfur(mol, a)))
+        if (mol.GetAtom(a)->GetCharge() != 0 || (ElementOf(mol, a) == 16 && !SNIsSulfiteOrSulfateLinkSulfur(mol, a)))
             return false;
     // Alike units: the same chain with its oxo groups and halogens at the same places.
     const std::string pattern =
@@ -2687,6 +2664,29 @@ bool HoldsCarbonThioGroup(const vrMolecule& mol, bool ester)
 }  // namespace
 
 bool SNIsJuniorToSulfurAmide(const vrMolecule& mol, int atom) { return IsJuniorPrefixAtom(mol, atom); }
+
+// The sulfur of a sulfite or sulfate diester between two carbons, C-O-S(=O)-O-C or
+// C-O-S(=O)(=O)-O-C: a link of alike units ("sulfinylbis(oxy)"), whose acid the sulfonic acids
+// outrank.
+bool SNIsSulfiteOrSulfateLinkSulfur(const vrMolecule& mol, int s)
+{
+    if (ElementOf(mol, s) != 16 || vrIsAtomInRing(mol, s) || mol.GetAtom(s)->GetCharge() != 0)
+        return false;
+    int oxo = 0, ethers = 0;
+    for (int k = 0; k < vrNatch(mol, s); ++k) {
+        const int x = vrAatch(mol, s, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, s, k));
+        if (ElementOf(mol, x) != 8 || mol.GetAtom(x)->GetCharge() != 0)
+            return false;
+        if (order == 2 && vrNatch(mol, x) == 1)
+            ++oxo;
+        else if (order == 1 && HeavyNeighbourCount(mol, x) == 2 && ElementOf(mol, vrOtherAtom(mol, x, s, nullptr)) == 6)
+            ++ethers;
+        else
+            return false;
+    }
+    return ethers == 2 && (oxo == 1 || oxo == 2);
+}
 
 // An uncharged sulfur with one or two oxo atoms and single bonds to two carbons: a sulfoxide or
 // sulfone.
@@ -3015,6 +3015,17 @@ bool NameSulfonicAcidsFromCarboxylicCopy(const vrMolecule& mol, const std::vecto
         if (!placed)
             return false;
         sulfurs.SetMem(g.sulfur);
+    }
+    // A chain acid's copy is one carbon longer: a descriptor of the acid's own carbon would stand
+    // at the copy's locant, not the acid's.
+    if (SNStereoCopies::Guarded() != nullptr) {
+        const SNNamedObject root(mol, &mol, nullptr);
+        vrStereoCIP& cip = root.GetOrigCIP();
+        for (int s = sulfurs.NextMem(-1); s >= 0; s = sulfurs.NextMem(s))
+            for (int k = 0; k < vrNatch(mol, s); ++k)
+                if (const int c = vrAatch(mol, s, k); ElementOf(mol, c) == 6 && !vrIsAtomInRing(mol, c) &&
+                    vrIsRealCIPDescriptor(cip.GetAtomStereo(c, true)))
+                    return false;
     }
     // A salt's component cites its acid hydrogens as the salts do ("hydrogen ...disulfonate").
     if ((anions && SNNamingSaltComponent()) || mol.HasNonStoichiometryMoleculeProperty() ||
@@ -3827,6 +3838,13 @@ std::string NameWithSulfoPrefixes(const vrMolecule& mol, const std::vector<Sulfu
     for (const SulfurGroup& g : groups) {
         if (g.oxo != 2 || g.amide || g.hydrazide || g.halogen != 0 || g.substituted)
             ThrowSNUnsupported(kUnsupported);
+        // On a halogenated carbon the alike units are multiplied on their linking group instead
+        // ("1,1'-(4-methyl-1,3-phenylene)bis(fluoromethanesulfonic acid)").
+        for (int k = 0; k < vrNatch(mol, g.sulfur); ++k)
+            if (const int c = vrAatch(mol, g.sulfur, k); ElementOf(mol, c) == 6)
+                for (int j = 0; j < vrNatch(mol, c); ++j)
+                    if (IsHalogen(ElementOf(mol, vrAatch(mol, c, j))))
+                        ThrowSNUnsupported(kUnsupported);
         sulfurs.SetMem(g.sulfur);
     }
     for (int a = 0; a < mol.GetNA(); ++a)

@@ -1034,3 +1034,52 @@ TEST_F(SNSulfurGroupsTest, SulfonateEsterGroupsHoldingThiolsSulfonesAndOximes)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SNSulfurGroupsTest, SulfiteAndSulfateDiestersLinkAlikeAcidUnits)
+{
+    // The acids outrank the inorganic ester: its sulfinyl or sulfonyl group and two oxygens are
+    // the link of the multiplied acid. Unlike groups on the ester have no such name.
+    const Case cases[] = {
+        {"O=C(O)CCCOS(=O)OCCCC(=O)O", "4,4'-(sulfinylbis(oxy))dibutanoic acid"},
+        {"O=C(O)CCCOS(=O)(=O)OCCCC(=O)O", "4,4'-(sulfonylbis(oxy))dibutanoic acid"},
+        {"CC(C)(OS(=O)OC(C)(C)C(=O)O)C(=O)O", "2,2'-(sulfinylbis(oxy))bis(2-methylpropanoic acid)"},
+        {"O=C(O)c1ccc(OS(=O)(=O)Oc2ccc(C(=O)O)cc2)cc1", "4,4'-(sulfonylbis(oxy))dibenzoic acid"},
+        {"O=S(Oc1cc(S(=O)(=O)O)ccc1O)Oc1cc(S(=O)(=O)O)ccc1O",
+         "3,3'-(sulfinylbis(oxy))bis(4-hydroxybenzene-1-sulfonic acid)"},
+        // Alone, the ester keeps its own name.
+        {"OCCCOS(=O)OCCCO", "bis(3-hydroxypropyl) sulfite"},
+    };
+    ExpectNamesReadBack(cases);
+    EXPECT_EQ(Name("CCOS(=O)(=O)OCCC(=O)O"), Refused("a group bonded through oxygen that has no prefix name here"));
+}
+
+TEST_F(SNSulfurGroupsTest, ThiolsBesideHalogensOnOneCarbonArePrefixes)
+{
+    // A thiol on a carbon that holds halogens is a sulfanyl prefix of the senior group; so is the
+    // stand-in the sulfonic acids' copy puts in place of a junior acid on a halogenated carbon.
+    const Case cases[] = {
+        {"FC(S)CC(=O)O", "3-fluoro-3-sulfanylpropanoic acid"},
+        {"OC(=O)CC(=O)C(Cl)S", "4-chloro-3-oxo-4-sulfanylbutanoic acid"},
+        {"O=C(c1cc(-c2cc(C(=O)C(F)S(=O)(=O)O)c3c(n2)CCC3)c2c(n1)CCC2)C(F)S(=O)(=O)O",
+         "1-fluoro-2-(2'-(2-fluoro-2-sulfoethanoyl)-6,6',7,7'-tetrahydro-5<i>H</i>,5'<i>H</"
+         "i>-[2,4'-bi(cyclopenta[<i>b</i>]pyridin)]-4-yl)-"
+         "2-oxoethane-1-sulfonic acid"},
+    };
+    ExpectNamesReadBack(cases);
+    // A hemithioacetal carbon stays refused.
+    EXPECT_EQ(Name("OC(=O)CC(=O)C(O)S"), Refused("a thio acid, thioester or thioamide carbon in this position"));
+}
+
+TEST_F(SNSulfurGroupsTest, HydrogenSulfateEstersBesideACationAreSulfooxyPrefixes)
+{
+    // The cation outranks the acid ester: its sulfooxy prefix.
+    const Case cases[] = {
+        {"CCCCCCCCCCCC[n+]1ccc(OS(=O)(=O)O)cc1", "1-dodecyl-4-(sulfooxy)pyridin-1-ium"},
+        {"C[N+](C)(C)CCOS(=O)(=O)O", "<i>N</i>,<i>N</i>,<i>N</i>-trimethyl-2-(sulfooxy)ethan-1-aminium"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+}  // namespace

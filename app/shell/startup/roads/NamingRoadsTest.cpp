@@ -158,6 +158,14 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "3-((hydrazinyl(hydroxy)phosphoryl)oxy)propanoic acid"},
         {"sulfanylpyridinium.smi", "Sc1ccccc1C(c1ccccc1S)[n+]1ccccc1", "1-(bis(2-sulfanylphenyl)methyl)pyridin-1-ium"},
         {"oximesulfonate.smi", "CS(=O)(=O)OCCC(C)=NO", "(E)-3-(hydroxyimino)butyl methanesulfonate"},
+        // Free acids outrank a sulfite or sulfate diester between their units, its link; a
+        // thiol beside a halogen on one carbon is a sulfanyl prefix; a cation outranks a hydrogen
+        // sulfate ester, its sulfooxy prefix.
+        {"sulfitedibutanoic.smi", "O=C(O)CCCOS(=O)OCCCC(=O)O", "4,4'-(sulfinylbis(oxy))dibutanoic acid"},
+        {"sulfatedibenzoic.smi", "O=C(O)c1ccc(OS(=O)(=O)Oc2ccc(C(=O)O)cc2)cc1",
+         "4,4'-(sulfonylbis(oxy))dibenzoic acid"},
+        {"fluorosulfanylpropanoic.smi", "FC(S)CC(=O)O", "3-fluoro-3-sulfanylpropanoic acid"},
+        {"sulfooxypyridinium.smi", "C[n+]1ccc(OS(=O)(=O)O)cc1", "1-methyl-4-(sulfooxy)pyridin-1-ium"},
         // An iminium dye's inner salt, laid out as it is opened: the copy it is named on keeps no
         // geometry of its C=N, which the dye's two alike N-methyls give none.
         {"iminiumdye.smi", "CN(C)c1ccc(cc1)C(=C1C=CC(C=C1)=[N+](C)C)c1ccccc1S([O-])(=O)=O",
