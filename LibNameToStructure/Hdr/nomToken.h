@@ -536,6 +536,9 @@ public:
     // A list built to one group word ("(R)-butan-2-yl" before an ester's anion word) holds its R
     // and S descriptors on the word, so that they name its own centres, not the whole name's.
     void HoldGroupWordStereo();
+    // A multiplied anion word's bare R or S ("bis((R)-P-phenylphosphonamidate)") held on the
+    // word for each copy's own acid centre; false where the list is no such word.
+    bool HoldMultipliedAnionStereo();
     // Takes the stereodescriptors out of the locants of the list and holds them.
     void RemoveDefiniteStereo();
     // Heterocycle stems: a stem without heteroatom prefixes before it takes its next reading.

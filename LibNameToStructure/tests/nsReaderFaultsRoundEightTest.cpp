@@ -36,6 +36,21 @@ TEST_F(ReaderFaultsRoundEightTest, ABareDescriptorBeforeAnAnionWordNamesTheAnion
     Check(std::begin(cases), std::end(cases));
 }
 
+// A bare R or S inside the brackets of a multiplied anion word names each copy's own centre.
+// Handed up to the whole name, the second copy's went to an open centre of the ester group and
+// left its phosphorus open.
+TEST_F(ReaderFaultsRoundEightTest, AMultipliedAnionWordsDescriptorNamesEachCopysCentre)
+{
+    const Case cases[] = {
+        {"pentane-1,4-diyl bis((R)-P-phenylphosphonamidate)", "CC(O[P@@](N)(c1ccccc1)=O)CCCO[P@@](N)(c1ccccc1)=O"},
+        {"pentane-1,4-diyl bis((S)-P-phenylphosphonamidate)", "CC(O[P@](N)(c1ccccc1)=O)CCCO[P@](N)(c1ccccc1)=O"},
+        {"ethane-1,2-diyl bis((R)-P-phenylphosphonamidate)", "N[P@](=O)(OCCO[P@](N)(=O)c1ccccc1)c1ccccc1"},
+        {"3-methylpentanedioyl bis((S)-P-phenylphosphonamidate)",
+         "CC(CC(=O)O[P@@](N)(=O)c1ccccc1)CC(=O)O[P@@](N)(=O)c1ccccc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 // Counted groups on some of an anion's unlike sites leave the isomer open: the first sites are
 // taken and the choice is reported, as for any place the name leaves open. Two methyl groups on a
 // diphosphate's four oxygens sit on one phosphorus or on both; three leave one oxygen, alike

@@ -10748,16 +10748,23 @@ bool PolyacylAnhydrideWithCentres(const vrMolecule& mol, std::string& name)
             return false;
         centres.SetMem(bridge.centre);
     }
+    // Open centres elsewhere are left to one multiplied word, whose copies each hold their own
+    // descriptor in the reader; words apart would hand them up to the whole name.
+    bool openElsewhere = false;
     for (int a = 0; a < mol.GetNA(); ++a)
-        if (!centres.IsMem(a) && cip.GetAtomStereo(a, true) != vrCIPAtomTypes::None)
-            return false;
+        if (const vrCIPAtomType code = cip.GetAtomStereo(a, true); !centres.IsMem(a) && code != vrCIPAtomTypes::None) {
+            if (vrIsRealCIPDescriptor(code))
+                return false;
+            openElsewhere = true;
+        }
     for (int b = 0; b < mol.GetNB(); ++b)
         if (cip.GetBondStereo(b, true) != vrCIPBondTypes::None && SNBondTakesDescriptor(mol, b))
             return false;
     // The copies named below have no stereo of their own.
     const SNStereoCopies free(nullptr);
-    // The polyacid may hold no atom that its residues' unlike configurations would make a centre
-    // (the middle carbon of 3-methylpentanedioyl): the reader gives it a word's descriptor.
+    // Words apart need a polyacid with no atom that its residues' unlike configurations would
+    // make a centre (the middle carbon of 3-methylpentanedioyl): the reader gives it a word's
+    // descriptor.
     const std::unique_ptr<vrMolecule> flat = SNWithoutStereo(mol);
     std::string flatName;
     if (!flat || !SNNamePolyacylAnhydride(*flat, flatName))
@@ -10777,8 +10784,7 @@ bool PolyacylAnhydrideWithCentres(const vrMolecule& mol, std::string& name)
                     (ElementOf(mol, vrAatch(mol, a, k)) != 1 &&
                      symmetry->AtomsEquivalentTo(vrAatch(mol, a, k)).IsMem(vrAatch(mol, a, j)));
         }
-        if (saturated && alikeArms)
-            return false;
+        openElsewhere = openElsewhere || (saturated && alikeArms);
     }
     // Each residue's ester word cites its centre's descriptor ("(<i>R</i>)-<i>P</i>-phenyl...").
     std::vector<std::string> words;
@@ -10792,7 +10798,7 @@ bool PolyacylAnhydrideWithCentres(const vrMolecule& mol, std::string& name)
     if (std::count(words.begin(), words.end(), words.front()) == count)
         name = acyl + " " + GetKisMultiplicityPrefix(count) + "(" + words.front() + ")";
     else {
-        if (count != 2 || !symmetry->AtomsEquivalentTo(bridges[0].oxygen).IsMem(bridges[1].oxygen))
+        if (count != 2 || openElsewhere || !symmetry->AtomsEquivalentTo(bridges[0].oxygen).IsMem(bridges[1].oxygen))
             return false;
         std::sort(words.begin(), words.end());
         name = acyl + " " + words[0] + " " + words[1];

@@ -4409,9 +4409,9 @@ bool SNNameAcylDisulfide(const vrMolecule& prepared, std::string& name)
     }
     if (first < 0)
         return false;
-    const int carbonA = OtherOnSulfur(mol, first, first == second ? -1 : firstNext);
-    const int carbonB = OtherOnSulfur(mol, second, first == second ? carbonA : secondNext);
-    const int armB = AcylArmOnSulfur(mol, second, carbonB);
+    int carbonA = OtherOnSulfur(mol, first, first == second ? -1 : firstNext);
+    int carbonB = OtherOnSulfur(mol, second, first == second ? carbonA : secondNext);
+    int armB = AcylArmOnSulfur(mol, second, carbonB);
     if (AcylArmOnSulfur(mol, first, carbonA) < 0 || armB < 0 || mol.HasNonStoichiometryMoleculeProperty() ||
         !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
         return false;
@@ -4428,11 +4428,26 @@ bool SNNameAcylDisulfide(const vrMolecule& prepared, std::string& name)
         kept.SetMem(ownSulfur);
         const int methyl = sulfide ? otherCarbon : nextSulfur;
         kept.SetMem(methyl);
-        return SNNameChangedCopy(mol, kept, {{methyl, 6}});
+        // Under a stereo guard each half keeps its own elements; the other half's acyl word cites
+        // the rest.
+        const bool guarded = SNStereoCopies::Guarded() == &mol;
+        return SNNameChangedCopy(mol, kept, {{methyl, 6}}, false, guarded ? &kept : nullptr);
     };
-    const std::string ester = halfEster(first, carbonA, firstNext, carbonB);
-    if (ester.empty() || ester[0] == '%' || ester != halfEster(second, carbonB, secondNext, carbonA))
+    std::string ester = halfEster(first, carbonA, firstNext, carbonB);
+    if (ester.empty() || ester[0] == '%')
         return false;
+    if (const std::string other = halfEster(second, carbonB, secondNext, carbonA); other != ester) {
+        // Halves alike but for their descriptors: the one with the senior descriptors is the acid.
+        if (SNNameWithoutStereoDescriptors(other) != SNNameWithoutStereoDescriptors(ester))
+            return false;
+        if (SNPreferredByDescriptors(ester, other) == 1) {
+            std::swap(first, second);
+            std::swap(firstNext, secondNext);
+            std::swap(carbonA, carbonB);
+            armB = AcylArmOnSulfur(mol, second, carbonB);
+            ester = other;
+        }
+    }
     std::string acid;
     bool lettered = false;
     for (const char* methyl : {"<i>S</i>-methyl ", "methyl "})

@@ -534,13 +534,12 @@ bool NameAlikeDiamidates(const vrMolecule& mol, const std::vector<PhosphorusArms
     // per centre, which only a group that its flat symmetry turns end for end leaves unambiguous.
     const char* const refusal =
         "alike phosphorus ester centres with configurations, which the multiplied anion word has no place for";
-    // The reader gives a word's descriptor to an open centre of the group before its own
-    // phosphorus: the centres must be the molecule's only stereo elements, given or open.
+    // The group's word cites none of its own centres: they may be left open, not given.
     vrSet phosphorus;
     for (const PhosphorusArms& arms : centres)
         phosphorus.SetMem(arms.centre);
     for (int a = 0; a < mol.GetNA(); ++a)
-        if (!phosphorus.IsMem(a) && root.GetOrigCIP().GetAtomStereo(a, true) != vrCIPAtomTypes::None)
+        if (!phosphorus.IsMem(a) && vrIsRealCIPDescriptor(root.GetOrigCIP().GetAtomStereo(a, true)))
             ThrowSNUnsupported(refusal);
     for (int b = 0; b < mol.GetNB(); ++b)
         if (root.GetOrigCIP().GetBondStereo(b, true) != vrCIPBondTypes::None && SNBondTakesDescriptor(mol, b))

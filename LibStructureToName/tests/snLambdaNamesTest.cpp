@@ -301,10 +301,10 @@ TEST_F(SNLambdaNamesTest, PhosphorusEstersWithJuniorGroupsAndAlikeCentres)
          "methylbenzene-1-sulfonic acid"},
     };
     ExpectNamesReadBack(sulfonic);
-    // Unlike centres on one group, and alike stereogenic ones, whose descriptors the multiplied
-    // word has no place for, are refused by what stops them.
+    // Unlike centres on one group, and alike stereogenic ones beside a given centre of the group,
+    // which its word does not cite, are refused by what stops them.
     for (const char* refused :
-         {"CCC(OP(N)(=O)c1ccccc1)OP(N)(=O)c1ccccc1C", "CC(CCCO[P@](N)(=O)c1ccccc1)O[P@](N)(=O)c1ccccc1"})
+         {"CCC(OP(N)(=O)c1ccccc1)OP(N)(=O)c1ccccc1C", "C[C@H](CCCO[P@](N)(=O)c1ccccc1)O[P@](N)(=O)c1ccccc1"})
         EXPECT_EQ(Name(refused).rfind("%Failure%", 0), 0u) << refused;
 }
 

@@ -63,4 +63,21 @@ TEST_F(SNStereoNamedAsFlatTest, IsothioureasOnALinkThatTellsThemApartCiteEachUni
     ExpectNamesReadBack(cases);
 }
 
+TEST_F(SNStereoNamedAsFlatTest, AcylDisulfideHalvesCiteTheirOwnDescriptors)
+{
+    const snkit::NameCase cases[] = {
+        // Halves alike but for a C=N: the Z half is the ester's acid, the E half its acyl group.
+        {"NC(=S)N/N=C\\c1ccc(C(=O)SSC(=O)c2ccc(/C=N/NC(N)=S)cc2)cc1",
+         "<i>S</i>-(((<i>E</i>)-4-((2-carbamothioylhydrazinylidene)methyl)benzoyl)sulfanyl) (<i>Z</i>)-4-((2-"
+         "carbamothioylhydrazinylidene)methyl)benzene-1-carbothioate"},
+        {"NC(=S)N/N=C\\c1ccc(C(=O)SSC(=O)c2ccc(/C=N\\NC(N)=S)cc2)cc1",
+         "<i>S</i>-(((<i>Z</i>)-4-((2-carbamothioylhydrazinylidene)methyl)benzoyl)sulfanyl) (<i>Z</i>)-4-((2-"
+         "carbamothioylhydrazinylidene)methyl)benzene-1-carbothioate"},
+        // Unlike centres: the R half is the acid.
+        {"C[C@H](Cl)C(=O)SSC(=O)[C@@H](C)Cl",
+         "<i>S</i>-(((<i>S</i>)-2-chloropropanoyl)sulfanyl) (<i>R</i>)-2-chloropropanethioate"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace

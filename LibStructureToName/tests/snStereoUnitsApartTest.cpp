@@ -51,14 +51,22 @@ TEST_F(SNStereoUnitsApartTest, PhosphorusEsterCentresCiteTheirDescriptorsInTheir
          "pentanedioyl bis((<i>R</i>)-<i>P</i>-phenylphosphonamidate)"},
         {"N[P@](=O)(OC(=O)CC(=O)O[P@@](N)(=O)c1ccccc1)c1ccccc1",
          "propanedioyl (<i>R</i>)-<i>P</i>-phenylphosphonamidate (<i>S</i>)-<i>P</i>-phenylphosphonamidate"},
+        // Beside an open centre of the group, or a polyacid carbon that unlike configurations
+        // would make a centre: each copy of the multiplied word keeps its descriptor.
+        {"CC(CCCO[P@](N)(=O)c1ccccc1)O[P@](N)(=O)c1ccccc1",
+         "pentane-1,4-diyl bis((<i>R</i>)-<i>P</i>-phenylphosphonamidate)"},
+        {"CC1(O[P@](N)(=O)c2ccccc2)C(=O)OC(=O)C1(C)O[P@](N)(=O)c1ccccc1",
+         "3,4-dimethyl-2,5-dioxooxolane-3,4-diyl bis((<i>R</i>)-<i>P</i>-phenylphosphonamidate)"},
+        {"CC(CC(=O)O[P@@](N)(=O)c1ccccc1)CC(=O)O[P@@](N)(=O)c1ccccc1",
+         "3-methylpentanedioyl bis((<i>S</i>)-<i>P</i>-phenylphosphonamidate)"},
     };
     ExpectNamesReadBack(cases);
-    // Beside an open centre of the group, which the reader would take the word's descriptor for.
-    // A polyacid carbon that unlike configurations would make a centre is one too.
-    EXPECT_EQ(Name("CC(CC(=O)O[P@@](N)(=O)c1ccccc1)CC(=O)O[P@@](N)(=O)c1ccccc1"),
+    // Words apart beside such a carbon, whose own descriptor they would take, and a given centre
+    // of the group, which the group's word does not cite.
+    EXPECT_EQ(Name("CC(CC(=O)O[P@@](N)(=O)c1ccccc1)CC(=O)O[P@](N)(=O)c1ccccc1"),
               snkit::Refused("an ester, anhydride, amide or acid halide in this arrangement"));
     EXPECT_EQ(
-        Name("CC(CCCO[P@](N)(=O)c1ccccc1)O[P@](N)(=O)c1ccccc1"),
+        Name("C[C@H](CCCO[P@](N)(=O)c1ccccc1)O[P@](N)(=O)c1ccccc1"),
         snkit::Refused("alike phosphorus ester centres with configurations, which the multiplied anion word has no "
                        "place for"));
 }

@@ -2038,6 +2038,28 @@ void Segment::HoldGroupWordStereo()
     stereo = rest;
 }
 
+bool Segment::HoldMultipliedAnionStereo()
+{
+    LigandNode* word = first;
+    if (!word || word->next || stereo.size() != 1 || word->type != kTypeCounterion || word->attachOut.empty() ||
+        !word->attachIn.empty())
+        return false;
+    const StereoObj& d = stereo.front();
+    if ((d.kind != StereoObj::kR && d.kind != StereoObj::kS) || !d.locant.empty() || d.atom1 >= 0)
+        return false;
+    // Each copy of the word carries its held descriptor to its own acid centre. Handed up to the
+    // whole name, the copies' descriptors went to the highest-ranked open centres, which may be
+    // the ester group's ("pentane-1,4-diyl") and leave a phosphorus open.
+    const int centre = NomAnionCentreOnceEsterified(*word);
+    if (centre < 0 || HeldTargets(*word, centre))
+        return false;
+    StereoObj held(d);
+    held.atom1 = centre;
+    word->heldStereo.push_back(held);
+    stereo.clear();
+    return true;
+}
+
 void Segment::PurgeHeldStereo()
 {
     LigandNode* r = FindLastRoot(first);

@@ -176,6 +176,13 @@ TEST_F(StereoNamingRoad, TheNameCarriesTheDescriptorsOfTheDrawing)
          "1-ylidene)hydrazine-1-carbonyl) hydrogen phosphate"},
         {"iminounits.smi", "CCCN=c1ssc(=O)n1-c1ccc(N=Nc2ccc(-n3c(=O)ssc3=NCCC)cc2)cc1\n",
          "(E)-4,4'-(diazenediylbis(4,1-phenylene))bis((E)-5-(propylimino)-1,2,4-dithiazolidin-3-one)"},
+        // Acyl disulfide halves told apart by their C=N alone; a multiplied phosphonamidate word
+        // beside an open centre of its group.
+        {"acyldisulfide.smi", "NC(=S)N/N=C\\c1ccc(C(=O)SSC(=O)c2ccc(/C=N/NC(N)=S)cc2)cc1\n",
+         "S-(((E)-4-((2-carbamothioylhydrazinylidene)methyl)benzoyl)sulfanyl) (Z)-4-((2-"
+         "carbamothioylhydrazinylidene)methyl)benzene-1-carbothioate"},
+        {"openamidates.smi", "CC(CCCO[P@](N)(=O)c1ccccc1)O[P@](N)(=O)c1ccccc1\n",
+         "pentane-1,4-diyl bis((R)-P-phenylphosphonamidate)"},
     };
     for (const auto& row : rows) {
         const std::vector<std::string> lines = NamedLines(row.file, row.contents);
