@@ -502,6 +502,15 @@ TEST_F(NameReadingRoad, AGroupsBareDescriptorStaysWithTheCentreItsAttachmentMake
     ExpectNamedAgain("N1-((S)-2-aminopropyl)-N4-(5-chloro-2-fluoro-1,2,4-thiadiazolidin-4-yl)butane-1,4-diamine", 17);
 }
 
+// A bare descriptor of a group whose free valences all stand on one atom names the centre alike
+// groups there make: read onto the next word's open centre, the structure was named again with
+// that centre's descriptor.
+TEST_F(NameReadingRoad, ABareDescriptorOfAGroupWithOneFreeAtomNamesTheCentreItsGroupsMake)
+{
+    ExpectNamedAgain("1,1'-(((S)-3-methylcyclohexane-1,1-diyl)bis(1-hydroxyethane-1,2-diyl))dibenzene", 25,
+                     "1,1'-((S)-3-methylcyclohexane-1,1-diyl)bis(2-phenylethan-1-ol)");
+}
+
 // Every copy of a multiplied unit with a ring of its own takes its double bond's descriptor: the
 // third copy's Z had been left open, drawn trans and named again as E.
 TEST_F(NameReadingRoad, EachCopyOfAMultipliedUnitTakesItsDoubleBondsDescriptor)

@@ -105,6 +105,11 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"carbamicanhydride.smi", "NC(=O)OC(C)=O", "acetic carbamic anhydride"},
         // Three acyl groups on one nitrogen: the senior acid's amide with two N-acyl prefixes.
         {"triacylamine.smi", "CC(=O)N(C(C)=O)C(C)=O", "N,N-diacetylacetamide"},
+        // On an amino acid's amide the systematic word, whose N-prefixes are the amide's own.
+        {"glycinetriacyl.smi", "NCC(=O)N(C=O)C(=O)CN", "2-amino-N-(2-aminoethanoyl)-N-formylethanamide"},
+        // Rings that only hydro prefixes tell apart are no assembly unit.
+        {"hydroringunits.smi", "CC1=CC(=O)CC(c2ccc(cc2Cl)Oc2ccc(C3CC(=O)C=C(C)C3)c(Cl)c2)C1",
+         "5,5'-(oxybis(2-chloro-4,1-phenylene))bis(3-methylcyclohex-2-en-1-one)"},
         // A phosphorus ester in an acyl group is its phosphoryloxy prefix; an acyl group on a thio
         // acid's oxygen is its O-ester word; amino-acid amides off the parent, its amino-oxo prefixes.
         {"phosphoryloxyacyl.smi", "CC(COP(N)(=O)c1ccccc1)C(=O)OP(N)(=O)c1ccccc1",
