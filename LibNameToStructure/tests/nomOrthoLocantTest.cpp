@@ -42,4 +42,17 @@ TEST_F(OrthoLocantTest, NoHalogenNitrogenOrOxygenGroupOnAnOxygenByO)
     Check(std::begin(cases), std::end(cases));
 }
 
+// An amino acid's side-chain oxygen has no ortho reading: the namer writes "O-amino-D-serine".
+// Its acid oxygen stays out of reach of "o-" ("o-chloro-L-phenylalanine" is no hypochlorite).
+TEST_F(OrthoLocantTest, AnAminoAcidsSideChainOxygenTakesHeteroatomGroups)
+{
+    const Case cases[] = {
+        {"O-amino-D-serine", "NOC[C@@H](N)C(=O)O"},
+        {"O-amino-L-tyrosine", "NOc1ccc(C[C@H](N)C(=O)O)cc1"},
+        {"O-nitro-L-serine", "O=[N+]([O-])OC[C@H](N)C(=O)O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    EXPECT_EQ(Smiles("o-chloro-L-phenylalanine").substr(0, 1), "!");
+}
+
 }  // namespace

@@ -33,6 +33,21 @@ int Charge(const nomToken& t, int atom)
     return atom >= 0 && atom < t.mol.GetNA() ? t.mol.GetAtom(atom)->GetCharge() : 0;
 }
 
+// An oxygen of an amino acid's side chain (serine's, threonine's, tyrosine's), not of its acid
+// group: an acid oxygen on a carbon that also bears a double-bonded oxygen.
+bool IsSideChainOxygen(const nomToken& t, int o)
+{
+    if (!IsAminoAcidToken(t) || Element(t, o) != 8)
+        return false;
+    for (int i = 0; i < t.Natch(o); ++i) {
+        const int c = t.Aatch(o, i);
+        for (int j = 0; j < t.Natch(c); ++j)
+            if (t.Aatch(c, j) != o && Element(t, t.Aatch(c, j)) == 8 && t.BondOrder(t.Batch(c, j)) == 2)
+                return false;
+    }
+    return true;
+}
+
 bool IsChalcogen(int e) { return e == 8 || e == 16 || e == 34 || e == 52 || e == 84; }
 
 bool IsHalogen(int e) { return e == 9 || e == 17 || e == 35 || e == 53 || e == 85; }
@@ -571,8 +586,10 @@ void nomToken::MergeLigand(nomToken& ligand, const std::string& locant, bool sea
             target = LocantToAtomNum(locant, searchCandidates, false, nullptr);
         // A lower-case "o" is also ortho ("o-nitrophenol", "o-chlorophenyl acetate"). No chemist
         // names a halogen, nitrogen or oxygen group on an oxygen with it: read as the element
-        // locant it made a nitrate, a hypochlorite or a peroxide.
-        if (target != -1 && locant == "o" && Element(*this, target) == 8 && l >= 0 && l < ligand.NumAtoms()) {
+        // locant it made a nitrate, a hypochlorite or a peroxide. An amino acid's side-chain
+        // oxygen has no ortho reading ("O-amino-D-serine").
+        if (target != -1 && locant == "o" && Element(*this, target) == 8 && l >= 0 && l < ligand.NumAtoms() &&
+            !IsSideChainOxygen(*this, target)) {
             const int e = Element(ligand, l);
             if (e == 7 || e == 8 || e == 9 || e == 17 || e == 35 || e == 53)
                 throw ChemNameExceptionVerbose("Could not identify locant 'o'", 2);

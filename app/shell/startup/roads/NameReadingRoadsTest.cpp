@@ -511,6 +511,10 @@ TEST_F(NameReadingRoad, ABareDescriptorOfAGroupWithOneFreeAtomNamesTheCentreItsG
                      "1,1'-((S)-3-methylcyclohexane-1,1-diyl)bis(2-phenylethan-1-ol)");
 }
 
+// An amino acid's side-chain "O" takes an amino group: refused as the ortho of no ring, the name
+// the namer writes for this serine was not read.
+TEST_F(NameReadingRoad, AnAminoAcidsSideChainOxygenTakesAnAminoGroup) { ExpectNamedAgain("O-amino-D-serine", 8); }
+
 // Every copy of a multiplied unit with a ring of its own takes its double bond's descriptor: the
 // third copy's Z had been left open, drawn trans and named again as E.
 TEST_F(NameReadingRoad, EachCopyOfAMultipliedUnitTakesItsDoubleBondsDescriptor)
