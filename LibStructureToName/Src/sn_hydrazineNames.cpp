@@ -1866,13 +1866,18 @@ bool MultipliedAzoxyName(const vrMolecule& mol, const vrMolecule& diazene, const
                 atLink += group.Intersects(units - core) ? 1 : 0;
             }
     }
-    if (atLink != 0 && atLink != static_cast<int>(azoxy.size()))
+    // Two units oxidized one at its linked nitrogen, the other at its far one: the units are
+    // alike as diazenes, either taking the oxide at 1 ("... 1,2'-dioxide").
+    const bool unlike = atLink != 0 && atLink != static_cast<int>(azoxy.size());
+    if (unlike && azoxy.size() != 2)
         ThrowSNUnsupported("an azoxy compound in this arrangement");
     std::string diazeneName;
     // The units are named without stereo, the letter standing for it.
     if (azoxy.size() > 3 || ringHeteroatom ||
         !MultipliedDiazeneName(*SNWithoutStereo(diazene), diazeneName,
                                cited ? std::string("(<i>") + letters[0] + "</i>)-" : "")) {
+        if (unlike)
+            ThrowSNUnsupported("an azoxy compound in this arrangement");
         if (letters.empty() && AzoxyUnitsOnALinkName(diazene, static_cast<int>(azoxy.size()), atLink != 0, name))
             return true;
         // Every unit's N=N drawn alike, and nothing else drawn with stereo: the letter in the word.
@@ -1893,8 +1898,160 @@ bool MultipliedAzoxyName(const vrMolecule& mol, const vrMolecule& diazene, const
     }
     std::string locants;
     for (size_t u = 0; u < azoxy.size(); ++u)
-        locants += (u ? "," : "") + std::string(atLink ? "1" : "2") + std::string(u, '\'');
+        locants += (u ? "," : "") +
+            std::string(unlike       ? (u == 0 ? "1" : "2")
+                            : atLink ? "1"
+                                     : "2") +
+            std::string(u, '\'');
     name = diazeneName + " " + locants + "-" + GetMultiplicityPrefix(static_cast<int>(azoxy.size()), false) + "oxide";
+    return true;
+}
+
+// One azoxy group whose diazene copy cites it as a diazenyl prefix, its nitrogen 1 on the side of
+// the parent: the prefix takes the oxide at the oxidized nitrogen's locant
+// ("(2-(4-chlorophenyl)-1-oxidodiazen-1-ium-1-yl)", "(2-oxido-2-phenyldiazen-2-ium-1-yl)").
+bool AzoxyPrefixName(const vrMolecule& mol, const vrMolecule& diazene, const std::vector<int>& toCopy, int oxidized,
+                     int other, const std::string& copyName, std::string& name)
+{
+    const size_t at = copyName.find("diazenyl");
+    if (copyName.empty() || copyName[0] == '%' || at == std::string::npos || at == 0 || copyName.find("diazen") != at ||
+        copyName.find("diazen", at + 1) != std::string::npos || copyName.find("<i>E</i>") != std::string::npos ||
+        copyName.find("<i>Z</i>") != std::string::npos)
+        return false;
+    // The group on the far nitrogen as the prefix cites it: a bare word or an enclosed name.
+    size_t start = at;
+    std::string group;
+    if (copyName[at - 1] == ')') {
+        int depth = 0;
+        for (size_t k = at; k-- > 0;) {
+            depth += copyName[k] == ')' ? 1 : copyName[k] == '(' ? -1 : 0;
+            if (depth == 0) {
+                start = k;
+                break;
+            }
+        }
+        if (start == at)
+            return false;
+        group = copyName.substr(start, at - start);
+    } else {
+        while (start > 0 && std::isalpha(static_cast<unsigned char>(copyName[start - 1])))
+            --start;
+        group = copyName.substr(start, at - start);
+        if (group.empty() || (start > 0 && copyName[start - 1] != '('))
+            return false;
+    }
+    if (start == 0 || copyName[start - 1] != '(')
+        return false;
+    // Nitrogen 1 is the one on the parent's side.
+    const int one = toCopy[static_cast<size_t>(oxidized)], two = toCopy[static_cast<size_t>(other)];
+    if (one < 0 || two < 0)
+        return false;
+    vrSet pair;
+    pair.SetMem(one);
+    pair.SetMem(two);
+    // Sides alike but for the oxide name the parent on either: the oxidized nitrogen is 1.
+    auto side = [&](int n) {
+        vrSet atoms;
+        for (int k = 0; k < vrNatch(diazene, n); ++k)
+            if (const int x = vrAatch(diazene, n, k); !pair.IsMem(x))
+                atoms += vrPath_AA(diazene, x, pair);
+        atoms.SetMem(n);
+        return vrGetSmilesForMolecule_Priv(SNChangedCopy(diazene, atoms).get(), nullptr, kvrSmilesCanonical);
+    };
+    bool oneSide = true;
+    if (side(one) != side(two)) {
+        SNNamedObject root(diazene, &diazene, nullptr);
+        try {
+            if (root.GetStructureName(false, nullptr, nullptr, nullptr) != copyName)
+                return false;
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
+            return false;
+        }
+        const vrSet chain = root.GetParentBaseChain().GetChainAtoms();
+        auto onParentSide = [&](int n) {
+            for (int k = 0; k < vrNatch(diazene, n); ++k)
+                if (const int x = vrAatch(diazene, n, k);
+                    !pair.IsMem(x) && vrPath_AA(diazene, x, pair).Intersects(chain))
+                    return true;
+            return false;
+        };
+        oneSide = onParentSide(one);
+        if (oneSide == onParentSide(two))
+            return false;
+    }
+    const std::string locant = oneSide ? "1" : "2";
+    // Alphanumerical order: the group before "oxido" where its first letter comes first.
+    char first = 0;
+    for (size_t k = 0; k < group.size() && !first; ++k) {
+        if (group.compare(k, 3, "<i>") == 0) {
+            const size_t close = group.find("</i>", k);
+            if (close == std::string::npos)
+                return false;
+            k = close + 3;
+            continue;
+        }
+        if (std::islower(static_cast<unsigned char>(group[k])))
+            first = group[k];
+    }
+    if (!first)
+        return false;
+    std::string word;
+    if (first < 'o')
+        word = "2-" + group + "-" + locant + "-oxidodiazen-" + locant + "-ium-1-yl";
+    else if (first > 'o')
+        word = locant + "-oxido-2-" + group + "diazen-" + locant + "-ium-1-yl";
+    else
+        return false;
+    // The prefix's place among its neighbours follows its first letter, which "oxido" before
+    // the group changes: only a prefix cited alone keeps its place then.
+    // "oxido" before the group moves the prefix ahead among its neighbours: a prefix cited
+    // before it must still come first (its first letter before "o").
+    if (first > 'o') {
+        size_t level = start - 1;
+        for (int depth = 0; level > 0; --level) {
+            const char c = copyName[level - 1];
+            depth += c == ')' ? 1 : c == '(' ? -1 : 0;
+            if (depth < 0)
+                break;
+        }
+        const std::string before = copyName.substr(level, start - 1 - level);
+        size_t k = 0;
+        while (k < before.size()) {
+            size_t end = k;
+            for (int depth = 0; end < before.size(); ++end) {
+                depth += before[end] == '(' ? 1 : before[end] == ')' ? -1 : 0;
+                if (depth == 0 && before[end] == '-')
+                    break;
+            }
+            std::string token = before.substr(k, end - k);
+            k = end + 1;
+            if (token.empty() || std::isdigit(static_cast<unsigned char>(token[0])))
+                continue;
+            for (const char* multiplier : {"tetra", "tri", "di", "bis", "tris"})
+                if (token.rfind(multiplier, 0) == 0 && token.size() > std::strlen(multiplier)) {
+                    token.erase(0, std::strlen(multiplier));
+                    break;
+                }
+            char letter = 0;
+            for (size_t j = 0; j < token.size() && !letter; ++j) {
+                if (token.compare(j, 3, "<i>") == 0) {
+                    const size_t close = token.find("</i>", j);
+                    if (close == std::string::npos)
+                        return false;
+                    j = close + 3;
+                } else if (std::islower(static_cast<unsigned char>(token[j]))) {
+                    letter = token[j];
+                }
+            }
+            if (!letter || letter >= 'o')
+                return false;
+        }
+    }
+    name = copyName;
+    name.replace(start, at + 8 - start, word);
+    (void)mol;
     return true;
 }
 
@@ -1945,14 +2102,27 @@ bool SNNameAzoxy(const vrMolecule& prepared, std::string& name)
         kept.SetMem(o, false);
         plain.emplace_back(n, 7);
     }
-    const std::unique_ptr<vrMolecule> diazene = SNChangedCopy(mol, kept, plain);
+    std::vector<int> toCopy;
+    const std::unique_ptr<vrMolecule> diazene = SNChangedCopy(mol, kept, plain, &toCopy);
     if (azoxy.size() > 1)
         return MultipliedAzoxyName(mol, *diazene, azoxy, name);
     // Plain names: a lambda below captures them.
     const int oxidized = azoxy.front()[0], other = azoxy.front()[1], oxide = azoxy.front()[2];
     std::string diazeneName;
-    if (!SNNameDiazene(*diazene, diazeneName))
-        return AzoxyLinkName(*diazene, name);
+    if (!SNNameDiazene(*diazene, diazeneName)) {
+        std::string copyName;
+        try {
+            if (AzoxyLinkName(*diazene, name))
+                return true;
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
+            copyName = SNKeptCopyAnswer(*diazene, 'M', [&] { return SNAssembleName(*diazene).name; });
+            if (!AzoxyPrefixName(mol, *diazene, toCopy, oxidized, other, copyName, name))
+                throw;
+        }
+        return true;
+    }
     // The two sides, each with its own nitrogen, must be alike.
     vrSet core;
     core.SetMem(oxidized);

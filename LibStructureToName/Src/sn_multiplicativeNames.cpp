@@ -3388,8 +3388,8 @@ bool SegmentedLinkName(const vrMolecule& mol, const MultipliedLayout& layout, st
         if (one != descriptors.end() && one->second != two->second) {
             if (!UnitsExchangedWithConfigurations(mol, layout, true))
                 return false;
-            centreWord = "(1" + GetBondStereoString(vrCIPBondTypes::Z) + ",2" +
-                GetBondStereoString(vrCIPBondTypes::E) + ")-" + centreWord;
+            centreWord = "(1" + GetBondStereoString(vrCIPBondTypes::Z) + ",2" + GetBondStereoString(vrCIPBondTypes::E) +
+                ")-" + centreWord;
             descriptors.erase(centreBonds[0]);
             descriptors.erase(centreBonds[1]);
         }
