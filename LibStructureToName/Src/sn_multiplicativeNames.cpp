@@ -2377,8 +2377,13 @@ bool LinkerHoldsNoGroup(const vrMolecule& mol, const MultipliedLayout& layout, i
             // An azo group between carbons is no characteristic group: "diazenediyl".
             if (AzoNitrogen(mol, a))
                 continue;
-            // Nor is an azine's C=N-N=C: "hydrazine-1,2-diylidenebis(methanylylidene-4,1-phenylene)".
-            if (AzineNitrogen(mol, a))
+            // Nor is an azine's C=N-N=C ("hydrazine-1,2-diylidenebis(methanylylidene-4,1-phenylene)").
+            // Units that hold the principal groups on a ring of the link are left to the finder,
+            // whose multiplied parent is their ring assembly ("...bis(3-nitro-[1,1'-biphenyl]-2-ol)").
+            if (AzineNitrogen(mol, a) &&
+                (!layout.principalUnits ||
+                 std::none_of(layout.linkAtoms.begin(), layout.linkAtoms.end(),
+                              [&](int link) { return vrIsAtomInRing(mol, link); })))
                 continue;
             // Beside units that hold the principal groups, the link's junior groups are its prefixes
             // and its amine nitrogens its azanediyl words.
@@ -3075,8 +3080,6 @@ bool ReadEndWord(const std::string& word, bool beforeRing, bool last)
         word == "azanylylidene" || EndsWith(word, ",1-diyl");
 }
 
-bool UnitsExchangedWithConfigurations(const vrMolecule& mol, const MultipliedLayout& layout, bool flat);
-
 // A link of a centre and alike ends, each end a row of pieces from the centre to its unit:
 // rings, ether, sulfur and amine words, N=N, C=N and methylene groups
 // ("methylenebis(sulfanediyl-4,1-phenylenediazene-2,1-diyl)",
@@ -3378,22 +3381,10 @@ bool SegmentedLinkName(const vrMolecule& mol, const MultipliedLayout& layout, st
                     descriptors[b] = code;
         }
     }
-    // An azine's C=N bonds: alike ones are cited by the ends' first words
-    // ("bis((<i>E</i>)-methanylylidene-4,1-phenylene)"); unlike ones by the hydrazine at its
-    // nitrogens' locants, Z at 1, where the molecule drawn flat exchanges the units.
-    if (azine) {
-        const auto one = descriptors.find(centreBonds[0]), two = descriptors.find(centreBonds[1]);
-        if ((one == descriptors.end()) != (two == descriptors.end()))
-            return false;
-        if (one != descriptors.end() && one->second != two->second) {
-            if (!UnitsExchangedWithConfigurations(mol, layout, true))
-                return false;
-            centreWord = "(1" + GetBondStereoString(vrCIPBondTypes::Z) + ",2" + GetBondStereoString(vrCIPBondTypes::E) +
-                ")-" + centreWord;
-            descriptors.erase(centreBonds[0]);
-            descriptors.erase(centreBonds[1]);
-        }
-    }
+    // An azine's C=N bonds are cited by the ends' first words, alike on both ends
+    // ("bis((<i>E</i>)-methanylylidene-4,1-phenylene)"); unlike ones leave the substitutive name.
+    if (azine && descriptors.count(centreBonds[0]) != descriptors.count(centreBonds[1]))
+        return false;
     // The ends' words, alike for every end.
     std::string endText;
     for (size_t i = 0; i < count; ++i) {
