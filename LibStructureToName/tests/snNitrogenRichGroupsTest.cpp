@@ -773,6 +773,10 @@ TEST_F(SNNitrogenRichGroupsTest, AzoxyCompoundsAreDiazeneOxides)
         {"OC(=O)c1ccc(N=[N+]([O-])c2ccc(Cl)cc2)cc1", "4-(2-(4-chlorophenyl)-2-oxidodiazen-2-ium-1-yl)benzoic acid"},
         {"OC(=O)CCc1ccc(N=[N+]([O-])c2ccc(cc2Cl)CCC(O)=O)c(Cl)c1",
          "3-(4-(2-(4-(2-carboxyethyl)-2-chlorophenyl)-1-oxidodiazen-1-ium-1-yl)-3-chlorophenyl)propanoic acid"},
+        // Nested prefixes, each its own oxide locant.
+        {"Clc1ccc(N=[N+]([O-])c2ccc(-c3ccc([N+]([O-])=Nc4ccc(C#N)cc4)cc3)cc2)cc1",
+         "4-(2-(4'-(2-(4-chlorophenyl)-1-oxidodiazen-1-ium-1-yl)-[1,1'-biphenyl]-4-yl)-2-oxidodiazen-2-ium-1-yl)"
+         "benzonitrile"},
     };
     ExpectNamesReadBack(cases);
     // A ring heteroatom in the units could take the oxide locants ("1'" on a thiophene sulfur).
