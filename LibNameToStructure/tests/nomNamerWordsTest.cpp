@@ -70,6 +70,16 @@ TEST_F(NamerWordsTest, PeroxyanhydridesJoinTheirAcidsThroughTwoOxygens)
         // The N of an imine between a carbon chain and a CH= group.
         {"2,2'-(ethane-1,2-diylbis(azanylylidenemethanylylidene))diphenol", "Oc1ccccc1C=NCCN=Cc1ccccc1O"},
         {"2-((methylazanylylidene)methyl)phenol", "CN=Cc1ccccc1O"},
+        // A yl-ylidene piece before a ring piece joins it by its single bond, its double bond
+        // facing the azine's hydrazine.
+        {"2,2'-(hydrazine-1,2-diylidenebis(methanylylidene-4,1-phenylene))dipyridine",
+         "n1ccccc1-c1ccc(C=NN=Cc2ccc(cc2)-c2ccccn2)cc1"},
+        {"2,2'-(hydrazine-1,2-diylidenebis((E)-methanylylidene(4-chloro-1,3-phenylene)))dipyridine",
+         "Clc1ccc(cc1-c1ccccn1)/C=N/N=C/c1ccc(Cl)c(c1)-c1ccccn1"},
+        // The oxide of an azoxy prefix at its locant.
+        {"1-(4-(1-oxido-2-phenyldiazen-1-ium-1-yl)phenyl)ethan-1-one", "CC(=O)c1ccc([N+]([O-])=Nc2ccccc2)cc1"},
+        {"1,1'-([1,1'-biphenyl]-4,4'-diyl)bis(2-phenyldiazene) 1,2'-dioxide",
+         "[O-][N+](=Nc1ccccc1)c1ccc(-c2ccc(N=[N+]([O-])c3ccccc3)cc2)cc1"},
         // The class word and the peroxy link read as before.
         {"2-phenylpropan-2-yl hydroperoxide", "OOC(C)(C)c1ccccc1"},
         {"4,4'-peroxybis(4-oxobutanoic acid)", "OC(=O)CCC(=O)OOC(=O)CCC(O)=O"},

@@ -1829,8 +1829,11 @@ bool AzoxyUnitsOnALinkName(const vrMolecule& diazene, int count, bool oxideAtLin
 // Several azoxy groups, the multiplied diazene units of one link, each oxidized at its linked
 // nitrogen (locant 1) or each at its far one (locant 2): the oxides follow the diazene's name
 // ("1,1'-([1,1'-biphenyl]-4,4'-diyl)bis(2-phenyldiazene) 1,1'-dioxide").
+bool AzoxyPrefixName(const vrMolecule& diazene, const std::vector<int>& toCopy,
+                     const std::vector<std::array<int, 3>>& azoxy, const std::string& copyName, std::string& name);
+
 bool MultipliedAzoxyName(const vrMolecule& mol, const vrMolecule& diazene, const std::vector<std::array<int, 3>>& azoxy,
-                         std::string& name)
+                         const std::vector<int>& toCopy, std::string& name)
 {
     // The N=N descriptors as the oxides make them (the oxygen outranks the nitrogen's group), one
     // letter alike on every unit, which each unit cites.
@@ -1866,13 +1869,30 @@ bool MultipliedAzoxyName(const vrMolecule& mol, const vrMolecule& diazene, const
                 atLink += group.Intersects(units - core) ? 1 : 0;
             }
     }
-    if (atLink != 0 && atLink != static_cast<int>(azoxy.size()))
+    // Two units oxidized one at its linked nitrogen, the other at its far one: the units are
+    // alike as diazenes, either taking the oxide at 1 ("... 1,2'-dioxide").
+    const bool unlike = atLink != 0 && atLink != static_cast<int>(azoxy.size());
+    if (unlike && azoxy.size() != 2)
         ThrowSNUnsupported("an azoxy compound in this arrangement");
     std::string diazeneName;
     // The units are named without stereo, the letter standing for it.
     if (azoxy.size() > 3 || ringHeteroatom ||
         !MultipliedDiazeneName(*SNWithoutStereo(diazene), diazeneName,
                                cited ? std::string("(<i>") + letters[0] + "</i>)-" : "")) {
+        // Groups the copy cites as nested diazenyl prefixes take their oxides there.
+        if (letters.empty()) {
+            std::string copyName;
+            try {
+                copyName = SNKeptCopyAnswer(diazene, 'M', [&] { return SNAssembleName(diazene).name; });
+            } catch (const SNException& e) {
+                if (e.m_code == 1240)
+                    throw;
+            }
+            if (AzoxyPrefixName(diazene, toCopy, azoxy, copyName, name))
+                return true;
+        }
+        if (unlike)
+            ThrowSNUnsupported("an azoxy compound in this arrangement");
         if (letters.empty() && AzoxyUnitsOnALinkName(diazene, static_cast<int>(azoxy.size()), atLink != 0, name))
             return true;
         // Every unit's N=N drawn alike, and nothing else drawn with stereo: the letter in the word.
@@ -1893,8 +1913,189 @@ bool MultipliedAzoxyName(const vrMolecule& mol, const vrMolecule& diazene, const
     }
     std::string locants;
     for (size_t u = 0; u < azoxy.size(); ++u)
-        locants += (u ? "," : "") + std::string(atLink ? "1" : "2") + std::string(u, '\'');
+        locants += (u ? "," : "") +
+            std::string(unlike       ? (u == 0 ? "1" : "2")
+                            : atLink ? "1"
+                                     : "2") +
+            std::string(u, '\'');
     name = diazeneName + " " + locants + "-" + GetMultiplicityPrefix(static_cast<int>(azoxy.size()), false) + "oxide";
+    return true;
+}
+
+namespace {
+
+// The first letter a prefix is alphabetized by: past locants, enclosing marks, italic letters and,
+// for a simple prefix, its multiplier; 0 where there is none.
+char AlphabetizingLetter(std::string word, bool simple)
+{
+    if (simple)
+        for (const char* multiplier : {"tetra", "tri", "di", "bis", "tris"})
+            if (word.rfind(multiplier, 0) == 0 && word.size() > std::strlen(multiplier)) {
+                word.erase(0, std::strlen(multiplier));
+                break;
+            }
+    for (size_t k = 0; k < word.size(); ++k) {
+        if (word.compare(k, 3, "<i>") == 0) {
+            const size_t close = word.find("</i>", k);
+            if (close == std::string::npos)
+                return 0;
+            k = close + 3;
+        } else if (std::islower(static_cast<unsigned char>(word[k]))) {
+            return word[k];
+        }
+    }
+    return 0;
+}
+
+// The diazenyl prefix whose word ends at `at` ("(4-chlorophenyl)diazenyl", "phenyldiazenyl") with
+// its oxide at nitrogen `locant` ("2-(4-chlorophenyl)-1-oxidodiazen-1-ium-1-yl", "2-oxido-2-
+// phenyldiazen-2-ium-1-yl"), written into `name`; the start of the group on nitrogen 2 in
+// `start`. False where the prefix is not enclosed or "oxido" would move it before a prefix
+// cited ahead of it.
+bool OxidizeDiazenylPrefix(std::string& name, size_t at, const std::string& locant, size_t& start)
+{
+    start = at;
+    if (at == 0)
+        return false;
+    if (name[at - 1] == ')') {
+        for (int depth = 0; start-- > 0;) {
+            depth += name[start] == ')' ? 1 : name[start] == '(' ? -1 : 0;
+            if (depth == 0)
+                break;
+        }
+        if (start >= at)
+            return false;
+    } else {
+        while (start > 0 && std::isalpha(static_cast<unsigned char>(name[start - 1])))
+            --start;
+    }
+    const std::string group = name.substr(start, at - start);
+    if (group.empty() || start == 0 || name[start - 1] != '(')
+        return false;
+    const char first = AlphabetizingLetter(group, false);
+    if (first == 0 || first == 'o')
+        return false;
+    if (first > 'o') {
+        // Every prefix cited before it at its level must still come first.
+        size_t level = start - 1;
+        for (int depth = 0; level > 0; --level) {
+            depth += name[level - 1] == ')' ? 1 : name[level - 1] == '(' ? -1 : 0;
+            if (depth < 0)
+                break;
+        }
+        const std::string before = name.substr(level, start - 1 - level);
+        for (size_t k = 0; k < before.size();) {
+            size_t end = k;
+            for (int depth = 0; end < before.size(); ++end) {
+                depth += before[end] == '(' ? 1 : before[end] == ')' ? -1 : 0;
+                if (depth == 0 && before[end] == '-')
+                    break;
+            }
+            const std::string token = before.substr(k, end - k);
+            k = end + 1;
+            if (token.empty() || std::isdigit(static_cast<unsigned char>(token[0])))
+                continue;
+            const char letter = AlphabetizingLetter(token, token[0] != '(');
+            if (letter == 0 || letter >= 'o')
+                return false;
+        }
+    }
+    const std::string word = first < 'o' ? "2-" + group + "-" + locant + "-oxidodiazen-" + locant + "-ium-1-yl"
+                                         : locant + "-oxido-2-" + group + "diazen-" + locant + "-ium-1-yl";
+    name.replace(start, at + 8 - start, word);
+    return true;
+}
+
+}  // namespace
+
+// Azoxy groups whose diazene copy cites them as diazenyl prefixes, each nitrogen 1 on the side of
+// the parent: each prefix takes the oxide at its oxidized nitrogen's locant ("(2-(4-chlorophenyl)-
+// 1-oxidodiazen-1-ium-1-yl)"). Several must stand each within the group of the next, the
+// farthest from the parent cited first; a copy whose N=N bonds carry descriptors is not used.
+bool AzoxyPrefixName(const vrMolecule& diazene, const std::vector<int>& toCopy,
+                     const std::vector<std::array<int, 3>>& azoxy, const std::string& copyName, std::string& name)
+{
+    if (copyName.empty() || copyName[0] == '%' || copyName.find("<i>E</i>") != std::string::npos ||
+        copyName.find("<i>Z</i>") != std::string::npos)
+        return false;
+    std::vector<size_t> words;
+    for (size_t at = copyName.find("diazen"); at != std::string::npos; at = copyName.find("diazen", at + 1)) {
+        if (copyName.compare(at, 8, "diazenyl") != 0)
+            return false;
+        words.push_back(at);
+    }
+    if (words.size() != azoxy.size() || words.empty())
+        return false;
+    // Each azoxy group's nitrogens in the copy, the oxidized one first.
+    std::vector<std::pair<int, int>> pairs;
+    for (const auto& [n, partner, o] : azoxy) {
+        const int one = toCopy[static_cast<size_t>(n)], two = toCopy[static_cast<size_t>(partner)];
+        if (one < 0 || two < 0)
+            return false;
+        pairs.emplace_back(one, two);
+    }
+    auto sideAtoms = [&](int n, int other) {
+        vrSet pair;
+        pair.SetMem(n);
+        pair.SetMem(other);
+        vrSet atoms;
+        for (int k = 0; k < vrNatch(diazene, n); ++k)
+            if (const int x = vrAatch(diazene, n, k); !pair.IsMem(x))
+                atoms += vrPath_AA(diazene, x, pair);
+        return atoms;
+    };
+    // A lone group with sides alike but for the oxide names the parent on either: the oxidized
+    // nitrogen is 1.
+    std::vector<std::string> locants(pairs.size(), "1");
+    std::vector<size_t> order(pairs.size(), 0);
+    const auto sideKey = [&](int n, int other) {
+        vrSet atoms = sideAtoms(n, other);
+        atoms.SetMem(n);
+        return vrGetSmilesForMolecule_Priv(SNChangedCopy(diazene, atoms).get(), nullptr, kvrSmilesCanonical);
+    };
+    if (pairs.size() > 1 || sideKey(pairs[0].first, pairs[0].second) != sideKey(pairs[0].second, pairs[0].first)) {
+        SNNamedObject root(diazene, &diazene, nullptr);
+        try {
+            if (root.GetStructureName(false, nullptr, nullptr, nullptr) != copyName)
+                return false;
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
+            return false;
+        }
+        const vrSet chain = root.GetParentBaseChain().GetChainAtoms();
+        // Each group's side away from the parent, and the groups ordered from the farthest.
+        std::vector<vrSet> far(pairs.size());
+        for (size_t i = 0; i < pairs.size(); ++i) {
+            const auto [one, two] = pairs[i];
+            const bool oneNear = sideAtoms(one, two).Intersects(chain), twoNear = sideAtoms(two, one).Intersects(chain);
+            if (oneNear == twoNear)
+                return false;
+            locants[i] = oneNear ? "1" : "2";
+            far[i] = oneNear ? sideAtoms(two, one) : sideAtoms(one, two);
+        }
+        for (size_t i = 0; i < pairs.size(); ++i)
+            order[i] = i;
+        // Nested: of two groups, the farther lies within the other's far side.
+        std::sort(order.begin(), order.end(), [&](size_t x, size_t y) { return far[x].Count() < far[y].Count(); });
+        for (size_t i = 1; i < order.size(); ++i)
+            if (!far[order[i]].IsMem(pairs[order[i - 1]].first) || !far[order[i]].IsMem(pairs[order[i - 1]].second))
+                return false;
+    }
+    // The words from the first (the farthest group) on; each later word stands after the text
+    // the earlier ones changed, and its group holds them.
+    name = copyName;
+    std::ptrdiff_t shift = 0;
+    size_t innermost = 0;
+    for (size_t w = 0; w < words.size(); ++w) {
+        const size_t at = static_cast<size_t>(static_cast<std::ptrdiff_t>(words[w]) + shift);
+        const size_t before = name.size();
+        size_t start = 0;
+        if (!OxidizeDiazenylPrefix(name, at, locants[order[w]], start) || (w > 0 && start > innermost))
+            return false;
+        innermost = start;
+        shift += static_cast<std::ptrdiff_t>(name.size()) - static_cast<std::ptrdiff_t>(before);
+    }
     return true;
 }
 
@@ -1945,14 +2146,27 @@ bool SNNameAzoxy(const vrMolecule& prepared, std::string& name)
         kept.SetMem(o, false);
         plain.emplace_back(n, 7);
     }
-    const std::unique_ptr<vrMolecule> diazene = SNChangedCopy(mol, kept, plain);
+    std::vector<int> toCopy;
+    const std::unique_ptr<vrMolecule> diazene = SNChangedCopy(mol, kept, plain, &toCopy);
     if (azoxy.size() > 1)
-        return MultipliedAzoxyName(mol, *diazene, azoxy, name);
+        return MultipliedAzoxyName(mol, *diazene, azoxy, toCopy, name);
     // Plain names: a lambda below captures them.
     const int oxidized = azoxy.front()[0], other = azoxy.front()[1], oxide = azoxy.front()[2];
     std::string diazeneName;
-    if (!SNNameDiazene(*diazene, diazeneName))
-        return AzoxyLinkName(*diazene, name);
+    if (!SNNameDiazene(*diazene, diazeneName)) {
+        std::string copyName;
+        try {
+            if (AzoxyLinkName(*diazene, name))
+                return true;
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
+            copyName = SNKeptCopyAnswer(*diazene, 'M', [&] { return SNAssembleName(*diazene).name; });
+            if (!AzoxyPrefixName(*diazene, toCopy, azoxy, copyName, name))
+                throw;
+        }
+        return true;
+    }
     // The two sides, each with its own nitrogen, must be alike.
     vrSet core;
     core.SetMem(oxidized);

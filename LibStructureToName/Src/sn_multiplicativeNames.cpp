@@ -1637,6 +1637,29 @@ bool AzoCentre(const vrMolecule& mol, const vrSet& centre)
     return bond >= 0 && SNBondOrder(mol, bond) == 2;
 }
 
+// Two uncharged open-chain nitrogens joined by a single bond, each double-bonded to a carbon
+// outside the pair: the centre of an azine link ("hydrazine-1,2-diylidene").
+bool AzineCentre(const vrMolecule& mol, const vrSet& centre)
+{
+    if (centre.Count() != 2)
+        return false;
+    const int one = centre.NextMem(-1), two = centre.NextMem(one);
+    for (int n : {one, two}) {
+        if (ElementOf(mol, n) != 7 || mol.GetAtom(n)->GetCharge() != 0 || mol.GetAtom(n)->GetMassNumber() != 0 ||
+            vrIsAtomInRing(mol, n) || snatoms::HeavyNeighbourCount(mol, n) != 2 || vrValence(mol, n) != 3)
+            return false;
+        bool ylidene = false;
+        for (int k = 0; k < vrNatch(mol, n); ++k)
+            ylidene = ylidene ||
+                (!centre.IsMem(vrAatch(mol, n, k)) && ElementOf(mol, vrAatch(mol, n, k)) == 6 &&
+                 SNBondOrder(mol, vrBatch(mol, n, k)) == 2);
+        if (!ylidene)
+            return false;
+    }
+    const int bond = SNFindBond(mol, one, two);
+    return bond >= 0 && SNBondOrder(mol, bond) == 1;
+}
+
 // The centre of a composite link between two methylene groups: an ether oxygen or a sulfur group.
 bool CentreLinkWord(const vrMolecule& mol, const vrSet& centre, std::string& word)
 {
@@ -2299,6 +2322,19 @@ bool AzoNitrogen(const vrMolecule& mol, int a)
 // the parent.
 // Units bonded by a ring ammonium nitrogen ("pyridin-1-ium"): the cation is senior to every group,
 // so the link's hydroxy, oxo and amino groups are its prefixes.
+bool AzineCentre(const vrMolecule& mol, const vrSet& centre);
+
+// A nitrogen of an azine's centre, single-bonded to the other.
+bool AzineNitrogen(const vrMolecule& mol, int a)
+{
+    if (ElementOf(mol, a) != 7)
+        return false;
+    for (int k = 0; k < vrNatch(mol, a); ++k)
+        if (const int x = vrAatch(mol, a, k); ElementOf(mol, x) == 7 && AzineCentre(mol, vrMakeSet(a) + vrMakeSet(x)))
+            return true;
+    return false;
+}
+
 bool CationUnits(const vrMolecule& mol, const MultipliedLayout& layout)
 {
     return !layout.unitAtoms.empty() && RingAmmoniumNitrogen(mol, layout.unitAtoms.front());
@@ -2340,6 +2376,14 @@ bool LinkerHoldsNoGroup(const vrMolecule& mol, const MultipliedLayout& layout, i
                 continue;
             // An azo group between carbons is no characteristic group: "diazenediyl".
             if (AzoNitrogen(mol, a))
+                continue;
+            // Nor is an azine's C=N-N=C ("hydrazine-1,2-diylidenebis(methanylylidene-4,1-phenylene)").
+            // Units that hold the principal groups on a ring of the link are left to the finder,
+            // whose multiplied parent is their ring assembly ("...bis(3-nitro-[1,1'-biphenyl]-2-ol)").
+            if (AzineNitrogen(mol, a) &&
+                (!layout.principalUnits ||
+                 std::none_of(layout.linkAtoms.begin(), layout.linkAtoms.end(),
+                              [&](int link) { return vrIsAtomInRing(mol, link); })))
                 continue;
             // Beside units that hold the principal groups, the link's junior groups are its prefixes
             // and its amine nitrogens its azanediyl words.
@@ -3179,10 +3223,18 @@ bool SegmentedLinkName(const vrMolecule& mol, const MultipliedLayout& layout, st
     if (centre >= 0) {
         centreSegments.push_back(centre);
     } else {
+        // So are the two nitrogens of an azine between them.
+        const auto lone = [&](size_t s) {
+            return !segments[s].ring && segments[s].core.Count() == 1 && segments[s].atoms == segments[s].core &&
+                ElementOf(mol, segments[s].core.NextMem(-1)) == 7;
+        };
         for (size_t s = 0; s < n && count == 2 && centreSegments.empty(); ++s)
             for (int t : next[s])
                 if (distance[0][s] > 0 && distance[0][s] == distance[1][static_cast<size_t>(t)] &&
-                    distance[1][s] == distance[0][s] + 1 && segments[s].ring && segments[static_cast<size_t>(t)].ring)
+                    distance[1][s] == distance[0][s] + 1 &&
+                    ((segments[s].ring && segments[static_cast<size_t>(t)].ring) ||
+                     (lone(s) && lone(static_cast<size_t>(t)) &&
+                      AzineCentre(mol, segments[s].core + segments[static_cast<size_t>(t)].core))))
                     centreSegments = {static_cast<int>(s), t};
         if (centreSegments.empty())
             return false;
@@ -3227,13 +3279,16 @@ bool SegmentedLinkName(const vrMolecule& mol, const MultipliedLayout& layout, st
         return found;
     };
     // The centre's word, its free valences on the first atoms of the ends.
+    const bool azine = !middle.ring && count == 2 && middle.atoms == middle.core && AzineCentre(mol, middle.core);
     vrSet firsts;
     int from = -1, to = -1;
+    std::vector<int> centreBonds;
     for (size_t i = 0; i < count; ++i) {
         int inside = -1;
         const int first = joint(middle.core, segments[static_cast<size_t>(ends[i].front())].core, inside);
-        if (first < 0 || SNBondOrder(mol, SNFindBond(mol, first, inside)) != 1)
+        if (first < 0 || SNBondOrder(mol, SNFindBond(mol, first, inside)) != (azine ? 2 : 1))
             return false;
+        centreBonds.push_back(SNFindBond(mol, first, inside));
         firsts.SetMem(first);
         from = inside;
         to = first;
@@ -3260,6 +3315,8 @@ bool SegmentedLinkName(const vrMolecule& mol, const MultipliedLayout& layout, st
     } else if (count == 2 && middle.atoms == middle.core && AzoCentre(mol, middle.core)) {
         // An N=N between two ring segments: "diazenediylbis(2-chloro-4,1-phenylene)".
         centreWord = "diazenediyl";
+    } else if (azine) {
+        centreWord = "hydrazine-1,2-diylidene";
     } else if (count != 2 ||
                !(middle.atoms == middle.core ||
                  (centreElement == 16 && SulfurLinkWord(mol, middle.atoms, centreWord))) ||
@@ -3324,6 +3381,10 @@ bool SegmentedLinkName(const vrMolecule& mol, const MultipliedLayout& layout, st
                     descriptors[b] = code;
         }
     }
+    // An azine's C=N bonds are cited by the ends' first words, alike on both ends
+    // ("bis((<i>E</i>)-methanylylidene-4,1-phenylene)"); unlike ones leave the substitutive name.
+    if (azine && descriptors.count(centreBonds[0]) != descriptors.count(centreBonds[1]))
+        return false;
     // The ends' words, alike for every end.
     std::string endText;
     for (size_t i = 0; i < count; ++i) {
@@ -3358,8 +3419,11 @@ bool SegmentedLinkName(const vrMolecule& mol, const MultipliedLayout& layout, st
             std::string descriptor;
             for (const auto& [b, code] : descriptors) {
                 const int a1 = mol.GetBond(b)->GetAtom1(), a2 = mol.GetBond(b)->GetAtom2();
-                if (!(segment.core.IsMem(a1) && (segment.core.IsMem(a2) || after.IsMem(a2))) &&
+                const bool toCentre = azine && j == 0 && (b == centreBonds[0] || b == centreBonds[1]);
+                if (!toCentre && !(segment.core.IsMem(a1) && (segment.core.IsMem(a2) || after.IsMem(a2))) &&
                     !(segment.core.IsMem(a2) && (segment.core.IsMem(a1) || after.IsMem(a1))))
+                    continue;
+                if (toCentre && !segment.core.IsMem(a1) && !segment.core.IsMem(a2))
                     continue;
                 if (!descriptor.empty())
                     return false;

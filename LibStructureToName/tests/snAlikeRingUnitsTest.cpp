@@ -176,4 +176,24 @@ TEST_F(SNAlikeRingUnitsTest, UnitsOnThePhosphorusEstersOfALinkAreMultipliedBesid
     Expect(kept);
 }
 
+// An azine's C=N-N=C between rings of the link is no characteristic group: heterocyclic units on
+// the rings are multiplied on "hydrazine-1,2-diylidene" and the words of its ends, the C=N
+// descriptors cited by the ends' words when alike and by the hydrazine's locants when not.
+TEST_F(SNAlikeRingUnitsTest, AzineLinksThroughRingsHoldHeterocyclicUnits)
+{
+    const snkit::NameCase cases[] = {
+        {"n1ccccc1-c1ccc(C=NN=Cc2ccc(cc2)-c2ccccn2)cc1",
+         "2,2'-((hydrazine-1,2-diylidenebis(methanylylidene))bis(4,1-phenylene))dipyridine"},
+        {"Clc1ncccc1-c1ccc(/C=N/N=C/c2ccc(-c3cccnc3Cl)cc2)cc1",
+         "3,3'-((hydrazine-1,2-diylidenebis((<i>E</i>)-methanylylidene))bis(4,1-phenylene))bis(2-chloropyridine)"},
+        {"C(=N\\N=C/c1ccc(-c2nc3ccccc3s2)cc1)\\c1ccc(-c2nc3ccccc3s2)cc1",
+         "2,2'-((hydrazine-1,2-diylidenebis((<i>Z</i>)-methanylylidene))bis(4,1-phenylene))bis(1,3-benzothiazole)"},
+        {"Clc1ccc(cc1-c1ccccn1)C=NN=Cc1ccc(Cl)c(c1)-c1ccccn1",
+         "2,2'-(hydrazine-1,2-diylidenebis(methanylylidene(4-chloro-1,3-phenylene)))dipyridine"},
+        {"Clc1ccc(cc1-c1ccccn1)/C=N/N=C/c1ccc(Cl)c(c1)-c1ccccn1",
+         "2,2'-(hydrazine-1,2-diylidenebis((<i>E</i>)-methanylylidene(4-chloro-1,3-phenylene)))dipyridine"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace

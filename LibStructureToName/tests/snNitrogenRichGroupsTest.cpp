@@ -760,16 +760,30 @@ TEST_F(SNNitrogenRichGroupsTest, AzoxyCompoundsAreDiazeneOxides)
          "1,1'-([1,1'-biphenyl]-4,4'-diyl)bis(2-<i>p</i>-tolyldiazene) 2,2'-dioxide"},
         {"Cc1ccc(/N=[N+]([O-])/c2ccc(-c3ccc(/[N+]([O-])=N/c4ccc(C)cc4)cc3)cc2)cc1",
          "1,1'-([1,1'-biphenyl]-4,4'-diyl)bis((<i>Z</i>)-2-<i>p</i>-tolyldiazene) 1,1'-dioxide"},
+        // Two units oxidized one at its link, one at its far nitrogen: alike as diazenes, the
+        // oxides at 1 and 2'.
+        {"Cc1ccc(N=[N+]([O-])c2ccc(-c3ccc(N=[N+]([O-])c4ccc(C)cc4)cc3)cc2)cc1",
+         "1,1'-([1,1'-biphenyl]-4,4'-diyl)bis(2-<i>p</i>-tolyldiazene) 1,2'-dioxide"},
+        // A senior group makes the diazene a prefix, which takes the oxide at its oxidized
+        // nitrogen's locant, nitrogen 1 on the parent's side; "oxido" stands in alphanumerical
+        // order with the group on nitrogen 2.
+        {"CC(C)[N+]([O-])=NCC(=O)O", "2-(2-isopropyl-2-oxidodiazen-2-ium-1-yl)ethanoic acid"},
+        {"CC(=O)c1ccc([N+]([O-])=Nc2ccccc2)c(Cl)c1",
+         "1-(3-chloro-4-(1-oxido-2-phenyldiazen-1-ium-1-yl)phenyl)ethan-1-one"},
+        {"OC(=O)c1ccc(N=[N+]([O-])c2ccc(Cl)cc2)cc1", "4-(2-(4-chlorophenyl)-2-oxidodiazen-2-ium-1-yl)benzoic acid"},
+        {"OC(=O)CCc1ccc(N=[N+]([O-])c2ccc(cc2Cl)CCC(O)=O)c(Cl)c1",
+         "3-(4-(2-(4-(2-carboxyethyl)-2-chlorophenyl)-1-oxidodiazen-1-ium-1-yl)-3-chlorophenyl)propanoic acid"},
+        // Nested prefixes, each its own oxide locant.
+        {"Clc1ccc(N=[N+]([O-])c2ccc(-c3ccc([N+]([O-])=Nc4ccc(C#N)cc4)cc3)cc2)cc1",
+         "4-(2-(4'-(2-(4-chlorophenyl)-1-oxidodiazen-1-ium-1-yl)-[1,1'-biphenyl]-4-yl)-2-oxidodiazen-2-ium-1-yl)"
+         "benzonitrile"},
     };
     ExpectNamesReadBack(cases);
-    // A senior group makes the diazene a prefix, which has no oxide form here.
-    EXPECT_EQ(Name("CC(C)[N+]([O-])=NCC(=O)O"), Refused("an azoxy compound in this arrangement"));
     // A ring heteroatom in the units could take the oxide locants ("1'" on a thiophene sulfur).
     EXPECT_EQ(Name("[O-][N+](=Nc1ccc(-c2cccs2)cc1)c1ccc(-c2ccc([N+]([O-])=Nc3ccc(-c4cccs4)cc3)cc2)cc1"),
               Refused("an azoxy compound in this arrangement"));
-    // Units oxidized one at its link, one at its far nitrogen: no one oxide locant for both.
-    EXPECT_EQ(Name("Cc1ccc(N=[N+]([O-])c2ccc(-c3ccc(N=[N+]([O-])c4ccc(C)cc4)cc3)cc2)cc1"),
-              Refused("an azoxy compound in this arrangement"));
+    // A prefix whose "oxido" would move it before a prefix cited ahead of it keeps the refusal.
+    EXPECT_EQ(Name("CC(=O)c1ccc([N+]([O-])=Nc2ccccc2)c(CCCCC)c1"), Refused("an azoxy compound in this arrangement"));
 }
 
 // A ring cation outranks the nitrogen parents and the acid halides: it is the parent, or the

@@ -655,6 +655,12 @@ void Segment::ChainBridges()
              y = x->next) {
             if (x->attachOut[1].second != y->attachOut[0].second && x->attachOut[1].second == y->attachOut[1].second)
                 std::swap(y->attachOut[0], y->attachOut[1]);
+            // A piece with a single and a double free valence on one atom ("methanylylidene")
+            // joins the piece after it by the bond that piece takes; the other faces the part
+            // cited before it ("hydrazine-1,2-diylidenebis(methanylylidene-4,1-phenylene)").
+            if (x->attachOut[1].second != y->attachOut[0].second && x->attachOut[0].second == y->attachOut[0].second &&
+                x->attachOut[0].first == x->attachOut[1].first)
+                std::swap(x->attachOut[0], x->attachOut[1]);
             const int a = y->attachOut[0].first;
             y->CreateAttachIn(a, y->attachOut[0].second, true);
             y->attachOut.Erase(a);

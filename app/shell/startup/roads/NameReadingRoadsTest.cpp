@@ -602,6 +602,20 @@ TEST_F(NameReadingRoad, UnitsOnAPhosphorusEsterLinkAreNamedOnTheLink)
                           "2,2',2''-(phosphanetriyltris(oxy))tris(1-ethylpyridin-1-ium)");
 }
 
+// An azine between rings of a link: the namer's words for its ends read back, the yl-ylidene
+// piece joined to the ring by its single bond; and an azoxy prefix's oxide at its oxidized
+// nitrogen, as a drawing names it with the N=N geometry it shows.
+TEST_F(NameReadingRoad, AzineLinksThroughRingsAndAzoxyPrefixesAreNamedAndRead)
+{
+    ExpectNamedAgain("2,2'-(hydrazine-1,2-diylidenebis(methanylylidene(4-chloro-1,3-phenylene)))dipyridine", 30,
+                     "2,2'-(hydrazine-1,2-diylidenebis((E)-methanylylidene(4-chloro-1,3-phenylene)))dipyridine");
+    ExpectOpenedLineNamed(
+        "azine.smi", "Clc1ncccc1-c1ccc(C=NN=Cc2ccc(-c3cccnc3Cl)cc2)cc1\n",
+        "3,3'-((hydrazine-1,2-diylidenebis((E)-methanylylidene))bis(4,1-phenylene))bis(2-chloropyridine)");
+    ExpectOpenedLineNamed("azoxy.smi", "CC(=O)c1ccc([N+]([O-])=Nc2ccccc2)c(Cl)c1\n",
+                          "(Z)-1-(3-chloro-4-(1-oxido-2-phenyldiazen-1-ium-1-yl)phenyl)ethan-1-one");
+}
+
 // A sulfonyl word after a ring group takes the group's own bond, not the ring's first free atom
 // (read there, the N1 of the quinazolinedione carried a sulfonyl radical and lost its hydrogen).
 TEST_F(NameReadingRoad, SulfonylAfterARingGroupNamesBecomeTheirStructures)
