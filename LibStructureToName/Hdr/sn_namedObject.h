@@ -862,6 +862,10 @@ bool SNNamePeptide(const vrMolecule& mol, std::string& name, int& residues);
 bool SNNameSubstitutedAminoAcid(const vrMolecule& mol, std::string& name);
 // How many namings of a molecule as drawn are running (1 in the outermost one, more in copies).
 int SNDrawnNamingDepth();
+// The name of a whole molecule's object on the parent the base-group finder chooses, its
+// multiplied parents too where `multipliedHandedOver`; where the finder's alike units have no
+// name, on the assembly's own choice, then on one chain.
+std::string SNNameOnAnyParent(SNNamedObject& root, bool multipliedHandedOver);
 // The residue word of an amino acid's retained name ("<i>L</i>-alanine" gives "<i>L</i>-alanyl");
 // "" where the name is not an amino acid's retained name of one carboxy group.
 std::string SNResidueWordOf(const std::string& acidName);

@@ -4666,10 +4666,17 @@ bool IsRingHeteroatom(int element)
 // the namer's own chain.
 std::string NameOnAnyParent(SNNamedObject& root)
 {
+    // The molecule's own naming only: a stand-in copy's name is edited by the road that made it.
+    return SNNameOnAnyParent(root, SNDrawnNamingDepth() == 1);
+}
+
+}  // namespace
+
+std::string SNNameOnAnyParent(SNNamedObject& root, bool multipliedHandedOver)
+{
     bool handedOver = false;
     try {
-        // The molecule's own naming only: a stand-in copy's name is edited by the road that made it.
-        const SNMultipliedHandOver finders(SNDrawnNamingDepth() == 1);
+        const SNMultipliedHandOver finders(multipliedHandedOver);
         return root.GetStructureName(false, nullptr, nullptr, nullptr);
     } catch (const SNException& e) {
         if (e.m_code == 1240 || !root.IsOnFindersMultipliedChains())
@@ -4691,6 +4698,8 @@ std::string NameOnAnyParent(SNNamedObject& root)
     const SNFinderMultipliedChains oneChain(false);
     return root.GetStructureName(false, nullptr, nullptr, nullptr);
 }
+
+namespace {
 
 // The structures this assembly names: carbon skeletons with multiple bonds and halogen
 // substituents, on chain trees and separate monocycles (heteroatoms only as ring members), without
