@@ -872,29 +872,24 @@ bool NameOximes(const vrMolecule& prepared, std::string& name);
 
 bool SNNameOxime(const vrMolecule& prepared, std::string& name)
 {
-    // Alike carbonyl units of a molecule without descriptors are the finder's multiplied parent,
-    // as where the carbonyl compound is named itself; units told apart by their descriptors are
-    // cited one by one on the substitutive parent. Where the units' name does not come through,
-    // the molecule is named as before.
+    // Alike carbonyl units are the finder's multiplied parent, as where the carbonyl compound is
+    // named itself. Where the units' name does not come through, the molecule is named as before.
     struct Restore {
         bool handedOver = g_oximeUnitsHandedOver, taken = g_oximeUnitsTaken;
         ~Restore() { g_oximeUnitsHandedOver = handedOver, g_oximeUnitsTaken = taken; }
     } restore;
-    SNNamedObject whole(prepared, &prepared, nullptr);
-    if (!SNHasStereoDescriptors(whole)) {
-        g_oximeUnitsHandedOver = true;
-        g_oximeUnitsTaken = false;
-        try {
-            if (NameOximes(prepared, name))
-                return true;
-        } catch (const SNException& e) {
-            if (e.m_code == 1240 || !g_oximeUnitsTaken)
-                throw;
-        }
-        if (!g_oximeUnitsTaken)
-            return false;
-        name.clear();
+    g_oximeUnitsHandedOver = true;
+    g_oximeUnitsTaken = false;
+    try {
+        if (NameOximes(prepared, name))
+            return true;
+    } catch (const SNException& e) {
+        if (e.m_code == 1240 || !g_oximeUnitsTaken)
+            throw;
     }
+    if (!g_oximeUnitsTaken)
+        return false;
+    name.clear();
     g_oximeUnitsHandedOver = false;
     return NameOximes(prepared, name);
 }
@@ -1054,11 +1049,12 @@ bool NameOximesOf(const vrMolecule& prepared, const std::vector<Oxime>& oximes, 
         // A copy of bare oximes that the assembly refuses (an ester only a road of its own names,
         // "4-formylphenyl ...phosphorodiamidate") leaves the molecule to those roads, the oximes
         // their hydroxyimino prefixes.
-        // Alike carbonyl units on a link are the finder's multiplied parent, as they are where
-        // the carbonyl compound itself is named ("2,2',2''-(benzene-1,2,4-triyl)tris(2-oxoethanal)
-        // trioxime").
+        // Alike carbonyl units on a link are the finder's multiplied parent, as they are where the
+        // carbonyl compound itself is named ("1,1',1''-(benzene-1,2,3-triyl)tri(propane-1,2-dione)
+        // 2,2',2''-trioxime"), unless descriptors set the units apart: the substitutive name cites
+        // each unit's letters.
         try {
-            systematic = SNNameOnAnyParent(named, g_oximeUnitsHandedOver);
+            systematic = SNNameOnAnyParent(named, g_oximeUnitsHandedOver && !SNHasStereoDescriptors(wholeObject()));
             g_oximeUnitsTaken = g_oximeUnitsTaken || named.IsOnFindersMultipliedChains();
         } catch (const SNException& e) {
             if (e.m_code == 1240 || !OnlyBareOximes(prepared))
