@@ -866,6 +866,20 @@ int SNDrawnNamingDepth();
 // multiplied parents too where `multipliedHandedOver`; where the finder's alike units have no
 // name, on the assembly's own choice, then on one chain.
 std::string SNNameOnAnyParent(SNNamedObject& root, bool multipliedHandedOver);
+// While it lives (where `on`), the copy named next as drawn (one naming deeper than now) hands its
+// multiplied parents over to the finder, as the molecule's own naming does.
+class SNCopyUnitsHandedOver {
+public:
+    explicit SNCopyUnitsHandedOver(bool on);
+    ~SNCopyUnitsHandedOver();
+    SNCopyUnitsHandedOver(const SNCopyUnitsHandedOver&) = delete;
+    SNCopyUnitsHandedOver& operator=(const SNCopyUnitsHandedOver&) = delete;
+    // Whether the naming as drawn now running is such a copy's.
+    static bool Active();
+
+private:
+    int m_before;
+};
 // The residue word of an amino acid's retained name ("<i>L</i>-alanine" gives "<i>L</i>-alanyl");
 // "" where the name is not an amino acid's retained name of one carboxy group.
 std::string SNResidueWordOf(const std::string& acidName);

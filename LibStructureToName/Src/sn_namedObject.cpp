@@ -4666,8 +4666,9 @@ bool IsRingHeteroatom(int element)
 // the namer's own chain.
 std::string NameOnAnyParent(SNNamedObject& root)
 {
-    // The molecule's own naming only: a stand-in copy's name is edited by the road that made it.
-    return SNNameOnAnyParent(root, SNDrawnNamingDepth() == 1);
+    // The molecule's own naming, and the copies whose roads ask for their units: other stand-in
+    // copies' names are edited by the roads that made them as names of one parent.
+    return SNNameOnAnyParent(root, SNDrawnNamingDepth() == 1 || SNCopyUnitsHandedOver::Active());
 }
 
 }  // namespace
@@ -4840,6 +4841,24 @@ struct SNLabelMoved {
 bool SNLabelMovedOn() { return g_snLabelMoved; }
 
 int SNDrawnNamingDepth() { return g_snDrawnNamings; }
+
+namespace {
+
+// The depth of the naming as drawn whose multiplied parents are handed over (0: none).
+thread_local int g_snCopyUnitsDepth = 0;
+
+}  // namespace
+
+SNCopyUnitsHandedOver::SNCopyUnitsHandedOver(bool on)
+    : m_before(g_snCopyUnitsDepth)
+{
+    if (on)
+        g_snCopyUnitsDepth = g_snDrawnNamings + 1;
+}
+
+SNCopyUnitsHandedOver::~SNCopyUnitsHandedOver() { g_snCopyUnitsDepth = m_before; }
+
+bool SNCopyUnitsHandedOver::Active() { return g_snCopyUnitsDepth > 0 && g_snCopyUnitsDepth == g_snDrawnNamings; }
 
 namespace {
 

@@ -118,4 +118,14 @@ TEST_F(SNParentHandOverTest, OximesOfAlikeCarbonylUnitsAreNamedOnTheFindersUnits
     ExpectNamesReadBack(cases);
 }
 
+TEST_F(SNParentHandOverTest, ThiolsOfAlikeAlcoholUnitsAreNamedOnTheFindersUnits)
+{
+    // The alcohol copy of a thiol asks for the finder's multiplied parent first.
+    const Case cases[] = {
+        {"Cc1cc(C)c(cc1CCS)CCS", "2,2'-(4,6-dimethyl-1,3-phenylene)di(ethane-1-thiol)"},
+        {"SCCCC1CCCCC1CCCS", "3,3'-(cyclohexane-1,2-diyl)di(propane-1-thiol)"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace
