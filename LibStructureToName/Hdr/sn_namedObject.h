@@ -491,6 +491,9 @@ protected:
     // whether this choice is.
     bool FinderMayChooseParent();
     bool HandsParentToFinder(const SNParentHydride& parent);
+    // Whether a principal group's match is carried by one unit of a multiplied parent: its first
+    // atom is a unit's, or the group hangs on one unit alone.
+    bool MatchOnOneUnit(const SNParentHydride& parent, const SNQueryMatch& match) const;
     // Whether an atom outside the chain is alike to one of its atoms when configurations are
     // ignored (another chain of the same constitution to choose by descriptors).
     bool ChainHasAlikeBranchOutside(const SNParentHydride& parent) const;

@@ -1093,9 +1093,8 @@ bool SNNamedObject::HandsParentToFinder(const SNParentHydride& parent)
     if (!parent.GetDuplicateChains().empty()) {
         if (!MultipliedHandOverOn() || !SNFinderMultipliedChainsOn())
             return false;
-        const vrSet& units = parent.GetAllChainAtoms();
         for (const SNQueryMatch& m : m_principalMatches)
-            if (m.firstAtom >= 0 && !units.IsMem(m.firstAtom))
+            if (!MatchOnOneUnit(parent, m))
                 return false;
     }
     // A parent without atoms carries a carbon acid's words, which the acid roads build.
@@ -1146,6 +1145,26 @@ bool SNNamedObject::HandsParentToFinder(const SNParentHydride& parent)
     // chain that links rings ("bis(...)methane"), where rings are senior to chains: the
     // assembly's rules choose among the rings. A ring the finder chooses is the assembly's too.
     return m_principalKind != baseTypeNone || !ringsOutside || parent.IsRing() || parent.IsRingAssembly();
+}
+
+bool SNNamedObject::MatchOnOneUnit(const SNParentHydride& parent, const SNQueryMatch& match) const
+{
+    if (match.firstAtom < 0)
+        return true;
+    if (parent.GetAllChainAtoms().IsMem(match.firstAtom))
+        return true;
+    // A group whose own atoms are no skeletal atoms (a nitrile's, an acid's carbon) is a unit's
+    // where it hangs on that unit alone; on the link, or between units, it is the link's.
+    const vrMolecule& mol = m_ownMolecule;
+    vrSet group = match.atoms;
+    group.SetMem(match.firstAtom);
+    const vrSet near = vrAlpha_AA(mol, group) - group;
+    if (near.Count() == 0)
+        return false;
+    std::vector<const SNParentHydride*> units{&parent};
+    units.insert(units.end(), parent.GetDuplicateChains().begin(), parent.GetDuplicateChains().end());
+    return std::any_of(units.begin(), units.end(),
+                       [&](const SNParentHydride* unit) { return (near - unit->GetChainAtoms()).Count() == 0; });
 }
 
 bool SNNamedObject::IsRingAcylCarbon(int atom) const
