@@ -1051,10 +1051,10 @@ bool NameOximesOf(const vrMolecule& prepared, const std::vector<Oxime>& oximes, 
         // their hydroxyimino prefixes.
         // Alike carbonyl units on a link are the finder's multiplied parent, as they are where the
         // carbonyl compound itself is named ("1,1',1''-(benzene-1,2,3-triyl)tri(propane-1,2-dione)
-        // 2,2',2''-trioxime"), unless descriptors set the units apart: the substitutive name cites
-        // each unit's letters.
+        // 2,2',2''-trioxime"). Units that the molecule's descriptors set apart fail below, and the
+        // molecule is named again on one parent, which cites each unit's letters.
         try {
-            systematic = SNNameOnAnyParent(named, g_oximeUnitsHandedOver && !SNHasStereoDescriptors(wholeObject()));
+            systematic = SNNameOnAnyParent(named, g_oximeUnitsHandedOver);
             g_oximeUnitsTaken = g_oximeUnitsTaken || named.IsOnFindersMultipliedChains();
         } catch (const SNException& e) {
             if (e.m_code == 1240 || !OnlyBareOximes(prepared))

@@ -107,13 +107,18 @@ TEST_F(SNParentHandOverTest, NamesOfTheHandedOverAndOfTheKeptKinds)
 TEST_F(SNParentHandOverTest, OximesOfAlikeCarbonylUnitsAreNamedOnTheFindersUnits)
 {
     // The carbonyl compound of an oxime is named on the finder's multiplied parent, as it is
-    // named itself; units set apart by their descriptors keep the substitutive name, which
-    // cites each unit's letter.
+    // named itself, alike configurations too; units set apart by their descriptors keep the
+    // substitutive name, which cites each unit's letter.
     const Case cases[] = {
         {"CC(=NO)C(=O)c1cccc(C(=O)C(C)=NO)c1C(=O)C(C)=NO",
          "1,1',1''-(benzene-1,2,3-triyl)tri(propane-1,2-dione) 2,2',2''-trioxime"},
         {"Cc1cc(CCC(=NO)c2ccccc2)ccc1CCC(=NO)c1ccccc1",
          "3,3'-(2-methyl-1,4-phenylene)bis(1-phenylpropan-1-one) dioxime"},
+        // Three units with substituents: each primed oxime locant on its own unit.
+        {"O=C(C(=NO)c1ccccc1)c1cc(C(=O)C(=NO)c2ccccc2)cc(C(=O)C(=NO)c2ccccc2)c1",
+         "1,1',1''-(benzene-1,3,5-triyl)tris(2-phenylethane-1,2-dione) 2,2',2''-trioxime"},
+        {"O=C(/C(=N\\O)c1ccccc1)c1cc(C(=O)/C(=N\\O)c2ccccc2)c2ncccc2c1",
+         "(2<i>Z</i>,2'<i>Z</i>)-1,1'-(quinoline-6,8-diyl)bis(2-phenylethane-1,2-dione) 2,2'-dioxime"},
         {"O=C(/C=N\\O)c1cc(Br)c(C(=O)/C=N/O)c(C(=O)/C=N/O)c1[N+](=O)[O-]",
          "(1<i>E</i>)-2-(3-bromo-2-((<i>E</i>)-2-(hydroxyimino)ethanoyl)-5-((<i>Z</i>)-2-(hydroxyimino)ethanoyl)-6-"
          "nitrophenyl)-2-oxoethanal oxime"},
