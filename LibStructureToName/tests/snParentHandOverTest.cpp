@@ -91,6 +91,12 @@ TEST_F(SNParentHandOverTest, NamesOfTheHandedOverAndOfTheKeptKinds)
         {"CC(=O)c1ccc(C(C)=O)c(Br)c1", "1,1'-(2-bromo-1,4-phenylene)di(ethan-1-one)"},
         // A group that is no skeletal atom (a nitrile's carbon) on one unit alone is that unit's.
         {"N#CC(C#N)C(C#N)c1ccc(C(C#N)C(C#N)C#N)cn1", "2,2'-(pyridine-2,5-diyl)di(ethane-1,1,2-tricarbonitrile)"},
+        // Units on a link that is not alike end for end, alike with their configurations; units
+        // set apart by their configurations are named on one of them.
+        {"OC[C@@H](O)Cc1ccc(-c2ccc(C[C@H](O)CO)c(Cl)c2)c(Cl)c1",
+         "(2<i>S</i>,2'<i>S</i>)-3,3'-(2,3'-dichloro-[1,1'-biphenyl]-4,4'-diyl)di(propane-1,2-diol)"},
+        {"OC[C@H](O)Cc1ccc(-c2ccc(C[C@H](O)CO)c(Cl)c2)c(Cl)c1",
+         "(<i>S</i>)-3-(2',3-dichloro-4'-((<i>R</i>)-2,3-dihydroxypropyl)-[1,1'-biphenyl]-4-yl)propane-1,2-diol"},
         // Kept: alike units whose link carries a principal group too.
         {"OCC1OCOC(CO)C1O", "4,6-bis(hydroxymethyl)-1,3-dioxan-5-ol"},
         // Kept: branches alike but for their configurations, chosen by their descriptors.
@@ -101,7 +107,8 @@ TEST_F(SNParentHandOverTest, NamesOfTheHandedOverAndOfTheKeptKinds)
     ExpectReadBack({"C[N+](C)(C1CCCCC1)C1CCCCC1", "CC1=C(N)C=CC(=C1)C(c1ccc(Nc2ccccc2)cc1)=C1C=CC(C=C1)=Nc1ccccc1",
                     "C[C@@H]1CCC[C@H](C1)CC1CCC[C@@H](C)C1", "OC(=O)CCc1cc(CCC(=O)O)c2ncccc2c1",
                     "CC(=O)c1ccc(C(C)=O)c(Br)c1", "N#CC(CCN1CCC(O)C1=O)(CCN1CC[C@H](O)C1=O)N1CC[C@H](O)C1=O",
-                    "N#CC(C#N)C(C#N)c1ccc(C(C#N)C(C#N)C#N)cn1"});
+                    "N#CC(C#N)C(C#N)c1ccc(C(C#N)C(C#N)C#N)cn1", "OC[C@@H](O)Cc1ccc(-c2ccc(C[C@H](O)CO)c(Cl)c2)c(Cl)c1",
+                    "OC[C@H](O)Cc1ccc(-c2ccc(C[C@H](O)CO)c(Cl)c2)c(Cl)c1"});
 }
 
 TEST_F(SNParentHandOverTest, OximesOfAlikeCarbonylUnitsAreNamedOnTheFindersUnits)
