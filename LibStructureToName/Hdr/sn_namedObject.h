@@ -491,6 +491,9 @@ protected:
     // whether this choice is.
     bool FinderMayChooseParent();
     bool HandsParentToFinder(const SNParentHydride& parent);
+    // Whether a principal group's match is carried by one unit of a multiplied parent: its first
+    // atom is a unit's, or the group hangs on one unit alone.
+    bool MatchOnOneUnit(const SNParentHydride& parent, const SNQueryMatch& match) const;
     // Whether an atom outside the chain is alike to one of its atoms when configurations are
     // ignored (another chain of the same constitution to choose by descriptors).
     bool ChainHasAlikeBranchOutside(const SNParentHydride& parent) const;
@@ -862,6 +865,24 @@ bool SNNamePeptide(const vrMolecule& mol, std::string& name, int& residues);
 bool SNNameSubstitutedAminoAcid(const vrMolecule& mol, std::string& name);
 // How many namings of a molecule as drawn are running (1 in the outermost one, more in copies).
 int SNDrawnNamingDepth();
+// The name of a whole molecule's object on the parent the base-group finder chooses, its
+// multiplied parents too where `multipliedHandedOver`; where the finder's alike units have no
+// name, on the assembly's own choice, then on one chain.
+std::string SNNameOnAnyParent(SNNamedObject& root, bool multipliedHandedOver);
+// While it lives (where `on`), the copy named next as drawn (one naming deeper than now) hands its
+// multiplied parents over to the finder, as the molecule's own naming does.
+class SNCopyUnitsHandedOver {
+public:
+    explicit SNCopyUnitsHandedOver(bool on);
+    ~SNCopyUnitsHandedOver();
+    SNCopyUnitsHandedOver(const SNCopyUnitsHandedOver&) = delete;
+    SNCopyUnitsHandedOver& operator=(const SNCopyUnitsHandedOver&) = delete;
+    // Whether the naming as drawn now running is such a copy's.
+    static bool Active();
+
+private:
+    int m_before;
+};
 // The residue word of an amino acid's retained name ("<i>L</i>-alanine" gives "<i>L</i>-alanyl");
 // "" where the name is not an amino acid's retained name of one carboxy group.
 std::string SNResidueWordOf(const std::string& acidName);

@@ -137,8 +137,10 @@ std::string SNNameCopy(const vrMolecule& copy, bool retainedNames, bool multipli
 {
     const char kind = multipliedUnits ? (retainedNames ? 'M' : 'N') : (retainedNames ? 'R' : 'S');
     return SNKeptCopyAnswer(copy, kind, [&] {
-        // The roads edit a copy's name as the name of one chain, unless they ask for its units.
+        // The roads edit a copy's name as the name of one chain, unless they ask for its units:
+        // then the finder's multiplied parent names them, as in the molecule's own naming.
         const SNFinderMultipliedChains oneChain(multipliedUnits);
+        const SNCopyUnitsHandedOver units(multipliedUnits);
         if (retainedNames)
             return SNAssembleName(copy).name;
         const SNRetainedNamesOff off;

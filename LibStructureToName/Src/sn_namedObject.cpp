@@ -1093,9 +1093,8 @@ bool SNNamedObject::HandsParentToFinder(const SNParentHydride& parent)
     if (!parent.GetDuplicateChains().empty()) {
         if (!MultipliedHandOverOn() || !SNFinderMultipliedChainsOn())
             return false;
-        const vrSet& units = parent.GetAllChainAtoms();
         for (const SNQueryMatch& m : m_principalMatches)
-            if (m.firstAtom >= 0 && !units.IsMem(m.firstAtom))
+            if (!MatchOnOneUnit(parent, m))
                 return false;
     }
     // A parent without atoms carries a carbon acid's words, which the acid roads build.
@@ -1146,6 +1145,26 @@ bool SNNamedObject::HandsParentToFinder(const SNParentHydride& parent)
     // chain that links rings ("bis(...)methane"), where rings are senior to chains: the
     // assembly's rules choose among the rings. A ring the finder chooses is the assembly's too.
     return m_principalKind != baseTypeNone || !ringsOutside || parent.IsRing() || parent.IsRingAssembly();
+}
+
+bool SNNamedObject::MatchOnOneUnit(const SNParentHydride& parent, const SNQueryMatch& match) const
+{
+    if (match.firstAtom < 0)
+        return true;
+    if (parent.GetAllChainAtoms().IsMem(match.firstAtom))
+        return true;
+    // A group whose own atoms are no skeletal atoms (a nitrile's, an acid's carbon) is a unit's
+    // where it hangs on that unit alone; on the link, or between units, it is the link's.
+    const vrMolecule& mol = m_ownMolecule;
+    vrSet group = match.atoms;
+    group.SetMem(match.firstAtom);
+    const vrSet near = vrAlpha_AA(mol, group) - group;
+    if (near.Count() == 0)
+        return false;
+    std::vector<const SNParentHydride*> units{&parent};
+    units.insert(units.end(), parent.GetDuplicateChains().begin(), parent.GetDuplicateChains().end());
+    return std::any_of(units.begin(), units.end(),
+                       [&](const SNParentHydride* unit) { return (near - unit->GetChainAtoms()).Count() == 0; });
 }
 
 bool SNNamedObject::IsRingAcylCarbon(int atom) const
@@ -4666,10 +4685,18 @@ bool IsRingHeteroatom(int element)
 // the namer's own chain.
 std::string NameOnAnyParent(SNNamedObject& root)
 {
+    // The molecule's own naming, and the copies whose roads ask for their units: other stand-in
+    // copies' names are edited by the roads that made them as names of one parent.
+    return SNNameOnAnyParent(root, SNDrawnNamingDepth() == 1 || SNCopyUnitsHandedOver::Active());
+}
+
+}  // namespace
+
+std::string SNNameOnAnyParent(SNNamedObject& root, bool multipliedHandedOver)
+{
     bool handedOver = false;
     try {
-        // The molecule's own naming only: a stand-in copy's name is edited by the road that made it.
-        const SNMultipliedHandOver finders(SNDrawnNamingDepth() == 1);
+        const SNMultipliedHandOver finders(multipliedHandedOver);
         return root.GetStructureName(false, nullptr, nullptr, nullptr);
     } catch (const SNException& e) {
         if (e.m_code == 1240 || !root.IsOnFindersMultipliedChains())
@@ -4691,6 +4718,8 @@ std::string NameOnAnyParent(SNNamedObject& root)
     const SNFinderMultipliedChains oneChain(false);
     return root.GetStructureName(false, nullptr, nullptr, nullptr);
 }
+
+namespace {
 
 // The structures this assembly names: carbon skeletons with multiple bonds and halogen
 // substituents, on chain trees and separate monocycles (heteroatoms only as ring members), without
@@ -4831,6 +4860,24 @@ struct SNLabelMoved {
 bool SNLabelMovedOn() { return g_snLabelMoved; }
 
 int SNDrawnNamingDepth() { return g_snDrawnNamings; }
+
+namespace {
+
+// The depth of the naming as drawn whose multiplied parents are handed over (0: none).
+thread_local int g_snCopyUnitsDepth = 0;
+
+}  // namespace
+
+SNCopyUnitsHandedOver::SNCopyUnitsHandedOver(bool on)
+    : m_before(g_snCopyUnitsDepth)
+{
+    if (on)
+        g_snCopyUnitsDepth = g_snDrawnNamings + 1;
+}
+
+SNCopyUnitsHandedOver::~SNCopyUnitsHandedOver() { g_snCopyUnitsDepth = m_before; }
+
+bool SNCopyUnitsHandedOver::Active() { return g_snCopyUnitsDepth > 0 && g_snCopyUnitsDepth == g_snDrawnNamings; }
 
 namespace {
 

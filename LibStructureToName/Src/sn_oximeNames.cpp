@@ -859,7 +859,44 @@ bool NameOximesOf(const vrMolecule& prepared, const std::vector<Oxime>& oximes, 
 
 }  // namespace
 
+namespace {
+
+// Whether the carbonyl copy is named on the finder's multiplied parent (set for the molecule's
+// own road), and whether the copy was named on one.
+thread_local bool g_oximeUnitsHandedOver = false;
+thread_local bool g_oximeUnitsTaken = false;
+
+bool NameOximes(const vrMolecule& prepared, std::string& name);
+
+}  // namespace
+
 bool SNNameOxime(const vrMolecule& prepared, std::string& name)
+{
+    // Alike carbonyl units are the finder's multiplied parent, as where the carbonyl compound is
+    // named itself. Where the units' name does not come through, the molecule is named as before.
+    struct Restore {
+        bool handedOver = g_oximeUnitsHandedOver, taken = g_oximeUnitsTaken;
+        ~Restore() { g_oximeUnitsHandedOver = handedOver, g_oximeUnitsTaken = taken; }
+    } restore;
+    g_oximeUnitsHandedOver = true;
+    g_oximeUnitsTaken = false;
+    try {
+        if (NameOximes(prepared, name))
+            return true;
+    } catch (const SNException& e) {
+        if (e.m_code == 1240 || !g_oximeUnitsTaken)
+            throw;
+    }
+    if (!g_oximeUnitsTaken)
+        return false;
+    name.clear();
+    g_oximeUnitsHandedOver = false;
+    return NameOximes(prepared, name);
+}
+
+namespace {
+
+bool NameOximes(const vrMolecule& prepared, std::string& name)
 {
     // An O-substituent with hydroxy, amino, ether or sulfide links is taken only on a lone oxime
     // with no other carbonyl group: beside those the oxime stays the prefix it was
@@ -884,6 +921,8 @@ bool SNNameOxime(const vrMolecule& prepared, std::string& name)
         oximeCarbons.SetMem(oxime.carbon);
     return NameOximesOf(prepared, oximes, oximeCarbons, true, name);
 }
+
+}  // namespace
 
 namespace {
 
@@ -1010,8 +1049,13 @@ bool NameOximesOf(const vrMolecule& prepared, const std::vector<Oxime>& oximes, 
         // A copy of bare oximes that the assembly refuses (an ester only a road of its own names,
         // "4-formylphenyl ...phosphorodiamidate") leaves the molecule to those roads, the oximes
         // their hydroxyimino prefixes.
+        // Alike carbonyl units on a link are the finder's multiplied parent, as they are where the
+        // carbonyl compound itself is named ("1,1',1''-(benzene-1,2,3-triyl)tri(propane-1,2-dione)
+        // 2,2',2''-trioxime"). Units that the molecule's descriptors set apart fail below, and the
+        // molecule is named again on one parent, which cites each unit's letters.
         try {
-            systematic = named.GetStructureName(false, nullptr, nullptr, nullptr);
+            systematic = SNNameOnAnyParent(named, g_oximeUnitsHandedOver);
+            g_oximeUnitsTaken = g_oximeUnitsTaken || named.IsOnFindersMultipliedChains();
         } catch (const SNException& e) {
             if (e.m_code == 1240 || !OnlyBareOximes(prepared))
                 throw;

@@ -828,16 +828,18 @@ std::vector<vrSet> MultipliedUnitAtoms(const SNParentHydride& parent)
     return units;
 }
 
-// Whether every descriptor of the molecule stands on the link of the multiplied parent: outside
-// its units and the groups that hang on one unit alone. Units alike with their sides are then
-// alike with their configurations too, whatever the link's own make the molecule's symmetry.
-bool DescriptorsOnTheLinkOnly(const vrMolecule& mol, const SNParentHydride& parent)
+// Whether the descriptors of the molecule stand on the link of the multiplied parent (outside its
+// units and the groups that hang on one unit alone), or on the units alike: each unit with its
+// own groups holds as many centres and as many double bonds with descriptors as every other.
+// Units alike with their sides (UnitSidesAlike) are then alike with their configurations too,
+// whatever the link's own make the molecule's symmetry.
+bool DescriptorsOnLinkOrAlikeUnits(const vrMolecule& mol, const SNParentHydride& parent)
 {
     const SNStereoAtomMap& centres = parent.GetStereoAtoms();
     const SNStereoBondMap& bonds = parent.GetStereoBonds();
     if (centres.empty() && bonds.empty())
         return true;
-    const std::vector<vrSet> units = MultipliedUnitAtoms(parent);
+    std::vector<vrSet> units = MultipliedUnitAtoms(parent);
     vrSet held;
     for (const vrSet& unit : units)
         held += unit;
@@ -846,21 +848,46 @@ bool DescriptorsOnTheLinkOnly(const vrMolecule& mol, const SNParentHydride& pare
         outside.FillRange(0, mol.GetNA() - 1);
     outside -= held;
     vrSet link;
+    std::vector<vrSet> sides = units;
     for (vrSet rest = outside; rest.Count() > 0;) {
         const vrSet piece = vrPath_AA(mol, rest.NextMem(-1), held);
         rest -= piece;
         const vrSet near = vrAlpha_AA(mol, piece);
-        if (std::count_if(units.begin(), units.end(), [&](const vrSet& unit) { return near.Intersects(unit); }) >= 2)
+        const auto touched =
+            std::count_if(units.begin(), units.end(), [&](const vrSet& unit) { return near.Intersects(unit); });
+        if (touched >= 2)
             link += piece;
+        else
+            for (size_t i = 0; i < units.size(); ++i)
+                if (near.Intersects(units[i]))
+                    sides[i] += piece;
     }
-    auto onLink = [&](int a) { return a >= 0 && a < mol.GetNA() && link.IsMem(a); };
-    for (const auto& [atom, code] : centres)
-        if (!onLink(atom))
+    std::vector<int> sideCentres(sides.size(), 0), sideBonds(sides.size(), 0);
+    auto sideOf = [&](int a) {
+        for (size_t i = 0; i < sides.size(); ++i)
+            if (a >= 0 && a < mol.GetNA() && sides[i].IsMem(a))
+                return static_cast<int>(i);
+        return -1;
+    };
+    for (const auto& [atom, code] : centres) {
+        if (atom >= 0 && atom < mol.GetNA() && link.IsMem(atom))
+            continue;
+        const int side = sideOf(atom);
+        if (side < 0)
             return false;
-    for (const auto& [bond, code] : bonds)
-        if (!onLink(mol.GetBond(bond)->GetAtom1()) || !onLink(mol.GetBond(bond)->GetAtom2()))
+        ++sideCentres[static_cast<size_t>(side)];
+    }
+    for (const auto& [bond, code] : bonds) {
+        const int a1 = mol.GetBond(bond)->GetAtom1(), a2 = mol.GetBond(bond)->GetAtom2();
+        if (link.IsMem(a1) && link.IsMem(a2))
+            continue;
+        const int side = sideOf(a1);
+        if (side < 0 || side != sideOf(a2))
             return false;
-    return true;
+        ++sideBonds[static_cast<size_t>(side)];
+    }
+    return std::all_of(sideCentres.begin(), sideCentres.end(), [&](int n) { return n == sideCentres.front(); }) &&
+        std::all_of(sideBonds.begin(), sideBonds.end(), [&](int n) { return n == sideBonds.front(); });
 }
 
 // Whether the path between two ends of a link reads alike from both ends about a ring system at
@@ -1017,8 +1044,8 @@ SNParentHydride* SNNamedObject::TakeFindersMultipliedParent(std::unique_ptr<SNPa
 {
     // The units must be exchanged with their configurations: halves alike but for their
     // descriptors are named on one of them. Where the link alone sets them apart (its groups, an
-    // end that is not alike, its own descriptors), the finder's pairing of their sides stands
-    // and the proof below looks for the link's middle.
+    // end that is not alike, its own descriptors), the finder's pairing of their sides stands,
+    // their configurations alike, and the proof below looks for the link's middle.
     if (!symmetry)
         symmetry = GetSymmetry();
     if (!symmetry)
@@ -1053,7 +1080,7 @@ SNParentHydride* SNNamedObject::TakeFindersMultipliedParent(std::unique_ptr<SNPa
         exchanged = exchanged && orbits(unit->GetChainAtoms()) == own;
     if (!exchanged) {
         const vrSet link = SNMultipliedParentLink(m_ownMolecule, *found);
-        if (!DescriptorsOnTheLinkOnly(m_ownMolecule, *found) || !UnitSidesAlike(m_ownMolecule, *found, link) ||
+        if (!DescriptorsOnLinkOrAlikeUnits(m_ownMolecule, *found) || !UnitSidesAlike(m_ownMolecule, *found, link) ||
             !LinkSkeletonAlikeEndForEnd(m_ownMolecule, *found, link))
             return nullptr;
     }

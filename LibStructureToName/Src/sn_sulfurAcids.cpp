@@ -5124,14 +5124,23 @@ bool SNNameThiol(const vrMolecule& prepared, std::string& name)
         hydroxy.emplace_back(s, 8);
     // Alike ring units that only a multiplicative name takes: the alcohol is named on them
     // ("4',4'''-oxydi([1,1'-biphenyl]-2-ol)" for the thiols).
+    // Alike units the finder multiplies are asked first: the alcohol's name on them, where it has
+    // one ("2,2'-(4,6-dimethyl-1,3-phenylene)di(ethan-1-ol)"), else on one parent.
     std::string alcohol;
     try {
-        alcohol = SNNameChangedCopy(mol, kept, hydroxy, false);
-    } catch (const SNException& e) {
-        if (e.m_code == 1240 || e.m_text.find("alike ring units") == std::string::npos)
-            throw;
         alcohol = SNNameChangedCopy(mol, kept, hydroxy, false, nullptr, true);
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
     }
+    if (alcohol.find("'-") == std::string::npos)
+        try {
+            alcohol = SNNameChangedCopy(mol, kept, hydroxy, false);
+        } catch (const SNException& e) {
+            if (e.m_code == 1240 || e.m_text.find("alike ring units") == std::string::npos)
+                throw;
+            alcohol = SNNameChangedCopy(mol, kept, hydroxy, false, nullptr, true);
+        }
     // Thiols the alcohol's parent does not hold as suffixes (its name cites hydroxy prefixes) are
     // sulfanyl prefixes: the copy with only the others as hydroxy groups names them so, in their
     // own alphabetical place.

@@ -89,6 +89,14 @@ TEST_F(SNParentHandOverTest, NamesOfTheHandedOverAndOfTheKeptKinds)
         // the link symmetric or not.
         {"OC(=O)CCc1cc(CCC(=O)O)c2ncccc2c1", "3,3'-(quinoline-6,8-diyl)dipropanoic acid"},
         {"CC(=O)c1ccc(C(C)=O)c(Br)c1", "1,1'-(2-bromo-1,4-phenylene)di(ethan-1-one)"},
+        // A group that is no skeletal atom (a nitrile's carbon) on one unit alone is that unit's.
+        {"N#CC(C#N)C(C#N)c1ccc(C(C#N)C(C#N)C#N)cn1", "2,2'-(pyridine-2,5-diyl)di(ethane-1,1,2-tricarbonitrile)"},
+        // Units on a link that is not alike end for end, alike with their configurations; units
+        // set apart by their configurations are named on one of them.
+        {"OC[C@@H](O)Cc1ccc(-c2ccc(C[C@H](O)CO)c(Cl)c2)c(Cl)c1",
+         "(2<i>S</i>,2'<i>S</i>)-3,3'-(2,3'-dichloro-[1,1'-biphenyl]-4,4'-diyl)di(propane-1,2-diol)"},
+        {"OC[C@H](O)Cc1ccc(-c2ccc(C[C@H](O)CO)c(Cl)c2)c(Cl)c1",
+         "(<i>S</i>)-3-(2',3-dichloro-4'-((<i>R</i>)-2,3-dihydroxypropyl)-[1,1'-biphenyl]-4-yl)propane-1,2-diol"},
         // Kept: alike units whose link carries a principal group too.
         {"OCC1OCOC(CO)C1O", "4,6-bis(hydroxymethyl)-1,3-dioxan-5-ol"},
         // Kept: branches alike but for their configurations, chosen by their descriptors.
@@ -98,7 +106,41 @@ TEST_F(SNParentHandOverTest, NamesOfTheHandedOverAndOfTheKeptKinds)
     Expect(cases);
     ExpectReadBack({"C[N+](C)(C1CCCCC1)C1CCCCC1", "CC1=C(N)C=CC(=C1)C(c1ccc(Nc2ccccc2)cc1)=C1C=CC(C=C1)=Nc1ccccc1",
                     "C[C@@H]1CCC[C@H](C1)CC1CCC[C@@H](C)C1", "OC(=O)CCc1cc(CCC(=O)O)c2ncccc2c1",
-                    "CC(=O)c1ccc(C(C)=O)c(Br)c1", "N#CC(CCN1CCC(O)C1=O)(CCN1CC[C@H](O)C1=O)N1CC[C@H](O)C1=O"});
+                    "CC(=O)c1ccc(C(C)=O)c(Br)c1", "N#CC(CCN1CCC(O)C1=O)(CCN1CC[C@H](O)C1=O)N1CC[C@H](O)C1=O",
+                    "N#CC(C#N)C(C#N)c1ccc(C(C#N)C(C#N)C#N)cn1", "OC[C@@H](O)Cc1ccc(-c2ccc(C[C@H](O)CO)c(Cl)c2)c(Cl)c1",
+                    "OC[C@H](O)Cc1ccc(-c2ccc(C[C@H](O)CO)c(Cl)c2)c(Cl)c1"});
+}
+
+TEST_F(SNParentHandOverTest, OximesOfAlikeCarbonylUnitsAreNamedOnTheFindersUnits)
+{
+    // The carbonyl compound of an oxime is named on the finder's multiplied parent, as it is
+    // named itself, alike configurations too; units set apart by their descriptors keep the
+    // substitutive name, which cites each unit's letter.
+    const Case cases[] = {
+        {"CC(=NO)C(=O)c1cccc(C(=O)C(C)=NO)c1C(=O)C(C)=NO",
+         "1,1',1''-(benzene-1,2,3-triyl)tri(propane-1,2-dione) 2,2',2''-trioxime"},
+        {"Cc1cc(CCC(=NO)c2ccccc2)ccc1CCC(=NO)c1ccccc1",
+         "3,3'-(2-methyl-1,4-phenylene)bis(1-phenylpropan-1-one) dioxime"},
+        // Three units with substituents: each primed oxime locant on its own unit.
+        {"O=C(C(=NO)c1ccccc1)c1cc(C(=O)C(=NO)c2ccccc2)cc(C(=O)C(=NO)c2ccccc2)c1",
+         "1,1',1''-(benzene-1,3,5-triyl)tris(2-phenylethane-1,2-dione) 2,2',2''-trioxime"},
+        {"O=C(/C(=N\\O)c1ccccc1)c1cc(C(=O)/C(=N\\O)c2ccccc2)c2ncccc2c1",
+         "(2<i>Z</i>,2'<i>Z</i>)-1,1'-(quinoline-6,8-diyl)bis(2-phenylethane-1,2-dione) 2,2'-dioxime"},
+        {"O=C(/C=N\\O)c1cc(Br)c(C(=O)/C=N/O)c(C(=O)/C=N/O)c1[N+](=O)[O-]",
+         "(1<i>E</i>)-2-(3-bromo-2-((<i>E</i>)-2-(hydroxyimino)ethanoyl)-5-((<i>Z</i>)-2-(hydroxyimino)ethanoyl)-6-"
+         "nitrophenyl)-2-oxoethanal oxime"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNParentHandOverTest, ThiolsOfAlikeAlcoholUnitsAreNamedOnTheFindersUnits)
+{
+    // The alcohol copy of a thiol asks for the finder's multiplied parent first.
+    const Case cases[] = {
+        {"Cc1cc(C)c(cc1CCS)CCS", "2,2'-(4,6-dimethyl-1,3-phenylene)di(ethane-1-thiol)"},
+        {"SCCCC1CCCCC1CCCS", "3,3'-(cyclohexane-1,2-diyl)di(propane-1-thiol)"},
+    };
+    ExpectNamesReadBack(cases);
 }
 
 }  // namespace

@@ -26,11 +26,11 @@ TEST_F(SNSulfurAndInorganicEstersTest, ThiolsAndSulfides)
         {"Cc1ccc(S)cc1", "4-methylbenzene-1-thiol"},
         {"SCCS", "ethane-1,2-dithiol"},
         {"NCCS", "2-aminoethane-1-thiol"},
-        // Thiols the parent cannot hold are its sulfanyl prefixes, in their own alphabetical place
-        // (NCI 4711).
-        {"SCCSCCS", "2-((2-sulfanylethyl)sulfanyl)ethane-1-thiol"},
+        // Thiols the parent cannot hold are its sulfanyl prefixes, in their own alphabetical place;
+        // alike thiol units on a link are multiplied on it (NCI 4711).
+        {"SCCSCCS", "2,2'-sulfanediyldi(ethane-1-thiol)"},
         {"SCC(CS)CS", "2-(sulfanylmethyl)propane-1,3-dithiol"},
-        {"SCCN(C)CCS", "2-(methyl(2-sulfanylethyl)amino)ethane-1-thiol"},
+        {"SCCN(C)CCS", "2,2'-(methylazanediyl)di(ethane-1-thiol)"},
         {"Sc1ccc(S)cc1", "benzene-1,4-dithiol"},
         // Imines are junior to it: their ylideneamino prefixes, on a chain or ring nitrogen, with
         // the C=N descriptor.

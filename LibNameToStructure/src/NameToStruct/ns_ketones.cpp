@@ -236,10 +236,12 @@ void Segment::MergeCarbonylModifiers()
             for (const std::string& locant : wanted) {
                 int o = CarbonylOxygenOn(*p, p->LocantToAtomNum(locant, false, true, nullptr));
                 // A multiplied unit's primed locant ("2,2'-dioxime") moves on by further primes
-                // where the first unit's ring substituent took that primed series first
-                // ("bis(2-phenylethane-1,2-dione)": the phenyl's own 2').
-                for (std::string more = locant + "'"; o < 0 && locant.back() == '\'' && more.size() < locant.size() + 8;
-                     more += '\'')
+                // where the earlier units' ring substituents took that primed series first
+                // ("bis(2-phenylethane-1,2-dione)": the phenyl's own 2'), past the carbonyls an
+                // earlier locant took ("tris(...) 2,2',2''-trioxime").
+                auto taken = [&](int x) { return std::find(oxygens.begin(), oxygens.end(), x) != oxygens.end(); };
+                for (std::string more = locant + "'";
+                     (o < 0 || taken(o)) && locant.back() == '\'' && more.size() < locant.size() + 8; more += '\'')
                     if (p->locants.count(more))
                         o = CarbonylOxygenOn(*p, p->LocantToAtomNum(more, false, true, nullptr));
                 if (o < 0)

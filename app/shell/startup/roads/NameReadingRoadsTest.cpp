@@ -1413,6 +1413,17 @@ TEST_F(NameReadingRoad, StructuresOpenedWithoutStereoAreNamedAsDrawn)
         {"triketone.smi", "CCCCC(=O)c1ccc(C(=O)CCCC)c(C(=O)CCCC)c1\n",
          "1,1',1''-(benzene-1,2,4-triyl)tri(pentan-1-one)"},
         {"hydroxyacid.smi", "C[C@H](O)CCC(=O)O\n", "(S)-4-hydroxypentanoic acid"},
+        // Alike units the finder multiplies where a stand-in copy names the molecule (the alcohol
+        // of a thiol), where a group that is no skeletal atom hangs on each unit, and where the
+        // link is not alike end for end but the units are alike with their configurations.
+        {"dithiol.smi", "Cc1cc(C)c(cc1CCS)CCS\n", "2,2'-(4,6-dimethyl-1,3-phenylene)di(ethane-1-thiol)"},
+        {"nitriles.smi", "N#CC(C#N)C(C#N)c1ccc(C(C#N)C(C#N)C#N)cn1\n",
+         "2,2'-(pyridine-2,5-diyl)di(ethane-1,1,2-tricarbonitrile)"},
+        {"diols.smi", "OC[C@@H](O)Cc1ccc(-c2ccc(C[C@H](O)CO)c(Cl)c2)c(Cl)c1\n",
+         "(2S,2'S)-3,3'-(2,3'-dichloro-[1,1'-biphenyl]-4,4'-diyl)di(propane-1,2-diol)"},
+        // The oximes take their geometry from the drawing, alike in every unit.
+        {"trioxime.smi", "CC(=NO)C(=O)c1cccc(C(=O)C(C)=NO)c1C(=O)C(C)=NO\n",
+         "(2E,2'E,2''E)-1,1',1''-(benzene-1,2,3-triyl)tri(propane-1,2-dione) 2,2',2''-trioxime"},
     };
     for (const auto& row : rows)
         ExpectOpenedLineNamed(row.file, row.line, row.name);
