@@ -1,5 +1,14 @@
 // The program's global allocation operators: single objects come from the C library allocator,
 // and an allocation it cannot satisfy throws std::bad_alloc. The array forms are the run time's.
+//
+// Small blocks freed by a thread are kept on that thread's lists, one per 16-byte size class, and
+// handed out again before the C library is asked: the chemistry core and the naming engine make
+// and drop thousands of small blocks a structure (atoms, bonds, sets, map nodes), in bursts that
+// overflow the C library's own per-thread cache. A list holds a bounded number of blocks; beyond
+// that, and at the thread's end, blocks go back to the C library.
+#include <malloc.h>
+
+#include <cstddef>
 #include <cstdlib>
 #include <new>
 
@@ -9,25 +18,131 @@
 #if __has_feature(thread_sanitizer)
 #define TOLVARINE_OWN_RUNTIME_OPERATORS 1
 #endif
+#if __has_feature(address_sanitizer)
+#define TOLVARINE_NO_BLOCK_LISTS 1
+#endif
+#endif
+// The address sanitizer must see each block freed to tell a use after the free.
+#if defined(__SANITIZE_ADDRESS__)
+#define TOLVARINE_NO_BLOCK_LISTS 1
 #endif
 
 #ifndef TOLVARINE_OWN_RUNTIME_OPERATORS
 
+namespace {
+
+#ifndef TOLVARINE_NO_BLOCK_LISTS
+
+constexpr std::size_t kGranule = 16;
+constexpr std::size_t kClasses = 16;  // blocks of up to 256 bytes
+constexpr unsigned kKeptPerClass = 4096;
+
+struct FreeBlock {
+    FreeBlock* next;
+};
+
+// Plain data, so that it is usable before and after the thread's objects live.
+struct BlockLists {
+    FreeBlock* heads[kClasses + 1];
+    unsigned counts[kClasses + 1];
+    bool closed;
+};
+
+thread_local BlockLists tLists;
+
+// Gives the kept blocks back when the thread ends; later frees on the thread go straight back.
+struct BlockListsCloser {
+    ~BlockListsCloser()
+    {
+        tLists.closed = true;
+        for (std::size_t c = 1; c <= kClasses; ++c) {
+            while (FreeBlock* block = tLists.heads[c]) {
+                tLists.heads[c] = block->next;
+                std::free(block);
+            }
+            tLists.counts[c] = 0;
+        }
+    }
+};
+
+thread_local BlockListsCloser tCloser;
+
+// The class of a request of `size` bytes (0: too large for the lists).
+inline std::size_t ClassOfRequest(std::size_t size)
+{
+    const std::size_t c = (size + kGranule - 1) / kGranule;
+    return c <= kClasses ? (c != 0 ? c : 1) : 0;
+}
+
+void* Allocate(std::size_t size) noexcept
+{
+    const std::size_t c = ClassOfRequest(size);
+    if (c == 0)
+        return std::malloc(size);
+    if (FreeBlock* block = tLists.heads[c]) {
+        tLists.heads[c] = block->next;
+        --tLists.counts[c];
+        return block;
+    }
+    if (!tLists.closed)
+        (void)&tCloser;  // the closer's construction registers its destructor for this thread
+    return std::malloc(c * kGranule);
+}
+
+// `c` is the class the block was made for, or one whose blocks it can stand in for.
+void Release(void* block, std::size_t c) noexcept
+{
+    if (c == 0 || c > kClasses || tLists.closed || tLists.counts[c] >= kKeptPerClass) {
+        std::free(block);
+        return;
+    }
+    auto* kept = static_cast<FreeBlock*>(block);
+    kept->next = tLists.heads[c];
+    tLists.heads[c] = kept;
+    ++tLists.counts[c];
+}
+
+// An unsized free: the block's usable size tells a class whose requests it can serve.
+void ReleaseUnsized(void* block) noexcept { Release(block, malloc_usable_size(block) / kGranule); }
+
+#else
+
+void* Allocate(std::size_t size) noexcept { return std::malloc(size != 0 ? size : 1); }
+void Release(void* block, std::size_t) noexcept { std::free(block); }
+void ReleaseUnsized(void* block) noexcept { std::free(block); }
+inline std::size_t ClassOfRequest(std::size_t) { return 0; }
+
+#endif
+
+}  // namespace
+
 void* operator new(std::size_t size)
 {
     // malloc(0) may return null; a zero-byte request still needs its own address.
-    if (void* block = std::malloc(size != 0 ? size : 1))
+    if (void* block = Allocate(size != 0 ? size : 1))
         return block;
     throw std::bad_alloc();
 }
 
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return std::malloc(size != 0 ? size : 1); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size != 0 ? size : 1); }
 
-void operator delete(void* block) noexcept { std::free(block); }
+void operator delete(void* block) noexcept
+{
+    if (block)
+        ReleaseUnsized(block);
+}
 
 // The sized and nothrow forms the compiler may choose must free the same way.
-void operator delete(void* block, std::size_t) noexcept { std::free(block); }
+void operator delete(void* block, std::size_t size) noexcept
+{
+    if (block)
+        Release(block, ClassOfRequest(size != 0 ? size : 1));
+}
 
-void operator delete(void* block, const std::nothrow_t&) noexcept { std::free(block); }
+void operator delete(void* block, const std::nothrow_t&) noexcept
+{
+    if (block)
+        ReleaseUnsized(block);
+}
 
 #endif
