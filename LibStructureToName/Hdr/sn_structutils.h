@@ -60,8 +60,14 @@ inline const vrRingInfo* vrGetRingInfo(const vrMolecule& mol)
         return rings;
     return mol.GetRingInfo(0);
 }
-inline bool vrIsAtomInRing(const vrMolecule& mol, const int& atom) { return vrGetRingInfo(mol)->RingAtoms().IsMem(atom); }
-inline bool vrIsBondInRing(const vrMolecule& mol, const int& bond) { return vrGetRingInfo(mol)->RingBonds().IsMem(bond); }
+inline bool vrIsAtomInRing(const vrMolecule& mol, const int& atom)
+{
+    return vrGetRingInfo(mol)->RingAtoms().IsMem(atom);
+}
+inline bool vrIsBondInRing(const vrMolecule& mol, const int& bond)
+{
+    return vrGetRingInfo(mol)->RingBonds().IsMem(bond);
+}
 // Aromatic or drawn delocalised; an atom is when one of its bonds is.
 bool vrIsAtomDeloc(const vrMolecule& mol, const int& atom);
 bool vrIsBondDeloc(const vrMolecule& mol, const int& bond);
