@@ -41,11 +41,12 @@ struct FreeBlock {
     FreeBlock* next;
 };
 
-// Plain data, so that it is usable before and after the thread's objects live.
+// Plain data, so that it is usable before and after the thread's objects live. A closed thread
+// keeps no more blocks: its counts stand at the bound.
 struct BlockLists {
     FreeBlock* heads[kClasses + 1];
     unsigned counts[kClasses + 1];
-    bool closed;
+    bool closerMade;
 };
 
 thread_local BlockLists tLists;
@@ -54,63 +55,103 @@ thread_local BlockLists tLists;
 struct BlockListsCloser {
     ~BlockListsCloser()
     {
-        tLists.closed = true;
         for (std::size_t c = 1; c <= kClasses; ++c) {
             while (FreeBlock* block = tLists.heads[c]) {
                 tLists.heads[c] = block->next;
                 std::free(block);
             }
-            tLists.counts[c] = 0;
+            tLists.counts[c] = kKeptPerClass;
         }
     }
 };
 
 thread_local BlockListsCloser tCloser;
 
-// The class of a request of `size` bytes (0: too large for the lists).
-inline std::size_t ClassOfRequest(std::size_t size)
+// The class of a request of 1 to 256 bytes.
+inline std::size_t ClassOfSmallRequest(std::size_t size) { return (size + kGranule - 1) / kGranule; }
+
+// The closer's construction registers its destructor for the thread.
+__attribute__((noinline)) void MakeCloser() noexcept
 {
-    const std::size_t c = (size + kGranule - 1) / kGranule;
-    return c <= kClasses ? (c != 0 ? c : 1) : 0;
+    tLists.closerMade = true;
+    (void)&tCloser;
 }
 
-void* Allocate(std::size_t size) noexcept
+// A block of the class from the C library; the thread's first one makes the closer.
+__attribute__((noinline)) void* AllocateFresh(std::size_t c) noexcept
 {
-    const std::size_t c = ClassOfRequest(size);
-    if (c == 0)
-        return std::malloc(size);
-    if (FreeBlock* block = tLists.heads[c]) {
-        tLists.heads[c] = block->next;
-        --tLists.counts[c];
-        return block;
-    }
-    if (!tLists.closed)
-        (void)&tCloser;  // the closer's construction registers its destructor for this thread
+    if (!tLists.closerMade)
+        MakeCloser();
     return std::malloc(c * kGranule);
 }
 
-// `c` is the class the block was made for, or one whose blocks it can stand in for.
-void Release(void* block, std::size_t c) noexcept
+// `size` is at least 1.
+inline void* Allocate(std::size_t size) noexcept
 {
-    if (c == 0 || c > kClasses || tLists.closed || tLists.counts[c] >= kKeptPerClass) {
-        std::free(block);
-        return;
-    }
+    if (size > kClasses * kGranule)
+        return std::malloc(size);
+    const std::size_t c = ClassOfSmallRequest(size);
+    FreeBlock* block = tLists.heads[c];
+    if (!block)
+        return AllocateFresh(c);
+    tLists.heads[c] = block->next;
+    --tLists.counts[c];
+    return block;
+}
+
+inline void Keep(void* block, std::size_t c) noexcept
+{
     auto* kept = static_cast<FreeBlock*>(block);
     kept->next = tLists.heads[c];
     tLists.heads[c] = kept;
     ++tLists.counts[c];
 }
 
+// An empty list or a full one. A thread that frees blocks it never made keeps them too, and
+// gives them back at its end.
+__attribute__((noinline)) void ReleaseToEmptyOrFull(void* block, std::size_t c) noexcept
+{
+    if (tLists.counts[c] >= kKeptPerClass) {
+        std::free(block);
+        return;
+    }
+    if (!tLists.closerMade)
+        MakeCloser();
+    Keep(block, c);
+}
+
+// `c` is the class the block was made for, or one whose requests it can serve.
+inline void Release(void* block, std::size_t c) noexcept
+{
+    // One test for both rare cases, so that the common one calls nothing.
+    if (tLists.counts[c] - 1u >= kKeptPerClass - 1u)
+        return ReleaseToEmptyOrFull(block, c);
+    Keep(block, c);
+}
+
+inline void ReleaseSized(void* block, std::size_t size) noexcept
+{
+    if (size > kClasses * kGranule)
+        std::free(block);
+    else
+        Release(block, ClassOfSmallRequest(size != 0 ? size : 1));
+}
+
 // An unsized free: the block's usable size tells a class whose requests it can serve.
-void ReleaseUnsized(void* block) noexcept { Release(block, malloc_usable_size(block) / kGranule); }
+inline void ReleaseUnsized(void* block) noexcept
+{
+    const std::size_t c = malloc_usable_size(block) / kGranule;
+    if (c == 0 || c > kClasses)
+        std::free(block);
+    else
+        Release(block, c);
+}
 
 #else
 
-void* Allocate(std::size_t size) noexcept { return std::malloc(size != 0 ? size : 1); }
-void Release(void* block, std::size_t) noexcept { std::free(block); }
-void ReleaseUnsized(void* block) noexcept { std::free(block); }
-inline std::size_t ClassOfRequest(std::size_t) { return 0; }
+inline void* Allocate(std::size_t size) noexcept { return std::malloc(size); }
+inline void ReleaseSized(void* block, std::size_t) noexcept { std::free(block); }
+inline void ReleaseUnsized(void* block) noexcept { std::free(block); }
 
 #endif
 
@@ -136,7 +177,7 @@ void operator delete(void* block) noexcept
 void operator delete(void* block, std::size_t size) noexcept
 {
     if (block)
-        Release(block, ClassOfRequest(size != 0 ? size : 1));
+        ReleaseSized(block, size);
 }
 
 void operator delete(void* block, const std::nothrow_t&) noexcept
