@@ -1,7 +1,7 @@
 // The program's global allocation operators: single objects come from the C library allocator,
 // and an allocation it cannot satisfy throws std::bad_alloc. The array forms are the run time's.
 //
-// Small blocks freed by a thread are kept on that thread's lists, one per 16-byte size class, and
+// Small blocks freed by a thread are kept on that thread's lists, one per size class, and
 // handed out again before the C library is asked: the chemistry core and the naming engine make
 // and drop thousands of small blocks a structure (atoms, bonds, sets, map nodes), in bursts that
 // overflow the C library's own per-thread cache. A list holds a bounded number of blocks; beyond
@@ -33,9 +33,11 @@ namespace {
 
 #ifndef TOLVARINE_NO_BLOCK_LISTS
 
-constexpr std::size_t kGranule = 16;
-constexpr std::size_t kClasses = 16;  // blocks of up to 256 bytes
-constexpr unsigned kKeptPerClass = 4096;
+// Class k holds blocks of 16 k + 8 usable bytes, the sizes the C library's own chunks have, so
+// that a kept block takes no more memory than the C library would give the request.
+constexpr std::size_t kClasses = 16;  // requests of up to 264 bytes
+constexpr std::size_t kLargestSmall = 16 * kClasses + 8;
+constexpr unsigned kKeptPerClass = 1024;
 
 struct FreeBlock {
     FreeBlock* next;
@@ -67,8 +69,12 @@ struct BlockListsCloser {
 
 thread_local BlockListsCloser tCloser;
 
-// The class of a request of 1 to 256 bytes.
-inline std::size_t ClassOfSmallRequest(std::size_t size) { return (size + kGranule - 1) / kGranule; }
+// The class of a request of 1 to kLargestSmall bytes.
+inline std::size_t ClassOfSmallRequest(std::size_t size)
+{
+    const std::size_t c = (size + 7) / 16;
+    return c != 0 ? c : 1;
+}
 
 // The closer's construction registers its destructor for the thread.
 __attribute__((noinline)) void MakeCloser() noexcept
@@ -82,13 +88,13 @@ __attribute__((noinline)) void* AllocateFresh(std::size_t c) noexcept
 {
     if (!tLists.closerMade)
         MakeCloser();
-    return std::malloc(c * kGranule);
+    return std::malloc(16 * c + 8);
 }
 
 // `size` is at least 1.
 inline void* Allocate(std::size_t size) noexcept
 {
-    if (size > kClasses * kGranule)
+    if (size > kLargestSmall)
         return std::malloc(size);
     const std::size_t c = ClassOfSmallRequest(size);
     FreeBlock* block = tLists.heads[c];
@@ -131,7 +137,7 @@ inline void Release(void* block, std::size_t c) noexcept
 
 inline void ReleaseSized(void* block, std::size_t size) noexcept
 {
-    if (size > kClasses * kGranule)
+    if (size > kLargestSmall)
         std::free(block);
     else
         Release(block, ClassOfSmallRequest(size != 0 ? size : 1));
@@ -140,7 +146,8 @@ inline void ReleaseSized(void* block, std::size_t size) noexcept
 // An unsized free: the block's usable size tells a class whose requests it can serve.
 inline void ReleaseUnsized(void* block) noexcept
 {
-    const std::size_t c = malloc_usable_size(block) / kGranule;
+    const std::size_t usable = malloc_usable_size(block);
+    const std::size_t c = usable >= 24 ? (usable - 8) / 16 : 0;
     if (c == 0 || c > kClasses)
         std::free(block);
     else
