@@ -16,33 +16,19 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-std::string NciPath()
-{
-    const char* named = std::getenv("TOLVARINE_NCI_SMILES");
-    return named ? named : "/usr/share/RDKit/Data/NCI/first_5K.smi";
-}
+std::string NciPath() { return NciSmilesPath(); }
 
 // The readable molecules of the file; empty when the file is missing.
 std::vector<std::unique_ptr<vrMolecule>> ReadMolecules()
 {
     std::vector<std::unique_ptr<vrMolecule>> out;
-    std::ifstream in(NciPath());
-    std::string line;
-    while (std::getline(in, line)) {
-        std::istringstream fields(line);
-        std::string smiles;
-        fields >> smiles;
-        if (smiles.empty())
-            continue;
+    for (const std::string& smiles : SmilesOfFile(NciPath())) {
         try {
             out.push_back(vrMoleculeFromSmiles(smiles));
         } catch (const std::exception&) {
