@@ -28,6 +28,17 @@ extern "C" const char* __asan_default_options() { return "allocator_may_return_n
 
 namespace {
 
+// The sized form where the compiler declares it (clang does only when asked).
+void DeleteSized(void* block, std::size_t size)
+{
+#ifdef __cpp_sized_deallocation
+    ::operator delete(block, size);
+#else
+    (void)size;
+    ::operator delete(block);
+#endif
+}
+
 std::string ObjectFileOf(const void* address)
 {
     Dl_info info{};
@@ -86,7 +97,7 @@ TEST(GlobalMemory, ReusedBlocksHoldTheirWholeRequest)
         made.push_back(::operator new(size));
     for (std::size_t k = 0; k < made.size(); ++k) {
         if (k % 2 == 0)
-            ::operator delete(made[k], k + 1);
+            DeleteSized(made[k], k + 1);
         else
             ::operator delete(made[k]);
     }
@@ -115,6 +126,6 @@ TEST(GlobalMemory, ReusedBlocksHoldTheirWholeRequest)
     for (const auto& [block, size] : again) {
         for (std::size_t i = 0; i < size; ++i)
             ASSERT_EQ(block[i], static_cast<unsigned char>(size & 0xff)) << "size " << size;
-        ::operator delete(block, size);
+        DeleteSized(block, size);
     }
 }
