@@ -5,10 +5,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 // A file of the source tree by its path below the top, e.g. "bench/data/mdl_set.sdf".
 inline std::string SourceFile(const std::string& relative)
@@ -44,4 +47,28 @@ inline void PerItemCounters(benchmark::State& state, const std::string& item, st
     state.counters[item + "s"] = static_cast<double>(count);
     state.counters["per_" + item] = benchmark::Counter(
         static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// The NCI SMILES that Debian's RDKit data package installs, or the file TOLVARINE_NCI_SMILES names.
+inline std::string NciSmilesPath()
+{
+    const char* named = std::getenv("TOLVARINE_NCI_SMILES");
+    return named ? named : "/usr/share/RDKit/Data/NCI/first_5K.smi";
+}
+
+// The first field of each line of a SMILES file (its SMILES), blank lines left out; empty when
+// the file is missing.
+inline std::vector<std::string> SmilesOfFile(const std::string& path)
+{
+    std::vector<std::string> out;
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        std::string smiles;
+        fields >> smiles;
+        if (!smiles.empty())
+            out.push_back(smiles);
+    }
+    return out;
 }

@@ -37,19 +37,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-std::string NciPath()
-{
-    const char* named = std::getenv("TOLVARINE_NCI_SMILES");
-    return named ? named : "/usr/share/RDKit/Data/NCI/first_5K.smi";
-}
+std::string NciPath() { return NciSmilesPath(); }
 
 // The readable molecules of the file, perceived; empty when the file is missing.
 const std::vector<std::unique_ptr<vrMolecule>>& Molecules()
@@ -57,14 +51,7 @@ const std::vector<std::unique_ptr<vrMolecule>>& Molecules()
     static const std::vector<std::unique_ptr<vrMolecule>> molecules = [] {
         benchsupport::InstallCorePerceptions();
         std::vector<std::unique_ptr<vrMolecule>> out;
-        std::ifstream in(NciPath());
-        std::string line;
-        while (std::getline(in, line)) {
-            std::istringstream fields(line);
-            std::string smiles;
-            fields >> smiles;
-            if (smiles.empty())
-                continue;
+        for (const std::string& smiles : SmilesOfFile(NciPath())) {
             vrErr* errors = nullptr;
             std::unique_ptr<vrMoleculeOrReaction> read(vrSmilesToMol(smiles, 0, nullptr, nullptr, &errors));
             delete errors;

@@ -4,15 +4,15 @@
 // record with errors thrown and warnings discarded, and the chemical tests and rewrites that
 // several naming steps share.
 
+#include "vrAdj.h"
+#include "vrMolecule.h"
+#include "vrRingInfo.h"
 #include "vrSet.h"
 
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
-
-class vrMolecule;
-class vrRingInfo;
 
 // The order of atom sets as map keys.
 struct SNSetOrder {
@@ -29,9 +29,20 @@ vrSet vrAlpha_AB(const vrMolecule& mol, const vrSet& atoms);
 vrSet vrAlpha_BA(const vrMolecule& mol, const int& bond);
 vrSet vrAlpha_BA(const vrMolecule& mol, const vrSet& bonds);
 vrSet vrAlpha_BB(const vrMolecule& mol, const vrSet& bonds);
-int vrNatch(const vrMolecule& mol, const int& atom);
-int vrAatch(const vrMolecule& mol, const int& atom, const int& position);
-int vrBatch(const vrMolecule& mol, const int& atom, const int& position);
+// The neighbour forwarders and the ring tests below are inline: the naming steps ask them in
+// their innermost loops, millions of times over a set of structures.
+inline int vrNatch(const vrMolecule& mol, const int& atom)
+{
+    return mol.GetAdjInfo(kvrErrThrow, kvrErrDiscard)->GetAtchs(atom).Count();
+}
+inline int vrAatch(const vrMolecule& mol, const int& atom, const int& position)
+{
+    return mol.GetAdjInfo(kvrErrThrow, kvrErrDiscard)->GetAtchs(atom).Atom(position);
+}
+inline int vrBatch(const vrMolecule& mol, const int& atom, const int& position)
+{
+    return mol.GetAdjInfo(kvrErrThrow, kvrErrDiscard)->GetAtchs(atom).Bond(position);
+}
 // Bond-order sum plus implicit hydrogens.
 int vrValence(const vrMolecule& mol, const int& atom);
 int vrSumOfBondOrdersToAtom(const vrMolecule& mol, const int& atom);
@@ -41,9 +52,22 @@ vrSet vrJoiningBonds(const vrMolecule& mol, const vrSet& atoms);
 vrSet vrPath_AA(const vrMolecule& mol, const int& start, const vrSet& excluded);
 vrSet vrGetAtomsInFrag(const vrMolecule& mol, int fragment);
 int vrNumFrags(const vrMolecule& mol);
-bool vrIsAtomInRing(const vrMolecule& mol, const int& atom);
-bool vrIsBondInRing(const vrMolecule& mol, const int& bond);
-const vrRingInfo* vrGetRingInfo(const vrMolecule& mol);
+// The rings perceived once are read without asking the perception again.
+inline const vrRingInfo* vrGetRingInfo(const vrMolecule& mol)
+{
+    const vrAdj* adj = mol.GetAdjInfo(kvrErrThrow, kvrErrDiscard);
+    if (const vrRingInfo* rings = adj->PeekRingInfo())
+        return rings;
+    return mol.GetRingInfo(0);
+}
+inline bool vrIsAtomInRing(const vrMolecule& mol, const int& atom)
+{
+    return vrGetRingInfo(mol)->RingAtoms().IsMem(atom);
+}
+inline bool vrIsBondInRing(const vrMolecule& mol, const int& bond)
+{
+    return vrGetRingInfo(mol)->RingBonds().IsMem(bond);
+}
 // Aromatic or drawn delocalised; an atom is when one of its bonds is.
 bool vrIsAtomDeloc(const vrMolecule& mol, const int& atom);
 bool vrIsBondDeloc(const vrMolecule& mol, const int& bond);

@@ -44,8 +44,9 @@ const char* const kSulfurCentreUncited = "a sulfur centre whose descriptor the n
 vrSet HeavyNeighbours(const vrMolecule& mol, int atom)
 {
     vrSet heavy;
-    for (int i = 0; i < vrNatch(mol, atom); ++i) {
-        const int x = vrAatch(mol, atom, i);
+    const vrAdj::Atchs& atchs = mol.GetAdjInfo(kvrErrThrow, kvrErrDiscard)->GetAtchs(atom);
+    for (int i = 0; i < atchs.Count(); ++i) {
+        const int x = atchs.Atom(i);
         if (ElementOf(mol, x) != 1)
             heavy.SetMem(x);
     }

@@ -82,15 +82,6 @@ vrSet vrAlpha_AB(const vrMolecule& mol, const vrSet& atoms) { return Alf(mol).Al
 vrSet vrAlpha_BA(const vrMolecule& mol, const int& bond) { return RowOrEmpty(Alf(mol).AtomsOfBonds(), bond); }
 vrSet vrAlpha_BA(const vrMolecule& mol, const vrSet& bonds) { return Alf(mol).Alpha_BA(bonds); }
 vrSet vrAlpha_BB(const vrMolecule& mol, const vrSet& bonds) { return Alf(mol).Alpha_BB(bonds); }
-int vrNatch(const vrMolecule& mol, const int& atom) { return Adj(mol).GetAtchs(atom).Count(); }
-int vrAatch(const vrMolecule& mol, const int& atom, const int& position)
-{
-    return Adj(mol).GetAtchs(atom).Atom(position);
-}
-int vrBatch(const vrMolecule& mol, const int& atom, const int& position)
-{
-    return Adj(mol).GetAtchs(atom).Bond(position);
-}
 int vrValence(const vrMolecule& mol, const int& atom)
 {
     const vrVal& val = Val(mol);
@@ -106,13 +97,6 @@ vrSet vrPath_AA(const vrMolecule& mol, const int& start, const vrSet& excluded)
 }
 vrSet vrGetAtomsInFrag(const vrMolecule& mol, int fragment) { return Adj(mol).GetAtomsInFrag(fragment); }
 int vrNumFrags(const vrMolecule& mol) { return Adj(mol).GetFragInfo()->GetNumFrags(); }
-const vrRingInfo* vrGetRingInfo(const vrMolecule& mol)
-{
-    Adj(mol);
-    return mol.GetRingInfo(0);
-}
-bool vrIsAtomInRing(const vrMolecule& mol, const int& atom) { return vrGetRingInfo(mol)->RingAtoms().IsMem(atom); }
-bool vrIsBondInRing(const vrMolecule& mol, const int& bond) { return vrGetRingInfo(mol)->RingBonds().IsMem(bond); }
 bool vrIsBondDeloc(const vrMolecule& mol, const int& bond)
 {
     Adj(mol);

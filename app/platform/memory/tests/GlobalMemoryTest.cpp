@@ -1,9 +1,13 @@
 #include <dlfcn.h>
 
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <new>
 #include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +27,17 @@ extern "C" const char* __asan_default_options() { return "allocator_may_return_n
 #endif
 
 namespace {
+
+// The sized form where the compiler declares it (clang does only when asked).
+void DeleteSized(void* block, std::size_t size)
+{
+#ifdef __cpp_sized_deallocation
+    ::operator delete(block, size);
+#else
+    (void)size;
+    ::operator delete(block);
+#endif
+}
 
 std::string ObjectFileOf(const void* address)
 {
@@ -70,4 +85,47 @@ TEST(GlobalMemory, ExhaustionThrowsBadAlloc)
     EXPECT_THROW(block = ::operator new(huge), std::bad_alloc);
     block = ::operator new(huge, std::nothrow);
     EXPECT_EQ(block, nullptr);
+}
+
+// Freed small blocks are handed out again by size class: every block given back, sized or not,
+// must hold the whole of any later request it serves, on the thread that freed it, also when
+// another thread made it.
+TEST(GlobalMemory, ReusedBlocksHoldTheirWholeRequest)
+{
+    std::vector<void*> made;
+    for (std::size_t size = 1; size <= 300; ++size)
+        made.push_back(::operator new(size));
+    for (std::size_t k = 0; k < made.size(); ++k) {
+        if (k % 2 == 0)
+            DeleteSized(made[k], k + 1);
+        else
+            ::operator delete(made[k]);
+    }
+    std::thread other([] {
+        std::vector<void*> blocks;
+        for (std::size_t size = 1; size <= 300; ++size)
+            blocks.push_back(::operator new(size));
+        for (void* block : blocks)
+            ::operator delete(block);
+    });
+    other.join();
+    std::vector<void*> forOther;
+    for (std::size_t size = 1; size <= 300; ++size)
+        forOther.push_back(::operator new(size));
+    std::thread freer([&forOther] {
+        for (void* block : forOther)
+            ::operator delete(block);
+    });
+    freer.join();
+    std::vector<std::pair<unsigned char*, std::size_t>> again;
+    for (std::size_t size = 300; size >= 1; --size) {
+        auto* block = static_cast<unsigned char*>(::operator new(size));
+        std::memset(block, static_cast<int>(size & 0xff), size);
+        again.emplace_back(block, size);
+    }
+    for (const auto& [block, size] : again) {
+        for (std::size_t i = 0; i < size; ++i)
+            ASSERT_EQ(block[i], static_cast<unsigned char>(size & 0xff)) << "size " << size;
+        DeleteSized(block, size);
+    }
 }
