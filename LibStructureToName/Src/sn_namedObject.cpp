@@ -17,6 +17,7 @@
 #include "sn_numerals.h"
 #include "sn_parentHydrideBridgedRing.h"
 #include "sn_parentHydrideFusedRing.h"
+#include "sn_parentHydrideRing.h"
 #include "sn_parentHydrideSpiro.h"
 #include "sn_principalGroup.h"
 #include "sn_structutils.h"
@@ -1118,7 +1119,8 @@ bool SNNamedObject::HandsParentToFinder(const SNParentHydride& parent)
                 throw;
             return false;
         }
-        if (parent.IsRingAssembly() && std::find(rows.begin(), rows.end(), atoms) == rows.end())
+        if (parent.IsRingAssembly() && std::find(rows.begin(), rows.end(), atoms) == rows.end() &&
+            !FinderAssemblyNamed(parent))
             return false;
         for (const vrSet& row : rows)
             if (row.Count() > atoms.Count() && (atoms - row).Count() == 0)
@@ -1146,6 +1148,14 @@ bool SNNamedObject::HandsParentToFinder(const SNParentHydride& parent)
     // chain that links rings ("bis(...)methane"), where rings are senior to chains: the
     // assembly's rules choose among the rings. A ring the finder chooses is the assembly's too.
     return m_principalKind != baseTypeNone || !ringsOutside || parent.IsRing() || parent.IsRingAssembly();
+}
+
+bool SNNamedObject::FinderAssemblyNamed(const SNParentHydride& parent)
+{
+    // Benzene rings joined to partly hydrogenated ones: the finder's assembly is the hydro
+    // derivative of the mancude one, which the assembly names with its hydro prefixes.
+    const auto* monocycles = dynamic_cast<const SNParentHydrideMonocycle*>(&parent);
+    return monocycles && monocycles->IsHydrogenatedBenzeneAssembly();
 }
 
 bool SNNamedObject::IsRingAcylCarbon(int atom) const

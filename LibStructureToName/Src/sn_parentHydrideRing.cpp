@@ -505,7 +505,38 @@ bool SNParentHydrideMonocycle::CitesHydroAsSubstituents() const
                 return false;
         return UseIndicatedHydrogen();
     }
+    if (IsHydrogenatedBenzeneAssembly())
+        return UseIndicatedHydrogen();
     return PlacesMonocycleHydrogens() && UseIndicatedHydrogen();
+}
+
+bool SNParentHydrideMonocycle::IsHydrogenatedBenzeneAssembly() const
+{
+    if (!IsBenzeneAssembly() || baseType != baseTypeHydrocarbon || heteroatoms.Count() > 0)
+        return false;
+    const vrRingInfo* rings = vrGetRingInfo(*molecule);
+    bool hydrogenated = false;
+    for (int k = ringBlocks.NextMem(-1); k >= 0; k = ringBlocks.NextMem(k)) {
+        const vrSet atoms = rings->GetRBlocksAtoms(k);
+        if (atoms.Count() != 6 || rings->GetRBlocksRings(k, vrRingInfo::kSSSR).Count() != 1)
+            return false;
+        // Its multiple bonds within the ring; a saturated ring is a cycloalkane of its own. A
+        // ring ketone or ylidene would need added hydrogen, which these names do not place.
+        int doubles = 0;
+        const vrSet bonds = vrAlpha_AB(*molecule, atoms);
+        for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b)) {
+            const vrBond* bond = molecule->GetBond(b);
+            const bool in1 = atoms.IsMem(bond->GetAtom1()), in2 = atoms.IsMem(bond->GetAtom2());
+            const int order = SNBondOrder(*molecule, b);
+            if ((in1 || in2) && order > 1 && (!in1 || !in2 || order > 2))
+                return false;
+            doubles += in1 && in2 && order == 2 ? 1 : 0;
+        }
+        if (doubles == 0)
+            return false;
+        hydrogenated = hydrogenated || doubles < 3;
+    }
+    return hydrogenated;
 }
 
 vrSet SNParentHydrideMonocycle::HydroPrefixAtoms(const SNHydrideNumberingChoice& choice) const
@@ -545,6 +576,12 @@ void SNParentHydrideMonocycle::FindLowestPlacedIndicatedHydrogenLocants()
 
 void SNParentHydrideMonocycle::FindLowestAddedAndHydroLocants()
 {
+    // A hydro derivative of a benzene assembly: its hydro prefixes take the lowest locants
+    // after the suffixes ("2,3,4,5-tetrahydro-1,1'-biphenyl").
+    if (IsHydrogenatedBenzeneAssembly()) {
+        FindLowestHydroLocants(nullptr);
+        return;
+    }
     // Added hydrogen and hydro prefixes rank together: both stand on the positions the
     // indicated hydrogen leaves (3,4-dihydropyrimidine-2(1H)-thione).
     FindLowestPlacedLocants([](const SNMonocycleHydrogens& placed) { return placed.added + placed.hydro; });

@@ -1,6 +1,7 @@
 // A whole molecule's parent is the base-group finder's choice wherever the assembly names that
 // choice as it stands; the kinds it does not (multiplied units whose link carries a principal
-// group or that no proof holds, lone metals, carbon acids, ring assemblies of unlike rings,
+// group or that no proof holds, lone metals, carbon acids, ring assemblies of unlike rings but
+// for benzene rings beside partly hydrogenated ones,
 // heteroatom chains, chains with branches alike but for their configurations, a ring's acyl
 // carbon, chains linking rings) keep the assembly's own roads, and with them the names chemists
 // give them.
@@ -72,8 +73,16 @@ TEST_F(SNParentHandOverTest, NamesOfTheHandedOverAndOfTheKeptKinds)
         {"N[Co](N)(N)(N)(N)N", "hexaaminocobalt"},
         // Multiplied benzene units numbered from their link.
         {"ClC(Cl)(Cl)C(c1ccc(Cl)cc1)c1ccc(Cl)cc1", "1,1'-(2,2,2-trichloroethane-1,1-diyl)bis(4-chlorobenzene)"},
-        // A cyclohexene beside a benzene is no ring assembly.
-        {"Clc1cc(Cl)c(C2C=CCCC2)c(Cl)c1Cl", "1,2,3,5-tetrachloro-4-(cyclohex-2-en-1-yl)benzene"},
+        // Handed over: a benzene ring joined to partly hydrogenated ones is the hydro derivative
+        // of the benzene assembly, the hydro prefixes taking the lowest locants; a cyclohexane
+        // beside it is a ring of its own, and a ring ketone (which would take added hydrogen)
+        // keeps the substituent name.
+        {"Clc1cc(Cl)c(C2C=CCCC2)c(Cl)c1Cl", "2',3',4',6'-tetrachloro-1,2,3,4-tetrahydro-1,1'-biphenyl"},
+        {"c1ccccc1C1=CCCCC1", "2,3,4,5-tetrahydro-1,1'-biphenyl"},
+        {"c1ccccc1C1CC=CCC1", "1,2,3,6-tetrahydro-1,1'-biphenyl"},
+        {"Oc1ccc(C2C=CCCC2)cc1", "1',2',3',4'-tetrahydro[1,1'-biphenyl]-4-ol"},
+        {"c1ccccc1C1CCCCC1", "cyclohexylbenzene"},
+        {"CC1=CC(=O)C(CC1)c1ccccc1", "3-methyl-6-phenylcyclohex-2-en-1-one"},
         // A senior heteroatom's chain before the ring.
         {"C[Si](C)(C)c1ccccc1", "trimethyl(phenyl)silane"},
         // Handed over: a chain with a centre, rings beside rings.
@@ -96,7 +105,8 @@ TEST_F(SNParentHandOverTest, NamesOfTheHandedOverAndOfTheKeptKinds)
          "2,4-bis((<i>S</i>)-3-hydroxy-2-oxopyrrolidin-1-yl)-2-(2-(3-hydroxy-2-oxopyrrolidin-1-yl)ethyl)butanenitrile"},
     };
     Expect(cases);
-    ExpectReadBack({"C[N+](C)(C1CCCCC1)C1CCCCC1", "CC1=C(N)C=CC(=C1)C(c1ccc(Nc2ccccc2)cc1)=C1C=CC(C=C1)=Nc1ccccc1",
+    ExpectReadBack({"Clc1cc(Cl)c(C2C=CCCC2)c(Cl)c1Cl", "c1ccccc1C1=CCCCC1", "Oc1ccc(C2C=CCCC2)cc1",
+                    "C[N+](C)(C1CCCCC1)C1CCCCC1", "CC1=C(N)C=CC(=C1)C(c1ccc(Nc2ccccc2)cc1)=C1C=CC(C=C1)=Nc1ccccc1",
                     "C[C@@H]1CCC[C@H](C1)CC1CCC[C@@H](C)C1", "OC(=O)CCc1cc(CCC(=O)O)c2ncccc2c1",
                     "CC(=O)c1ccc(C(C)=O)c(Br)c1", "N#CC(CCN1CCC(O)C1=O)(CCN1CC[C@H](O)C1=O)N1CC[C@H](O)C1=O"});
 }
