@@ -1173,13 +1173,20 @@ bool SNNamedObject::IsRingAcylCarbon(int atom) const
 
 bool SNNamedObject::ChainHasAlikeBranchOutside(const SNParentHydride& parent) const
 {
+    // Branches alike in their configurations too are interchangeable: whichever the chain
+    // takes, the name is the same.
     const vrSymmetry& symmetry = GetSymmetryIgnoringStereo();
+    const vrSymmetry* withStereo = GetSymmetry();
     const vrSet& atoms = parent.GetChainAtoms();
-    std::set<int> orbits;
-    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+    std::set<int> orbits, stereoOrbits;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
         orbits.insert(symmetry.AtomsOrbitNumber(a));
+        if (withStereo)
+            stereoOrbits.insert(withStereo->AtomsOrbitNumber(a));
+    }
     for (int a = 0; a < m_ownMolecule.GetNA(); ++a)
-        if (!atoms.IsMem(a) && orbits.count(symmetry.AtomsOrbitNumber(a)))
+        if (!atoms.IsMem(a) && orbits.count(symmetry.AtomsOrbitNumber(a)) &&
+            (!withStereo || !stereoOrbits.count(withStereo->AtomsOrbitNumber(a))))
             return true;
     return false;
 }
