@@ -1145,9 +1145,10 @@ bool SNNamedObject::HandsParentToFinder(const SNParentHydride& parent)
         ChainHasAlikeBranchOutside(parent))
         return false;
     // Without a principal group the symmetric override takes the unit in the middle, also a
-    // chain that links rings ("bis(...)methane"), where rings are senior to chains: the
-    // assembly's rules choose among the rings. A ring the finder chooses is the assembly's too.
-    return m_principalKind != baseTypeNone || !ringsOutside || parent.IsRing() || parent.IsRingAssembly();
+    // chain that links rings alike but for their configurations, whose units no multiplied
+    // parent pairs ("bis(...)(...)methane"): the parent is chosen among the override's
+    // candidates alone.
+    return true;
 }
 
 bool SNNamedObject::FinderAssemblyNamed(const SNParentHydride& parent)

@@ -3,7 +3,7 @@
 // group or that no proof holds, lone metals, carbon acids, ring assemblies of unlike rings but
 // for benzene rings beside partly hydrogenated ones,
 // heteroatom chains, chains with branches alike but for their configurations, a ring's acyl
-// carbon, chains linking rings) keep the assembly's own roads, and with them the names chemists
+// carbon) keep the assembly's own roads, and with them the names chemists
 // give them.
 
 #include "snTestKit.h"
@@ -45,10 +45,12 @@ TEST_F(SNParentHandOverTest, ThePlainParentIsTheFindersChoice)
 {
     // Chains and rings carrying the principal groups, and a ring without any; a chain with a
     // centre and no alike branch, a one-carbon chain that is no ring's acyl carbon, and rings
-    // without a principal group beside other rings.
+    // without a principal group beside other rings; a chain whose alike branches are alike in
+    // their configurations too (a centre elsewhere).
     for (const char* smiles :
          {"OCCC(CCCCC)CCO", "CC(=O)CCC(C)C", "OC(=O)c1ccc(CCC)cc1", "CC1CCC(CC)CC1", "C[N+](C)(C1CCCCC1)C1CCCCC1",
-          "C[C@H](O)CCC(=O)O", "C[C@H](N)C(CC)(CC)C(=O)O", "OCc1ccccc1", "Cc1ccc(Oc2ccccc2)cc1", "c1ccncc1Cc1ccccc1"}) {
+          "C[C@H](O)CCC(=O)O", "C[C@H](N)C(CC)(CC)C(=O)O", "OCc1ccccc1", "Cc1ccc(Oc2ccccc2)cc1", "c1ccncc1Cc1ccccc1",
+          "CC(C)(C#N)N1CC[C@@H](O)C1=O"}) {
         const vrSet finders = FindersAtoms(smiles);
         EXPECT_GT(finders.Count(), 0) << smiles;
         EXPECT_TRUE(ChosenAtoms(smiles) == finders) << smiles;
@@ -88,25 +90,32 @@ TEST_F(SNParentHandOverTest, NamesOfTheHandedOverAndOfTheKeptKinds)
         // Handed over: a chain with a centre, rings beside rings.
         {"C[C@H](O)CCC(=O)O", "(<i>S</i>)-4-hydroxypentanoic acid"},
         {"c1ccc(cc1)-c1ccc(cc1)Cc1ccccc1", "4-benzyl-1,1'-biphenyl"},
+        // The symmetric override's methane between rings alike but for their configurations.
         {"C[C@@H]1CCC[C@H](C1)CC1CCC[C@@H](C)C1",
-         "(1<i>R</i>,3<i>R</i>)-1-methyl-3-(((3<i>R</i>)-3-methylcyclohexyl)methyl)cyclohexane"},
-        // Kept: a chain linking rings, which the symmetric override takes (a methane parent).
+         "((1<i>R</i>,3<i>R</i>)-3-methylcyclohexyl)((3<i>R</i>)-3-methylcyclohexyl)methane"},
+        // Handed over: a chain linking rings that differ in their configurations (no multiplied
+        // parent pairs them), which the symmetric override takes: a methane parent.
         {"CC1CC(C(C2C[C@H](C)C[C@H](C)[C@H]2C)C2C[C@H](C)C[C@H](C)[C@H]2C)C(C)[C@H](C)C1",
-         "(3<i>R</i>)-1-(bis((2<i>R</i>,3<i>S</i>,5<i>R</"
-         "i>)-2,3,5-trimethylcyclohexyl)methyl)-2,3,5-trimethylcyclohexane"},
+         "bis((2<i>R</i>,3<i>S</i>,5<i>R</i>)-2,3,5-trimethylcyclohexyl)((3<i>R</i>)-2,3,5-trimethylcyclohexyl)"
+         "methane"},
         // Handed over: alike units on a link that carry every principal group, numbered from it,
         // the link symmetric or not.
         {"OC(=O)CCc1cc(CCC(=O)O)c2ncccc2c1", "3,3'-(quinoline-6,8-diyl)dipropanoic acid"},
         {"CC(=O)c1ccc(C(C)=O)c(Br)c1", "1,1'-(2-bromo-1,4-phenylene)di(ethan-1-one)"},
         // Kept: alike units whose link carries a principal group too.
         {"OCC1OCOC(CO)C1O", "4,6-bis(hydroxymethyl)-1,3-dioxan-5-ol"},
+        // Handed over: branches alike in their configurations too, the finder's alike units.
+        {"CC(C)C(C)(O)C1CC[C@@H](C)CC1C(C)(O)C(C)C",
+         "2,2'-((4<i>R</i>)-4-methylcyclohexane-1,2-diyl)bis(3-methylbutan-2-ol)"},
         // Kept: branches alike but for their configurations, chosen by their descriptors.
         {"N#CC(CCN1CCC(O)C1=O)(CCN1CC[C@H](O)C1=O)N1CC[C@H](O)C1=O",
          "2,4-bis((<i>S</i>)-3-hydroxy-2-oxopyrrolidin-1-yl)-2-(2-(3-hydroxy-2-oxopyrrolidin-1-yl)ethyl)butanenitrile"},
     };
     Expect(cases);
-    ExpectReadBack({"Clc1cc(Cl)c(C2C=CCCC2)c(Cl)c1Cl", "c1ccccc1C1=CCCCC1", "Oc1ccc(C2C=CCCC2)cc1",
-                    "C[N+](C)(C1CCCCC1)C1CCCCC1", "CC1=C(N)C=CC(=C1)C(c1ccc(Nc2ccccc2)cc1)=C1C=CC(C=C1)=Nc1ccccc1",
+    ExpectReadBack({"CC1CC(C(C2C[C@H](C)C[C@H](C)[C@H]2C)C2C[C@H](C)C[C@H](C)[C@H]2C)C(C)[C@H](C)C1",
+                    "CC(C)C(C)(O)C1CC[C@@H](C)CC1C(C)(O)C(C)C", "Clc1cc(Cl)c(C2C=CCCC2)c(Cl)c1Cl", "c1ccccc1C1=CCCCC1",
+                    "Oc1ccc(C2C=CCCC2)cc1", "C[N+](C)(C1CCCCC1)C1CCCCC1",
+                    "CC1=C(N)C=CC(=C1)C(c1ccc(Nc2ccccc2)cc1)=C1C=CC(C=C1)=Nc1ccccc1",
                     "C[C@@H]1CCC[C@H](C1)CC1CCC[C@@H](C)C1", "OC(=O)CCc1cc(CCC(=O)O)c2ncccc2c1",
                     "CC(=O)c1ccc(C(C)=O)c(Br)c1", "N#CC(CCN1CCC(O)C1=O)(CCN1CC[C@H](O)C1=O)N1CC[C@H](O)C1=O"});
 }

@@ -1395,6 +1395,11 @@ TEST_F(NameReadingRoad, StructuresOpenedWithoutStereoAreNamedAsDrawn)
         {"triketone.smi", "CCCCC(=O)c1ccc(C(=O)CCCC)c(C(=O)CCCC)c1\n",
          "1,1',1''-(benzene-1,2,4-triyl)tri(pentan-1-one)"},
         {"hydroxyacid.smi", "C[C@H](O)CCC(=O)O\n", "(S)-4-hydroxypentanoic acid"},
+        // The finder's assembly of a benzene ring and a partly hydrogenated one, with its hydro
+        // prefixes; alike units on a ring with a centre, their branches alike in configuration.
+        {"tetrahydrobiphenyl.smi", "c1ccccc1C1=CCCCC1\n", "2,3,4,5-tetrahydro-1,1'-biphenyl"},
+        {"diol.smi", "CC(C)C(C)(O)C1CC[C@@H](C)CC1C(C)(O)C(C)C\n",
+         "2,2'-((4R)-4-methylcyclohexane-1,2-diyl)bis(3-methylbutan-2-ol)"},
     };
     for (const auto& row : rows)
         ExpectOpenedLineNamed(row.file, row.line, row.name);
