@@ -496,7 +496,7 @@ protected:
     bool ChainHasAlikeBranchOutside(const SNParentHydride& parent) const;
     // Whether the finder's ring assembly, which the assembly's own rows do not join, is one the
     // assembly names (rings that only hydro prefixes tell apart).
-    static bool FinderAssemblyNamed(const SNParentHydride& parent);
+    bool FinderAssemblyNamed(const SNParentHydride& parent) const;
     // Whether the atom is a carbon doubly bonded to a chalcogen and bonded to a ring atom.
     bool IsRingAcylCarbon(int atom) const;
     // The rings of the molecule, each a monocycle apart from the others. An owner of the molecule

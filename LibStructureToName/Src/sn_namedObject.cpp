@@ -1151,12 +1151,23 @@ bool SNNamedObject::HandsParentToFinder(const SNParentHydride& parent)
     return true;
 }
 
-bool SNNamedObject::FinderAssemblyNamed(const SNParentHydride& parent)
+bool SNNamedObject::FinderAssemblyNamed(const SNParentHydride& parent) const
 {
     // Benzene rings joined to partly hydrogenated ones: the finder's assembly is the hydro
     // derivative of the mancude one, which the assembly names with its hydro prefixes.
     const auto* monocycles = dynamic_cast<const SNParentHydrideMonocycle*>(&parent);
-    return monocycles && monocycles->IsHydrogenatedBenzeneAssembly();
+    if (!monocycles || !monocycles->IsHydrogenatedBenzeneAssembly())
+        return false;
+    // Its ring ketones (a quinone's) are its suffix; as oxo prefixes under a senior group they
+    // are left to the assembly's roads.
+    const vrMolecule& mol = m_ownMolecule;
+    const vrSet& atoms = parent.GetChainAtoms();
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+        for (int i = 0; i < vrNatch(mol, a); ++i)
+            if (!atoms.IsMem(vrAatch(mol, a, i)) && SNBondOrder(mol, vrBatch(mol, a, i)) == 2 &&
+                m_principalKind != baseTypeKetone)
+                return false;
+    return true;
 }
 
 bool SNNamedObject::IsRingAcylCarbon(int atom) const

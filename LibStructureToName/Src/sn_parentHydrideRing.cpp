@@ -520,19 +520,36 @@ bool SNParentHydrideMonocycle::IsHydrogenatedBenzeneAssembly() const
         const vrSet atoms = rings->GetRBlocksAtoms(k);
         if (atoms.Count() != 6 || rings->GetRBlocksRings(k, vrRingInfo::kSSSR).Count() != 1)
             return false;
-        // Its multiple bonds within the ring; a saturated ring is a cycloalkane of its own. A
-        // ring ketone or ylidene would need added hydrogen, which these names do not place.
+        // Its multiple bonds within the ring; a saturated ring is a cycloalkane of its own. Ring
+        // ketones stand only where every ring atom takes a double bond (a quinone: "[1,1':4',1''-
+        // terphenyl]-2',5'-dione"); beside a saturated position they would need added hydrogen,
+        // which these names do not place.
         int doubles = 0;
+        vrSet unsaturated;
+        bool ketone = false;
         const vrSet bonds = vrAlpha_AB(*molecule, atoms);
         for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b)) {
             const vrBond* bond = molecule->GetBond(b);
-            const bool in1 = atoms.IsMem(bond->GetAtom1()), in2 = atoms.IsMem(bond->GetAtom2());
+            const int one = bond->GetAtom1(), two = bond->GetAtom2();
+            const bool in1 = atoms.IsMem(one), in2 = atoms.IsMem(two);
             const int order = SNBondOrder(*molecule, b);
-            if ((in1 || in2) && order > 1 && (!in1 || !in2 || order > 2))
+            if (order == 1)
+                continue;
+            const int outside = in1 ? two : one;
+            const vrAtom* o = molecule->GetAtom(outside);
+            if (order == 2 && in1 != in2 && o->GetElement() == 8 && o->GetCharge() == 0 &&
+                vrNatch(*molecule, outside) == 1) {
+                ketone = true;
+                unsaturated.SetMem(in1 ? one : two);
+                continue;
+            }
+            if (order > 2 || in1 != in2)
                 return false;
-            doubles += in1 && in2 && order == 2 ? 1 : 0;
+            ++doubles;
+            unsaturated.SetMem(one);
+            unsaturated.SetMem(two);
         }
-        if (doubles == 0)
+        if (doubles == 0 || (ketone && unsaturated != atoms))
             return false;
         hydrogenated = hydrogenated || doubles < 3;
     }

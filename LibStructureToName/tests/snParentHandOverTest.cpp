@@ -84,6 +84,9 @@ TEST_F(SNParentHandOverTest, NamesOfTheHandedOverAndOfTheKeptKinds)
         {"c1ccccc1C1CC=CCC1", "1,2,3,6-tetrahydro-1,1'-biphenyl"},
         {"Oc1ccc(C2C=CCCC2)cc1", "1',2',3',4'-tetrahydro[1,1'-biphenyl]-4-ol"},
         {"c1ccccc1C1CCCCC1", "cyclohexylbenzene"},
+        // A quinone beside benzene rings: the assembly's ring ketones, its suffix.
+        {"O=C1C=C(c2ccccc2)C(=O)C=C1c1ccccc1", "[1,1':4',1''-terphenyl]-2',5'-dione"},
+        {"O=C1C=CC(=O)C(c2ccccc2)=C1", "[1,1'-biphenyl]-2,5-dione"},
         {"CC1=CC(=O)C(CC1)c1ccccc1", "3-methyl-6-phenylcyclohex-2-en-1-one"},
         // A senior heteroatom's chain before the ring.
         {"C[Si](C)(C)c1ccccc1", "trimethyl(phenyl)silane"},
