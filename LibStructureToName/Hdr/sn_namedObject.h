@@ -497,6 +497,9 @@ protected:
     // Whether an atom outside the chain is alike to one of its atoms when configurations are
     // ignored (another chain of the same constitution to choose by descriptors).
     bool ChainHasAlikeBranchOutside(const SNParentHydride& parent) const;
+    // Whether the finder's ring assembly, which the assembly's own rows do not join, is one the
+    // assembly names (rings that only hydro prefixes tell apart).
+    bool FinderAssemblyNamed(const SNParentHydride& parent) const;
     // Whether the atom is a carbon doubly bonded to a chalcogen and bonded to a ring atom.
     bool IsRingAcylCarbon(int atom) const;
     // The rings of the molecule, each a monocycle apart from the others. An owner of the molecule

@@ -121,6 +121,10 @@ public:
     void GetPossibleChains() const override;
     // A heteroring whose numbering places its hydrogen cites its hydro prefixes with the others.
     bool CitesHydroAsSubstituents() const override;
+    // An assembly of six-membered carbocycles, one of them a benzene ring, the others partly
+    // hydrogenated benzene rings, joined by single bonds: a hydro derivative of the mancude
+    // assembly ("2,3,4,5-tetrahydro-1,1'-biphenyl").
+    bool IsHydrogenatedBenzeneAssembly() const;
 
     // A single heteroring with ring double bonds whose indicated hydrogen its numberings place.
     bool PlacesMonocycleHydrogens() const;

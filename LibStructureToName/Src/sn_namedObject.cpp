@@ -17,6 +17,7 @@
 #include "sn_numerals.h"
 #include "sn_parentHydrideBridgedRing.h"
 #include "sn_parentHydrideFusedRing.h"
+#include "sn_parentHydrideRing.h"
 #include "sn_parentHydrideSpiro.h"
 #include "sn_principalGroup.h"
 #include "sn_structutils.h"
@@ -1117,7 +1118,8 @@ bool SNNamedObject::HandsParentToFinder(const SNParentHydride& parent)
                 throw;
             return false;
         }
-        if (parent.IsRingAssembly() && std::find(rows.begin(), rows.end(), atoms) == rows.end())
+        if (parent.IsRingAssembly() && std::find(rows.begin(), rows.end(), atoms) == rows.end() &&
+            !FinderAssemblyNamed(parent))
             return false;
         for (const vrSet& row : rows)
             if (row.Count() > atoms.Count() && (atoms - row).Count() == 0)
@@ -1142,9 +1144,29 @@ bool SNNamedObject::HandsParentToFinder(const SNParentHydride& parent)
         ChainHasAlikeBranchOutside(parent))
         return false;
     // Without a principal group the symmetric override takes the unit in the middle, also a
-    // chain that links rings ("bis(...)methane"), where rings are senior to chains: the
-    // assembly's rules choose among the rings. A ring the finder chooses is the assembly's too.
-    return m_principalKind != baseTypeNone || !ringsOutside || parent.IsRing() || parent.IsRingAssembly();
+    // chain that links rings alike but for their configurations, whose units no multiplied
+    // parent pairs ("bis(...)(...)methane"): the parent is chosen among the override's
+    // candidates alone.
+    return true;
+}
+
+bool SNNamedObject::FinderAssemblyNamed(const SNParentHydride& parent) const
+{
+    // Benzene rings joined to partly hydrogenated ones: the finder's assembly is the hydro
+    // derivative of the mancude one, which the assembly names with its hydro prefixes.
+    const auto* monocycles = dynamic_cast<const SNParentHydrideMonocycle*>(&parent);
+    if (!monocycles || !monocycles->IsHydrogenatedBenzeneAssembly())
+        return false;
+    // Its ring ketones (a quinone's) are its suffix; as oxo prefixes under a senior group they
+    // are left to the assembly's roads.
+    const vrMolecule& mol = m_ownMolecule;
+    const vrSet& atoms = parent.GetChainAtoms();
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+        for (int i = 0; i < vrNatch(mol, a); ++i)
+            if (!atoms.IsMem(vrAatch(mol, a, i)) && SNBondOrder(mol, vrBatch(mol, a, i)) == 2 &&
+                m_principalKind != baseTypeKetone)
+                return false;
+    return true;
 }
 
 bool SNNamedObject::MatchOnOneUnit(const SNParentHydride& parent, const SNQueryMatch& match) const
@@ -1182,13 +1204,20 @@ bool SNNamedObject::IsRingAcylCarbon(int atom) const
 
 bool SNNamedObject::ChainHasAlikeBranchOutside(const SNParentHydride& parent) const
 {
+    // Branches alike in their configurations too are interchangeable: whichever the chain
+    // takes, the name is the same.
     const vrSymmetry& symmetry = GetSymmetryIgnoringStereo();
+    const vrSymmetry* withStereo = GetSymmetry();
     const vrSet& atoms = parent.GetChainAtoms();
-    std::set<int> orbits;
-    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+    std::set<int> orbits, stereoOrbits;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
         orbits.insert(symmetry.AtomsOrbitNumber(a));
+        if (withStereo)
+            stereoOrbits.insert(withStereo->AtomsOrbitNumber(a));
+    }
     for (int a = 0; a < m_ownMolecule.GetNA(); ++a)
-        if (!atoms.IsMem(a) && orbits.count(symmetry.AtomsOrbitNumber(a)))
+        if (!atoms.IsMem(a) && orbits.count(symmetry.AtomsOrbitNumber(a)) &&
+            (!withStereo || !stereoOrbits.count(withStereo->AtomsOrbitNumber(a))))
             return true;
     return false;
 }

@@ -505,7 +505,55 @@ bool SNParentHydrideMonocycle::CitesHydroAsSubstituents() const
                 return false;
         return UseIndicatedHydrogen();
     }
+    if (IsHydrogenatedBenzeneAssembly())
+        return UseIndicatedHydrogen();
     return PlacesMonocycleHydrogens() && UseIndicatedHydrogen();
+}
+
+bool SNParentHydrideMonocycle::IsHydrogenatedBenzeneAssembly() const
+{
+    if (!IsBenzeneAssembly() || baseType != baseTypeHydrocarbon || heteroatoms.Count() > 0)
+        return false;
+    const vrRingInfo* rings = vrGetRingInfo(*molecule);
+    bool hydrogenated = false;
+    for (int k = ringBlocks.NextMem(-1); k >= 0; k = ringBlocks.NextMem(k)) {
+        const vrSet atoms = rings->GetRBlocksAtoms(k);
+        if (atoms.Count() != 6 || rings->GetRBlocksRings(k, vrRingInfo::kSSSR).Count() != 1)
+            return false;
+        // Its multiple bonds within the ring; a saturated ring is a cycloalkane of its own. Ring
+        // ketones stand only where every ring atom takes a double bond (a quinone: "[1,1':4',1''-
+        // terphenyl]-2',5'-dione"); beside a saturated position they would need added hydrogen,
+        // which these names do not place.
+        int doubles = 0;
+        vrSet unsaturated;
+        bool ketone = false;
+        const vrSet bonds = vrAlpha_AB(*molecule, atoms);
+        for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b)) {
+            const vrBond* bond = molecule->GetBond(b);
+            const int one = bond->GetAtom1(), two = bond->GetAtom2();
+            const bool in1 = atoms.IsMem(one), in2 = atoms.IsMem(two);
+            const int order = SNBondOrder(*molecule, b);
+            if (order == 1)
+                continue;
+            const int outside = in1 ? two : one;
+            const vrAtom* o = molecule->GetAtom(outside);
+            if (order == 2 && in1 != in2 && o->GetElement() == 8 && o->GetCharge() == 0 &&
+                vrNatch(*molecule, outside) == 1) {
+                ketone = true;
+                unsaturated.SetMem(in1 ? one : two);
+                continue;
+            }
+            if (order > 2 || in1 != in2)
+                return false;
+            ++doubles;
+            unsaturated.SetMem(one);
+            unsaturated.SetMem(two);
+        }
+        if (doubles == 0 || (ketone && unsaturated != atoms))
+            return false;
+        hydrogenated = hydrogenated || doubles < 3;
+    }
+    return hydrogenated;
 }
 
 vrSet SNParentHydrideMonocycle::HydroPrefixAtoms(const SNHydrideNumberingChoice& choice) const
@@ -545,6 +593,12 @@ void SNParentHydrideMonocycle::FindLowestPlacedIndicatedHydrogenLocants()
 
 void SNParentHydrideMonocycle::FindLowestAddedAndHydroLocants()
 {
+    // A hydro derivative of a benzene assembly: its hydro prefixes take the lowest locants
+    // after the suffixes ("2,3,4,5-tetrahydro-1,1'-biphenyl").
+    if (IsHydrogenatedBenzeneAssembly()) {
+        FindLowestHydroLocants(nullptr);
+        return;
+    }
     // Added hydrogen and hydro prefixes rank together: both stand on the positions the
     // indicated hydrogen leaves (3,4-dihydropyrimidine-2(1H)-thione).
     FindLowestPlacedLocants([](const SNMonocycleHydrogens& placed) { return placed.added + placed.hydro; });

@@ -15,6 +15,7 @@
 #include "sn_metalParents.h"
 #include "sn_numerals.h"
 #include "sn_parentHydride.h"
+#include "sn_parentHydrideRing.h"
 #include "sn_principalGroup.h"
 #include "sn_structutils.h"
 #include "vrAtom.h"
@@ -1428,6 +1429,10 @@ std::string SNNamedObject::GetRingAssemblyBaseName()
             if (component.empty())
                 ThrowSNUnsupported("a ring assembly on a double bond whose rings are numbered otherwise than alone");
         }
+    } else if (const auto* monocycles = dynamic_cast<const SNParentHydrideMonocycle*>(&parent);
+               monocycles && monocycles->IsHydrogenatedBenzeneAssembly()) {
+        // Each unit is a benzene ring, the hydro prefixes citing the saturated positions.
+        component = "phenyl";
     } else {
         component = ComponentName(mol, firstAtoms, joints);
     }

@@ -339,9 +339,10 @@ TEST_F(SNBaseGroupRoadTest, SharedFinderChoosesAsAFreshOne)
 }
 
 // With a principal group, a ring system of the finder's that carries every group is the parent
-// and the chains are not searched: the ring systems that carry them all compete alone. Where the
-// finder's ring is not one of those (a phenyl ring joined to a cyclohexadienone is no assembly)
-// or a chain carries one of the groups, the namer's own search stands.
+// and the chains are not searched: the ring systems that carry them all compete alone (a quinone
+// joined to a phenyl ring is the finder's assembly, its ring ketones the suffix). Where the
+// finder's ring is not one of those or a chain carries one of the groups, the namer's own search
+// stands.
 TEST_F(SNBaseGroupRoadTest, PrincipalRingNamesAreBuiltOnTheFindersParent)
 {
     struct Case {
@@ -355,7 +356,7 @@ TEST_F(SNBaseGroupRoadTest, PrincipalRingNamesAreBuiltOnTheFindersParent)
         {"CCc1ccc(O)c(C)c1", "4-ethyl-2-methylphenol", true},
         {"Nc1ccc2ccccc2c1", "naphthalen-2-amine", true},
         {"c1ccccc1Nc1ccccc1", "<i>N</i>-phenylaniline", true},
-        {"O=C1C=CC(=O)C(c2ccccc2)=C1", "2-phenylcyclohexa-2,5-diene-1,4-dione", false},
+        {"O=C1C=CC(=O)C(c2ccccc2)=C1", "[1,1'-biphenyl]-2,5-dione", true},
     };
     for (const Case& c : cases) {
         std::string road;
@@ -374,7 +375,7 @@ TEST_F(SNBaseGroupRoadTest, PrincipalRingNamesAreBuiltOnTheFindersParent)
             << c.smiles;
         EXPECT_EQ(road == finder, c.finders) << c.smiles << ": " << road << " / " << finder;
     }
-    ExpectReadBack({"Oc1cccnc1", "OC(=O)c1ccc(cc1)-c1ccccc1", "Nc1ccc2ccccc2c1"});
+    ExpectReadBack({"Oc1cccnc1", "OC(=O)c1ccc(cc1)-c1ccccc1", "Nc1ccc2ccccc2c1", "O=C1C=CC(=O)C(c2ccccc2)=C1"});
 }
 
 // Multiplied parents of the principal-group search: a pair of alike units is judged once, not

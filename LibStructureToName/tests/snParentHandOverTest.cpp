@@ -1,8 +1,9 @@
 // A whole molecule's parent is the base-group finder's choice wherever the assembly names that
 // choice as it stands; the kinds it does not (multiplied units whose link carries a principal
-// group or that no proof holds, lone metals, carbon acids, ring assemblies of unlike rings,
+// group or that no proof holds, lone metals, carbon acids, ring assemblies of unlike rings but
+// for benzene rings beside partly hydrogenated ones,
 // heteroatom chains, chains with branches alike but for their configurations, a ring's acyl
-// carbon, chains linking rings) keep the assembly's own roads, and with them the names chemists
+// carbon) keep the assembly's own roads, and with them the names chemists
 // give them.
 
 #include "snTestKit.h"
@@ -44,10 +45,12 @@ TEST_F(SNParentHandOverTest, ThePlainParentIsTheFindersChoice)
 {
     // Chains and rings carrying the principal groups, and a ring without any; a chain with a
     // centre and no alike branch, a one-carbon chain that is no ring's acyl carbon, and rings
-    // without a principal group beside other rings.
+    // without a principal group beside other rings; a chain whose alike branches are alike in
+    // their configurations too (a centre elsewhere).
     for (const char* smiles :
          {"OCCC(CCCCC)CCO", "CC(=O)CCC(C)C", "OC(=O)c1ccc(CCC)cc1", "CC1CCC(CC)CC1", "C[N+](C)(C1CCCCC1)C1CCCCC1",
-          "C[C@H](O)CCC(=O)O", "C[C@H](N)C(CC)(CC)C(=O)O", "OCc1ccccc1", "Cc1ccc(Oc2ccccc2)cc1", "c1ccncc1Cc1ccccc1"}) {
+          "C[C@H](O)CCC(=O)O", "C[C@H](N)C(CC)(CC)C(=O)O", "OCc1ccccc1", "Cc1ccc(Oc2ccccc2)cc1", "c1ccncc1Cc1ccccc1",
+          "CC(C)(C#N)N1CC[C@@H](O)C1=O"}) {
         const vrSet finders = FindersAtoms(smiles);
         EXPECT_GT(finders.Count(), 0) << smiles;
         EXPECT_TRUE(ChosenAtoms(smiles) == finders) << smiles;
@@ -72,19 +75,32 @@ TEST_F(SNParentHandOverTest, NamesOfTheHandedOverAndOfTheKeptKinds)
         {"N[Co](N)(N)(N)(N)N", "hexaaminocobalt"},
         // Multiplied benzene units numbered from their link.
         {"ClC(Cl)(Cl)C(c1ccc(Cl)cc1)c1ccc(Cl)cc1", "1,1'-(2,2,2-trichloroethane-1,1-diyl)bis(4-chlorobenzene)"},
-        // A cyclohexene beside a benzene is no ring assembly.
-        {"Clc1cc(Cl)c(C2C=CCCC2)c(Cl)c1Cl", "1,2,3,5-tetrachloro-4-(cyclohex-2-en-1-yl)benzene"},
+        // Handed over: a benzene ring joined to partly hydrogenated ones is the hydro derivative
+        // of the benzene assembly, the hydro prefixes taking the lowest locants; a cyclohexane
+        // beside it is a ring of its own, and a ring ketone (which would take added hydrogen)
+        // keeps the substituent name.
+        {"Clc1cc(Cl)c(C2C=CCCC2)c(Cl)c1Cl", "2',3',4',6'-tetrachloro-1,2,3,4-tetrahydro-1,1'-biphenyl"},
+        {"c1ccccc1C1=CCCCC1", "2,3,4,5-tetrahydro-1,1'-biphenyl"},
+        {"c1ccccc1C1CC=CCC1", "1,2,3,6-tetrahydro-1,1'-biphenyl"},
+        {"Oc1ccc(C2C=CCCC2)cc1", "1',2',3',4'-tetrahydro[1,1'-biphenyl]-4-ol"},
+        {"c1ccccc1C1CCCCC1", "cyclohexylbenzene"},
+        // A quinone beside benzene rings: the assembly's ring ketones, its suffix.
+        {"O=C1C=C(c2ccccc2)C(=O)C=C1c1ccccc1", "[1,1':4',1''-terphenyl]-2',5'-dione"},
+        {"O=C1C=CC(=O)C(c2ccccc2)=C1", "[1,1'-biphenyl]-2,5-dione"},
+        {"CC1=CC(=O)C(CC1)c1ccccc1", "3-methyl-6-phenylcyclohex-2-en-1-one"},
         // A senior heteroatom's chain before the ring.
         {"C[Si](C)(C)c1ccccc1", "trimethyl(phenyl)silane"},
         // Handed over: a chain with a centre, rings beside rings.
         {"C[C@H](O)CCC(=O)O", "(<i>S</i>)-4-hydroxypentanoic acid"},
         {"c1ccc(cc1)-c1ccc(cc1)Cc1ccccc1", "4-benzyl-1,1'-biphenyl"},
+        // The symmetric override's methane between rings alike but for their configurations.
         {"C[C@@H]1CCC[C@H](C1)CC1CCC[C@@H](C)C1",
-         "(1<i>R</i>,3<i>R</i>)-1-methyl-3-(((3<i>R</i>)-3-methylcyclohexyl)methyl)cyclohexane"},
-        // Kept: a chain linking rings, which the symmetric override takes (a methane parent).
+         "((1<i>R</i>,3<i>R</i>)-3-methylcyclohexyl)((3<i>R</i>)-3-methylcyclohexyl)methane"},
+        // Handed over: a chain linking rings that differ in their configurations (no multiplied
+        // parent pairs them), which the symmetric override takes: a methane parent.
         {"CC1CC(C(C2C[C@H](C)C[C@H](C)[C@H]2C)C2C[C@H](C)C[C@H](C)[C@H]2C)C(C)[C@H](C)C1",
-         "(3<i>R</i>)-1-(bis((2<i>R</i>,3<i>S</i>,5<i>R</"
-         "i>)-2,3,5-trimethylcyclohexyl)methyl)-2,3,5-trimethylcyclohexane"},
+         "bis((2<i>R</i>,3<i>S</i>,5<i>R</i>)-2,3,5-trimethylcyclohexyl)((3<i>R</i>)-2,3,5-trimethylcyclohexyl)"
+         "methane"},
         // Handed over: alike units on a link that carry every principal group, numbered from it,
         // the link symmetric or not.
         {"OC(=O)CCc1cc(CCC(=O)O)c2ncccc2c1", "3,3'-(quinoline-6,8-diyl)dipropanoic acid"},
@@ -99,12 +115,18 @@ TEST_F(SNParentHandOverTest, NamesOfTheHandedOverAndOfTheKeptKinds)
          "(<i>S</i>)-3-(2',3-dichloro-4'-((<i>R</i>)-2,3-dihydroxypropyl)-[1,1'-biphenyl]-4-yl)propane-1,2-diol"},
         // Kept: alike units whose link carries a principal group too.
         {"OCC1OCOC(CO)C1O", "4,6-bis(hydroxymethyl)-1,3-dioxan-5-ol"},
+        // Handed over: branches alike in their configurations too, the finder's alike units.
+        {"CC(C)C(C)(O)C1CC[C@@H](C)CC1C(C)(O)C(C)C",
+         "2,2'-((4<i>R</i>)-4-methylcyclohexane-1,2-diyl)bis(3-methylbutan-2-ol)"},
         // Kept: branches alike but for their configurations, chosen by their descriptors.
         {"N#CC(CCN1CCC(O)C1=O)(CCN1CC[C@H](O)C1=O)N1CC[C@H](O)C1=O",
          "2,4-bis((<i>S</i>)-3-hydroxy-2-oxopyrrolidin-1-yl)-2-(2-(3-hydroxy-2-oxopyrrolidin-1-yl)ethyl)butanenitrile"},
     };
     Expect(cases);
-    ExpectReadBack({"C[N+](C)(C1CCCCC1)C1CCCCC1", "CC1=C(N)C=CC(=C1)C(c1ccc(Nc2ccccc2)cc1)=C1C=CC(C=C1)=Nc1ccccc1",
+    ExpectReadBack({"CC1CC(C(C2C[C@H](C)C[C@H](C)[C@H]2C)C2C[C@H](C)C[C@H](C)[C@H]2C)C(C)[C@H](C)C1",
+                    "CC(C)C(C)(O)C1CC[C@@H](C)CC1C(C)(O)C(C)C", "Clc1cc(Cl)c(C2C=CCCC2)c(Cl)c1Cl", "c1ccccc1C1=CCCCC1",
+                    "Oc1ccc(C2C=CCCC2)cc1", "C[N+](C)(C1CCCCC1)C1CCCCC1",
+                    "CC1=C(N)C=CC(=C1)C(c1ccc(Nc2ccccc2)cc1)=C1C=CC(C=C1)=Nc1ccccc1",
                     "C[C@@H]1CCC[C@H](C1)CC1CCC[C@@H](C)C1", "OC(=O)CCc1cc(CCC(=O)O)c2ncccc2c1",
                     "CC(=O)c1ccc(C(C)=O)c(Br)c1", "N#CC(CCN1CCC(O)C1=O)(CCN1CC[C@H](O)C1=O)N1CC[C@H](O)C1=O",
                     "N#CC(C#N)C(C#N)c1ccc(C(C#N)C(C#N)C#N)cn1", "OC[C@@H](O)Cc1ccc(-c2ccc(C[C@H](O)CO)c(Cl)c2)c(Cl)c1",

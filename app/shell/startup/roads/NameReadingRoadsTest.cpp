@@ -1424,6 +1424,11 @@ TEST_F(NameReadingRoad, StructuresOpenedWithoutStereoAreNamedAsDrawn)
         // The oximes take their geometry from the drawing, alike in every unit.
         {"trioxime.smi", "CC(=NO)C(=O)c1cccc(C(=O)C(C)=NO)c1C(=O)C(C)=NO\n",
          "(2E,2'E,2''E)-1,1',1''-(benzene-1,2,3-triyl)tri(propane-1,2-dione) 2,2',2''-trioxime"},
+        // The finder's assembly of a benzene ring and a partly hydrogenated one, with its hydro
+        // prefixes; alike units on a ring with a centre, their branches alike in configuration.
+        {"tetrahydrobiphenyl.smi", "c1ccccc1C1=CCCCC1\n", "2,3,4,5-tetrahydro-1,1'-biphenyl"},
+        {"diol.smi", "CC(C)C(C)(O)C1CC[C@@H](C)CC1C(C)(O)C(C)C\n",
+         "2,2'-((4R)-4-methylcyclohexane-1,2-diyl)bis(3-methylbutan-2-ol)"},
     };
     for (const auto& row : rows)
         ExpectOpenedLineNamed(row.file, row.line, row.name);
