@@ -426,7 +426,7 @@ bool IsJuniorImineOrOximeAtom(const vrMolecule& mol, int a)
 
 // An open-chain guanidine carbon, C(=NH)(N)N, its nitrogens uncharged, outside rings and on
 // carbons or hydrogen alone.
-bool IsOpenGuanidineCentre(const vrMolecule& mol, int c)
+bool IsOpenGuanidineCentre(const vrMolecule& mol, int c, bool hydrazinyl = false)
 {
     if (ElementOf(mol, c) != 6 || !IsAcyclicUncharged(mol, c) || vrNatch(mol, c) != 3)
         return false;
@@ -436,7 +436,9 @@ bool IsOpenGuanidineCentre(const vrMolecule& mol, int c)
         if (ElementOf(mol, n) != 7 || !IsAcyclicUncharged(mol, n) || vrValence(mol, n) != 3)
             return false;
         for (int j = 0; j < vrNatch(mol, n); ++j)
-            if (const int y = vrAatch(mol, n, j); y != c && ElementOf(mol, y) != 6 && ElementOf(mol, y) != 1)
+            if (const int y = vrAatch(mol, n, j); y != c && ElementOf(mol, y) != 6 && ElementOf(mol, y) != 1 &&
+                !(hydrazinyl && ElementOf(mol, y) == 7 && IsAcyclicUncharged(mol, y) &&
+                  SNBondOrder(mol, vrBatch(mol, n, j)) == 1))
                 return false;
         const int order = SNBondOrder(mol, vrBatch(mol, c, k));
         imino += order == 2 && vrNatch(mol, n) == 1 ? 1 : 0;
@@ -545,7 +547,7 @@ bool IsJuniorGroup(const vrMolecule& mol, const vrSet& atoms, int hydrazoneNitro
             // carbamimidoylamino prefix ("(4-(carbamimidoylamino)phenyl)urea"); beside a guanidine
             // parent, another guanidine is its prefix too.
             if ((ureaChalcogen > 0 || ureaChalcogen == kGuanidineParent) && ElementOf(mol, x) == 7 &&
-                IsOpenGuanidineCentre(mol, a))
+                IsOpenGuanidineCentre(mol, a, ureaChalcogen == kGuanidineParent))
                 continue;
             return false;
         }
@@ -557,9 +559,9 @@ bool IsJuniorGroup(const vrMolecule& mol, const vrSet& atoms, int hydrazoneNitro
 // `checked` must rank below the parent (IsJuniorGroup with `ylidene` and ring oxo groups); throws
 // where they do not or the group has no name.
 Prefix JuniorGroupPrefix(const vrMolecule& mol, const SNNamedObject& root, int b, int n, int bond, const vrSet& core,
-                         const vrSet& checked, int ylidene)
+                         const vrSet& checked, int ylidene, int ureaChalcogen = 0)
 {
-    if (!IsJuniorGroup(mol, checked, ylidene, true))
+    if (!IsJuniorGroup(mol, checked, ylidene, true, ureaChalcogen))
         ThrowSNUnsupported(kUncitedGroupOnCarbonAmide);
     std::unique_ptr<SNParentSubstituent> group(SNParentHydride::BuildSubstituentFromAtom(&root, b, core, bond));
     const std::string word = group->GetStructureName();
@@ -1192,7 +1194,8 @@ bool NameSubstitutedOn(const vrMolecule& mol, int centre, std::string& name, siz
                 barrier.SetMem(n);
                 // The ylidene of a ring ketone, a lactam's among them ("(2-oxoindolin-3-ylidene)amino").
                 prefixes.push_back(
-                    JuniorGroupPrefix(mol, root, b, n, vrBatch(mol, n, k), core, vrPath_AA(mol, b, barrier), b));
+                    JuniorGroupPrefix(mol, root, b, n, vrBatch(mol, n, k), core, vrPath_AA(mol, b, barrier), b,
+                                      kGuanidineParent));
                 // The amino word with groups of its own is a compound prefix.
                 compound.insert(prefixes.back().word);
                 continue;
