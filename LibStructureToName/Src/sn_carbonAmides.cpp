@@ -476,18 +476,6 @@ bool IsOpenImineBond(const vrMolecule& mol, int a, int x)
     return true;
 }
 
-// Whether any atom of the molecule is a stereocentre with a descriptor.
-bool HasStereoCentre(const vrMolecule& mol)
-{
-    const SNNamedObject root(mol, &mol, nullptr);
-    vrStereoCIP& cip = root.GetOrigCIP();
-    for (int a = 0; a < mol.GetNA(); ++a)
-        if (const vrCIPAtomType code = cip.GetAtomStereo(a, true);
-            code >= vrCIPAtomTypes::R && code <= vrCIPAtomTypes::s)
-            return true;
-    return false;
-}
-
 // The `ureaChalcogen` of IsJuniorGroup for a guanidine parent: no urea ranks below it, other
 // guanidines do.
 constexpr int kGuanidineParent = -1;
@@ -538,10 +526,10 @@ bool IsJuniorGroup(const vrMolecule& mol, const vrSet& atoms, int hydrazoneNitro
             if (ureaChalcogen > 0 && IsUreaCentreOfChalcogen(mol, a, ureaChalcogen))
                 continue;
             // And such a urea's ylidene carbon, the C=N to one of its nitrogens: the group's
-            // imino prefix ("((carbamothioylimino)methyl)"); not beside stereocentres, whose
-            // descriptors the ylidene prefix's would then have to be numbered among.
+            // imino prefix ("((carbamothioylimino)methyl)"), beside stereocentres too
+            // ("3-((1E)-(4-((3R,5R)-...)phenyl)methylene)thiourea").
             if (ureaChalcogen > 0 && ElementOf(mol, x) == 7 && IsAcyclicUncharged(mol, x) && vrNatch(mol, x) == 2 &&
-                IsUreaCentreOfChalcogen(mol, vrOtherAtom(mol, x, a, nullptr), ureaChalcogen) && !HasStereoCentre(mol))
+                IsUreaCentreOfChalcogen(mol, vrOtherAtom(mol, x, a, nullptr), ureaChalcogen))
                 continue;
             // So is a guanidine, the imide analogue, below every chalcogen one: its
             // carbamimidoylamino prefix ("(4-(carbamimidoylamino)phenyl)urea"); beside a guanidine
