@@ -1880,7 +1880,7 @@ bool IminoDicarbonylLinkerText(const vrMolecule& mol, const vrSet& links, const 
 bool AnyNitrogenLinkerText(const vrMolecule& mol, const vrSet& links, const vrSet& others, std::string& text,
                            bool acylEnds = false)
 {
-    if (IminoDicarbonylLinkerText(mol, links, others, text))
+    if (IminoDicarbonylLinkerText(mol, links, others, text) || SNHydrazoneCarbonylLinkText(mol, links, others, text))
         return true;
     try {
         if (NitrogenLinkerText(mol, links, others, text, acylEnds))

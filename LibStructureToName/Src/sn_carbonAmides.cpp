@@ -2654,6 +2654,70 @@ bool NameAlikeCarbonohydrazides(const vrMolecule& mol, std::string& name)
 
 std::string SNSulfonylWordOnNitrogen(const vrMolecule& mol, int s, int n) { return SulfonylWordOn(mol, s, n); }
 
+bool SNHydrazoneCarbonylLinkText(const vrMolecule& mol, const vrSet& links, const vrSet& others, std::string& text)
+{
+    if (links.Count() < 2)
+        return false;
+    std::vector<SemicarbazideUnit> units;
+    int chalcogen = 0;
+    for (int l = links.NextMem(-1); l >= 0; l = links.NextMem(l)) {
+        SemicarbazideUnit u;
+        for (int k = 0; k < vrNatch(mol, l); ++k)
+            if (const int x = vrAatch(mol, l, k); !others.IsMem(x) && !links.IsMem(x)) {
+                if (u.c >= 0)
+                    return false;
+                u.c = x;
+            }
+        if (u.c < 0 || ElementOf(mol, u.c) != 6 || !IsAcyclicUncharged(mol, u.c) || vrNatch(mol, u.c) != 3)
+            return false;
+        // The centre: its oxo or thioxo atom, the amide nitrogen and the hydrazine's NH.
+        int n1 = -1;
+        for (int k = 0; k < 3; ++k) {
+            const int y = vrAatch(mol, u.c, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, u.c, k));
+            if (y == l)
+                continue;
+            if ((ElementOf(mol, y) == 8 || ElementOf(mol, y) == 16) && order == 2 && vrNatch(mol, y) == 1 &&
+                mol.GetAtom(y)->GetCharge() == 0 && (chalcogen == 0 || chalcogen == ElementOf(mol, y)))
+                chalcogen = ElementOf(mol, y);
+            else if (ElementOf(mol, y) == 7 && order == 1 && IsAcyclicUncharged(mol, y) && vrNatch(mol, y) == 2 &&
+                     vrNumImplicitHydrogens(mol, y) == 1)
+                n1 = y;
+            else
+                return false;
+        }
+        if (n1 < 0 || chalcogen == 0)
+            return false;
+        // The hydrazone's =N- and its carbon, whose C=N takes no descriptor here.
+        u.link = vrOtherAtom(mol, n1, u.c, nullptr);
+        if (u.link < 0 || ElementOf(mol, u.link) != 7 || !IsAcyclicUncharged(mol, u.link) || vrNatch(mol, u.link) != 2)
+            return false;
+        for (int k = 0; k < 2; ++k)
+            if (SNBondOrder(mol, vrBatch(mol, u.link, k)) == 2 && ElementOf(mol, vrAatch(mol, u.link, k)) == 6)
+                u.linkAtom = vrAatch(mol, u.link, k);
+        if (u.linkAtom < 0 || mol.GetBond(SNFindBond(mol, u.link, u.linkAtom))->GetFlags().GetStereoNG() !=
+                                  vrStereoCodesNG::NoValue)
+            return false;
+        vrSet stop;
+        stop.SetMem(u.link);
+        u.atoms = vrPath_AA(mol, u.c, stop);
+        u.atoms.SetMem(u.link);
+        units.push_back(u);
+    }
+    std::string link;
+    if (!MultipliedSemicarbazideLinkText(mol, units, link) || link.size() < 3 || link.front() != '(' ||
+        link.back() != ')')
+        return false;
+    std::string nitrogens, hydrazines;
+    for (size_t i = 0; i < units.size(); ++i) {
+        nitrogens += std::string(i ? "," : "") + "<i>N</i>" + std::string(i, '\'');
+        hydrazines += std::string(i ? "," : "") + "2" + std::string(i, '\'');
+    }
+    text = nitrogens + "-(" + hydrazines + "-" + link + GetKisMultiplicityPrefix(static_cast<int>(units.size())) +
+        (chalcogen == 16 ? "(hydrazine-1-carbonothioyl))" : "(hydrazine-1-carbonyl))");
+    return true;
+}
+
 bool SNRingNitrogenLocant(const vrMolecule& mol, const vrSet& ringSide, int centre, int oxo, std::string& ringName,
                           std::string& locant)
 {
