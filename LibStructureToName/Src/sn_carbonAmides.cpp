@@ -2695,8 +2695,7 @@ bool SNHydrazoneCarbonylLinkText(const vrMolecule& mol, const vrSet& links, cons
         for (int k = 0; k < 2; ++k)
             if (SNBondOrder(mol, vrBatch(mol, u.link, k)) == 2 && ElementOf(mol, vrAatch(mol, u.link, k)) == 6)
                 u.linkAtom = vrAatch(mol, u.link, k);
-        if (u.linkAtom < 0 || mol.GetBond(SNFindBond(mol, u.link, u.linkAtom))->GetFlags().GetStereoNG() !=
-                                  vrStereoCodesNG::NoValue)
+        if (u.linkAtom < 0)
             return false;
         vrSet stop;
         stop.SetMem(u.link);
@@ -2708,6 +2707,24 @@ bool SNHydrazoneCarbonylLinkText(const vrMolecule& mol, const vrSet& links, cons
     if (!MultipliedSemicarbazideLinkText(mol, units, link) || link.size() < 3 || link.front() != '(' ||
         link.back() != ')')
         return false;
+    // The C=N configurations, alike, at each methanylylidene end of the link
+    // ("(1,4-phenylene)bis((E)-methanylylidene)"); other links cite none here.
+    const SNNamedObject root(mol, &mol, nullptr);
+    vrCIPBondType code = vrCIPBondTypes::None;
+    for (const SemicarbazideUnit& u : units) {
+        const vrCIPBondType own = root.GetOrigCIP().GetBondStereo(SNFindBond(mol, u.link, u.linkAtom), true);
+        const bool given = own == vrCIPBondTypes::E || own == vrCIPBondTypes::Z;
+        if (&u != &units.front() && own != code && (given || code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z))
+            return false;
+        code = own;
+    }
+    if (code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z) {
+        const std::string ends = GetKisMultiplicityPrefix(static_cast<int>(units.size())) + "(methanylylidene))";
+        if (!snatoms::EndsWith(link, ends))
+            return false;
+        link = link.substr(0, link.size() - ends.size()) + GetKisMultiplicityPrefix(static_cast<int>(units.size())) +
+            "((" + GetBondStereoString(code) + ")-methanylylidene))";
+    }
     std::string nitrogens, hydrazines;
     for (size_t i = 0; i < units.size(); ++i) {
         nitrogens += std::string(i ? "," : "") + "<i>N</i>" + std::string(i, '\'');
