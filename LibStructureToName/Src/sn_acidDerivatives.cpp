@@ -1863,7 +1863,8 @@ bool IminoDicarbonylLinkerText(const vrMolecule& mol, const vrSet& links, const 
             const int x = vrAatch(mol, c, j);
             if (links.IsMem(x) && SNBondOrder(mol, vrBatch(mol, c, j)) == 1)
                 ++onLinks;
-            else if (linker.IsMem(x) && x != middle && vrNatch(mol, x) == 1 && SNBondOrder(mol, vrBatch(mol, c, j)) == 2)
+            else if (linker.IsMem(x) && x != middle && vrNatch(mol, x) == 1 &&
+                     SNBondOrder(mol, vrBatch(mol, c, j)) == 2)
                 doubled = ElementOf(mol, x);
         }
         if (onLinks != 1 || (doubled != 8 && doubled != 16 && doubled != 7) || (chalcogen >= 0 && doubled != chalcogen))

@@ -1181,9 +1181,8 @@ bool NameSubstitutedOn(const vrMolecule& mol, int centre, std::string& name, siz
                 vrSet barrier;
                 barrier.SetMem(n);
                 // The ylidene of a ring ketone, a lactam's among them ("(2-oxoindolin-3-ylidene)amino").
-                prefixes.push_back(
-                    JuniorGroupPrefix(mol, root, b, n, vrBatch(mol, n, k), core, vrPath_AA(mol, b, barrier), b,
-                                      kGuanidineParent));
+                prefixes.push_back(JuniorGroupPrefix(mol, root, b, n, vrBatch(mol, n, k), core,
+                                                     vrPath_AA(mol, b, barrier), b, kGuanidineParent));
                 // The amino word with groups of its own is a compound prefix.
                 compound.insert(prefixes.back().word);
                 continue;
