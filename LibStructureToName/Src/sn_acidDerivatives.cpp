@@ -1610,6 +1610,16 @@ bool NitrogenLinkerText(const vrMolecule& mol, const vrSet& links, const vrSet& 
     return true;
 }
 
+// The atoms between the linked nitrogens or oxygens `links`: those outside `others` and the links.
+vrSet LinkerAtoms(const vrMolecule& mol, const vrSet& links, const vrSet& others)
+{
+    vrSet linker;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (!others.IsMem(a) && !links.IsMem(a))
+            linker.SetMem(a);
+    return linker;
+}
+
 // The ring system (ring atoms joined by ring bonds) that holds the ring atom `start`.
 vrSet RingSystemOf(const vrMolecule& mol, int start) { return SNRingSystemOf(mol, start); }
 
@@ -1689,10 +1699,7 @@ bool CompositeLinkName(const vrMolecule& mol, const vrSet& links, const vrSet& o
 {
     if (links.Count() != 2)
         return false;
-    vrSet linker;
-    for (int a = 0; a < mol.GetNA(); ++a)
-        if (!others.IsMem(a) && !links.IsMem(a))
-            linker.SetMem(a);
+    const vrSet linker = LinkerAtoms(mol, links, others);
     // Each nitrogen on one ring atom of the linker; the two ring systems apart.
     std::array<int, 2> link{}, onRing{};
     std::array<vrSet, 2> systems;
@@ -1838,10 +1845,7 @@ bool IminoDicarbonylLinkerText(const vrMolecule& mol, const vrSet& links, const 
 {
     if (links.Count() != 2)
         return false;
-    vrSet linker;
-    for (int a = 0; a < mol.GetNA(); ++a)
-        if (!others.IsMem(a) && !links.IsMem(a))
-            linker.SetMem(a);
+    const vrSet linker = LinkerAtoms(mol, links, others);
     if (linker.Count() != 5)
         return false;
     int middle = -1;

@@ -413,6 +413,20 @@ bool IsHydrazineCarbamimidoylCarbon(const vrMolecule& mol, int c)
     return false;
 }
 
+// A dihydroxyamino nitrogen y on the amino nitrogen of such a carbamimidoyl group.
+bool IsCarbamimidoylDihydroxyamino(const vrMolecule& mol, int y)
+{
+    const vrSet around = HeavyNeighbours(mol, y);
+    for (int x = around.NextMem(-1); x >= 0; x = around.NextMem(x))
+        if (ElementOf(mol, x) == 7 && IsDihydroxyaminoNitrogen(mol, y, x)) {
+            const vrSet carbons = HeavyNeighbours(mol, x);
+            for (int c = carbons.NextMem(-1); c >= 0; c = carbons.NextMem(c))
+                if (IsHydrazineCarbamimidoylCarbon(mol, c))
+                    return true;
+        }
+    return false;
+}
+
 // The carbonyl or thiocarbonyl carbon c of a carbonohydrazone's H2N-NH-C(=X)-NH-N= on its
 // nitrogen `end` of the bare hydrazinyl end.
 bool IsHydrazinylcarbonylOn(const vrMolecule& mol, int c, int end)
@@ -5298,6 +5312,9 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 continue;
             auto namedOnHeteroatom = [&](int x) {
                 const int ex = ElementOf(mol, x);
+                // A hydroxy group of an aminoguanidine hydrazone's dihydroxyamino group.
+                if (ex == 7 && heavy.Count() == 1 && hydrazineIsPrefix() && IsCarbamimidoylDihydroxyamino(mol, x))
+                    return true;
                 // A nitric or nitrous acid ester beside a senior acid, which outranks it: the
                 // "nitrooxy" or "nitrosooxy" prefix (alone, the ester names it: "butyl nitrate").
                 if (ex == 7 && freeAcid && snatoms::NitrooxyNitrogen(mol, a) == x)
@@ -5556,16 +5573,10 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
             // The dihydroxyamino group of an aminoguanidine hydrazone's carbamimidoyl prefix and the
             // nitrogen it stands on ("(N-(dihydroxyamino)carbamimidoyl)").
             if (hydrazineIsPrefix() && [&] {
-                    auto onCarbamimidoyl = [&](int amino) {
-                        const vrSet carbons = HeavyNeighbours(mol, amino);
-                        for (int c = carbons.NextMem(-1); c >= 0; c = carbons.NextMem(c))
-                            if (IsHydrazineCarbamimidoylCarbon(mol, c))
-                                return true;
-                        return false;
-                    };
+                    if (IsCarbamimidoylDihydroxyamino(mol, a))
+                        return true;
                     for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
-                        if ((IsDihydroxyaminoNitrogen(mol, a, x) && onCarbamimidoyl(x)) ||
-                            (IsDihydroxyaminoNitrogen(mol, x, a) && onCarbamimidoyl(a)))
+                        if (ElementOf(mol, x) == 7 && IsCarbamimidoylDihydroxyamino(mol, x))
                             return true;
                     return false;
                 }())

@@ -105,6 +105,8 @@ TEST_F(SNAlikeCarbonAmideUnitsTest, AnAminoguanidineHydrazoneBesideASeniorGroupI
         {"OC(=O)c1ccc(C=NNC(=N)N)cc1", "4-((2-carbamimidoylhydrazinylidene)methyl)benzoic acid"},
         {"OC(=O)c1ccc(C=NNC(=N)NC)cc1", "4-((2-(<i>N</i>-methylcarbamimidoyl)hydrazinylidene)methyl)benzoic acid"},
         {"NC(=O)c1ccccc1C=NNC(=N)N", "2-((2-carbamimidoylhydrazinylidene)methyl)benzamide"},
+        {"OC(=O)c1ccc(C=NNC(=N)NN(O)O)cc1",
+         "4-((2-(<i>N</i>-(dihydroxyamino)carbamimidoyl)hydrazinylidene)methyl)benzoic acid"},
         // On the parent's own NH the hydrazone is its ylideneamino group, as before.
         {"N#Cc1ccc(C=NNC(=N)N)cc1", "1-((4-cyanobenzylidene)amino)guanidine"},
     };
