@@ -309,4 +309,21 @@ TEST_F(StereoWordsLateTest, KekuleDoubleBondsOfLargeRingsStateNoConfiguration)
     Check(std::begin(cases), std::end(cases));
 }
 
+// A located E or Z of an ylidene group names the group's own end, whose double bond forms once
+// the group is attached; read as the first locant 1 of a double bond in the group, it had set the
+// imine inside the group and left the ylidene bond open.
+TEST_F(StereoWordsLateTest, AnYlideneGroupsLocatedDescriptorIsItsOwnEnds)
+{
+    const Case cases[] = {
+        {"1-carbamothioyl-3-((1E)-(4-((Z)-(methylimino)methyl)phenyl)methylene)thiourea",
+         "NC(=S)NC(=S)/N=C/c1ccc(/C=N\\C)cc1"},
+        {"1-carbamothioyl-3-((1Z)-(4-((E)-(methylimino)methyl)phenyl)methylene)thiourea",
+         "NC(=S)NC(=S)/N=C\\c1ccc(/C=N/C)cc1"},
+        // A multiplied link's own locants still name the units' imines in turn.
+        {"(1E,1'E)-(methylenebis(3,1-phenylene))bis(N-phenylmethanimine)",
+         "c1ccccc1/N=C/c1cccc(Cc2cccc(/C=N/c3ccccc3)c2)c1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

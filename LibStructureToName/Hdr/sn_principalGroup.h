@@ -725,6 +725,11 @@ bool SNNitrogenLinkerText(const vrMolecule& mol, const vrSet& links, const vrSet
 // group's text after them ("(ethane-1,2-diyl)"); false where SNNitrogenLinkerText is.
 bool SNNumberedNitrogenLinkerText(const vrMolecule& mol, const vrSet& links, const vrSet& others, std::string& locants,
                                   std::string& link);
+// The joining group of alike amides whose nitrogens each hold a hydrazine-1-carbonyl or -carbonothioyl
+// group, the hydrazones' =N- ends on one ylidene group: "N,N'-(2,2'-(1,4-phenylenebis(methanylylidene))
+// bis(hydrazine-1-carbonothioyl))"; false where the atoms outside `others` and the links are not
+// of that form or a C=N is drawn with a configuration.
+bool SNHydrazoneCarbonylLinkText(const vrMolecule& mol, const vrSet& links, const vrSet& others, std::string& text);
 // Carbodiimides with carbon groups on their nitrogens ("N,N'-dicyclohexylmethanediimine"); false
 // for other molecules and for methanediimine itself.
 bool SNNameCarbodiimide(const vrMolecule& prepared, std::string& name);

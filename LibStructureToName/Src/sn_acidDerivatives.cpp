@@ -1610,6 +1610,16 @@ bool NitrogenLinkerText(const vrMolecule& mol, const vrSet& links, const vrSet& 
     return true;
 }
 
+// The atoms between the linked nitrogens or oxygens `links`: those outside `others` and the links.
+vrSet LinkerAtoms(const vrMolecule& mol, const vrSet& links, const vrSet& others)
+{
+    vrSet linker;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (!others.IsMem(a) && !links.IsMem(a))
+            linker.SetMem(a);
+    return linker;
+}
+
 // The ring system (ring atoms joined by ring bonds) that holds the ring atom `start`.
 vrSet RingSystemOf(const vrMolecule& mol, int start) { return SNRingSystemOf(mol, start); }
 
@@ -1689,10 +1699,7 @@ bool CompositeLinkName(const vrMolecule& mol, const vrSet& links, const vrSet& o
 {
     if (links.Count() != 2)
         return false;
-    vrSet linker;
-    for (int a = 0; a < mol.GetNA(); ++a)
-        if (!others.IsMem(a) && !links.IsMem(a))
-            linker.SetMem(a);
+    const vrSet linker = LinkerAtoms(mol, links, others);
     // Each nitrogen on one ring atom of the linker; the two ring systems apart.
     std::array<int, 2> link{}, onRing{};
     std::array<vrSet, 2> systems;
@@ -1830,11 +1837,56 @@ bool CompositeNitrogenLinkerText(const vrMolecule& mol, const vrSet& links, cons
     return true;
 }
 
+// Two alike centre carbons joined by an NH, each on one of the two nitrogens `links` and
+// holding an oxo, thioxo or NH imino group (a biuret's, dithiobiuret's or biguanide's middle):
+// "N,N'-(iminodicarbonimidoyl)". False where the atoms outside `others` and the links are not of
+// that form.
+bool IminoDicarbonylLinkerText(const vrMolecule& mol, const vrSet& links, const vrSet& others, std::string& text)
+{
+    if (links.Count() != 2)
+        return false;
+    const vrSet linker = LinkerAtoms(mol, links, others);
+    if (linker.Count() != 5)
+        return false;
+    int middle = -1;
+    for (int a = linker.NextMem(-1); a >= 0; a = linker.NextMem(a))
+        if (ChargeOf(mol, a) != 0 || vrIsAtomInRing(mol, a))
+            return false;
+        else if (ElementOf(mol, a) == 7 && vrNatch(mol, a) == 2 && vrNumImplicitHydrogens(mol, a) == 1 &&
+                 SNBondOrder(mol, vrBatch(mol, a, 0)) == 1 && SNBondOrder(mol, vrBatch(mol, a, 1)) == 1)
+            middle = a;
+    if (middle < 0)
+        return false;
+    int chalcogen = -1;
+    for (int k = 0; k < 2; ++k) {
+        const int c = vrAatch(mol, middle, k);
+        if (!linker.IsMem(c) || ElementOf(mol, c) != 6 || vrNatch(mol, c) != 3)
+            return false;
+        int onLinks = 0, doubled = -1;
+        for (int j = 0; j < 3; ++j) {
+            const int x = vrAatch(mol, c, j);
+            if (links.IsMem(x) && SNBondOrder(mol, vrBatch(mol, c, j)) == 1)
+                ++onLinks;
+            else if (linker.IsMem(x) && x != middle && vrNatch(mol, x) == 1 &&
+                     SNBondOrder(mol, vrBatch(mol, c, j)) == 2)
+                doubled = ElementOf(mol, x);
+        }
+        if (onLinks != 1 || (doubled != 8 && doubled != 16 && doubled != 7) || (chalcogen >= 0 && doubled != chalcogen))
+            return false;
+        chalcogen = doubled;
+    }
+    const char* const word = chalcogen == 8 ? "carbonyl" : chalcogen == 16 ? "carbonothioyl" : "carbonimidoyl";
+    text = std::string("<i>N</i>,<i>N</i>'-(iminodi") + word + ")";
+    return true;
+}
+
 // The linking text of NitrogenLinkerText, else of CompositeNitrogenLinkerText, else of two
 // methylene groups on one ring system, as a polyol's ("N,N'-((1,4-phenylene)bis(methylene))").
 bool AnyNitrogenLinkerText(const vrMolecule& mol, const vrSet& links, const vrSet& others, std::string& text,
                            bool acylEnds = false)
 {
+    if (IminoDicarbonylLinkerText(mol, links, others, text) || SNHydrazoneCarbonylLinkText(mol, links, others, text))
+        return true;
     try {
         if (NitrogenLinkerText(mol, links, others, text, acylEnds))
             return true;

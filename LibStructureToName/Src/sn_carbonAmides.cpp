@@ -426,7 +426,7 @@ bool IsJuniorImineOrOximeAtom(const vrMolecule& mol, int a)
 
 // An open-chain guanidine carbon, C(=NH)(N)N, its nitrogens uncharged, outside rings and on
 // carbons or hydrogen alone.
-bool IsOpenGuanidineCentre(const vrMolecule& mol, int c)
+bool IsOpenGuanidineCentre(const vrMolecule& mol, int c, bool hydrazinyl = false)
 {
     if (ElementOf(mol, c) != 6 || !IsAcyclicUncharged(mol, c) || vrNatch(mol, c) != 3)
         return false;
@@ -436,7 +436,9 @@ bool IsOpenGuanidineCentre(const vrMolecule& mol, int c)
         if (ElementOf(mol, n) != 7 || !IsAcyclicUncharged(mol, n) || vrValence(mol, n) != 3)
             return false;
         for (int j = 0; j < vrNatch(mol, n); ++j)
-            if (const int y = vrAatch(mol, n, j); y != c && ElementOf(mol, y) != 6 && ElementOf(mol, y) != 1)
+            if (const int y = vrAatch(mol, n, j); y != c && ElementOf(mol, y) != 6 && ElementOf(mol, y) != 1 &&
+                !(hydrazinyl && ElementOf(mol, y) == 7 && IsAcyclicUncharged(mol, y) &&
+                  SNBondOrder(mol, vrBatch(mol, n, j)) == 1))
                 return false;
         const int order = SNBondOrder(mol, vrBatch(mol, c, k));
         imino += order == 2 && vrNatch(mol, n) == 1 ? 1 : 0;
@@ -472,18 +474,6 @@ bool IsOpenImineBond(const vrMolecule& mol, int a, int x)
         if (vrAatch(mol, a, j) != x && ElementOf(mol, vrAatch(mol, a, j)) != 6)
             return false;
     return true;
-}
-
-// Whether any atom of the molecule is a stereocentre with a descriptor.
-bool HasStereoCentre(const vrMolecule& mol)
-{
-    const SNNamedObject root(mol, &mol, nullptr);
-    vrStereoCIP& cip = root.GetOrigCIP();
-    for (int a = 0; a < mol.GetNA(); ++a)
-        if (const vrCIPAtomType code = cip.GetAtomStereo(a, true);
-            code >= vrCIPAtomTypes::R && code <= vrCIPAtomTypes::s)
-            return true;
-    return false;
 }
 
 // The `ureaChalcogen` of IsJuniorGroup for a guanidine parent: no urea ranks below it, other
@@ -536,16 +526,16 @@ bool IsJuniorGroup(const vrMolecule& mol, const vrSet& atoms, int hydrazoneNitro
             if (ureaChalcogen > 0 && IsUreaCentreOfChalcogen(mol, a, ureaChalcogen))
                 continue;
             // And such a urea's ylidene carbon, the C=N to one of its nitrogens: the group's
-            // imino prefix ("((carbamothioylimino)methyl)"); not beside stereocentres, whose
-            // descriptors the ylidene prefix's would then have to be numbered among.
+            // imino prefix ("((carbamothioylimino)methyl)"), beside stereocentres too
+            // ("3-((1E)-(4-((3R,5R)-...)phenyl)methylene)thiourea").
             if (ureaChalcogen > 0 && ElementOf(mol, x) == 7 && IsAcyclicUncharged(mol, x) && vrNatch(mol, x) == 2 &&
-                IsUreaCentreOfChalcogen(mol, vrOtherAtom(mol, x, a, nullptr), ureaChalcogen) && !HasStereoCentre(mol))
+                IsUreaCentreOfChalcogen(mol, vrOtherAtom(mol, x, a, nullptr), ureaChalcogen))
                 continue;
             // So is a guanidine, the imide analogue, below every chalcogen one: its
             // carbamimidoylamino prefix ("(4-(carbamimidoylamino)phenyl)urea"); beside a guanidine
             // parent, another guanidine is its prefix too.
             if ((ureaChalcogen > 0 || ureaChalcogen == kGuanidineParent) && ElementOf(mol, x) == 7 &&
-                IsOpenGuanidineCentre(mol, a))
+                IsOpenGuanidineCentre(mol, a, ureaChalcogen == kGuanidineParent))
                 continue;
             return false;
         }
@@ -557,9 +547,9 @@ bool IsJuniorGroup(const vrMolecule& mol, const vrSet& atoms, int hydrazoneNitro
 // `checked` must rank below the parent (IsJuniorGroup with `ylidene` and ring oxo groups); throws
 // where they do not or the group has no name.
 Prefix JuniorGroupPrefix(const vrMolecule& mol, const SNNamedObject& root, int b, int n, int bond, const vrSet& core,
-                         const vrSet& checked, int ylidene)
+                         const vrSet& checked, int ylidene, int ureaChalcogen = 0)
 {
-    if (!IsJuniorGroup(mol, checked, ylidene, true))
+    if (!IsJuniorGroup(mol, checked, ylidene, true, ureaChalcogen))
         ThrowSNUnsupported(kUncitedGroupOnCarbonAmide);
     std::unique_ptr<SNParentSubstituent> group(SNParentHydride::BuildSubstituentFromAtom(&root, b, core, bond));
     const std::string word = group->GetStructureName();
@@ -1191,8 +1181,8 @@ bool NameSubstitutedOn(const vrMolecule& mol, int centre, std::string& name, siz
                 vrSet barrier;
                 barrier.SetMem(n);
                 // The ylidene of a ring ketone, a lactam's among them ("(2-oxoindolin-3-ylidene)amino").
-                prefixes.push_back(
-                    JuniorGroupPrefix(mol, root, b, n, vrBatch(mol, n, k), core, vrPath_AA(mol, b, barrier), b));
+                prefixes.push_back(JuniorGroupPrefix(mol, root, b, n, vrBatch(mol, n, k), core,
+                                                     vrPath_AA(mol, b, barrier), b, kGuanidineParent));
                 // The amino word with groups of its own is a compound prefix.
                 compound.insert(prefixes.back().word);
                 continue;
@@ -2662,6 +2652,87 @@ bool NameAlikeCarbonohydrazides(const vrMolecule& mol, std::string& name)
 }  // namespace
 
 std::string SNSulfonylWordOnNitrogen(const vrMolecule& mol, int s, int n) { return SulfonylWordOn(mol, s, n); }
+
+bool SNHydrazoneCarbonylLinkText(const vrMolecule& mol, const vrSet& links, const vrSet& others, std::string& text)
+{
+    if (links.Count() < 2)
+        return false;
+    std::vector<SemicarbazideUnit> units;
+    int chalcogen = 0;
+    for (int l = links.NextMem(-1); l >= 0; l = links.NextMem(l)) {
+        SemicarbazideUnit u;
+        for (int k = 0; k < vrNatch(mol, l); ++k)
+            if (const int x = vrAatch(mol, l, k); !others.IsMem(x) && !links.IsMem(x)) {
+                if (u.c >= 0)
+                    return false;
+                u.c = x;
+            }
+        if (u.c < 0 || ElementOf(mol, u.c) != 6 || !IsAcyclicUncharged(mol, u.c) || vrNatch(mol, u.c) != 3)
+            return false;
+        // The centre: its oxo or thioxo atom, the amide nitrogen and the hydrazine's NH.
+        int n1 = -1;
+        for (int k = 0; k < 3; ++k) {
+            const int y = vrAatch(mol, u.c, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, u.c, k));
+            if (y == l)
+                continue;
+            if ((ElementOf(mol, y) == 8 || ElementOf(mol, y) == 16) && order == 2 && vrNatch(mol, y) == 1 &&
+                mol.GetAtom(y)->GetCharge() == 0 && (chalcogen == 0 || chalcogen == ElementOf(mol, y)))
+                chalcogen = ElementOf(mol, y);
+            else if (ElementOf(mol, y) == 7 && order == 1 && IsAcyclicUncharged(mol, y) && vrNatch(mol, y) == 2 &&
+                     vrNumImplicitHydrogens(mol, y) == 1)
+                n1 = y;
+            else
+                return false;
+        }
+        if (n1 < 0 || chalcogen == 0)
+            return false;
+        // The hydrazone's =N- and its carbon, whose C=N takes no descriptor here.
+        u.link = vrOtherAtom(mol, n1, u.c, nullptr);
+        if (u.link < 0 || ElementOf(mol, u.link) != 7 || !IsAcyclicUncharged(mol, u.link) || vrNatch(mol, u.link) != 2)
+            return false;
+        for (int k = 0; k < 2; ++k)
+            if (SNBondOrder(mol, vrBatch(mol, u.link, k)) == 2 && ElementOf(mol, vrAatch(mol, u.link, k)) == 6)
+                u.linkAtom = vrAatch(mol, u.link, k);
+        if (u.linkAtom < 0)
+            return false;
+        vrSet stop;
+        stop.SetMem(u.link);
+        u.atoms = vrPath_AA(mol, u.c, stop);
+        u.atoms.SetMem(u.link);
+        units.push_back(u);
+    }
+    std::string link;
+    if (!MultipliedSemicarbazideLinkText(mol, units, link) || link.size() < 3 || link.front() != '(' ||
+        link.back() != ')')
+        return false;
+    // The C=N configurations, alike, at each methanylylidene end of the link
+    // ("(1,4-phenylene)bis((E)-methanylylidene)"); other links cite none here.
+    const SNNamedObject root(mol, &mol, nullptr);
+    vrCIPBondType code = vrCIPBondTypes::None;
+    for (const SemicarbazideUnit& u : units) {
+        const vrCIPBondType own = root.GetOrigCIP().GetBondStereo(SNFindBond(mol, u.link, u.linkAtom), true);
+        const bool given = own == vrCIPBondTypes::E || own == vrCIPBondTypes::Z;
+        if (&u != &units.front() && own != code && (given || code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z))
+            return false;
+        code = own;
+    }
+    if (code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z) {
+        const std::string ends = GetKisMultiplicityPrefix(static_cast<int>(units.size())) + "(methanylylidene))";
+        if (!snatoms::EndsWith(link, ends))
+            return false;
+        link = link.substr(0, link.size() - ends.size()) + GetKisMultiplicityPrefix(static_cast<int>(units.size())) +
+            "((" + GetBondStereoString(code) + ")-methanylylidene))";
+    }
+    std::string nitrogens, hydrazines;
+    for (size_t i = 0; i < units.size(); ++i) {
+        nitrogens += std::string(i ? "," : "") + "<i>N</i>" + std::string(i, '\'');
+        hydrazines += std::string(i ? "," : "") + "2" + std::string(i, '\'');
+    }
+    text = nitrogens + "-(" + hydrazines + "-" + link + GetKisMultiplicityPrefix(static_cast<int>(units.size())) +
+        (chalcogen == 16 ? "(hydrazine-1-carbonothioyl))" : "(hydrazine-1-carbonyl))");
+    return true;
+}
 
 bool SNRingNitrogenLocant(const vrMolecule& mol, const vrSet& ringSide, int centre, int oxo, std::string& ringName,
                           std::string& locant)

@@ -343,6 +343,19 @@ bool IsBareHydrazinylEnd(const vrMolecule& mol, int n, int y)
         HeavyNeighbours(mol, n).Count() == 2;
 }
 
+// A nitrogen y on the nitrogen x holding two hydroxy groups besides: "(dihydroxyamino)".
+bool IsDihydroxyaminoNitrogen(const vrMolecule& mol, int y, int x)
+{
+    if (ElementOf(mol, y) != 7 || vrIsAtomInRing(mol, y) || mol.GetAtom(y)->GetCharge() != 0 ||
+        HeavyNeighbours(mol, y).Count() != 3 || Order(mol, x, y) != 1)
+        return false;
+    const vrSet around = HeavyNeighbours(mol, y) - Set1(x);
+    for (int o = around.NextMem(-1); o >= 0; o = around.NextMem(o))
+        if (ElementOf(mol, o) != 8 || vrNatch(mol, o) != 1 || mol.GetAtom(o)->GetCharge() != 0 || Order(mol, y, o) != 1)
+            return false;
+    return true;
+}
+
 int CarbamoylOnHydrazine(const vrMolecule& mol, int c, int end)
 {
     if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || Order(mol, end, c) != 1)
@@ -351,12 +364,34 @@ int CarbamoylOnHydrazine(const vrMolecule& mol, int c, int end)
     if (heavy.Count() != 3)
         return 0;
     int chalcogen = 0, amines = 0;
+    // The amino nitrogen of a carbamimidoyl group, whose imino nitrogen may come later in the
+    // neighbour order: one H at least and at most one carbon or dihydroxyamino group.
+    bool imino = false;
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+        imino = imino || (ElementOf(mol, x) == 7 && Order(mol, c, x) == 2 && vrNatch(mol, x) == 1);
+    auto chalcogenAfterImino = [&](int x) {
+        if (!imino || vrIsAtomInRing(mol, x) || mol.GetAtom(x)->GetCharge() != 0 || vrValence(mol, x) != 3 ||
+            HeavyNeighbours(mol, x).Count() > 2)
+            return false;
+        const vrSet around = HeavyNeighbours(mol, x) - Set1(c);
+        const int y = around.NextMem(-1);
+        return y < 0 || (ElementOf(mol, y) == 6 && Order(mol, x, y) == 1) || IsDihydroxyaminoNitrogen(mol, y, x);
+    };
     for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
         if (x == end)
             continue;
         const int e = ElementOf(mol, x);
         if ((e == 8 || e == 16) && Order(mol, c, x) == 2 && vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0) {
             chalcogen = e;
+        } else if (e == 7 && Order(mol, c, x) == 2 && vrNatch(mol, x) == 1 && !vrIsAtomInRing(mol, x) &&
+                   mol.GetAtom(x)->GetCharge() == 0) {
+            // An aminoguanidine's carbamimidoyl group, the imide analogue ("2-carbamimidoylhydrazinylidene"),
+            // its amino nitrogen an NH2 or holding one carbon or dihydroxyamino group.
+            chalcogen = 7;
+        } else if (e == 7 && Order(mol, c, x) == 1 && imino) {
+            if (!chalcogenAfterImino(x))
+                return 0;
+            ++amines;
         } else if (e == 7 && Order(mol, c, x) == 1 && !vrIsAtomInRing(mol, x) && mol.GetAtom(x)->GetCharge() == 0 &&
                    vrValence(mol, x) == 3) {
             const vrSet around = HeavyNeighbours(mol, x);
@@ -367,6 +402,30 @@ int CarbamoylOnHydrazine(const vrMolecule& mol, int c, int end)
         }
     }
     return amines == 1 ? chalcogen : 0;
+}
+
+// A carbamimidoyl carbon on a hydrazine's nitrogen: an aminoguanidine hydrazone's.
+bool IsHydrazineCarbamimidoylCarbon(const vrMolecule& mol, int c)
+{
+    const vrSet around = HeavyNeighbours(mol, c);
+    for (int end = around.NextMem(-1); end >= 0; end = around.NextMem(end))
+        if (ElementOf(mol, end) == 7 && CarbamoylOnHydrazine(mol, c, end) == 7 && SNHydrazinePartner(mol, end) >= 0)
+            return true;
+    return false;
+}
+
+// A dihydroxyamino nitrogen y on the amino nitrogen of such a carbamimidoyl group.
+bool IsCarbamimidoylDihydroxyamino(const vrMolecule& mol, int y)
+{
+    const vrSet around = HeavyNeighbours(mol, y);
+    for (int x = around.NextMem(-1); x >= 0; x = around.NextMem(x))
+        if (ElementOf(mol, x) == 7 && IsDihydroxyaminoNitrogen(mol, y, x)) {
+            const vrSet carbons = HeavyNeighbours(mol, x);
+            for (int c = carbons.NextMem(-1); c >= 0; c = carbons.NextMem(c))
+                if (IsHydrazineCarbamimidoylCarbon(mol, c))
+                    return true;
+        }
+    return false;
 }
 
 // The carbonyl or thiocarbonyl carbon c of a carbonohydrazone's H2N-NH-C(=X)-NH-N= on its
@@ -596,6 +655,20 @@ int HydrazinePartner(const vrMolecule& mol, int n, bool sulfonyl, bool isothiour
 }  // namespace
 
 int SNHydrazinePartner(const vrMolecule& mol, int n) { return HydrazinePartner(mol, n, false); }
+
+namespace {
+
+// Whether the nitrogen `at` of the group and its hydrazine partner both belong to the group: a
+// hydrazone's nitrogen on an aminoguanidine parent's own NH is its ylideneamino group, not a
+// hydrazinyl one.
+bool HydrazinePartnerInGroup(const SNNamedObjectSubstituent& group, int at)
+{
+    const std::vector<int>& toParent = group.GetSubToMoleculeAtoms();
+    const int partner = SNHydrazinePartner(group.GetParent()->GetMolecule(), toParent[static_cast<size_t>(at)]);
+    return partner >= 0 && std::find(toParent.begin(), toParent.end(), partner) != toParent.end();
+}
+
+}  // namespace
 
 namespace {
 
@@ -5240,6 +5313,9 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 continue;
             auto namedOnHeteroatom = [&](int x) {
                 const int ex = ElementOf(mol, x);
+                // A hydroxy group of an aminoguanidine hydrazone's dihydroxyamino group.
+                if (ex == 7 && heavy.Count() == 1 && hydrazineIsPrefix() && IsCarbamimidoylDihydroxyamino(mol, x))
+                    return true;
                 // A nitric or nitrous acid ester beside a senior acid, which outranks it: the
                 // "nitrooxy" or "nitrosooxy" prefix (alone, the ester names it: "butyl nitrate").
                 if (ex == 7 && freeAcid && snatoms::NitrooxyNitrogen(mol, a) == x)
@@ -5493,6 +5569,19 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
             }();
             if (SulfanylideneOnAminoSulfur(mol, a) >= 0)
                 continue;
+            // The dihydroxyamino group of an aminoguanidine hydrazone's carbamimidoyl prefix
+            // ("(N-(dihydroxyamino)carbamimidoyl)").
+            // The dihydroxyamino group of an aminoguanidine hydrazone's carbamimidoyl prefix and the
+            // nitrogen it stands on ("(N-(dihydroxyamino)carbamimidoyl)").
+            if (hydrazineIsPrefix() && [&] {
+                    if (IsCarbamimidoylDihydroxyamino(mol, a))
+                        return true;
+                    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+                        if (ElementOf(mol, x) == 7 && IsCarbamimidoylDihydroxyamino(mol, x))
+                            return true;
+                    return false;
+                }())
+                continue;
             if (!nitrile && !amine && !imine && !(amidesArePrefixes && IsNitrogenOfCarbamoylPrefix(mol, a)) &&
                 !carbamoylHydrazinyl && !(SNHydroxyaminoPrefixOxygen(mol, a) >= 0 && hydrazineIsPrefix()) &&
                 !((SNAlkoxyaminoPrefixOxygen(mol, a) >= 0 || SNAminooxyPrefixOxygen(mol, a) >= 0) &&
@@ -5590,10 +5679,12 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                         (sulfide || thiol || SulfinylOrSulfonylLink(mol, x) || SulfenateEsterOxygen(mol, x) >= 0);
                 }
             }
-            // A semicarbazone's carbamoyl group beside a senior group: "(2-carbamoylhydrazinylidene)".
-            if (nitrogens == 2 && [&] {
+            // A semicarbazone's carbamoyl group beside a senior group: "(2-carbamoylhydrazinylidene)";
+            // so an aminoguanidine hydrazone's carbamimidoyl group ("(2-carbamimidoylhydrazinylidene)").
+            if ((nitrogens == 2 || nitrogens == 3) && [&] {
                     for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
-                        if (ElementOf(mol, x) == 7 && CarbamoylOnHydrazine(mol, a, x) != 0) {
+                        if (const int kind = ElementOf(mol, x) == 7 ? CarbamoylOnHydrazine(mol, a, x) : 0;
+                            kind != 0 && (nitrogens == 2) == (kind != 7)) {
                             if (SNHydrazinePartner(mol, x) >= 0)
                                 return hydrazineIsPrefix();
                             // So is a semicarbazide's on a hydrazide prefix: "(2-carbamoylhydrazine-1-carbonyl)".
@@ -6529,7 +6620,7 @@ bool SNNamedObjectSubstituent::NameGroupForm()
             m_baseChain->SetHasSubstituentsMark();
         }
     } else if (element == 7 && (order == 1 || order == 2) && n > 1 &&
-               (SNHydrazinePartner(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) >= 0 ||
+               (HydrazinePartnerInGroup(*this, at) ||
                 (order == 2 &&
                  IsothiosemicarbazonePartner(m_parent->GetMolecule(),
                                              GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) >= 0) ||
@@ -7797,14 +7888,35 @@ bool SNNamedObjectSubstituent::CarbamoylOnHydrazineKey(int carbon, int nitrogen,
     const int chalcogen = CarbamoylOnHydrazine(GetMolecule(), carbon, nitrogen);
     if (chalcogen == 0)
         return false;
-    std::string word = CarbamoylName(carbon, nitrogen);
+    std::string word;
+    if (chalcogen == 7) {
+        // The amino nitrogen's one group, at its locant: "N-methylcarbamimidoyl",
+        // "N-(dihydroxyamino)carbamimidoyl".
+        const vrMolecule& mol = GetMolecule();
+        int amino = -1;
+        for (int k = 0; k < vrNatch(mol, carbon); ++k)
+            if (const int x = vrAatch(mol, carbon, k);
+                x != nitrogen && ElementOf(mol, x) == 7 && Order(mol, carbon, x) == 1)
+                amino = x;
+        const vrSet around = HeavyNeighbours(mol, amino) - Set1(carbon);
+        if (around.IsEmpty()) {
+            word = "carbamimidoyl";
+        } else if (const int y = around.NextMem(-1); ElementOf(mol, y) == 7) {
+            word = "<i>N</i>-(dihydroxyamino)carbamimidoyl";
+        } else {
+            word = CarbamoylName(carbon, nitrogen);
+            word = "<i>N</i>-" + word.substr(0, word.size() - 9) + "carbamimidoyl";
+        }
+    } else {
+        word = CarbamoylName(carbon, nitrogen);
+    }
     if (chalcogen == 16)
         word.insert(word.size() - 2, "thio");
     // A bare hydrazinyl group on the carbonyl: the carbonohydrazone's "hydrazinylcarbonyl" and
     // "hydrazinylcarbonothioyl".
     if (word == "aminocarbamoyl" || word == "aminocarbamothioyl")
         word = chalcogen == 16 ? "hydrazinylcarbonothioyl" : "hydrazinylcarbonyl";
-    const bool bare = word == "carbamoyl" || word == "carbamothioyl";
+    const bool bare = word == "carbamoyl" || word == "carbamothioyl" || word == "carbamimidoyl";
     key = {bare ? word : SNLettersOfCompoundPrefix(word) + " " + word, bare ? word : "(" + word + ")"};
     return true;
 }

@@ -81,6 +81,51 @@ TEST_F(SNAlikeCarbonAmideUnitsTest, WithoutAMultipliedNameOneCentreIsTheParent)
         // A guanidine beside a guanidine parent is its prefix.
         {"N=C(N)NC(=N)NC1CCCCC1NC(=N)NC(=N)N",
          "1-carbamimidoyl-3-(2-((<i>N</i>-carbamimidoylcarbamimidoyl)amino)cyclohexyl)guanidine"},
+        // Aminoguanidine hydrazones on a link the multiplied name cannot cite: the others are
+        // (2-carbamimidoylhydrazinylidene) prefixes, a dihydroxyamino group on the amino nitrogen
+        // of their carbamimidoyl word.
+        {"N=C(NN=Cc1ccc(SCSc2ccc(C=NNC(=N)N)cc2)cc1)N",
+         "1-((4-((((4-((2-carbamimidoylhydrazinylidene)methyl)phenyl)sulfanyl)methyl)sulfanyl)benzylidene)"
+         "amino)guanidine"},
+        {"CC(C)(C)C(=O)CC(c1ccccc1C=NNC(=N)NN(O)O)c1ccccc1C=NNC(=N)NN(O)O",
+         "1-(dihydroxyamino)-3-(((2-(1-(2-((2-(<i>N</i>-(dihydroxyamino)carbamimidoyl)hydrazinylidene)methyl)"
+         "phenyl)-4,4-dimethyl-3-oxopentyl)phenyl)methylene)amino)guanidine"},
+        // Thioureas on a link's C=N beside stereocentres: the parent's ylidene descriptor at its
+        // locant, the prefix's at its own word.
+        {"NC(=S)NC(=S)/N=C\\c1ccc(C2C(c3ccc(/C=N/C(=S)NC(N)=S)cc3)[C@@H]3CC[C@@H]2C3)cc1",
+         "1-carbamothioyl-3-((1<i>E</i>)-(4-((1<i>R</i>,4<i>R</i>)-3-(4-((<i>Z</i>)-((carbamothioylcarbamothioyl)"
+         "imino)methyl)phenyl)bicyclo[2.2.1]heptan-2-yl)phenyl)methylene)thiourea"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNAlikeCarbonAmideUnitsTest, AnAminoguanidineHydrazoneBesideASeniorGroupIsItsPrefix)
+{
+    const snkit::NameCase cases[] = {
+        {"OC(=O)c1ccc(C=NNC(=N)N)cc1", "4-((2-carbamimidoylhydrazinylidene)methyl)benzoic acid"},
+        {"OC(=O)c1ccc(C=NNC(=N)NC)cc1", "4-((2-(<i>N</i>-methylcarbamimidoyl)hydrazinylidene)methyl)benzoic acid"},
+        {"NC(=O)c1ccccc1C=NNC(=N)N", "2-((2-carbamimidoylhydrazinylidene)methyl)benzamide"},
+        {"OC(=O)c1ccc(C=NNC(=N)NN(O)O)cc1",
+         "4-((2-(<i>N</i>-(dihydroxyamino)carbamimidoyl)hydrazinylidene)methyl)benzoic acid"},
+        // On the parent's own NH the hydrazone is its ylideneamino group, as before.
+        {"N#Cc1ccc(C=NNC(=N)N)cc1", "1-((4-cyanobenzylidene)amino)guanidine"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNAlikeCarbonAmideUnitsTest, AcylUreaTypeUnitsJoinedThroughTheirCentresAreMultipliedAmides)
+{
+    const snkit::NameCase cases[] = {
+        // Through a biuret's, dithiobiuret's or biguanide's middle.
+        {"CC(=O)NC(=N)NC(=N)NC(C)=O", "<i>N</i>,<i>N</i>'-(iminodicarbonimidoyl)diacetamide"},
+        {"CC(=O)NC(=S)NC(=S)NC(C)=O", "<i>N</i>,<i>N</i>'-(iminodicarbonothioyl)diacetamide"},
+        {"O=C(NC(=O)NC(=O)NC(=O)c1ccccc1)c1ccccc1", "<i>N</i>,<i>N</i>'-(iminodicarbonyl)dibenzamide"},
+        // Through semicarbazones or thiosemicarbazones on one ylidene link.
+        {"CC(C)(Br)C(=O)NC(=S)NN=Cc1ccc(-c2ccc(C=NNC(=S)NC(=O)C(C)(C)Br)cc2)cc1",
+         "<i>N</i>,<i>N</i>'-(2,2'-(([1,1'-biphenyl]-4,4'-diyl)bis(methanylylidene))bis(hydrazine-1-carbonothioyl))"
+         "bis(2-bromo-2-methylpropanamide)"},
+        {"CC(=O)NC(=O)NN=Cc1ccc(C=NNC(=O)NC(C)=O)cc1",
+         "<i>N</i>,<i>N</i>'-(2,2'-((1,4-phenylene)bis(methanylylidene))bis(hydrazine-1-carbonyl))diacetamide"},
     };
     ExpectNamesReadBack(cases);
 }

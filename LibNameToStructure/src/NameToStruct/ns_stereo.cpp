@@ -699,6 +699,11 @@ std::string NomCopyBondLocant(const LigandNode* t, CIP& cip, const std::string& 
             return false;
         },
         [&](int a) {
+            // An ylidene end's double bond forms once the group is bound: "1" of
+            // "((1E)-(4-((Z)-(methylimino)methyl)phenyl)methylene)" is that end, not the imine's.
+            for (const auto& [out, order] : t->attachOut)
+                if (out == a && order == 2)
+                    return false;
             for (int i = 0; i < t->Natch(a); ++i)
                 if (const int b = t->Batch(a, i); t->BondOrder(b) == 2 && !IsRingBond(*t, b))
                     return false;

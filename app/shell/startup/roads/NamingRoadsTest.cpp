@@ -1589,6 +1589,18 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "1-methyl-3-((E)-(4-(3-(4-((E)-((methylcarbamothioyl)imino)methyl)phenyl)-2-oxopropyl)phenyl)methylene)"
          "thiourea"},
         {"multipliedsemicarbazides.smi", "NNC(=O)Nc1ccc(NC(=O)NN)cc1", "4,4'-(1,4-phenylene)disemicarbazide"},
+        // Aminoguanidine hydrazones on a link without a multiplied name, and beside a senior acid:
+        // the (2-carbamimidoylhydrazinylidene) prefix (each C=N drawn E).
+        {"twoaminoguanidinehydrazones.smi", "N=C(NN=Cc1ccc(SCSc2ccc(C=NNC(=N)N)cc2)cc1)N",
+         "1-((E)-((4-((((4-((E)-(2-carbamimidoylhydrazinylidene)methyl)phenyl)sulfanyl)methyl)sulfanyl)phenyl)"
+         "methylene)amino)guanidine"},
+        {"aminoguanidinehydrazoneacid.smi", "OC(=O)c1ccc(C=NNC(=N)N)cc1",
+         "(E)-4-((2-carbamimidoylhydrazinylidene)methyl)benzoic acid"},
+        // Alike acyl amides joined through a biguanide's middle or through thiosemicarbazones on one
+        // link, the drawn C=N configurations at the link's ends.
+        {"diacylbiguanide.smi", "CC(=O)NC(=N)NC(=N)NC(C)=O", "N,N'-(iminodicarbonimidoyl)diacetamide"},
+        {"diacylthiosemicarbazones.smi", "CC(=O)NC(=S)NN=Cc1ccc(C=NNC(=S)NC(C)=O)cc1",
+         "N,N'-(2,2'-((1,4-phenylene)bis((E)-methanylylidene))bis(hydrazine-1-carbonothioyl))diacetamide"},
         // A dithiocarbamic acid and a cyanamide whose nitrogen groups hold hydroxy groups.
         {"hydroxydithiocarbamic.smi", "OCCN(CCO)C(=S)S", "bis(2-hydroxyethyl)carbamodithioic acid"},
         // And ring thioxo groups and sulfonyl groups, prefixes below the acid.
