@@ -825,24 +825,30 @@ bool IsPlainGroup(const vrMolecule& mol, const vrSet& atoms, bool onCentre = fal
     return true;
 }
 
-// Whether a group of a phosphorus acid or ester that IsPlainGroup turned down (a hydrazide, a
-// thiol, a ring amide) ranks below the acid all the same, as it does below the carboxylic acid
-// or ester in the centre's place, which rank above the phosphorus ones: an ester group's formate
-// (the centre a carbon with its oxo oxygen and `link`) is named "... formate", a carbon group's
-// carboxylic acid (the centre a carbon with its oxo and one hydroxy oxygen) "... acid", so the
-// group's groups are prefixes of its word.
+// Whether a group of a phosphorus or sulfur acid or ester that IsPlainGroup turned down (a
+// hydrazide, a thiol, a ring amide, a semicarbazone) ranks below the acid all the same, as it
+// does below the carboxylic acid or ester in the centre's place, which rank above the phosphorus
+// and sulfur ones: an ester group's formate (the centre a carbon with its oxo oxygen and `link`)
+// is named "... formate", a carbon group's carboxylic acid (the centre a carbon with its oxo and
+// one hydroxy oxygen) "... acid", so the group's groups are prefixes of its word. The doubly
+// bonded sulfur of a phosphorothioate stands as that oxo oxygen. A carboxylic ester in the group
+// of a sulfur ester outranks it.
 bool PhosphorusGroupBelowCentre(const vrMolecule& mol, int centre, const vrSet& group, int link)
 {
-    if (ElementOf(mol, centre) != 15 || ChargeOf(mol, centre) != 0)
+    const int element = ElementOf(mol, centre);
+    if ((element != 15 && element != 16) || ChargeOf(mol, centre) != 0)
+        return false;
+    if (element == 16 && (link < 0 || SNCarboxylicEsterOxygens(mol).Intersects(group)))
         return false;
     int oxo = -1, hydroxy = -1;
     for (int k = 0; k < vrNatch(mol, centre); ++k) {
         const int y = vrAatch(mol, centre, k);
-        if (ElementOf(mol, y) != 8 || ChargeOf(mol, y) != 0 || group.IsMem(y) || y == link)
+        const int ey = ElementOf(mol, y);
+        if ((ey != 8 && !(ey == 16 && element == 15)) || ChargeOf(mol, y) != 0 || group.IsMem(y) || y == link)
             continue;
         if (SNBondOrder(mol, vrBatch(mol, centre, k)) == 2 && vrNatch(mol, y) == 1)
-            oxo = y;
-        else if (SNBondOrder(mol, vrBatch(mol, centre, k)) == 1 && (hydroxy < 0 || vrNatch(mol, y) == 1))
+            oxo = oxo < 0 || ey == 8 ? y : oxo;
+        else if (ey == 8 && SNBondOrder(mol, vrBatch(mol, centre, k)) == 1 && (hydroxy < 0 || vrNatch(mol, y) == 1))
             hydroxy = y;
     }
     if (oxo < 0 || (link < 0 && hydroxy < 0))
@@ -851,10 +857,13 @@ bool PhosphorusGroupBelowCentre(const vrMolecule& mol, int centre, const vrSet& 
     kept.SetMem(centre);
     kept.SetMem(oxo);
     kept.SetMem(link >= 0 ? link : hydroxy);
+    SNElementChanges changes{{centre, 6}};
+    if (ElementOf(mol, oxo) != 8)
+        changes.emplace_back(oxo, 8);
     // Without retained names a diacid cannot hide under one ("malonic acid"). Only the copy's
     // kind of name is asked, so it is named drawn flat, beside whatever stereo guard is on.
     const SNStereoCopies free(nullptr);
-    const std::string copyName = SNNameChangedCopyOrEmpty(*SNWithoutStereo(mol), kept, {{centre, 6}}, link >= 0);
+    const std::string copyName = SNNameChangedCopyOrEmpty(*SNWithoutStereo(mol), kept, changes, link >= 0);
     if (link >= 0)
         return snatoms::EndsWith(copyName, " formate") && copyName.find("format") == copyName.size() - 7;
     // One acid group: the group's own would make the copy a diacid ("propanedioic acid").
@@ -1127,7 +1136,11 @@ bool NameThiophosphateOrTriamideWords(const vrMolecule& mol, int centre, int cha
             for (int a = group.NextMem(-1); thioEster && a >= 0; a = group.NextMem(a))
                 if (IsCarbonSulfonamideAtom(mol, a))
                     plain.SetMem(a, false);
-            if (group.Intersects(covered) || !IsPlainGroup(mol, plain, false, true))
+            // Hydroxy groups, amides and the other groups below the ester are prefixes of its
+            // ester groups ("O,O,O-tris(3-amino-3-oxopropyl) phosphorothioate").
+            if (group.Intersects(covered) ||
+                !(IsPlainGroup(mol, plain, false, true, false, thioEster) ||
+                  (thioEster && PhosphorusGroupBelowCentre(mol, centre, group, link))))
                 ThrowSNUnsupported(kUnsupported);
             covered += group;
             bool compound = false;

@@ -2727,38 +2727,45 @@ bool AmideNitrogenGroupsNamed(const vrMolecule& mol, const std::vector<SulfurGro
     return true;
 }
 
-// Whether a name cites stereo descriptors ("(2S)-", "(E)-", "(1R,2S)-").
-bool CitesStereoDescriptors(const std::string& name)
+// For a part that lists stereo descriptors ("(2<i>R</i>)", "(2<i>S</i>,3<i>E</i>)", "(<i>R</i>)"):
+// the part with its locants each one lower, as the chain acid's copy numbers its chain from the
+// acid carbon it adds; empty where a locant is below 2. The part itself where it is no such list.
+std::string DescriptorsOneLower(const std::string& part)
 {
-    for (size_t at = name.find('('); at != std::string::npos; at = name.find('(', at + 1)) {
-        size_t k = at + 1;
-        for (;;) {
-            while (k < name.size() && (std::isdigit(static_cast<unsigned char>(name[k])) || name[k] == '\''))
-                ++k;
-            if (k >= name.size() || std::string("RSEZrs").find(name[k]) == std::string::npos)
-                break;
-            ++k;
-            if (k < name.size() && name[k] == ')')
-                return true;
-            if (k >= name.size() || name[k] != ',')
-                break;
-            ++k;
-        }
+    if (part.size() < 3 || part.front() != '(' || part.back() != ')')
+        return part;
+    std::string lowered = "(";
+    bool low = false;
+    const std::string body = part.substr(1, part.size() - 2);
+    for (size_t at = 0; at <= body.size();) {
+        const size_t end = std::min(body.find(',', at), body.size());
+        const std::string one = body.substr(at, end - at);
+        size_t digits = 0;
+        while (digits < one.size() && std::isdigit(static_cast<unsigned char>(one[digits])))
+            ++digits;
+        std::string mark = one.substr(digits);
+        if (mark.rfind("<i>", 0) == 0 && EndsWith(mark, "</i>"))
+            mark = mark.substr(3, mark.size() - 7);
+        if (mark.size() != 1 || std::string("RSEZrs").find(mark[0]) == std::string::npos || digits > 3)
+            return part;
+        const int number = digits > 0 ? std::stoi(one.substr(0, digits)) : 0;
+        low = low || (digits > 0 && number < 2);
+        lowered += (digits > 0 ? std::to_string(number - 1) : "") + one.substr(digits) + (end < body.size() ? "," : "");
+        at = end + 1;
     }
-    return false;
+    return low ? std::string() : lowered + ")";
 }
 
 // A chain acid's copy name: its chain is the sulfur acid's with the acid's own carbon added at 1
 // ("3-(...)-2-fluoro-3-oxopropanoic acid" is "2-(...)-1-fluoro-2-oxoethane-1-sulfonic acid"), so
 // the sulfur acid's chain has one carbon fewer and each of its locants is one lower. Empty where
-// the name is of another form, cites descriptors (the sulfur changes their ranks) or the acid's
-// carbon would carry a prefix.
+// the name is of another form or the acid's carbon would carry a prefix.
 std::string ChainSulfonicNameOfCarboxylicCopy(const std::string& acidName)
 {
     static const char* const stems[] = {"meth", "eth", "prop", "but", "pent", "hex", "hept", "oct", "non"};
     const std::string ending = "anoic acid";
     if (!EndsWith(acidName, ending) || acidName.find("oic acid") != acidName.size() - 8 ||
-        acidName.find("carbox") != std::string::npos || CitesStereoDescriptors(acidName))
+        acidName.find("carbox") != std::string::npos)
         return std::string();
     size_t carbons = 0;
     for (size_t n = 2; n <= 9 && carbons == 0; ++n)
@@ -2770,6 +2777,10 @@ std::string ChainSulfonicNameOfCarboxylicCopy(const std::string& acidName)
     const std::string head = acidName.substr(0, acidName.size() - std::strlen(stems[carbons - 1]) - ending.size());
     std::vector<std::string> parts = head.empty() ? std::vector<std::string>() : TopLevelParts(head);
     size_t locantParts = 0;
+    // The copy cites the molecule's own descriptors (its stereo is aligned to them), the chain's
+    // at its own locants in front.
+    if (!parts.empty() && (parts[0] = DescriptorsOneLower(parts[0])).empty())
+        return std::string();
     for (std::string& part : parts) {
         if (!IsLocantPart(part))
             continue;
@@ -2801,7 +2812,7 @@ std::string ChainSulfonicNameOfCarboxylicCopy(const std::string& acidName)
 std::string MultipliedChainSulfonicName(const std::string& acidName)
 {
     const size_t dash = acidName.find('-');
-    if (dash == std::string::npos || !IsLocantPart(acidName.substr(0, dash)) || CitesStereoDescriptors(acidName))
+    if (dash == std::string::npos || !IsLocantPart(acidName.substr(0, dash)))
         return std::string();
     std::string locants;
     for (const auto& [number, primes] : LocantsOf(acidName.substr(0, dash))) {
@@ -3015,17 +3026,6 @@ bool NameSulfonicAcidsFromCarboxylicCopy(const vrMolecule& mol, const std::vecto
         if (!placed)
             return false;
         sulfurs.SetMem(g.sulfur);
-    }
-    // A chain acid's copy is one carbon longer: a descriptor of the acid's own carbon would stand
-    // at the copy's locant, not the acid's.
-    if (SNStereoCopies::Guarded() != nullptr) {
-        const SNNamedObject root(mol, &mol, nullptr);
-        vrStereoCIP& cip = root.GetOrigCIP();
-        for (int s = sulfurs.NextMem(-1); s >= 0; s = sulfurs.NextMem(s))
-            for (int k = 0; k < vrNatch(mol, s); ++k)
-                if (const int c = vrAatch(mol, s, k); ElementOf(mol, c) == 6 && !vrIsAtomInRing(mol, c) &&
-                    vrIsRealCIPDescriptor(cip.GetAtomStereo(c, true)))
-                    return false;
     }
     // A salt's component cites its acid hydrogens as the salts do ("hydrogen ...disulfonate").
     if ((anions && SNNamingSaltComponent()) || mol.HasNonStoichiometryMoleculeProperty() ||

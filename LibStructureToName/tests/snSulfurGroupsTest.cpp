@@ -905,8 +905,16 @@ TEST_F(SNSulfurGroupsTest, AlikeChainAcidsWithHalogensAreMultipliedOnTheirLinkin
         {"O=S(=O)(OCCCCS(=O)(=O)O)OCCCCS(=O)(=O)O", "4,4'-(sulfonylbis(oxy))di(butane-1-sulfonic acid)"},
     };
     ExpectNamesReadBack(cases);
-    // Unlike descriptors make unlike units: not this form.
-    EXPECT_EQ(Name("Cc1ccc(C(=O)[C@H](F)S(=O)(=O)O)cc1C(=O)[C@@H](F)S(=O)(=O)O").rfind("%Failure%", 0), 0u);
+    // Unlike descriptors make unlike units: not this form, but the substitutive name, each
+    // descriptor at its own chain's locant (the copy's chain is one carbon longer).
+    const Case unlike[] = {
+        {"Cc1ccc(C(=O)[C@H](F)S(=O)(=O)O)cc1C(=O)[C@@H](F)S(=O)(=O)O",
+         "(<i>R</i>)-1-fluoro-2-(3-((<i>S</i>)-2-fluoro-2-sulfoethanoyl)-4-methylphenyl)-2-oxoethane-1-sulfonic acid"},
+        {"O=C(C1OC(C(=O)[C@H](F)S(=O)(=O)O)[C@H](O)C1C(=O)[C@H](F)S(=O)(=O)O)[C@H](F)S(=O)(=O)O",
+         "(1<i>R</i>)-2-((4<i>R</i>)-2,5-bis((<i>R</i>)-2-fluoro-2-sulfoethanoyl)-4-hydroxyoxolan-3-yl)-1-fluoro-2-"
+         "oxoethane-1-sulfonic acid"},
+    };
+    ExpectNamesReadBack(unlike);
 }
 
 TEST_F(SNSulfurGroupsTest, ChainAcidsBesidePhosphorusGroupsComeFromTheCarboxylicCopy)
@@ -1080,6 +1088,24 @@ TEST_F(SNSulfurGroupsTest, HydrogenSulfateEstersBesideACationAreSulfooxyPrefixes
         {"C[N+](C)(C)CCOS(=O)(=O)O", "<i>N</i>,<i>N</i>,<i>N</i>-trimethyl-2-(sulfooxy)ethan-1-aminium"},
     };
     ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNSulfurGroupsTest, EsterGroupsOfPhosphorothioatesAndSulfitesHoldTheGroupsBelowTheEster)
+{
+    // Hydroxy groups, amides, imines and semicarbazones rank below the ester, as below the
+    // formate in the acid's place: prefixes of its ester groups.
+    const Case cases[] = {
+        {"NC(=O)CCOP(=S)(OCCC(N)=O)OCCC(N)=O", "<i>O</i>,<i>O</i>,<i>O</i>-tris(3-amino-3-oxopropyl) phosphorothioate"},
+        {"Oc1ccccc1OP(=S)(OCC)OCC", "<i>O</i>,<i>O</i>-diethyl <i>O</i>-(2-hydroxyphenyl) phosphorothioate"},
+        {"NCC(=O)OP(=S)(Oc1ccc(N=CC2CCCCC2=O)cc1)Oc1ccc(N=CC2CCCCC2=O)cc1",
+         "<i>O</i>-glycyl <i>O</i>,<i>O</i>-bis(4-(((2-oxocyclohexyl)methylene)amino)phenyl) phosphorothioate"},
+        {"NC(=O)NN=Cc1ccccc1OS(=O)Oc1ccccc1C=NNC(N)=O", "bis(2-((2-carbamoylhydrazinylidene)methyl)phenyl) sulfite"},
+        {"O=C1CCCCC1C=Nc1ccc(OS(=O)(=O)O)cc1[N+](=O)[O-]",
+         "3-nitro-4-(((2-oxocyclohexyl)methylene)amino)phenyl hydrogen sulfate"},
+    };
+    ExpectNamesReadBack(cases);
+    // A carboxylic ester in the group of a sulfur ester outranks it: not this form.
+    EXPECT_EQ(Name("CCOC(=O)c1ccc(OS(=O)(=O)OCC)cc1").find("sulfate"), std::string::npos);
 }
 
 }  // namespace
