@@ -2864,14 +2864,19 @@ std::string MultipliedChainSulfonicName(const std::string& acidName)
 // "benzene" where nothing else is cited), also inside a multiplied unit ("di(benzene-1-sulfonic
 // acid)"). Empty where a carboxy prefix or another acid word stands in it: the acids it cites
 // as prefixes would sort elsewhere as sulfo prefixes.
-std::string SulfonicNameOfCarboxylicCopy(const std::string& acidName, bool amide = false)
+std::string SulfonicNameOfCarboxylicCopy(const std::string& acidName, bool amide = false, bool hydrazide = false)
 {
-    // The words of the acids, or of their amides: "carboxamide", "benzamide", "sulfonamide".
-    const std::string carboxylic = amide ? "carboxamide" : "carboxylic acid";
-    const std::string benzoic = amide ? "benzamide" : "benzoic acid";
-    const std::string sulfonic = amide ? "sulfonamide" : "sulfonic acid";
-    const std::string word = amide ? "amide" : "acid";
-    if (acidName.empty() || acidName[0] == '%')
+    // The words of the acids, or of their amides: "carboxamide", "benzamide", "sulfonamide"; or
+    // of their hydrazides: "carbohydrazide", "benzohydrazide", "sulfonohydrazide".
+    const std::string carboxylic = hydrazide ? "carbohydrazide" : amide ? "carboxamide" : "carboxylic acid";
+    const std::string benzoic = hydrazide ? "benzohydrazide" : amide ? "benzamide" : "benzoic acid";
+    const std::string sulfonic = hydrazide ? "sulfonohydrazide" : amide ? "sulfonamide" : "sulfonic acid";
+    const std::string word = hydrazide ? "hydrazide" : amide ? "amide" : "acid";
+    // A hydrazide cited as a prefix would sort elsewhere as a sulfonohydrazide's.
+    if (acidName.empty() || acidName[0] == '%' ||
+        (hydrazide && (acidName.find("carbox") != std::string::npos ||
+                       acidName.find("hydrazinecarbonyl") != std::string::npos ||
+                       acidName.find("hydrazinyl") != std::string::npos)))
         return std::string();
     if (!amide && (EndsWith(acidName, "anoic acid") || EndsWith(acidName, "anoic acid)"))) {
         const std::string multiplied = MultipliedChainSulfonicName(acidName);
@@ -2920,7 +2925,7 @@ bool NameSulfurAcidFromCarboxylicCopy(const vrMolecule& mol, const std::vector<S
     if (groups.size() != 1)
         return false;
     const SulfurGroup& g = groups[0];
-    if (g.anion || g.esterCarbon >= 0 || g.halogen != 0 || g.hydrazide || g.oxo != 2)
+    if (g.anion || g.esterCarbon >= 0 || g.halogen != 0 || g.oxo != 2)
         return false;
     bool onRing = false;
     int oxo = -1;
@@ -2931,7 +2936,7 @@ bool NameSulfurAcidFromCarboxylicCopy(const vrMolecule& mol, const std::vector<S
             oxo = x;
     }
     // A free acid at the end of an open chain: the copy's chain is one carbon longer, as for several.
-    if (!onRing && !g.amide)
+    if (!onRing && !g.amide && !g.hydrazide)
         return NameSulfonicAcidsFromCarboxylicCopy(mol, groups, name);
     if (!onRing || oxo < 0 || mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
         vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
@@ -2942,12 +2947,17 @@ bool NameSulfurAcidFromCarboxylicCopy(const vrMolecule& mol, const std::vector<S
         return false;
     vrSet taken = g.extra + nGroups;
     taken.SetMem(g.sulfur);
-    if (!OnlyGroupsJuniorToSulfurAcid(mol, taken, !g.amide))
+    // A sulfonohydrazide outranks what the sulfonamide does: the acid's copy numbers it alike.
+    if (!OnlyGroupsJuniorToSulfurAcid(mol, taken, !g.amide && !g.hydrazide))
         return false;
     vrSet kept;
     kept.FillRange(0, mol.GetNA() - 1);
     kept -= nGroups;
     kept.SetMem(oxo, false);
+    // The hydrazide's far nitrogen goes with it: the copy's acid is its hydroxy oxygen.
+    for (int n = g.extra.NextMem(-1); g.hydrazide && n >= 0; n = g.extra.NextMem(n))
+        if (n != g.link && ElementOf(mol, n) == 7)
+            kept.SetMem(n, false);
     std::vector<int> molToCopy;
     const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, kept, {{g.sulfur, 6}, {g.link, 8}}, &molToCopy);
     std::string acidName;
@@ -3003,12 +3013,15 @@ bool NameSulfonicAcidsFromCarboxylicCopy(const vrMolecule& mol, const std::vecto
     // Beside sulfonate anions, which outrank them, the free acids are sulfo prefixes: sulfanyl
     // groups in every copy.
     const bool anions = std::any_of(groups.begin(), groups.end(), [](const SulfurGroup& g) { return g.anion; });
-    // Bare sulfonamides alike: the copy's carboxamides, which outrank what they outrank.
-    const bool amides = groups[0].amide;
+    // Bare sulfonamides alike: the copy's carboxamides, which outrank what they outrank; bare
+    // sulfonohydrazides its carbohydrazides.
+    const bool hydrazides = groups[0].hydrazide;
+    const bool amides = groups[0].amide || hydrazides;
     vrSet taken, sulfurs;
     for (const SulfurGroup& g : groups) {
-        if (g.esterCarbon >= 0 || g.halogen != 0 || g.hydrazide || g.oxo != 2 || g.amide != amides || g.substituted ||
-            (amides && (g.anion || HydrogenCount(mol, g.link) != 2)))
+        if (g.esterCarbon >= 0 || g.halogen != 0 || g.hydrazide != hydrazides || g.oxo != 2 ||
+            (g.amide || g.hydrazide) != amides || g.substituted ||
+            (amides && (g.anion || HydrogenCount(mol, g.link) != (hydrazides ? 1 : 2))))
             return false;
         taken += g.extra;
         taken.SetMem(g.sulfur);
@@ -3021,7 +3034,7 @@ bool NameSulfonicAcidsFromCarboxylicCopy(const vrMolecule& mol, const std::vecto
                 int chainCarbons = 0;
                 for (int j = 0; j < vrNatch(mol, c); ++j)
                     chainCarbons += ElementOf(mol, vrAatch(mol, c, j)) == 6 && !vrIsAtomInRing(mol, vrAatch(mol, c, j));
-                placed = vrIsAtomInRing(mol, c) || chainCarbons <= 1;
+                placed = vrIsAtomInRing(mol, c) || (chainCarbons <= 1 && !hydrazides);
             }
         if (!placed)
             return false;
@@ -3050,7 +3063,7 @@ bool NameSulfonicAcidsFromCarboxylicCopy(const vrMolecule& mol, const std::vecto
                 continue;
             }
             for (int o = g.extra.NextMem(-1); o >= 0; o = g.extra.NextMem(o))
-                if (o != g.link) {
+                if (o != g.link && ElementOf(mol, o) == 8) {
                     kept.SetMem(o, false);
                     break;
                 }
@@ -3101,7 +3114,7 @@ bool NameSulfonicAcidsFromCarboxylicCopy(const vrMolecule& mol, const std::vecto
             return std::string();
         for (size_t at = copyName.find("sulfanyl"); at != std::string::npos; at = copyName.find("sulfanyl", at))
             copyName.replace(at, 8, "sulfo");
-        std::string sulfonic = SulfonicNameOfCarboxylicCopy(copyName, amides);
+        std::string sulfonic = SulfonicNameOfCarboxylicCopy(copyName, amides, hydrazides);
         for (size_t at = sulfonic.find("sulfonic acid"); anions && at != std::string::npos;
              at = sulfonic.find("sulfonic acid", at))
             sulfonic.replace(at, 13, "sulfonate");
@@ -3114,7 +3127,7 @@ bool NameSulfonicAcidsFromCarboxylicCopy(const vrMolecule& mol, const std::vecto
             return std::string();
         if (anions)
             return withSulfo(acidName);
-        std::string sulfonic = SulfonicNameOfCarboxylicCopy(acidName, amides);
+        std::string sulfonic = SulfonicNameOfCarboxylicCopy(acidName, amides, hydrazides);
         if (!sulfonic.empty() || amides || held.IsEmpty() || held == sulfurs ||
             acidName.find("sulfanyl") != std::string::npos)
             return sulfonic;

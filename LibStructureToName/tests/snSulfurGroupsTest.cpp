@@ -1108,4 +1108,16 @@ TEST_F(SNSulfurGroupsTest, EsterGroupsOfPhosphorothioatesAndSulfitesHoldTheGroup
     EXPECT_EQ(Name("CCOC(=O)c1ccc(OS(=O)(=O)OCC)cc1").find("sulfate"), std::string::npos);
 }
 
+TEST_F(SNSulfurGroupsTest, SulfonohydrazidesBesideGroupsTheAlcoholCopyCannotNameComeFromTheAcidCopy)
+{
+    // The sulfonohydrazide outranks what the sulfonamide does: a hydroxyamino prefix, a ketone on
+    // the link of alike units.
+    const Case cases[] = {
+        {"CC(NO)c1ccc(S(=O)(=O)NN)cc1", "4-(1-(hydroxyamino)ethyl)benzene-1-sulfonohydrazide"},
+        {"NNS(=O)(=O)c1ccc(C2CCC(=O)C(c3ccc(S(=O)(=O)NN)cc3)C2)cc1",
+         "4,4'-(4-oxocyclohexane-1,3-diyl)di(benzene-1-sulfonohydrazide)"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace
