@@ -439,6 +439,13 @@ bool SNIsCarbonSulfinylOrSulfonyl(const vrMolecule& mol, int s);
 // The sulfur of a sulfite or sulfate diester between two carbons, C-O-S(=O)-O-C or
 // C-O-S(=O)(=O)-O-C: a link of alike units ("sulfinylbis(oxy)").
 bool SNIsSulfiteOrSulfateLinkSulfur(const vrMolecule& mol, int s);
+// Whether the molecule holds an ester of a sulfur or phosphorus acid outside rings (a sulfite, a
+// sulfate, a phosphate or phosphonate with an oxygen on carbon), which outranks the sulfonyl
+// halides of its groups: their halosulfonyl prefixes ("4-(chlorosulfonyl)phenyl ethyl sulfite").
+bool SNHoldsSulfurOrPhosphorusEster(const vrMolecule& mol);
+// An atom of a sulfonyl halide C-S(=O)(=O)-X outside rings (X fluorine, chlorine or bromine): its
+// sulfur, oxo atoms or halogen.
+bool SNIsSulfonylHalideAtom(const vrMolecule& mol, int a);
 
 // Whether the selenium atom belongs to a selenocyanato or isoselenocyanato group, which is a
 // prefix.

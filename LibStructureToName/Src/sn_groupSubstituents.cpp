@@ -1997,8 +1997,8 @@ int SulfonylHalideBesideSeniorGroup(const vrMolecule& mol, int s)
     }
     if (carbons != 1 || oxo != 2 || halogen == 0)
         return 0;
-    // A cation outranks it as well.
-    if (SNHoldsCation(mol))
+    // A cation outranks it as well, and so does an ester of a sulfur or phosphorus acid.
+    if (SNHoldsCation(mol) || SNHoldsSulfurOrPhosphorusEster(mol))
         return halogen;
     for (int c = 0; c < mol.GetNA(); ++c) {
         if (ElementOf(mol, c) != 6 || IsUreaCarbon(mol, c) || !HasDoubleOxygen(mol, c))

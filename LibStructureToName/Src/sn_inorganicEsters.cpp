@@ -923,6 +923,50 @@ std::string SNCiteCountedWords(const std::vector<std::string>& words, const std:
     return text;
 }
 
+bool SNIsSulfonylHalideAtom(const vrMolecule& mol, int a)
+{
+    auto sulfonylHalide = [&](int s) {
+        if (ElementOf(mol, s) != 16 || vrIsAtomInRing(mol, s) || ChargeOf(mol, s) != 0 || vrNatch(mol, s) != 4)
+            return false;
+        int carbons = 0, oxo = 0, halogens = 0;
+        for (int k = 0; k < 4; ++k) {
+            const int x = vrAatch(mol, s, k);
+            const int e = ElementOf(mol, x);
+            const int order = SNBondOrder(mol, vrBatch(mol, s, k));
+            carbons += e == 6 && order == 1 ? 1 : 0;
+            oxo += e == 8 && order == 2 && vrNatch(mol, x) == 1 && ChargeOf(mol, x) == 0 ? 1 : 0;
+            halogens += (e == 9 || e == 17 || e == 35) && order == 1 && ChargeOf(mol, x) == 0 ? 1 : 0;
+        }
+        return carbons == 1 && oxo == 2 && halogens == 1;
+    };
+    if (sulfonylHalide(a))
+        return true;
+    return vrNatch(mol, a) == 1 && ElementOf(mol, a) != 6 && sulfonylHalide(vrAatch(mol, a, 0));
+}
+
+bool SNHoldsSulfurOrPhosphorusEster(const vrMolecule& mol)
+{
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        const int e = ElementOf(mol, c);
+        if ((e != 15 && e != 16) || vrIsAtomInRing(mol, c) || ChargeOf(mol, c) != 0)
+            continue;
+        bool ester = false, oxo = false, carbon = false;
+        for (int k = 0; k < vrNatch(mol, c); ++k) {
+            const int x = vrAatch(mol, c, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+            carbon = carbon || ElementOf(mol, x) == 6;
+            oxo = oxo || (order == 2 && (ElementOf(mol, x) == 8 || ElementOf(mol, x) == 16) && vrNatch(mol, x) == 1);
+            if (order == 1 && ElementOf(mol, x) == 8 && vrNatch(mol, x) == 2 && ChargeOf(mol, x) == 0)
+                for (int j = 0; j < 2; ++j)
+                    ester = ester || (vrAatch(mol, x, j) != c && ElementOf(mol, vrAatch(mol, x, j)) == 6);
+        }
+        // A sulfonate's sulfur on carbon is no such centre: its esters are the sulfur acid road's.
+        if (ester && oxo && !(e == 16 && carbon))
+            return true;
+    }
+    return false;
+}
+
 bool SNIsPlainPhosphorusEsterGroup(const vrMolecule& mol, const vrSet& group, bool amides)
 {
     // A hydrazinyl group on a carbon, -NH-NH2 outside rings, ranks below the ester: its prefix
@@ -3637,6 +3681,10 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
         vrSet plain = phosphorus || sulfurFullEster ? WithoutChainSulfides(mol, group) : group;
         if (innerCation >= 0)
             plain.SetMem(innerCation, false);
+        // Sulfonyl halides rank below the esters: halosulfonyl prefixes of the ester groups.
+        for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a))
+            if (SNIsSulfonylHalideAtom(mol, a))
+                plain.SetMem(a, false);
         // A phosphorus acid with every acid oxygen esterified outranks sulfonamides, which are
         // prefixes of its ester groups ("4-((benzenesulfonyl)amino)phenyl diethyl phosphate").
         for (int a = group.NextMem(-1); phosphorus && centre.hydroxy + centre.anionic == 0 && a >= 0;

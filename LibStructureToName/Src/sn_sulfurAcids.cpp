@@ -3286,6 +3286,16 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
                     }) &&
         SNHoldsCation(mol))
         return false;
+    // Sulfonyl halides in the groups of a sulfur or phosphorus acid ester, which outranks them:
+    // that ester's road names them as halosulfonyl prefixes ("4-(chlorosulfonyl)phenyl ethyl
+    // sulfite").
+    if (std::all_of(groups.begin(), groups.end(),
+                    [](const SulfurGroup& g) {
+                        return g.esterCarbon < 0 && (g.halogen == 9 || g.halogen == 17 || g.halogen == 35) &&
+                            !g.anion && g.oxo == 2 && !g.amide && !g.hydrazide;
+                    }) &&
+        SNHoldsSulfurOrPhosphorusEster(mol))
+        return false;
     if (derived &&
         (NameSulfonateIminiumInnerSalt(mol, groups, name) || NameSulfonateWithSulfoPrefixes(mol, groups, name) ||
          NameSulfonateBesideSeniorGroups(mol, groups, name)))
@@ -3415,8 +3425,9 @@ namespace {
 
 // A sulfide sulfur inside a group on the sulfonamide's nitrogen, a sulfanyl prefix of that group
 // ("N-(5-(methylsulfanyl)-1H-1,2,4-triazol-3-yl)"): its carbons carry no other heteroatom but the
-// ring's own, so no thioester, thioacetal or thioimidate hides behind it.
-bool SulfanylLinkInNitrogenGroup(const vrMolecule& mol, int s)
+// ring's own and the amide nitrogen `link` ("N-(((4,5-dihydro-1,3-thiazol-2-yl)sulfanyl)methyl)"),
+// so no thioester, thioacetal or thioimidate hides behind it.
+bool SulfanylLinkInNitrogenGroup(const vrMolecule& mol, int s, int link)
 {
     if (!IsSulfideSulfur(mol, s))
         return false;
@@ -3425,7 +3436,8 @@ bool SulfanylLinkInNitrogenGroup(const vrMolecule& mol, int s)
         for (int j = 0; j < vrNatch(mol, c); ++j) {
             const int y = vrAatch(mol, c, j);
             const int e = ElementOf(mol, y);
-            if (y != s && e != 1 && e != 6 && !IsHalogen(e) && !(vrIsAtomInRing(mol, y) && IsParentHeteroatom(mol, y)))
+            if (y != s && y != link && e != 1 && e != 6 && !IsHalogen(e) &&
+                !(vrIsAtomInRing(mol, y) && IsParentHeteroatom(mol, y)))
                 return false;
         }
     }
@@ -3805,7 +3817,7 @@ void GroupsOnAmideNitrogen(const vrMolecule& mol, const std::vector<SulfurGroup>
                 if (const int e = ElementOf(mol, a); a != sulfanyl && e != 1 && e != 6 && !IsHalogen(e) &&
                     !(prefixGroups && prefixGroups->IsMem(a)) &&
                     !(vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a)) && !IsJuniorPrefixAtom(mol, a) &&
-                    !SulfanylLinkInNitrogenGroup(mol, a) && !IsJuniorNitrogenGroupAtom(mol, a) &&
+                    !SulfanylLinkInNitrogenGroup(mol, a, g.link) && !IsJuniorNitrogenGroupAtom(mol, a) &&
                     !IsHydrazoneNitrogenInGroup(mol, a) && !IsImineNitrogenInGroup(mol, a) &&
                     !IsAzoOrRingSulfurOxoInGroup(mol, a) && !IsSingleBondedHeteroatomInGroup(mol, a, g.link) &&
                     !IsThiolOrRingNHydroxyInGroup(mol, a) && !IsIsothioureaAtomInGroup(mol, a))

@@ -1120,4 +1120,27 @@ TEST_F(SNSulfurGroupsTest, SulfonohydrazidesBesideGroupsTheAlcoholCopyCannotName
     ExpectNamesReadBack(cases);
 }
 
+TEST_F(SNSulfurGroupsTest, SulfonylHalidesInTheGroupsOfSulfurAndPhosphorusEstersAreHalosulfonylPrefixes)
+{
+    // The ester outranks the acid halide, whatever its acid.
+    const Case cases[] = {
+        {"O=S(Oc1ccc(S(=O)(=O)Cl)cc1)Oc1ccc(S(=O)(=O)Cl)cc1", "bis(4-(chlorosulfonyl)phenyl) sulfite"},
+        {"CCOS(=O)(=O)OCc1ccc(S(=O)(=O)Cl)cc1", "4-(chlorosulfonyl)benzyl ethyl sulfate"},
+        {"CCOP(=O)(O)Oc1ccc(S(=O)(=O)F)cc1", "ethyl 4-(fluorosulfonyl)phenyl hydrogen phosphate"},
+        {"CCOP(=O)(C)Oc1ccc(S(=O)(=O)Cl)cc1", "4-(chlorosulfonyl)phenyl ethyl methylphosphonate"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNSulfurGroupsTest, SulfanylLinksOnTheAmideNitrogensCarbon)
+{
+    // The carbon between the amide nitrogen and the sulfanyl link holds no group of its own.
+    const Case cases[] = {
+        {"O=S(=O)(NCSC1=NCCS1)c1ccccc1", "<i>N</i>-(((4,5-dihydrothiazol-2-yl)sulfanyl)methyl)benzenesulfonamide"},
+        {"O=S(=O)(N(C)CSC1=NCCS1)c1ccccc1",
+         "<i>N</i>-(((4,5-dihydrothiazol-2-yl)sulfanyl)methyl)-<i>N</i>-methylbenzenesulfonamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace
