@@ -1958,9 +1958,10 @@ bool SulfonateEsterBesideSeniorEster(const vrMolecule& mol, int s)
     }
     if (carbons != 1 || oxo != 2 || esters != 1)
         return false;
-    // The senior group: a carboxy carbon with its oxo atom and a hydroxy or ester oxygen, or a
-    // cation ("1,1-dimethyl-3-((methanesulfonyl)oxy)piperidin-1-ium").
-    if (SNHoldsCation(mol))
+    // The senior group: a carboxy carbon with its oxo atom and a hydroxy or ester oxygen, a
+    // cation ("1,1-dimethyl-3-((methanesulfonyl)oxy)piperidin-1-ium") or a sulfur or phosphorus
+    // acid ("2-((methanesulfonyl)oxy)ethyl hydrogen sulfate").
+    if (SNHoldsCation(mol) || SNHoldsSulfurOrPhosphorusEster(mol, true))
         return true;
     for (int c = 0; c < mol.GetNA(); ++c) {
         if (ElementOf(mol, c) != 6 || IsUreaCarbon(mol, c) || !HasDoubleOxygen(mol, c))

@@ -944,24 +944,53 @@ bool SNIsSulfonylHalideAtom(const vrMolecule& mol, int a)
     return vrNatch(mol, a) == 1 && ElementOf(mol, a) != 6 && sulfonylHalide(vrAatch(mol, a, 0));
 }
 
-bool SNHoldsSulfurOrPhosphorusEster(const vrMolecule& mol)
+bool SNIsSulfonateEsterAtom(const vrMolecule& mol, int a)
+{
+    auto sulfonate = [&](int s) {
+        if (ElementOf(mol, s) != 16 || vrIsAtomInRing(mol, s) || ChargeOf(mol, s) != 0 || vrNatch(mol, s) != 4)
+            return false;
+        int carbons = 0, oxo = 0, esters = 0;
+        for (int k = 0; k < 4; ++k) {
+            const int x = vrAatch(mol, s, k);
+            const int e = ElementOf(mol, x);
+            const int order = SNBondOrder(mol, vrBatch(mol, s, k));
+            carbons += e == 6 && order == 1 ? 1 : 0;
+            oxo += e == 8 && order == 2 && vrNatch(mol, x) == 1 && ChargeOf(mol, x) == 0 ? 1 : 0;
+            if (e == 8 && order == 1 && vrNatch(mol, x) == 2 && ChargeOf(mol, x) == 0 && !vrIsAtomInRing(mol, x)) {
+                const int c = vrOtherAtom(mol, x, s, nullptr);
+                esters += c >= 0 && ElementOf(mol, c) == 6 ? 1 : 0;
+            }
+        }
+        return carbons == 1 && oxo == 2 && esters == 1;
+    };
+    if (sulfonate(a))
+        return true;
+    for (int k = 0; ElementOf(mol, a) == 8 && k < vrNatch(mol, a); ++k)
+        if (sulfonate(vrAatch(mol, a, k)))
+            return true;
+    return false;
+}
+
+bool SNHoldsSulfurOrPhosphorusEster(const vrMolecule& mol, bool acidHydrogen)
 {
     for (int c = 0; c < mol.GetNA(); ++c) {
         const int e = ElementOf(mol, c);
         if ((e != 15 && e != 16) || vrIsAtomInRing(mol, c) || ChargeOf(mol, c) != 0)
             continue;
-        bool ester = false, oxo = false, carbon = false;
+        bool ester = false, oxo = false, carbon = false, hydroxy = false;
         for (int k = 0; k < vrNatch(mol, c); ++k) {
             const int x = vrAatch(mol, c, k);
             const int order = SNBondOrder(mol, vrBatch(mol, c, k));
             carbon = carbon || ElementOf(mol, x) == 6;
             oxo = oxo || (order == 2 && (ElementOf(mol, x) == 8 || ElementOf(mol, x) == 16) && vrNatch(mol, x) == 1);
+            hydroxy = hydroxy ||
+                (order == 1 && ElementOf(mol, x) == 8 && vrNatch(mol, x) == 1 && HydrogenCount(mol, x) == 1);
             if (order == 1 && ElementOf(mol, x) == 8 && vrNatch(mol, x) == 2 && ChargeOf(mol, x) == 0)
                 for (int j = 0; j < 2; ++j)
                     ester = ester || (vrAatch(mol, x, j) != c && ElementOf(mol, vrAatch(mol, x, j)) == 6);
         }
         // A sulfonate's sulfur on carbon is no such centre: its esters are the sulfur acid road's.
-        if (ester && oxo && !(e == 16 && carbon))
+        if (ester && oxo && !(e == 16 && carbon) && (hydroxy || !acidHydrogen))
             return true;
     }
     return false;
@@ -3681,9 +3710,12 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
         vrSet plain = phosphorus || sulfurFullEster ? WithoutChainSulfides(mol, group) : group;
         if (innerCation >= 0)
             plain.SetMem(innerCation, false);
-        // Sulfonyl halides rank below the esters: halosulfonyl prefixes of the ester groups.
+        // Sulfonyl halides rank below the esters: halosulfonyl prefixes of the ester groups; so do
+        // sulfonate esters below the acids (sulfonyloxy prefixes).
         for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a))
-            if (SNIsSulfonylHalideAtom(mol, a))
+            if (SNIsSulfonylHalideAtom(mol, a) ||
+                (centre.hydroxy > 0 && (ElementOf(mol, centre.atom) == 15 || centre.nitrogen < 0) &&
+                 SNIsSulfonateEsterAtom(mol, a)))
                 plain.SetMem(a, false);
         // A phosphorus acid with every acid oxygen esterified outranks sulfonamides, which are
         // prefixes of its ester groups ("4-((benzenesulfonyl)amino)phenyl diethyl phosphate").

@@ -3296,6 +3296,14 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
                     }) &&
         SNHoldsSulfurOrPhosphorusEster(mol))
         return false;
+    // So are sulfonate esters in the groups of such an acid, which keeps an acid hydrogen.
+    if (std::all_of(groups.begin(), groups.end(),
+                    [](const SulfurGroup& g) {
+                        return g.esterCarbon >= 0 && !g.oximeEster && g.halogen == 0 && !g.anion && g.oxo == 2 &&
+                            !g.amide && !g.hydrazide;
+                    }) &&
+        SNHoldsSulfurOrPhosphorusEster(mol, true))
+        return false;
     if (derived &&
         (NameSulfonateIminiumInnerSalt(mol, groups, name) || NameSulfonateWithSulfoPrefixes(mol, groups, name) ||
          NameSulfonateBesideSeniorGroups(mol, groups, name)))

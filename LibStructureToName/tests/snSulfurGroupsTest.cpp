@@ -1120,7 +1120,7 @@ TEST_F(SNSulfurGroupsTest, SulfonohydrazidesBesideGroupsTheAlcoholCopyCannotName
     ExpectNamesReadBack(cases);
 }
 
-TEST_F(SNSulfurGroupsTest, SulfonylHalidesInTheGroupsOfSulfurAndPhosphorusEstersAreHalosulfonylPrefixes)
+TEST_F(SNSulfurGroupsTest, SulfonylHalidesAndSulfonateEstersInTheGroupsOfSeniorSulfurAndPhosphorusEsters)
 {
     // The ester outranks the acid halide, whatever its acid.
     const Case cases[] = {
@@ -1128,8 +1128,14 @@ TEST_F(SNSulfurGroupsTest, SulfonylHalidesInTheGroupsOfSulfurAndPhosphorusEsters
         {"CCOS(=O)(=O)OCc1ccc(S(=O)(=O)Cl)cc1", "4-(chlorosulfonyl)benzyl ethyl sulfate"},
         {"CCOP(=O)(O)Oc1ccc(S(=O)(=O)F)cc1", "ethyl 4-(fluorosulfonyl)phenyl hydrogen phosphate"},
         {"CCOP(=O)(C)Oc1ccc(S(=O)(=O)Cl)cc1", "4-(chlorosulfonyl)phenyl ethyl methylphosphonate"},
+        // The acids outrank sulfonate esters too: (sulfonyl)oxy prefixes.
+        {"CC1CCCC(OS(=O)(=O)c2ccc(Cl)c(Cl)c2)C1OS(=O)(=O)O",
+         "2-((3,4-dichlorobenzene-1-sulfonyl)oxy)-6-methylcyclohexyl hydrogen sulfate"},
+        {"CS(=O)(=O)OCCOP(=O)(O)OCC", "ethyl 2-((methanesulfonyl)oxy)ethyl hydrogen phosphate"},
     };
     ExpectNamesReadBack(cases);
+    // A full sulfate ester ranks below the sulfonate ester: not this form.
+    EXPECT_EQ(Name("CS(=O)(=O)OCCOS(=O)(=O)OC").find(" sulfate"), std::string::npos);
 }
 
 TEST_F(SNSulfurGroupsTest, SulfanylLinksOnTheAmideNitrogensCarbon)
