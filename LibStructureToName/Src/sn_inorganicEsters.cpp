@@ -983,8 +983,8 @@ bool SNHoldsSulfurOrPhosphorusEster(const vrMolecule& mol, bool acidHydrogen)
             const int order = SNBondOrder(mol, vrBatch(mol, c, k));
             carbon = carbon || ElementOf(mol, x) == 6;
             oxo = oxo || (order == 2 && (ElementOf(mol, x) == 8 || ElementOf(mol, x) == 16) && vrNatch(mol, x) == 1);
-            hydroxy = hydroxy ||
-                (order == 1 && ElementOf(mol, x) == 8 && vrNatch(mol, x) == 1 && HydrogenCount(mol, x) == 1);
+            hydroxy =
+                hydroxy || (order == 1 && ElementOf(mol, x) == 8 && vrNatch(mol, x) == 1 && HydrogenCount(mol, x) == 1);
             if (order == 1 && ElementOf(mol, x) == 8 && vrNatch(mol, x) == 2 && ChargeOf(mol, x) == 0)
                 for (int j = 0; j < 2; ++j)
                     ester = ester || (vrAatch(mol, x, j) != c && ElementOf(mol, vrAatch(mol, x, j)) == 6);

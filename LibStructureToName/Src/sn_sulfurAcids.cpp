@@ -2874,9 +2874,9 @@ std::string SulfonicNameOfCarboxylicCopy(const std::string& acidName, bool amide
     const std::string word = hydrazide ? "hydrazide" : amide ? "amide" : "acid";
     // A hydrazide cited as a prefix would sort elsewhere as a sulfonohydrazide's.
     if (acidName.empty() || acidName[0] == '%' ||
-        (hydrazide && (acidName.find("carbox") != std::string::npos ||
-                       acidName.find("hydrazinecarbonyl") != std::string::npos ||
-                       acidName.find("hydrazinyl") != std::string::npos)))
+        (hydrazide &&
+         (acidName.find("carbox") != std::string::npos || acidName.find("hydrazinecarbonyl") != std::string::npos ||
+          acidName.find("hydrazinyl") != std::string::npos)))
         return std::string();
     if (!amide && (EndsWith(acidName, "anoic acid") || EndsWith(acidName, "anoic acid)"))) {
         const std::string multiplied = MultipliedChainSulfonicName(acidName);
