@@ -923,52 +923,57 @@ std::string SNCiteCountedWords(const std::vector<std::string>& words, const std:
     return text;
 }
 
+namespace {
+
+// The arms of an uncharged four-connected sulfur outside rings on one carbon: its oxo oxygens,
+// halogens (F, Cl, Br) and ester oxygens on carbon; false where it is no such sulfur.
+struct SulfonylArms {
+    int oxo = 0, halogens = 0, esters = 0;
+};
+bool ReadSulfonylArms(const vrMolecule& mol, int s, SulfonylArms& arms)
+{
+    if (ElementOf(mol, s) != 16 || vrIsAtomInRing(mol, s) || ChargeOf(mol, s) != 0 || vrNatch(mol, s) != 4)
+        return false;
+    int carbons = 0;
+    arms = SulfonylArms();
+    for (int k = 0; k < 4; ++k) {
+        const int x = vrAatch(mol, s, k);
+        const int e = ElementOf(mol, x);
+        const int order = SNBondOrder(mol, vrBatch(mol, s, k));
+        carbons += e == 6 && order == 1 ? 1 : 0;
+        arms.oxo += e == 8 && order == 2 && vrNatch(mol, x) == 1 && ChargeOf(mol, x) == 0 ? 1 : 0;
+        arms.halogens += (e == 9 || e == 17 || e == 35) && order == 1 && ChargeOf(mol, x) == 0 ? 1 : 0;
+        if (e == 8 && order == 1 && vrNatch(mol, x) == 2 && ChargeOf(mol, x) == 0 && !vrIsAtomInRing(mol, x)) {
+            const int c = vrOtherAtom(mol, x, s, nullptr);
+            arms.esters += c >= 0 && ElementOf(mol, c) == 6 ? 1 : 0;
+        }
+    }
+    return carbons == 1 && arms.oxo == 2;
+}
+
+// Whether `a` is a sulfur that `is` accepts or an atom on one.
+template <typename Accept>
+bool OnSulfonylSulfur(const vrMolecule& mol, int a, Accept is)
+{
+    SulfonylArms arms;
+    if (ReadSulfonylArms(mol, a, arms))
+        return is(arms);
+    for (int k = 0; ElementOf(mol, a) != 6 && k < vrNatch(mol, a); ++k)
+        if (ReadSulfonylArms(mol, vrAatch(mol, a, k), arms) && is(arms))
+            return true;
+    return false;
+}
+
+}  // namespace
+
 bool SNIsSulfonylHalideAtom(const vrMolecule& mol, int a)
 {
-    auto sulfonylHalide = [&](int s) {
-        if (ElementOf(mol, s) != 16 || vrIsAtomInRing(mol, s) || ChargeOf(mol, s) != 0 || vrNatch(mol, s) != 4)
-            return false;
-        int carbons = 0, oxo = 0, halogens = 0;
-        for (int k = 0; k < 4; ++k) {
-            const int x = vrAatch(mol, s, k);
-            const int e = ElementOf(mol, x);
-            const int order = SNBondOrder(mol, vrBatch(mol, s, k));
-            carbons += e == 6 && order == 1 ? 1 : 0;
-            oxo += e == 8 && order == 2 && vrNatch(mol, x) == 1 && ChargeOf(mol, x) == 0 ? 1 : 0;
-            halogens += (e == 9 || e == 17 || e == 35) && order == 1 && ChargeOf(mol, x) == 0 ? 1 : 0;
-        }
-        return carbons == 1 && oxo == 2 && halogens == 1;
-    };
-    if (sulfonylHalide(a))
-        return true;
-    return vrNatch(mol, a) == 1 && ElementOf(mol, a) != 6 && sulfonylHalide(vrAatch(mol, a, 0));
+    return OnSulfonylSulfur(mol, a, [](const SulfonylArms& arms) { return arms.halogens == 1; });
 }
 
 bool SNIsSulfonateEsterAtom(const vrMolecule& mol, int a)
 {
-    auto sulfonate = [&](int s) {
-        if (ElementOf(mol, s) != 16 || vrIsAtomInRing(mol, s) || ChargeOf(mol, s) != 0 || vrNatch(mol, s) != 4)
-            return false;
-        int carbons = 0, oxo = 0, esters = 0;
-        for (int k = 0; k < 4; ++k) {
-            const int x = vrAatch(mol, s, k);
-            const int e = ElementOf(mol, x);
-            const int order = SNBondOrder(mol, vrBatch(mol, s, k));
-            carbons += e == 6 && order == 1 ? 1 : 0;
-            oxo += e == 8 && order == 2 && vrNatch(mol, x) == 1 && ChargeOf(mol, x) == 0 ? 1 : 0;
-            if (e == 8 && order == 1 && vrNatch(mol, x) == 2 && ChargeOf(mol, x) == 0 && !vrIsAtomInRing(mol, x)) {
-                const int c = vrOtherAtom(mol, x, s, nullptr);
-                esters += c >= 0 && ElementOf(mol, c) == 6 ? 1 : 0;
-            }
-        }
-        return carbons == 1 && oxo == 2 && esters == 1;
-    };
-    if (sulfonate(a))
-        return true;
-    for (int k = 0; ElementOf(mol, a) == 8 && k < vrNatch(mol, a); ++k)
-        if (sulfonate(vrAatch(mol, a, k)))
-            return true;
-    return false;
+    return OnSulfonylSulfur(mol, a, [](const SulfonylArms& arms) { return arms.esters == 1; });
 }
 
 bool SNHoldsSulfurOrPhosphorusEster(const vrMolecule& mol, bool acidHydrogen)
