@@ -3089,19 +3089,34 @@ bool NameSulfonicAcidsFromCarboxylicCopy(const vrMolecule& mol, const std::vecto
         if (!askParent &&
             (copyName.find("carboxy") == std::string::npos || copyName.find("carboxy") == copyName.rfind("carboxylic")))
             return copyName;
-        SNNamedObject plain(*copy, copy.get(), nullptr);
-        plain.GetStructureName(false, nullptr, nullptr, nullptr);
-        const SNPrincipalGroup* group = plain.GetParentBaseChain().GetPrincipalGroup();
+        // The parent's acids: the principal group's matches. Where the finder's multiplied parent
+        // has no name here, the copy's name is the one-unit parent's, which the finder gives
+        // without multiplied chains.
         vrSet parentAtoms;
-        for (int m = 0; group && m < group->GetNumMatches(); ++m)
-            parentAtoms.SetMem(group->GetMatchParentAtom(m));
+        int matches = -1;
+        for (const bool multipliedParent : {true, false}) {
+            const SNFinderMultipliedChains oneUnit(multipliedParent);
+            SNNamedObject plain(*copy, copy.get(), nullptr);
+            try {
+                plain.GetStructureName(false, nullptr, nullptr, nullptr);
+            } catch (const SNException& e) {
+                if (e.m_code == 1240 || !multipliedParent)
+                    throw;
+                continue;
+            }
+            const SNPrincipalGroup* group = plain.GetParentBaseChain().GetPrincipalGroup();
+            for (int m = 0; group && m < group->GetNumMatches(); ++m)
+                parentAtoms.SetMem(group->GetMatchParentAtom(m));
+            matches = group ? group->GetNumMatches() : -1;
+            break;
+        }
         for (const SulfurGroup& g : groups)
             for (int k = 0; k < vrNatch(mol, g.sulfur) && asAcids.IsMem(g.sulfur); ++k)
                 if (const int c = vrAatch(mol, g.sulfur, k); ElementOf(mol, c) == 6 &&
                     (parentAtoms.IsMem(molToCopy[static_cast<size_t>(c)]) ||
                      parentAtoms.IsMem(molToCopy[static_cast<size_t>(g.sulfur)])))
                     held.SetMem(g.sulfur);
-        if (!group || held.Count() != group->GetNumMatches())
+        if (held.Count() != matches)
             held = vrSet();
         return copyName;
     };

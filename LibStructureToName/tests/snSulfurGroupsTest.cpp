@@ -1149,4 +1149,18 @@ TEST_F(SNSulfurGroupsTest, SulfanylLinksOnTheAmideNitrogensCarbon)
     ExpectNamesReadBack(cases);
 }
 
+TEST_F(SNSulfurGroupsTest, AcidsOfUnlikeUnitsWhoseMultipliedParentHasNoNameTakeTheOneUnitParent)
+{
+    // The carboxylic copy cites one acid as a carboxy prefix; its parent's acids are the one
+    // unit's the finder gives without multiplied chains, the others sulfo prefixes.
+    const Case cases[] = {
+        {"OS(=O)(=O)c1ccc(-c2cc(Br)c(C=O)cc2-c2ccc(S(O)(=O)=O)o2)o1",
+         "5-(4-bromo-5-formyl-2-(5-sulfofuran-2-yl)phenyl)furan-2-sulfonic acid"},
+        {"O=C1C=C(c2ccc(C(=O)C(F)S(=O)(=O)O)cc2)C(=O)C=C1c1ccc(C(=O)C(F)S(=O)(=O)O)cc1",
+         "1-fluoro-2-(4-(4-(4-(2-fluoro-2-sulfoethanoyl)phenyl)-3,6-dioxocyclohexa-1,4-dien-1-yl)phenyl)-2-"
+         "oxoethane-1-sulfonic acid"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace
