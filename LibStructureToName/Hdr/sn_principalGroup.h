@@ -439,6 +439,17 @@ bool SNIsCarbonSulfinylOrSulfonyl(const vrMolecule& mol, int s);
 // The sulfur of a sulfite or sulfate diester between two carbons, C-O-S(=O)-O-C or
 // C-O-S(=O)(=O)-O-C: a link of alike units ("sulfinylbis(oxy)").
 bool SNIsSulfiteOrSulfateLinkSulfur(const vrMolecule& mol, int s);
+// Whether the molecule holds an ester of a sulfur or phosphorus acid outside rings (a sulfite, a
+// sulfate, a phosphate or phosphonate with an oxygen on carbon), which outranks the sulfonyl
+// halides of its groups: their halosulfonyl prefixes ("4-(chlorosulfonyl)phenyl ethyl sulfite").
+// With `acidHydrogen`, only one that keeps a hydroxy group: an acid, which also outranks the
+// sulfonate esters of its groups ("2-((methanesulfonyl)oxy)ethyl hydrogen sulfate").
+bool SNHoldsSulfurOrPhosphorusEster(const vrMolecule& mol, bool acidHydrogen = false);
+// An atom of a sulfonyl halide C-S(=O)(=O)-X outside rings (X fluorine, chlorine or bromine): its
+// sulfur, oxo atoms or halogen.
+bool SNIsSulfonylHalideAtom(const vrMolecule& mol, int a);
+// An atom of a sulfonate ester C-S(=O)(=O)-O-C outside rings: its sulfur, oxo atoms or ester oxygen.
+bool SNIsSulfonateEsterAtom(const vrMolecule& mol, int a);
 
 // Whether the selenium atom belongs to a selenocyanato or isoselenocyanato group, which is a
 // prefix.

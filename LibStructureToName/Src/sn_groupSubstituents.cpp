@@ -2032,9 +2032,10 @@ bool SulfonateEsterBesideSeniorEster(const vrMolecule& mol, int s)
     }
     if (carbons != 1 || oxo != 2 || esters != 1)
         return false;
-    // The senior group: a carboxy carbon with its oxo atom and a hydroxy or ester oxygen, or a
-    // cation ("1,1-dimethyl-3-((methanesulfonyl)oxy)piperidin-1-ium").
-    if (SNHoldsCation(mol))
+    // The senior group: a carboxy carbon with its oxo atom and a hydroxy or ester oxygen, a
+    // cation ("1,1-dimethyl-3-((methanesulfonyl)oxy)piperidin-1-ium") or a sulfur or phosphorus
+    // acid ("2-((methanesulfonyl)oxy)ethyl hydrogen sulfate").
+    if (SNHoldsCation(mol) || SNHoldsSulfurOrPhosphorusEster(mol, true))
         return true;
     for (int c = 0; c < mol.GetNA(); ++c) {
         if (ElementOf(mol, c) != 6 || IsUreaCarbon(mol, c) || !HasDoubleOxygen(mol, c))
@@ -2071,8 +2072,8 @@ int SulfonylHalideBesideSeniorGroup(const vrMolecule& mol, int s)
     }
     if (carbons != 1 || oxo != 2 || halogen == 0)
         return 0;
-    // A cation outranks it as well.
-    if (SNHoldsCation(mol))
+    // A cation outranks it as well, and so does an ester of a sulfur or phosphorus acid.
+    if (SNHoldsCation(mol) || SNHoldsSulfurOrPhosphorusEster(mol))
         return halogen;
     for (int c = 0; c < mol.GetNA(); ++c) {
         if (ElementOf(mol, c) != 6 || IsUreaCarbon(mol, c) || !HasDoubleOxygen(mol, c))

@@ -825,24 +825,30 @@ bool IsPlainGroup(const vrMolecule& mol, const vrSet& atoms, bool onCentre = fal
     return true;
 }
 
-// Whether a group of a phosphorus acid or ester that IsPlainGroup turned down (a hydrazide, a
-// thiol, a ring amide) ranks below the acid all the same, as it does below the carboxylic acid
-// or ester in the centre's place, which rank above the phosphorus ones: an ester group's formate
-// (the centre a carbon with its oxo oxygen and `link`) is named "... formate", a carbon group's
-// carboxylic acid (the centre a carbon with its oxo and one hydroxy oxygen) "... acid", so the
-// group's groups are prefixes of its word.
+// Whether a group of a phosphorus or sulfur acid or ester that IsPlainGroup turned down (a
+// hydrazide, a thiol, a ring amide, a semicarbazone) ranks below the acid all the same, as it
+// does below the carboxylic acid or ester in the centre's place, which rank above the phosphorus
+// and sulfur ones: an ester group's formate (the centre a carbon with its oxo oxygen and `link`)
+// is named "... formate", a carbon group's carboxylic acid (the centre a carbon with its oxo and
+// one hydroxy oxygen) "... acid", so the group's groups are prefixes of its word. The doubly
+// bonded sulfur of a phosphorothioate stands as that oxo oxygen. A carboxylic ester in the group
+// of a sulfur ester outranks it.
 bool PhosphorusGroupBelowCentre(const vrMolecule& mol, int centre, const vrSet& group, int link)
 {
-    if (ElementOf(mol, centre) != 15 || ChargeOf(mol, centre) != 0)
+    const int element = ElementOf(mol, centre);
+    if ((element != 15 && element != 16) || ChargeOf(mol, centre) != 0)
+        return false;
+    if (element == 16 && (link < 0 || SNCarboxylicEsterOxygens(mol).Intersects(group)))
         return false;
     int oxo = -1, hydroxy = -1;
     for (int k = 0; k < vrNatch(mol, centre); ++k) {
         const int y = vrAatch(mol, centre, k);
-        if (ElementOf(mol, y) != 8 || ChargeOf(mol, y) != 0 || group.IsMem(y) || y == link)
+        const int ey = ElementOf(mol, y);
+        if ((ey != 8 && !(ey == 16 && element == 15)) || ChargeOf(mol, y) != 0 || group.IsMem(y) || y == link)
             continue;
         if (SNBondOrder(mol, vrBatch(mol, centre, k)) == 2 && vrNatch(mol, y) == 1)
-            oxo = y;
-        else if (SNBondOrder(mol, vrBatch(mol, centre, k)) == 1 && (hydroxy < 0 || vrNatch(mol, y) == 1))
+            oxo = oxo < 0 || ey == 8 ? y : oxo;
+        else if (ey == 8 && SNBondOrder(mol, vrBatch(mol, centre, k)) == 1 && (hydroxy < 0 || vrNatch(mol, y) == 1))
             hydroxy = y;
     }
     if (oxo < 0 || (link < 0 && hydroxy < 0))
@@ -851,10 +857,13 @@ bool PhosphorusGroupBelowCentre(const vrMolecule& mol, int centre, const vrSet& 
     kept.SetMem(centre);
     kept.SetMem(oxo);
     kept.SetMem(link >= 0 ? link : hydroxy);
+    SNElementChanges changes{{centre, 6}};
+    if (ElementOf(mol, oxo) != 8)
+        changes.emplace_back(oxo, 8);
     // Without retained names a diacid cannot hide under one ("malonic acid"). Only the copy's
     // kind of name is asked, so it is named drawn flat, beside whatever stereo guard is on.
     const SNStereoCopies free(nullptr);
-    const std::string copyName = SNNameChangedCopyOrEmpty(*SNWithoutStereo(mol), kept, {{centre, 6}}, link >= 0);
+    const std::string copyName = SNNameChangedCopyOrEmpty(*SNWithoutStereo(mol), kept, changes, link >= 0);
     if (link >= 0)
         return snatoms::EndsWith(copyName, " formate") && copyName.find("format") == copyName.size() - 7;
     // One acid group: the group's own would make the copy a diacid ("propanedioic acid").
@@ -912,6 +921,84 @@ std::string SNCiteCountedWords(const std::vector<std::string>& words, const std:
             text += GetMultiplicityPrefix(count, false) + (word.rfind("<i>", 0) == 0 ? "-" : "") + word;
     }
     return text;
+}
+
+namespace {
+
+// The arms of an uncharged four-connected sulfur outside rings on one carbon: its oxo oxygens,
+// halogens (F, Cl, Br) and ester oxygens on carbon; false where it is no such sulfur.
+struct SulfonylArms {
+    int oxo = 0, halogens = 0, esters = 0;
+};
+bool ReadSulfonylArms(const vrMolecule& mol, int s, SulfonylArms& arms)
+{
+    if (ElementOf(mol, s) != 16 || vrIsAtomInRing(mol, s) || ChargeOf(mol, s) != 0 || vrNatch(mol, s) != 4)
+        return false;
+    int carbons = 0;
+    arms = SulfonylArms();
+    for (int k = 0; k < 4; ++k) {
+        const int x = vrAatch(mol, s, k);
+        const int e = ElementOf(mol, x);
+        const int order = SNBondOrder(mol, vrBatch(mol, s, k));
+        carbons += e == 6 && order == 1 ? 1 : 0;
+        arms.oxo += e == 8 && order == 2 && vrNatch(mol, x) == 1 && ChargeOf(mol, x) == 0 ? 1 : 0;
+        arms.halogens += (e == 9 || e == 17 || e == 35) && order == 1 && ChargeOf(mol, x) == 0 ? 1 : 0;
+        if (e == 8 && order == 1 && vrNatch(mol, x) == 2 && ChargeOf(mol, x) == 0 && !vrIsAtomInRing(mol, x)) {
+            const int c = vrOtherAtom(mol, x, s, nullptr);
+            arms.esters += c >= 0 && ElementOf(mol, c) == 6 ? 1 : 0;
+        }
+    }
+    return carbons == 1 && arms.oxo == 2;
+}
+
+// Whether `a` is a sulfur that `is` accepts or an atom on one.
+template <typename Accept>
+bool OnSulfonylSulfur(const vrMolecule& mol, int a, Accept is)
+{
+    SulfonylArms arms;
+    if (ReadSulfonylArms(mol, a, arms))
+        return is(arms);
+    for (int k = 0; ElementOf(mol, a) != 6 && k < vrNatch(mol, a); ++k)
+        if (ReadSulfonylArms(mol, vrAatch(mol, a, k), arms) && is(arms))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+bool SNIsSulfonylHalideAtom(const vrMolecule& mol, int a)
+{
+    return OnSulfonylSulfur(mol, a, [](const SulfonylArms& arms) { return arms.halogens == 1; });
+}
+
+bool SNIsSulfonateEsterAtom(const vrMolecule& mol, int a)
+{
+    return OnSulfonylSulfur(mol, a, [](const SulfonylArms& arms) { return arms.esters == 1; });
+}
+
+bool SNHoldsSulfurOrPhosphorusEster(const vrMolecule& mol, bool acidHydrogen)
+{
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        const int e = ElementOf(mol, c);
+        if ((e != 15 && e != 16) || vrIsAtomInRing(mol, c) || ChargeOf(mol, c) != 0)
+            continue;
+        bool ester = false, oxo = false, carbon = false, hydroxy = false;
+        for (int k = 0; k < vrNatch(mol, c); ++k) {
+            const int x = vrAatch(mol, c, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+            carbon = carbon || ElementOf(mol, x) == 6;
+            oxo = oxo || (order == 2 && (ElementOf(mol, x) == 8 || ElementOf(mol, x) == 16) && vrNatch(mol, x) == 1);
+            hydroxy =
+                hydroxy || (order == 1 && ElementOf(mol, x) == 8 && vrNatch(mol, x) == 1 && HydrogenCount(mol, x) == 1);
+            if (order == 1 && ElementOf(mol, x) == 8 && vrNatch(mol, x) == 2 && ChargeOf(mol, x) == 0)
+                for (int j = 0; j < 2; ++j)
+                    ester = ester || (vrAatch(mol, x, j) != c && ElementOf(mol, vrAatch(mol, x, j)) == 6);
+        }
+        // A sulfonate's sulfur on carbon is no such centre: its esters are the sulfur acid road's.
+        if (ester && oxo && !(e == 16 && carbon) && (hydroxy || !acidHydrogen))
+            return true;
+    }
+    return false;
 }
 
 bool SNIsPlainPhosphorusEsterGroup(const vrMolecule& mol, const vrSet& group, bool amides)
@@ -1127,7 +1214,11 @@ bool NameThiophosphateOrTriamideWords(const vrMolecule& mol, int centre, int cha
             for (int a = group.NextMem(-1); thioEster && a >= 0; a = group.NextMem(a))
                 if (IsCarbonSulfonamideAtom(mol, a))
                     plain.SetMem(a, false);
-            if (group.Intersects(covered) || !IsPlainGroup(mol, plain, false, true))
+            // Hydroxy groups, amides and the other groups below the ester are prefixes of its
+            // ester groups ("O,O,O-tris(3-amino-3-oxopropyl) phosphorothioate").
+            if (group.Intersects(covered) ||
+                !(IsPlainGroup(mol, plain, false, true, false, thioEster) ||
+                  (thioEster && PhosphorusGroupBelowCentre(mol, centre, group, link))))
                 ThrowSNUnsupported(kUnsupported);
             covered += group;
             bool compound = false;
@@ -3624,6 +3715,13 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
         vrSet plain = phosphorus || sulfurFullEster ? WithoutChainSulfides(mol, group) : group;
         if (innerCation >= 0)
             plain.SetMem(innerCation, false);
+        // Sulfonyl halides rank below the esters: halosulfonyl prefixes of the ester groups; so do
+        // sulfonate esters below the acids (sulfonyloxy prefixes).
+        for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a))
+            if (SNIsSulfonylHalideAtom(mol, a) ||
+                (centre.hydroxy > 0 && (ElementOf(mol, centre.atom) == 15 || centre.nitrogen < 0) &&
+                 SNIsSulfonateEsterAtom(mol, a)))
+                plain.SetMem(a, false);
         // A phosphorus acid with every acid oxygen esterified outranks sulfonamides, which are
         // prefixes of its ester groups ("4-((benzenesulfonyl)amino)phenyl diethyl phosphate").
         for (int a = group.NextMem(-1); phosphorus && centre.hydroxy + centre.anionic == 0 && a >= 0;

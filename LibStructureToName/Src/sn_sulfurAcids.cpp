@@ -2727,38 +2727,45 @@ bool AmideNitrogenGroupsNamed(const vrMolecule& mol, const std::vector<SulfurGro
     return true;
 }
 
-// Whether a name cites stereo descriptors ("(2S)-", "(E)-", "(1R,2S)-").
-bool CitesStereoDescriptors(const std::string& name)
+// For a part that lists stereo descriptors ("(2<i>R</i>)", "(2<i>S</i>,3<i>E</i>)", "(<i>R</i>)"):
+// the part with its locants each one lower, as the chain acid's copy numbers its chain from the
+// acid carbon it adds; empty where a locant is below 2. The part itself where it is no such list.
+std::string DescriptorsOneLower(const std::string& part)
 {
-    for (size_t at = name.find('('); at != std::string::npos; at = name.find('(', at + 1)) {
-        size_t k = at + 1;
-        for (;;) {
-            while (k < name.size() && (std::isdigit(static_cast<unsigned char>(name[k])) || name[k] == '\''))
-                ++k;
-            if (k >= name.size() || std::string("RSEZrs").find(name[k]) == std::string::npos)
-                break;
-            ++k;
-            if (k < name.size() && name[k] == ')')
-                return true;
-            if (k >= name.size() || name[k] != ',')
-                break;
-            ++k;
-        }
+    if (part.size() < 3 || part.front() != '(' || part.back() != ')')
+        return part;
+    std::string lowered = "(";
+    bool low = false;
+    const std::string body = part.substr(1, part.size() - 2);
+    for (size_t at = 0; at <= body.size();) {
+        const size_t end = std::min(body.find(',', at), body.size());
+        const std::string one = body.substr(at, end - at);
+        size_t digits = 0;
+        while (digits < one.size() && std::isdigit(static_cast<unsigned char>(one[digits])))
+            ++digits;
+        std::string mark = one.substr(digits);
+        if (mark.rfind("<i>", 0) == 0 && EndsWith(mark, "</i>"))
+            mark = mark.substr(3, mark.size() - 7);
+        if (mark.size() != 1 || std::string("RSEZrs").find(mark[0]) == std::string::npos || digits > 3)
+            return part;
+        const int number = digits > 0 ? std::stoi(one.substr(0, digits)) : 0;
+        low = low || (digits > 0 && number < 2);
+        lowered += (digits > 0 ? std::to_string(number - 1) : "") + one.substr(digits) + (end < body.size() ? "," : "");
+        at = end + 1;
     }
-    return false;
+    return low ? std::string() : lowered + ")";
 }
 
 // A chain acid's copy name: its chain is the sulfur acid's with the acid's own carbon added at 1
 // ("3-(...)-2-fluoro-3-oxopropanoic acid" is "2-(...)-1-fluoro-2-oxoethane-1-sulfonic acid"), so
 // the sulfur acid's chain has one carbon fewer and each of its locants is one lower. Empty where
-// the name is of another form, cites descriptors (the sulfur changes their ranks) or the acid's
-// carbon would carry a prefix.
+// the name is of another form or the acid's carbon would carry a prefix.
 std::string ChainSulfonicNameOfCarboxylicCopy(const std::string& acidName)
 {
     static const char* const stems[] = {"meth", "eth", "prop", "but", "pent", "hex", "hept", "oct", "non"};
     const std::string ending = "anoic acid";
     if (!EndsWith(acidName, ending) || acidName.find("oic acid") != acidName.size() - 8 ||
-        acidName.find("carbox") != std::string::npos || CitesStereoDescriptors(acidName))
+        acidName.find("carbox") != std::string::npos)
         return std::string();
     size_t carbons = 0;
     for (size_t n = 2; n <= 9 && carbons == 0; ++n)
@@ -2770,6 +2777,10 @@ std::string ChainSulfonicNameOfCarboxylicCopy(const std::string& acidName)
     const std::string head = acidName.substr(0, acidName.size() - std::strlen(stems[carbons - 1]) - ending.size());
     std::vector<std::string> parts = head.empty() ? std::vector<std::string>() : TopLevelParts(head);
     size_t locantParts = 0;
+    // The copy cites the molecule's own descriptors (its stereo is aligned to them), the chain's
+    // at its own locants in front.
+    if (!parts.empty() && (parts[0] = DescriptorsOneLower(parts[0])).empty())
+        return std::string();
     for (std::string& part : parts) {
         if (!IsLocantPart(part))
             continue;
@@ -2801,7 +2812,7 @@ std::string ChainSulfonicNameOfCarboxylicCopy(const std::string& acidName)
 std::string MultipliedChainSulfonicName(const std::string& acidName)
 {
     const size_t dash = acidName.find('-');
-    if (dash == std::string::npos || !IsLocantPart(acidName.substr(0, dash)) || CitesStereoDescriptors(acidName))
+    if (dash == std::string::npos || !IsLocantPart(acidName.substr(0, dash)))
         return std::string();
     std::string locants;
     for (const auto& [number, primes] : LocantsOf(acidName.substr(0, dash))) {
@@ -2853,14 +2864,19 @@ std::string MultipliedChainSulfonicName(const std::string& acidName)
 // "benzene" where nothing else is cited), also inside a multiplied unit ("di(benzene-1-sulfonic
 // acid)"). Empty where a carboxy prefix or another acid word stands in it: the acids it cites
 // as prefixes would sort elsewhere as sulfo prefixes.
-std::string SulfonicNameOfCarboxylicCopy(const std::string& acidName, bool amide = false)
+std::string SulfonicNameOfCarboxylicCopy(const std::string& acidName, bool amide = false, bool hydrazide = false)
 {
-    // The words of the acids, or of their amides: "carboxamide", "benzamide", "sulfonamide".
-    const std::string carboxylic = amide ? "carboxamide" : "carboxylic acid";
-    const std::string benzoic = amide ? "benzamide" : "benzoic acid";
-    const std::string sulfonic = amide ? "sulfonamide" : "sulfonic acid";
-    const std::string word = amide ? "amide" : "acid";
-    if (acidName.empty() || acidName[0] == '%')
+    // The words of the acids, or of their amides: "carboxamide", "benzamide", "sulfonamide"; or
+    // of their hydrazides: "carbohydrazide", "benzohydrazide", "sulfonohydrazide".
+    const std::string carboxylic = hydrazide ? "carbohydrazide" : amide ? "carboxamide" : "carboxylic acid";
+    const std::string benzoic = hydrazide ? "benzohydrazide" : amide ? "benzamide" : "benzoic acid";
+    const std::string sulfonic = hydrazide ? "sulfonohydrazide" : amide ? "sulfonamide" : "sulfonic acid";
+    const std::string word = hydrazide ? "hydrazide" : amide ? "amide" : "acid";
+    // A hydrazide cited as a prefix would sort elsewhere as a sulfonohydrazide's.
+    if (acidName.empty() || acidName[0] == '%' ||
+        (hydrazide &&
+         (acidName.find("carbox") != std::string::npos || acidName.find("hydrazinecarbonyl") != std::string::npos ||
+          acidName.find("hydrazinyl") != std::string::npos)))
         return std::string();
     if (!amide && (EndsWith(acidName, "anoic acid") || EndsWith(acidName, "anoic acid)"))) {
         const std::string multiplied = MultipliedChainSulfonicName(acidName);
@@ -2909,7 +2925,7 @@ bool NameSulfurAcidFromCarboxylicCopy(const vrMolecule& mol, const std::vector<S
     if (groups.size() != 1)
         return false;
     const SulfurGroup& g = groups[0];
-    if (g.anion || g.esterCarbon >= 0 || g.halogen != 0 || g.hydrazide || g.oxo != 2)
+    if (g.anion || g.esterCarbon >= 0 || g.halogen != 0 || g.oxo != 2)
         return false;
     bool onRing = false;
     int oxo = -1;
@@ -2920,7 +2936,7 @@ bool NameSulfurAcidFromCarboxylicCopy(const vrMolecule& mol, const std::vector<S
             oxo = x;
     }
     // A free acid at the end of an open chain: the copy's chain is one carbon longer, as for several.
-    if (!onRing && !g.amide)
+    if (!onRing && !g.amide && !g.hydrazide)
         return NameSulfonicAcidsFromCarboxylicCopy(mol, groups, name);
     if (!onRing || oxo < 0 || mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
         vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
@@ -2931,12 +2947,17 @@ bool NameSulfurAcidFromCarboxylicCopy(const vrMolecule& mol, const std::vector<S
         return false;
     vrSet taken = g.extra + nGroups;
     taken.SetMem(g.sulfur);
-    if (!OnlyGroupsJuniorToSulfurAcid(mol, taken, !g.amide))
+    // A sulfonohydrazide outranks what the sulfonamide does: the acid's copy numbers it alike.
+    if (!OnlyGroupsJuniorToSulfurAcid(mol, taken, !g.amide && !g.hydrazide))
         return false;
     vrSet kept;
     kept.FillRange(0, mol.GetNA() - 1);
     kept -= nGroups;
     kept.SetMem(oxo, false);
+    // The hydrazide's far nitrogen goes with it: the copy's acid is its hydroxy oxygen.
+    for (int n = g.extra.NextMem(-1); g.hydrazide && n >= 0; n = g.extra.NextMem(n))
+        if (n != g.link && ElementOf(mol, n) == 7)
+            kept.SetMem(n, false);
     std::vector<int> molToCopy;
     const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, kept, {{g.sulfur, 6}, {g.link, 8}}, &molToCopy);
     std::string acidName;
@@ -2992,12 +3013,15 @@ bool NameSulfonicAcidsFromCarboxylicCopy(const vrMolecule& mol, const std::vecto
     // Beside sulfonate anions, which outrank them, the free acids are sulfo prefixes: sulfanyl
     // groups in every copy.
     const bool anions = std::any_of(groups.begin(), groups.end(), [](const SulfurGroup& g) { return g.anion; });
-    // Bare sulfonamides alike: the copy's carboxamides, which outrank what they outrank.
-    const bool amides = groups[0].amide;
+    // Bare sulfonamides alike: the copy's carboxamides, which outrank what they outrank; bare
+    // sulfonohydrazides its carbohydrazides.
+    const bool hydrazides = groups[0].hydrazide;
+    const bool amides = groups[0].amide || hydrazides;
     vrSet taken, sulfurs;
     for (const SulfurGroup& g : groups) {
-        if (g.esterCarbon >= 0 || g.halogen != 0 || g.hydrazide || g.oxo != 2 || g.amide != amides || g.substituted ||
-            (amides && (g.anion || HydrogenCount(mol, g.link) != 2)))
+        if (g.esterCarbon >= 0 || g.halogen != 0 || g.hydrazide != hydrazides || g.oxo != 2 ||
+            (g.amide || g.hydrazide) != amides || g.substituted ||
+            (amides && (g.anion || HydrogenCount(mol, g.link) != (hydrazides ? 1 : 2))))
             return false;
         taken += g.extra;
         taken.SetMem(g.sulfur);
@@ -3010,22 +3034,11 @@ bool NameSulfonicAcidsFromCarboxylicCopy(const vrMolecule& mol, const std::vecto
                 int chainCarbons = 0;
                 for (int j = 0; j < vrNatch(mol, c); ++j)
                     chainCarbons += ElementOf(mol, vrAatch(mol, c, j)) == 6 && !vrIsAtomInRing(mol, vrAatch(mol, c, j));
-                placed = vrIsAtomInRing(mol, c) || chainCarbons <= 1;
+                placed = vrIsAtomInRing(mol, c) || (chainCarbons <= 1 && !hydrazides);
             }
         if (!placed)
             return false;
         sulfurs.SetMem(g.sulfur);
-    }
-    // A chain acid's copy is one carbon longer: a descriptor of the acid's own carbon would stand
-    // at the copy's locant, not the acid's.
-    if (SNStereoCopies::Guarded() != nullptr) {
-        const SNNamedObject root(mol, &mol, nullptr);
-        vrStereoCIP& cip = root.GetOrigCIP();
-        for (int s = sulfurs.NextMem(-1); s >= 0; s = sulfurs.NextMem(s))
-            for (int k = 0; k < vrNatch(mol, s); ++k)
-                if (const int c = vrAatch(mol, s, k); ElementOf(mol, c) == 6 && !vrIsAtomInRing(mol, c) &&
-                    vrIsRealCIPDescriptor(cip.GetAtomStereo(c, true)))
-                    return false;
     }
     // A salt's component cites its acid hydrogens as the salts do ("hydrogen ...disulfonate").
     if ((anions && SNNamingSaltComponent()) || mol.HasNonStoichiometryMoleculeProperty() ||
@@ -3050,7 +3063,7 @@ bool NameSulfonicAcidsFromCarboxylicCopy(const vrMolecule& mol, const std::vecto
                 continue;
             }
             for (int o = g.extra.NextMem(-1); o >= 0; o = g.extra.NextMem(o))
-                if (o != g.link) {
+                if (o != g.link && ElementOf(mol, o) == 8) {
                     kept.SetMem(o, false);
                     break;
                 }
@@ -3076,19 +3089,34 @@ bool NameSulfonicAcidsFromCarboxylicCopy(const vrMolecule& mol, const std::vecto
         if (!askParent &&
             (copyName.find("carboxy") == std::string::npos || copyName.find("carboxy") == copyName.rfind("carboxylic")))
             return copyName;
-        SNNamedObject plain(*copy, copy.get(), nullptr);
-        plain.GetStructureName(false, nullptr, nullptr, nullptr);
-        const SNPrincipalGroup* group = plain.GetParentBaseChain().GetPrincipalGroup();
+        // The parent's acids: the principal group's matches. Where the finder's multiplied parent
+        // has no name here, the copy's name is the one-unit parent's, which the finder gives
+        // without multiplied chains.
         vrSet parentAtoms;
-        for (int m = 0; group && m < group->GetNumMatches(); ++m)
-            parentAtoms.SetMem(group->GetMatchParentAtom(m));
+        int matches = -1;
+        for (const bool multipliedParent : {true, false}) {
+            const SNFinderMultipliedChains oneUnit(multipliedParent);
+            SNNamedObject plain(*copy, copy.get(), nullptr);
+            try {
+                plain.GetStructureName(false, nullptr, nullptr, nullptr);
+            } catch (const SNException& e) {
+                if (e.m_code == 1240 || !multipliedParent)
+                    throw;
+                continue;
+            }
+            const SNPrincipalGroup* group = plain.GetParentBaseChain().GetPrincipalGroup();
+            for (int m = 0; group && m < group->GetNumMatches(); ++m)
+                parentAtoms.SetMem(group->GetMatchParentAtom(m));
+            matches = group ? group->GetNumMatches() : -1;
+            break;
+        }
         for (const SulfurGroup& g : groups)
             for (int k = 0; k < vrNatch(mol, g.sulfur) && asAcids.IsMem(g.sulfur); ++k)
                 if (const int c = vrAatch(mol, g.sulfur, k); ElementOf(mol, c) == 6 &&
                     (parentAtoms.IsMem(molToCopy[static_cast<size_t>(c)]) ||
                      parentAtoms.IsMem(molToCopy[static_cast<size_t>(g.sulfur)])))
                     held.SetMem(g.sulfur);
-        if (!group || held.Count() != group->GetNumMatches())
+        if (held.Count() != matches)
             held = vrSet();
         return copyName;
     };
@@ -3101,7 +3129,7 @@ bool NameSulfonicAcidsFromCarboxylicCopy(const vrMolecule& mol, const std::vecto
             return std::string();
         for (size_t at = copyName.find("sulfanyl"); at != std::string::npos; at = copyName.find("sulfanyl", at))
             copyName.replace(at, 8, "sulfo");
-        std::string sulfonic = SulfonicNameOfCarboxylicCopy(copyName, amides);
+        std::string sulfonic = SulfonicNameOfCarboxylicCopy(copyName, amides, hydrazides);
         for (size_t at = sulfonic.find("sulfonic acid"); anions && at != std::string::npos;
              at = sulfonic.find("sulfonic acid", at))
             sulfonic.replace(at, 13, "sulfonate");
@@ -3114,7 +3142,7 @@ bool NameSulfonicAcidsFromCarboxylicCopy(const vrMolecule& mol, const std::vecto
             return std::string();
         if (anions)
             return withSulfo(acidName);
-        std::string sulfonic = SulfonicNameOfCarboxylicCopy(acidName, amides);
+        std::string sulfonic = SulfonicNameOfCarboxylicCopy(acidName, amides, hydrazides);
         if (!sulfonic.empty() || amides || held.IsEmpty() || held == sulfurs ||
             acidName.find("sulfanyl") != std::string::npos)
             return sulfonic;
@@ -3273,6 +3301,24 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
                     }) &&
         SNHoldsCation(mol))
         return false;
+    // Sulfonyl halides in the groups of a sulfur or phosphorus acid ester, which outranks them:
+    // that ester's road names them as halosulfonyl prefixes ("4-(chlorosulfonyl)phenyl ethyl
+    // sulfite").
+    if (std::all_of(groups.begin(), groups.end(),
+                    [](const SulfurGroup& g) {
+                        return g.esterCarbon < 0 && (g.halogen == 9 || g.halogen == 17 || g.halogen == 35) &&
+                            !g.anion && g.oxo == 2 && !g.amide && !g.hydrazide;
+                    }) &&
+        SNHoldsSulfurOrPhosphorusEster(mol))
+        return false;
+    // So are sulfonate esters in the groups of such an acid, which keeps an acid hydrogen.
+    if (std::all_of(groups.begin(), groups.end(),
+                    [](const SulfurGroup& g) {
+                        return g.esterCarbon >= 0 && !g.oximeEster && g.halogen == 0 && !g.anion && g.oxo == 2 &&
+                            !g.amide && !g.hydrazide;
+                    }) &&
+        SNHoldsSulfurOrPhosphorusEster(mol, true))
+        return false;
     if (derived &&
         (NameSulfonateIminiumInnerSalt(mol, groups, name) || NameSulfonateWithSulfoPrefixes(mol, groups, name) ||
          NameSulfonateBesideSeniorGroups(mol, groups, name)))
@@ -3402,8 +3448,9 @@ namespace {
 
 // A sulfide sulfur inside a group on the sulfonamide's nitrogen, a sulfanyl prefix of that group
 // ("N-(5-(methylsulfanyl)-1H-1,2,4-triazol-3-yl)"): its carbons carry no other heteroatom but the
-// ring's own, so no thioester, thioacetal or thioimidate hides behind it.
-bool SulfanylLinkInNitrogenGroup(const vrMolecule& mol, int s)
+// ring's own and the amide nitrogen `link` ("N-(((4,5-dihydro-1,3-thiazol-2-yl)sulfanyl)methyl)"),
+// so no thioester, thioacetal or thioimidate hides behind it.
+bool SulfanylLinkInNitrogenGroup(const vrMolecule& mol, int s, int link)
 {
     if (!IsSulfideSulfur(mol, s))
         return false;
@@ -3412,7 +3459,8 @@ bool SulfanylLinkInNitrogenGroup(const vrMolecule& mol, int s)
         for (int j = 0; j < vrNatch(mol, c); ++j) {
             const int y = vrAatch(mol, c, j);
             const int e = ElementOf(mol, y);
-            if (y != s && e != 1 && e != 6 && !IsHalogen(e) && !(vrIsAtomInRing(mol, y) && IsParentHeteroatom(mol, y)))
+            if (y != s && y != link && e != 1 && e != 6 && !IsHalogen(e) &&
+                !(vrIsAtomInRing(mol, y) && IsParentHeteroatom(mol, y)))
                 return false;
         }
     }
@@ -3792,7 +3840,7 @@ void GroupsOnAmideNitrogen(const vrMolecule& mol, const std::vector<SulfurGroup>
                 if (const int e = ElementOf(mol, a); a != sulfanyl && e != 1 && e != 6 && !IsHalogen(e) &&
                     !(prefixGroups && prefixGroups->IsMem(a)) &&
                     !(vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a)) && !IsJuniorPrefixAtom(mol, a) &&
-                    !SulfanylLinkInNitrogenGroup(mol, a) && !IsJuniorNitrogenGroupAtom(mol, a) &&
+                    !SulfanylLinkInNitrogenGroup(mol, a, g.link) && !IsJuniorNitrogenGroupAtom(mol, a) &&
                     !IsHydrazoneNitrogenInGroup(mol, a) && !IsImineNitrogenInGroup(mol, a) &&
                     !IsAzoOrRingSulfurOxoInGroup(mol, a) && !IsSingleBondedHeteroatomInGroup(mol, a, g.link) &&
                     !IsThiolOrRingNHydroxyInGroup(mol, a) && !IsIsothioureaAtomInGroup(mol, a))

@@ -905,8 +905,16 @@ TEST_F(SNSulfurGroupsTest, AlikeChainAcidsWithHalogensAreMultipliedOnTheirLinkin
         {"O=S(=O)(OCCCCS(=O)(=O)O)OCCCCS(=O)(=O)O", "4,4'-(sulfonylbis(oxy))di(butane-1-sulfonic acid)"},
     };
     ExpectNamesReadBack(cases);
-    // Unlike descriptors make unlike units: not this form.
-    EXPECT_EQ(Name("Cc1ccc(C(=O)[C@H](F)S(=O)(=O)O)cc1C(=O)[C@@H](F)S(=O)(=O)O").rfind("%Failure%", 0), 0u);
+    // Unlike descriptors make unlike units: not this form, but the substitutive name, each
+    // descriptor at its own chain's locant (the copy's chain is one carbon longer).
+    const Case unlike[] = {
+        {"Cc1ccc(C(=O)[C@H](F)S(=O)(=O)O)cc1C(=O)[C@@H](F)S(=O)(=O)O",
+         "(<i>R</i>)-1-fluoro-2-(3-((<i>S</i>)-2-fluoro-2-sulfoethanoyl)-4-methylphenyl)-2-oxoethane-1-sulfonic acid"},
+        {"O=C(C1OC(C(=O)[C@H](F)S(=O)(=O)O)[C@H](O)C1C(=O)[C@H](F)S(=O)(=O)O)[C@H](F)S(=O)(=O)O",
+         "(1<i>R</i>)-2-((4<i>R</i>)-2,5-bis((<i>R</i>)-2-fluoro-2-sulfoethanoyl)-4-hydroxyoxolan-3-yl)-1-fluoro-2-"
+         "oxoethane-1-sulfonic acid"},
+    };
+    ExpectNamesReadBack(unlike);
 }
 
 TEST_F(SNSulfurGroupsTest, ChainAcidsBesidePhosphorusGroupsComeFromTheCarboxylicCopy)
@@ -1078,6 +1086,79 @@ TEST_F(SNSulfurGroupsTest, HydrogenSulfateEstersBesideACationAreSulfooxyPrefixes
     const Case cases[] = {
         {"CCCCCCCCCCCC[n+]1ccc(OS(=O)(=O)O)cc1", "1-dodecyl-4-(sulfooxy)pyridin-1-ium"},
         {"C[N+](C)(C)CCOS(=O)(=O)O", "<i>N</i>,<i>N</i>,<i>N</i>-trimethyl-2-(sulfooxy)ethan-1-aminium"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNSulfurGroupsTest, EsterGroupsOfPhosphorothioatesAndSulfitesHoldTheGroupsBelowTheEster)
+{
+    // Hydroxy groups, amides, imines and semicarbazones rank below the ester, as below the
+    // formate in the acid's place: prefixes of its ester groups.
+    const Case cases[] = {
+        {"NC(=O)CCOP(=S)(OCCC(N)=O)OCCC(N)=O", "<i>O</i>,<i>O</i>,<i>O</i>-tris(3-amino-3-oxopropyl) phosphorothioate"},
+        {"Oc1ccccc1OP(=S)(OCC)OCC", "<i>O</i>,<i>O</i>-diethyl <i>O</i>-(2-hydroxyphenyl) phosphorothioate"},
+        {"NCC(=O)OP(=S)(Oc1ccc(N=CC2CCCCC2=O)cc1)Oc1ccc(N=CC2CCCCC2=O)cc1",
+         "<i>O</i>-glycyl <i>O</i>,<i>O</i>-bis(4-(((2-oxocyclohexyl)methylene)amino)phenyl) phosphorothioate"},
+        {"NC(=O)NN=Cc1ccccc1OS(=O)Oc1ccccc1C=NNC(N)=O", "bis(2-((2-carbamoylhydrazinylidene)methyl)phenyl) sulfite"},
+        {"O=C1CCCCC1C=Nc1ccc(OS(=O)(=O)O)cc1[N+](=O)[O-]",
+         "3-nitro-4-(((2-oxocyclohexyl)methylene)amino)phenyl hydrogen sulfate"},
+    };
+    ExpectNamesReadBack(cases);
+    // A carboxylic ester in the group of a sulfur ester outranks it: not this form.
+    EXPECT_EQ(Name("CCOC(=O)c1ccc(OS(=O)(=O)OCC)cc1").find("sulfate"), std::string::npos);
+}
+
+TEST_F(SNSulfurGroupsTest, SulfonohydrazidesBesideGroupsTheAlcoholCopyCannotNameComeFromTheAcidCopy)
+{
+    // The sulfonohydrazide outranks what the sulfonamide does: a hydroxyamino prefix, a ketone on
+    // the link of alike units.
+    const Case cases[] = {
+        {"CC(NO)c1ccc(S(=O)(=O)NN)cc1", "4-(1-(hydroxyamino)ethyl)benzene-1-sulfonohydrazide"},
+        {"NNS(=O)(=O)c1ccc(C2CCC(=O)C(c3ccc(S(=O)(=O)NN)cc3)C2)cc1",
+         "4,4'-(4-oxocyclohexane-1,3-diyl)di(benzene-1-sulfonohydrazide)"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNSulfurGroupsTest, SulfonylHalidesAndSulfonateEstersInTheGroupsOfSeniorSulfurAndPhosphorusEsters)
+{
+    // The ester outranks the acid halide, whatever its acid.
+    const Case cases[] = {
+        {"O=S(Oc1ccc(S(=O)(=O)Cl)cc1)Oc1ccc(S(=O)(=O)Cl)cc1", "bis(4-(chlorosulfonyl)phenyl) sulfite"},
+        {"CCOS(=O)(=O)OCc1ccc(S(=O)(=O)Cl)cc1", "4-(chlorosulfonyl)benzyl ethyl sulfate"},
+        {"CCOP(=O)(O)Oc1ccc(S(=O)(=O)F)cc1", "ethyl 4-(fluorosulfonyl)phenyl hydrogen phosphate"},
+        {"CCOP(=O)(C)Oc1ccc(S(=O)(=O)Cl)cc1", "4-(chlorosulfonyl)phenyl ethyl methylphosphonate"},
+        // The acids outrank sulfonate esters too: (sulfonyl)oxy prefixes.
+        {"CC1CCCC(OS(=O)(=O)c2ccc(Cl)c(Cl)c2)C1OS(=O)(=O)O",
+         "2-((3,4-dichlorobenzene-1-sulfonyl)oxy)-6-methylcyclohexyl hydrogen sulfate"},
+        {"CS(=O)(=O)OCCOP(=O)(O)OCC", "ethyl 2-((methanesulfonyl)oxy)ethyl hydrogen phosphate"},
+    };
+    ExpectNamesReadBack(cases);
+    // A full sulfate ester ranks below the sulfonate ester: not this form.
+    EXPECT_EQ(Name("CS(=O)(=O)OCCOS(=O)(=O)OC").find(" sulfate"), std::string::npos);
+}
+
+TEST_F(SNSulfurGroupsTest, SulfanylLinksOnTheAmideNitrogensCarbon)
+{
+    // The carbon between the amide nitrogen and the sulfanyl link holds no group of its own.
+    const Case cases[] = {
+        {"O=S(=O)(NCSC1=NCCS1)c1ccccc1", "<i>N</i>-(((4,5-dihydrothiazol-2-yl)sulfanyl)methyl)benzenesulfonamide"},
+        {"O=S(=O)(N(C)CSC1=NCCS1)c1ccccc1",
+         "<i>N</i>-(((4,5-dihydrothiazol-2-yl)sulfanyl)methyl)-<i>N</i>-methylbenzenesulfonamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNSulfurGroupsTest, AcidsOfUnlikeUnitsWhoseMultipliedParentHasNoNameTakeTheOneUnitParent)
+{
+    // The carboxylic copy cites one acid as a carboxy prefix; its parent's acids are the one
+    // unit's the finder gives without multiplied chains, the others sulfo prefixes.
+    const Case cases[] = {
+        {"OS(=O)(=O)c1ccc(-c2cc(Br)c(C=O)cc2-c2ccc(S(O)(=O)=O)o2)o1",
+         "5-(4-bromo-5-formyl-2-(5-sulfofuran-2-yl)phenyl)furan-2-sulfonic acid"},
+        {"O=C1C=C(c2ccc(C(=O)C(F)S(=O)(=O)O)cc2)C(=O)C=C1c1ccc(C(=O)C(F)S(=O)(=O)O)cc1",
+         "1-fluoro-2-(4-(4-(4-(2-fluoro-2-sulfoethanoyl)phenyl)-3,6-dioxocyclohexa-1,4-dien-1-yl)phenyl)-2-"
+         "oxoethane-1-sulfonic acid"},
     };
     ExpectNamesReadBack(cases);
 }

@@ -171,6 +171,18 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "4,4'-(sulfonylbis(oxy))dibenzoic acid"},
         {"fluorosulfanylpropanoic.smi", "FC(S)CC(=O)O", "3-fluoro-3-sulfanylpropanoic acid"},
         {"sulfooxypyridinium.smi", "C[n+]1ccc(OS(=O)(=O)O)cc1", "1-methyl-4-(sulfooxy)pyridin-1-ium"},
+        // The groups below an ester or acid of sulfur or phosphorus are prefixes of its ester
+        // groups; a sulfonohydrazide beside a hydroxyamino group comes from the acid's copy; a chain
+        // sulfonic acid cites its descriptor at its own locant.
+        {"amidophosphorothioate.smi", "NC(=O)CCOP(=S)(OCCC(N)=O)OCCC(N)=O",
+         "O,O,O-tris(3-amino-3-oxopropyl) phosphorothioate"},
+        {"chlorosulfonylsulfite.smi", "O=S(Oc1ccc(S(=O)(=O)Cl)cc1)Oc1ccc(S(=O)(=O)Cl)cc1",
+         "bis(4-(chlorosulfonyl)phenyl) sulfite"},
+        {"mesyloxysulfate.smi", "CS(=O)(=O)OCCOS(=O)(=O)O", "2-((methanesulfonyl)oxy)ethyl hydrogen sulfate"},
+        {"hydroxyaminosulfonohydrazide.smi", "CC(NO)c1ccc(S(=O)(=O)NN)cc1",
+         "4-(1-(hydroxyamino)ethyl)benzene-1-sulfonohydrazide"},
+        {"fluorosulfoketone.smi", "Cc1ccc(C(=O)[C@H](F)S(=O)(=O)O)cc1C(=O)[C@@H](F)S(=O)(=O)O",
+         "(R)-1-fluoro-2-(3-((S)-2-fluoro-2-sulfoethanoyl)-4-methylphenyl)-2-oxoethane-1-sulfonic acid"},
         // An iminium dye's inner salt, laid out as it is opened: the copy it is named on keeps no
         // geometry of its C=N, which the dye's two alike N-methyls give none.
         {"iminiumdye.smi", "CN(C)c1ccc(cc1)C(=C1C=CC(C=C1)=[N+](C)C)c1ccccc1S([O-])(=O)=O",
