@@ -3370,26 +3370,39 @@ bool SegmentedLinkName(const vrMolecule& mol, const MultipliedLayout& layout, st
             return false;
     // The descriptors of the ends' double bonds, each cited in front of the word that holds
     // its bond ("4,1-phenylene-(<i>E</i>)-diazene-2,1-diyl").
+    // Stereogenic bonds drawn without a configuration are kept too (as None): an end with two
+    // stereogenic double bonds is read with its descriptor on the first, wherever the name cites it.
     std::map<int, vrCIPBondType> descriptors;
     {
         SNNamedObject root(mol, &mol, nullptr);
         if (SNHasStereoDescriptors(root)) {
             vrStereoCIP& cip = root.GetOrigCIP();
-            for (int b = 0; b < mol.GetNB(); ++b)
-                if (const vrCIPBondType code = cip.GetBondStereo(b, true);
-                    (code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z) && SNBondTakesDescriptor(mol, b))
+            for (int b = 0; b < mol.GetNB(); ++b) {
+                const vrCIPBondType code = cip.GetBondStereo(b, true);
+                if (!SNBondTakesDescriptor(mol, b))
+                    continue;
+                if (code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z)
                     descriptors[b] = code;
+                else if (code == vrCIPBondTypes::UnspecifiedCrossed || code == vrCIPBondTypes::UnspecifiedCorresponding)
+                    descriptors[b] = vrCIPBondTypes::None;
+            }
         }
     }
+    const auto cites = [&descriptors](int b) {
+        const auto it = descriptors.find(b);
+        return it != descriptors.end() && it->second != vrCIPBondTypes::None;
+    };
     // An azine's C=N bonds are cited by the ends' first words, alike on both ends
     // ("bis((<i>E</i>)-methanylylidene-4,1-phenylene)"); unlike ones leave the substitutive name.
-    if (azine && descriptors.count(centreBonds[0]) != descriptors.count(centreBonds[1]))
+    if (azine && cites(centreBonds[0]) != cites(centreBonds[1]))
         return false;
     // The ends' words, alike for every end.
     std::string endText;
     for (size_t i = 0; i < count; ++i) {
         std::string text;
         vrSet before = middle.core;
+        int endBonds = 0;
+        bool endCites = false;
         for (size_t j = 0; j < ends[i].size(); ++j) {
             const LinkSegment& segment = segments[static_cast<size_t>(ends[i][j])];
             int in = -1, out = -1;
@@ -3425,10 +3438,16 @@ bool SegmentedLinkName(const vrMolecule& mol, const MultipliedLayout& layout, st
                     continue;
                 if (toCentre && !segment.core.IsMem(a1) && !segment.core.IsMem(a2))
                     continue;
+                ++endBonds;
+                if (code == vrCIPBondTypes::None)
+                    continue;
                 if (!descriptor.empty())
                     return false;
                 descriptor = "(" + GetBondStereoString(code) + ")";
+                endCites = true;
             }
+            if (endCites && endBonds > 1)
+                return false;
             if (!descriptor.empty())
                 text += (text.empty() || text.back() == '(' || text.back() == '-' ? "" : "-") + descriptor + "-";
             AppendLinkWord(text, word);

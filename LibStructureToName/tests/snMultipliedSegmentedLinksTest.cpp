@@ -40,6 +40,19 @@ TEST_F(SNMultipliedSegmentedLinksTest, TheDescriptorOfAnEndsDoubleBondStandsBefo
     ExpectNamesReadBack(cases);
 }
 
+// An end with two stereogenic double bonds (CH=N-N=CH): a descriptor before the second word was
+// read on the first bond, so such ends cite none in their words. Whatever the name, it reads back.
+TEST_F(SNMultipliedSegmentedLinksTest, AnEndWithTwoStereogenicDoubleBondsGivesNoMisreadDescriptor)
+{
+    for (const char* smiles : {"C(=N\\N=C\\c1ccc(-c2ccc(/C=N/N=C\\c3ccc(C4CCC4)cc3)cc2)cc1)\\c1ccc(C2CCC2)cc1",
+                               "C(=N/N=C/c1ccc(-c2ccc(C=N/N=C/c3ccc(C4CCC4)cc3)cc2)cc1)c1ccc(C2CCC2)cc1"}) {
+        const std::string name = Name(smiles);
+        EXPECT_EQ(name.find("azanylylidene-("), std::string::npos) << smiles << " as " << name;
+        if (name.find("%Failure%") == std::string::npos)
+            ExpectReadBack({smiles});
+    }
+}
+
 TEST_F(SNMultipliedSegmentedLinksTest, LinksThatAreNoCentreWithAlikeEndsKeepOtherNames)
 {
     // Ends that differ (a methyl group on one ring), unlike descriptors, and an isocyanate's
