@@ -5053,13 +5053,32 @@ SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared, int& hasStereoOut)
                 throw;
             throw *ionRefusal;
         }
-    } else {
-        RefuseUnsupported(root, true);
+    }
+    // Alike units beside the link's one double bond, which no other road cites: the units'
+    // marker with its letter, where the general assembly refuses.
+    auto unitsBesideLinkBond = [&](const SNException& e) {
+        return e.m_code != 1240 && hasStereo && !labelled && !ionRefusal &&
+            SNNameMultipliedUnitsBesideLinkBond(prepared, attempt.name);
+    };
+    if (!ionRefusal) {
+        try {
+            RefuseUnsupported(root, true);
+        } catch (const SNException& e) {
+            if (!unitsBesideLinkBond(e))
+                throw;
+            return checked();
+        }
     }
     std::string labelRefusal;
     {
         const SNIsotopeDescriptorsCited cited(root);
-        attempt.name = NameOnAnyParent(root);
+        try {
+            attempt.name = NameOnAnyParent(root);
+        } catch (const SNException& e) {
+            if (!unitsBesideLinkBond(e))
+                throw;
+            return checked();
+        }
         // Units left to the finder's multiplied parent and named on another parent take the
         // layout's name where it has one.
         if (g_snUnitsLeftToFinder && g_snDrawnNamings == 1 && root.GetParentBaseChain().GetDuplicateChains().empty()) {

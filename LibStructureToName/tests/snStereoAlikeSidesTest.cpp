@@ -2,7 +2,8 @@
 // peroxide of groups that differ only by their descriptors takes the parent its ether copy
 // chooses, the other group's peroxy prefix citing its own; oximes of alike units keep the
 // multiplied parent where the link's word cites the link's descriptors, as do amides multiplied
-// from the acid side.
+// from the acid side. Units whose descriptors stand in front beside the link's one double bond
+// cite its letter after theirs.
 
 #include "snTestKit.h"
 
@@ -51,6 +52,21 @@ TEST_F(SNStereoAlikeSidesTest, AmidesMultipliedFromTheAcidSideOnALinkWithDescrip
         {"NC(=O)CC1OC[C@H]2OC(CC(N)=O)[C@H](O)[C@H](O)[C@H]2O1",
          "2,2'-((4a<i>R</i>,7<i>R</i>,8<i>S</i>,8a<i>R</i>)-7,8-dihydroxyhexahydro-2<i>H</i>-pyrano[3,2-<i>d</i>][1,3]"
          "dioxine-2,6-diyl)diacetamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNStereoAlikeSidesTest, UnitsDescriptorsBesideTheLinksOneDoubleBond)
+{
+    const snkit::NameCase cases[] = {
+        {"C/C(OC1C[C@@H](C)C[C@H](C)C1=O)=C(\\C)OC1C[C@@H](C)C[C@H](C)C1=O",
+         "(4<i>S</i>,4'<i>S</i>,6<i>S</i>,6'<i>S</i>,<i>Z</i>)-2,2'-(but-2-ene-2,3-diylbis(oxy))bis(4,6-"
+         "dimethylcyclohexan-1-one)"},
+        {"C/C=C/C(OC1CCC[C@H](C)C1=O)OC1CCC[C@H](C)C1=O",
+         "(6<i>S</i>,6'<i>S</i>,<i>E</i>)-2,2'-(but-2-ene-1,1-diylbis(oxy))bis(6-methylcyclohexan-1-one)"},
+        // Without the double bond's letter the units' marker stands alone.
+        {"CC(OC1CCC[C@H](C)C1=O)=C(C)OC1CCC[C@H](C)C1=O",
+         "(6<i>S</i>,6'<i>S</i>)-2,2'-(but-2-ene-2,3-diylbis(oxy))bis(6-methylcyclohexan-1-one)"},
     };
     ExpectNamesReadBack(cases);
 }
