@@ -5053,32 +5053,13 @@ SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared, int& hasStereoOut)
                 throw;
             throw *ionRefusal;
         }
-    }
-    // Alike units beside the link's one double bond, which no other road cites: the units'
-    // marker with its letter, where the general assembly refuses.
-    auto unitsBesideLinkBond = [&](const SNException& e) {
-        return e.m_code != 1240 && hasStereo && !labelled && !ionRefusal &&
-            SNNameMultipliedUnitsBesideLinkBond(prepared, attempt.name);
-    };
-    if (!ionRefusal) {
-        try {
-            RefuseUnsupported(root, true);
-        } catch (const SNException& e) {
-            if (!unitsBesideLinkBond(e))
-                throw;
-            return checked();
-        }
+    } else {
+        RefuseUnsupported(root, true);
     }
     std::string labelRefusal;
     {
         const SNIsotopeDescriptorsCited cited(root);
-        try {
-            attempt.name = NameOnAnyParent(root);
-        } catch (const SNException& e) {
-            if (!unitsBesideLinkBond(e))
-                throw;
-            return checked();
-        }
+        attempt.name = NameOnAnyParent(root);
         // Units left to the finder's multiplied parent and named on another parent take the
         // layout's name where it has one.
         if (g_snUnitsLeftToFinder && g_snDrawnNamings == 1 && root.GetParentBaseChain().GetDuplicateChains().empty()) {
@@ -5232,6 +5213,26 @@ SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
                         throw;
                 }
             }
+            // The last roads' names, checked and written as the options ask.
+            auto finished = [&](SNNamingAttempt& last) {
+                SNNamedObject root(prepared, &prepared, nullptr);
+                root.CheckNameCharacters(last.name);
+                if (!Options().symbolFontMarkup)
+                    root.MakePlainText(last.name);
+            };
+            // Alike units whose descriptors stand in front beside the link's one double bond,
+            // which no road cites: its letter after theirs.
+            if (SNNamingAttempt apart; outermost && hasStereo == 1) {
+                try {
+                    if (SNNameMultipliedUnitsBesideLinkBond(prepared, apart.name)) {
+                        finished(apart);
+                        return apart;
+                    }
+                } catch (const SNException& again) {
+                    if (again.m_code == 1240)
+                        throw;
+                }
+            }
             // Alike units whose descriptors no road placed: each unit's own in its words, which
             // every copy repeats.
             if (outermost && hasStereo == 1) {
@@ -5241,10 +5242,7 @@ SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
                     if (SNNameMultiplicative(prepared, layout.name, true) &&
                         !SNNameCitesTooManyDescriptors(prepared, layout.name) &&
                         !(Options().symbolFontMarkup && SNNameCitesTooFewDescriptors(prepared, layout.name))) {
-                        SNNamedObject root(prepared, &prepared, nullptr);
-                        root.CheckNameCharacters(layout.name);
-                        if (!Options().symbolFontMarkup)
-                            root.MakePlainText(layout.name);
+                        finished(layout);
                         return layout;
                     }
                 } catch (const SNException& again) {

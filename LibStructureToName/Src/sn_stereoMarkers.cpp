@@ -483,9 +483,7 @@ std::string SNMarkerWithLoneDoubleBond(const vrMolecule& mol, const std::string&
     }
     if (bonds != 1 || letter.empty())
         return {};
-    std::string cited = "(" + marker + "," + letter + name.substr(close);
-    if (!StructName::Instance()->Config().symbolFontMarkup)
-        root.MakePlainText(cited);
+    const std::string cited = "(" + marker + "," + letter + name.substr(close);
     return SNNameCitesEveryDescriptor(mol, cited) ? cited : std::string();
 }
 
