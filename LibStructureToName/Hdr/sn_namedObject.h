@@ -951,6 +951,11 @@ private:
 // assembly: false, and `leftToFinder` set.
 bool SNNameMultiplicative(const vrMolecule& prepared, std::string& name, bool hasStereo = false,
                           bool fullAssembly = true, bool* leftToFinder = nullptr);
+// Alike units whose descriptors stand in front, on a link whose one double bond is the
+// molecule's only one to take a descriptor: its letter follows theirs
+// ("(6<i>S</i>,6'<i>S</i>,<i>Z</i>)-2,2'-(but-2-ene-2,3-diylbis(oxy))bis(6-methylcyclohexan-1-one)");
+// false where the molecule is not of that form. Asked only where the other roads refuse.
+bool SNNameMultipliedUnitsBesideLinkBond(const vrMolecule& prepared, std::string& name);
 // Alike hydrazine or semicarbazide units, each on a carbon of one linking group by its C=N
 // ("1,1'-(1,4-phenylenebis(methanylylidene))disemicarbazide"), their C=N descriptors cited at the
 // units' locants ("(1<i>E</i>,1'<i>E</i>)-"); false where the molecule is not of that form, and for
@@ -1029,6 +1034,11 @@ std::string SNLoneStereoMarker(const vrMolecule& mol);
 // acetate"); for a salt, in front of the word of the component that holds it; else in front of
 // the whole name. The name unchanged where `drawn` has no lone marker.
 std::string SNPlaceLoneStereoMarker(const vrMolecule& drawn, const vrMolecule& flat, const std::string& name);
+// A name whose front marker cites located descriptors but not the E or Z of the molecule's one
+// double bond that takes a descriptor: the marker with that letter after the located ones, as
+// the stereo marker's assembly cites a lone bond ("(2<i>R</i>,2'<i>R</i>,<i>E</i>)-"); empty where
+// the molecule or the name is not of that form.
+std::string SNMarkerWithLoneDoubleBond(const vrMolecule& mol, const std::string& name);
 // Of a molecule whose lone stereo elements are one centre and one double bond, a copy that keeps
 // the centre only (`keepCentre`) or the double bond only; null for any other molecule.
 std::unique_ptr<vrMolecule> SNLoneDoubleBondOnly(const vrMolecule& mol, bool keepCentre);

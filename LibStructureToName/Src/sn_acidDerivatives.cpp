@@ -3012,10 +3012,11 @@ bool AcidSideMultipliedAmideName(const vrMolecule& mol, const std::vector<Acyl>&
     // one is its chain's amide with the N-prefixes in front.
     std::string unit, chainUnit;
     try {
-        unit = SNNameChangedCopy(mol, firstArm, {});
-        chainUnit = firstChain == firstArm ? unit : SNNameChangedCopy(mol, firstChain, {});
+        // Under a stereo guard each arm keeps its own stereo elements; the link's word cites its.
+        unit = SNNameChangedCopy(mol, firstArm, {}, true, &firstArm);
+        chainUnit = firstChain == firstArm ? unit : SNNameChangedCopy(mol, firstChain, {}, true, &firstChain);
         for (size_t i = 1; i < unitArms.size() && !alike; ++i)
-            if (SNNameChangedCopy(mol, unitArms[i], {}) != unit)
+            if (SNNameChangedCopy(mol, unitArms[i], {}, true, &unitArms[i]) != unit)
                 return false;
     } catch (const SNException& e) {
         if (e.m_code == 1240)
@@ -7474,6 +7475,9 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
             {
                 const SNStereoCopies guard(&mol);
                 if (MultipliedAmideName(mol, acyls, name) && SNNameCitesEveryDescriptor(mol, name))
+                    return true;
+                name.clear();
+                if (AcidSideMultipliedAmideName(mol, acyls, name) && SNNameCitesEveryDescriptor(mol, name))
                     return true;
                 name.clear();
                 if (MultipliedAmideUnitsHoldingAmides(mol, acyls, AlikeAmideOrbits(mol, acyls), name) &&

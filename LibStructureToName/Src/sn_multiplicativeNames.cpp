@@ -5022,7 +5022,9 @@ bool PrimesByLinkLocants(const vrMolecule& mol, const MultipliedLayout& layout, 
 // Units whose descriptors the molecule has, the linking group none: the name of the molecule
 // drawn flat with the units' descriptors in front, each at its unit's locant primed as the unit
 // is ("(3<i>S</i>,3'<i>S</i>)-3,3'-oxydi(cyclopent-1-ene)"); the units must have the same.
-bool NameMultipliedWithUnitDescriptors(const vrMolecule& prepared, std::string& name)
+// With `linkBondAfter`, a link whose one double bond is the molecule's only one to take a
+// descriptor cites its letter after the units' located descriptors ("(2<i>R</i>,2'<i>R</i>,<i>E</i>)-").
+bool NameMultipliedWithUnitDescriptors(const vrMolecule& prepared, std::string& name, bool linkBondAfter = false)
 {
     const std::unique_ptr<vrMolecule> flat = SNWithoutStereo(prepared);
     // The molecule's own object is made only for a layout found.
@@ -5060,10 +5062,20 @@ bool NameMultipliedWithUnitDescriptors(const vrMolecule& prepared, std::string& 
         else if (std::vector<size_t> primes;
                  marker.empty() && layout.ylideneLinks && PrimesByLinkLocants(*flat, layout, primes))
             marker = SNUnitsStereoMarker(prepared, root->GetOrigCIP(), units, unitLocants, false, nullptr, &primes);
+        bool linkBond = false;
+        if (marker.empty() && linkBondAfter) {
+            vrSet unitAtoms;
+            for (const vrSet& unit : units)
+                unitAtoms += unit;
+            marker = SNUnitsStereoMarker(prepared, root->GetOrigCIP(), units, unitLocants, true, &unitAtoms);
+            linkBond = true;
+        }
         if (marker.empty())
             return false;
         name = marker + flatName;
-        if (!SNNameCitesEveryDescriptor(prepared, name)) {
+        if (linkBond)
+            name = SNMarkerWithLoneDoubleBond(prepared, name);
+        if (name.empty() || !SNNameCitesEveryDescriptor(prepared, name)) {
             name.clear();
             return false;
         }
@@ -5202,6 +5214,21 @@ bool SNNameMultiplicative(const vrMolecule& prepared, std::string& name, bool ha
             return false;
         return (laidOut && hasStereo && NameMultipliedWithUnitDescriptors(prepared, name)) ||
             (!laidOut && !hasStereo && NameChainUnitsOnSiloxane(prepared, name));
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        name.clear();
+        return false;
+    }
+}
+
+bool SNNameMultipliedUnitsBesideLinkBond(const vrMolecule& prepared, std::string& name)
+{
+    if (prepared.GetNA() == 0 || !prepared.GetProperties().empty() ||
+        vrPath_AA(prepared, 0, vrSet()).Count() != prepared.GetNA())
+        return false;
+    try {
+        return NameMultipliedWithUnitDescriptors(prepared, name, true);
     } catch (const SNException& e) {
         if (e.m_code == 1240)
             throw;

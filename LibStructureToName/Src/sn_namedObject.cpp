@@ -5289,6 +5289,26 @@ SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
                         throw;
                 }
             }
+            // The last roads' names, checked and written as the options ask.
+            auto finished = [&](SNNamingAttempt& last) {
+                SNNamedObject root(prepared, &prepared, nullptr);
+                root.CheckNameCharacters(last.name);
+                if (!Options().symbolFontMarkup)
+                    root.MakePlainText(last.name);
+            };
+            // Alike units whose descriptors stand in front beside the link's one double bond,
+            // which no road cites: its letter after theirs.
+            if (SNNamingAttempt apart; outermost && hasStereo == 1) {
+                try {
+                    if (SNNameMultipliedUnitsBesideLinkBond(prepared, apart.name)) {
+                        finished(apart);
+                        return apart;
+                    }
+                } catch (const SNException& again) {
+                    if (again.m_code == 1240)
+                        throw;
+                }
+            }
             // Alike units whose descriptors no road placed: each unit's own in its words, which
             // every copy repeats.
             if (outermost && hasStereo == 1) {
@@ -5298,10 +5318,7 @@ SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
                     if (SNNameMultiplicative(prepared, layout.name, true) &&
                         !SNNameCitesTooManyDescriptors(prepared, layout.name) &&
                         !(Options().symbolFontMarkup && SNNameCitesTooFewDescriptors(prepared, layout.name))) {
-                        SNNamedObject root(prepared, &prepared, nullptr);
-                        root.CheckNameCharacters(layout.name);
-                        if (!Options().symbolFontMarkup)
-                            root.MakePlainText(layout.name);
+                        finished(layout);
                         return layout;
                     }
                 } catch (const SNException& again) {

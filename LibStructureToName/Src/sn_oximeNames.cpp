@@ -330,11 +330,12 @@ bool IsDescriptor(vrCIPAtomType code) { return code >= vrCIPAtomTypes::R && code
 // own front marker, whose elements the oxime name cites with the oximes', is taken off. Empty
 // where no element lies off the chain; refused where the copy cannot keep them.
 // `wordLocants` receives the locants (copy atom -> locant) of the copy's own numbering, which
-// places its prefix words.
+// places its prefix words. With `multipliedUnits` the copy is named as alike units on a link.
 template <typename OnChain>
 std::string OximeCopyWithWordDescriptors(const vrMolecule& mol, vrStereoCIP& cip, const std::vector<Oxime>& oximes,
                                          const vrSet& kept, const SNElementChanges& changes, const vrSet& oximeBonds,
-                                         const OnChain& onChain, std::map<int, SNLocant>& wordLocants)
+                                         const OnChain& onChain, std::map<int, SNLocant>& wordLocants,
+                                         bool multipliedUnits = false)
 {
     // Elements of an O-substituent (outside `kept`) are cited by its word.
     bool offAtom = false, offBond = false;
@@ -394,7 +395,7 @@ std::string OximeCopyWithWordDescriptors(const vrMolecule& mol, vrStereoCIP& cip
     std::optional<SNAcylCopyEmbedsStereo> embeds;
     if (offBond || oGroupCentre)
         embeds.emplace(copy.get());
-    std::string name = SNNameCopy(*copy, false);
+    std::string name = SNNameCopy(*copy, false, multipliedUnits);
     // A copy whose ether oximes its own road names as the dione's oxime ("...-1,4-dione
     // O-methyl 1-oxime"): the compound cites them as alkoxyimino prefixes, as its direct name does.
     if (EndsWith(name, "oxime")) {
@@ -1239,7 +1240,21 @@ bool NameOximesOf(const vrMolecule& prepared, const std::vector<Oxime>& oximes, 
     // descriptors; where the flat copy leaves two numberings, the letters cited at the chain's
     // locants must stand the same in that numbering, or a word would sit at the wrong end
     // ("1-((2R)-2-chlorocyclohexyl)" beside the other oxime's letter).
-    if (offChain) {
+    // Alike units whose link alone holds the elements off the chain, every oxime's letter the
+    // same: the link's word cites its own descriptors, and the letters need no unit order
+    // ("(2<i>E</i>,2'<i>E</i>)-1,1'-((...)-...-diyl)di(propane-1,2-dione) 2,2'-dioxime").
+    std::string linkWordsParent;
+    if (offChain && multipliedParent && others.empty() && oximes.size() >= 2 && descriptors.size() == oximes.size() &&
+        std::all_of(descriptors.begin(), descriptors.end(),
+                    [&](const auto& d) { return d.second == descriptors.begin()->second; }) &&
+        std::all_of(oximes.begin(), oximes.end(), [](const Oxime& oxime) { return oxime.group < 0; })) {
+        std::map<int, SNLocant> unitLocants;
+        const std::string words =
+            OximeCopyWithWordDescriptors(prepared, cip, oximes, kept, changes, oximeBonds, onChain, unitLocants, true);
+        if (words.find("'-") != std::string::npos && SNNameWithoutStereoDescriptors(words) == systematic)
+            linkWordsParent = words;
+    }
+    if (offChain && linkWordsParent.empty()) {
         std::vector<std::pair<SNLocant, std::string>> chosen, placed;
         auto add = [&](int atom, const std::string& letter) {
             const int at = toCopy[static_cast<size_t>(atom)];
@@ -1315,8 +1330,10 @@ bool NameOximesOf(const vrMolecule& prepared, const std::vector<Oxime>& oximes, 
     // Centres left open on the units take no letter here; the oximes of some carbonyls of each
     // unit are cited at their locants ("(2<i>E</i>,2'<i>E</i>)-...di(propane-1,2-dione) 2,2'-dioxime").
     const size_t units = oximes.size();
-    if (multipliedParent && cite && !offChain && others.empty() && units >= 2 && descriptors.size() == units &&
-        elements == static_cast<int>(units) &&
+    if (!linkWordsParent.empty())
+        parent = linkWordsParent;
+    if (multipliedParent && cite && (!offChain || !linkWordsParent.empty()) && others.empty() && units >= 2 &&
+        descriptors.size() == units && elements == static_cast<int>(units) &&
         std::all_of(oximes.begin(), oximes.end(), [](const Oxime& oxime) { return oxime.group < 0; })) {
         // Bare oximes, one on each alike unit: each further unit's locant takes one more prime,
         // and of two the Z one, where they differ, takes the unprimed ("(1<i>Z</i>,1'<i>E</i>)-").
@@ -1342,6 +1359,8 @@ bool NameOximesOf(const vrMolecule& prepared, const std::vector<Oxime>& oximes, 
             }
             name = "(" + cited + ")-" + parent + " " + (someOximes ? oximeLocants + "-" : std::string()) +
                 GetMultiplicityPrefix(static_cast<int>(units), false) + "oxime";
+            if (offChain && !SNNameCitesEveryDescriptor(prepared, name))
+                ThrowSNUnsupported(kUnsupportedOxime);
             return true;
         }
         // Units the link tells apart keep their own letters, the unprimed one's first.
@@ -1355,6 +1374,8 @@ bool NameOximesOf(const vrMolecule& prepared, const std::vector<Oxime>& oximes, 
         const std::string oximeLocants = someOximes ? at.Get() + "," + at.Get() + "'-" : std::string();
         name = "(" + at.Get() + "<i>" + letters[0] + "</i>," + at.Get() + "'<i>" + letters[1] + "</i>)-" + parent +
             " " + oximeLocants + GetMultiplicityPrefix(2, false) + "oxime";
+        if (offChain && !SNNameCitesEveryDescriptor(prepared, name))
+            ThrowSNUnsupported(kUnsupportedOxime);
         return true;
     }
     if ((cite || !others.empty()) && multipliedParent)

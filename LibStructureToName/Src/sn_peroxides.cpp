@@ -672,8 +672,21 @@ std::string TwoGroupPeroxyPrefixName(const vrMolecule& mol, SNNamedObject& root,
         names[i] = PeroxyPrefixOnOtherSide(mol, root, ends, peroxy, sides[1 - i], 1 - i);
         ending[i] = names[i].empty() ? 0 : CommonEndLength(names[i], ether);
     }
-    if (ending[0] == ending[1])
+    if (ending[0] == ending[1]) {
+        // Sides alike drawn flat, told apart by their descriptors: the ether copy's name, its
+        // parent chosen by them, with its oxy word made peroxy
+        // ("(<i>R</i>)-1-(((<i>S</i>)-4-aminooctyl)peroxy)octan-4-amine").
+        if (!keepsStereo)
+            return {};
+        for (const std::string& named : names)
+            for (size_t at = ether.find("oxy"); !named.empty() && at != std::string::npos;
+                 at = ether.find("oxy", at + 1))
+                if (named.size() == ether.size() + 3 && named.compare(0, at, ether, 0, at) == 0 &&
+                    named.compare(at, 3, "per") == 0 && named.compare(at + 3, std::string::npos, ether, at) == 0 &&
+                    SNNameCitesEveryDescriptor(mol, named))
+                    return named;
         return {};
+    }
     return names[ending[0] > ending[1] ? 0 : 1];
 }
 

@@ -459,6 +459,34 @@ std::string SNLoneStereoMarker(const vrMolecule& mol)
     return FindLoneStereoElements(mol, lone) ? LoneMarkerText(lone.atomText, lone.bondText) : std::string();
 }
 
+std::string SNMarkerWithLoneDoubleBond(const vrMolecule& mol, const std::string& name)
+{
+    const size_t close = name.find(")-");
+    if (name.empty() || name[0] != '(' || close == std::string::npos || name.find('(', 1) < close)
+        return {};
+    const std::string marker = name.substr(1, close - 1);
+    if (marker.find_first_of("EZ") != std::string::npos || marker.find_first_of("0123456789") == std::string::npos)
+        return {};
+    SNNamedObject root(mol, &mol, nullptr);
+    vrStereoCIP& cip = root.GetOrigCIP();
+    int bonds = 0;
+    std::string letter;
+    for (int b = 0; b < mol.GetNB(); ++b) {
+        if (!SNBondTakesDescriptor(mol, b))
+            continue;
+        const vrCIPBondType code = cip.GetBondStereo(b, true);
+        if (code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z)
+            letter = GetBondStereoString(code);
+        else if (code != vrCIPBondTypes::UnspecifiedCrossed && code != vrCIPBondTypes::UnspecifiedCorresponding)
+            continue;
+        ++bonds;
+    }
+    if (bonds != 1 || letter.empty())
+        return {};
+    const std::string cited = "(" + marker + "," + letter + name.substr(close);
+    return SNNameCitesEveryDescriptor(mol, cited) ? cited : std::string();
+}
+
 std::unique_ptr<vrMolecule> SNLoneDoubleBondOnly(const vrMolecule& mol, bool keepCentre)
 {
     SNLoneStereoElements lone;

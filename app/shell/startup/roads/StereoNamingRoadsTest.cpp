@@ -183,6 +183,13 @@ TEST_F(StereoNamingRoad, TheNameCarriesTheDescriptorsOfTheDrawing)
          "carbamothioylhydrazinylidene)methyl)benzene-1-carbothioate"},
         {"openamidates.smi", "CC(CCCO[P@](N)(=O)c1ccccc1)O[P@](N)(=O)c1ccccc1\n",
          "pentane-1,4-diyl bis((R)-P-phenylphosphonamidate)"},
+        // Peroxide sides told apart by their centres; amides multiplied from the acid side on a
+        // link with centres; units' centres beside the link's one double bond.
+        {"apartperoxide.smi", "CCCC[C@@H](N)CCCOOCCC[C@@H](N)CCCC\n", "(R)-1-(((S)-4-aminooctyl)peroxy)octan-4-amine"},
+        {"linkamides.smi", "NC(=O)CC1C(CC(N)=O)[C@@H]2OC[C@@H](O2)C1CC(N)=O\n",
+         "2,2',2''-((1S,5R)-6,8-dioxabicyclo[3.2.1]octane-2,3,4-triyl)triacetamide"},
+        {"linkbond.smi", "C/C(OC1CCC[C@H](C)C1=O)=C(\\C)OC1CCC[C@H](C)C1=O\n",
+         "(6S,6'S,Z)-2,2'-(but-2-ene-2,3-diylbis(oxy))bis(6-methylcyclohexan-1-one)"},
     };
     for (const auto& row : rows) {
         const std::vector<std::string> lines = NamedLines(row.file, row.contents);
