@@ -5737,7 +5737,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 continue;
             // A thioacyl group on an open-chain NH beside a free acid, which outranks the
             // thioamide: its "(phenyl(thioxo)methyl)amino" prefix.
-            if (freeAcid && sulfurs == 1 && IsThioacylOnOpenAmine(mol, a))
+            if ((freeAcid || nitrogenCation || HoldsRingChalcogenCation(mol)) && sulfurs == 1 &&
+                IsThioacylOnOpenAmine(mol, a))
                 continue;
             if (sulfurs > 0 && oxygens + nitrogens + halogens + sulfurs > 1 && !thioacetal &&
                 !IsUreaCarbonOfPrefix(mol, a, 16) && !IsOnCarbamoylPrefixNitrogen(mol, a, IsUreaCarbonOnAcylNitrogen) &&
@@ -7766,7 +7767,8 @@ bool HasGroupSeniorToHydrazide(const vrMolecule& mol)
         if (!oxide)
             return true;
     }
-    return false;
+    // So does a ring oxygen or sulfur cation ("3-(hydrazinecarbonyl)phenoxazin-5-ium").
+    return HoldsRingChalcogenCation(mol);
 }
 
 // The other nitrogen of a hydrazide unit beside a group that outranks it, or -1: two open-chain

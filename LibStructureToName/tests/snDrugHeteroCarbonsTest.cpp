@@ -560,6 +560,20 @@ TEST_F(SNDrugHeteroCarbonsTest, AminoguanidineHydrazonesBesideASeniorGroupAreCar
               Refused("a hydrazine or hydrazone nitrogen here"));
 }
 
+TEST_F(SNDrugHeteroCarbonsTest, HydrazidesBesideARingOxygenOrSulfurCationAreItsPrefixes)
+{
+    // A pyrylium, thiopyrylium or phenoxazinium cation outranks the hydrazide, as a pyridinium
+    // does: the hydrazinecarbonyl prefix on its ring, hydrazinyl and oxo on a chain.
+    const Case cases[] = {
+        {"Cc1cc(C(=O)NN)cc(C)[o+]1", "4-(hydrazinecarbonyl)-2,6-dimethylpyrylium"},
+        {"Cc1cc(C(=O)NN=CC)cc(C)[s+]1", "4-(2-ethylidenehydrazine-1-carbonyl)-2,6-dimethylthiopyrylium"},
+        {"Cc1cc(CCC(=O)NNC)cc(C)[o+]1", "2,6-dimethyl-4-(3-(2-methylhydrazinyl)-3-oxopropyl)pyrylium"},
+        {"Nc1cc2[o+]c3cc(C(=O)NN=Cc4ccc(Cl)cc4Cl)ccc3nc2c2ccccc12",
+         "5-amino-9-(2-(2,4-dichlorobenzylidene)hydrazine-1-carbonyl)benzo[<i>a</i>]phenoxazin-7-ium"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 TEST_F(SNDrugHeteroCarbonsTest, RefusalsNameTheGroupThatHasNoPrefix)
 {
     const std::pair<const char*, const char*> cases[] = {
