@@ -574,6 +574,23 @@ TEST_F(SNDrugHeteroCarbonsTest, HydrazidesBesideARingOxygenOrSulfurCationAreItsP
     ExpectNamesReadBack(cases);
 }
 
+TEST_F(SNDrugHeteroCarbonsTest, AHydrazideOnAQuaternaryNitrogenIsAPrefixOfTheCation)
+{
+    // The ammonium outranks the hydrazide: its oxo carbon is the cation's methanaminium with a
+    // hydrazinyl prefix, or with more parents on the nitrogen a hydrazinecarbonyl N-prefix; on a
+    // ring's cation nitrogen it is the ring's hydrazinecarbonyl prefix.
+    const Case cases[] = {
+        {"C[N+](C)(C)C(=O)NN", "1-hydrazinyl-<i>N</i>,<i>N</i>,<i>N</i>-trimethyl-1-oxomethanaminium"},
+        {"C[N+](C)(C)C(=O)NN=Cc1ccccc1",
+         "1-(2-benzylidenehydrazinyl)-<i>N</i>,<i>N</i>,<i>N</i>-trimethyl-1-oxomethanaminium"},
+        {"C[N+](C)(C)C(=O)NNC(=O)C", "1-(2-acetylhydrazinyl)-<i>N</i>,<i>N</i>,<i>N</i>-trimethyl-1-oxomethanaminium"},
+        {"C[N+](C)(C(=O)NN)C1CCOCC1", "<i>N</i>-(hydrazinecarbonyl)-<i>N</i>,<i>N</i>-dimethyloxan-4-aminium"},
+        {"C[N+]1(C(=O)NN)CCCCC1", "1-(hydrazinecarbonyl)-1-methylpiperidin-1-ium"},
+        {"C[N+]1(C(=O)NNC(C)=O)CCOCC1", "4-(2-acetylhydrazine-1-carbonyl)-4-methylmorpholin-4-ium"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 TEST_F(SNDrugHeteroCarbonsTest, RefusalsNameTheGroupThatHasNoPrefix)
 {
     const std::pair<const char*, const char*> cases[] = {

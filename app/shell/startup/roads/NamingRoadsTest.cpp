@@ -2255,13 +2255,15 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "N1,N1,N1,N4,N4,N4-hexamethyl-1,4-dioxobutane-1,4-diaminium"},
         {"amidrazoneonacid.smi", "CC(=NNc1ccccc1)NCCCC(=O)O",
          "(E)-4-((1-(2-phenylhydrazinylidene)ethyl)amino)butanoic acid"},
-        // An aminoguanidine hydrazone on a senior acid, a thioamide and a hydrazide beside ring
-        // cations: prefixes of the acid and the cations.
+        // An aminoguanidine hydrazone on a senior acid, a thioamide and hydrazides beside ring
+        // and ammonium cations: prefixes of the acid and the cations.
         {"aminoguanidineonacid.smi", "OC(=O)c1ccc(C=NNC(=N)N)cc1",
          "(E)-4-((2-carbamimidoylhydrazinylidene)methyl)benzoic acid"},
         {"thioacylaminopyridinium.smi", "C[n+]1ccc(NC(=S)c2ccccc2)cc1",
          "1-methyl-4-((phenyl(thioxo)methyl)amino)pyridin-1-ium"},
         {"pyryliumhydrazide.smi", "Cc1cc(C(=O)NN)cc(C)[o+]1", "4-(hydrazinecarbonyl)-2,6-dimethylpyrylium"},
+        {"ammoniumhydrazide.smi", "C[N+](C)(C)C(=O)NN=Cc1ccccc1",
+         "(E)-1-(2-benzylidenehydrazinyl)-N,N,N-trimethyl-1-oxomethanaminium"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
