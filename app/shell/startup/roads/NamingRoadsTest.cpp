@@ -2264,6 +2264,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"pyryliumhydrazide.smi", "Cc1cc(C(=O)NN)cc(C)[o+]1", "4-(hydrazinecarbonyl)-2,6-dimethylpyrylium"},
         {"ammoniumhydrazide.smi", "C[N+](C)(C)C(=O)NN=Cc1ccccc1",
          "(E)-1-(2-benzylidenehydrazinyl)-N,N,N-trimethyl-1-oxomethanaminium"},
+        // A hydrazine's peroxy acid, named from its carboxylic acid copy.
+        {"hydrazineperoxyacid.smi", "CC(C)=NNC(=O)OO", "2-(propan-2-ylidene)hydrazine-1-carboperoxoic acid"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
