@@ -5738,8 +5738,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 continue;
             // A thioacyl group on an open-chain NH beside a free acid, which outranks the
             // thioamide: its "(phenyl(thioxo)methyl)amino" prefix.
-            if ((freeAcid || nitrogenCation || HoldsRingChalcogenCation(mol)) && sulfurs == 1 &&
-                IsThioacylOnOpenAmine(mol, a))
+            if (sulfurs == 1 && IsThioacylOnOpenAmine(mol, a) &&
+                (freeAcid || nitrogenCation || HoldsRingChalcogenCation(mol)))
                 continue;
             if (sulfurs > 0 && oxygens + nitrogens + halogens + sulfurs > 1 && !thioacetal &&
                 !IsUreaCarbonOfPrefix(mol, a, 16) && !IsOnCarbamoylPrefixNitrogen(mol, a, IsUreaCarbonOnAcylNitrogen) &&
