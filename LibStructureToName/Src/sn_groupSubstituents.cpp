@@ -396,46 +396,6 @@ bool IsHydrazinylcarbonylOn(const vrMolecule& mol, int c, int end)
     return chalcogen != 0 && hydrazone == 1;
 }
 
-// The word of a carbamimidoyl carbon c on the hydrazine nitrogen `end`, an aminoguanidine's
-// hydrazone: -C(=NH)-NH2 "carbamimidoyl", -C(=NH)-NH-N(OH)2 by its hydrazine
-// "2,2-dihydroxyhydrazine-1-carboximidoyl"; empty for any other carbon.
-std::string CarbamimidoylOnHydrazineWord(const vrMolecule& mol, int c, int end)
-{
-    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0 ||
-        Order(mol, end, c) != 1 || HeavyNeighbours(mol, c).Count() != 3)
-        return {};
-    auto openNitrogen = [&](int x) {
-        return ElementOf(mol, x) == 7 && !vrIsAtomInRing(mol, x) && mol.GetAtom(x)->GetCharge() == 0 &&
-            vrValence(mol, x) == 3 && mol.GetAtom(x)->GetMassNumber() == 0;
-    };
-    int imino = 0, amino = -1;
-    const vrSet heavy = HeavyNeighbours(mol, c) - Set1(end);
-    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
-        if (!openNitrogen(x))
-            return {};
-        if (Order(mol, c, x) == 2 && HeavyNeighbours(mol, x).Count() == 1)
-            ++imino;
-        else if (Order(mol, c, x) == 1)
-            amino = x;
-    }
-    if (imino != 1 || amino < 0)
-        return {};
-    const vrSet beyond = HeavyNeighbours(mol, amino) - Set1(c);
-    if (beyond.IsEmpty())
-        return "carbamimidoyl";
-    const int y = beyond.NextMem(-1);
-    if (beyond.Count() != 1 || !openNitrogen(y) || Order(mol, amino, y) != 1)
-        return {};
-    const vrSet hydroxy = HeavyNeighbours(mol, y) - Set1(amino);
-    if (hydroxy.Count() != 2)
-        return {};
-    for (int o = hydroxy.NextMem(-1); o >= 0; o = hydroxy.NextMem(o))
-        if (ElementOf(mol, o) != 8 || HeavyNeighbours(mol, o).Count() != 1 || Order(mol, y, o) != 1 ||
-            mol.GetAtom(o)->GetCharge() != 0 || mol.GetAtom(o)->GetMassNumber() != 0)
-            return {};
-    return "2,2-dihydroxyhydrazine-1-carboximidoyl";
-}
-
 }  // namespace
 
 // The other nitrogen of a hydrazine unit N-N outside rings, or -1: both nitrogens uncharged with
@@ -585,12 +545,12 @@ bool SulfonylOnHydrazineEnd(const vrMolecule& mol, int s, int end)
 
 // SNHydrazinePartner, where `sulfonyl` lets one end carry one sulfonyl group besides its carbons
 // and `isothiourea` an S-alkyl isothiourea carbon on a C=N.
-int HydrazinePartner(const vrMolecule& mol, int n, bool sulfonyl, bool isothiourea = false, bool carbamimidoyl = false)
+int HydrazinePartner(const vrMolecule& mol, int n, bool sulfonyl, bool isothiourea = false)
 {
     const int partner = PlainHydrazineNeighbour(mol, n);
     if (partner < 0)
         return -1;
-    int carbons = 0, doubles = 0, sulfonyls = 0, acyls = 0, carbamimidoyls = 0;
+    int carbons = 0, doubles = 0, sulfonyls = 0, acyls = 0;
     for (const int end : {n, partner}) {
         const vrSet around = HeavyNeighbours(mol, end);
         for (int c = around.NextMem(-1); c >= 0; c = around.NextMem(c)) {
@@ -623,10 +583,6 @@ int HydrazinePartner(const vrMolecule& mol, int n, bool sulfonyl, bool isothiour
             // and the bare hydrazinyl end of a carbonohydrazone's ("hydrazinylcarbonothioyl").
             if (CarbamoylOnHydrazine(mol, c, end) != 0 || IsHydrazinylcarbonylOn(mol, c, end))
                 continue;
-            if (carbamimidoyl && !CarbamimidoylOnHydrazineWord(mol, c, end).empty()) {
-                ++carbamimidoyls;
-                continue;
-            }
             // The oxo carbon of a hydrazide beside a senior free acid, cited as oxo and hydrazinyl.
             if (order == 1 && SNIsCarbamoylPrefixBesideAcid(mol, c, end))
                 continue;
@@ -634,54 +590,12 @@ int HydrazinePartner(const vrMolecule& mol, int n, bool sulfonyl, bool isothiour
                 return -1;
         }
     }
-    return carbons > 0 && doubles <= 2 && sulfonyls <= 1 && acyls <= sulfonyls && (!carbamimidoyl || carbamimidoyls > 0)
-        ? partner
-        : -1;
+    return carbons > 0 && doubles <= 2 && sulfonyls <= 1 && acyls <= sulfonyls ? partner : -1;
 }
 
 }  // namespace
 
 int SNHydrazinePartner(const vrMolecule& mol, int n) { return HydrazinePartner(mol, n, false); }
-
-namespace {
-
-// The other nitrogen of an aminoguanidine's hydrazine or hydrazone unit, a carbamimidoyl group
-// on one end (C=N-NH-C(=NH)-NH2), or -1. Beside a group senior to the guanidine, which is a
-// carbonic acid amide, the unit is a prefix ("(2-carbamimidoylhydrazinylidene)methyl"); alone,
-// the guanidine is the parent.
-int CarbamimidoylHydrazinePartner(const vrMolecule& mol, int n) { return HydrazinePartner(mol, n, false, false, true); }
-
-// Whether the nitrogen `at` of a group begins such a unit whose other nitrogen is in the group
-// too; where the guanidine is the parent, the group is only the hydrazone's ylidene side.
-bool CarbamimidoylUnitInGroup(const vrMolecule& parent, const std::vector<int>& subToParent, int at)
-{
-    const int partner = CarbamimidoylHydrazinePartner(parent, subToParent[static_cast<size_t>(at)]);
-    return partner >= 0 && std::find(subToParent.begin(), subToParent.end(), partner) != subToParent.end();
-}
-
-// A nitrogen of the carbamimidoyl group of such a unit past its carbon: the amino nitrogen, and
-// the far one of a dihydroxyhydrazinyl end ("2,2-dihydroxyhydrazine-1-carboximidoyl").
-bool InCarbamimidoylOfHydrazine(const vrMolecule& mol, int a)
-{
-    vrSet carbons;
-    const vrSet heavy = HeavyNeighbours(mol, a);
-    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
-        if (ElementOf(mol, x) == 6)
-            carbons.SetMem(x);
-        else if (ElementOf(mol, x) == 7)
-            for (int y = HeavyNeighbours(mol, x).NextMem(-1); y >= 0; y = HeavyNeighbours(mol, x).NextMem(y))
-                if (ElementOf(mol, y) == 6)
-                    carbons.SetMem(y);
-    }
-    for (int c = carbons.NextMem(-1); c >= 0; c = carbons.NextMem(c))
-        for (int e = HeavyNeighbours(mol, c).NextMem(-1); e >= 0; e = HeavyNeighbours(mol, c).NextMem(e))
-            if (e != a && ElementOf(mol, e) == 7 && !CarbamimidoylOnHydrazineWord(mol, c, e).empty() &&
-                !HeavyNeighbours(mol, e).IsMem(a) && CarbamimidoylHydrazinePartner(mol, e) >= 0)
-                return true;
-    return false;
-}
-
-}  // namespace
 
 namespace {
 
@@ -5434,10 +5348,6 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                     return false;
                 }())
                 continue;
-            // A hydroxy group on the dihydroxyhydrazinyl end of an aminoguanidine unit's prefix.
-            if (amidesArePrefixes && heavy.Count() == 1 && charge == 0 && ElementOf(mol, heavy.NextMem(-1)) == 7 &&
-                InCarbamimidoylOfHydrazine(mol, heavy.NextMem(-1)))
-                continue;
             bool onHeteroatom = false;
             for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
                 if (ElementOf(mol, x) == 6)
@@ -5472,8 +5382,6 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 (SNIsUnsaturatedRingOximeNitrogen(mol, a) || SNIsUnsaturatedRingOximeNitrogen(mol, a, true)))
                 continue;
             if (SNHydrazinePartner(mol, a) >= 0 && hydrazineIsPrefix())
-                continue;
-            if (amidesArePrefixes && (CarbamimidoylHydrazinePartner(mol, a) >= 0 || InCarbamimidoylOfHydrazine(mol, a)))
                 continue;
             // The hydrazone of an amidrazone carbon the senior group makes a prefix (above).
             if (OnAmidrazoneCarbonOnChain(mol, a) && (cation || HoldsRingChalcogenCation(mol)))
@@ -5991,16 +5899,6 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
             if (carbonyls == 1 && nitrogens == 2 && oxygens == 0 && halogens == 0 && sulfurs == 0 &&
                 heavy.Count() == 3 && !vrIsAtomInRing(mol, a) && IsAmidrazoneCarbonOnChain(mol, a, heavy) &&
                 (cation || HoldsRingChalcogenCation(mol)))
-                continue;
-            // An aminoguanidine's carbon on its hydrazine unit beside the acid or cation that outranks
-            // it: the unit's carbamimidoyl group ("(2-carbamimidoylhydrazinylidene)methyl").
-            if (amidesArePrefixes && carbonyls == 1 && halogens == 0 && sulfurs == 0 && oxygens == 0 && [&] {
-                    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
-                        if (ElementOf(mol, x) == 7 && !CarbamimidoylOnHydrazineWord(mol, a, x).empty() &&
-                            CarbamimidoylHydrazinePartner(mol, x) >= 0)
-                            return true;
-                    return false;
-                }())
                 continue;
             // An amidoxime's or imidate's carbon whose oxime is a filed ester's alcohol part: its
             // amino or alkoxy group and the ylideneamino group make the ester's word
@@ -6649,7 +6547,6 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                                              GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) >= 0) ||
                 SulfonylHydrazinePartner(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) >=
                     0 ||
-                CarbamimidoylUnitInGroup(m_parent->GetMolecule(), GetSubToMoleculeAtoms(), at) ||
                 SNIsHydrazidePrefixNitrogen(this, at) ||
                 HydrazinylArmOnParent(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]))) {
         // On a double bond to the parent the group is "hydrazinylidene" ("2-phenylhydrazinylidene").
@@ -6680,12 +6577,8 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                 if (Order(mol, nitrogen, x) == 2)
                     ylideneBond = SNFindBond(mol, nitrogen, x);
                 std::pair<std::string, std::string> key;
-                if (const std::string word = CarbamimidoylOnHydrazineWord(mol, x, nitrogen); !word.empty())
-                    key = word == "carbamimidoyl"
-                        ? std::pair<std::string, std::string>{word, word}
-                        : std::pair<std::string, std::string>{SNLettersOfCompoundPrefix(word), "(" + word + ")"};
-                else if (!CarbamoylOnHydrazineKey(x, nitrogen, key) && !HydrazideAcylKey(x, nitrogen, key) &&
-                         !NitrogenGroupKey(this, mol, nitrogen, x, barrier, key))
+                if (!CarbamoylOnHydrazineKey(x, nitrogen, key) && !HydrazideAcylKey(x, nitrogen, key) &&
+                    !NitrogenGroupKey(this, mol, nitrogen, x, barrier, key))
                     return false;
                 groups[key].push_back(locant);
             }

@@ -538,28 +538,6 @@ TEST_F(SNDrugHeteroCarbonsTest, AmidrazonesOnAnAmineBesideASeniorGroupAreItsHydr
     EXPECT_EQ(Name("CC(=NNc1ccccc1)NCCC"), "<i>N</i>'-phenyl-<i>N</i>-propylethanehydrazonamide");
 }
 
-TEST_F(SNDrugHeteroCarbonsTest, AminoguanidineHydrazonesBesideASeniorGroupAreCarbamimidoylHydrazinylidenePrefixes)
-{
-    // The acid or the cation outranks the guanidine, a carbonic acid amide: its hydrazone is a
-    // hydrazinylidene prefix with the carbamimidoyl group on nitrogen 2, an N-amino one by its
-    // hydrazine ("2,2-dihydroxyhydrazine-1-carboximidoyl").
-    const Case cases[] = {
-        {"OC(=O)c1ccc(C=NNC(=N)N)cc1", "4-((2-carbamimidoylhydrazinylidene)methyl)benzoic acid"},
-        {"C[N+](C)(C)c1ccc(C=NNC(=N)N)cc1",
-         "4-((2-carbamimidoylhydrazinylidene)methyl)-<i>N</i>,<i>N</i>,<i>N</i>-trimethylbenzenaminium"},
-        {"OC(=O)c1ccc(C=NNC(=N)NN(O)O)cc1",
-         "4-((2-(2,2-dihydroxyhydrazine-1-carboximidoyl)hydrazinylidene)methyl)benzoic acid"},
-        {"Cc1cc2ccccc2c[n+]1CC(O)c1ccc(/C=N/NC(=N)NN(O)O)cc1",
-         "(<i>E</i>)-2-(2-(4-((2-(2,2-dihydroxyhydrazine-1-carboximidoyl)hydrazinylidene)methyl)phenyl)-2-"
-         "hydroxyethyl)-3-methylisoquinolin-2-ium"},
-    };
-    ExpectNamesReadBack(cases);
-    // Without a senior group the guanidine is the parent, as before; an alcohol ranks below it.
-    EXPECT_EQ(Name("c1ccccc1C=NNC(=N)NN(O)O"), "1-(benzylideneamino)-3-(dihydroxyamino)guanidine");
-    EXPECT_EQ(Name("CCCC(O)c1ccc(N=C=O)c(-c2ccc(C=NNC(=N)NN(O)O)cc2)c1"),
-              Refused("a hydrazine or hydrazone nitrogen here"));
-}
-
 TEST_F(SNDrugHeteroCarbonsTest, HydrazidesBesideARingOxygenOrSulfurCationAreItsPrefixes)
 {
     // A pyrylium, thiopyrylium or phenoxazinium cation outranks the hydrazide, as a pyridinium

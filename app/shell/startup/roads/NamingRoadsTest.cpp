@@ -2255,10 +2255,7 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "N1,N1,N1,N4,N4,N4-hexamethyl-1,4-dioxobutane-1,4-diaminium"},
         {"amidrazoneonacid.smi", "CC(=NNc1ccccc1)NCCCC(=O)O",
          "(E)-4-((1-(2-phenylhydrazinylidene)ethyl)amino)butanoic acid"},
-        // An aminoguanidine hydrazone on a senior acid, a thioamide and hydrazides beside ring
-        // and ammonium cations: prefixes of the acid and the cations.
-        {"aminoguanidineonacid.smi", "OC(=O)c1ccc(C=NNC(=N)N)cc1",
-         "(E)-4-((2-carbamimidoylhydrazinylidene)methyl)benzoic acid"},
+        // A thioamide and hydrazides beside ring and ammonium cations: prefixes of the cations.
         {"thioacylaminopyridinium.smi", "C[n+]1ccc(NC(=S)c2ccccc2)cc1",
          "1-methyl-4-((phenyl(thioxo)methyl)amino)pyridin-1-ium"},
         {"pyryliumhydrazide.smi", "Cc1cc(C(=O)NN)cc(C)[o+]1", "4-(hydrazinecarbonyl)-2,6-dimethylpyrylium"},
