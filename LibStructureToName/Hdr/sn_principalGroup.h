@@ -860,6 +860,20 @@ std::string SNCiteNumberedPrefixes(std::map<std::pair<std::string, std::string>,
 // diesters of hydrazine- and diazene-1,2-dicarboxylic acid ("ethyl 2-ethylidenehydrazine-1-
 // carboxylate", "diethyl diazene-1,2-dicarboxylate"); false when the molecule is none.
 bool SNNameHydrazineCarboxylate(const vrMolecule& prepared, std::string& name);
+// While one lives on the thread, SNNameHydrazineCarboxylate also names the free acid
+// ("2-ethylidenehydrazine-1-carboxylic acid"): the copy that a hydrazine's peroxy acid is named
+// from. The acid itself is left to the other roads.
+class SNHydrazineAcidCopies {
+public:
+    SNHydrazineAcidCopies();
+    ~SNHydrazineAcidCopies();
+    SNHydrazineAcidCopies(const SNHydrazineAcidCopies&) = delete;
+    SNHydrazineAcidCopies& operator=(const SNHydrazineAcidCopies&) = delete;
+    static bool On();
+
+private:
+    bool m_before;
+};
 // Two alike fused ring systems joined by a single bond and nothing else ("2,2'-biquinoline",
 // "1,2'-binaphthalene"); false when the molecule is none or a component's name needs hydrogen
 // or hydro prefixes.

@@ -485,6 +485,7 @@ bool IsFormazanArm(const vrMolecule& mol, int c, int y, int order)
 namespace {
 
 bool IsHydrazideAcylCarbon(const vrMolecule& mol, int c, int n);
+bool IsAmmonioAcylCarbon(const vrMolecule& mol, int c, int n);
 
 // The other nitrogen of an open-chain N-N unit, both nitrogens uncharged with three bonds and n
 // bonded to no third nitrogen; -1 otherwise.
@@ -5738,7 +5739,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 continue;
             // A thioacyl group on an open-chain NH beside a free acid, which outranks the
             // thioamide: its "(phenyl(thioxo)methyl)amino" prefix.
-            if (freeAcid && sulfurs == 1 && IsThioacylOnOpenAmine(mol, a))
+            if (sulfurs == 1 && IsThioacylOnOpenAmine(mol, a) &&
+                (freeAcid || nitrogenCation || HoldsRingChalcogenCation(mol)))
                 continue;
             if (sulfurs > 0 && oxygens + nitrogens + halogens + sulfurs > 1 && !thioacetal &&
                 !IsUreaCarbonOfPrefix(mol, a, 16) && !IsOnCarbamoylPrefixNitrogen(mol, a, IsUreaCarbonOnAcylNitrogen) &&
@@ -5902,6 +5904,17 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                                 carbons = ElementOf(mol, y) == 6 && Order(mol, x, y) == 1;
                             return carbons;
                         }
+                    return false;
+                }())
+                continue;
+            // So is one between the cation and a hydrazine unit, whose hydrazinyl group is the
+            // parent carbon's prefix ("1-hydrazinyl-N,N,N-trimethyl-1-oxomethanaminium").
+            // (A ring's cation nitrogen is a parent atom, not counted.)
+            if (carbonyls == 1 && oxygens == 1 && (nitrogens == 1 || nitrogens == 2) && halogens == 0 && sulfurs == 0 &&
+                [&] {
+                    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+                        if (IsAmmonioAcylCarbon(mol, a, x) && SNHydrazidePrefixPartner(mol, x, true) >= 0)
+                            return true;
                     return false;
                 }())
                 continue;
@@ -7668,6 +7681,32 @@ bool IsHydrazideAcylCarbon(const vrMolecule& mol, int c, int n)
     return ElementOf(mol, c) == 6 && Order(mol, c, n) == 1 && HasDoubleOxygen(mol, c) && IsAcylCarbonOfAmide(mol, c, n);
 }
 
+// Whether the carbon is an oxo carbon between the hydrazine nitrogen n and a quaternary ammonium
+// nitrogen, N+(R)3-C(=O)-NH-N: the cation's parent carbon, its hydrazinyl group a prefix
+// ("1-hydrazinyl-N,N,N-trimethyl-1-oxomethanaminium"), or on a ring's the hydrazinecarbonyl
+// prefix of the ring ("1-(hydrazinecarbonyl)-1-methylpiperidin-1-ium").
+bool IsAmmonioAcylCarbon(const vrMolecule& mol, int c, int n)
+{
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0 ||
+        ElementOf(mol, n) != 7 || Order(mol, c, n) != 1 || !HasDoubleOxygen(mol, c))
+        return false;
+    const vrSet heavy = HeavyNeighbours(mol, c) - Set1(n);
+    if (heavy.Count() != 2)
+        return false;
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        if (ElementOf(mol, x) == 8 && Order(mol, c, x) == 2)
+            continue;
+        if (ElementOf(mol, x) != 7 || mol.GetAtom(x)->GetCharge() != 1 || HeavyNeighbours(mol, x).Count() != 4 ||
+            Order(mol, c, x) != 1)
+            return false;
+        const vrSet around = HeavyNeighbours(mol, x);
+        for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
+            if (ElementOf(mol, y) != 6 || Order(mol, x, y) != 1)
+                return false;
+    }
+    return true;
+}
+
 // A carbamic acid's or carbamate ester's carbon off the rings, O=C(N)O: its ester outranks a
 // hydrazide and a semicarbazide as any ester does ("tert-butyl (2-hydrazinyl-2-oxoethyl)carbamate").
 bool IsCarbamateCarbon(const vrMolecule& mol, int c)
@@ -7752,7 +7791,8 @@ bool HasGroupSeniorToHydrazide(const vrMolecule& mol)
         if (!oxide)
             return true;
     }
-    return false;
+    // So does a ring oxygen or sulfur cation ("3-(hydrazinecarbonyl)phenoxazin-5-ium").
+    return HoldsRingChalcogenCation(mol);
 }
 
 // The other nitrogen of a hydrazide unit beside a group that outranks it, or -1: two open-chain
@@ -7779,7 +7819,7 @@ int SNHydrazidePrefixPartner(const vrMolecule& mol, int n, bool seniorGroup)
                 continue;
             if (ElementOf(mol, c) != 6 || mol.GetAtom(c)->GetCharge() != 0)
                 return -1;
-            if (IsHydrazideAcylCarbon(mol, c, end)) {
+            if (IsHydrazideAcylCarbon(mol, c, end) || IsAmmonioAcylCarbon(mol, c, end)) {
                 ++endAcyls;
                 continue;
             }

@@ -234,6 +234,29 @@ std::array<int, 2> HydrazineEsterCarbonyl(const vrMolecule& mol, int n, int k, s
     return {c, carbon};
 }
 
+// The carboxy carbon C(=O)-OH on nitrogen n across its k-th bond, the acid named on the
+// hydrazine as its ester is but for the ending; false for others.
+bool IsHydrazineCarboxyCarbon(const vrMolecule& mol, int n, int k)
+{
+    const int c = vrAatch(mol, n, k);
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || vrNatch(mol, c) != 3 ||
+        SNBondOrder(mol, vrBatch(mol, n, k)) != 1 || mol.GetAtom(c)->GetCharge() != 0)
+        return false;
+    int oxo = 0, hydroxy = 0;
+    for (int j = 0; j < 3; ++j) {
+        const int x = vrAatch(mol, c, j);
+        if (x == n)
+            continue;
+        if (ElementOf(mol, x) != 8 || mol.GetAtom(x)->GetCharge() != 0 || mol.GetAtom(x)->GetMassNumber() != 0 ||
+            vrNatch(mol, x) != 1)
+            return false;
+        const int order = SNBondOrder(mol, vrBatch(mol, c, j));
+        oxo += order == 2 ? 1 : 0;
+        hydroxy += order == 1 && vrValence(mol, x) == 2 ? 1 : 0;
+    }
+    return oxo == 1 && hydroxy == 1;
+}
+
 // Whether the atoms hold only what a hydrazine carboxylate's groups may: carbon, hydrogen and
 // halogens, heteroatoms only as ring members or as open-chain ethers, sulfides and hydroxy
 // groups, no charges and no multiple bond out of a carbon to a heteroatom outside its ring, so
@@ -3160,6 +3183,22 @@ bool NameNitrogenChainCarboxylate(const vrMolecule& mol, std::string& name)
 
 }  // namespace
 
+namespace {
+
+thread_local bool g_hydrazineAcidCopies = false;
+
+}  // namespace
+
+SNHydrazineAcidCopies::SNHydrazineAcidCopies()
+    : m_before(g_hydrazineAcidCopies)
+{
+    g_hydrazineAcidCopies = true;
+}
+
+SNHydrazineAcidCopies::~SNHydrazineAcidCopies() { g_hydrazineAcidCopies = m_before; }
+
+bool SNHydrazineAcidCopies::On() { return g_hydrazineAcidCopies; }
+
 bool SNNameHydrazineCarboxylate(const vrMolecule& prepared, std::string& name)
 {
     const vrMolecule& mol = prepared;
@@ -3204,6 +3243,9 @@ bool SNNameHydrazineCarboxylate(const vrMolecule& prepared, std::string& name)
     std::vector<Ester> esters;
     std::vector<std::pair<int, int>> others;  // (end, bond index k on that end)
     std::string thio;
+    // A free carboxy group in an ester's place, in a peroxy acid's copy: the acid
+    // ("2-ethylidenehydrazine-1-carboxylic acid").
+    bool acid = false;
     for (int e = 0; e < 2; ++e) {
         const int n = ends[static_cast<size_t>(e)];
         for (int k = 0; k < vrNatch(mol, n); ++k) {
@@ -3214,12 +3256,17 @@ bool SNNameHydrazineCarboxylate(const vrMolecule& prepared, std::string& name)
             if (const auto ester = HydrazineEsterCarbonyl(mol, n, k, &kind); ester[0] >= 0) {
                 esters.push_back({e, ester[0], ester[1]});
                 thio += kind;
+            } else if (!acid && SNHydrazineAcidCopies::On() && IsHydrazineCarboxyCarbon(mol, n, k)) {
+                acid = true;
+                esters.push_back({e, x, -1});
             } else {
                 others.emplace_back(e, k);
             }
         }
     }
     if (esters.empty() || esters.size() > 2 || (esters.size() == 2 && esters[0].end == esters[1].end))
+        return false;
+    if (acid && esters.size() != 1)
         return false;
     // A thio ester is written for one ester group only.
     if (!thio.empty() && esters.size() != 1)
@@ -3238,6 +3285,8 @@ bool SNNameHydrazineCarboxylate(const vrMolecule& prepared, std::string& name)
     std::string esterWord;
     std::vector<std::array<std::string, 3>> unlike;
     for (const Ester& ester : esters) {
+        if (acid)
+            break;
         bool compound = false;
         std::string word = HydrazineEsterGroupWord(root, mol, ester.carbonyl, ester.carbon, compound);
         if (word.empty())
@@ -3337,11 +3386,16 @@ bool SNNameHydrazineCarboxylate(const vrMolecule& prepared, std::string& name)
     // A thio ester's letter says which chalcogen holds its group ("S-methyl ...carbothioate").
     const std::string letter =
         thio == "S-thio" || thio == "O-thio" ? "<i>" + thio.substr(0, 1) + "</i>-" : std::string();
-    const std::string ending = thio.empty() ? "carboxylate" : thio == "dithio" ? "carbodithioate" : "carbothioate";
+    const std::string ending = acid ? "carboxylic acid"
+        : thio.empty()              ? "carboxylate"
+        : thio == "dithio"          ? "carbodithioate"
+                                    : "carbothioate";
     // On diazene the N=N's own configuration stands in front ("ethyl (E)-2-phenyldiazene-1-").
     const std::string pairMarker = pairOrder == 2 ? SNParentYlideneBondMarker(mol, {{one, 1}}) : std::string();
-    name = letter + esterWord + " " + pairMarker + ylideneMarker + SNCiteNumberedPrefixes(cited) +
-        (pairOrder == 2 ? "diazene-1-" : "hydrazine-1-") + ending;
+    // The bare acid needs no locant ("hydrazinecarboxylic acid").
+    const std::string parent = pairOrder == 2 ? "diazene-1-" : acid && cited.empty() ? "hydrazine" : "hydrazine-1-";
+    name = letter + esterWord + (esterWord.empty() ? "" : " ") + pairMarker + ylideneMarker +
+        SNCiteNumberedPrefixes(cited) + parent + ending;
     if (pairOrder == 2 && SNStereoCopies::Guarded() == &mol && !SNNameCitesEveryDescriptor(mol, name))
         return false;
     return true;

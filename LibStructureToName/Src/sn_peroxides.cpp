@@ -22,6 +22,7 @@
 #include <array>
 #include <cctype>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -61,8 +62,20 @@ bool IsPlainGroup(const vrMolecule& mol, const vrSet& atoms)
     return true;
 }
 
+// An uncharged open-chain nitrogen of three bonds on another such nitrogen (N-N or N=N).
+bool IsOpenHydrazineNitrogen(const vrMolecule& mol, int n)
+{
+    if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || ChargeOf(mol, n) != 0 || vrValence(mol, n) != 3)
+        return false;
+    for (int k = 0; k < vrNatch(mol, n); ++k)
+        if (const int y = vrAatch(mol, n, k);
+            ElementOf(mol, y) == 7 && !vrIsAtomInRing(mol, y) && ChargeOf(mol, y) == 0 && vrValence(mol, y) == 3)
+            return true;
+    return false;
+}
+
 // The carbon of an acyl group on the oxygen: it holds an oxo oxygen and, besides the peroxide
-// oxygen, carbon only.
+// oxygen, carbon only, or an open-chain hydrazine's nitrogen (a hydrazine's carboperoxoic acid).
 bool IsAcylCarbon(const vrMolecule& mol, int c, int peroxy)
 {
     if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c))
@@ -74,7 +87,8 @@ bool IsAcylCarbon(const vrMolecule& mol, int c, int peroxy)
             continue;
         if (ElementOf(mol, x) == 8 && vrNatch(mol, x) == 1 && SNBondOrder(mol, vrBatch(mol, c, k)) == 2)
             ++oxo;
-        else if (ElementOf(mol, x) == 6 && SNBondOrder(mol, vrBatch(mol, c, k)) == 1)
+        else if ((ElementOf(mol, x) == 6 || IsOpenHydrazineNitrogen(mol, x)) &&
+                 SNBondOrder(mol, vrBatch(mol, c, k)) == 1)
             ++carbons;
         else if (ElementOf(mol, x) != 1)
             return false;
@@ -524,7 +538,11 @@ bool PeroxyEsterOfCarbonName(const vrMolecule& mol, std::string& name)
             key = "(";
     }
     // The ester groups' words cite their own descriptors: the acid copy keeps the acid's.
+    std::optional<SNHydrazineAcidCopies> hydrazineAcids;
+    if (acid)
+        hydrazineAcids.emplace();
     const std::string acidName = SNNameChangedCopy(mol, kept, {}, false, &kept);
+    hydrazineAcids.reset();
     const std::string stem = PeroxyAcidStem(acidName, static_cast<int>(chains.size()));
     if (stem.empty())
         ThrowSNUnsupported("a peroxy acid or peroxy ester");

@@ -1448,11 +1448,17 @@ std::string SNHydrazideNameFromAmideCopy(const vrMolecule& mol, const vrSet& kep
 namespace {
 
 // A nitrogen cation with four bonds and no hydrogen (a quaternary ammonium or a ring's
-// N-substituted onium nitrogen) that is no atom of the hydrazide on `carbon`.
+// N-substituted onium nitrogen) that is no atom of the hydrazide on `carbon`, or a ring oxygen or
+// sulfur cation of three bonds, which names its ring ("phenoxazin-5-ium", "pyrylium").
 bool SNIsOniumCationOutsideHydrazide(const vrMolecule& mol, int a, int carbon)
 {
-    if (ElementOf(mol, a) != 7 || mol.GetAtom(a)->GetCharge() != 1 || vrValence(mol, a) != 4 ||
-        vrNumImplicitHydrogens(mol, a) > 1)
+    const int e = ElementOf(mol, a);
+    if (mol.GetAtom(a)->GetCharge() != 1 || vrNumImplicitHydrogens(mol, a) > 1)
+        return false;
+    if (e == 8 || e == 16)
+        return vrIsAtomInRing(mol, a) && vrValence(mol, a) == 3 && vrNatch(mol, a) == 2 &&
+            mol.GetAtom(a)->GetMassNumber() == 0;
+    if (e != 7 || vrValence(mol, a) != 4)
         return false;
     for (int k = 0; k < vrNatch(mol, a); ++k)
         if (vrAatch(mol, a, k) == carbon || ElementOf(mol, vrAatch(mol, a, k)) == 1)
@@ -3149,9 +3155,10 @@ bool ThioamideBesideAmideFromIminoCopy(const vrMolecule& mol, const Group& group
 // oxygen amide): they are then the senior group's "(phenyl(thioxo)methyl)amino" prefixes or its
 // amide's N-prefixes, which the general assembly cites as it cites one of them
 // ("<i>N</i>-(phenyl(thioxo)methyl)-DL-alanine").
-bool ThioacylAminoPrefixesOnly(const vrMolecule& mol, const std::vector<Group>& groups)
+// Whether every group is a thioacyl group R-C(=S)-NH-R' on an open-chain NH between carbons;
+// their carbons go into `carbons`.
+bool PlainThioacylAminoGroups(const vrMolecule& mol, const std::vector<Group>& groups, vrSet& carbons)
 {
-    vrSet carbons;
     for (const Group& g : groups) {
         if (g.kind != Kind::Amide || g.sulfurs.Count() != 1 || g.imino >= 0 || g.outerNitrogen >= 0 ||
             vrNatch(mol, g.carbon) != 3)
@@ -3173,6 +3180,32 @@ bool ThioacylAminoPrefixesOnly(const vrMolecule& mol, const std::vector<Group>& 
             return false;
         carbons.SetMem(g.carbon);
     }
+    return true;
+}
+
+// Thioacyl groups on open-chain NH beside a ring or ammonium cation, which outranks them: the
+// cation's "(phenyl(thioxo)methyl)amino" prefixes, which the general assembly cites.
+bool ThioacylAminoBesideCation(const vrMolecule& mol, const std::vector<Group>& groups)
+{
+    vrSet carbons;
+    if (!PlainThioacylAminoGroups(mol, groups, carbons))
+        return false;
+    bool cation = false;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        if (mol.GetAtom(a)->GetCharge() == 0 || IsNitroAtom(mol, a))
+            continue;
+        if (!SNIsOniumCationOutsideHydrazide(mol, a, -1))
+            return false;
+        cation = true;
+    }
+    return cation;
+}
+
+bool ThioacylAminoPrefixesOnly(const vrMolecule& mol, const std::vector<Group>& groups)
+{
+    vrSet carbons;
+    if (!PlainThioacylAminoGroups(mol, groups, carbons))
+        return false;
     for (int a = 0; a < mol.GetNA(); ++a) {
         if (mol.GetAtom(a)->GetCharge() != 0 && !IsNitroAtom(mol, a))
             return false;
@@ -3222,6 +3255,8 @@ bool SNNameThioAnalogue(const vrMolecule& prepared, std::string& name)
         }))
         return false;
     if (found >= 2 && ThioacylAminoPrefixesOnly(mol, groups))
+        return false;
+    if (ThioacylAminoBesideCation(mol, groups))
         return false;
     if (found == 2 && ThioamidePair(mol, groups, name))
         return true;

@@ -538,6 +538,37 @@ TEST_F(SNDrugHeteroCarbonsTest, AmidrazonesOnAnAmineBesideASeniorGroupAreItsHydr
     EXPECT_EQ(Name("CC(=NNc1ccccc1)NCCC"), "<i>N</i>'-phenyl-<i>N</i>-propylethanehydrazonamide");
 }
 
+TEST_F(SNDrugHeteroCarbonsTest, HydrazidesBesideARingOxygenOrSulfurCationAreItsPrefixes)
+{
+    // A pyrylium, thiopyrylium or phenoxazinium cation outranks the hydrazide, as a pyridinium
+    // does: the hydrazinecarbonyl prefix on its ring, hydrazinyl and oxo on a chain.
+    const Case cases[] = {
+        {"Cc1cc(C(=O)NN)cc(C)[o+]1", "4-(hydrazinecarbonyl)-2,6-dimethylpyrylium"},
+        {"Cc1cc(C(=O)NN=CC)cc(C)[s+]1", "4-(2-ethylidenehydrazine-1-carbonyl)-2,6-dimethylthiopyrylium"},
+        {"Cc1cc(CCC(=O)NNC)cc(C)[o+]1", "2,6-dimethyl-4-(3-(2-methylhydrazinyl)-3-oxopropyl)pyrylium"},
+        {"Nc1cc2[o+]c3cc(C(=O)NN=Cc4ccc(Cl)cc4Cl)ccc3nc2c2ccccc12",
+         "5-amino-9-(2-(2,4-dichlorobenzylidene)hydrazine-1-carbonyl)benzo[<i>a</i>]phenoxazin-7-ium"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNDrugHeteroCarbonsTest, AHydrazideOnAQuaternaryNitrogenIsAPrefixOfTheCation)
+{
+    // The ammonium outranks the hydrazide: its oxo carbon is the cation's methanaminium with a
+    // hydrazinyl prefix, or with more parents on the nitrogen a hydrazinecarbonyl N-prefix; on a
+    // ring's cation nitrogen it is the ring's hydrazinecarbonyl prefix.
+    const Case cases[] = {
+        {"C[N+](C)(C)C(=O)NN", "1-hydrazinyl-<i>N</i>,<i>N</i>,<i>N</i>-trimethyl-1-oxomethanaminium"},
+        {"C[N+](C)(C)C(=O)NN=Cc1ccccc1",
+         "1-(2-benzylidenehydrazinyl)-<i>N</i>,<i>N</i>,<i>N</i>-trimethyl-1-oxomethanaminium"},
+        {"C[N+](C)(C)C(=O)NNC(=O)C", "1-(2-acetylhydrazinyl)-<i>N</i>,<i>N</i>,<i>N</i>-trimethyl-1-oxomethanaminium"},
+        {"C[N+](C)(C(=O)NN)C1CCOCC1", "<i>N</i>-(hydrazinecarbonyl)-<i>N</i>,<i>N</i>-dimethyloxan-4-aminium"},
+        {"C[N+]1(C(=O)NN)CCCCC1", "1-(hydrazinecarbonyl)-1-methylpiperidin-1-ium"},
+        {"C[N+]1(C(=O)NNC(C)=O)CCOCC1", "4-(2-acetylhydrazine-1-carbonyl)-4-methylmorpholin-4-ium"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 TEST_F(SNDrugHeteroCarbonsTest, RefusalsNameTheGroupThatHasNoPrefix)
 {
     const std::pair<const char*, const char*> cases[] = {

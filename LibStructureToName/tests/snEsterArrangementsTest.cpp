@@ -70,6 +70,21 @@ TEST_F(SNEsterArrangementsTest, PeroxyEstersAndPeroxyAcids)
         EXPECT_TRUE(Refused(smiles)) << smiles;
 }
 
+TEST_F(SNEsterArrangementsTest, APeroxyAcidOnAHydrazineIsItsCarboperoxoicAcid)
+{
+    // The acid's copy with a hydroxy group is named as the hydrazine's carboxylic acid, its
+    // groups numbered from the acid's nitrogen; the free carbazic acid stays refused.
+    const Case cases[] = {
+        {"CC=NNC(=O)OO", "2-ethylidenehydrazine-1-carboperoxoic acid"},
+        {"NNC(=O)OO", "hydrazinecarboperoxoic acid"},
+        {"O=C(NN=Cc1ccccc1O)OO", "2-((2-hydroxyphenyl)methylene)hydrazine-1-carboperoxoic acid"},
+        {"O=C(N/N=C\\c1ccccc1O)OO", "(<i>Z</i>)-2-((2-hydroxyphenyl)methylene)hydrazine-1-carboperoxoic acid"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CC=NNC(=O)OO", "NNC(=O)OO", "O=C(NN=Cc1ccccc1O)OO", "O=C(N/N=C\\c1ccccc1O)OO"});
+    EXPECT_TRUE(Refused("CC=NNC(=O)O"));
+}
+
 TEST_F(SNEsterArrangementsTest, HeteroatomAmidesBesideAnAcid)
 {
     // A hydroxy oxygen or a ring nitrogen on the amide nitrogen: the carbamoyl prefix names it on

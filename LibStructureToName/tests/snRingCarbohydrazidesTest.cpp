@@ -27,10 +27,8 @@ TEST_F(SNRingCarbohydrazidesTest, OxoRingsAndNitroGroupsAreThePrefixesOfTheRings
          "(<i>Z</i>)-<i>N</i>'-((5-nitrofuran-2-yl)methylene)-2,5-dioxopyrrolidine-1-carbohydrazide"},
     };
     ExpectNamesReadBack(cases);
-    // A carboxylic acid on the ring outranks the hydrazide, and a cation is another class:
-    // neither is named so.
-    for (const char* smiles : {"O=C(O)C1=NN(C(=O)NN=Cc2ccccc2)C(=O)C1", "C[N+](C)(C)C(=O)NN=Cc1ccccc1"})
-        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+    // A carboxylic acid on the ring outranks the hydrazide: not named so.
+    EXPECT_EQ(Name("O=C(O)C1=NN(C(=O)NN=Cc2ccccc2)C(=O)C1").rfind("%Failure%", 0), 0u);
 }
 
 }  // namespace

@@ -27,6 +27,21 @@ TEST_F(SNThioamideNeighboursTest, AChargeOtherThanANitroGroupStillStopsTheRoad)
               snkit::Refused("a thio acid, hydrazide or amidine in this arrangement"));
 }
 
+TEST_F(SNThioamideNeighboursTest, AThioacylAminoGroupBesideACationIsItsPrefix)
+{
+    // A ring or ammonium cation outranks the thioamide on an open-chain NH: its thioacyl group
+    // is a "(thioxo)methyl" group of that amino prefix, as beside a free acid.
+    const snkit::NameCase cases[] = {
+        {"C[n+]1ccc(NC(=S)c2ccccc2)cc1", "1-methyl-4-((phenyl(thioxo)methyl)amino)pyridin-1-ium"},
+        {"C[N+](C)(C)CCNC(=S)c1ccccc1",
+         "<i>N</i>,<i>N</i>,<i>N</i>-trimethyl-2-((phenyl(thioxo)methyl)amino)ethan-1-aminium"},
+        {"Cc1cc(NC(=S)C)cc(C)[o+]1", "2,6-dimethyl-4-((1-thioxoethyl)amino)pyrylium"},
+        {"OC(CCl)Cc1ccc2nc3ccc(NC(=S)c4ccccc4)cc3[s+]c2c1",
+         "3-(3-chloro-2-hydroxypropyl)-7-((phenyl(thioxo)methyl)amino)phenothiazin-5-ium"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 TEST_F(SNThioamideNeighboursTest, ACarbohydrazideBesideAThioamideIsItsHydrazinecarbonylPrefix)
 {
     // The outer nitrogen's heteroaryl, ring amidine carbon or acyl group, and a group on the

@@ -2279,6 +2279,14 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "N1,N1,N1,N4,N4,N4-hexamethyl-1,4-dioxobutane-1,4-diaminium"},
         {"amidrazoneonacid.smi", "CC(=NNc1ccccc1)NCCCC(=O)O",
          "(E)-4-((1-(2-phenylhydrazinylidene)ethyl)amino)butanoic acid"},
+        // A thioamide and hydrazides beside ring and ammonium cations: prefixes of the cations.
+        {"thioacylaminopyridinium.smi", "C[n+]1ccc(NC(=S)c2ccccc2)cc1",
+         "1-methyl-4-((phenyl(thioxo)methyl)amino)pyridin-1-ium"},
+        {"pyryliumhydrazide.smi", "Cc1cc(C(=O)NN)cc(C)[o+]1", "4-(hydrazinecarbonyl)-2,6-dimethylpyrylium"},
+        {"ammoniumhydrazide.smi", "C[N+](C)(C)C(=O)NN=Cc1ccccc1",
+         "(E)-1-(2-benzylidenehydrazinyl)-N,N,N-trimethyl-1-oxomethanaminium"},
+        // A hydrazine's peroxy acid, named from its carboxylic acid copy.
+        {"hydrazineperoxyacid.smi", "CC(C)=NNC(=O)OO", "2-(propan-2-ylidene)hydrazine-1-carboperoxoic acid"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
