@@ -372,6 +372,8 @@ TEST_F(SNSyntaxFactoryTest, AcidNamesByCentralElement)
         {"OCl=O", 29, 1, {0, 2}, "chlor", "ous"},
         {"OCl(=O)=O", 29, 1, {0, 2, 3}, "chlor", "ic"},
         {"OCl(=O)(=O)=O", 29, 1, {0, 2, 3, 4}, "perchlor", "ic"},
+        // Iodine alone takes a row for five hydroxy arms beside its oxo oxygen.
+        {"OI(O)(O)(O)(O)=O", 29, 1, {0, 2, 3, 4, 5, 6}, "orthoperiod", "ic"},
         {"O[N+](=O)[O-]", 32, 1, {0, 2, 3}, "nitr", "ic"},
         {"ON=O", 32, 1, {0, 2}, "nitr", "ous"},
         // The ester and anion classes of the nitrogen acids end in "ate" and "ite".
@@ -387,6 +389,8 @@ TEST_F(SNSyntaxFactoryTest, AcidNamesByCentralElement)
         {"O[Si](O)(O)O", 36, 1, {0, 2, 3, 4}, "silic", "ic"},
         {"O[Cr](=O)(=O)O", 38, 1, {0, 2, 3, 4}, "chrom", "ic"},
         {"O[Mn](=O)(=O)=O", 38, 1, {0, 2, 3, 4}, "permangan", "ic"},
+        {"O[Ti](=O)O", 38, 1, {0, 2, 3}, "titan", "ic"},
+        {"O[Re](=O)(=O)=O", 38, 1, {0, 2, 3, 4}, "perrhen", "ic"},
     };
     for (const AcidCase& c : cases) {
         auto mol = Smiles(c.smiles);
@@ -410,6 +414,9 @@ TEST_F(SNSyntaxFactoryTest, AcidNamesByCentralElement)
         {"O[N+](O)(O)O", 32, 1, {0, 2, 3, 4}, "1183", ""},
         {"CS(O)(O)(O)C", 30, 1, {2, 3, 4}, "1183", ""},
         {"N#COCl", 72, 3, {2}, "1173", ""},
+        // A metal bonded beyond the acid's own arms is an organometallic compound.
+        {"C[Ti](=O)(O)O", 38, 1, {2, 3, 4}, "1039", ""},
+        {"C[Re](=O)(=O)(=O)O", 38, 1, {2, 3, 4, 5}, "1039", ""},
         // Two ester groups beside two acid hydrogens: which centre holds which is not told.
         {"CCOP(=O)(O)OP(=O)(O)OCC", 47, 3, {2, 4, 5, 6, 7, 8, 9, 10}, "1213", ""},
     };
@@ -436,6 +443,16 @@ TEST_F(SNSyntaxFactoryTest, AcidNamesByCentralElement)
                                     ending);
               }),
               1211);
+    // A group atom away from the centre must hang on one partner for its bond to be judged.
+    auto ring = Smiles("C1OP(C)(=O)O1");
+    SNNamedObject ringNamed(*ring, ring.get(), nullptr);
+    const SyntaxPtr hetero = MakeSyntax(baseTypePhosphorusAcid);
+    bool useYl = true;
+    EXPECT_EQ(ThrownCode([&] {
+                  static_cast<const SNFGAcid*>(hetero.get())
+                      ->GetSubstituentRootName(ringNamed, {SNFunctionalGroupMatch(2, -1, Set({0, 1, 4, 5}))}, useYl);
+              }),
+              1187);
 }
 
 TEST_F(SNSyntaxFactoryTest, BridgeWordsAndFormsThatStayEmpty)
