@@ -4042,7 +4042,19 @@ bool NameSulfurAcidFromAlcohol(const vrMolecule& mol, const std::vector<SulfurGr
     // Retained alcohol names (cresols, phenol's relatives) have no sulfur form.
     // The groups on the amide nitrogen are named from the molecule and cite their own
     // descriptors (an ylidene group's C=N among them): the copy need keep only those of its atoms.
-    std::string alcoholName = SNNameChangedCopy(mol, kept, hydroxy, false, nStarts.empty() ? nullptr : &kept);
+    const vrSet* within = nStarts.empty() ? nullptr : &kept;
+    // Alike units that the finder multiplies are asked first: the alcohol's name on them, where it
+    // has one ("6,6'-(pyrazine-2,5-diyl)di(hexan-1-ol)"), else on one parent.
+    std::string alcoholName;
+    if (groups.size() > 1)
+        try {
+            alcoholName = SNNameChangedCopy(mol, kept, hydroxy, false, within, true);
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
+        }
+    if (alcoholName.find("'-") == std::string::npos)
+        alcoholName = SNNameChangedCopy(mol, kept, hydroxy, false, within);
     size_t principalCount = groups.size();
     // Sulfonic acids the parent does not hold (the copy cites them as hydroxy prefixes; its own
     // hydroxy groups stand as iodo) are sulfo prefixes: the copy with only the others as hydroxy
@@ -4375,6 +4387,15 @@ bool NameSulfurAcidFromCation(const vrMolecule& mol, const std::vector<SulfurGro
     for (const SulfurGroup& g : groups)
         copy->GetAtom(molToCopy[static_cast<size_t>(g.sulfur)])->SetCharge(1);
     copy->Modified();
+    auto acidOfCation = [&](const std::string& cation) {
+        std::string acid =
+            MultipliedSuffixInPlace(cation, groups.size(), "aminium", UnitSuffix(mol, groups), SuffixInPlaceOfAminium);
+        if (!acid.empty())
+            return acid;
+        std::string classWord;
+        const std::string suffix = SulfurAcidSuffix(mol, groups, classWord);
+        return SuffixInPlaceOfAminium(cation, groups.size(), suffix) + classWord;
+    };
     std::string cationName;
     try {
         // With descriptors the copy cites the molecule's, turned where its nitrogen ranks a centre
@@ -4383,7 +4404,20 @@ bool NameSulfurAcidFromCation(const vrMolecule& mol, const std::vector<SulfurGro
         const SNStereoCopies free(nullptr);
         if (guarded && !SNAlignCopyStereo(mol, *copy, molToCopy))
             return false;
-        cationName = SNNameCopy(*copy, true);
+        // Alike units that the finder multiplies are asked first, as for the alcohol copy; a name
+        // on them that the acid's words do not take gives way to one parent's.
+        if (groups.size() > 1)
+            try {
+                cationName = SNNameCopy(*copy, true, true);
+                if (cationName.find("'-") != std::string::npos)
+                    (void)acidOfCation(cationName);
+            } catch (const SNException& e) {
+                if (e.m_code == 1240)
+                    throw;
+                cationName.clear();
+            }
+        if (cationName.find("'-") == std::string::npos)
+            cationName = SNNameCopy(*copy, true);
     } catch (const SNException&) {
         return NameSulfonicAcidsOnUnlikeUnits(mol, groups, name, anyGroups);
     }
@@ -4391,12 +4425,7 @@ bool NameSulfurAcidFromCation(const vrMolecule& mol, const std::vector<SulfurGro
         return false;
     if (cationName.find("azaniumyl") != std::string::npos)
         return NameSulfonicAcidsOnUnlikeUnits(mol, groups, name, anyGroups);
-    std::string classWord;
-    const std::string suffix = SulfurAcidSuffix(mol, groups, classWord);
-    name =
-        MultipliedSuffixInPlace(cationName, groups.size(), "aminium", UnitSuffix(mol, groups), SuffixInPlaceOfAminium);
-    if (name.empty())
-        name = SuffixInPlaceOfAminium(cationName, groups.size(), suffix) + classWord;
+    name = acidOfCation(cationName);
     if (!nStarts.empty())
         name = NitrogenPrefixes(mol, groups[0], nStarts, *copy, true, name);
     return true;

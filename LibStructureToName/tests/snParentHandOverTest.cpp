@@ -165,4 +165,21 @@ TEST_F(SNParentHandOverTest, ThiolsOfAlikeAlcoholUnitsAreNamedOnTheFindersUnits)
     ExpectNamesReadBack(cases);
 }
 
+TEST_F(SNParentHandOverTest, SulfurAcidsOfAlikeUnitsAreNamedOnTheFindersUnits)
+{
+    // The alcohol copy of sulfonic acids and the cation copy of their amides and halides ask for
+    // the finder's multiplied parent first; units that differ keep one parent and sulfo prefixes.
+    const Case cases[] = {
+        {"OS(=O)(=O)CCCCCCc1cnc(CCCCCCS(O)(=O)=O)cn1", "6,6'-(pyrazine-2,5-diyl)di(hexane-1-sulfonic acid)"},
+        {"OS(=O)(=O)CCCCc1cc(CCCCS(O)(=O)=O)c(CCCCS(O)(=O)=O)cc1Br",
+         "4,4',4''-(5-bromobenzene-1,2,4-triyl)tri(butane-1-sulfonic acid)"},
+        {"NS(=O)(=O)CCCCCCc1cnc(CCCCCCS(N)(=O)=O)cn1", "6,6'-(pyrazine-2,5-diyl)di(hexane-1-sulfonamide)"},
+        {"CNS(=O)(=O)CCCc1ccc(CCCS(=O)(=O)NC)cc1", "3,3'-(1,4-phenylene)bis(<i>N</i>-methylpropane-1-sulfonamide)"},
+        {"ClS(=O)(=O)c1ccc(cc1)C1CCC(CC1)c1ccc(S(Cl)(=O)=O)cc1",
+         "4,4'-(cyclohexane-1,4-diyl)di(benzene-1-sulfonyl chloride)"},
+        {"OS(=O)(=O)CCCc1ccc(CCCCS(O)(=O)=O)cc1", "4-(4-(3-sulfopropyl)phenyl)butane-1-sulfonic acid"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace

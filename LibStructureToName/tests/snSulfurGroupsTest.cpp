@@ -1071,9 +1071,9 @@ TEST_F(SNSulfurGroupsTest, ThiolsBesideHalogensOnOneCarbonArePrefixes)
         {"FC(S)CC(=O)O", "3-fluoro-3-sulfanylpropanoic acid"},
         {"OC(=O)CC(=O)C(Cl)S", "4-chloro-3-oxo-4-sulfanylbutanoic acid"},
         {"O=C(c1cc(-c2cc(C(=O)C(F)S(=O)(=O)O)c3c(n2)CCC3)c2c(n1)CCC2)C(F)S(=O)(=O)O",
-         "1-fluoro-2-(2'-(2-fluoro-2-sulfoethanoyl)-6,6',7,7'-tetrahydro-5<i>H</i>,5'<i>H</"
-         "i>-[2,4'-bi(cyclopenta[<i>b</i>]pyridin)]-4-yl)-"
-         "2-oxoethane-1-sulfonic acid"},
+         // Alike units: the finder's multiplied parent.
+         "2,2'-(6,6',7,7'-tetrahydro-5<i>H</i>,5'<i>H</i>-[2,4'-bi(cyclopenta[<i>b</i>]pyridine)]-2',4-diyl)"
+         "bis(1-fluoro-2-oxoethane-1-sulfonic acid)"},
     };
     ExpectNamesReadBack(cases);
     // A hemithioacetal carbon stays refused.

@@ -1417,6 +1417,10 @@ TEST_F(NameReadingRoad, StructuresOpenedWithoutStereoAreNamedAsDrawn)
         // of a thiol), where a group that is no skeletal atom hangs on each unit, and where the
         // link is not alike end for end but the units are alike with their configurations.
         {"dithiol.smi", "Cc1cc(C)c(cc1CCS)CCS\n", "2,2'-(4,6-dimethyl-1,3-phenylene)di(ethane-1-thiol)"},
+        {"disulfonic.smi", "OS(=O)(=O)CCCCCCc1cnc(CCCCCCS(O)(=O)=O)cn1\n",
+         "6,6'-(pyrazine-2,5-diyl)di(hexane-1-sulfonic acid)"},
+        {"disulfonamide.smi", "CNS(=O)(=O)CCCc1ccc(CCCS(=O)(=O)NC)cc1\n",
+         "3,3'-(1,4-phenylene)bis(N-methylpropane-1-sulfonamide)"},
         {"nitriles.smi", "N#CC(C#N)C(C#N)c1ccc(C(C#N)C(C#N)C#N)cn1\n",
          "2,2'-(pyridine-2,5-diyl)di(ethane-1,1,2-tricarbonitrile)"},
         {"diols.smi", "OC[C@@H](O)Cc1ccc(-c2ccc(C[C@H](O)CO)c(Cl)c2)c(Cl)c1\n",
