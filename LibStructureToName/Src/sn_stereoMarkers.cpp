@@ -1376,6 +1376,35 @@ std::string SNNamedObject::GetStereoMarkers()
                 orig >= 0 && IsDescriptor(cip.GetAtomStereo(orig, true)))
                 ++unsetElsewhere;
         }
+    // So does one off the atom the substituent hangs by where that atom holds two alike groups
+    // (a centre only while the name is read and its groups still differ): without a locant the
+    // reader sets it there ("(3<i>S</i>)-1-(4-...phenyl)-3-methylcyclohexyl" on a like phenyl).
+    if (self && atoms.size() == 1 && unsetElsewhere == 0) {
+        const vrMolecule& outer = outermost.GetMolecule();
+        const vrSymmetry& symmetry = outermost.GetSymmetryIgnoringStereo();
+        const vrSet& hangs = GetAttachmentAtoms();
+        for (int h = hangs.NextMem(-1); h >= 0 && unsetElsewhere == 0; h = hangs.NextMem(h)) {
+            const int o = SNOutermostNumber(*this, h, false);
+            if (h == atoms.begin()->first || o < 0 || o >= outer.GetNA() || vrNatch(outer, o) < 3)
+                continue;
+            // Only a group that hangs by one bond there; a diyl's bare descriptor is read after
+            // both its groups are bound.
+            int inside = 0;
+            for (int k = 0; k < vrNatch(mol, h); ++k)
+                if (const int n = SNOutermostNumber(*this, vrAatch(mol, h, k), false); n >= 0 && n != o)
+                    for (int i = 0; i < vrNatch(outer, o); ++i)
+                        inside += vrAatch(outer, o, i) == n ? 1 : 0;
+            if (vrNatch(outer, o) - inside != 1)
+                continue;
+            for (int i = 0; i < vrNatch(outer, o) && unsetElsewhere == 0; ++i)
+                for (int j = i + 1; j < vrNatch(outer, o); ++j)
+                    if (symmetry.AtomsOrbitNumber(vrAatch(outer, o, i)) ==
+                        symmetry.AtomsOrbitNumber(vrAatch(outer, o, j))) {
+                        ++unsetElsewhere;
+                        break;
+                    }
+        }
+    }
     bool atomLocants = static_cast<int>(atoms.size()) + potentialAtoms + unsetElsewhere > 1 || locateAll;
     bool bondLocants = static_cast<int>(bonds.size() + offChainLinks.size()) + potentialBonds > 1 || locateAll;
     // A lone double bond ranked only by its sides' centres (the imine of a meso ring ketone) is

@@ -36,6 +36,11 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "(2Z)-1-((Z)-(2-((4-chlorophenyl)sulfanyl)ethylidene)amino)-2-hydroxyguanidine"},
         {"lonehydrazonebond.smi", "CC(/C(=N\\NC(=S)SC)/C)NC(=O)C",
          "methyl (Z)-2-(3-acetamidobutan-2-ylidene)hydrazine-1-carbodithioate"},
+        // A group's lone centre off the atom it hangs by, where that atom holds two alike groups,
+        // takes its locant: the reader set a bare one there while those groups still differed.
+        {"centreoffhang.smi", "C[C@H]1CCCC(c2ccc(/C=N\\C(=S)NC(N)=S)cc2)(c2ccc(/C=N\\C(=S)NC(N)=S)cc2)C1",
+         "1-carbamothioyl-3-((Z)-(4-((3S)-1-(4-((Z)-((carbamothioylcarbamothioyl)imino)methyl)phenyl)-3-"
+         "methylcyclohexyl)phenyl)methylene)thiourea"},
         {"glycosidestereo.smi", "CO[C@@H]1O[C@H](COC(C)=O)[C@H](OC(C)=O)[C@H](OC(C)=O)[C@@H]1OC(C)=O",
          "(2R,3S,4S,5S,6R)-2-((acetyloxy)methyl)-6-methoxyoxane-3,4,5-triyl triacetate"},
         // A ring polyol's esters of unlike acids: one names it, the others are prefixes.
