@@ -530,9 +530,8 @@ TEST_F(SNEstersAmidesRoundEightTest, ASulfonylNPrefixCitesItsRingsIndicatedHydro
 TEST_F(SNEstersAmidesRoundEightTest, RefusalsSayWhichArrangementStopsTheDerivative)
 {
     const std::pair<const char*, const char*> cases[] = {
-        // An acylthiourea on a ring that holds a second amide: neither amide's nitrogen group
-        // holds the other.
-        {"S=C(Nc1ccc(cc1)N(C)C(=O)C)NC(=O)COc2ccccc2",
+        // An acylguanidine whose two acyl groups differ by the other groups on their nitrogens.
+        {"N=C(NC(=O)CS)N(C(=O)CS)C1CO1",
          "several esters or amides of which none names the molecule with the others as its prefixes"},
         // Nitrate esters whose polyol group holds an amide, which the esters outrank.
         {"CC(=O)NC(CO[N+](=O)[O-])CO[N+](=O)[O-]",
