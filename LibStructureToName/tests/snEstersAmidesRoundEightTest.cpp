@@ -530,8 +530,8 @@ TEST_F(SNEstersAmidesRoundEightTest, ASulfonylNPrefixCitesItsRingsIndicatedHydro
 TEST_F(SNEstersAmidesRoundEightTest, RefusalsSayWhichArrangementStopsTheDerivative)
 {
     const std::pair<const char*, const char*> cases[] = {
-        // An acylguanidine whose two acyl groups differ by the other groups on their nitrogens.
-        {"N=C(NC(=O)CS)N(C(=O)CS)C1CO1",
+        // Acyl thiosemicarbazones on one link whose C=N configurations differ.
+        {"CCCC[C@@H](CC)C(=O)NC(=S)N/N=C\\c1ccc(-c2ccc(/C=N/NC(=S)NC(=O)[C@@H](CC)CCCC)cc2)cc1",
          "several esters or amides of which none names the molecule with the others as its prefixes"},
         // Nitrate esters whose polyol group holds an amide, which the esters outrank.
         {"CC(=O)NC(CO[N+](=O)[O-])CO[N+](=O)[O-]",

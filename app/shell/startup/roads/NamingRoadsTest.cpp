@@ -1607,6 +1607,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "N-methyl-N-(4-(((2-phenoxyethanoyl)carbamothioyl)amino)phenyl)acetamide"},
         {"acylureaprefix.smi", "CC(=O)N(C)c1ccc(cc1)NC(=O)NC(=O)C",
          "N-(4-((acetylcarbamoyl)amino)phenyl)-N-methylacetamide"},
+        // Amides of one acid joined through a guanidine: the nitrogen with the most groups is the parent's.
+        {"joinedacylguanidine.smi", "CC(=O)NC(=N)N(C)C(C)=O", "N-(acetamido(imino)methyl)-N-methylacetamide"},
         // A dithiocarbamic acid and a cyanamide whose nitrogen groups hold hydroxy groups.
         {"hydroxydithiocarbamic.smi", "OCCN(CCO)C(=S)S", "bis(2-hydroxyethyl)carbamodithioic acid"},
         // And ring thioxo groups and sulfonyl groups, prefixes below the acid.
