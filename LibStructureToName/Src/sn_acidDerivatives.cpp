@@ -6651,6 +6651,38 @@ std::string FirstNameOverEsters(const vrMolecule& prepared, const std::vector<Ac
     return best;
 }
 
+// Amides of one acid word whose nitrogens one group joins (an acylguanidine's carbon) are no
+// derivatives of one polyacid: the one amide whose nitrogen holds the most groups names the
+// molecule, its N-prefixes the most, the others prefixes of its nitrogen's groups
+// ("N-(acetamido(imino)methyl)-N-methylacetamide"). "" where no one amide holds the most (alike
+// units may call for a multiplied name) or it names nothing.
+std::string NameOverJoinedAmides(const vrMolecule& prepared, const std::vector<Acyl>& acyls, bool carryStereo)
+{
+    if (acyls.size() < 2 ||
+        std::any_of(acyls.begin(), acyls.end(), [](const Acyl& acyl) { return acyl.kind != Kind::Amide; }))
+        return {};
+    try {
+        if (!EstersOfOneAcidWord(prepared, acyls))
+            return {};
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        // An acid copy without a name: the caller's refusal stands.
+        return {};
+    }
+    int most = 0;
+    for (const Acyl& acyl : acyls)
+        most = std::max(most, snatoms::HeavyNeighbourCount(prepared, acyl.link));
+    std::vector<Acyl> senior;
+    for (const Acyl& acyl : acyls)
+        if (snatoms::HeavyNeighbourCount(prepared, acyl.link) == most)
+            senior.push_back(acyl);
+    if (senior.size() != 1)
+        return {};
+    const std::string name = FirstNameOverEsters(prepared, senior, carryStereo, true);
+    return carryStereo && !SNNameCitesEveryDescriptor(prepared, name) ? std::string() : name;
+}
+
 // Of the names each ester gives with descriptors, the one whose ester gives the first name drawn
 // flat (then the first in order), so that the isomer keeps its flat name's choice; each cites
 // every descriptor. "" where none does.
@@ -7677,8 +7709,12 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
     for (int b = beyond.NextMem(-1); b >= 0; b = beyond.NextMem(b)) {
         const vrSet group = Reach(mol, b, acidAtoms);
         if ((vrAlpha_AA(mol, group) & acidAtoms).Count() != 1 || (group & beyond).Count() != 1 ||
-            group.Intersects(acidAtoms))
+            group.Intersects(acidAtoms)) {
+            if (principalCarbon < 0)
+                if (name = NameOverJoinedAmides(prepared, acyls, carryStereo); !name.empty())
+                    return true;
             ThrowSNUnsupported(kNoSeniorDerivative);
+        }
         covered += group.Count();
     }
     if (covered != mol.GetNA())

@@ -3662,17 +3662,12 @@ std::string SNNamedObjectSubstituent::CarbamoylName(int carbon, int from)
             continue;
         vrSet stop;
         stop.SetMem(n);
-        // An acyl group on a sulfamoyl nitrogen: "acetylsulfamoyl"; so on an acylthiourea's
-        // nitrogen beside an acid or ester, which outranks the carboxamide the acyl group would
-        // otherwise name: "benzoylcarbamothioyl".
+        // An acyl group on a sulfamoyl nitrogen: "acetylsulfamoyl"; so on a urea's or thiourea's
+        // far nitrogen. The acylurea is a prefix only where its amide lost the parent's choice, to
+        // an acid or ester ("benzoylcarbamothioyl") or to an amide that outranks it: one with more
+        // prefixes, "N-(4-((acetylcarbamoyl)amino)phenyl)-N-methylacetamide".
         if (ElementOf(mol, x) == 6 && HasDoubleOxygen(mol, x) && IsAcylCarbonOfAmide(mol, x, n) &&
-            (ElementOf(mol, carbon) == 16 ||
-             (!HasDoubleOxygen(mol, carbon) &&
-              [this] {
-                  const vrMolecule& whole = m_parent->GetMolecule();
-                  return SNHasFreeCarboxylicAcid(whole) || SNCarboxylicEsterOxygens(whole).Count() > 0;
-              }()) ||
-             (HasDoubleOxygen(mol, carbon) && SNHasFreeCarboxylicAcid(WholeMoleculeOfGroup(*this))))) {
+            (ElementOf(mol, carbon) == 16 || ElementOf(mol, carbon) == 6)) {
             const std::string acyl = SNAcylWord(mol, x, n, nullptr, nullptr);
             ++groups[{SNLettersOfCompoundPrefix(acyl), acyl}];
             continue;

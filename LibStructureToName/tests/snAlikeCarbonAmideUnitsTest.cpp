@@ -130,6 +130,21 @@ TEST_F(SNAlikeCarbonAmideUnitsTest, AcylUreaTypeUnitsJoinedThroughTheirCentresAr
     ExpectNamesReadBack(cases);
 }
 
+// Amides of one acid whose nitrogens differ, joined through a guanidine's carbon: the amide whose
+// nitrogen holds the most groups names the molecule, the other is a prefix of its nitrogen's group.
+TEST_F(SNAlikeCarbonAmideUnitsTest, AmidesOfOneAcidJoinedThroughAGuanidineTakeTheNitrogenWithMostGroups)
+{
+    const snkit::NameCase cases[] = {
+        {"CC(=O)NC(=N)N(C)C(C)=O", "<i>N</i>-(acetamido(imino)methyl)-<i>N</i>-methylacetamide"},
+        {"N=C(NC(=O)CS)N(C(=O)CS)C1CO1",
+         "<i>N</i>-(imino((2-sulfanylethanoyl)amino)methyl)-<i>N</i>-(oxiran-2-yl)-2-sulfanylethanamide"},
+        {"CC(C)(CO)C(O)C(=O)NC(=N)N(C(=O)C(O)C(C)(C)CO)c1ccccc1[N+](=O)[O-]",
+         "<i>N</i>-(((2,4-dihydroxy-3,3-dimethylbutanoyl)amino)(imino)methyl)-2,4-dihydroxy-3,3-dimethyl-<i>N</i>-"
+         "(2-nitrophenyl)butanamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 TEST_F(SNAlikeCarbonAmideUnitsTest, AGuanidineOnASemicarbazideIsItsCarbamimidoylPrefix)
 {
     const snkit::NameCase cases[] = {

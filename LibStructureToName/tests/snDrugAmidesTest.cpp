@@ -61,8 +61,18 @@ TEST_F(SNDrugAmidesTest, AmidesOnSeveralParentsCiteTheJuniorOnesAsAcylaminoPrefi
          "<i>N</i>-(4-acetylphenyl)-2-((2-((naphthalen-2-yl)amino)-2-oxoethyl)sulfanyl)ethanamide"},
     };
     ExpectNamesReadBack(ofOneAcid);
-    // A carbamothioyl group would be spelled out ("(amino)(thioxo)methyl"): refused.
-    EXPECT_EQ(Name("S=C(Nc1ccc(cc1)N(C)C(=O)C)NC(=O)COc2ccccc2").rfind("%Failure%", 0), 0u);
+    // An acylurea or acylthiourea whose amide loses the parent's choice (to an amide with more
+    // prefixes, to an ester, to a ring's amide) is its parent's acyl(carbamoyl)amino prefix. The
+    // twin drawn from its ring amide first was refused before.
+    const snkit::NameCase acylureaPrefixes[] = {
+        {"S=C(Nc1ccc(cc1)N(C)C(=O)C)NC(=O)COc2ccccc2",
+         "<i>N</i>-methyl-<i>N</i>-(4-(((2-phenoxyethanoyl)carbamothioyl)amino)phenyl)acetamide"},
+        {"CC(=O)N(C)c1ccc(cc1)NC(=O)NC(=O)C", "<i>N</i>-(4-((acetylcarbamoyl)amino)phenyl)-<i>N</i>-methylacetamide"},
+        {"CC(=O)Nc1ccc(cc1)NC(=O)NC(=O)C", "<i>N</i>-((4-acetamidophenyl)carbamoyl)acetamide"},
+        {"CC(=O)NC(=O)Nc1ccc(OC(C)=O)cc1", "4-((acetylcarbamoyl)amino)phenyl acetate"},
+        {"CC(=O)NC(=O)Nc1ccc(C(N)=O)cc1", "4-((acetylcarbamoyl)amino)benzamide"},
+    };
+    ExpectNamesReadBack(acylureaPrefixes);
 }
 
 TEST_F(SNDrugAmidesTest, OfAmidesOnUnlikeParentsTheSeniorParentNamesTheMolecule)

@@ -530,9 +530,8 @@ TEST_F(SNEstersAmidesRoundEightTest, ASulfonylNPrefixCitesItsRingsIndicatedHydro
 TEST_F(SNEstersAmidesRoundEightTest, RefusalsSayWhichArrangementStopsTheDerivative)
 {
     const std::pair<const char*, const char*> cases[] = {
-        // An acylthiourea on a ring that holds a second amide: neither amide's nitrogen group
-        // holds the other.
-        {"S=C(Nc1ccc(cc1)N(C)C(=O)C)NC(=O)COc2ccccc2",
+        // Acyl thiosemicarbazones on one link whose C=N configurations differ.
+        {"CCCC[C@@H](CC)C(=O)NC(=S)N/N=C\\c1ccc(-c2ccc(/C=N/NC(=S)NC(=O)[C@@H](CC)CCCC)cc2)cc1",
          "several esters or amides of which none names the molecule with the others as its prefixes"},
         // Nitrate esters whose polyol group holds an amide, which the esters outrank.
         {"CC(=O)NC(CO[N+](=O)[O-])CO[N+](=O)[O-]",

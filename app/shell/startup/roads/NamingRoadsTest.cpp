@@ -1618,6 +1618,14 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"diacylbiguanide.smi", "CC(=O)NC(=N)NC(=N)NC(C)=O", "N,N'-(iminodicarbonimidoyl)diacetamide"},
         {"diacylthiosemicarbazones.smi", "CC(=O)NC(=S)NN=Cc1ccc(C=NNC(=S)NC(C)=O)cc1",
          "N,N'-(2,2'-((1,4-phenylene)bis((E)-methanylylidene))bis(hydrazine-1-carbonothioyl))diacetamide"},
+        // An acylthiourea or acylurea whose amide loses the parent's choice to an amide with more
+        // prefixes: its acyl(carbamoyl)amino prefix.
+        {"acylthioureaprefix.smi", "S=C(Nc1ccc(cc1)N(C)C(=O)C)NC(=O)COc2ccccc2",
+         "N-methyl-N-(4-(((2-phenoxyethanoyl)carbamothioyl)amino)phenyl)acetamide"},
+        {"acylureaprefix.smi", "CC(=O)N(C)c1ccc(cc1)NC(=O)NC(=O)C",
+         "N-(4-((acetylcarbamoyl)amino)phenyl)-N-methylacetamide"},
+        // Amides of one acid joined through a guanidine: the nitrogen with the most groups is the parent's.
+        {"joinedacylguanidine.smi", "CC(=O)NC(=N)N(C)C(C)=O", "N-(acetamido(imino)methyl)-N-methylacetamide"},
         // A dithiocarbamic acid and a cyanamide whose nitrogen groups hold hydroxy groups.
         {"hydroxydithiocarbamic.smi", "OCCN(CCO)C(=S)S", "bis(2-hydroxyethyl)carbamodithioic acid"},
         // And ring thioxo groups and sulfonyl groups, prefixes below the acid.
