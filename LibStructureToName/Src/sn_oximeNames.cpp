@@ -961,6 +961,20 @@ bool NameLinkedOximeEthers(const vrMolecule& mol, std::string& name)
     }
     if (covered != mol.GetNA())
         return false;
+    // A substituted unit is a compound word, multiplied by "bis" in its own marks
+    // ("bis(1-phenylmethanimine)", not "diphenylmethanimine"), as the parent's own rule says.
+    bool compoundUnit = false;
+    try {
+        const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, vrPath_AA(mol, ends[0].first, oxygens));
+        const SNRetainedNamesOff off;
+        SNNamedObject named(*copy, copy.get(), nullptr);
+        SNNameOnAnyParent(named, false);
+        compoundUnit = named.GetParentBaseChain().UseKisMultiplicityPrefix();
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return false;
+    }
     std::string linkName;
     bool enclose = true;
     // Two oxy ends are named with the link ("hexane-1,6-diylbis(oxy)"); where the substituent
@@ -1008,7 +1022,7 @@ bool NameLinkedOximeEthers(const vrMolecule& mol, std::string& name)
     std::string locants;
     for (int i = 0; i < count; ++i)
         locants += std::string(i ? "," : "") + "<i>N</i>" + std::string(static_cast<size_t>(i), '\'');
-    const bool encloseUnit = unit.find_first_of("0123456789(-,[<") != std::string::npos;
+    const bool encloseUnit = compoundUnit || unit.find_first_of("0123456789(-,[<") != std::string::npos;
     name = locants + "-" + (enclose ? "(" + linkName + ")" : linkName) +
         (encloseUnit ? GetKisMultiplicityPrefix(count) + "(" + unit + ")" : GetMultiplicityPrefix(count, false) + unit);
     return true;

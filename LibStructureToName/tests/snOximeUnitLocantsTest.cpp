@@ -126,6 +126,10 @@ TEST_F(SNOximeUnitLocantsTest, OximeEthersJoinedByTheirOSubstituentAreImineUnits
         {"c1ccc(-c2ccccc2ON=C2CCCCC2)c(ON=C2CCCCC2)c1",
          "<i>N</i>,<i>N</i>'-([1,1'-biphenyl]-2,2'-diylbis(oxy))dicyclohexanimine"},
         {"CC(=NOCCON=C(C)c1ccccc1)c1ccccc1", "<i>N</i>,<i>N</i>'-(ethane-1,2-diylbis(oxy))bis(1-phenylethan-1-imine)"},
+        // A substituted unit is multiplied in its own marks: "diphenylmethanimine" is another imine.
+        {"C(CON=Cc1ccccc1)ON=Cc1ccccc1", "<i>N</i>,<i>N</i>'-(ethane-1,2-diylbis(oxy))bis(phenylmethanimine)"},
+        {"CCC(C)=NOc1cccc(ON=C(C)CC)c1[N+](=O)[O-]",
+         "<i>N</i>,<i>N</i>'-((2-nitro-1,3-phenylene)bis(oxy))bis(butan-2-imine)"},
         {"CC(C)=NOc1cc(ON=C(C)C)cc(ON=C(C)C)c1",
          "<i>N</i>,<i>N</i>',<i>N</i>''-(benzene-1,3,5-triyltris(oxy))tris(propan-2-imine)"},
     };
