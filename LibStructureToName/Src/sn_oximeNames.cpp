@@ -553,6 +553,22 @@ bool IsPrefixImine(const vrMolecule& mol, int carbon, int n)
     return true;
 }
 
+// The carbon of an open-chain N=C=O or N=C=S, uncharged.
+bool IsIsocyanateCarbon(const vrMolecule& mol, int c)
+{
+    if (ElementOf(mol, c) != 6 || vrNatch(mol, c) != 2 || ChargeOf(mol, c) != 0 || vrIsAtomInRing(mol, c))
+        return false;
+    bool nitrogen = false, chalcogen = false;
+    for (int k = 0; k < 2; ++k) {
+        const int x = vrAatch(mol, c, k);
+        if (Order(mol, c, x) != 2 || ChargeOf(mol, x) != 0)
+            return false;
+        nitrogen = nitrogen || ElementOf(mol, x) == 7;
+        chalcogen = chalcogen || ((ElementOf(mol, x) == 8 || ElementOf(mol, x) == 16) && vrNatch(mol, x) == 1);
+    }
+    return nitrogen && chalcogen;
+}
+
 // An imino nitrogen =N-O-C of an oxime ether, its oxygen outside rings.
 bool IsOximeEtherNitrogen(const vrMolecule& mol, int n)
 {
@@ -855,6 +871,164 @@ bool NameAlikeHydroximoylHalides(const vrMolecule& mol, const std::vector<Oxime>
     return true;
 }
 
+// Whether a link between alike imine units holds only what the imines outrank and name as
+// prefixes: carbon and halogens, ring heteroatoms, ether oxygens and sulfides, nitro groups, with
+// no carbon doubly bonded to a heteroatom off its rings.
+bool IsPlainImineLink(const vrMolecule& mol, const vrSet& link, const vrSet& oximeOxygens)
+{
+    for (int a = link.NextMem(-1); a >= 0; a = link.NextMem(a)) {
+        const int e = ElementOf(mol, a);
+        if (mol.GetAtom(a)->GetMassNumber() != 0 || mol.GetAtom(a)->GetRadical() != 0)
+            return false;
+        if (snatoms::IsChargedNitroAtom(mol, a) || oximeOxygens.IsMem(a))
+            continue;
+        if (mol.GetAtom(a)->GetCharge() != 0)
+            return false;
+        if (e == 1 || IsHalogenElement(e))
+            continue;
+        if (e == 6) {
+            for (int k = 0; k < vrNatch(mol, a); ++k) {
+                const int x = vrAatch(mol, a, k);
+                const int ex = ElementOf(mol, x);
+                if (ex != 1 && ex != 6 && SNBondOrder(mol, vrBatch(mol, a, k)) != 1 &&
+                    !(vrIsAtomInRing(mol, a) && vrIsAtomInRing(mol, x)))
+                    return false;
+            }
+            continue;
+        }
+        if (vrIsAtomInRing(mol, a) && (e == 7 || e == 8 || e == 16))
+            continue;
+        if ((e == 8 || e == 16) && vrNatch(mol, a) == 2 && vrSumOfBondOrdersToAtom(mol, a) == 2 &&
+            ElementOf(mol, vrAatch(mol, a, 0)) == 6 && ElementOf(mol, vrAatch(mol, a, 1)) == 6)
+            continue;
+        return false;
+    }
+    return true;
+}
+
+// Oxime ethers of alike carbonyl units whose O-substituent is one link between them: no one
+// carbonyl compound holds them all, so the units are the imines on the link's oxy ends
+// ("<i>N</i>,<i>N</i>'-(hexane-1,6-diylbis(oxy))di(cyclohexanimine)"). False where the molecule
+// is not of that form or carries stereo descriptors.
+bool NameLinkedOximeEthers(const vrMolecule& mol, std::string& name)
+{
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
+        return false;
+    std::vector<std::pair<int, int>> ends;  // imine nitrogen, its oxygen
+    vrSet nitrogens, oxygens;
+    for (int n = 0; n < mol.GetNA(); ++n) {
+        if (ElementOf(mol, n) != 7 || ChargeOf(mol, n) != 0 || vrIsAtomInRing(mol, n) || vrNatch(mol, n) != 2)
+            continue;
+        int carbon = -1, oxygen = -1;
+        for (int k = 0; k < 2; ++k) {
+            const int x = vrAatch(mol, n, k);
+            if (ElementOf(mol, x) == 6 && Order(mol, n, x) == 2)
+                carbon = x;
+            else if (ElementOf(mol, x) == 8 && Order(mol, n, x) == 1 && ChargeOf(mol, x) == 0 &&
+                     !vrIsAtomInRing(mol, x) && vrNatch(mol, x) == 2)
+                oxygen = x;
+        }
+        if (carbon < 0 || oxygen < 0)
+            continue;
+        const int y = vrOtherAtom(mol, oxygen, n, nullptr);
+        if (y < 0 || ElementOf(mol, y) != 6 || Order(mol, oxygen, y) != 1)
+            return false;
+        ends.emplace_back(n, oxygen);
+        nitrogens.SetMem(n);
+        oxygens.SetMem(oxygen);
+    }
+    const int count = static_cast<int>(ends.size());
+    if (count < 2 || count > 3)
+        return false;
+    const vrSet link = vrPath_AA(mol, ends[0].second, nitrogens);
+    if (!link.Contains(oxygens) || link.Intersects(nitrogens) || !IsPlainImineLink(mol, link, oxygens))
+        return false;
+    SNNamedObject root(mol, &mol, nullptr);
+    if (SNHasStereoDescriptors(root))
+        return false;
+    // Each unit, its nitrogen an NH, is named on its own; all must be one imine word.
+    std::string unit;
+    int covered = link.Count();
+    for (const auto& [n, oxygen] : ends) {
+        const vrSet atoms = vrPath_AA(mol, n, oxygens);
+        if (atoms.Intersects(link) || (atoms & nitrogens).Count() != 1)
+            return false;
+        covered += atoms.Count();
+        const std::string word = SNNameChangedCopyOrEmpty(mol, atoms, {}, false);
+        if (word.empty() || word[0] == '%' || word.find(' ') != std::string::npos || !EndsWith(word, "imine") ||
+            EndsWith(word, "diimine") || (!unit.empty() && word != unit))
+            return false;
+        unit = word;
+    }
+    if (covered != mol.GetNA())
+        return false;
+    // A substituted unit is a compound word, multiplied by "bis" in its own marks
+    // ("bis(1-phenylmethanimine)", not "diphenylmethanimine"), as the parent's own rule says.
+    bool compoundUnit = false;
+    try {
+        const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, vrPath_AA(mol, ends[0].first, oxygens));
+        const SNRetainedNamesOff off;
+        SNNamedObject named(*copy, copy.get(), nullptr);
+        SNNameOnAnyParent(named, false);
+        compoundUnit = named.GetParentBaseChain().UseKisMultiplicityPrefix();
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return false;
+    }
+    std::string linkName;
+    bool enclose = true;
+    // Two oxy ends are named with the link ("hexane-1,6-diylbis(oxy)"); where the substituent
+    // names give no oxy ends (three of them, or two on one ring), they are cited after the
+    // link's own word ("benzene-1,3,5-triyltris(oxy)", "(2-nitro-1,3-phenylene)bis(oxy)").
+    for (const bool oxyEnds : {true, false}) {
+        if (oxyEnds && count != 2)
+            continue;
+        const int first = oxyEnds ? ends[0].second : vrOtherAtom(mol, ends[0].second, ends[0].first, nullptr);
+        const int from = oxyEnds ? ends[0].first : ends[0].second;
+        try {
+            std::unique_ptr<SNParentSubstituent> built(SNParentHydride::BuildSubstituentFromAtom(
+                &root, first, oxyEnds ? nitrogens : nitrogens + oxygens, SNFindBond(mol, from, first)));
+            auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+            if (!group || group->GetFreeValenceCount() != count)
+                continue;
+            std::string word = group->GetStructureName(false, nullptr, nullptr, nullptr);
+            if (word.empty() || word[0] == '%')
+                continue;
+            const bool substituted = group->HasSubstituents();
+            if (!oxyEnds)
+                word = (substituted ? "(" + word + ")" : word) + GetKisMultiplicityPrefix(count) + "(oxy)";
+            linkName = word;
+            enclose = substituted || word.find_first_of("0123456789(") != std::string::npos;
+            break;
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
+        }
+    }
+    // A ring link the substituent names take on no end: named from its polyol
+    // ("(2-nitro-1,3-phenylene)bis(oxy)").
+    if (linkName.empty())
+        try {
+            const std::string word = SNRingPolyolGroupName(mol, link - oxygens, oxygens);
+            const bool bare = word.find_first_of("0123456789(") == std::string::npos;
+            linkName = (bare ? word : "(" + word + ")") + GetKisMultiplicityPrefix(count) + "(oxy)";
+            enclose = true;
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
+        }
+    if (linkName.empty() || linkName[0] == '%')
+        return false;
+    std::string locants;
+    for (int i = 0; i < count; ++i)
+        locants += std::string(i ? "," : "") + "<i>N</i>" + std::string(static_cast<size_t>(i), '\'');
+    const bool encloseUnit = compoundUnit || unit.find_first_of("0123456789(-,[<") != std::string::npos;
+    name = locants + "-" + (enclose ? "(" + linkName + ")" : linkName) +
+        (encloseUnit ? GetKisMultiplicityPrefix(count) + "(" + unit + ")" : GetMultiplicityPrefix(count, false) + unit);
+    return true;
+}
+
 bool NameOximesOf(const vrMolecule& prepared, const std::vector<Oxime>& oximes, const vrSet& allCarbons, bool retry,
                   std::string& name);
 
@@ -907,7 +1081,7 @@ bool NameOximes(const vrMolecule& prepared, std::string& name)
         if (std::vector<Oxime> linked = FindOximes(prepared, true); linked.size() == 1)
             oximes = std::move(linked);
     if (oximes.empty())
-        return false;
+        return NameLinkedOximeEthers(prepared, name);
     // A carbohydrazide outranks the oximes, which are its hydroxyimino prefixes: the hydrazide's
     // road names the molecule, where the carbonyl compound's name would have no prefix for it.
     if (SNCarbohydrazideCarbons(prepared).Count() > 0)
@@ -998,7 +1172,9 @@ bool NameOximesOf(const vrMolecule& prepared, const std::vector<Oxime>& oximes, 
                 // it below the oximes' carbonyls ("2-(prop-2-en-1-ylimino)", "2-imino-2,3-dihydro-
                 // 1,3-thiazol-4-yl", "((phenylmethylidene)amino)"). So is an oxime whose oxygen
                 // holds the parent: an (ylideneamino)oxy prefix ("6-(((propan-2-ylidene)amino)oxy)").
-                if (!IsPrefixImine(prepared, a, x) && !IsOximeEtherNitrogen(prepared, x))
+                // An isocyanate or isothiocyanate is an isocyanato prefix of the copy as well.
+                if (!IsPrefixImine(prepared, a, x) && !IsOximeEtherNitrogen(prepared, x) &&
+                    !IsIsocyanateCarbon(prepared, a))
                     ThrowSNUnsupported(kUnsupportedOxime);
             }
         }

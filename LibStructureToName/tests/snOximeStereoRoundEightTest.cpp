@@ -97,8 +97,8 @@ TEST_F(SNOximeStereoRoundEightTest, OximesBesideOtherImines)
         {"ON=C1CCC(OCCC(=O)n2ccnc2)CC1", "4-(3-(1<i>H</i>-imidazol-1-yl)-3-oxopropoxy)cyclohexan-1-one oxime"},
     };
     ExpectNamesReadBack(senior);
-    // Imines of chain carbons that hold no other heteroatom, and bare ring imines, are prefixes
-    // as well; the ketone beside a hydroximoyl halide keeps its road with centres left open.
+    // Imines of chain carbons that hold no other heteroatom, bare ring imines and isocyanates
+    // are prefixes as well; the ketone beside a hydroximoyl halide keeps its road with centres left open.
     const snkit::NameCase prefixes[] = {
         {"CCN=C(C)c1ccc(C=NO)cc1", "4-(1-(ethylimino)ethyl)benzaldehyde oxime"},
         {"N=c1[nH]c(C(=O)C(=NO)c2ccccc2)cs1", "1-(2-imino-2,3-dihydrothiazol-4-yl)-2-phenylethane-1,2-dione 2-oxime"},
@@ -106,6 +106,9 @@ TEST_F(SNOximeStereoRoundEightTest, OximesBesideOtherImines)
          "1-phenyl-2-(4-((phenylmethylene)amino)phenyl)ethane-1,2-dione 1-oxime"},
         {"CC1(C(=O)C(Cl)=NO)NC(=O)NC1=O",
          "<i>N</i>-hydroxy-2-(4-methyl-2,5-dioxoimidazolidin-4-yl)-2-oxoethanimidoyl chloride"},
+        // Isocyanates and isothiocyanates are the copy's isocyanato prefixes.
+        {"O=C=Nc1ccc(C(C)=NO)cc1", "1-(4-isocyanatophenyl)ethan-1-one oxime"},
+        {"S=C=NCCC(=O)C(C)=NO", "5-isothiocyanatopentane-2,3-dione 2-oxime"},
     };
     ExpectNamesReadBack(prefixes);
 }

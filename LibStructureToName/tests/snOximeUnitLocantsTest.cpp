@@ -116,3 +116,25 @@ TEST_F(SNOximeUnitLocantsTest, PrefixDescriptorsAndLettersNumberTheChainAlike)
 }
 
 }  // namespace
+
+// Oxime ethers whose O-substituent joins alike carbonyl units: no one carbonyl compound holds
+// them, so the units are imines multiplied on the link's oxy ends.
+TEST_F(SNOximeUnitLocantsTest, OximeEthersJoinedByTheirOSubstituentAreImineUnitsOfTheLink)
+{
+    const snkit::NameCase cases[] = {
+        {"C(CCCON=C1CCCCC1)CCON=C1CCCCC1", "<i>N</i>,<i>N</i>'-(hexane-1,6-diylbis(oxy))dicyclohexanimine"},
+        {"c1ccc(-c2ccccc2ON=C2CCCCC2)c(ON=C2CCCCC2)c1",
+         "<i>N</i>,<i>N</i>'-([1,1'-biphenyl]-2,2'-diylbis(oxy))dicyclohexanimine"},
+        {"CC(=NOCCON=C(C)c1ccccc1)c1ccccc1", "<i>N</i>,<i>N</i>'-(ethane-1,2-diylbis(oxy))bis(1-phenylethan-1-imine)"},
+        // A substituted unit is multiplied in its own marks: "diphenylmethanimine" is another imine.
+        {"C(CON=Cc1ccccc1)ON=Cc1ccccc1", "<i>N</i>,<i>N</i>'-(ethane-1,2-diylbis(oxy))bis(phenylmethanimine)"},
+        {"CCC(C)=NOc1cccc(ON=C(C)CC)c1[N+](=O)[O-]",
+         "<i>N</i>,<i>N</i>'-((2-nitro-1,3-phenylene)bis(oxy))bis(butan-2-imine)"},
+        {"CC(C)=NOc1cc(ON=C(C)C)cc(ON=C(C)C)c1",
+         "<i>N</i>,<i>N</i>',<i>N</i>''-(benzene-1,3,5-triyltris(oxy))tris(propan-2-imine)"},
+    };
+    ExpectNamesReadBack(cases);
+    // Unlike units, or a group on the link that outranks the imines, leave the oxime names.
+    for (const char* smiles : {"C(CCCON=C1CCCCC1)CCON=C(C)C", "OC(CON=C1CCCCC1)CON=C1CCCCC1"})
+        EXPECT_EQ(Name(smiles).find("imine"), std::string::npos) << smiles;
+}

@@ -1554,3 +1554,19 @@ TEST_F(NameReadingRoad, PrimedLocantsOfThreeRingCopiesNameTheirRings)
 }
 
 }  // namespace namereadingroad
+
+namespace namereadingroad {
+
+// Oxime ethers whose O-substituent joins two alike carbonyl units: the program names them as the
+// link's imine units, and reads that name back to the structure; an isocyanate beside an oxime is
+// a prefix of the ketone's name.
+TEST_F(NameReadingRoad, OximeEthersOnOneLinkAndIsocyanatesBesideOximesAreNamedAndRead)
+{
+    ExpectNamedAgain("N,N'-(hexane-1,6-diylbis(oxy))di(cyclohexanimine)", 22,
+                     "N,N'-(hexane-1,6-diylbis(oxy))dicyclohexanimine");
+    ExpectOpenedLineNamed("oximeethers.smi", "c1ccc(-c2ccccc2ON=C2CCCCC2)c(ON=C2CCCCC2)c1\n",
+                          "N,N'-([1,1'-biphenyl]-2,2'-diylbis(oxy))dicyclohexanimine");
+    ExpectOpenedLineNamed("isocyanate.smi", "O=C=Nc1ccc(C(C)=NO)cc1\n", "(E)-1-(4-isocyanatophenyl)ethan-1-one oxime");
+}
+
+}  // namespace namereadingroad
