@@ -77,8 +77,7 @@ TEST_F(SNParentHandOverTest, NamesOfTheHandedOverAndOfTheKeptKinds)
         {"ClC(Cl)(Cl)C(c1ccc(Cl)cc1)c1ccc(Cl)cc1", "1,1'-(2,2,2-trichloroethane-1,1-diyl)bis(4-chlorobenzene)"},
         // Handed over: a benzene ring joined to partly hydrogenated ones is the hydro derivative
         // of the benzene assembly, the hydro prefixes taking the lowest locants; a cyclohexane
-        // beside it is a ring of its own, and a ring ketone (which would take added hydrogen)
-        // keeps the substituent name.
+        // beside it is a ring of its own.
         {"Clc1cc(Cl)c(C2C=CCCC2)c(Cl)c1Cl", "2',3',4',6'-tetrachloro-1,2,3,4-tetrahydro-1,1'-biphenyl"},
         {"c1ccccc1C1=CCCCC1", "2,3,4,5-tetrahydro-1,1'-biphenyl"},
         {"c1ccccc1C1CC=CCC1", "1,2,3,6-tetrahydro-1,1'-biphenyl"},
@@ -87,7 +86,11 @@ TEST_F(SNParentHandOverTest, NamesOfTheHandedOverAndOfTheKeptKinds)
         // A quinone beside benzene rings: the assembly's ring ketones, its suffix.
         {"O=C1C=C(c2ccccc2)C(=O)C=C1c1ccccc1", "[1,1':4',1''-terphenyl]-2',5'-dione"},
         {"O=C1C=CC(=O)C(c2ccccc2)=C1", "[1,1'-biphenyl]-2,5-dione"},
-        {"CC1=CC(=O)C(CC1)c1ccccc1", "3-methyl-6-phenylcyclohex-2-en-1-one"},
+        // Ring ketones beside saturated positions take added hydrogen, ranked with the hydro
+        // prefixes.
+        {"CC1=CC(=O)C(CC1)c1ccccc1", "4-methyl-5,6-dihydro[1,1'-biphenyl]-2(1<i>H</i>)-one"},
+        {"O=C1CCCC(c2ccccc2)=C1", "5,6-dihydro[1,1'-biphenyl]-3(4<i>H</i>)-one"},
+        {"O=C1C=CC(c2ccccc2)CC1", "2,3-dihydro[1,1'-biphenyl]-4(1<i>H</i>)-one"},
         // A senior heteroatom's chain before the ring.
         {"C[Si](C)(C)c1ccccc1", "trimethyl(phenyl)silane"},
         // Handed over: a chain with a centre, rings beside rings.
@@ -130,7 +133,8 @@ TEST_F(SNParentHandOverTest, NamesOfTheHandedOverAndOfTheKeptKinds)
                     "C[C@@H]1CCC[C@H](C1)CC1CCC[C@@H](C)C1", "OC(=O)CCc1cc(CCC(=O)O)c2ncccc2c1",
                     "CC(=O)c1ccc(C(C)=O)c(Br)c1", "N#CC(CCN1CCC(O)C1=O)(CCN1CC[C@H](O)C1=O)N1CC[C@H](O)C1=O",
                     "N#CC(C#N)C(C#N)c1ccc(C(C#N)C(C#N)C#N)cn1", "OC[C@@H](O)Cc1ccc(-c2ccc(C[C@H](O)CO)c(Cl)c2)c(Cl)c1",
-                    "OC[C@H](O)Cc1ccc(-c2ccc(C[C@H](O)CO)c(Cl)c2)c(Cl)c1"});
+                    "OC[C@H](O)Cc1ccc(-c2ccc(C[C@H](O)CO)c(Cl)c2)c(Cl)c1", "CC1=CC(=O)C(CC1)c1ccccc1",
+                    "O=C1CCCC(c2ccccc2)=C1", "O=C1C=CC(c2ccccc2)CC1", "CC1=CC(=O)CC(c2ccccc2)C1"});
 }
 
 TEST_F(SNParentHandOverTest, OximesOfAlikeCarbonylUnitsAreNamedOnTheFindersUnits)
