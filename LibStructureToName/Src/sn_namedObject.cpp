@@ -1158,6 +1158,11 @@ bool SNNamedObject::FinderAssemblyNamed(const SNParentHydride& parent) const
     const auto* monocycles = dynamic_cast<const SNParentHydrideMonocycle*>(&parent);
     if (!monocycles && parent.GetBaseType() == baseTypeFusedRing && parent.GetNumRingAssemblyBlocks() == 2)
         return SNRingAssemblyDoubleJoint(m_ownMolecule, parent.GetChainBonds()) < 0;
+    // So are two heterorings on a single bond that differ in hydrogenation or joint, where the
+    // unit has the name the assembly is formed from ("1,4-dihydro-1'H,5H-[1,3'-bipyrazol]-5-one").
+    if (monocycles && parent.GetBaseType() == baseTypeHeteroMonocycle && parent.GetNumRingAssemblyBlocks() == 2 &&
+        SNRingAssemblyDoubleJoint(m_ownMolecule, parent.GetChainBonds()) < 0)
+        return SNRingAssemblyUnitNamed(m_ownMolecule, parent);
     // Benzene rings joined to partly hydrogenated ones: likewise, named with its hydro prefixes.
     if (!monocycles || !monocycles->IsHydrogenatedBenzeneAssembly())
         return false;

@@ -97,6 +97,12 @@ TEST_F(SNParentHandOverTest, NamesOfTheHandedOverAndOfTheKeptKinds)
         {"CC12CCCC(C)(c3cc4ccccc4c4ccccc34)C1CCc1ccc(O)cc12",
          "1,4a-dimethyl-1,2,3,4,4a,9,10,10a-octahydro[1,9'-biphenanthren]-6-ol"},
         {"Cn1c(=O)ccc2cc(-c3cc[n+](C)c4ccccc34)ccc21", "1,1'-dimethyl-2'-oxo-1',2'-dihydro[4,6'-biquinolin]-1-ium"},
+        // Heterorings told apart by hydrogenation or joint, the unit named as the assembly is;
+        // partly hydrogenated units without that name keep the substituent name.
+        {"CC1=NN(c2n[nH]cc2[N+](=O)[O-])C(=O)C1[N+](=O)[O-]",
+         "3-methyl-4,4'-dinitro-1,4-dihydro-1'<i>H</i>,5<i>H</i>-[1,3'-bipyrazol]-5-one"},
+        {"OC1C=COC(CC)C1C1OC=CC(O)C1CC",
+         "3-ethyl-2-(2-ethyl-4-hydroxy-3,4-dihydro-2<i>H</i>-pyran-3-yl)-3,4-dihydro-2<i>H</i>-pyran-4-ol"},
         // A senior heteroatom's chain before the ring.
         {"C[Si](C)(C)c1ccccc1", "trimethyl(phenyl)silane"},
         // Handed over: a chain with a centre, rings beside rings.
@@ -152,7 +158,8 @@ TEST_F(SNParentHandOverTest, NamesOfTheHandedOverAndOfTheKeptKinds)
                     "CC1=CC(=O)CC(c2ccccc2)C1",
                     "C1CC2=C(C=CC=C2)C1C1=CC2=CC=CC=C2C1",
                     "CC12CCCC(C)(c3cc4ccccc4c4ccccc34)C1CCc1ccc(O)cc12",
-                    "Cn1c(=O)ccc2cc(-c3cc[n+](C)c4ccccc34)ccc21"});
+                    "Cn1c(=O)ccc2cc(-c3cc[n+](C)c4ccccc34)ccc21",
+                    "CC1=NN(c2n[nH]cc2[N+](=O)[O-])C(=O)C1[N+](=O)[O-]"});
 }
 
 TEST_F(SNParentHandOverTest, OximesOfAlikeCarbonylUnitsAreNamedOnTheFindersUnits)
