@@ -853,6 +853,9 @@ SNNamingAttempt SNAssembleWholeName(const vrMolecule& prepared);
 // The name of one component of a salt or adduct with its peptide outputs: in the peptide pass a
 // peptide's name and residue count, else the component's name as the first pass gives it.
 SNNamingAttempt SNAssembleComponentName(const vrMolecule& component);
+// Whether a two-block ring assembly's first unit has the component name its base name is
+// formed from.
+bool SNRingAssemblyUnitNamed(const vrMolecule& mol, const SNParentHydride& parent);
 // Whether the molecule has an amide bond from the carboxy group of an alpha amino acid or the
 // side-chain carboxy group of aspartic or glutamic acid.
 bool SNArePeptidesFound(const vrMolecule& mol);

@@ -1152,9 +1152,18 @@ bool SNNamedObject::HandsParentToFinder(const SNParentHydride& parent)
 
 bool SNNamedObject::FinderAssemblyNamed(const SNParentHydride& parent) const
 {
-    // Benzene rings joined to partly hydrogenated ones: the finder's assembly is the hydro
-    // derivative of the mancude one, which the assembly names with its hydro prefixes.
+    // Two fused units on a single bond that only their hydro prefixes tell apart: the hydro
+    // derivative of the mancude assembly ("1,2,3,4,4a,9,10,10a-octahydro-1,9'-biphenanthrene").
+    // Units on a double bond are cited in their ylidene forms, which differ.
     const auto* monocycles = dynamic_cast<const SNParentHydrideMonocycle*>(&parent);
+    if (!monocycles && parent.GetBaseType() == baseTypeFusedRing && parent.GetNumRingAssemblyBlocks() == 2)
+        return SNRingAssemblyDoubleJoint(m_ownMolecule, parent.GetChainBonds()) < 0;
+    // So are two heterorings on a single bond that differ in hydrogenation or joint, where the
+    // unit has the name the assembly is formed from ("1,4-dihydro-1'H,5H-[1,3'-bipyrazol]-5-one").
+    if (monocycles && parent.GetBaseType() == baseTypeHeteroMonocycle && parent.GetNumRingAssemblyBlocks() == 2 &&
+        SNRingAssemblyDoubleJoint(m_ownMolecule, parent.GetChainBonds()) < 0)
+        return SNRingAssemblyUnitNamed(m_ownMolecule, parent);
+    // Benzene rings joined to partly hydrogenated ones: likewise, named with its hydro prefixes.
     if (!monocycles || !monocycles->IsHydrogenatedBenzeneAssembly())
         return false;
     // Its ring ketones (a quinone's) are its suffix; as oxo prefixes under a senior group they

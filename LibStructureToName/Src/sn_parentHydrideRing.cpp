@@ -521,12 +521,9 @@ bool SNParentHydrideMonocycle::IsHydrogenatedBenzeneAssembly() const
         if (atoms.Count() != 6 || rings->GetRBlocksRings(k, vrRingInfo::kSSSR).Count() != 1)
             return false;
         // Its multiple bonds within the ring; a saturated ring is a cycloalkane of its own. Ring
-        // ketones stand only where every ring atom takes a double bond (a quinone: "[1,1':4',1''-
-        // terphenyl]-2',5'-dione"); beside a saturated position they would need added hydrogen,
-        // which these names do not place.
+        // ketones stand on a quinone ("[1,1':4',1''-terphenyl]-2',5'-dione") or, beside a
+        // saturated position, with added hydrogen ("5,6-dihydro[1,1'-biphenyl]-3(4H)-one").
         int doubles = 0;
-        vrSet unsaturated;
-        bool ketone = false;
         const vrSet bonds = vrAlpha_AB(*molecule, atoms);
         for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b)) {
             const vrBond* bond = molecule->GetBond(b);
@@ -538,18 +535,13 @@ bool SNParentHydrideMonocycle::IsHydrogenatedBenzeneAssembly() const
             const int outside = in1 ? two : one;
             const vrAtom* o = molecule->GetAtom(outside);
             if (order == 2 && in1 != in2 && o->GetElement() == 8 && o->GetCharge() == 0 &&
-                vrNatch(*molecule, outside) == 1) {
-                ketone = true;
-                unsaturated.SetMem(in1 ? one : two);
+                vrNatch(*molecule, outside) == 1)
                 continue;
-            }
             if (order > 2 || in1 != in2)
                 return false;
             ++doubles;
-            unsaturated.SetMem(one);
-            unsaturated.SetMem(two);
         }
-        if (doubles == 0 || (ketone && unsaturated != atoms))
+        if (doubles == 0)
             return false;
         hydrogenated = hydrogenated || doubles < 3;
     }
@@ -595,8 +587,15 @@ void SNParentHydrideMonocycle::FindLowestAddedAndHydroLocants()
 {
     // A hydro derivative of a benzene assembly: its hydro prefixes take the lowest locants
     // after the suffixes ("2,3,4,5-tetrahydro-1,1'-biphenyl").
+    // Added hydrogen beside its ketones ranks with them ("5,6-dihydro[1,1'-biphenyl]-3(4H)-one").
     if (IsHydrogenatedBenzeneAssembly()) {
-        FindLowestHydroLocants(nullptr);
+        FindLowestChoiceAtomLocants(
+            [this](const SNHydrideNumberingChoice& given) {
+                auto& choice = const_cast<SNHydrideNumberingChoice&>(given);
+                choice.AssignIndicatedHydrogens(this);
+                return choice.GetSuffixIndicatedHydrogenAtoms() + choice.GetHydroAtoms();
+            },
+            nullptr);
         return;
     }
     // Added hydrogen and hydro prefixes rank together: both stand on the positions the

@@ -1648,6 +1648,14 @@ std::string SNNamedObject::GetPrincipalBaseName()
             added = parent.GetSuffixIndicatedHydrogenAtoms();
         if (locantText.empty())
             ThrowSNUnsupported(kUnsupportedPrincipalGroups);
+    } else if (const auto* units = dynamic_cast<const SNParentHydrideMonocycle*>(&parent);
+               units && m_principalKind == baseTypeKetone && units->IsHydrogenatedBenzeneAssembly()) {
+        // A ring ketone beside a saturated position of a hydro benzene assembly takes added
+        // hydrogen there ("5,6-dihydro[1,1'-biphenyl]-3(4H)-one").
+        parent.AssignIndicatedHydrogens();
+        added = parent.GetSuffixIndicatedHydrogenAtoms();
+        if (added.Count() > 0 && locantText.empty())
+            ThrowSNUnsupported(kUnsupportedPrincipalGroups);
     } else if (parent.GetBaseType() == baseTypeHeteroMonocycle) {
         added = GetMonocycleAddedHydrogenAtoms();
         if (added.Count() == 0)

@@ -1317,6 +1317,20 @@ std::string SNNamedObject::GetRingAssemblyUnsaturationEnding(const RingAssemblyB
     return ending;
 }
 
+bool SNRingAssemblyUnitNamed(const vrMolecule& mol, const SNParentHydride& parent)
+{
+    // The unit the assembly's name is formed from, as its base name takes it: its first block,
+    // joined to the other by the bonds outside both blocks.
+    const vrRingInfo* rings = vrGetRingInfo(mol);
+    const vrSet& blocks = parent.GetRingBlocks();
+    if (blocks.Count() != 2)
+        return false;
+    vrSet joints = parent.GetChainBonds();
+    for (int k = blocks.NextMem(-1); k >= 0; k = blocks.NextMem(k))
+        joints -= rings->GetRBlocksBonds(k);
+    return !ComponentName(mol, rings->GetRBlocksAtoms(blocks.NextMem(-1)), joints).empty();
+}
+
 std::string SNNamedObject::GetRingAssemblyBaseName()
 {
     SNParentHydride& parent = GetParentBaseChain();

@@ -77,8 +77,7 @@ TEST_F(SNParentHandOverTest, NamesOfTheHandedOverAndOfTheKeptKinds)
         {"ClC(Cl)(Cl)C(c1ccc(Cl)cc1)c1ccc(Cl)cc1", "1,1'-(2,2,2-trichloroethane-1,1-diyl)bis(4-chlorobenzene)"},
         // Handed over: a benzene ring joined to partly hydrogenated ones is the hydro derivative
         // of the benzene assembly, the hydro prefixes taking the lowest locants; a cyclohexane
-        // beside it is a ring of its own, and a ring ketone (which would take added hydrogen)
-        // keeps the substituent name.
+        // beside it is a ring of its own.
         {"Clc1cc(Cl)c(C2C=CCCC2)c(Cl)c1Cl", "2',3',4',6'-tetrachloro-1,2,3,4-tetrahydro-1,1'-biphenyl"},
         {"c1ccccc1C1=CCCCC1", "2,3,4,5-tetrahydro-1,1'-biphenyl"},
         {"c1ccccc1C1CC=CCC1", "1,2,3,6-tetrahydro-1,1'-biphenyl"},
@@ -87,7 +86,23 @@ TEST_F(SNParentHandOverTest, NamesOfTheHandedOverAndOfTheKeptKinds)
         // A quinone beside benzene rings: the assembly's ring ketones, its suffix.
         {"O=C1C=C(c2ccccc2)C(=O)C=C1c1ccccc1", "[1,1':4',1''-terphenyl]-2',5'-dione"},
         {"O=C1C=CC(=O)C(c2ccccc2)=C1", "[1,1'-biphenyl]-2,5-dione"},
-        {"CC1=CC(=O)C(CC1)c1ccccc1", "3-methyl-6-phenylcyclohex-2-en-1-one"},
+        // Ring ketones beside saturated positions take added hydrogen, ranked with the hydro
+        // prefixes.
+        {"CC1=CC(=O)C(CC1)c1ccccc1", "4-methyl-5,6-dihydro[1,1'-biphenyl]-2(1<i>H</i>)-one"},
+        {"O=C1CCCC(c2ccccc2)=C1", "5,6-dihydro[1,1'-biphenyl]-3(4<i>H</i>)-one"},
+        {"O=C1C=CC(c2ccccc2)CC1", "2,3-dihydro[1,1'-biphenyl]-4(1<i>H</i>)-one"},
+        // Fused units told apart by their hydro prefixes alone: the hydro derivative of their
+        // assembly.
+        {"C1CC2=C(C=CC=C2)C1C1=CC2=CC=CC=C2C1", "2,3-dihydro-1<i>H</i>,1'<i>H</i>-1,2'-biindene"},
+        {"CC12CCCC(C)(c3cc4ccccc4c4ccccc34)C1CCc1ccc(O)cc12",
+         "1,4a-dimethyl-1,2,3,4,4a,9,10,10a-octahydro[1,9'-biphenanthren]-6-ol"},
+        {"Cn1c(=O)ccc2cc(-c3cc[n+](C)c4ccccc34)ccc21", "1,1'-dimethyl-2'-oxo-1',2'-dihydro[4,6'-biquinolin]-1-ium"},
+        // Heterorings told apart by hydrogenation or joint, the unit named as the assembly is;
+        // partly hydrogenated units without that name keep the substituent name.
+        {"CC1=NN(c2n[nH]cc2[N+](=O)[O-])C(=O)C1[N+](=O)[O-]",
+         "3-methyl-4,4'-dinitro-1,4-dihydro-1'<i>H</i>,5<i>H</i>-[1,3'-bipyrazol]-5-one"},
+        {"OC1C=COC(CC)C1C1OC=CC(O)C1CC",
+         "3-ethyl-2-(2-ethyl-4-hydroxy-3,4-dihydro-2<i>H</i>-pyran-3-yl)-3,4-dihydro-2<i>H</i>-pyran-4-ol"},
         // A senior heteroatom's chain before the ring.
         {"C[Si](C)(C)c1ccccc1", "trimethyl(phenyl)silane"},
         // Handed over: a chain with a centre, rings beside rings.
@@ -124,13 +139,27 @@ TEST_F(SNParentHandOverTest, NamesOfTheHandedOverAndOfTheKeptKinds)
     };
     Expect(cases);
     ExpectReadBack({"CC1CC(C(C2C[C@H](C)C[C@H](C)[C@H]2C)C2C[C@H](C)C[C@H](C)[C@H]2C)C(C)[C@H](C)C1",
-                    "CC(C)C(C)(O)C1CC[C@@H](C)CC1C(C)(O)C(C)C", "Clc1cc(Cl)c(C2C=CCCC2)c(Cl)c1Cl", "c1ccccc1C1=CCCCC1",
-                    "Oc1ccc(C2C=CCCC2)cc1", "C[N+](C)(C1CCCCC1)C1CCCCC1",
+                    "CC(C)C(C)(O)C1CC[C@@H](C)CC1C(C)(O)C(C)C",
+                    "Clc1cc(Cl)c(C2C=CCCC2)c(Cl)c1Cl",
+                    "c1ccccc1C1=CCCCC1",
+                    "Oc1ccc(C2C=CCCC2)cc1",
+                    "C[N+](C)(C1CCCCC1)C1CCCCC1",
                     "CC1=C(N)C=CC(=C1)C(c1ccc(Nc2ccccc2)cc1)=C1C=CC(C=C1)=Nc1ccccc1",
-                    "C[C@@H]1CCC[C@H](C1)CC1CCC[C@@H](C)C1", "OC(=O)CCc1cc(CCC(=O)O)c2ncccc2c1",
-                    "CC(=O)c1ccc(C(C)=O)c(Br)c1", "N#CC(CCN1CCC(O)C1=O)(CCN1CC[C@H](O)C1=O)N1CC[C@H](O)C1=O",
-                    "N#CC(C#N)C(C#N)c1ccc(C(C#N)C(C#N)C#N)cn1", "OC[C@@H](O)Cc1ccc(-c2ccc(C[C@H](O)CO)c(Cl)c2)c(Cl)c1",
-                    "OC[C@H](O)Cc1ccc(-c2ccc(C[C@H](O)CO)c(Cl)c2)c(Cl)c1"});
+                    "C[C@@H]1CCC[C@H](C1)CC1CCC[C@@H](C)C1",
+                    "OC(=O)CCc1cc(CCC(=O)O)c2ncccc2c1",
+                    "CC(=O)c1ccc(C(C)=O)c(Br)c1",
+                    "N#CC(CCN1CCC(O)C1=O)(CCN1CC[C@H](O)C1=O)N1CC[C@H](O)C1=O",
+                    "N#CC(C#N)C(C#N)c1ccc(C(C#N)C(C#N)C#N)cn1",
+                    "OC[C@@H](O)Cc1ccc(-c2ccc(C[C@H](O)CO)c(Cl)c2)c(Cl)c1",
+                    "OC[C@H](O)Cc1ccc(-c2ccc(C[C@H](O)CO)c(Cl)c2)c(Cl)c1",
+                    "CC1=CC(=O)C(CC1)c1ccccc1",
+                    "O=C1CCCC(c2ccccc2)=C1",
+                    "O=C1C=CC(c2ccccc2)CC1",
+                    "CC1=CC(=O)CC(c2ccccc2)C1",
+                    "C1CC2=C(C=CC=C2)C1C1=CC2=CC=CC=C2C1",
+                    "CC12CCCC(C)(c3cc4ccccc4c4ccccc34)C1CCc1ccc(O)cc12",
+                    "Cn1c(=O)ccc2cc(-c3cc[n+](C)c4ccccc34)ccc21",
+                    "CC1=NN(c2n[nH]cc2[N+](=O)[O-])C(=O)C1[N+](=O)[O-]"});
 }
 
 TEST_F(SNParentHandOverTest, OximesOfAlikeCarbonylUnitsAreNamedOnTheFindersUnits)

@@ -1433,6 +1433,10 @@ TEST_F(NameReadingRoad, StructuresOpenedWithoutStereoAreNamedAsDrawn)
         {"tetrahydrobiphenyl.smi", "c1ccccc1C1=CCCCC1\n", "2,3,4,5-tetrahydro-1,1'-biphenyl"},
         {"diol.smi", "CC(C)C(C)(O)C1CC[C@@H](C)CC1C(C)(O)C(C)C\n",
          "2,2'-((4R)-4-methylcyclohexane-1,2-diyl)bis(3-methylbutan-2-ol)"},
+        // A ring ketone of such an assembly takes added hydrogen; fused units told apart by
+        // their hydro prefixes make an assembly too.
+        {"dihydrobiphenylone.smi", "CC1=CC(=O)C(CC1)c1ccccc1\n", "4-methyl-5,6-dihydro[1,1'-biphenyl]-2(1H)-one"},
+        {"dihydrobiindene.smi", "C1CC2=C(C=CC=C2)C1C1=CC2=CC=CC=C2C1\n", "2,3-dihydro-1H,1'H-1,2'-biindene"},
     };
     for (const auto& row : rows)
         ExpectOpenedLineNamed(row.file, row.line, row.name);
