@@ -910,11 +910,16 @@ TEST_F(SNSulfurGroupsTest, AlikeChainAcidsWithHalogensAreMultipliedOnTheirLinkin
     const Case unlike[] = {
         {"Cc1ccc(C(=O)[C@H](F)S(=O)(=O)O)cc1C(=O)[C@@H](F)S(=O)(=O)O",
          "(<i>R</i>)-1-fluoro-2-(3-((<i>S</i>)-2-fluoro-2-sulfoethanoyl)-4-methylphenyl)-2-oxoethane-1-sulfonic acid"},
-        {"O=C(C1OC(C(=O)[C@H](F)S(=O)(=O)O)[C@H](O)C1C(=O)[C@H](F)S(=O)(=O)O)[C@H](F)S(=O)(=O)O",
-         "(1<i>R</i>)-2-((4<i>R</i>)-2,5-bis((<i>R</i>)-2-fluoro-2-sulfoethanoyl)-4-hydroxyoxolan-3-yl)-1-fluoro-2-"
-         "oxoethane-1-sulfonic acid"},
     };
     ExpectNamesReadBack(unlike);
+    // Alike units with alike descriptors on a ring link with a centre of its own: each unit's
+    // descriptor at its primed locant, the link's in its word.
+    const Case onRing[] = {
+        {"O=C(C1OC(C(=O)[C@H](F)S(=O)(=O)O)[C@H](O)C1C(=O)[C@H](F)S(=O)(=O)O)[C@H](F)S(=O)(=O)O",
+         "(1<i>R</i>,1'<i>R</i>,1''<i>R</i>)-2,2',2''-((4<i>R</i>)-4-hydroxyoxolane-2,3,5-triyl)tris(1-fluoro-2-"
+         "oxoethane-1-sulfonic acid)"},
+    };
+    ExpectNamesReadBack(onRing);
 }
 
 TEST_F(SNSulfurGroupsTest, ChainAcidsBesidePhosphorusGroupsComeFromTheCarboxylicCopy)
