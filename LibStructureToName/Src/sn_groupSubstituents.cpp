@@ -2696,8 +2696,6 @@ bool HoldsCarbamateEsterBesides(const vrMolecule& mol, int except)
     return false;
 }
 
-// Whether an ammonium or ring cation nitrogen, no nitro group's and no N-oxide's, stands in the
-// molecule: the cation is senior to amides as to esters.
 // A ring oxygen or sulfur cation of three bonds (pyrylium, thiopyrylium), which names the parent.
 bool HoldsRingChalcogenCation(const vrMolecule& mol)
 {
@@ -2708,6 +2706,8 @@ bool HoldsRingChalcogenCation(const vrMolecule& mol)
     return false;
 }
 
+// Whether an ammonium or ring cation nitrogen, no nitro group's and no N-oxide's, stands in the
+// molecule: the cation is senior to amides as to esters.
 bool HoldsNitrogenCation(const vrMolecule& mol)
 {
     for (int a = 0; a < mol.GetNA(); ++a)
@@ -5073,6 +5073,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
     // a hydroxamic acid's "(hydroxyamino)-oxo" or "hydroxycarbamoyl" group with them. The charges
     // of a nitro group or an N-oxide make no cation.
     const bool nitrogenCation = HoldsNitrogenCation(mol);
+    const bool ringChalcogenCation = HoldsRingChalcogenCation(mol);
     const bool amidesArePrefixes = freeAcid || nitrogenCation;
     // A hydrogen sulfate ester is the sulfooxy prefix of a senior acid, anion or nitrogen cation.
     const bool sulfooxyPrefixes = freeAcid || SNHasOlateOxygen(mol) || nitrogenCation;
@@ -5457,7 +5458,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
             if (SNHydrazinePartner(mol, a) >= 0 && hydrazineIsPrefix())
                 continue;
             // The hydrazone of an amidrazone carbon the senior group makes a prefix (above).
-            if (OnAmidrazoneCarbonOnChain(mol, a) && (cation || HoldsRingChalcogenCation(mol)))
+            if (OnAmidrazoneCarbonOnChain(mol, a) && (cation || ringChalcogenCation))
                 continue;
             if ((freeAcid || seniorEster) && IsothiosemicarbazonePartner(mol, a) >= 0)
                 continue;
@@ -5566,8 +5567,6 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
             }();
             if (SulfanylideneOnAminoSulfur(mol, a) >= 0)
                 continue;
-            // The dihydroxyamino group of an aminoguanidine hydrazone's carbamimidoyl prefix
-            // ("(N-(dihydroxyamino)carbamimidoyl)").
             // The dihydroxyamino group of an aminoguanidine hydrazone's carbamimidoyl prefix and the
             // nitrogen it stands on ("(N-(dihydroxyamino)carbamimidoyl)").
             if (hydrazineIsPrefix() && [&] {
@@ -5734,8 +5733,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 continue;
             // A thioacyl group on an open-chain NH beside a free acid, which outranks the
             // thioamide: its "(phenyl(thioxo)methyl)amino" prefix.
-            if (sulfurs == 1 && IsThioacylOnOpenAmine(mol, a) &&
-                (freeAcid || nitrogenCation || HoldsRingChalcogenCation(mol)))
+            if (sulfurs == 1 && IsThioacylOnOpenAmine(mol, a) && (freeAcid || nitrogenCation || ringChalcogenCation))
                 continue;
             if (sulfurs > 0 && oxygens + nitrogens + halogens + sulfurs > 1 && !thioacetal &&
                 !IsUreaCarbonOfPrefix(mol, a, 16) && !IsOnCarbamoylPrefixNitrogen(mol, a, IsUreaCarbonOnAcylNitrogen) &&
@@ -5986,7 +5984,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
             // its amino and hydrazinylidene words ("4-((1-hydrazinylideneethyl)amino)butanoic acid").
             if (carbonyls == 1 && nitrogens == 2 && oxygens == 0 && halogens == 0 && sulfurs == 0 &&
                 heavy.Count() == 3 && !vrIsAtomInRing(mol, a) && IsAmidrazoneCarbonOnChain(mol, a, heavy) &&
-                (cation || HoldsRingChalcogenCation(mol)))
+                (cation || ringChalcogenCation))
                 continue;
             // An amidoxime's or imidate's carbon whose oxime is a filed ester's alcohol part: its
             // amino or alkoxy group and the ylideneamino group make the ester's word

@@ -863,7 +863,8 @@ Segment nomManager::ParseSegmentWithPossibleParens(const char* text, int start, 
                 // Each copy of a multiplied bracket carries its own stereo: "bis[(2R)-2-hydroxypropyl]" names two R
                 // centres.
                 const std::vector<StereoObj> once = inner.stereo;
-                for (int k = 1; k < rememberedMultiplier && !inner.HoldMultipliedAnionStereo(); ++k)
+                const bool heldOnWord = rememberedMultiplier > 1 && inner.HoldMultipliedAnionStereo();
+                for (int k = 1; k < rememberedMultiplier && !heldOnWord; ++k)
                     inner.stereo.insert(inner.stereo.end(), once.begin(), once.end());
                 result.DeleteNode(result.LastChunkOf(), true);
                 nodeBefore = nullptr;
